@@ -6,6 +6,7 @@
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/style_value_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
@@ -309,6 +310,207 @@ bool checkDirectionValue(StyleObject &object) {
   return true;
 }
 
+bool checkColumnFillValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  static constexpr const char16_t *words[] = {u"auto", u"balance", u"balance-all"};
+  bool found = false;
+  for (const char16_t *word : words) found = found || ascii_names::equalsNoCase(token->text(), word);
+  if (!found) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  if (!quiet(object) && isWord(token, u"balance-all")) {
+    StrStore text;
+    text.appendText(u"The \"balance-all\" value for the \"");
+    text.appendChars(object.name.text().data(), object.name.text().size());
+    text.appendText(u"\" property has limited or no support.");
+    sendCounted(object, 2022042102, 8, 5, 3, 3, u"css_column_fill_balance_all_msgcount", text,
+                StyleObject::messageLocationOf(*token));
+  }
+  return true;
+}
+
+bool checkColumnHeightValue(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength, 0x1020001, nullptr);
+}
+
+bool checkColumnProgressionValue(StyleObject &object) { return keywords(object, {u"normal", u"reverse"}); }
+
+bool checkColumnWrapValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"nowrap", u"wrap", u""};
+  return object.matchValue(words, StyleObject::typeKeywords, 0, nullptr);
+}
+
+bool customIdentElement(StyleObject &object) { return object.matchCustomIdent(); }
+
+bool checkContainerNameValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return css_checker_notes::spaceList(
+      object, customIdentElement, 1, 0,
+      css_checker_notes::expectedIfOwn(object, u"container-name", u"<custom-ident> value"));
+}
+
+bool checkContainerTypeValue(StyleObject &object) {
+  if (object.matchKeyword(u"normal")) return true;
+  bool size = false, scrollState = false, anchored = false, any = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!size && keywords(object, {u"size", u"inline-size"})) size = true;
+    else if (!scrollState && object.matchKeyword(u"scroll-state")) scrollState = true;
+    else if (!anchored && object.matchKeyword(u"anchored")) {
+      anchored = true;
+      object.addSupportNote(*token, 2025121600, u"container-type anchored", nullptr, supportNoteLimited);
+    } else break;
+    any = true;
+  }
+  return any;
+}
+
+bool checkContainerValue(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  if (!checkContainerNameValue(object)) return false;
+  StyleToken *slash = object.tokenAtCursor();
+  if (!slash || slash->isQuoted() || slash->text() != u"/") return true;
+  ++object.cursor;
+  if (checkContainerTypeValue(object)) return true;
+  if (!quiet(object))
+    if (StyleChecker *checker = object.getStyleChecker()) {
+      StrStore text;
+      text.appendText(u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | "
+                      u"size | inline-size\".");
+      const StyleToken *at = object.tokenAtCursor();
+      checker->addMessage(3, checker->messageId(2026012919), 16, 64, text,
+                          StyleObject::messageLocationOf(at ? *at : *slash));
+    }
+  object.cursor = start;
+  return false;
+}
+
+bool containIntrinsicItem(StyleObject &object) {
+  object.matchKeyword(u"auto");
+  static constexpr const char16_t *noneWord[] = {u"none", u""};
+  return object.matchValue(noneWord, StyleObject::typeKeywords | StyleObject::typeLength, nonNegative, nullptr);
+}
+
+bool checkContainIntrinsicSizeValue(StyleObject &object) {
+  return css_checker_notes::spaceList(
+      object, containIntrinsicItem, 1, 2,
+      css_checker_notes::expectedIfOwn(object, u"contain-intrinsic-size", u"\"auto? [ none | <length> ]\" value"));
+}
+
+bool checkContentVisibilityValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!keywords(object, {u"visible", u"auto", u"hidden"})) return false;
+  StyleChecker *checker = object.getStyleChecker();
+  if (quiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
+  StrStore text;
+  text.appendText(u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when "
+                  u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
+                  u"use the aria-hidden=\"true\" attribute.");
+  checker->engine.appendVisitForMoreInfo(
+      text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/content-visibility#accessibility", 0);
+  sendCounted(object, 2023030809, 8, 4, 0x11, 1, u"css_content_visibility_auto_access_msgcount", text,
+              StyleObject::messageLocationOf(*token));
+  return true;
+}
+
+bool checkCueBeforeValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || !ascii_names::beginsNoCase(token->text(), u"url(")) return false;
+  ++object.cursor;
+  if (StyleToken *level = object.tokenAtCursor()) {
+    const std::u16string_view text = level->text();
+    if (!level->isQuoted() && text.size() > 2 && text.substr(text.size() - 2) == u"dB") {
+      size_t at = 0;
+      if (text[at] == u'+' || text[at] == u'-') ++at;
+      bool digits = false;
+      while (at < text.size() - 2 && ((text[at] >= u'0' && text[at] <= u'9') || text[at] == u'.')) {
+        digits = true;
+        ++at;
+      }
+      if (digits && at == text.size() - 2) ++object.cursor;
+    }
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkCueValue(StyleObject &object) {
+  if (!checkCueBeforeValue(object)) return false;
+  checkCueBeforeValue(object);
+  return true;
+}
+
+bool checkCursorVisibilityValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"auto-hide", u""};
+  return object.matchValue(words, StyleObject::typeKeywords, 0, nullptr);
+}
+
+bool checkDValue(StyleObject &object) { return object.matchKeyword(u"none") || object.matchFunction(u"path"); }
+
+bool checkDynamicRangeLimitValue(StyleObject &object) {
+  return keywords(object, {u"standard", u"no-limit", u"constrained"}) ||
+         object.matchFunction(u"dynamic-range-limit-mix");
+}
+
+bool matchCornerShape(StyleObject &object) {
+  return keywords(object, {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle"}) ||
+         object.matchFunction(u"superellipse");
+}
+bool checkCornerShapeValue(StyleObject &object) {
+  return css_checker_notes::spaceList(object, matchCornerShape, 1, 4, nullptr);
+}
+bool checkCornerSideShapeValue(StyleObject &object) {
+  return css_checker_notes::spaceList(object, matchCornerShape, 1, 2, nullptr);
+}
+
+bool matchCounterItem(StyleObject &object) {
+  const bool reversed = object.propertyIdValue() == cssPropertyIdOf(u"counter-reset") &&
+                        object.matchFunction(u"reversed");
+  if (!reversed && !object.matchCustomIdent()) return false;
+  object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+  return true;
+}
+bool checkCounterValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return css_checker_notes::spaceList(object, matchCounterItem, 1, 0, nullptr);
+}
+
+// The -ms- content-zoom properties are checked with their prefix only.
+bool msOnly(StyleObject &object) {
+  if (object.prefixId == 5) return false;
+  object.stateFlags |= acceptedUnchecked;
+  return true;
+}
+bool checkContentZoomChainingValue(StyleObject &object) {
+  return msOnly(object) || keywords(object, {u"none", u"chained"});
+}
+bool checkContentZoomingValue(StyleObject &object) { return msOnly(object) || keywords(object, {u"none", u"zoom"}); }
+bool percentage(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr);
+}
+bool checkContentZoomLimitValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  if (!percentage(object)) return false;
+  percentage(object);
+  return true;
+}
+bool checkContentZoomLimitOneValue(StyleObject &object) { return msOnly(object) || percentage(object); }
+bool snapType(StyleObject &object) { return keywords(object, {u"none", u"proximity", u"mandatory"}); }
+bool snapPoints(StyleObject &object) {
+  return object.matchFunction(u"snapInterval") || object.matchFunction(u"snapList");
+}
+bool checkContentZoomSnapTypeValue(StyleObject &object) { return msOnly(object) || snapType(object); }
+bool checkContentZoomSnapPointsValue(StyleObject &object) { return msOnly(object) || snapPoints(object); }
+bool checkContentZoomSnapValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  if (!snapType(object)) return false;
+  snapPoints(object);
+  return true;
+}
+
 // --- fill, filter, flex, float, flow --------------------------------------------------------------------------------
 
 bool checkFieldSizingValue(StyleObject &object) { return keywords(object, {u"fixed", u"content"}); }
@@ -499,6 +701,53 @@ constexpr css_checkers::Entry entries[] = {
     {u"column-rule", checkColumnRuleValue},
     {u"columns", checkColumnsValue},
     {u"contain", checkContainValue},
+    {u"column-fill", checkColumnFillValue},
+    {u"column-height", checkColumnHeightValue},
+    {u"column-progression", checkColumnProgressionValue},
+    {u"column-wrap", checkColumnWrapValue},
+    {u"container", checkContainerValue},
+    {u"container-name", checkContainerNameValue},
+    {u"container-type", checkContainerTypeValue},
+    {u"contain-intrinsic-width", containIntrinsicItem},
+    {u"contain-intrinsic-height", containIntrinsicItem},
+    {u"contain-intrinsic-block-size", containIntrinsicItem},
+    {u"contain-intrinsic-inline-size", containIntrinsicItem},
+    {u"contain-intrinsic-size", checkContainIntrinsicSizeValue},
+    {u"content-visibility", checkContentVisibilityValue},
+    {u"content-zoom-chaining", checkContentZoomChainingValue},
+    {u"content-zooming", checkContentZoomingValue},
+    {u"content-zoom-limit", checkContentZoomLimitValue},
+    {u"content-zoom-limit-max", checkContentZoomLimitOneValue},
+    {u"content-zoom-limit-min", checkContentZoomLimitOneValue},
+    {u"content-zoom-snap", checkContentZoomSnapValue},
+    {u"content-zoom-snap-points", checkContentZoomSnapPointsValue},
+    {u"content-zoom-snap-type", checkContentZoomSnapTypeValue},
+    {u"corner-shape", checkCornerShapeValue},
+    {u"corner-top-shape", checkCornerSideShapeValue},
+    {u"corner-right-shape", checkCornerSideShapeValue},
+    {u"corner-bottom-shape", checkCornerSideShapeValue},
+    {u"corner-left-shape", checkCornerSideShapeValue},
+    {u"corner-block-start-shape", checkCornerSideShapeValue},
+    {u"corner-block-end-shape", checkCornerSideShapeValue},
+    {u"corner-inline-start-shape", checkCornerSideShapeValue},
+    {u"corner-inline-end-shape", checkCornerSideShapeValue},
+    {u"corner-top-left-shape", matchCornerShape},
+    {u"corner-top-right-shape", matchCornerShape},
+    {u"corner-bottom-left-shape", matchCornerShape},
+    {u"corner-bottom-right-shape", matchCornerShape},
+    {u"corner-start-start-shape", matchCornerShape},
+    {u"corner-start-end-shape", matchCornerShape},
+    {u"corner-end-start-shape", matchCornerShape},
+    {u"corner-end-end-shape", matchCornerShape},
+    {u"counter-increment", checkCounterValue},
+    {u"counter-reset", checkCounterValue},
+    {u"counter-set", checkCounterValue},
+    {u"cue-before", checkCueBeforeValue},
+    {u"cue-after", checkCueBeforeValue},
+    {u"cue", checkCueValue},
+    {u"cursor-visibility", checkCursorVisibilityValue},
+    {u"d", checkDValue},
+    {u"dynamic-range-limit", checkDynamicRangeLimitValue},
     {u"cursor", checkCursorValue},
     {u"direction", checkDirectionValue},
     {u"field-sizing", checkFieldSizingValue},

@@ -420,4 +420,36 @@ TEST_F(ValueCheckers, SeizureNoteOnceWithWcag20AndNeverForNone) {
   EXPECT_EQ(count(sheet(u"a { animation: spin 1s }"), 2013032200), 0u);
 }
 
+// --- columns, containers, counters, cues ----------------------------------------------------------------------
+
+TEST_F(ValueCheckers, ColumnToCueGrammars) {
+  const Case cases[] = {
+      {u"container: sidebar / size", true},
+      {u"container: sidebar /", false},
+      {u"container-type: size scroll-state", true},
+      {u"container-type: size inline-size", false},
+      {u"contain-intrinsic-size: auto 10px none", true},
+      {u"columns: auto auto", true},
+      {u"cue-before: url(a.wav) 3dB", true},
+      {u"cue-before: url(a.wav) 3DB", false},
+      {u"content-zooming: anything at all", true},
+      {u"-ms-content-zooming: zoom", true},
+      {u"-ms-content-zooming: wobble", false},
+      {u"counter-reset: a 1 b", true},
+      {u"corner-shape: round bevel superellipse(2)", true},
+      {u"d: 'none'", false},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(invalid(messages) == 0, c.valid)
+        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
+        << "\n"
+        << markuptest::describe(messages);
+  }
+  const auto slash = sheet(u"a { container: sidebar / }");
+  EXPECT_EQ(count(slash, 2026012919), 1u) << markuptest::describe(slash);
+  const auto zero = sheet(u"a { column-count: 0 }");
+  EXPECT_EQ(containing(zero, u"cannot be zero (0)"), 1u) << markuptest::describe(zero);
+}
+
 } // namespace
