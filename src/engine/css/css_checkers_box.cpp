@@ -150,6 +150,74 @@ bool checkClearValue(StyleObject &object) {
 
 bool checkClipValue(StyleObject &object) { return object.matchKeyword(u"auto") || object.matchFunction(u"rect"); }
 
+bool checkBoxReflectValue(StyleObject &object) {
+  if (object.tokenCountOf() == 0) return false;
+  const bool direction = keywords(object, {u"above", u"below", u"right", u"left"});
+  const bool length = object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr);
+  const bool image = StyleObject::matchImageToken(object);
+  return direction || length || image;
+}
+
+bool checkBoxShadowValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return css_checker_notes::ownCommaList(object, StyleObject::matchShadow, u"box-shadow",
+                                         u"\"<color>? && [<length>{2} <length [0,\u221e]>? <length>?] && inset?\" "
+                                         u"value");
+}
+
+bool checkClipPathValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (token && !token->isQuoted() && ascii_names::beginsNoCase(token->text(), u"url(")) {
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  const bool shapeFirst = StyleObject::matchBasicShape(object);
+  const bool box = StyleObject::matchGeometryBox(object);
+  const bool shapeAfter = !shapeFirst && box && StyleObject::matchBasicShape(object);
+  return shapeFirst || box || shapeAfter;
+}
+
+bool checkContentValue(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  StyleToken *first = object.tokenAtCursor();
+  if (!first || !checker) return false;
+  bool blankOnly = false;
+  if (first->isQuoted() && object.tokenCountOf() == 1) {
+    blankOnly = true;
+    for (char16_t c : first->text()) blankOnly = blankOnly && (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r');
+  }
+  const bool accessibility = !blankOnly && !isWord(first, u"none");
+  const bool matched = keywords(object, {u"none", u"normal"}) || StyleObject::matchContentList(object);
+  if (quiet(object)) return matched;
+  if (checker->legacyMessages()) {
+    StrStore text;
+    text.appendText(u"The \"");
+    text.appendChars(object.name.text().data(), object.name.text().size());
+    text.appendText(u"\" CSS property is normally used with the \"::before\" and \"::after\" pseudo-elements but these "
+                    u"pseudo-elements were not used here.");
+    if (!object.blockUsesPseudoClass(u"before") && !object.blockUsesPseudoClass(u"after"))
+      sendCounted(object, 2014102001, 8, 16, 3, 3, u"contentcsspropusedwithoutbeforeorafter_msgcount", text,
+                  StyleObject::messageLocationOf(object.value));
+  }
+  if (checker->isAccessibilityOn() && accessibility) {
+    StrStore text;
+    text.appendText(u"CSS generated content is not included in the DOM so it will not be represented in the "
+                    u"accessibility tree.");
+    if (checker->extraInformation())
+      text.appendWord(u"If CSS generated content conveys information that is critical to understanding the page's "
+                      u"purpose then it is better to include it in the main document.");
+    const bool wcag = checker->isWcag20On();
+    if (wcag) text.appendWord(u"[A, 1.3.1].");
+    checker->engine.appendVisitForMoreInfo(
+        text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/content#accessibility", 0);
+    sendCounted(object, wcag ? 2020111100 : 2020111101, 8, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1,
+                u"content_css_prop_access_msgcount", text, StyleObject::messageLocationOf(object.value));
+  }
+  return matched;
+}
+
 bool checkClipRuleValue(StyleObject &object) { return keywords(object, {u"nonzero", u"evenodd"}); }
 bool checkColorCorrectionValue(StyleObject &object) { return keywords(object, {u"auto", u"sRGB"}); }
 
@@ -516,13 +584,7 @@ bool checkContentZoomSnapValue(StyleObject &object) {
 bool checkFieldSizingValue(StyleObject &object) { return keywords(object, {u"fixed", u"content"}); }
 
 bool checkFillValue(StyleObject &object) {
-  if (keywords(object, {u"freeze", u"remove"})) return true;
-  if (keywords(object, {u"none", u"context-fill", u"context-stroke"})) return true;
-  if (StyleObject::matchImageToken(object)) {
-    StyleObject::matchColor(object);
-    return true;
-  }
-  return StyleObject::matchColor(object);
+  return keywords(object, {u"freeze", u"remove"}) || StyleObject::matchSvgPaint(object);
 }
 
 bool checkFillOpacityValue(StyleObject &object) {
@@ -690,6 +752,10 @@ constexpr css_checkers::Entry entries[] = {
     {u"clear", checkClearValue},
     {u"clip", checkClipValue},
     {u"clip-rule", checkClipRuleValue},
+    {u"clip-path", checkClipPathValue},
+    {u"box-reflect", checkBoxReflectValue},
+    {u"box-shadow", checkBoxShadowValue},
+    {u"content", checkContentValue},
     {u"color-correction", checkColorCorrectionValue},
     {u"color-scheme", checkColorSchemeValue},
     {u"column-gap", checkGapValue},

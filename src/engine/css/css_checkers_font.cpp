@@ -389,6 +389,8 @@ bool checkFontWidthValue(StyleObject &object) {
 }
 
 constexpr css_checkers::Entry entries[] = {
+    {u"font", StyleObject::matchFontShorthand},
+    {u"font-size", StyleObject::matchFontSize},
     {u"font-family", checkFontFamilyValue},
     {u"font-kerning", checkFontKerningValue},
     {u"font-optical-sizing", checkFontOpticalSizingValue},

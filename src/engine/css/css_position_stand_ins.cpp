@@ -286,3 +286,99 @@ bool StyleObject::matchSingleAnimation(StyleObject &object) {
   if (found == 0) object.cursor = start;
   return found > 0;
 }
+
+// --- shadows, shapes, paint, fonts, generated content ------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *geometryBoxWords[] = {u"fill-box", u"stroke-box", u"view-box", u"margin-box",
+                                                u"border-box", u"padding-box", u"content-box", u""};
+constexpr const char16_t *shapeFunctions[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path", u"rect",
+                                              u"xywh", u"shape", u""};
+constexpr const char16_t *paintWords[] = {u"none", u"context-fill", u"context-stroke", u""};
+constexpr const char16_t *fontSizeWords[] = {u"xx-small", u"x-small", u"small", u"medium", u"large", u"x-large",
+                                             u"xx-large", u"xxx-large", u"larger", u"smaller", u"math", u""};
+constexpr const char16_t *systemFontWords[] = {u"caption", u"icon", u"menu", u"message-box", u"small-caption",
+                                               u"status-bar", u""};
+constexpr const char16_t *contentWords[] = {u"open-quote", u"close-quote", u"no-open-quote", u"no-close-quote", u""};
+constexpr const char16_t *contentFunctions[] = {u"counter", u"counters", u"attr", u"url", u"image-set",
+                                                u"linear-gradient", u"radial-gradient", u"leader", u"target-counter",
+                                                u"target-counters", u"target-text", u"content", u"string", u""};
+
+} // namespace
+
+bool StyleObject::matchShadow(StyleObject &object) {
+  bool colour = false, inset = false;
+  int lengths = 0;
+  for (int pass = 0; pass < 6; ++pass) {
+    if (!colour && matchColor(object)) colour = true;
+    else if (!inset && object.matchKeyword(u"inset")) inset = true;
+    else if (lengths < 4 && object.matchValue(nullptr, typeLength, 0, nullptr)) ++lengths;
+    else break;
+  }
+  return lengths >= 2;
+}
+
+bool StyleObject::matchGeometryBox(StyleObject &object) { return object.matchKeywordIn(geometryBoxWords); }
+
+bool StyleObject::matchBasicShape(StyleObject &object) { return object.matchFunctionIn(shapeFunctions); }
+
+bool StyleObject::matchSvgPaint(StyleObject &object) {
+  if (object.matchKeywordIn(paintWords)) return true;
+  if (matchImageToken(object)) {
+    if (!object.matchKeyword(u"none")) matchColor(object);
+    return true;
+  }
+  return matchColor(object);
+}
+
+bool StyleObject::matchFontSize(StyleObject &object) {
+  return object.matchValue(fontSizeWords, typeKeywords | typeLength | typePercentage, 0x1000000, nullptr);
+}
+
+bool StyleObject::matchFontShorthand(StyleObject &object) {
+  if (object.matchKeywordIn(systemFontWords)) return true;
+  const uint64_t start = object.cursor;
+  static constexpr const char16_t *prefixWords[] = {u"normal", u"italic", u"oblique", u"small-caps", u"bold",
+                                                    u"bolder", u"lighter", u"condensed", u"expanded", u""};
+  for (int pass = 0; pass < 4; ++pass)
+    if (!object.matchKeywordIn(prefixWords) &&
+        !object.matchValue(nullptr, typeNumber, 0, nullptr))
+      break;
+  if (!matchFontSize(object)) {
+    object.cursor = start;
+    return false;
+  }
+  StyleToken *slash = object.tokenAtCursor();
+  if (slash && !slash->isQuoted() && slash->text() == u"/") {
+    ++object.cursor;
+    static constexpr const char16_t *normalWord[] = {u"normal", u""};
+    object.matchValue(normalWord, typeKeywords | typeLength | typePercentage | typeNumber, 0x1000000, nullptr);
+  }
+  bool family = false;
+  while (matchFontFamily(object)) {
+    family = true;
+    StyleToken *comma = object.tokenAtCursor();
+    if (!comma || comma->isQuoted() || comma->text() != u",") break;
+    ++object.cursor;
+  }
+  if (!family) object.cursor = start;
+  return family;
+}
+
+bool StyleObject::matchContentList(StyleObject &object) {
+  bool any = false;
+  while (object.matchValue(nullptr, typeString, 0, nullptr) || object.matchKeywordIn(contentWords) ||
+         object.matchFunctionIn(contentFunctions) || matchImageToken(object))
+    any = true;
+  StyleToken *slash = object.tokenAtCursor();
+  if (any && slash && !slash->isQuoted() && slash->text() == u"/") {
+    const uint64_t at = object.cursor;
+    ++object.cursor;
+    bool alternative = false;
+    while (object.matchValue(nullptr, typeString, 0, nullptr) || object.matchFunctionIn(contentFunctions))
+      alternative = true;
+    if (!alternative) object.cursor = at;
+  }
+  return any;
+}

@@ -416,6 +416,13 @@ public:
   static bool matchSize(StyleObject &object);
   static bool matchDisplay(StyleObject &object);
   static bool matchFloat(StyleObject &object);
+  static bool matchShadow(StyleObject &object);
+  static bool matchGeometryBox(StyleObject &object);
+  static bool matchBasicShape(StyleObject &object);
+  static bool matchSvgPaint(StyleObject &object);
+  static bool matchFontShorthand(StyleObject &object);
+  static bool matchFontSize(StyleObject &object);
+  static bool matchContentList(StyleObject &object);
   static bool matchSingleAnimation(StyleObject &object);
   static bool matchEasingFunction(StyleObject &object);
   static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);

@@ -312,6 +312,16 @@ TEST_F(ValueCheckers, BoxToFlowGrammars) {
       {u"flex-flow: row column", false},
       {u"fill-opacity: 0.5", true},
       {u"top: auto", true},
+      {u"box-reflect: below 10px url(a.png)", true},
+      {u"box-reflect: url(a.png) below", false},
+      {u"box-shadow: 1px 2px red inset, none", false},
+      {u"box-shadow: 1px 2px 3px red", true},
+      {u"clip-path: border-box circle(50%)", true},
+      {u"clip-path: circle(50%) border-box", true},
+      {u"clip-path: border-box border-box", false},
+      {u"content: 'x' / 'alt'", true},
+      {u"fill: context-stroke", true},
+      {u"font: italic bold 12px/1.5 Georgia, serif", true},
       {u"order: 2", true},
   };
   for (const Case &c : cases) {
