@@ -13,6 +13,11 @@ using markuptest::Msg;
 
 sysclock::LocalTime in2026() { return markuptest::localTimeIn(2026); }
 
+struct Case {
+  const char16_t *declaration;
+  bool valid;
+};
+
 class ValueCheckers : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
@@ -54,14 +59,21 @@ protected:
     return markuptest::containing(messages, part).size();
   }
   static size_t invalid(const std::vector<Msg> &messages) { return containing(messages, u"is invalid"); }
+  // Each declaration alone in a rule: valid when no invalid-value message (anyError: no error at all) comes.
+  template <size_t N> void expectValidity(const Case (&cases)[N], bool anyError = false) {
+    for (const Case &c : cases) {
+      const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+      const size_t faults =
+          anyError ? markuptest::countMessages(messages, {1, -1, -1, -1, -1}) : invalid(messages);
+      EXPECT_EQ(faults == 0, c.valid)
+          << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
+          << "\n"
+          << markuptest::describe(messages);
+    }
+  }
 };
 
 // --- accepted and refused values --------------------------------------------------------------------------------
-
-struct Case {
-  const char16_t *declaration;
-  bool valid;
-};
 
 TEST_F(ValueCheckers, AcceptsAndRefusesByGrammar) {
   const Case cases[] = {
@@ -111,13 +123,7 @@ TEST_F(ValueCheckers, AcceptsAndRefusesByGrammar) {
       {u"color: #123456", true},
       {u"color: 12", false},
   };
-  for (const Case &c : cases) {
-    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
-    EXPECT_EQ(invalid(messages) == 0, c.valid)
-        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
-        << "\n"
-        << markuptest::describe(messages);
-  }
+  expectValidity(cases);
 }
 
 // --- alignment and flexbox notes --------------------------------------------------------------------------------
@@ -324,13 +330,7 @@ TEST_F(ValueCheckers, BoxToFlowGrammars) {
       {u"font: italic bold 12px/1.5 Georgia, serif", true},
       {u"order: 2", true},
   };
-  for (const Case &c : cases) {
-    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
-    EXPECT_EQ(invalid(messages) == 0, c.valid)
-        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
-        << "\n"
-        << markuptest::describe(messages);
-  }
+  expectValidity(cases);
 }
 
 TEST_F(ValueCheckers, NotesOfTheBoxToFlowValues) {
@@ -400,13 +400,7 @@ TEST_F(ValueCheckers, GridAndHangingPunctuationGrammars) {
       {u"grid-template-areas: \"a b\" \"c d\"", true},
       {u"footnote-policy: line", true},
   };
-  for (const Case &c : cases) {
-    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
-    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}) == 0, c.valid)
-        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
-        << "\n"
-        << markuptest::describe(messages);
-  }
+  expectValidity(cases, true);
 }
 
 // --- animation ---------------------------------------------------------------------------------------------------
@@ -449,13 +443,7 @@ TEST_F(ValueCheckers, ColumnToCueGrammars) {
       {u"corner-shape: round bevel superellipse(2)", true},
       {u"d: 'none'", false},
   };
-  for (const Case &c : cases) {
-    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
-    EXPECT_EQ(invalid(messages) == 0, c.valid)
-        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
-        << "\n"
-        << markuptest::describe(messages);
-  }
+  expectValidity(cases);
   const auto slash = sheet(u"a { container: sidebar / }");
   EXPECT_EQ(count(slash, 2026012919), 1u) << markuptest::describe(slash);
   const auto zero = sheet(u"a { column-count: 0 }");
