@@ -61,6 +61,13 @@ void printNumbered(ValEngine &engine, const StyleObject &, int32_t number, const
   markup::printStyleWarning(markupRunOf(engine), engine, 0, number, &where, name.view(), u"", 0);
 }
 
+// Whether the token's text is that of a style attribute.
+bool inStyleAttribute(const StyleChecker &checker, const StyleToken &token) {
+  for (const auto &rule : checker.inlineRules)
+    if (rule.first && rule.first == token.source()) return true;
+  return false;
+}
+
 } // namespace
 
 // --- family names ------------------------------------------------------------------------------------------------
@@ -90,7 +97,7 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
           message.appendChars(text.data(), text.size());
           message.appendText(u"\" contains one or more space characters. It's recommended that font family names "
                              u"that contain space characters be enclosed in quotation marks.");
-          if (isInStyleAttributeBlock())
+          if (inStyleAttribute(*checker, nameToken))
             message.appendWord(u"For \"style\" attributes, use single quotes when the attribute value is in double "
                                u"quotes and vice versa.");
           sendCounted(*this, 2011101806, 8, 16, 3, 3, u"fontfamilynamecontainsspaceswarning_msgcount", message,

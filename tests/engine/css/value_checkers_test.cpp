@@ -269,6 +269,11 @@ TEST_F(ValueCheckers, FontFamilyNameAdvice) {
   EXPECT_EQ(containing(ariel, u"misspelled as \"ariel\""), 1u) << markuptest::describe(ariel);
   EXPECT_EQ(containing(sheet(u"a { font-family: Arielle, serif }"), u"misspelled"), 0u);
 
+  const auto spaces = rules(u"font-family: Times New Roman, serif", 4);
+  const auto spaced3 = markuptest::containing(spaces, u"contains one or more space characters");
+  ASSERT_EQ(spaced3.size(), 3u) << markuptest::describe(spaces);
+  EXPECT_EQ(spaced3[0].text.find(u"For \"style\" attributes"), std::u16string::npos);
+
   const auto quotedGeneric = sheet(u"a { font-family: Arial, \"serif\" }");
   EXPECT_EQ(containing(quotedGeneric, u"generic font family name is enclosed in quotation marks"), 1u)
       << markuptest::describe(quotedGeneric);
