@@ -845,6 +845,7 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, StyleObject::matchSize, 0);
   if (object.contextFlags & StyleObject::Quiet) return;
+  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
   if (object.propertyIdValue() != cssPropertyIdOf(u"width") || !isWord(&object.value, u"100vw")) return;
   StrStore text;
   text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
@@ -855,7 +856,9 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {
-  runCheckFunc(*args.styleObject, StyleObject::matchSize, 0);
+  StyleObject &object = *args.styleObject;
+  runCheckFunc(object, StyleObject::matchSize, 0);
+  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
 }
 
 void StyleChecker::checkDisplay(DeclarationArgs &args) {

@@ -256,8 +256,17 @@ bool matchAngle(StyleObject &object) {
 }
 
 bool checkFontStyleValue(StyleObject &object) {
-  if (keywords(object, {u"italic", u"normal"})) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (object.matchKeyword(u"italic")) {
+    object.checkItalicNote(*token);
+    return true;
+  }
+  if (object.matchKeyword(u"normal")) {
+    object.noteNormalKeywordAmbiguity(u"font-style", *token);
+    return true;
+  }
   if (!object.matchKeyword(u"oblique")) return false;
+  object.checkItalicNote(*token);
   const uint64_t at = object.cursor;
   if (matchAngle(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StyleChecker *checker = object.getStyleChecker();
@@ -389,15 +398,61 @@ bool checkFontWeightValue(StyleObject &object) {
 }
 
 bool checkFontWidthValue(StyleObject &object) {
-  if (keywords(object, {u"normal", u"ultra-condensed", u"extra-condensed", u"condensed", u"semi-condensed",
-                        u"semi-expanded", u"expanded", u"extra-expanded", u"ultra-expanded"}))
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (object.matchKeyword(u"normal")) {
+    object.noteNormalKeywordAmbiguity(u"font-width/font-stretch", *token);
     return true;
+  }
+  if (keywords(object, {u"ultra-condensed", u"extra-condensed", u"condensed", u"semi-condensed", u"semi-expanded",
+                        u"expanded", u"extra-expanded", u"ultra-expanded"})) {
+    if (!isWord(token, u"semi-condensed") && token->text().find(u"condensed") != std::u16string_view::npos)
+      object.noteCondensedFont(*token);
+    return true;
+  }
+  // A percentage below 87.5% is condensed text.
+  const std::u16string_view text = token->text();
+  if (!token->isQuoted() && text.size() > 1 && text.back() == u'%') {
+    double number = 0;
+    bool digits = false, fraction = false;
+    double scale = 0.1;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+      const char16_t c = text[i];
+      if (c >= u'0' && c <= u'9') {
+        digits = true;
+        if (fraction) {
+          number += (c - u'0') * scale;
+          scale /= 10;
+        } else {
+          number = number * 10 + (c - u'0');
+        }
+      } else if (c == u'.' && !fraction) {
+        fraction = true;
+      } else {
+        digits = false;
+        break;
+      }
+    }
+    if (digits && number > 0 && number < 87.5) object.noteCondensedFont(*token);
+  }
   return object.matchValue(nullptr, StyleObject::typePercentage, nonNegative, nullptr);
 }
 
+bool checkFontSizeValue(StyleObject &object) {
+  if (!StyleObject::matchFontSize(object)) return false;
+  if (object.contextFlags & StyleObject::ViewportUnitSeen) object.noteViewportUnitFontSize();
+  return true;
+}
+
+bool checkFontValue(StyleObject &object) {
+  if (!StyleObject::matchFontShorthand(object)) return false;
+  if (object.contextFlags & StyleObject::ViewportUnitSeen) object.noteViewportUnitFontSize();
+  return true;
+}
+
 constexpr css_checkers::Entry entries[] = {
-    {u"font", StyleObject::matchFontShorthand},
-    {u"font-size", StyleObject::matchFontSize},
+    {u"font", checkFontValue},
+    {u"font-size", checkFontSizeValue},
     {u"font-family", checkFontFamilyValue},
     {u"font-kerning", checkFontKerningValue},
     {u"font-optical-sizing", checkFontOpticalSizingValue},

@@ -382,3 +382,11 @@ bool StyleObject::matchContentList(StyleObject &object) {
   }
   return any;
 }
+
+// --- notes other families bring: silent until they come ----------------------------------------------------------
+
+void StyleObject::checkItalicNote(const StyleToken &) {}
+void StyleObject::noteNormalKeywordAmbiguity(const char16_t *, const StyleToken &) {}
+void StyleObject::noteCondensedFont(const StyleToken &) {}
+void StyleObject::noteViewportUnitFontSize() {}
+void StyleChecker::noteAbsoluteUnitsForBlock(StyleObject &) {}

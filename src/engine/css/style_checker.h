@@ -687,6 +687,8 @@ public:
   // source, emptied at the start of every value).
   std::vector<std::u16string_view> genericFontFamilies;
   std::vector<std::u16string_view> fontFamilyNames;
+  // A note another family brings: the accessibility note on absolute units in text containers.
+  void noteAbsoluteUnitsForBlock(StyleObject &object);
 
   // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
   //     timelines, transitions, shape() commands ---

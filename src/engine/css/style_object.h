@@ -423,6 +423,10 @@ public:
   static bool matchFontShorthand(StyleObject &object);
   static bool matchFontSize(StyleObject &object);
   static bool matchContentList(StyleObject &object);
+  void checkItalicNote(const StyleToken &token);
+  void noteNormalKeywordAmbiguity(const char16_t *propertyText, const StyleToken &token);
+  void noteCondensedFont(const StyleToken &token);
+  void noteViewportUnitFontSize();
   static bool matchSingleAnimation(StyleObject &object);
   static bool matchEasingFunction(StyleObject &object);
   static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
