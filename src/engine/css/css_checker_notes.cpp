@@ -1,7 +1,9 @@
 // The helpers of the property checker families from accelerator to hyphenate-character.
 #include "engine/css/css_checker_notes.h"
 
+#include "engine/core/val_engine.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/values/help_addresses.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 
@@ -51,6 +53,20 @@ bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum
 bool ownCommaList(StyleObject &object, ValueCheckCallback element, const char16_t *ownName, const char16_t *expected,
                   uint32_t flags) {
   return commaList(object, element, ownName ? expectedIfOwn(object, ownName, expected) : expected, flags);
+}
+
+void appendReferenceVisit(const StyleObject &object, StrStore &text, const char16_t *path) {
+  if (!object.engine) return;
+  StrStore address;
+  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+  address.appendText(path);
+  object.engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+}
+
+void appendSupportAddress(StrStore &text, const char16_t *feature) {
+  text.appendText(values::helpAddress(values::HelpAddress::supportSite));
+  text.appendText(u"/");
+  text.appendText(feature);
 }
 
 const char16_t *expectedIfOwn(const StyleObject &object, const char16_t *ownName, const char16_t *text) {

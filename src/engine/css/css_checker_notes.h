@@ -40,6 +40,10 @@ bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum
 // A comma list whose expected text is given only for the property named ownName (always when ownName is null).
 bool ownCommaList(StyleObject &object, ValueCheckCallback element, const char16_t *ownName, const char16_t *expected,
                   uint32_t flags = 0);
+// Appends the visit sentence of the CSS reference page at path (a property name, with an optional "#section").
+void appendReferenceVisit(const StyleObject &object, StrStore &text, const char16_t *path);
+// Appends " Visit " + the browser-support page of feature + " and " ... : the address of a browser-support page.
+void appendSupportAddress(StrStore &text, const char16_t *feature);
 // text when the object's property is the one named, else null.
 const char16_t *expectedIfOwn(const StyleObject &object, const char16_t *ownName, const char16_t *text);
 

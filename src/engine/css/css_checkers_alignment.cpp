@@ -17,8 +17,7 @@ using css_checker_notes::sendCounted;
 
 namespace {
 
-constexpr const char16_t *flexboxSupportAddress = u"https://caniuse.com/flexbox";
-constexpr const char16_t *flexboxGuideAddress = u"https://css-tricks.com/snippets/css/a-guide-to-flexbox/";
+constexpr const char16_t *flexboxGuideAddress = u"https://www.w3.org/TR/css-flexbox-1/";
 
 // "The "<value>" value for the "<name>" property " ... : the start of the value notes.
 void appendValueForName(StrStore &text, const StyleToken &value, const StyleToken &name) {
@@ -244,8 +243,7 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
     appendJoined(text, baselineListB);
     text.appendText(u".");
   }
-  checker->engine.appendVisitForMoreInfo(
-      text, u"https://developer.mozilla.org/en-US/docs/Web/SVG/Attribute/alignment-baseline", 0);
+  css_checker_notes::appendReferenceVisit(object, text, u"alignment-baseline");
   const Location where = StyleObject::messageLocationOf(*token);
   if (checker->strictCss()) {
     checker->addMessage(259, 2023021502, 8, 15, text, where);
@@ -356,9 +354,6 @@ constexpr const char16_t *appearanceN[] = {
     u"media-controls-background", u"media-controls-dark-bar-background", u"media-controls-fullscreen-background",
     u"media-controls-light-bar-background", u"media-current-time-display", u"media-time-remaining-display", u""};
 
-constexpr const char16_t *appearanceSyntaxAddress =
-    u"https://developer.mozilla.org/en-US/docs/Web/CSS/appearance#syntax";
-
 bool inList(const StyleToken &token, const char16_t *const *list) {
   if (token.isQuoted()) return false;
   for (; *list && **list; ++list)
@@ -373,7 +368,7 @@ void appearanceNote(StyleObject &object, const StyleToken &token, int32_t id, ui
   text.appendChars(token.text().data(), token.text().size());
   text.appendText(u"\" value for the \"appearance\" property ");
   text.appendText(rest);
-  if (reference && object.engine) object.engine->appendVisitForMoreInfo(text, appearanceSyntaxAddress, 0);
+  if (reference) css_checker_notes::appendReferenceVisit(object, text, u"appearance#syntax");
   sendCounted(object, id, 8, 5, limit == 1 ? 3 : 259, limit, counter, text, StyleObject::messageLocationOf(token));
 }
 
@@ -459,7 +454,7 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
         u"require the -webkit- prefix but previous versions do). Finally, some older browsers may only support old "
         u"flexbox syntax.");
     text.appendText(u" Visit ");
-    text.appendText(flexboxSupportAddress);
+    css_checker_notes::appendSupportAddress(text, u"flexbox");
     text.appendText(u" and ");
     text.appendText(flexboxGuideAddress);
     text.appendText(u" for more information.");

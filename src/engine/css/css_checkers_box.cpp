@@ -210,8 +210,7 @@ bool checkContentValue(StyleObject &object) {
                       u"purpose then it is better to include it in the main document.");
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendWord(u"[A, 1.3.1].");
-    checker->engine.appendVisitForMoreInfo(
-        text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/content#accessibility", 0);
+    css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
     sendCounted(object, wcag ? 2020111100 : 2020111101, 8, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1,
                 u"content_css_prop_access_msgcount", text, StyleObject::messageLocationOf(object.value));
   }
@@ -355,7 +354,7 @@ bool checkCursorValue(StyleObject &object) {
     text.appendText(u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, "
                     u"text, *-resize, etc.).");
     if (checker->extraInformation())
-      checker->engine.appendVisitForMoreInfo(text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/cursor", 0);
+      css_checker_notes::appendReferenceVisit(object, text, u"cursor");
     const StyleToken *at = object.tokenAtCursor();
     if (!at) at = object.tokenBeforeCursor();
     if (at) checker->addMessage(3, checker->messageId(2026012922), 16, 16, text, StyleObject::messageLocationOf(*at));
@@ -476,8 +475,7 @@ bool checkContentVisibilityValue(StyleObject &object) {
   text.appendText(u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when "
                   u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
                   u"use the aria-hidden=\"true\" attribute.");
-  checker->engine.appendVisitForMoreInfo(
-      text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/content-visibility#accessibility", 0);
+  css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
   sendCounted(object, 2023030809, 8, 4, 0x11, 1, u"css_content_visibility_auto_access_msgcount", text,
               StyleObject::messageLocationOf(*token));
   return true;
@@ -599,8 +597,7 @@ bool checkFillOpacityValue(StyleObject &object) {
   text.appendText(u"\" property has a <percentage> value. Percentage values were introduced in SVG2 and are not widely "
                   u"supported yet. Consider using a value in the range [0-1] instead.");
   if (checker && checker->extraInformation())
-    checker->engine.appendVisitForMoreInfo(
-        text, u"https://developer.mozilla.org/en-US/docs/Web/SVG/Attribute/fill-opacity", 0);
+    css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
   sendCounted(object, 2021052703, 8, 5, 3, 3, u"css_fill_opacity_percent_value_compat_msgcount", text,
               StyleObject::messageLocationOf(*token));
   return true;
@@ -851,7 +848,7 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
                   u"scrollbar is present.");
   if (extraInformation())
-    engine.appendVisitForMoreInfo(text, u"https://www.htmlvalidator.com/help/css/100vw", 0);
+    engine.appendVisitForMoreInfo(text, u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
   sendCounted(object, 2021030602, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
 }
 
