@@ -455,4 +455,23 @@ TEST_F(ValueCheckers, ColumnToCueGrammars) {
   EXPECT_EQ(containing(zero, u"cannot be zero (0)"), 1u) << markuptest::describe(zero);
 }
 
+// --- accessibility notes by option --------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, AccessibilityNotesFollowTheWcagOption) {
+  wcag20(true);
+  const auto on = rules(u"background-image: url(a.png)", 4);
+  EXPECT_EQ(count(on, 2018112104), 3u) << markuptest::describe(on);
+  const auto floating = rules(u"float: left", 4);
+  EXPECT_EQ(count(floating, 2012030701), 3u) << markuptest::describe(floating);
+
+  api.setFlag(configuration, 1035, 1, 0); // accessibility without WCAG 2.0
+  const auto off = sheet(u"a { background-image: url(a.png) }");
+  EXPECT_EQ(count(off, 2018112105), 1u) << markuptest::describe(off);
+  EXPECT_EQ(count(off, 2018112104), 0u) << markuptest::describe(off);
+  EXPECT_EQ(count(sheet(u"a { float: left }"), 2012030701), 0u);
+
+  wcag20(false);
+  EXPECT_EQ(count(sheet(u"a { background-image: url(a.png) }"), 2018112105), 0u);
+}
+
 } // namespace
