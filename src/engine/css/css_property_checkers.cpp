@@ -13,7 +13,6 @@ namespace {
 constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
-    keywordStandInCheckers,             // style_value_keywords.cpp
     textCheckers,                       // css_text_checkers.cpp
     viewCheckers,                       // css_view_checkers.cpp
     flowCheckers,                       // css_flow_checkers.cpp
@@ -21,6 +20,13 @@ constexpr Family families[] = {
     positionCheckers,                   // css_position_checkers.cpp
     scrollCheckers,                     // css_scroll_checkers.cpp
     hyphenationToJustificationCheckers, // css_checkers_hyphens_justify.cpp
+    alignmentCheckers,                  // css_checkers_alignment.cpp
+    borderCheckers,                     // css_checkers_border.cpp
+    backgroundCheckers,                 // css_checkers_background.cpp
+    fontCheckers,                       // css_checkers_font.cpp
+    boxCheckers,                        // css_checkers_box.cpp
+    gridCheckers,                       // css_checkers_grid.cpp
+    animationCheckers,                  // css_checkers_animation.cpp
 };
 
 struct Table {

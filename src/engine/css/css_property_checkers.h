@@ -24,7 +24,6 @@ template <size_t N> constexpr List listOf(const Entry (&entries)[N]) { return Li
 
 // The families, each defined in its own file. A new family adds its function here and to the list in
 // css_property_checkers.cpp.
-List keywordStandInCheckers();             // style_value_keywords.cpp
 List textCheckers();                       // css_text_checkers.cpp
 List viewCheckers();                       // css_view_checkers.cpp
 List flowCheckers();                       // css_flow_checkers.cpp
@@ -32,6 +31,13 @@ List outlineCheckers();                    // css_outline_checkers.cpp
 List positionCheckers();                   // css_position_checkers.cpp
 List scrollCheckers();                     // css_scroll_checkers.cpp
 List hyphenationToJustificationCheckers(); // css_checkers_hyphens_justify.cpp
+List alignmentCheckers();                  // css_checkers_alignment.cpp
+List borderCheckers();                     // css_checkers_border.cpp
+List backgroundCheckers();                 // css_checkers_background.cpp
+List fontCheckers();                       // css_checkers_font.cpp
+List boxCheckers();                        // css_checkers_box.cpp
+List gridCheckers();                       // css_checkers_grid.cpp
+List animationCheckers();                  // css_checkers_animation.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

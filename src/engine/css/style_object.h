@@ -474,14 +474,46 @@ public:
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---
   // (members of this family)
+  // <color> at the cursor (a colour token; colourOptions as StyleChecker::isStyleColor takes them: the foreground
+  // and background slots and the notes), the token taken.
+  bool matchColorWith(uint32_t colourOptions);
+  // <color>, else (override-colors) a substitution function; a failed colour of a "...color" property marks the
+  // token as one where a <color> was expected.
+  static bool matchColor(StyleObject &object);
+  // <line-style>, and <line-width> (thin, medium, thick or a non-negative <length>).
+  static bool matchLineStyle(StyleObject &object);
+  static bool matchLineWidth(StyleObject &object);
+  // One <image> token: a url() or an image function (gradients, image-set() and the others), the token taken.
+  static bool matchImageToken(StyleObject &object);
+  // One <time> token (a time, or a math function resolving to one), the token taken.
+  static bool matchTime(StyleObject &object);
+  // The advice on one font family name (text: the name as the grammar joined it) by mode: 1 the name itself (flags
+  // 0x1 then mode 4, 0x2 no generic-name test for a quoted name), 3 white space inside the quotes, 4 "ariel".
+  void checkFontFamilyName(const StyleToken &nameToken, std::u16string_view text, int mode, uint32_t flags);
+  // One <family-name> (a string, or identifiers up to the next comma) with its advice; generic families are recorded
+  // in the checker's list.
+  static bool matchFontFamily(StyleObject &object);
+  // The productions of other families by the names these checkers call them (css_production_names.cpp: each
+  // forwards to the production, or is its least form where there is none yet).
+  static bool matchSize(StyleObject &object);
+  static bool matchBasicShape(StyleObject &object);
+  void checkItalicNote(const StyleToken &token);
+  void noteCondensedFont(const StyleToken &token);
+  void noteViewportUnitFontSize();
+  static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
+  static bool matchLineNames(StyleObject &object);
+  static bool matchTrackList(StyleObject &object);
+  static bool matchAutoTrackList(StyleObject &object);
+  static bool matchExplicitTrackList(StyleObject &object);
+  static bool matchTemplateAreasRow(StyleObject &object);
+  static bool matchBgLayer(StyleObject &object);
+  static bool matchBgImage(StyleObject &object);
+  static bool matchBgBox(StyleObject &object);
+  static bool matchBackgroundClip(StyleObject &object);
+  static bool matchBgPositionAxis(StyleObject &object);
 
   // --- shadows, paint, anchor positions, masks, shapes, timelines, transitions, shape() commands ---
   // (members of this family)
-  // The colour, line-style and line-width productions as this family calls them (their stand-ins live in
-  // css_line_colour_standins.cpp until the family of those productions brings them).
-  static bool matchColor(StyleObject &object);
-  static bool matchLineStyle(StyleObject &object);
-  static bool matchLineWidth(StyleObject &object);
   // <length> (negative allowed) and <length [0,inf]>.
   static bool matchLengthValue(StyleObject &object);
   static bool matchNonNegativeLengthValue(StyleObject &object);

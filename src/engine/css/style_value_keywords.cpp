@@ -189,57 +189,6 @@ bool StyleObject::matchIdentValue() {
   return true;
 }
 
-// --- the property checkers that stand in for the dispatch --------------------------------------------------------
-// Only what the other-property suggestion of the invalid-value sentence needs: the keywords of font-style and
-// font-weight (and a weight number), and clip's auto or rect().
-
-namespace {
-
-bool wholeValue(StyleObject &object, bool matched) {
-  if (!matched) return false;
-  return object.cursor >= object.tokenCountOf();
-}
-
-bool fontStyleValue(StyleObject &object) {
-  static constexpr const char16_t *keywords[] = {u"normal", u"italic", u"oblique", u""};
-  return wholeValue(object, object.matchKeywordIn(keywords));
-}
-
-bool fontWeightValue(StyleObject &object) {
-  static constexpr const char16_t *keywords[] = {u"normal", u"bold", u"bolder", u"lighter", u""};
-  if (object.matchKeywordIn(keywords)) return wholeValue(object, true);
-  StyleValueRange range;
-  range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
-  range.minimum = 1;
-  range.maximum = 1000;
-  return wholeValue(object, object.matchValue(nullptr, StyleObject::typeNumber, 0, &range));
-}
-
-bool clipValue(StyleObject &object) {
-  if (object.matchKeyword(u"auto")) return wholeValue(object, true);
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || !token->isFunctionNamed(u"rect")) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return wholeValue(object, true);
-}
-
-} // namespace
-
-namespace css_checkers {
-
-// Stand-ins until the font and clip checkers of their families come.
-List keywordStandInCheckers() {
-  static constexpr Entry entries[] = {
-      {u"font-style", fontStyleValue},
-      {u"font-weight", fontWeightValue},
-      {u"clip", clipValue},
-  };
-  return listOf(entries);
-}
-
-} // namespace css_checkers
-
 ValueCheckCallback StyleChecker::propertyValueChecker(int32_t propertyId) const {
   return css_checkers::checkerOf(propertyId);
 }

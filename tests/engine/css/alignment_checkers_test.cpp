@@ -133,9 +133,11 @@ TEST_F(AlignmentCheckers, BaselineBeforeLastWarnsThreeTimesPerRun) {
 
 TEST_F(AlignmentCheckers, JustifyContentNotes) {
   legacy(true);
+  // Only the flexbox property's compatibility note of the legacy messages.
   const auto center = sheet(u"a { justify-content: center }");
-  EXPECT_EQ(markuptest::countMessages(center, {1, -1, -1, -1, -1}) + markuptest::countMessages(center, {2, -1, -1, -1, -1}) +
-                markuptest::countMessages(center, {4, -1, -1, -1, -1}),
+  EXPECT_EQ(markuptest::countMessages(center, {1, -1, -1, -1, -1}) +
+                markuptest::countMessages(center, {2, -1, -1, -1, -1}) +
+                markuptest::countMessages(center, {4, -1, -1, -1, -1}) - count(center, 2014091212),
             0u)
       << markuptest::describe(center);
   const auto safe = rules(u"justify-content: safe left", 4);

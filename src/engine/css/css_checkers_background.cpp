@@ -1,0 +1,253 @@
+// The value checkers of the background properties and the b-properties up to bookmark-state, the shared colour
+// checker of color and background-color, and the background notes of the dispatch.
+#include <cmath>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_checker_notes.h"
+#include "engine/css/css_property_checkers.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+using css_checker_notes::isWord;
+using css_checker_notes::ownCommaList;
+using css_checker_notes::sendCounted;
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+constexpr const char16_t *wcagTextAlternativesAddress =
+    u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/text-equiv-all.html";
+
+
+constexpr const char16_t *attachmentWords[] = {u"scroll", u"fixed", u"local", u""};
+bool matchAttachment(StyleObject &object) { return object.matchKeywordIn(attachmentWords); }
+
+bool checkBackgroundValue(StyleObject &object) {
+  object.contextFlags &= ~StyleObject::FinalBgLayerSeen;
+  return ownCommaList(object, StyleObject::matchBgLayer, nullptr, nullptr);
+}
+
+bool checkBackgroundAttachmentValue(StyleObject &object) {
+  return ownCommaList(object, matchAttachment, u"background-attachment", u"\"scroll | fixed | local\" value");
+}
+
+bool checkBackgroundBlendModeValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBlendMode, u"background-blend-mode",
+                   u"\"<blend-mode> | plus-darker | plus-lighter\" value");
+}
+
+bool checkBackgroundClipValue(StyleObject &object) {
+  const bool matched = StyleObject::matchBackgroundClip(object);
+  if (object.propertyIdValue() == cssPropertyIdOf(u"background-clip") &&
+      !(object.contextFlags & StyleObject::Quiet) && object.prefixId != 0 &&
+      !(object.prefixId == 8 && isWord(&object.value, u"text"))) {
+    if (StyleChecker *checker = object.getStyleChecker()) {
+      StrStore hint;
+      hint.appendText(u"Today, it is recommended that only the non-prefixed version of this property be used (vendor "
+                      u"prefixes are not necessary).");
+      hint.appendText(u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by "
+                      u"most modern browsers.");
+      checker->addPrefixedPropertyNote(object, 2018101100, hint.c_str());
+    }
+  }
+  return matched;
+}
+
+bool checkColorValue(StyleObject &object) {
+  const int32_t id = object.propertyIdValue();
+  const bool background = id == cssPropertyIdOf(u"background-color") ||
+                          id == cssPropertyIdOf(u"layer-background-color") || id == cssPropertyIdOf(u"background");
+  const bool foreground = id == cssPropertyIdOf(u"color");
+  const uint32_t options = background ? 0x200000 : foreground ? 0x500000 : 0;
+  if (object.matchColorWith(options)) return true;
+  if (background || foreground)
+    if (StyleToken *token = object.tokenAtCursor())
+      if (id != cssPropertyIdOf(u"background")) token->setExpectedValueType(styleTypeColor);
+  return false;
+}
+
+bool checkBackgroundImageValue(StyleObject &object) {
+  const bool own = object.propertyIdValue() == cssPropertyIdOf(u"background-image");
+  return ownCommaList(object, StyleObject::matchBgImage, u"background-image", u"\"<image> | none\" value",
+                   own ? StyleListMatcher::expectComma : 0);
+}
+
+bool checkBackgroundOriginValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBgBox, u"background-origin",
+                   u"\"content-box | padding-box | border-box\" value");
+}
+
+bool checkBackgroundPositionValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBgPosition, u"background-position", u"<bg-position> value");
+}
+
+bool checkBackgroundPositionXValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBgPositionAxis, u"background-position-x",
+                   u"\"center | [ [ left | right | x-start | x-end ]? <length-percentage>? ]!\" value");
+}
+
+bool checkBackgroundPositionYValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBgPositionAxis, u"background-position-y",
+                   u"\"center | [ [ top | bottom | y-start | y-end ]? <length-percentage>? ]!\" value");
+}
+
+bool checkBackgroundRepeatValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchRepeatStyle, u"background-repeat",
+                   u"\"repeat-x | repeat-y | [ repeat | space | round | no-repeat ]{1,2}\" value");
+}
+
+bool checkBackgroundSizeValue(StyleObject &object) {
+  return ownCommaList(object, StyleObject::matchBgSize, u"background-size",
+                   u"\"[ <length-percentage [0,\u221e]> | auto ]{1,2} | cover | contain\" value");
+}
+
+bool checkBackfaceVisibilityValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"visible", u"hidden", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkBaselineShiftValue(StyleObject &object) {
+  if (!(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text;
+    text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
+                    u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
+                    u"\"baseline-shift\" is more widely-supported in legacy user agents).");
+    sendCounted(object, 2023030806, 8, 5, 3, 1, u"css_baseline_shift_compat_msgcount", text,
+                object.getOuterMessageLocation());
+  }
+  static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
+  if (object.matchKeywordIn(words)) return true;
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                           0, nullptr);
+}
+
+bool checkBaselineSourceValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"first", u"last", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkBlockProgressionValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"tb", u"rl", u"bt", u"lr", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkBookmarkLevelValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || token->text().empty()) return false;
+  uint64_t value = 0;
+  for (char16_t c : token->text()) {
+    if (c < u'0' || c > u'9') return false;
+    if (value < 1000000000) value = value * 10 + static_cast<uint64_t>(c - u'0');
+  }
+  if (value == 0) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkBookmarkStateValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"open", u"closed", u""};
+  return object.matchKeywordIn(words);
+}
+
+constexpr css_checkers::Entry entries[] = {
+    {u"background", checkBackgroundValue},
+    {u"background-attachment", checkBackgroundAttachmentValue},
+    {u"background-blend-mode", checkBackgroundBlendModeValue},
+    {u"background-clip", checkBackgroundClipValue},
+    {u"background-color", checkColorValue},
+    {u"color", checkColorValue},
+    {u"layer-background-color", checkColorValue},
+    {u"background-image", checkBackgroundImageValue},
+    {u"layer-background-image", checkBackgroundImageValue},
+    {u"background-origin", checkBackgroundOriginValue},
+    {u"background-position", checkBackgroundPositionValue},
+    {u"background-position-x", checkBackgroundPositionXValue},
+    {u"background-position-y", checkBackgroundPositionYValue},
+    {u"background-repeat", checkBackgroundRepeatValue},
+    {u"background-size", checkBackgroundSizeValue},
+    {u"backface-visibility", checkBackfaceVisibilityValue},
+    {u"baseline-shift", checkBaselineShiftValue},
+    {u"baseline-source", checkBaselineSourceValue},
+    {u"block-progression", checkBlockProgressionValue},
+    {u"bookmark-level", checkBookmarkLevelValue},
+    {u"bookmark-state", checkBookmarkStateValue},
+};
+
+// The place of a note about the whole value: widened over the quotation marks of a quoted value.
+Location valueLocation(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
+
+} // namespace
+
+css_checkers::List css_checkers::backgroundCheckers() { return listOf(entries); }
+
+// --- the dispatch's routines -----------------------------------------------------------------------------------------
+
+void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  if (object.contextFlags & StyleObject::Quiet) return;
+  constexpr std::u16string_view mobileCounter = u"cssbackgroundimagemobile_msgcount";
+  if (settingsFlag(1040, 0x10000) && !interpreter().variables.find(mobileCounter) &&
+      object.hasFunctionNamed(u"url")) {
+    StrStore text;
+    text.appendText(u"[Tip] Keep any downloaded background images to a minimum because they decrease performance "
+                    u"and increase data transfer. ");
+    if (extraInformation())
+      text.appendText(u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background "
+                      u"images. When using them, ensure that the content will remain readable on mobile devices, "
+                      u"when the background image is displayed or when it's not, as well as in harsh viewing "
+                      u"conditions where mobile devices are frequently used.");
+    sendCounted(object, 2013090609, 64, 43, 3, 1, mobileCounter, text, valueLocation(object));
+  }
+  if (isAccessibilityOn()) {
+    StrStore text;
+    text.appendText(u"Assistive technology cannot parse background images. If a background image contains "
+                    u"information or colors that are critical to understanding the page's overall purpose then it "
+                    u"is better to provide the information semantically in the document");
+    const bool wcag = isWcag20On();
+    if (wcag) {
+      if (extraInformation()) {
+        text.appendText(u". Visit ");
+        text.appendText(wcagTextAlternativesAddress);
+        text.appendText(u" for more information");
+      }
+      text.appendWord(u"[A, 1.1.1].");
+    } else {
+      text.appendText(u".");
+    }
+    sendCounted(object, wcag ? 2018112104 : 2018112105, 64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3,
+                u"cssbackgroundimage_accessibility_msgcount", text, valueLocation(object));
+  }
+}
+
+void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != cssPropertyIdOf(u"background-color"))
+    return;
+  if (!isWord(&object.value, u"none")) return;
+  StrStore text;
+  text.appendText(u"Should this property be \"background\" instead of \"background-color\"?");
+  addMessage(3, 2026020200, 16, 16, text, valueLocation(object));
+}
+
+void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  static constexpr const char16_t *words[] = {u"no-repeat", u"repeat", u""};
+  runPropertyStep(args,
+                  css_steps::Step{css_steps::Op::typed, 0, 0, 0, 0, 0, 0, 0x1000, 0x1, words, nullptr,
+                                  css_steps::Routine::none},
+                  0);
+  StrStore text;
+  text.appendText(u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not "
+                  u"widely supported. For example, these properties are currently only known to be supported by "
+                  u"Chrome. Use the standard \"background-repeat\" property instead.");
+  sendCounted(object, 2018111205, 8, 5, 0x4000103, 3, u"numcssbackgroundrepeatx_or_y_msgcount", text,
+              object.getOuterMessageLocation());
+}

@@ -1,0 +1,364 @@
+// The value checkers of the grid properties, gap, the footnote properties, hanging-punctuation,
+// high-contrast-adjust and hyphenate-character.
+#include "engine/core/val_engine.h"
+#include "engine/css/css_checker_notes.h"
+#include "engine/css/css_property_checkers.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+
+using css_checker_notes::isWord;
+using css_checker_notes::spaceList;
+using css_checker_notes::keywords;
+using css_checker_notes::sendCounted;
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+constexpr uint32_t nonNegative = 0x1000000;
+constexpr uint8_t msPrefix = 5;
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
+
+bool acceptUnchecked(StyleObject &object) {
+  object.stateFlags |= StyleObject::NotCheckable;
+  return true;
+}
+
+
+
+// --- gap, footnotes, hanging punctuation, hyphenate-character ------------------------------------------------------
+
+bool gapItem(StyleObject &object) {
+  static constexpr const char16_t *normalWord[] = {u"normal", u""};
+  return object.matchValue(normalWord,
+                           StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                           nonNegative, nullptr);
+}
+
+bool checkGapShorthandValue(StyleObject &object) {
+  if (!gapItem(object)) return false;
+  gapItem(object);
+  return true;
+}
+
+bool checkFootnoteDisplayValue(StyleObject &object) { return keywords(object, {u"block", u"inline", u"compact"}); }
+bool checkFootnotePolicyValue(StyleObject &object) { return keywords(object, {u"auto", u"line", u"block"}); }
+
+bool checkHangingPunctuationValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  bool first = false, end = false, last = false, any = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    if (!first && object.matchKeyword(u"first")) first = true;
+    else if (!end && keywords(object, {u"force-end", u"allow-end"})) end = true;
+    else if (!last && object.matchKeyword(u"last")) last = true;
+    else break;
+    any = true;
+  }
+  return any;
+}
+
+bool checkHighContrastAdjustValue(StyleObject &object) {
+  if (object.prefixId != msPrefix) return acceptUnchecked(object);
+  return keywords(object, {u"auto", u"none"});
+}
+
+bool checkHyphenateCharacterValue(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
+}
+
+// --- grid lines ------------------------------------------------------------------------------------------------------
+
+struct LineRange {
+  uint64_t start = 0, end = 0;
+};
+
+bool readLine(StyleObject &object, LineRange &range) {
+  return StyleObject::matchGridLine(object, &range.start, &range.end);
+}
+
+bool sameLines(StyleObject &object, const LineRange &a, const LineRange &b) {
+  if (a.end - a.start == 1 && isWord(&object.tokens[a.start], u"auto")) return false;
+  return object.tokenRangesEqual(a.start, a.end, b.start, b.end);
+}
+
+constexpr const char16_t *gridLineExpected =
+    u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
+    u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
+    u"<custom-ident> ] ]\".";
+
+void gridError(StyleObject &object, const StyleToken &at, int32_t id, uint32_t type, const char16_t *text) {
+  if (quiet(object)) return;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  StrStore message;
+  message.appendText(text);
+  checker->addMessage(3, id, type, 64, message, StyleObject::messageLocationOf(at));
+}
+
+void sameLineNote(StyleObject &object, int32_t id, const char16_t *which) {
+  if (quiet(object)) return;
+  StrStore text;
+  text.appendText(u"The value for the \"");
+  text.appendChars(object.name.text().data(), object.name.text().size());
+  text.appendText(u"\" property appears to specify the same value for ");
+  text.appendText(which);
+  text.appendText(u". If the start line is equal to the end line then the end line is removed.");
+  if (StyleChecker *checker = object.getStyleChecker())
+    checker->addMessage(3, id, 8, 64, text, StyleObject::messageLocationOf(object.value));
+}
+
+bool checkGridAreaValue(StyleObject &object) {
+  LineRange lines[4];
+  if (!readLine(object, lines[0])) return false;
+  int count = 1;
+  while (count < 4 && isSlash(object.tokenAtCursor())) {
+    const uint64_t slash = object.cursor;
+    ++object.cursor;
+    if (!readLine(object, lines[count])) {
+      gridError(object, object.tokens[slash], 2018091709, 16, gridLineExpected);
+      object.cursor = slash;
+      break;
+    }
+    ++count;
+  }
+  if (count >= 3 && sameLines(object, lines[0], lines[2]))
+    sameLineNote(object, 2021031801, u"'grid-row-start' and 'grid-row-end'");
+  if (count == 4 && sameLines(object, lines[1], lines[3]))
+    sameLineNote(object, 2021031802, u"'grid-column-start' and 'grid-column-end'");
+  object.syncTextPosition();
+  return true;
+}
+
+bool gridColumnOrRow(StyleObject &object, int32_t sameId) {
+  if (object.prefixId == msPrefix)
+    return object.matchValue(nullptr, StyleObject::typeInteger, 0x9000004, nullptr);
+  LineRange first, second;
+  if (!readLine(object, first)) return false;
+  if (isSlash(object.tokenAtCursor())) {
+    const uint64_t slash = object.cursor;
+    ++object.cursor;
+    if (!readLine(object, second)) {
+      gridError(object, object.tokens[slash], 2018091711, 16, gridLineExpected);
+      object.cursor = slash;
+      return true;
+    }
+    if (sameLines(object, first, second)) sameLineNote(object, sameId, u"the start and end line");
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkGridColumnValue(StyleObject &object) { return gridColumnOrRow(object, 2021031803); }
+bool checkGridRowValue(StyleObject &object) { return gridColumnOrRow(object, 2021031804); }
+
+bool checkGridLineValue(StyleObject &object) {
+  LineRange line;
+  return readLine(object, line);
+}
+
+bool checkGridAlignValue(StyleObject &object) {
+  if (object.prefixId != msPrefix) return acceptUnchecked(object);
+  return keywords(object, {u"start", u"end", u"center", u"stretch"});
+}
+
+bool checkGridSpanValue(StyleObject &object) {
+  if (object.prefixId != msPrefix) return acceptUnchecked(object);
+  return object.matchValue(nullptr, StyleObject::typeInteger, nonNegative, nullptr);
+}
+
+bool checkGridColumnsValue(StyleObject &object) {
+  if (object.prefixId == msPrefix && object.matchKeyword(u"none")) return true;
+  return acceptUnchecked(object);
+}
+
+bool checkGridAutoFlowValue(StyleObject &object) {
+  if (keywords(object, {u"row", u"column"})) {
+    object.matchKeyword(u"dense");
+    return true;
+  }
+  if (!object.matchKeyword(u"dense")) return false;
+  keywords(object, {u"row", u"column"});
+  return true;
+}
+
+bool checkGridAutoColumnsValue(StyleObject &object) {
+  return spaceList(object, StyleObject::matchTrackSize, 1, 0,
+                   object.propertyIdValue() == cssPropertyIdOf(u"grid-auto-columns")
+                       ? u"\"<track-breadth> | minmax( <inflexible-breadth> , <track-breadth> ) | fit-content( "
+                         u"<length-percentage [0,\u221e]> )\" value"
+                       : nullptr);
+}
+
+bool checkGridAutoRowsValue(StyleObject &object) {
+  return spaceList(object, StyleObject::matchTrackSize, 1, 0,
+                   object.propertyIdValue() == cssPropertyIdOf(u"grid-auto-rows")
+                       ? u"\"<track-breadth> | minmax( <inflexible-breadth> , <track-breadth> ) | fit-content( "
+                         u"<length-percentage [0,\u221e]> )\" value"
+                       : nullptr);
+}
+
+// --- templates -------------------------------------------------------------------------------------------------------
+
+bool checkGridTemplateColumnsValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  StyleChecker *checker = object.getStyleChecker();
+  StyleToken *token = object.tokenAtCursor();
+  if (object.matchKeyword(u"subgrid")) {
+    while (StyleObject::matchLineNames(object)) {
+    }
+    if (checker && checker->legacyMessages() && !quiet(object)) {
+      StrStore text;
+      text.appendText(u"The \"subgrid\" value is gaining support but may not yet be widely supported.");
+      object.appendCompatLink(text, u"grid subgrid");
+      sendCounted(object, 2019061100, 8, 5, 3, 1, u"css_grid_subgrid_used_msgcount", text,
+                  StyleObject::messageLocationOf(*token));
+    }
+    return true;
+  }
+  if (object.matchKeyword(u"masonry")) {
+    if (!quiet(object)) {
+      StrStore text;
+      text.appendText(u"The experimental \"masonry\" value for the \"");
+      text.appendChars(object.name.text().data(), object.name.text().size());
+      text.appendText(u"\" property has limited or no support.");
+      object.appendCompatLink(text, u"grid masonry");
+      sendCounted(object, 2021082101, 8, 5, 3, 3, u"css_grid_masonry_used_msgcount", text,
+                  StyleObject::messageLocationOf(*token));
+    }
+    return true;
+  }
+  const uint64_t start = object.cursor;
+  const uint32_t savedContext = object.contextFlags;
+  object.contextFlags |= StyleObject::Quiet;
+  const bool trackList = StyleObject::matchTrackList(object);
+  object.contextFlags = savedContext;
+  if (trackList) {
+    if (!quiet(object)) {
+      object.cursor = start;
+      StyleObject::matchTrackList(object);
+    }
+    return true;
+  }
+  object.cursor = start;
+  if (StyleObject::matchAutoTrackList(object)) return true;
+  object.cursor = start;
+  return false;
+}
+
+bool checkGridTemplateRowsValue(StyleObject &object) { return checkGridTemplateColumnsValue(object); }
+
+bool checkGridTemplateAreasValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return spaceList(object, StyleObject::matchStringValue, 1, 0,
+                   object.propertyIdValue() == cssPropertyIdOf(u"grid-template-areas") ? u"<string> value" : nullptr);
+}
+
+bool checkGridTemplateValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  const uint64_t start = object.cursor;
+  if (checkGridTemplateColumnsValue(object) && isSlash(object.tokenAtCursor())) {
+    const uint64_t slash = object.cursor;
+    ++object.cursor;
+    if (checkGridTemplateColumnsValue(object)) return true;
+    gridError(object, object.tokens[slash], 2018091402, 16,
+              u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
+              u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\".");
+  }
+  object.cursor = start;
+  if (!spaceList(object, StyleObject::matchTemplateAreasRow, 1, 0, nullptr)) {
+    object.cursor = start;
+    return false;
+  }
+  if (isSlash(object.tokenAtCursor())) {
+    const uint64_t slash = object.cursor;
+    ++object.cursor;
+    if (!StyleObject::matchExplicitTrackList(object)) {
+      gridError(object, object.tokens[slash], 2018091401, 16, u"Expected a valid <explicit-track-list> value after '/'.");
+      object.cursor = start;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool autoFlowPart(StyleObject &object, bool required) {
+  if (object.matchKeyword(u"auto-flow")) {
+    object.matchKeyword(u"dense");
+    return true;
+  }
+  const uint64_t at = object.cursor;
+  if (object.matchKeyword(u"dense")) {
+    if (object.matchKeyword(u"auto-flow")) return true;
+    object.cursor = at;
+    return false;
+  }
+  return !required;
+}
+
+bool checkGridValue(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  StyleToken *first = object.tokenAtCursor();
+  if (isWord(first, u"auto-flow") || isWord(first, u"dense")) {
+    if (autoFlowPart(object, true)) {
+      while (StyleObject::matchTrackSize(object)) {
+      }
+      if (isSlash(object.tokenAtCursor())) {
+        ++object.cursor;
+        if (checkGridTemplateColumnsValue(object)) return true;
+      }
+    }
+    object.cursor = start;
+    return false;
+  }
+  if (checkGridTemplateRowsValue(object) && isSlash(object.tokenAtCursor())) {
+    ++object.cursor;
+    if (object.tokenAtCursor() && autoFlowPart(object, true)) {
+      while (StyleObject::matchTrackSize(object)) {
+      }
+      object.syncTextPosition();
+      return true;
+    }
+  }
+  object.cursor = start;
+  return checkGridTemplateValue(object);
+}
+
+constexpr css_checkers::Entry entries[] = {
+    {u"gap", checkGapShorthandValue},
+    {u"grid-gap", checkGapShorthandValue},
+    {u"grid-column-gap", gapItem},
+    {u"footnote-display", checkFootnoteDisplayValue},
+    {u"footnote-policy", checkFootnotePolicyValue},
+    {u"grid", checkGridValue},
+    {u"grid-area", checkGridAreaValue},
+    {u"grid-auto-columns", checkGridAutoColumnsValue},
+    {u"grid-auto-rows", checkGridAutoRowsValue},
+    {u"grid-auto-flow", checkGridAutoFlowValue},
+    {u"grid-column", checkGridColumnValue},
+    {u"grid-row", checkGridRowValue},
+    {u"grid-column-start", checkGridLineValue},
+    {u"grid-column-end", checkGridLineValue},
+    {u"grid-row-start", checkGridLineValue},
+    {u"grid-row-end", checkGridLineValue},
+    {u"grid-column-align", checkGridAlignValue},
+    {u"grid-row-align", checkGridAlignValue},
+    {u"grid-column-span", checkGridSpanValue},
+    {u"grid-row-span", checkGridSpanValue},
+    {u"grid-columns", checkGridColumnsValue},
+    {u"grid-template", checkGridTemplateValue},
+    {u"grid-template-areas", checkGridTemplateAreasValue},
+    {u"grid-template-columns", checkGridTemplateColumnsValue},
+    {u"grid-template-rows", checkGridTemplateRowsValue},
+    {u"hanging-punctuation", checkHangingPunctuationValue},
+    {u"high-contrast-adjust", checkHighContrastAdjustValue},
+    {u"hyphenate-character", checkHyphenateCharacterValue},
+};
+
+} // namespace
+
+css_checkers::List css_checkers::gridCheckers() { return listOf(entries); }
