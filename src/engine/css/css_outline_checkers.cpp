@@ -19,8 +19,11 @@ constexpr const char16_t *noneWord[] = {u"none", u""};
 constexpr const char16_t *shapeFunctions[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
                                               u"rect",  u"xywh",   u"shape",   u""};
 
-// The note about a removed focus outline belongs to the accessibility notes of values; it is asked for here.
-void askOutlineNoneNote(StyleObject &object) { (void)object; }
+// The accessibility note on a removed focus outline, at token (the value's first token when none is named).
+void askOutlineNoneNote(StyleObject &object, const StyleToken *token = nullptr) {
+  if (!token && object.tokenCountOf() > 0) token = &object.tokens[0];
+  if (token) object.addOutlineNoneNote(*token);
+}
 
 bool checkNbspModeValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"normal", u"space", u""};
@@ -255,7 +258,7 @@ bool checkOutlineColorValue(StyleObject &object) {
 bool checkOutlineStyleValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
-  if (isWord(token, u"none")) askOutlineNoneNote(object);
+  if (isWord(token, u"none")) askOutlineNoneNote(object, token);
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
@@ -279,7 +282,7 @@ bool checkOutlineWidthValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!StyleObject::matchLineWidth(object)) return false;
-  if (accessibility(object) && token && !token->isQuoted() && isZeroNumber(token->text())) askOutlineNoneNote(object);
+  if (accessibility(object) && token && !token->isQuoted() && isZeroNumber(token->text())) askOutlineNoneNote(object, token);
   return true;
 }
 

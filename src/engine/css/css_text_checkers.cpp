@@ -112,12 +112,12 @@ bool tabSizeValue(StyleObject &object) {
   return object.matchValue(nullptr, typeNumber | typeLength, typedmode::nonNegative, nullptr);
 }
 
-// The accessibility notes on link underlines and justified text come with the accessibility notes of values; these
-// are the places that ask for them.
-void linkUnderlineNote(StyleObject &object) { (void)object; }
+// The accessibility notes on link underlines and justified text (the accessibility notes of values).
+void linkUnderlineNote(StyleObject &object) {
+  if (StyleChecker *checker = object.getStyleChecker()) checker->addLinkUnderlineNote(object);
+}
 void justifiedTextNote(StyleObject &object, const StyleToken &token) {
-  (void)object;
-  (void)token;
+  if (StyleChecker *checker = object.getStyleChecker()) checker->addJustifiedTextNote(token);
 }
 
 bool textAlignValue(StyleObject &object) {

@@ -153,6 +153,24 @@ TEST_F(FlowCheckers, OutlineColourInvertByMode) {
   EXPECT_EQ(containing(strict, u"is invalid"), 1u) << markuptest::describe(strict);
 }
 
+// An outline without a style (or a zero width, or none) in a :focus rule asks for the focus-outline note; a rule
+// without :focus gets none of it, and the accessibility option off gives no focus note.
+TEST_F(FlowCheckers, OutlineWithoutStyleInFocusRuleGetsTheFocusNote) {
+  accessibility(true, true);
+  for (const char16_t *css : {u"a:focus { outline: 2px }", u"a:focus { outline: red }",
+                              u"a:focus { outline-style: none }", u"a:focus { outline-width: 0 }"}) {
+    const auto messages = sheet(css);
+    EXPECT_EQ(count(messages, 2019043001), 1u) << u16::toUtf8(css) << markuptest::describe(messages);
+  }
+  const auto styled = sheet(u"a:focus { outline: 2px solid red }");
+  EXPECT_EQ(count(styled, 2019043001), 0u) << markuptest::describe(styled);
+  const auto plain = sheet(u"a { outline: 2px }");
+  EXPECT_EQ(count(plain, 2019043001), 0u) << markuptest::describe(plain);
+  accessibility(false, false);
+  const auto off = sheet(u"a:focus { outline: 2px }");
+  EXPECT_EQ(count(off, 2019043001) + count(off, 2019043002), 0u) << markuptest::describe(off);
+}
+
 TEST_F(FlowCheckers, ObsoleteOverflowValueThreeTimes) {
   const auto messages = rules(u"overflow: -moz-scrollbars-none", 4);
   const auto found = markuptest::containing(messages, u"The \"-moz-scrollbars-none\" value is obsolete and not "

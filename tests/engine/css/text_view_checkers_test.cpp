@@ -256,6 +256,20 @@ TEST_F(TextViewCheckers, TouchActionNoneWithWcagLevelAaOncePerRun) {
   EXPECT_EQ(count(sheet(u"a { touch-action: none }"), 2022102800), 0u);
 }
 
+// A decoration line without an underline in a rule that may match links asks for the link-underline note (with
+// WCAG 2.0), up to three times a run; a rule that matches no link gets none.
+TEST_F(TextViewCheckers, DecorationLineWithoutUnderlineOnLinksGetsTheNote) {
+  accessibility(true);
+  api.setFlag(configuration, 1035, 1, 1);
+  const auto overline = sheet(u"a { text-decoration-line: overline }");
+  EXPECT_EQ(count(overline, 2012030804), 1u) << markuptest::describe(overline);
+  const auto many = sheet(u"a { text-decoration: none }\na.x { text-decoration: none }\n"
+                          u"a.y { text-decoration: none }\na.z { text-decoration: none }");
+  EXPECT_EQ(count(many, 2012030804), 3u) << markuptest::describe(many);
+  EXPECT_EQ(count(sheet(u"p { text-decoration-line: overline }"), 2012030804), 0u);
+  EXPECT_EQ(count(sheet(u"a { text-decoration-line: underline }"), 2012030804), 0u);
+}
+
 TEST_F(TextViewCheckers, TransformListCommasOnlyInSvgAttributes) {
   EXPECT_EQ(invalid(sheet(u"a { transform: rotate(45deg) scale(2) }")), 0u);
   EXPECT_GE(invalid(sheet(u"a { transform: rotate(45deg), scale(2) }")), 1u);
