@@ -119,6 +119,34 @@ bool checkImageRenderingValue(StyleObject &object) {
   return false;
 }
 
+// none, a keyword, an <angle> flip? or flip; the flip and angle forms get their deprecation note even when the value
+// then fails.
+bool checkImageOrientationValue(StyleObject &object) {
+  uint32_t flags = 0;
+  const bool matched = object.matchImageOrientation(flags);
+  StyleChecker *checker = object.getStyleChecker();
+  if ((flags & 1) && checker &&
+      value_level::countWithin(object, u"css_image_orientation_angle_flip_used_msgcount", 3)) {
+    StrStore text = nameNote(object, u"The \"flip\" and <angle> values for the \"",
+                             u"\" property are deprecated and optional for browsers to implement. Furthermore, these "
+                             u"values are not currently supported by any major browser.");
+    if (checker->extraInformation())
+      text.appendWord(u"Consider using the \"transform\" property and rotate() function instead (although using "
+                      u"\"transform\" would not be recommended for correcting an incorrect image orientation due to "
+                      u"how the image was shot or scanned).");
+    object.appendCompatLink(text, u"image-orientation");
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(0x103, checker->strictCss() ? 2023102600 : 2020090300, 8, 15, text,
+                        StyleObject::messageLocationOf(object.value));
+  }
+  return matched;
+}
+
+// none | the older region grammar.
+bool checkInsetAreaValue(StyleObject &object) {
+  return object.matchKeyword(u"none") || StyleObject::matchInsetArea(object);
+}
+
 bool checkImageResolutionValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   object.cursor = object.tokenCount();
@@ -398,11 +426,13 @@ List hyphenationToJustificationCheckers() {
       {u"hyphenate-limit-lines", checkHyphenateLimitLinesValue},
       {u"hyphenate-limit-zone", checkHyphenateLimitZoneValue},
       {u"hyphens", checkHyphensValue},
+      {u"image-orientation", checkImageOrientationValue},
       {u"image-rendering", checkImageRenderingValue},
       {u"image-resolution", checkImageResolutionValue},
       {u"ime-mode", checkImeModeValue},
       {u"initial-letter", checkInitialLetterValue},
       {u"inset", checkInsetValue},
+      {u"inset-area", checkInsetAreaValue},
       {u"inset-block", checkInsetBlockValue},
       {u"inset-inline", checkInsetBlockValue},
       {u"interactivity", checkInteractivityValue},

@@ -171,6 +171,19 @@ TEST_F(FlowCheckers, OutlineWithoutStyleInFocusRuleGetsTheFocusNote) {
   EXPECT_EQ(count(off, 2019043001) + count(off, 2019043002), 0u) << markuptest::describe(off);
 }
 
+// The flip and angle forms of image-orientation are deprecated: a warning up to three times a run, with its own id
+// in standards-compliant mode; inset-area takes its region keywords.
+TEST_F(FlowCheckers, ImageOrientationFlipAndAngleNote) {
+  const auto messages = rules(u"image-orientation: 90deg flip", 4);
+  EXPECT_EQ(count(messages, 2020090300), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(count(sheet(u"a { image-orientation: from-image }"), 2020090300), 0u);
+  EXPECT_FALSE(refused(u"inset-area: top left"));
+  EXPECT_TRUE(refused(u"inset-area: 10px"));
+  standardsMode();
+  const auto strict = sheet(u"a { image-orientation: flip }");
+  EXPECT_EQ(count(strict, 2023102600), 1u) << markuptest::describe(strict);
+}
+
 TEST_F(FlowCheckers, ObsoleteOverflowValueThreeTimes) {
   const auto messages = rules(u"overflow: -moz-scrollbars-none", 4);
   const auto found = markuptest::containing(messages, u"The \"-moz-scrollbars-none\" value is obsolete and not "
