@@ -16,6 +16,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/markup/colour_contrast.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
@@ -246,7 +247,9 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     RuleNameIndex &index = ruleIndex;
     index.build({rule.declarations.data(), rule.declarations.size()});
     if (index.entries.empty()) return;
-    // (The colour contrast of the rule's two colour values comes with the colour checks.)
+    if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere)
+      markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
+                                 markup::ColorOperand{2, rule.backgroundColour}, &rule.colourWhere, 0);
     if (index.findWithoutHack(cssPropertyIdOf(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
                                   false);

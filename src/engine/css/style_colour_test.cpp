@@ -13,6 +13,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
 #include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/css/style_value_text.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup.h"
@@ -136,6 +137,13 @@ void StyleChecker::recordColor(StyleObject *object, int32_t value, uint32_t opti
   if (value < 0) return;
   if (object && (options & 0x100000)) recordedForeground = value;
   if (object && (options & 0x200000)) recordedBackground = value;
+  if (object && object->block && (options & 0x300000)) {
+    StyleDeclarationBlock &rule = *object->block;
+    if (options & 0x100000) rule.foregroundColour = value;
+    else rule.backgroundColour = value;
+    rule.colourWhere = StyleObject::messageLocationOf(object->name);
+    rule.hasColourWhere = true;
+  }
   if (keepColourList) colourList.push_back({0, value});
 }
 

@@ -153,6 +153,12 @@ public:
   Location messageWhere;
   // The element that carries the style attribute of an attribute rule (empty for rules).
   std::u16string elementName;
+  // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
+  // check, and the name of the declaration that set one last (where its message goes).
+  int32_t foregroundColour = -1;
+  int32_t backgroundColour = -1;
+  bool hasColourWhere = false;
+  Location colourWhere;
 };
 
 // The rule a compound selector stands in (through its complex selector), or null.

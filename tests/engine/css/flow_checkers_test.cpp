@@ -184,6 +184,24 @@ TEST_F(FlowCheckers, ImageOrientationFlipAndAngleNote) {
   EXPECT_EQ(count(strict, 2023102600), 1u) << markuptest::describe(strict);
 }
 
+// A rule that sets both the text colour and its background has their contrast checked, at the declaration that set
+// the later one; one colour alone, or a good pair, gives no contrast message.
+TEST_F(FlowCheckers, RuleColoursHaveTheirContrastChecked) {
+  accessibility(true, true);
+  api.setFlag(configuration, 1035, 0x4, 1); // level AA
+  const auto grey = sheet(u"a { color: #777; background-color: #fff }");
+  const auto found = markuptest::containing(grey, u"is 4.48:1. This is below the recommended minimum of 4.5:1");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(grey);
+  EXPECT_EQ(found[0].line, 1);
+  EXPECT_EQ(found[0].column, 18); // background-color
+  for (const char16_t *css : {u"a { color: #777 }", u"a { color: #000; background: #fff }",
+                              u"a { color: #777 } b { background-color: #fff }"}) {
+    const auto messages = sheet(css);
+    EXPECT_EQ(markuptest::containing(messages, u"recommended minimum").size(), 0u)
+        << u16::toUtf8(css) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(FlowCheckers, ObsoleteOverflowValueThreeTimes) {
   const auto messages = rules(u"overflow: -moz-scrollbars-none", 4);
   const auto found = markuptest::containing(messages, u"The \"-moz-scrollbars-none\" value is obsolete and not "
