@@ -202,6 +202,18 @@ TEST_F(FlowCheckers, RuleColoursHaveTheirContrastChecked) {
   }
 }
 
+// max-width: 100% in a rule that may match images, without a height, gives the aspect-ratio tip once a run.
+TEST_F(FlowCheckers, MaxWidthOfImagesWithoutHeightTipOncePerRun) {
+  const auto tip = sheet(u"img { max-width: 100% }\n.x img { max-width: 100% }");
+  EXPECT_EQ(count(tip, 2018041100), 1u) << markuptest::describe(tip);
+  for (const char16_t *css : {u"img { max-width: 100%; height: auto }", u"div { max-width: 100% }",
+                              u"img { max-width: 50% }"}) {
+    const auto messages = sheet(css);
+    EXPECT_EQ(count(messages, 2018041100), 0u) << u16::toUtf8(css) << markuptest::describe(messages);
+  }
+  EXPECT_TRUE(refused(u"min-height: none"));
+}
+
 TEST_F(FlowCheckers, ObsoleteOverflowValueThreeTimes) {
   const auto messages = rules(u"overflow: -moz-scrollbars-none", 4);
   const auto found = markuptest::containing(messages, u"The \"-moz-scrollbars-none\" value is obsolete and not "
