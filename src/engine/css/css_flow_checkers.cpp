@@ -84,7 +84,7 @@ bool checkLineHeightValue(StyleObject &object) {
   if (object.matchValue(nullptr, typeLP, nonNegative, nullptr)) {
     StyleChecker *checker = object.getStyleChecker();
     const bool mathCall = checker && isCssMathFunctionToken(*checker, nullptr, *token);
-    if (!quiet(object) && !isZeroNumber(token->text()) && !mathCall && !object.isInMarkedBlock()) {
+    if (!isQuiet(object) && !isZeroNumber(token->text()) && !mathCall && !object.isInMarkedBlock()) {
       StrStore text(u"Consider using a unitless <number> value instead of a length or percentage. ");
       if (checker && checker->extraInformation())
         text.appendText(u"The used value is the unitless number multiplied by the element's font size. In most cases "
@@ -137,7 +137,7 @@ constexpr const char16_t *mozListStyles[] = {
 
 void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker) return;
+  if (isQuiet(object) || !checker) return;
   const std::u16string_view word = token.text();
   // One counter per value as written, under the cap of counters named from document text.
   if (checks::incrementNamedCounter(checker->interpreter(), u"css_list_style_type_value_", word, u"_used_msgcount") > 1)
@@ -157,7 +157,7 @@ constexpr const char16_t *positionWords[] = {u"inside", u"outside", u""};
 
 bool listStyleImage(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return matchImage(object);
+  return StyleObject::matchImageValue(object);
 }
 
 bool checkListStyleImageValue(StyleObject &object) { return listStyleImage(object); }
@@ -225,7 +225,7 @@ bool checkMarginTrimValue(StyleObject &object) {
 
 bool checkMarkerValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return matchUrl(object);
+  return StyleObject::matchUrlValue(object);
 }
 
 bool checkMarqueeDirectionValue(StyleObject &object) {
@@ -327,7 +327,7 @@ bool checkMaskBoxImageValue(StyleObject &object) {
                                                u"repeating-radial-gradient", u"conic-gradient",
                                                u"repeating-conic-gradient", u"-webkit-linear-gradient",
                                                u"-webkit-radial-gradient", u""};
-  if (!matchUrl(object) && !object.matchFunctionIn(images)) return false;
+  if (!StyleObject::matchUrlValue(object) && !object.matchFunctionIn(images)) return false;
   if (object.tokenAtCursor()) {
     elementList(object, 2, StyleObject::matchMaskBoxImagePart, 0, 4, nullptr);
     repeatList(object, nullptr);
@@ -448,7 +448,7 @@ bool checkListStyleTypeValue(StyleObject &object) {
     return object.matchFunction(u"symbols");
   if (token->isQuoted()) {
     ++object.cursor;
-    if (!quiet(object) && legacy(object)) {
+    if (!isQuiet(object) && legacy(object)) {
       StrStore text(u"Support for <string> values for \"list-style-type\" is improving but may have no support in "
                     u"some older browsers still in use.");
       object.appendCompatLink(text, u"list-style-type string");
@@ -512,7 +512,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
   if (!darker && !isWord(token, u"plus-lighter")) return false;
   ++object.cursor;
   accept(object);
-  if (!quiet(object) && (darker || legacy(object))) {
+  if (!isQuiet(object) && (darker || legacy(object))) {
     const int32_t id = object.propertyIdValue();
     const bool background = id == values::cssPropertyIdOf(u"background-blend-mode");
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property may not yet be widely supported.",
@@ -590,7 +590,7 @@ List flowCheckers() {
 namespace {
 
 void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, const char16_t *counter) {
-  if (quiet(object) || valueIsWord(object, u"none")) return;
+  if (isQuiet(object) || valueIsWord(object, u"none")) return;
   if (!accessibility(object) || !wcag20(object) || !wcagLevelAA(object)) return;
   StrStore text(u"Ensure that elements set with a ");
   text.appendText(property);
@@ -613,7 +613,7 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   if (!args.styleObject) return;
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, css_checkers::checkMinMaxSizeValue, 0);
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   addMaxSizeZoomNote(object, u"max-width", 2023041400, u"css_max_width_access_msgcount");
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;

@@ -15,18 +15,6 @@ namespace flow_values {
 
 // --- tokens and the cursor ---------------------------------------------------------------------------------------
 
-bool isWord(const StyleToken *token, std::u16string_view keyword) {
-  return token && !token->isQuoted() && token->length() == keyword.size() &&
-         ascii_names::equalsNoCase(token->text(), keyword);
-}
-
-bool isWordIn(const StyleToken *token, const char16_t *const *words) {
-  if (!token || token->isQuoted()) return false;
-  for (; words && *words && **words; ++words)
-    if (ascii_names::equalsNoCase(token->text(), *words)) return true;
-  return false;
-}
-
 bool restore(StyleObject &object, uint64_t entry) {
   object.cursor = entry;
   object.syncTextPosition();
@@ -125,58 +113,6 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 
 // --- typed values ------------------------------------------------------------------------------------------------
 
-namespace {
-
-// One token at the cursor tested by a typed test of the checker; taken when it passes.
-template <typename Test> bool typedToken(StyleObject &object, Test test) {
-  if (!object.tokenized()) object.tokenize();
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker || token->isQuoted()) return false;
-  if (!test(*checker, *token)) return false;
-  ++object.cursor;
-  return accept(object);
-}
-
-uint32_t recordOf(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) ? 0 : 1; }
-
-} // namespace
-
-bool matchTime(StyleObject &object, uint32_t negative) {
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    uint32_t flags = 0;
-    return checker.isStyleTime(&object, token, &flags, recordOf(object), negative);
-  });
-}
-
-bool matchAngle(StyleObject &object) {
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    uint32_t flags = 0;
-    const uint32_t start = 0;
-    return checker.isStyleAngle(&object, token, &start, &flags, recordOf(object));
-  });
-}
-
-bool matchUrl(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  if (!token->isFunctionNamed(u"url") && !token->isFunctionNamed(u"src")) return false;
-  static constexpr const char16_t *urlFunctions[] = {u"url", u"src", u""};
-  return object.matchFunctionIn(urlFunctions);
-}
-
-bool matchImage(StyleObject &object) {
-  if (matchUrl(object)) return true;
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    return checker.isStyleImageFunction(object, token, recordOf(object));
-  });
-}
-
-bool matchLengthPercentage(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
-}
-
 // --- options -----------------------------------------------------------------------------------------------------
 
 namespace {
@@ -204,7 +140,6 @@ bool strict(const StyleObject &object) {
   const StyleChecker *checker = checkerOf(object);
   return checker && checker->strictCss();
 }
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
 // --- notes -------------------------------------------------------------------------------------------------------
 
@@ -274,17 +209,12 @@ constexpr const char16_t *pointerEventsWords[] = {
     u"auto",   u"none",    u"visiblepainted", u"visiblefill", u"visiblestroke", u"visible", u"painted",
     u"fill",   u"stroke",  u"all",            u"bounding-box", u""};
 constexpr const char16_t *offsetRotateWords[] = {u"auto", u"reverse", u""};
-constexpr const char16_t *axisWords[] = {u"x", u"y", u"z", u""};
-constexpr const char16_t *easingWords[] = {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out",
-                                           u"step-start", u"step-end", u""};
-constexpr const char16_t *easingFunctions[] = {u"linear", u"cubic-bezier", u"steps", u""};
 
 bool bgSizePart(StyleObject &object) {
   return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength |
                                          StyleObject::typePercentage,
                            0x1000000, nullptr);
 }
-bool numberValue(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
 } // namespace
 
 bool matchPosition(StyleObject &object) {
@@ -303,7 +233,7 @@ bool matchPosition(StyleObject &object) {
       continue;
     }
     if (!afterEdge && components == 2) break;
-    if (!matchLengthPercentage(object)) break;
+    if (!StyleObject::matchLengthPercentageValue(object)) break;
     if (!afterEdge) ++components;
     afterEdge = false;
   }
@@ -345,33 +275,5 @@ bool matchAlphaValue(StyleObject &object) {
 }
 
 bool matchOffsetRotateKeyword(StyleObject &object) { return takeWordIn(object, offsetRotateWords); }
-
-bool matchQuotePair(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  const uint64_t entry = object.cursor;
-  for (int i = 0; i < 2; ++i) {
-    StyleToken *token = object.tokenAtCursor();
-    if (!token || !token->isQuoted()) return restore(object, entry);
-    ++object.cursor;
-  }
-  return accept(object);
-}
-
-bool matchRotateAxis(StyleObject &object) {
-  if (takeWordIn(object, axisWords)) return true;
-  const uint64_t entry = object.cursor;
-  for (int i = 0; i < 3; ++i)
-    if (!numberValue(object)) return restore(object, entry);
-  return true;
-}
-
-bool matchScaleFactor(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
-}
-
-bool matchEasing(StyleObject &object) {
-  if (takeWordIn(object, easingWords)) return true;
-  return object.matchFunctionIn(easingFunctions);
-}
 
 } // namespace flow_values

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
@@ -15,10 +16,8 @@ class StyleChecker;
 namespace flow_values {
 
 // --- tokens and the cursor ---
-// Whether the token is the keyword (not quoted, ignoring case).
-bool isWord(const StyleToken *token, std::u16string_view keyword);
-// Whether the token is one of the words (ended by an empty word).
-bool isWordIn(const StyleToken *token, const char16_t *const *words);
+using value_common::isWord;
+using value_common::isWordIn;
 // The cursor put back to entry (the text position with it): false.
 bool restore(StyleObject &object, uint64_t entry);
 // The text position synced to the cursor: true.
@@ -49,12 +48,6 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 bool propertyIs(const StyleObject &object, std::u16string_view property);
 
 // --- typed values the value core's matcher does not test itself ---
-bool matchTime(StyleObject &object, uint32_t negative = 0);
-bool matchAngle(StyleObject &object);
-bool matchUrl(StyleObject &object);
-bool matchImage(StyleObject &object);
-// <length-percentage> (the element callback of several grammars).
-bool matchLengthPercentage(StyleObject &object);
 
 // --- options ---
 bool accessibility(const StyleObject &object);
@@ -65,7 +58,9 @@ bool wcag21(const StyleObject &object);
 bool legacy(const StyleObject &object);
 bool legacyOr2027(const StyleObject &object);
 bool strict(const StyleObject &object);
-bool quiet(const StyleObject &object);
+using value_common::isQuiet;
+// The quiet test under its older name (the colour and line stand-ins call it).
+inline bool quiet(const StyleObject &object) { return value_common::isQuiet(object); }
 
 // --- notes ---
 // "<name>" of the declaration as written.
@@ -100,14 +95,6 @@ bool matchPointerEventsKeyword(StyleObject &object);
 bool matchAlphaValue(StyleObject &object);
 // auto | reverse.
 bool matchOffsetRotateKeyword(StyleObject &object);
-// Two quoted strings.
-bool matchQuotePair(StyleObject &object);
-// x | y | z | <number>{3}.
-bool matchRotateAxis(StyleObject &object);
-// <number> | <percentage>.
-bool matchScaleFactor(StyleObject &object);
-// The easing keywords and functions.
-bool matchEasing(StyleObject &object);
 
 } // namespace flow_values
 

@@ -48,7 +48,7 @@ bool checkOffsetPositionValue(StyleObject &object) {
 
 bool pathShape(StyleObject &object) {
   if (object.matchFunctionIn(shapeFunctions)) return true;
-  if (matchUrl(object)) return true;
+  if (StyleObject::matchUrlValue(object)) return true;
   return object.matchFunction(u"ray");
 }
 
@@ -67,7 +67,7 @@ bool checkOffsetRotateValue(StyleObject &object) {
   bool keyword = false, angle = false;
   for (int i = 0; i < 2; ++i) {
     if (!keyword && matchOffsetRotateKeyword(object)) keyword = true;
-    else if (!angle && matchAngle(object)) angle = true;
+    else if (!angle && value_common::matchAngleToken(object, false, true)) angle = true;
     else break;
   }
   return keyword || angle;
@@ -85,8 +85,8 @@ bool checkOffsetValue(StyleObject &object) {
   const bool path = checkOffsetPathValue(object);
   if (!position && !path) return restore(object, entry);
   if (path) {
-    bool distance = matchLengthPercentage(object);
-    if (checkOffsetRotateValue(object) && !distance) distance = matchLengthPercentage(object);
+    bool distance = StyleObject::matchLengthPercentageValue(object);
+    if (checkOffsetRotateValue(object) && !distance) distance = StyleObject::matchLengthPercentageValue(object);
   }
   StyleToken *slash = object.tokenAtCursor();
   if (slash && !slash->isQuoted() && slash->text() == u"/") {
@@ -169,7 +169,7 @@ bool checkOverflowWrapValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"anywhere") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"anywhere") && legacy(object) && !isQuiet(object)) {
     StrStore text(u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias "
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
@@ -214,7 +214,7 @@ bool checkOverflowAnchorValue(StyleObject &object) {
 }
 
 bool checkOverlayValue(StyleObject &object) {
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     StrStore text(u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change "
                   u"the overlay value of any element.");
     appendReferenceLink(object, text, u"overlay", u"");
@@ -259,7 +259,7 @@ bool checkOutlineStyleValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !quiet(object)) {
+    if (legacy(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"<name>\" property contains the value \"<v>\". This value is not supported by "
                              u"Edge 18- and Internet Explorer but is supported by recent versions of all major web "
                              u"browsers.",
@@ -288,7 +288,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (object.prefixId == values::prefixMs) {
-    if ((propertyIs(object, u"-ms-overflow-x") || propertyIs(object, u"-ms-overflow-y")) && !quiet(object)) {
+    if ((propertyIs(object, u"-ms-overflow-x") || propertyIs(object, u"-ms-overflow-y")) && !isQuiet(object)) {
       StrStore text(u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for "
                     u"\"overflow-x\" and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be "
                     u"used.");
@@ -301,7 +301,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
   }
   static constexpr const char16_t *words[] = {u"visible", u"hidden", u"clip", u"scroll", u"auto", u""};
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"clip") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"clip") && legacy(object) && !isQuiet(object)) {
     StrStore text(u"The \"clip\" value is gaining support but may not yet be widely supported.");
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) {

@@ -43,7 +43,7 @@ bool checkPageValue(StyleObject &object) {
 }
 
 bool checkPaintOrderValue(StyleObject &object) {
-  if (!quiet(object) && legacy(object)) {
+  if (!isQuiet(object) && legacy(object)) {
     StrStore text = format(u"The \"<name>\" property is an SVG 2 property that is supported by current versions of "
                            u"Chrome, Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet "
                            u"Explorer.",
@@ -62,7 +62,7 @@ constexpr const char16_t *pauseWords[] = {u"none", u"x-weak", u"weak", u"medium"
 
 bool checkPauseAfterValue(StyleObject &object) {
   if (takeWordIn(object, pauseWords)) return true;
-  return matchTime(object);
+  return value_common::matchTimeToken(object, false, true);
 }
 
 bool checkPauseValue(StyleObject &object) {
@@ -83,7 +83,7 @@ bool checkPositionValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return object.matchFunction(u"running");
-  if (isWord(token, u"sticky") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"sticky") && legacy(object) && !isQuiet(object)) {
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property is not supported by Internet Explorer and "
                            u"Safari 12.4- (without the -webkit- prefix) but is supported (at least partially) by "
                            u"Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and Safari 13+.",
@@ -164,7 +164,7 @@ bool checkQuotesValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !quiet(object)) {
+    if (legacy(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"auto\" value for the \"<name>\" property is gaining support but may not yet be "
                              u"widely supported.",
                              nameOf(object), u"");
@@ -179,7 +179,7 @@ bool checkQuotesValue(StyleObject &object) {
     object.addSupportNote(*token, 2024041100, nullptr, nullptr, 0);
     return accept(object);
   }
-  return elementList(object, 2, matchQuotePair, 1, 0, nullptr);
+  return elementList(object, 2, StyleObject::matchQuotePair, 1, 0, nullptr);
 }
 
 bool checkReadingFlowValue(StyleObject &object) {
@@ -192,7 +192,7 @@ bool checkReadingOrderValue(StyleObject &object) { return StyleObject::matchInte
 
 bool checkResizeValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
-  if (!quiet(object) && accessibility(object) && valueIsWord(object, u"none") &&
+  if (!isQuiet(object) && accessibility(object) && valueIsWord(object, u"none") &&
       object.ruleTargetsElement(u"textarea")) {
     StrStore text(u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult "
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
@@ -205,7 +205,7 @@ bool checkResizeValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *flowRelative[] = {u"block", u"inline", u""};
   if (!takeWordIn(object, flowRelative)) return false;
-  if (legacy(object) && !quiet(object)) {
+  if (legacy(object) && !isQuiet(object)) {
     StrStore text = format(u"The flow-relative \"block\" and \"inline\" values for the \"<name>\" property are "
                            u"gaining support but may not yet be widely supported.",
                            nameOf(object), u"");
@@ -228,9 +228,9 @@ bool checkRestValue(StyleObject &object) { return checkPauseValue(object); }
 bool checkRotateValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
   const uint64_t entry = object.cursor;
-  const bool axisFirst = matchRotateAxis(object);
-  if (!matchAngle(object)) return restore(object, entry);
-  if (!axisFirst) matchRotateAxis(object);
+  const bool axisFirst = StyleObject::matchRotateAxis(object);
+  if (!value_common::matchAngleToken(object, false, true)) return restore(object, entry);
+  if (!axisFirst) StyleObject::matchRotateAxis(object);
   return accept(object);
 }
 
@@ -271,7 +271,7 @@ bool checkRubyPositionValue(StyleObject &object) {
   if (isWord(token, u"inter-character")) {
     ++object.cursor;
     accept(object);
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       StrStore text = format(u"The \"inter-character\" value for the \"<name>\" property has limited or no support.",
                              nameOf(object), u"");
       object.appendCompatLink(text, u"ruby inter-character");
@@ -298,7 +298,7 @@ bool checkRubyPositionValue(StyleObject &object) {
   }
   if (!alternate && !side) return false;
   accept(object);
-  if (alternate && !quiet(object)) {
+  if (alternate && !isQuiet(object)) {
     StrStore text = format(u"The \"alternate\" value for the \"<name>\" property has very limited support.",
                            nameOf(object), u"");
     object.appendCompatLink(text, u"ruby alternate");
@@ -310,7 +310,7 @@ bool checkRubyPositionValue(StyleObject &object) {
 
 bool checkScaleValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return elementList(object, 2, matchScaleFactor, 1, 3, nullptr);
+  return elementList(object, 2, StyleObject::matchScaleFactor, 1, 3, nullptr);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *scheme[] = {u"dark", u"light", u""};
   if (isWordIn(token, scheme)) {
-    if (quiet(object)) return false;
+    if (isQuiet(object)) return false;
     ++object.cursor;
     accept(object);
     StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
@@ -84,7 +84,7 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
   if (!takeWordIn(object, narrow)) return false;
-  if (!accessibility(object) || quiet(object)) return true;
+  if (!accessibility(object) || isQuiet(object)) return true;
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
@@ -161,7 +161,7 @@ bool checkScrollSnapTypeValue(StyleObject &object) {
     return true;
   }
   StyleToken *token = object.tokenAtCursor();
-  if (isWordIn(token, strictness) && !quiet(object)) {
+  if (isWordIn(token, strictness) && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
     StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
     if (checker) checker->addMessage(3, 2023030100, 16, 64, text, tokenPlace(*token));

@@ -55,7 +55,7 @@ bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && to
 bool expectKeyword(StyleObject &object, std::u16string_view keyword) {
   if (object.matchKeyword(keyword)) return true;
   StyleToken *token = object.tokenAtCursor();
-  if (token && !quiet(object))
+  if (token && !isQuiet(object))
     if (StyleChecker *checker = object.getStyleChecker()) {
       StrStore text(u"Expected '");
       text.appendChars(keyword.data(), keyword.size());
@@ -93,7 +93,7 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
     ++object.cursor;
     if (!command.arguments) return accept(object);
     if ((object.*command.arguments)()) return accept(object);
-    if (!quiet(object))
+    if (!isQuiet(object))
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore message(command.error);
         if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
@@ -109,7 +109,7 @@ bool StyleObject::matchCoordinatePair(bool quietForm) {
   list.mode = 2;
   list.minCount = 2;
   list.maxCount = 2;
-  list.elementCheck = matchLengthPercentage;
+  list.elementCheck = StyleObject::matchLengthPercentageValue;
   if (!quietForm) {
     list.flags = 0x20;
     list.expectedText = u"<length-percentage> value";
@@ -135,7 +135,7 @@ bool StyleObject::matchArcRadii() {
   list.mode = 2;
   list.minCount = 1;
   list.maxCount = 2;
-  list.elementCheck = matchLengthPercentage;
+  list.elementCheck = StyleObject::matchLengthPercentageValue;
   list.styleObject = this;
   if (!list.match()) return restore(*this, entry);
   return accept(*this);
@@ -148,7 +148,7 @@ bool StyleObject::matchArcSize() { return takeWordIn(*this, sizeWords); }
 bool StyleObject::matchArcRotation() {
   const uint64_t entry = cursor;
   if (!matchKeyword(u"rotate")) return false;
-  if (!matchAngle(*this)) return restore(*this, entry);
+  if (!value_common::matchAngleToken(*this, false, true)) return restore(*this, entry);
   return accept(*this);
 }
 

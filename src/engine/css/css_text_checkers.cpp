@@ -24,27 +24,16 @@ bool lengthPercentage(StyleObject &object, uint32_t options = 0) {
   return object.matchValue(nullptr, typeLength | typePercentage, options, nullptr);
 }
 
-// The images and boxes the shape properties take (their own productions come with the image and box values).
-bool imageValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  if (!token->isFunctionNamed(u"url") && !checker->isStyleImageFunction(object, *token, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
-                                           u"rect",  u"xywh",   u"shape",   u""};
+// The boxes the shape properties take (their own production comes with the box values).
 constexpr const char16_t *shapeBoxes[] = {u"margin-box", u"border-box", u"padding-box", u"content-box", u""};
 
 bool shapeOrBox(StyleObject &object) {
-  if (object.matchFunctionIn(basicShapes)) {
+  if (StyleObject::matchBasicShapeFunction(object)) {
     object.matchKeywordIn(shapeBoxes);
     return true;
   }
   if (!object.matchKeywordIn(shapeBoxes)) return false;
-  object.matchFunctionIn(basicShapes);
+  StyleObject::matchBasicShapeFunction(object);
   return true;
 }
 
@@ -52,13 +41,13 @@ bool shapeInsideValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"auto", u"outside-shape", u"display", u""};
   if (!object.tokenAtCursor()) return false;
   if (object.matchKeywordIn(words)) return true;
-  return imageValue(object) || shapeOrBox(object);
+  return StyleObject::matchImageValue(object) || shapeOrBox(object);
 }
 
 bool shapeOutsideValue(StyleObject &object) {
   if (!object.tokenAtCursor()) return false;
   if (object.matchKeyword(u"none")) return true;
-  return imageValue(object) || shapeOrBox(object);
+  return StyleObject::matchImageValue(object) || shapeOrBox(object);
 }
 
 bool shapeImageThresholdValue(StyleObject &object) {
@@ -69,8 +58,8 @@ bool nonNegativeLengthPercentage(StyleObject &object) { return lengthPercentage(
 
 bool shapeOrUrl(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
-  if (token && token->isFunctionNamed(u"url")) return imageValue(object);
-  return object.matchFunctionIn(basicShapes);
+  if (token && token->isFunctionNamed(u"url")) return StyleObject::matchImageValue(object);
+  return StyleObject::matchBasicShapeFunction(object);
 }
 
 bool shapeSubtractValue(StyleObject &object) {
@@ -89,7 +78,7 @@ bool strokeValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (token && token->isFunctionNamed(u"url")) {
-    imageValue(object);
+    StyleObject::matchImageValue(object);
     if (!object.matchKeyword(u"none")) StyleObject::matchColorToken(object);
     return true;
   }

@@ -10,14 +10,6 @@
 
 namespace textnotes {
 
-bool isWord(const StyleToken &token, std::u16string_view word) {
-  return !token.isQuoted() && token.length() == word.size() && ascii_names::equalsNoCase(token.text(), word);
-}
-
-bool isWordIn(const StyleToken &token, const char16_t *const *words) {
-  return !token.isQuoted() && textIn(token.text(), words);
-}
-
 bool textIn(std::u16string_view text, const char16_t *const *words) {
   for (; *words && **words; ++words)
     if (ascii_names::equalsNoCase(text, *words)) return true;
@@ -125,29 +117,6 @@ bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximu
   list.matchedCount = count;
   list.styleObject = &object;
   return list.match();
-}
-
-bool matchTime(StyleObject &object, bool negativeAllowed) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  uint32_t flags = 0;
-  if (!checker->isStyleTime(&object, *token, &flags, 0, negativeAllowed ? 1 : 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-
-bool matchAngle(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  uint32_t flags = 0;
-  const uint32_t start = 0;
-  if (!checker->isStyleAngle(&object, *token, &start, &flags, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
 }
 
 bool oneKeyword(StyleObject &object, const char16_t *const *words) { return object.matchKeywordIn(words); }

@@ -7,15 +7,14 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
 namespace textnotes {
 
-// Whether the token is the keyword (unquoted, ignoring case).
-bool isWord(const StyleToken &token, std::u16string_view word);
-// Whether the token is one of the keywords (a list ended by an empty word).
-bool isWordIn(const StyleToken &token, const char16_t *const *words);
+using value_common::isWord;
+using value_common::isWordIn;
 // Whether a text is one of the words, ignoring case (quoted or not).
 bool textIn(std::u16string_view text, const char16_t *const *words);
 // The keyword at the cursor taken without a sync (null when the token is no keyword of the list).
@@ -57,9 +56,6 @@ bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
 // A list run from the cursor (mode 1 comma list, 2 space list; maximum 0 no bound); counted receives the elements.
 bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
              const char16_t *expectedText, uint32_t flags = 0, uint64_t *counted = nullptr);
-// One typed token at the cursor, taken and synced on success: a <time> (negative allowed or not), an <angle>.
-bool matchTime(StyleObject &object, bool negativeAllowed);
-bool matchAngle(StyleObject &object);
 // A whole value of keywords only: one keyword of the list.
 bool oneKeyword(StyleObject &object, const char16_t *const *words);
 

@@ -1,0 +1,69 @@
+// The token tests and typed steps the value checkers share (css_value_common.h).
+#include "engine/css/css_value_common.h"
+
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+
+namespace value_common {
+
+bool isWord(const StyleToken &token, std::u16string_view word) {
+  return !token.isQuoted() && token.length() == word.size() && ascii_names::equalsNoCase(token.text(), word);
+}
+
+bool isWord(const StyleToken *token, std::u16string_view word) { return token && isWord(*token, word); }
+
+bool isWordIn(const StyleToken &token, const char16_t *const *words) {
+  if (token.isQuoted()) return false;
+  for (; words && *words && **words; ++words)
+    if (ascii_names::equalsNoCase(token.text(), *words)) return true;
+  return false;
+}
+
+bool isWordIn(const StyleToken *token, const char16_t *const *words) { return token && isWordIn(*token, words); }
+
+bool isPunctuation(const StyleToken &token, char16_t c) {
+  return !token.isQuoted() && token.length() == 1 && token.text()[0] == c;
+}
+
+namespace {
+
+// The token at the cursor when the checker can test it (tokenizing the value first when needed).
+StyleToken *typedCandidate(StyleObject &object, StyleChecker *&checker) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return nullptr;
+  return token;
+}
+
+bool take(StyleObject &object) {
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+uint32_t recordOf(const StyleObject &object, bool report) { return report && !isQuiet(object) ? 1 : 0; }
+
+} // namespace
+
+bool matchTimeToken(StyleObject &object, bool negativeAllowed, bool report) {
+  StyleChecker *checker = nullptr;
+  StyleToken *token = typedCandidate(object, checker);
+  if (!token) return false;
+  uint32_t flags = 0;
+  if (!checker->isStyleTime(&object, *token, &flags, recordOf(object, report), negativeAllowed ? 1 : 0)) return false;
+  return take(object);
+}
+
+bool matchAngleToken(StyleObject &object, bool zero, bool report) {
+  StyleChecker *checker = nullptr;
+  StyleToken *token = typedCandidate(object, checker);
+  if (!token) return false;
+  if (zero && object.matchValue(nullptr, StyleObject::typeZero, 0, nullptr)) return true;
+  uint32_t flags = 0;
+  const uint32_t start = 0;
+  if (!checker->isStyleAngle(&object, *token, &start, &flags, recordOf(object, report))) return false;
+  return take(object);
+}
+
+} // namespace value_common

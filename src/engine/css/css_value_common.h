@@ -1,0 +1,30 @@
+#pragma once
+// The small token tests and typed steps every family of value checkers uses: the quiet test, keyword and
+// punctuation tests on a token, one <time> or <angle> token at the cursor.
+#include <cstdint>
+#include <string_view>
+
+#include "engine/css/style_object.h"
+#include "engine/css/style_token.h"
+
+namespace value_common {
+
+// Whether the value is checked quietly (no messages).
+inline bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+// Whether the token is the keyword (not quoted, ignoring case); the pointer form is false for null.
+bool isWord(const StyleToken &token, std::u16string_view word);
+bool isWord(const StyleToken *token, std::u16string_view word);
+// Whether the token is one of the words (a list ended by an empty word; null: none).
+bool isWordIn(const StyleToken &token, const char16_t *const *words);
+bool isWordIn(const StyleToken *token, const char16_t *const *words);
+// Whether the token is the one punctuation character (not quoted).
+bool isPunctuation(const StyleToken &token, char16_t c);
+
+// One token at the cursor that the checker's typed test takes as a <time> (negativeAllowed: a negative one too) or
+// an <angle> (zero: a unitless zero too), taken with the text position synced. report: the test's own messages
+// (none while the value is quiet).
+bool matchTimeToken(StyleObject &object, bool negativeAllowed, bool report);
+bool matchAngleToken(StyleObject &object, bool zero, bool report);
+
+} // namespace value_common
