@@ -44,7 +44,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr)) return false;
   // The accessibility note is counted and given while quiet too.
-  if (token && accessibility(object)) {
+  if (token && accessibilityOn(object)) {
     const bool withWcag = wcag20(object);
     StrStore text(u"When specifying letter-spacing values, be sure to avoid large positive or large negative values "
                   u"that make the text too difficult to read (because there is too much or too little space between "
@@ -448,7 +448,7 @@ bool checkListStyleTypeValue(StyleObject &object) {
     return object.matchFunction(u"symbols");
   if (token->isQuoted()) {
     ++object.cursor;
-    if (!isQuiet(object) && legacy(object)) {
+    if (!isQuiet(object) && legacyMessages(object)) {
       StrStore text(u"Support for <string> values for \"list-style-type\" is improving but may have no support in "
                     u"some older browsers still in use.");
       object.appendCompatLink(text, u"list-style-type string");
@@ -495,7 +495,7 @@ bool checkMinMaxSizeValue(StyleObject &object) {
     static constexpr const char16_t *newer[] = {u"stretch", u"fit-content", u"contain", u""};
     if (isWordIn(token, newer)) {
       take();
-      if (legacyOr2027(object))
+      if (legacyUntil2027(object))
         object.addSupportNote(*token, isWord(token, u"contain") ? 2025092502 : 2025092500, nullptr, nullptr, 0);
       return true;
     }
@@ -512,7 +512,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
   if (!darker && !isWord(token, u"plus-lighter")) return false;
   ++object.cursor;
   accept(object);
-  if (!isQuiet(object) && (darker || legacy(object))) {
+  if (!isQuiet(object) && (darker || legacyMessages(object))) {
     const int32_t id = object.propertyIdValue();
     const bool background = id == values::cssPropertyIdOf(u"background-blend-mode");
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property may not yet be widely supported.",
@@ -591,7 +591,7 @@ namespace {
 
 void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, const char16_t *counter) {
   if (isQuiet(object) || valueIsWord(object, u"none")) return;
-  if (!accessibility(object) || !wcag20(object) || !wcagLevelAA(object)) return;
+  if (!accessibilityOn(object) || !wcag20(object) || !wcagLevelAA(object)) return;
   StrStore text(u"Ensure that elements set with a ");
   text.appendText(property);
   text.appendText(u" are not truncated and/or do not obscure other content when the page is zoomed to increase "

@@ -115,31 +115,10 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 
 // --- options -----------------------------------------------------------------------------------------------------
 
-namespace {
-const StyleChecker *checkerOf(const StyleObject &object) { return object.getStyleChecker(); }
-bool flag(const StyleObject &object, int32_t group, uint32_t mask) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->settingsFlag(group, mask);
-}
-} // namespace
-
-bool accessibility(const StyleObject &object) { return flag(object, 1021, 0x100000); }
-bool wcag20(const StyleObject &object) { return flag(object, 1035, 0x1); }
-bool wcagLevelAA(const StyleObject &object) { return flag(object, 1035, 0x4); }
-bool wcagLevelAAA(const StyleObject &object) { return flag(object, 1035, 0x8); }
-bool wcag21(const StyleObject &object) { return flag(object, 1035, 0x200); }
-bool legacy(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->legacyMessages();
-}
-bool legacyOr2027(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->legacyUntil2027();
-}
-bool strict(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->strictCss();
-}
+bool wcag20(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x1); }
+bool wcagLevelAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x4); }
+bool wcagLevelAAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x8); }
+bool wcag21(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x200); }
 
 // --- notes -------------------------------------------------------------------------------------------------------
 

@@ -50,14 +50,14 @@ bool propertyIs(const StyleObject &object, std::u16string_view property);
 // --- typed values the value core's matcher does not test itself ---
 
 // --- options ---
-bool accessibility(const StyleObject &object);
+using value_common::accessibilityOn;
+using value_common::legacyMessages;
+using value_common::legacyUntil2027;
+using value_common::strictCss;
 bool wcag20(const StyleObject &object);
 bool wcagLevelAA(const StyleObject &object);
 bool wcagLevelAAA(const StyleObject &object);
 bool wcag21(const StyleObject &object);
-bool legacy(const StyleObject &object);
-bool legacyOr2027(const StyleObject &object);
-bool strict(const StyleObject &object);
 using value_common::isQuiet;
 // The quiet test under its older name (the colour and line stand-ins call it).
 inline bool quiet(const StyleObject &object) { return value_common::isQuiet(object); }

@@ -65,7 +65,7 @@ bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16
                    const char16_t *hint) {
   uint64_t positions = 0;
   if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
-  if (legacyOption(object) && positions == 2 && !isQuiet(object)) doublePositionNote(object, counter, text, hint);
+  if (legacyMessages(object) && positions == 2 && !isQuiet(object)) doublePositionNote(object, counter, text, hint);
   return true;
 }
 
@@ -157,7 +157,7 @@ bool StyleObject::matchColorInterpolationMethod() {
   syncTextPosition();
   StyleChecker *checker = getStyleChecker();
   const std::u16string_view functionName = name.text();
-  if (!isQuiet(*this) && checker && legacyOption(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
+  if (!isQuiet(*this) && checker && legacyMessages(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
       !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
       checker->incrementCounter(u"css_color_interpolation_method_compat_msgcount") <= 1) {
     StrStore text(u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not "
@@ -203,7 +203,7 @@ bool StyleObject::matchLinearColorHint() {
   if (!lengthPercentageElement(*this)) return false;
   StyleToken *hint = tokenBeforeCursor();
   StyleChecker *checker = getStyleChecker();
-  if (legacyOption(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
+  if (legacyMessages(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
       checker->incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount") <= 1) {
     StrStore text(u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients "
                   u"are not supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) "

@@ -85,7 +85,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   }
   if (!isWordIn(token, nonStandardClips)) return matchCoordBox(object);
   ++object.cursor;
-  if (strict(object)) {
+  if (strictCss(object)) {
     object.addNonStandardValueNote(*token, 2024040204, 0);
     return true;
   }

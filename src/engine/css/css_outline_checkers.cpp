@@ -169,7 +169,7 @@ bool checkOverflowWrapValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"anywhere") && legacy(object) && !isQuiet(object)) {
+  if (isWord(token, u"anywhere") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text(u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias "
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
@@ -244,7 +244,7 @@ bool checkOutlineColorValue(StyleObject &object) {
   if (object.matchKeyword(u"auto")) return true;
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"invert")) {
-    if (strict(object)) return false;
+    if (strictCss(object)) return false;
     ++object.cursor;
     object.addSupportNote(*token, 2023031009, nullptr, nullptr, 0);
     return accept(object);
@@ -259,7 +259,7 @@ bool checkOutlineStyleValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !isQuiet(object)) {
+    if (legacyMessages(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"<name>\" property contains the value \"<v>\". This value is not supported by "
                              u"Edge 18- and Internet Explorer but is supported by recent versions of all major web "
                              u"browsers.",
@@ -279,7 +279,7 @@ bool checkOutlineWidthValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!StyleObject::matchLineWidth(object)) return false;
-  if (accessibility(object) && token && !token->isQuoted() && isZeroNumber(token->text())) askOutlineNoneNote(object);
+  if (accessibilityOn(object) && token && !token->isQuoted() && isZeroNumber(token->text())) askOutlineNoneNote(object);
   return true;
 }
 
@@ -292,7 +292,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
       StrStore text(u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for "
                     u"\"overflow-x\" and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be "
                     u"used.");
-      const StyleNoteDescriptor note{strict(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3,
+      const StyleNoteDescriptor note{strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3,
                                      u"cssmsoverflowxyused_msgcount"};
       addNote(object, note, text, declarationPlace(object));
     }
@@ -301,7 +301,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
   }
   static constexpr const char16_t *words[] = {u"visible", u"hidden", u"clip", u"scroll", u"auto", u""};
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"clip") && legacy(object) && !isQuiet(object)) {
+  if (isWord(token, u"clip") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text(u"The \"clip\" value is gaining support but may not yet be widely supported.");
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) {

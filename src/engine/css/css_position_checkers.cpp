@@ -43,7 +43,7 @@ bool checkPageValue(StyleObject &object) {
 }
 
 bool checkPaintOrderValue(StyleObject &object) {
-  if (!isQuiet(object) && legacy(object)) {
+  if (!isQuiet(object) && legacyMessages(object)) {
     StrStore text = format(u"The \"<name>\" property is an SVG 2 property that is supported by current versions of "
                            u"Chrome, Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet "
                            u"Explorer.",
@@ -83,7 +83,7 @@ bool checkPositionValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return object.matchFunction(u"running");
-  if (isWord(token, u"sticky") && legacy(object) && !isQuiet(object)) {
+  if (isWord(token, u"sticky") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property is not supported by Internet Explorer and "
                            u"Safari 12.4- (without the -webkit- prefix) but is supported (at least partially) by "
                            u"Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and Safari 13+.",
@@ -164,7 +164,7 @@ bool checkQuotesValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !isQuiet(object)) {
+    if (legacyMessages(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"auto\" value for the \"<name>\" property is gaining support but may not yet be "
                              u"widely supported.",
                              nameOf(object), u"");
@@ -192,7 +192,7 @@ bool checkReadingOrderValue(StyleObject &object) { return StyleObject::matchInte
 
 bool checkResizeValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
-  if (!isQuiet(object) && accessibility(object) && valueIsWord(object, u"none") &&
+  if (!isQuiet(object) && accessibilityOn(object) && valueIsWord(object, u"none") &&
       object.ruleTargetsElement(u"textarea")) {
     StrStore text(u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult "
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
@@ -205,7 +205,7 @@ bool checkResizeValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *flowRelative[] = {u"block", u"inline", u""};
   if (!takeWordIn(object, flowRelative)) return false;
-  if (legacy(object) && !isQuiet(object)) {
+  if (legacyMessages(object) && !isQuiet(object)) {
     StrStore text = format(u"The flow-relative \"block\" and \"inline\" values for the \"<name>\" property are "
                            u"gaining support but may not yet be widely supported.",
                            nameOf(object), u"");
@@ -247,7 +247,7 @@ bool checkRubyAlignValue(StyleObject &object) {
                                               u"distribute-letter", u"distribute-space", u"line-edge", u""};
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, older)) return false;
-  if (strict(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
+  if (strictCss(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
   return true;
 }
 
@@ -360,7 +360,7 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
   if (!args.styleObject) return;
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, flow_values::matchPointerEventsKeyword, 0);
-  if (!legacy(object)) return;
+  if (!flow_values::legacyMessages(object)) return;
   StrStore text = format(u"The \"<name>\" property is supported by current versions of all major browsers, including "
                          u"IE11. However, IE10 and Opera Mini do not support this property.",
                          nameOf(object), u"");

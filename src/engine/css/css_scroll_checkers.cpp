@@ -84,7 +84,7 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
   if (!takeWordIn(object, narrow)) return false;
-  if (!accessibility(object) || isQuiet(object)) return true;
+  if (!accessibilityOn(object) || isQuiet(object)) return true;
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");

@@ -117,7 +117,7 @@ bool textAlignValue(StyleObject &object) {
   static constexpr const char16_t *vendor[] = {
       u"-webkit-center", u"-webkit-left", u"-webkit-match-parent", u"-webkit-right",
       u"-moz-center",    u"-moz-left",    u"-moz-right",           u""};
-  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityChecking(object) &&
+  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityOn(object) &&
       !(object.contextFlags & StyleObject::Quiet))
     justifiedTextNote(object, *token);
   if (object.matchKeywordIn(plain)) return true;
@@ -130,7 +130,7 @@ bool textAlignValue(StyleObject &object) {
     }
     return true;
   }
-  if (!strictMode(object) && object.matchKeywordIn(vendor)) {
+  if (!strictCss(object) && object.matchKeywordIn(vendor)) {
     object.stateFlags |= StyleObject::PrefixedImageSeen;
     return true;
   }
@@ -253,7 +253,7 @@ bool textDecorationStyleValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"-moz-none")) return false;
   object.stateFlags |= StyleObject::PrefixedImageSeen;
-  if (strictMode(object))
+  if (strictCss(object))
     object.addNonStandardValueNote(*token, 2024032300, 0);
   else
     object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
@@ -276,7 +276,7 @@ bool textDecorationThicknessValue(StyleObject &object) {
   }
   if (object.matchTypedValue(nullptr, typePercentage, options, nullptr)) {
     object.syncTextPosition();
-    if (legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+    if (legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
       StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
@@ -307,7 +307,7 @@ bool textDecorationValue(StyleObject &object) {
   }
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
-    if (strictMode(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
+    if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
     StrStore text(u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and "
                   u"not yet widely supported.");
     if (extraInformation(object)) {
@@ -322,7 +322,7 @@ bool textDecorationValue(StyleObject &object) {
     counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, 2020051503, 5, 3, text,
             atToken(*thicknessToken));
   }
-  if (!(line || style || colour || thickness) || (thickness && quiet && strictMode(object))) {
+  if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
     return false;
   }
@@ -478,7 +478,7 @@ bool textOrientationValue(StyleObject &object) {
     object.appendCompatLink(text, u"text-orientation sideways");
     counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, 2023091800, 5, 3, text, atToken(*token));
   }
-  if ((right || isWord(*token, u"sideways")) && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+  if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
     const std::u16string_view name =
         object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
@@ -586,7 +586,7 @@ bool textTransformValue(StyleObject &object) {
     if (!next) break;
     if (!caseWord && object.matchKeywordIn(cases)) {
       caseWord = true;
-      if (isWord(*next, u"uppercase") && accessibilityChecking(object) && !(object.contextFlags & StyleObject::Quiet)) {
+      if (isWord(*next, u"uppercase") && accessibilityOn(object) && !(object.contextFlags & StyleObject::Quiet)) {
         const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
         StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
                       u"difficult for people with cognitive concerns such as dyslexia to read.");
@@ -651,7 +651,7 @@ bool textUnderlinePositionValue(StyleObject &object) {
     if (!token) break;
     if (!a && object.matchKeywordIn(first)) {
       a = true;
-      if (isWord(*token, u"from-font") && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+      if (isWord(*token, u"from-font") && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
         StrStore text = nameText(u"The \"from-font\" value for the \"", object,
                                  u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
@@ -687,7 +687,7 @@ bool textWrapStyleValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"pretty")) return false;
-  if (legacyOrBefore2027(object))
+  if (legacyUntil2027(object))
     object.addSupportNote(*token, 2025121500, u"text-wrap pretty", nullptr, supportNoteGaining | supportNoteOnce);
   return true;
 }

@@ -88,23 +88,6 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
 }
 
-bool extraInformation(const StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  return checker && checker->extraInformation();
-}
-bool legacyOption(const StyleObject &object) { return object.engine && markup::isLegacyEnabled(*object.engine); }
-bool legacyOrBefore2027(const StyleObject &object) {
-  return object.engine && markup::isLegacyEnabled27(*object.engine);
-}
-bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
-  return object.engine && object.engine->settingsFlag(group, bit);
-}
-bool accessibilityChecking(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }
-bool strictMode(const StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  return checker && checker->strictCss();
-}
-
 bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
              const char16_t *expectedText, uint32_t flags, uint64_t *count) {
   StyleListMatcher list;

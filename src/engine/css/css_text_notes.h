@@ -46,12 +46,12 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
                 const Location &where, bool evenQuiet = false);
 
 // The run's options.
-bool extraInformation(const StyleObject &object);
-bool legacyOption(const StyleObject &object);
-bool legacyOrBefore2027(const StyleObject &object);
-bool accessibilityChecking(const StyleObject &object);
-bool strictMode(const StyleObject &object);
-bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
+using value_common::accessibilityOn;
+using value_common::extraInformation;
+using value_common::legacyMessages;
+using value_common::legacyUntil2027;
+using value_common::settingsFlag;
+using value_common::strictCss;
 
 // A list run from the cursor (mode 1 comma list, 2 space list; maximum 0 no bound); counted receives the elements.
 bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,

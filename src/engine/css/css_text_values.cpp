@@ -175,7 +175,7 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
 bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags) {
   StyleChecker *checker = getStyleChecker();
   if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
-    if ((noteFlags & 2) && legacyOption(*this) &&
+    if ((noteFlags & 2) && legacyMessages(*this) &&
         checker->incrementCounter(u"css_touchactionnosafarisupport_msgcount") <= 1) {
       StrStore text(u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support "
                     u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");

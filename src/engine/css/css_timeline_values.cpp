@@ -158,7 +158,7 @@ bool StyleObject::matchSingleTransition(StyleObject &object) {
       StyleToken *token = object.tokenAtCursor();
       if (matchTransitionBehavior(object)) {
         behaviour = any = true;
-        if (legacy(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
+        if (legacyMessages(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
         continue;
       }
     }

@@ -1,7 +1,9 @@
 // The token tests and typed steps the value checkers share (css_value_common.h).
 #include "engine/css/css_value_common.h"
 
+#include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
 
 namespace value_common {
@@ -64,6 +66,26 @@ bool matchAngleToken(StyleObject &object, bool zero, bool report) {
   const uint32_t start = 0;
   if (!checker->isStyleAngle(&object, *token, &start, &flags, recordOf(object, report))) return false;
   return take(object);
+}
+
+bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
+  return object.engine && object.engine->settingsFlag(group, bit);
+}
+
+bool accessibilityOn(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }
+
+bool extraInformation(const StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  return checker && checker->extraInformation();
+}
+
+bool legacyMessages(const StyleObject &object) { return object.engine && markup::isLegacyEnabled(*object.engine); }
+
+bool legacyUntil2027(const StyleObject &object) { return object.engine && markup::isLegacyEnabled27(*object.engine); }
+
+bool strictCss(const StyleObject &object) {
+  const StyleChecker *checker = object.getStyleChecker();
+  return checker && checker->strictCss();
 }
 
 } // namespace value_common

@@ -1,6 +1,6 @@
 #pragma once
 // The small token tests and typed steps every family of value checkers uses: the quiet test, keyword and
-// punctuation tests on a token, one <time> or <angle> token at the cursor.
+// punctuation tests on a token, one <time> or <angle> token at the cursor, the run's options.
 #include <cstdint>
 #include <string_view>
 
@@ -26,5 +26,13 @@ bool isPunctuation(const StyleToken &token, char16_t c);
 // (none while the value is quiet).
 bool matchTimeToken(StyleObject &object, bool negativeAllowed, bool report);
 bool matchAngleToken(StyleObject &object, bool zero, bool report);
+
+// The run's options as a value checker reads them (false without an engine or a checker).
+bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
+bool accessibilityOn(const StyleObject &object);
+bool extraInformation(const StyleObject &object);
+bool legacyMessages(const StyleObject &object);
+bool legacyUntil2027(const StyleObject &object);
+bool strictCss(const StyleObject &object);
 
 } // namespace value_common

@@ -40,7 +40,7 @@ bool touchActionValue(StyleObject &object) {
   static constexpr const char16_t *alone[] = {u"auto", u"manipulation", u""};
   if (object.matchKeywordIn(alone)) return true;
   if (object.matchKeyword(u"none")) {
-    if (!isQuiet(object) && accessibilityChecking(object) && object.engine && object.engine->isAccAndWCAG20Enabled() &&
+    if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.engine->isAccAndWCAG20Enabled() &&
         settingsFlag(object, 1035, 4)) {
       StrStore text(u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming "
                     u"capability. This may prevent people with low vision conditions from being able to read and "
@@ -200,7 +200,7 @@ bool unicodeBidiValue(StyleObject &object) {
   static constexpr const char16_t *newer[] = {u"isolate-override", u"plaintext", u""};
   static constexpr const char16_t *vendor[] = {u"-webkit-isolate", u"-webkit-plaintext", u""};
   if (object.matchKeywordIn(plain)) return true;
-  const bool notes = legacyOption(object) && !isQuiet(object);
+  const bool notes = legacyMessages(object) && !isQuiet(object);
   if (object.matchKeyword(u"isolate")) {
     if (notes) {
       StrStore text(u"The \"isolate\" value for the \"unicode-bidi\" property is not supported by Edge 18-, Internet "
@@ -366,7 +366,7 @@ bool willChangeValue(StyleObject &object) {
 bool wordBreakValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
-  if (!strictMode(object) && object.matchKeyword(u"auto-phrase")) {
+  if (!strictCss(object) && object.matchKeyword(u"auto-phrase")) {
     object.addExperimentalValueNote(*token, 2024050301, u"auto-phrase", 0);
     return true;
   }
@@ -403,7 +403,7 @@ bool wordSpacingValue(StyleObject &object) {
     counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8, 2014092608, 5, 0x103, text,
             atToken(*token), true);
   }
-  if (!isQuiet(object) && accessibilityChecking(object)) {
+  if (!isQuiet(object) && accessibilityOn(object)) {
     const bool wcag21 = object.engine && object.engine->isWCAG21Enabled();
     StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
     text.appendText(u" Ensure that this value \"");
@@ -546,7 +546,7 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
                   u"engine purposes.||");
     counted(object, u"displaynonevisibilityhiddenseo_msgcount", 1, 64, 2010052500, 21, 0x2000003, text, where);
   }
-  if (display && textnotes::accessibilityChecking(object)) {
+  if (display && textnotes::accessibilityOn(object)) {
     StrStore text(u"Using \"display: none\" removes elements from the accessibility tree.");
     if (textnotes::extraInformation(object)) {
       StrStore address;
