@@ -52,7 +52,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
     const StyleNoteDescriptor note{withWcag ? 2018061303 : 2018061304, 64, 29, withWcag ? 0x20011u : 0x11u, 1,
                                    u"cssletterspacingacc148_msgcount"};
-    addNoteEvenIfQuiet(object, note, text, tokenPlace(*token));
+    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, tokenPlace(*token));
   }
   return true;
 }

@@ -142,19 +142,6 @@ bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &tex
   return addCountedNote(object, note, note.counterName, text, where);
 }
 
-bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
-  StyleChecker *checker = object.getStyleChecker();
-  if (!checker) return false;
-  const std::u16string_view counter(note.counterName);
-  if (note.limit != 0 && checker->incrementCounter(counter) > note.limit) return false;
-  if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
-  if (checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where) & 1) {
-    checker->giveBackCount(counter);
-    return false;
-  }
-  return true;
-}
-
 StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {
   StrStore out;
   const std::u16string_view text(pattern);

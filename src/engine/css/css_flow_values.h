@@ -34,8 +34,6 @@ bool valueIsWord(StyleObject &object, std::u16string_view keyword);
 // A property known only with the -ms- prefix, written without it: marked not checkable and its value taken whole
 // (true); false when the prefix is there and the value is to be checked.
 bool msOnly(StyleObject &object);
-// A counted note that is also given while the value is quiet (the count-limited note without the quiet test).
-bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
 
 // --- lists (modes of StyleListMatcher: 1 comma, 2 space) ---
 bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,

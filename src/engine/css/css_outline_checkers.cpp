@@ -190,7 +190,7 @@ bool checkOverflowValue(StyleObject &object) {
       ++object.cursor;
       accept(object);
       const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
-      addNoteEvenIfQuiet(object, descriptor, message, tokenPlace(*token));
+      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, tokenPlace(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
@@ -367,7 +367,7 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
   }
   static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3,
                                             u"css_moz_outline_radius_obsolete_msgcount"};
-  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
+  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, declarationPlace(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

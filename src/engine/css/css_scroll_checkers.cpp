@@ -89,7 +89,7 @@ bool checkScrollbarWidthValue(StyleObject &object) {
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
   static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
-  if (!addNoteEvenIfQuiet(object, note, text, tokenPlace(*token))) return true;
+  if (!addCountedNoteEvenIfQuiet(object, note, note.counterName, text, tokenPlace(*token))) return true;
   StyleChecker *checker = object.getStyleChecker();
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
@@ -240,7 +240,7 @@ void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
                 u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
                 u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
   static constexpr StyleNoteDescriptor note{2004072300, 8, 11, 0x2000003, 1, u"scrollbar_color_change_msgcount"};
-  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
+  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, declarationPlace(object));
 }
 
 void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {

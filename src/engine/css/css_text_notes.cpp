@@ -74,11 +74,8 @@ bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, u
   note.category = category;
   note.flags = flags;
   note.limit = limit;
-  const uint32_t saved = object.contextFlags;
-  if (evenQuiet) object.contextFlags &= ~StyleObject::Quiet;
-  const bool added = addCountedNote(object, note, counter, text, where);
-  object.contextFlags = saved;
-  return added;
+  if (evenQuiet) return addCountedNoteEvenIfQuiet(object, note, counter, text, where);
+  return addCountedNote(object, note, counter, text, where);
 }
 
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
