@@ -52,7 +52,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
     const StyleNoteDescriptor note{withWcag ? 2018061303 : 2018061304, 64, 29, withWcag ? 0x20011u : 0x11u, 1,
                                    u"cssletterspacingacc148_msgcount"};
-    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, tokenPlace(*token));
+    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token));
   }
   return true;
 }
@@ -95,7 +95,7 @@ bool checkLineHeightValue(StyleObject &object) {
       appendReferenceLink(object, text, u"line-height", u"");
       static constexpr StyleNoteDescriptor note{2016100302, 8, 11, 3, 1,
                                                 u"css_line_height_use_number_value_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -145,7 +145,7 @@ void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
   appendReferenceLink(object, text, u"list-style-type", u"#browser_compatibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(3, 2021090301, 8, 5, text, tokenPlace(token));
+  checker->addMessage(3, 2021090301, 8, 5, text, atToken(token));
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
@@ -454,7 +454,7 @@ bool checkListStyleTypeValue(StyleObject &object) {
       object.appendCompatLink(text, u"list-style-type string");
       static constexpr StyleNoteDescriptor note{2014091900, 8, 5, 3, 1,
                                                 u"css_list_style_type_string_value_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return accept(object);
   }
@@ -522,7 +522,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
     const StyleNoteDescriptor note{background ? 2022050203 : 2022050204, 8, 5, 3, 1, nullptr};
-    addCountedNote(object, note, counter, text, tokenPlace(*token));
+    addCountedNote(object, note, counter, text, atToken(*token));
   }
   return true;
 }
@@ -598,7 +598,7 @@ void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t m
                   u"text size. [AA, 1.4.4].");
   appendReferenceLink(object, text, property, u"#accessibility");
   const StyleNoteDescriptor note{messageId, 8, 23, 0x10011, 1, counter};
-  addNote(object, note, text, valuePlace(object));
+  addNote(object, note, text, atValue(object));
 }
 
 } // namespace
@@ -620,7 +620,7 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "
                 u"100%\".");
   static constexpr StyleNoteDescriptor note{2018041100, 64, 30, 3, 1, u"numcssmaxwidth100pnoheighttip_msgcount"};
-  addNote(object, note, text, valuePlace(object));
+  addNote(object, note, text, atValue(object));
 }
 
 // --- the length callbacks --------------------------------------------------------------------------------------------

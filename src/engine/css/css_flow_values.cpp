@@ -124,10 +124,6 @@ bool wcag21(const StyleObject &object) { return value_common::settingsFlag(objec
 
 std::u16string_view nameOf(const StyleObject &object) { return object.name.text(); }
 
-Location tokenPlace(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
-Location valuePlace(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
-Location declarationPlace(const StyleObject &object) { return object.getOuterMessageLocation(); }
-
 void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
                          std::u16string_view fragment) {
   if (!object.engine) return;

@@ -64,9 +64,9 @@ inline bool quiet(const StyleObject &object) { return value_common::isQuiet(obje
 // "<name>" of the declaration as written.
 std::u16string_view nameOf(const StyleObject &object);
 // The place of the token's message, of the value, and of the declaration.
-Location tokenPlace(const StyleToken &token);
-Location valuePlace(const StyleObject &object);
-Location declarationPlace(const StyleObject &object);
+using value_common::atName;
+using value_common::atToken;
+using value_common::atValue;
 // The link to the CSS reference site page of the property (fragment may be empty); extra information only.
 void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
                          std::u16string_view fragment);

@@ -98,7 +98,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   appendReferenceLink(object, text, u"mask-clip", u"");
   static constexpr StyleNoteDescriptor note{2024040205, 8, 50, 259, 3,
                                             u"css_mask_clip_non_standard_value_used_msgcount"};
-  addNote(object, note, text, tokenPlace(*token));
+  addNote(object, note, text, atToken(*token));
   return true;
 }
 
@@ -121,7 +121,7 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
         engine->appendVisitForMoreInfo(text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation", 0);
       static constexpr StyleNoteDescriptor note{2023102601, 8, 44, 3, 1,
                                                 u"css_image_rendering_none_security_msg_used_msgcount"};
-      addNote(*this, note, text, valuePlace(*this));
+      addNote(*this, note, text, atValue(*this));
     }
     return true;
   }

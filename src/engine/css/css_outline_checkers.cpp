@@ -174,7 +174,7 @@ bool checkOverflowWrapValue(StyleObject &object) {
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
     static constexpr StyleNoteDescriptor note{2022042100, 8, 5, 3, 1, u"css_overflow_wrap_anywhere_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -190,7 +190,7 @@ bool checkOverflowValue(StyleObject &object) {
       ++object.cursor;
       accept(object);
       const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
-      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, tokenPlace(*token));
+      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, atToken(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
@@ -219,7 +219,7 @@ bool checkOverlayValue(StyleObject &object) {
                   u"the overlay value of any element.");
     appendReferenceLink(object, text, u"overlay", u"");
     static constexpr StyleNoteDescriptor note{2024042501, 8, 16, 3, 3, u"css_overlay_prop_used_msgcount"};
-    addNote(object, note, text, declarationPlace(object));
+    addNote(object, note, text, atName(object));
   }
   static constexpr const char16_t *words[] = {u"auto", u"none", u""};
   return takeWordIn(object, words);
@@ -266,7 +266,7 @@ bool checkOutlineStyleValue(StyleObject &object) {
                              nameOf(object), token->text());
       object.appendCompatLink(text, u"outline-style auto");
       static constexpr StyleNoteDescriptor note{2021030902, 64, 5, 3, 1, u"css_outlinestyle_auto_value_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -294,7 +294,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
                     u"used.");
       const StyleNoteDescriptor note{strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3,
                                      u"cssmsoverflowxyused_msgcount"};
-      addNote(object, note, text, declarationPlace(object));
+      addNote(object, note, text, atName(object));
     }
     static constexpr const char16_t *words[] = {u"visible", u"hidden", u"scroll", u"auto", u""};
     return takeWordIn(object, words);
@@ -319,7 +319,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
       }
     }
     static constexpr StyleNoteDescriptor note{2020041304, 8, 5, 3, 3, u"cssoverflowxy_clipvalue_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -362,12 +362,12 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
                 u"no support, and should not be used.");
   object.appendCompatLink(text, u"-moz-outline-radius");
   if (standards) {
-    addMessage(0x103, 2023030903, 8, 52, text, declarationPlace(object));
+    addMessage(0x103, 2023030903, 8, 52, text, atName(object));
     return;
   }
   static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3,
                                             u"css_moz_outline_radius_obsolete_msgcount"};
-  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, declarationPlace(object));
+  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

@@ -50,7 +50,7 @@ bool checkPaintOrderValue(StyleObject &object) {
                            nameOf(object), u"");
     object.appendCompatLink(text, nullptr);
     static constexpr StyleNoteDescriptor note{2016051209, 64, 5, 3, 1, u"svg_paintorderused_msgcount"};
-    addNote(object, note, text, declarationPlace(object));
+    addNote(object, note, text, atName(object));
   }
   if (!object.tokenized()) object.tokenize();
   if (takeWordIn(object, normalWord)) return true;
@@ -96,7 +96,7 @@ bool checkPositionValue(StyleObject &object) {
     }
     static constexpr StyleNoteDescriptor note{2014092206, 64, 5, 3, 1,
                                               u"css_position_sticky_value_compat_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   // The positioning notes of the token belong to the accessibility notes of values.
   return true;
@@ -170,7 +170,7 @@ bool checkQuotesValue(StyleObject &object) {
                              nameOf(object), u"");
       object.appendCompatLink(text, u"quotes auto");
       static constexpr StyleNoteDescriptor note{2022102902, 8, 5, 3, 1, u"css_quotes_auto_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -198,7 +198,7 @@ bool checkResizeValue(StyleObject &object) {
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
                   u"\"max-width\", and/or \"max-height\" properties instead.");
     static constexpr StyleNoteDescriptor note{2020021100, 8, 4, 0x11, 3, u"cssresizenone_textarea_acc_msgcount"};
-    addNote(object, note, text, valuePlace(object));
+    addNote(object, note, text, atValue(object));
   }
   static constexpr const char16_t *words[] = {u"none", u"both", u"horizontal", u"vertical", u""};
   if (takeWordIn(object, words)) return true;
@@ -217,7 +217,7 @@ bool checkResizeValue(StyleObject &object) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
     static constexpr StyleNoteDescriptor note{2023032402, 8, 5, 3, 3, u"css_resize_block_inline_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -277,7 +277,7 @@ bool checkRubyPositionValue(StyleObject &object) {
       object.appendCompatLink(text, u"ruby inter-character");
       static constexpr StyleNoteDescriptor note{2023022704, 8, 5, 3, 3,
                                                 u"css_ruby_position_inter_character_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -303,7 +303,7 @@ bool checkRubyPositionValue(StyleObject &object) {
                            nameOf(object), u"");
     object.appendCompatLink(text, u"ruby alternate");
     static constexpr StyleNoteDescriptor note{2023022705, 8, 5, 3, 3, u"css_ruby_position_alternate_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*alternate));
+    addNote(object, note, text, atToken(*alternate));
   }
   return true;
 }
@@ -366,5 +366,5 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
                          nameOf(object), u"");
   object.appendCompatLink(text, nullptr);
   static constexpr StyleNoteDescriptor note{2017010600, 64, 5, 3, 1, u"numcsspointereventspropused_msgcount"};
-  addNote(object, note, text, declarationPlace(object));
+  addNote(object, note, text, atName(object));
 }

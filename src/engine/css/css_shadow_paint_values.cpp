@@ -51,7 +51,7 @@ bool StyleObject::matchShadow(StyleObject &object) {
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
                       u"values.");
-        checker->addMessage(3, 2023030700, 16, 64, text, tokenPlace(first));
+        checker->addMessage(3, 2023030700, 16, 64, text, atToken(first));
       }
   }
   return restore(object, start);
@@ -72,7 +72,7 @@ bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
           if (isQuiet(object)) return restore(object, entry);
           if (StyleChecker *checker = object.getStyleChecker()) {
             StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
-            checker->addMessage(3, 2020092300, 16, 64, text, tokenPlace(*token));
+            checker->addMessage(3, 2020092300, 16, 64, text, atToken(*token));
           }
         }
       }

@@ -60,7 +60,7 @@ bool expectKeyword(StyleObject &object, std::u16string_view keyword) {
       StrStore text(u"Expected '");
       text.appendChars(keyword.data(), keyword.size());
       text.appendText(u"' here.");
-      checker->addMessage(3, -1, 16, 16, text, tokenPlace(*token));
+      checker->addMessage(3, -1, 16, 16, text, atToken(*token));
     }
   return false;
 }
@@ -97,7 +97,7 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore message(command.error);
         if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
-        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, tokenPlace(*token));
+        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, atToken(*token));
       }
     return restore(object, entry);
   }

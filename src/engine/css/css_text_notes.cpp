@@ -23,10 +23,6 @@ const StyleToken *takeWordIn(StyleObject &object, const char16_t *const *words) 
   return token;
 }
 
-Location atToken(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
-Location atValue(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
-Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
-
 void appendName(StrStore &text, const StyleObject &object) {
   const std::u16string_view name = object.name.text();
   text.appendChars(name.data(), name.size());

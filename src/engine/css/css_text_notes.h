@@ -21,9 +21,9 @@ bool textIn(std::u16string_view text, const char16_t *const *words);
 const StyleToken *takeWordIn(StyleObject &object, const char16_t *const *words);
 
 // The message locations of a note: at a token, at the whole value, at the name (else the value).
-Location atToken(const StyleToken &token);
-Location atValue(const StyleObject &object);
-Location atName(const StyleObject &object);
+using value_common::atName;
+using value_common::atToken;
+using value_common::atValue;
 
 // Appends the property name as written, and a token's text.
 void appendName(StrStore &text, const StyleObject &object);

@@ -208,6 +208,6 @@ void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken 
   else
     text.appendText(u" The time unit is required for time values, even for the value 0. The value 0 does not "
                     u"represent 0s or 0ms.");
-  addMessage(3, messageId, 16, 16, text, tokenPlace(*token));
+  addMessage(3, messageId, 16, 16, text, atToken(*token));
   object.contextFlags |= StyleObject::TimeUnitReported;
 }

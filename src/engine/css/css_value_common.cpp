@@ -68,6 +68,10 @@ bool matchAngleToken(StyleObject &object, bool zero, bool report) {
   return take(object);
 }
 
+Location atToken(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
+Location atValue(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
+Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
+
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
   return object.engine && object.engine->settingsFlag(group, bit);
 }

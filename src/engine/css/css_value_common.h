@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/location.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -26,6 +27,11 @@ bool isPunctuation(const StyleToken &token, char16_t c);
 // (none while the value is quiet).
 bool matchTimeToken(StyleObject &object, bool negativeAllowed, bool report);
 bool matchAngleToken(StyleObject &object, bool zero, bool report);
+
+// The message locations of a note: at a token, at the whole value, at the declaration.
+Location atToken(const StyleToken &token);
+Location atValue(const StyleObject &object);
+Location atName(const StyleObject &object);
 
 // The run's options as a value checker reads them (false without an engine or a checker).
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
