@@ -74,16 +74,8 @@ bool msOnly(StyleObject &object) {
 
 bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
                  const char16_t *expected, uint32_t flags) {
-  StyleListMatcher list;
-  list.mode = mode;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.flags = flags;
-  list.styleObject = &object;
   const uint64_t entry = object.cursor;
-  if (!list.match()) return restore(object, entry);
+  if (!value_common::runList(object, mode, minimum, maximum, element, expected, flags)) return restore(object, entry);
   return accept(object);
 }
 

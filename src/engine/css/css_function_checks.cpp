@@ -82,16 +82,7 @@ void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t
 
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,
           ValueCheckCallback element, const char16_t *expected, uint64_t *count) {
-  StyleListMatcher matcher;
-  matcher.mode = mode;
-  matcher.minCount = minimum;
-  matcher.maxCount = maximum;
-  matcher.flags = flags;
-  matcher.elementCheck = element;
-  matcher.expectedText = expected;
-  matcher.matchedCount = count;
-  matcher.styleObject = &object;
-  return matcher.match();
+  return value_common::runList(object, mode, minimum, maximum, element, expected, flags, count);
 }
 
 namespace {

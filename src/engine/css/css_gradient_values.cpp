@@ -93,7 +93,8 @@ bool conicColorStopItem(StyleObject &object) {
 
 bool legacyLinearDirection(StyleObject &object) {
   const uint64_t entry = object.cursor;
-  if ((value_common::matchAngleToken(object, false, false) || object.matchSideOrCorner()) && !object.requireComma()) object.cursor = entry;
+  if ((value_common::matchAngleToken(object, false, false) || object.matchSideOrCorner()) && !object.requireComma())
+    object.cursor = entry;
   object.syncTextPosition();
   return true;
 }

@@ -81,20 +81,6 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
 }
 
-bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
-             const char16_t *expectedText, uint32_t flags, uint64_t *count) {
-  StyleListMatcher list;
-  list.mode = mode;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expectedText;
-  list.flags = flags;
-  list.matchedCount = count;
-  list.styleObject = &object;
-  return list.match();
-}
-
 bool oneKeyword(StyleObject &object, const char16_t *const *words) { return object.matchKeywordIn(words); }
 
 } // namespace textnotes

@@ -53,9 +53,7 @@ using value_common::legacyUntil2027;
 using value_common::settingsFlag;
 using value_common::strictCss;
 
-// A list run from the cursor (mode 1 comma list, 2 space list; maximum 0 no bound); counted receives the elements.
-bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
-             const char16_t *expectedText, uint32_t flags = 0, uint64_t *counted = nullptr);
+using value_common::runList;
 // A whole value of keywords only: one keyword of the list.
 bool oneKeyword(StyleObject &object, const char16_t *const *words);
 

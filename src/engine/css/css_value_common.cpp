@@ -2,6 +2,7 @@
 #include "engine/css/css_value_common.h"
 
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
@@ -25,6 +26,20 @@ bool isWordIn(const StyleToken *token, const char16_t *const *words) { return to
 
 bool isPunctuation(const StyleToken &token, char16_t c) {
   return !token.isQuoted() && token.length() == 1 && token.text()[0] == c;
+}
+
+bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
+             const char16_t *expectedText, uint32_t flags, uint64_t *count) {
+  StyleListMatcher list;
+  list.mode = mode;
+  list.minCount = minimum;
+  list.maxCount = maximum;
+  list.elementCheck = element;
+  list.expectedText = expectedText;
+  list.flags = flags;
+  list.matchedCount = count;
+  list.styleObject = &object;
+  return list.match();
 }
 
 namespace {

@@ -22,6 +22,11 @@ bool isWordIn(const StyleToken *token, const char16_t *const *words);
 // Whether the token is the one punctuation character (not quoted).
 bool isPunctuation(const StyleToken &token, char16_t c);
 
+// A list run from the cursor (StyleListMatcher: mode 1 comma list, 2 space list; maximum 0 no bound; flags its
+// bits); count receives the elements. On failure the cursor is where it was (kept partial with keepPartial).
+bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
+             const char16_t *expectedText, uint32_t flags = 0, uint64_t *count = nullptr);
+
 // One token at the cursor that the checker's typed test takes as a <time> (negativeAllowed: a negative one too) or
 // an <angle> (zero: a unitless zero too), taken with the text position synced. report: the test's own messages
 // (none while the value is quiet).

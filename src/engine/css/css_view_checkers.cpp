@@ -306,7 +306,9 @@ bool voiceBalanceValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"left", u"center", u"right", u"leftwards", u"rightwards", u""};
   return object.matchKeywordIn(words) || numberIn(object, -100, 100, typeNumber);
 }
-bool voiceDurationValue(StyleObject &object) { return object.matchKeyword(u"auto") || value_common::matchTimeToken(object, false, false); }
+bool voiceDurationValue(StyleObject &object) {
+  return object.matchKeyword(u"auto") || value_common::matchTimeToken(object, false, false);
+}
 bool voiceFamilyValue(StyleObject &object) {
   object.cursor = object.tokenCountOf();
   object.syncTextPosition();
