@@ -7,6 +7,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
@@ -34,12 +35,7 @@ bool matchAltTextItemElement(StyleObject &object) { return object.matchAltTextIt
 
 // A space list of at least one element.
 bool spaceList(StyleObject &object, ValueCheckCallback element) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 1;
-  list.elementCheck = element;
-  list.styleObject = &object;
-  return list.match();
+  return value_common::runList(object, 2, 1, 0, element, nullptr);
 }
 
 } // namespace

@@ -105,19 +105,9 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
 }
 
 bool StyleObject::matchCoordinatePair(bool quietForm) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 2;
-  list.maxCount = 2;
-  list.elementCheck = StyleObject::matchLengthPercentageValue;
-  if (!quietForm) {
-    list.flags = 0x20;
-    list.expectedText = u"<length-percentage> value";
-  }
-  list.styleObject = this;
-  const uint64_t entry = cursor;
-  if (!list.match()) return restore(*this, entry);
-  return accept(*this);
+  if (quietForm) return elementList(*this, 2, matchLengthPercentageValue, 2, 2, nullptr);
+  return elementList(*this, 2, matchLengthPercentageValue, 2, 2, u"<length-percentage> value",
+                     StyleListMatcher::expectComma);
 }
 
 bool StyleObject::matchCommandEndPoint() {
@@ -131,14 +121,8 @@ bool StyleObject::matchCommandEndPoint() {
 bool StyleObject::matchArcRadii() {
   const uint64_t entry = cursor;
   if (!matchKeyword(u"of")) return false;
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 1;
-  list.maxCount = 2;
-  list.elementCheck = StyleObject::matchLengthPercentageValue;
-  list.styleObject = this;
-  if (!list.match()) return restore(*this, entry);
-  return accept(*this);
+  if (!elementList(*this, 2, matchLengthPercentageValue, 1, 2, nullptr)) return restore(*this, entry);
+  return true;
 }
 
 bool StyleObject::matchArcSweep() { return takeWordIn(*this, sweepWords); }
