@@ -72,7 +72,7 @@ bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16
 // One later item of a stop list: an optional hint with its comma, a colour, its optional positions.
 bool colorStopItem(StyleObject &object, bool (*hint)(StyleObject &), bool (*positions)(StyleObject &)) {
   const uint64_t entry = object.cursor;
-  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColorToken(object)) {
+  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColor(object)) {
     object.cursor = entry;
     return false;
   }
@@ -108,7 +108,7 @@ bool legacyPosition(StyleObject &object) {
 }
 
 bool legacyRadialStop(StyleObject &object) {
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   lengthPercentageElement(object);
   return true;
 }
@@ -231,13 +231,13 @@ bool StyleObject::matchConicStopPositions() {
 }
 
 bool StyleObject::matchLinearColorStop() {
-  if (!matchColorToken(*this)) return false;
+  if (!matchColor(*this)) return false;
   matchLinearStopPositions();
   return true;
 }
 
 bool StyleObject::matchConicColorStop() {
-  if (!matchColorToken(*this)) return false;
+  if (!matchColor(*this)) return false;
   matchConicStopPositions();
   return true;
 }

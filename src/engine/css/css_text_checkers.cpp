@@ -79,13 +79,13 @@ bool strokeValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (token && token->isFunctionNamed(u"url")) {
     StyleObject::matchImageValue(object);
-    if (!object.matchKeyword(u"none")) StyleObject::matchColorToken(object);
+    if (!object.matchKeyword(u"none")) StyleObject::matchColor(object);
     return true;
   }
-  return StyleObject::matchColorToken(object);
+  return StyleObject::matchColor(object);
 }
 
-bool strokeColorValue(StyleObject &object) { return runList(object, 1, 1, 0, StyleObject::matchColorToken, nullptr); }
+bool strokeColorValue(StyleObject &object) { return runList(object, 1, 1, 0, StyleObject::matchColor, nullptr); }
 
 bool dashValue(StyleObject &object) {
   return object.matchValue(nullptr, typeLength | typePercentage | typeNumber, typedmode::nonNegative, nullptr);
@@ -298,7 +298,7 @@ bool textDecorationValue(StyleObject &object) {
       line = true;
     else if (!style && textDecorationStyleValue(object))
       style = true;
-    else if (!colour && StyleObject::matchColorToken(object))
+    else if (!colour && StyleObject::matchColor(object))
       colour = true;
     else if (!thickness && (thicknessToken = object.tokenAtCursor(), textDecorationThicknessValue(object)))
       thickness = true;
@@ -390,10 +390,10 @@ bool textEmphasisStyleValue(StyleObject &object) {
 
 bool textEmphasisValue(StyleObject &object) {
   if (textEmphasisStyleValue(object)) {
-    StyleObject::matchColorToken(object);
+    StyleObject::matchColor(object);
     return true;
   }
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   textEmphasisStyleValue(object);
   return true;
 }
@@ -539,10 +539,10 @@ bool lineWidth(StyleObject &object) {
 
 bool textStrokeValue(StyleObject &object) {
   if (lineWidth(object)) {
-    StyleObject::matchColorToken(object);
+    StyleObject::matchColor(object);
     return true;
   }
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   lineWidth(object);
   return true;
 }
@@ -747,7 +747,7 @@ List textCheckers() {
       {u"text-box-trim", textBoxTrimValue},
       {u"text-combine-upright", textCombineUprightValue},
       {u"text-decoration", textDecorationValue},
-      {u"text-decoration-color", StyleObject::matchColorToken},
+      {u"text-decoration-color", StyleObject::matchColor},
       {u"text-decoration-inset", textDecorationInsetValue},
       {u"text-decoration-line", textDecorationLineValue},
       {u"text-decoration-skip", textDecorationSkipValue},
@@ -755,7 +755,7 @@ List textCheckers() {
       {u"text-decoration-style", textDecorationStyleValue},
       {u"text-decoration-thickness", textDecorationThicknessValue},
       {u"text-emphasis", textEmphasisValue},
-      {u"text-emphasis-color", StyleObject::matchColorToken},
+      {u"text-emphasis-color", StyleObject::matchColor},
       {u"text-emphasis-position", textEmphasisPositionValue},
       {u"text-emphasis-style", textEmphasisStyleValue},
       {u"text-indent", textIndentValue},
