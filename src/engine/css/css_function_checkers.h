@@ -26,7 +26,7 @@ StyleToken *functionToken(StyleObject &arguments);
 void setFunctionType(StyleObject &arguments, int32_t type);
 // The token at the cursor when it is the keyword (unquoted, ignoring case); it is not taken.
 bool keywordAtCursor(StyleObject &object, std::u16string_view keyword);
-bool isKeyword(const StyleToken &token, std::u16string_view keyword);
+using value_common::isWord;
 // Where a note about the function name goes: the name token when it has a place, else the argument text.
 Location nameLocation(const StyleObject &arguments);
 // Whether a count-limited note may still be shown: the arguments are not quiet and its counter is below the limit

@@ -24,13 +24,9 @@ void setFunctionType(StyleObject &arguments, int32_t type) {
   if (StyleToken *token = functionToken(arguments)) setTokenValueType(*token, type);
 }
 
-bool isKeyword(const StyleToken &token, std::u16string_view keyword) {
-  return !token.isQuoted() && ascii_names::equalsNoCase(token.text(), keyword);
-}
-
 bool keywordAtCursor(StyleObject &object, std::u16string_view keyword) {
   StyleToken *token = object.tokenAtCursor();
-  return token && isKeyword(*token, keyword);
+  return isWord(token, keyword);
 }
 
 Location nameLocation(const StyleObject &arguments) {
@@ -136,7 +132,7 @@ bool acceptAny(StyleObject &object) {
 
 namespace function_seams {
 
-using function_checks::isKeyword;
+using value_common::isWord;
 
 namespace {
 

@@ -34,7 +34,7 @@ void positionError(StyleObject &arguments, const StyleToken &at, int32_t id) {
 // [ at <position> ]? at the cursor: 1 matched, 0 nothing there, -1 at without a position (reported).
 int32_t atPosition(StyleObject &arguments, int32_t id) {
   StyleToken *at = arguments.tokenAtCursor();
-  if (!at || !isKeyword(*at, u"at")) return 0;
+  if (!at || !isWord(*at, u"at")) return 0;
   ++arguments.cursor;
   if (function_seams::matchPosition(arguments)) return 1;
   positionError(arguments, *at, id);
@@ -171,7 +171,7 @@ bool conicGradient(StyleObject &arguments) {
   if (!arguments.tokenized()) arguments.tokenize();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   bool matched = methodFirst;
-  if (StyleToken *from = arguments.tokenAtCursor(); from && isKeyword(*from, u"from")) {
+  if (StyleToken *from = arguments.tokenAtCursor(); from && isWord(*from, u"from")) {
     ++arguments.cursor;
     if (!value_common::matchAngleToken(arguments, false, false)) {
       if (!isQuiet(arguments)) {
@@ -209,7 +209,7 @@ bool radialGradient(StyleObject &arguments) {
   const uint64_t start = arguments.cursor;
   bool matched = methodFirst;
   const auto isAt = [&](uint64_t index, std::u16string_view word) {
-    return index < arguments.tokenCountOf() && isKeyword(arguments.tokens[index], word);
+    return index < arguments.tokenCountOf() && isWord(arguments.tokens[index], word);
   };
   const uint32_t lengths = StyleObject::typeLength | StyleObject::typePercentage;
   if (isAt(start, u"circle") || isAt(start + 1, u"circle")) {

@@ -174,7 +174,7 @@ bool calcSize(StyleObject &arguments) {
   }
   const uint64_t basisEnd = arguments.cursor;
   const StyleToken *last = arguments.tokenBeforeCursor();
-  const bool any = last && isKeyword(*last, u"any");
+  const bool any = last && isWord(*last, u"any");
   int32_t type = 0;
   if (!arguments.expectComma(1) || !arguments.matchCalcSum(type)) {
     arguments.cursor = entry;

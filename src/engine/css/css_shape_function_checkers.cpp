@@ -62,7 +62,7 @@ bool matchTrackBreadth(StyleObject &object) {
 bool shapeWithPosition(StyleObject &arguments, bool radius, int32_t positionId) {
   if (arguments.cursor >= arguments.tokenCountOf()) return radius;
   const uint64_t afterRadius = arguments.cursor;
-  if (StyleToken *at = arguments.tokenAtCursor(); at && isKeyword(*at, u"at")) {
+  if (StyleToken *at = arguments.tokenAtCursor(); at && isWord(*at, u"at")) {
     ++arguments.cursor;
     if (function_seams::matchPosition(arguments)) return true;
     if (!isQuiet(arguments)) {
@@ -397,7 +397,7 @@ namespace function_checkers {
 bool path(StyleObject &arguments) {
   StyleToken *first = arguments.takeToken();
   if (!first) return false;
-  if (!first->isQuoted() && arguments.cursor == 1 && (isKeyword(*first, u"nonzero") || isKeyword(*first, u"evenodd"))) {
+  if (!first->isQuoted() && arguments.cursor == 1 && (isWord(*first, u"nonzero") || isWord(*first, u"evenodd"))) {
     const bool clipPath = (arguments.contextFlags & StyleObject::Nested) && arguments.parent &&
                           ascii_names::equalsNoCase(arguments.parent->name.text(), u"clip-path");
     if (!clipPath) {
