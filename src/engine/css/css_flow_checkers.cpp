@@ -92,7 +92,7 @@ bool checkLineHeightValue(StyleObject &object) {
                         u"percentage line-heights have poor inheritance behavior.");
       else
         text.appendText(u"In most cases this is preferred.");
-      appendReferenceLink(object, text, u"line-height", u"");
+      appendReferencePage(text, object, u"line-height", nullptr);
       static constexpr StyleNoteDescriptor note{2016100302, 8, 11, 3, 1,
                                                 u"css_line_height_use_number_value_msgcount"};
       addNote(object, note, text, atToken(*token));
@@ -143,7 +143,7 @@ void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   if (checks::incrementNamedCounter(checker->interpreter(), u"css_list_style_type_value_", word, u"_used_msgcount") > 1)
     return;
   StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
-  appendReferenceLink(object, text, u"list-style-type", u"#browser_compatibility");
+  appendReferencePage(text, object, u"list-style-type", u"browser_compatibility");
   values::appendMessageLimitNote(text, 1);
   checker->addMessage(3, 2021090301, 8, 5, text, atToken(token));
 }
@@ -596,7 +596,7 @@ void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t m
   text.appendText(property);
   text.appendText(u" are not truncated and/or do not obscure other content when the page is zoomed to increase "
                   u"text size. [AA, 1.4.4].");
-  appendReferenceLink(object, text, property, u"#accessibility");
+  appendReferencePage(text, object, property, u"accessibility");
   const StyleNoteDescriptor note{messageId, 8, 23, 0x10011, 1, counter};
   addNote(object, note, text, atValue(object));
 }

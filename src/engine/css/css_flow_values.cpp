@@ -116,16 +116,6 @@ bool wcag21(const StyleObject &object) { return value_common::settingsFlag(objec
 
 std::u16string_view nameOf(const StyleObject &object) { return object.name.text(); }
 
-void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
-                         std::u16string_view fragment) {
-  if (!object.engine) return;
-  StrStore address;
-  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
-  address.appendChars(property.data(), property.size());
-  address.appendChars(fragment.data(), fragment.size());
-  object.engine->appendVisitForMoreInfo(text, address.c_str(), 0);
-}
-
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
   return addCountedNote(object, note, note.counterName, text, where);
 }

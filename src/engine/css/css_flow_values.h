@@ -67,9 +67,7 @@ std::u16string_view nameOf(const StyleObject &object);
 using value_common::atName;
 using value_common::atToken;
 using value_common::atValue;
-// The link to the CSS reference site page of the property (fragment may be empty); extra information only.
-void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
-                         std::u16string_view fragment);
+using value_common::appendReferencePage;
 // A counted note with a fixed counter name (the note's counterName).
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
 // Replaces every "<name>" and "<v>" of a text by the property name and the value word.

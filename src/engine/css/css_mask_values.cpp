@@ -95,7 +95,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
                          nameOf(object), u"");
   text.appendWord(u"When possible, use standard values like \"border-box\", \"content-box\", and \"padding-box\" "
                   u"instead.");
-  appendReferenceLink(object, text, u"mask-clip", u"");
+  appendReferencePage(text, object, u"mask-clip", nullptr);
   static constexpr StyleNoteDescriptor note{2024040205, 8, 50, 259, 3,
                                             u"css_mask_clip_non_standard_value_used_msgcount"};
   addNote(object, note, text, atToken(*token));

@@ -217,7 +217,7 @@ bool checkOverlayValue(StyleObject &object) {
   if (!isQuiet(object)) {
     StrStore text(u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change "
                   u"the overlay value of any element.");
-    appendReferenceLink(object, text, u"overlay", u"");
+    appendReferencePage(text, object, u"overlay", nullptr);
     static constexpr StyleNoteDescriptor note{2024042501, 8, 16, 3, 3, u"css_overlay_prop_used_msgcount"};
     addNote(object, note, text, atName(object));
   }

@@ -87,7 +87,7 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   if (!accessibilityOn(object) || isQuiet(object)) return true;
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
-  appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
+  appendReferencePage(text, object, u"scrollbar-width", u"accessibility");
   static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
   if (!addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token))) return true;
   StyleChecker *checker = object.getStyleChecker();

@@ -41,25 +41,10 @@ void appendToken(StrStore &text, const StyleToken &token) {
   text.appendChars(written.data(), written.size());
 }
 
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {
-  StrStore address;
-  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
-  address.appendText(property);
-  if (section) {
-    address.appendText(u"#");
-    address.appendText(section);
-  }
-  appendVisit(text, object, address.c_str());
-}
-
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion) {
   StrStore address(values::helpAddress(values::HelpAddress::successCriterionHelp));
   address.appendText(criterion);
   appendVisit(text, object, address.c_str());
-}
-
-void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address) {
-  if (object.engine) object.engine->appendVisitForMoreInfo(text, address, 0);
 }
 
 bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, uint32_t type, int32_t id,

@@ -30,12 +30,10 @@ void appendName(StrStore &text, const StyleObject &object);
 void appendToken(StrStore &text, const StyleToken &token);
 // A note text: before, the property name as written, after (either may be null).
 StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after);
-// Appends the visit link to the CSS reference page of a property (section: an anchor, or null).
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section);
+using value_common::appendReferencePage;
 // Appends the visit link to the product's help page of a success criterion (as SC148).
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion);
-// Appends the visit link to an address (extra information only).
-void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address);
+using value_common::appendVisit;
 
 // A counted note (quiet: skipped while the value is quiet; evenQuiet adds it in a quiet trial too): counted after
 // its gate, added while the count is within the limit, the count given back when the sink holds it back.

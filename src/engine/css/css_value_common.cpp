@@ -6,6 +6,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
 
 namespace value_common {
 
@@ -86,6 +87,21 @@ bool matchAngleToken(StyleObject &object, bool zero, bool report) {
 Location atToken(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
 Location atValue(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
 Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
+
+void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address) {
+  if (object.engine) object.engine->appendVisitForMoreInfo(text, address, 0);
+}
+
+void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {
+  StrStore address;
+  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+  address.appendText(property);
+  if (section) {
+    address.appendText(u"#");
+    address.appendText(section);
+  }
+  appendVisit(text, object, address.c_str());
+}
 
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
   return object.engine && object.engine->settingsFlag(group, bit);

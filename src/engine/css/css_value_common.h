@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/location.h"
+#include "base/str_store.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -37,6 +38,11 @@ bool matchAngleToken(StyleObject &object, bool zero, bool report);
 Location atToken(const StyleToken &token);
 Location atValue(const StyleObject &object);
 Location atName(const StyleObject &object);
+
+// Appends the visit link to an address, and to the CSS reference page of a property (section: an anchor without
+// its '#', or null); nothing without an engine.
+void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address);
+void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section);
 
 // The run's options as a value checker reads them (false without an engine or a checker).
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
