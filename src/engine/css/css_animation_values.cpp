@@ -97,11 +97,11 @@ bool StyleObject::matchSingleAnimation(StyleObject &object) {
   const uint64_t entry = object.cursor;
   uint32_t found = 0;
   for (int pass = 0; pass < 8; ++pass) {
-    if (!(found & duration) && textnotes::matchTime(object, false))
+    if (!(found & duration) && value_common::matchTimeToken(object, false, false))
       found |= duration;
     else if (!(found & easing) && matchEasingFunction(object))
       found |= easing;
-    else if (!(found & delay) && textnotes::matchTime(object, true))
+    else if (!(found & delay) && value_common::matchTimeToken(object, true, false))
       found |= delay;
     else if (!(found & direction) && matchAnimationDirection(object))
       found |= direction;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/values/message_notes.h"
@@ -19,7 +20,7 @@ constexpr int32_t categoryDeprecated = 15;
 constexpr int32_t categoryParsing = 59;
 constexpr std::u16string_view svgFontCounter = u"cssfontfaceformatsvgcompat_msgcount";
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 // "and" group [ "and" group ]* (or the same with "or"), with the error for a chain that goes on with the other word.
 bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_view word, std::u16string_view other,
@@ -34,7 +35,7 @@ bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_vie
     ++groups;
     if (!object.matchKeyword(word)) break;
   }
-  if (groups > 0 && !quiet(object)) {
+  if (groups > 0 && !isQuiet(object)) {
     const uint64_t at = object.cursor;
     if (object.matchKeyword(other)) {
       StyleChecker *checker = object.getStyleChecker();
@@ -84,7 +85,7 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
   if (matchKeyword(u"(")) {
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
     StyleChecker *checker = getStyleChecker();
-    if (checker && !checker->enterNesting(tokens[entry], quiet(*this))) {
+    if (checker && !checker->enterNesting(tokens[entry], isQuiet(*this))) {
       skipToGroupEnd();
       return true;
     }
@@ -94,7 +95,7 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
       syncTextPosition();
       return false;
     }
-    if (expectRightParen(1) || !quiet(*this)) {
+    if (expectRightParen(1) || !isQuiet(*this)) {
       syncTextPosition();
       return true;
     }
@@ -116,7 +117,7 @@ bool StyleObject::matchOrChain(ValueCheckCallback test) {
 // --- shared function-argument messages -----------------------------------------------------------------------------
 
 void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId) {
-  if (quiet(*this)) return;
+  if (isQuiet(*this)) return;
   StyleToken *current = tokenAtCursor();
   if (!current && !atToken) return;
   StyleChecker *checker = getStyleChecker();
@@ -129,7 +130,7 @@ void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32
 }
 
 void StyleObject::noteSvgFont(const StyleToken &token) {
-  if (quiet(*this) || !hasPlace(token)) return;
+  if (isQuiet(*this) || !hasPlace(token)) return;
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(svgFontCounter) > 1) return;
   StrStore text(u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support "

@@ -5,6 +5,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/markup/markup_helpers.h"
@@ -31,7 +32,7 @@ constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
 constexpr std::u16string_view divisionCounter = u"css_calc_divide_withunit_compat_msgcount";
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 // An unquoted token whose whole text is the one character c.
 bool isOperator(const StyleToken *token, char16_t c) {
@@ -77,7 +78,7 @@ void addError(StyleObject &object, const StrStore &text, int32_t id, int32_t cat
 // "... after '<op>'", with ", with possible error around here or after" when a token stands at the cursor, located
 // at that token, else at the operator.
 void reportMissingOperand(StyleObject &object, const char16_t *what, const StyleToken &op, int32_t id) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return;
   StrStore text(u"Error found in calc() function: expected a valid ");
@@ -135,7 +136,7 @@ constexpr ConstantNote noteInfinity{u"css_calc_keyword_infinity_compat_msgcount"
 
 void addConstantNote(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (!checker || quiet(object) || !StyleObject::hasPlace(token) || !markup::isLegacyEnabled(checker->engine)) return;
+  if (!checker || isQuiet(object) || !StyleObject::hasPlace(token) || !markup::isLegacyEnabled(checker->engine)) return;
   const std::u16string_view text = token.text();
   const ConstantNote *note = nullptr;
   if (ascii_names::equalsNoCase(text, u"e"))
@@ -217,7 +218,7 @@ int32_t StyleObject::calcSumType(int32_t a, const StyleToken &op, int32_t b) {
   const int nDim = isDimension(a) + isDimension(b);
   const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
   auto report = [&](const char16_t *what, int32_t id) {
-    if (quiet(*this)) return;
+    if (isQuiet(*this)) return;
     StyleChecker *checker = getStyleChecker();
     if (!checker) return;
     StrStore text(what);
@@ -274,7 +275,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
   } else if (divide) {
     result = a == styleTypePercentage && b == styleTypeLength ? styleTypeNumber : 0;
   } else {
-    if (nNum == 0 && !quiet(*this) && checker) {
+    if (nNum == 0 && !isQuiet(*this) && checker) {
       StrStore text;
       operationText(text);
       text.appendText(u"): multiplication requires at least one unitless <number>.");
@@ -282,7 +283,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
     }
     return 0;
   }
-  if (divide && b != styleTypeNumber && !quiet(*this) && checker) {
+  if (divide && b != styleTypeNumber && !isQuiet(*this) && checker) {
     if (checker->incrementCounter(divisionCounter) <= 3) {
       StrStore text(u"Some browsers (especially older ones like pre-Chrome 140 browsers) may only support dividing by "
                     u"a unitless number.");
@@ -292,7 +293,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
         checker->giveBackCount(divisionCounter);
     }
   }
-  if (!valid && !quiet(*this) && checker) {
+  if (!valid && !isQuiet(*this) && checker) {
     StrStore text;
     operationText(text);
     text.appendText(u").");
@@ -340,7 +341,7 @@ bool StyleObject::matchCalcProduct(int32_t &type) {
       return true;
     }
     ++cursor;
-    if (divide && !quiet(*this) && cursor < tokens.size()) {
+    if (divide && !isQuiet(*this) && cursor < tokens.size()) {
       const StyleToken &divisor = tokens[cursor];
       if (!divisor.isQuoted() && isZeroText(divisor.text())) {
         StyleChecker *checker = getStyleChecker();
@@ -383,7 +384,7 @@ bool StyleObject::matchCalcKeyword(int32_t &type) {
     setTokenValueType(token, styleTypeNumber);
     type = styleTypeNumber;
     const std::u16string_view text = token.text();
-    if (ascii_names::equalsNoCase(text, u"NaN") && text != u"NaN" && !quiet(*this)) {
+    if (ascii_names::equalsNoCase(text, u"NaN") && text != u"NaN" && !isQuiet(*this)) {
       StyleChecker *checker = getStyleChecker();
       if (checker)
         addError(*this, StrStore(u"All constants are case-insensitive except for NaN. Should this be NaN instead?"),
@@ -410,14 +411,14 @@ bool StyleObject::matchCalcValue(int32_t &type) {
   if (isOperator(&token, u'(')) {
     StyleChecker *checker = getStyleChecker();
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
-    if (checker && !checker->enterNesting(token, quiet(*this))) {
+    if (checker && !checker->enterNesting(token, isQuiet(*this))) {
       skipToGroupEnd();
       type = 0;
       return true;
     }
     const NestingExit leave{checker};
     if (!matchCalcSum(type)) {
-      if (!quiet(*this) && checker)
+      if (!isQuiet(*this) && checker)
         addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),
                  checker->messageId(idGroupSum), categoryParsing, token);
       cursor = at;
@@ -425,7 +426,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
       return false;
     }
     if (cursor >= tokens.size()) {
-      if (!quiet(*this) && checker)
+      if (!isQuiet(*this) && checker)
         addError(*this, StrStore(u"Expected a right parenthesis after here (is it missing or misplaced?)."),
                  checker->messageId(idRightParenAfter), categoryParsing, tokens.back());
       return false;
@@ -435,7 +436,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
       syncTextPosition();
       return true;
     }
-    if (!quiet(*this) && checker)
+    if (!isQuiet(*this) && checker)
       addError(*this, StrStore(u"Expected a right parenthesis here (is it missing or misplaced?)."),
                checker->messageId(idRightParenHere), categoryParsing, tokens[cursor]);
     cursor = at;

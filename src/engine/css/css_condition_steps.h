@@ -7,6 +7,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -23,7 +24,7 @@ inline constexpr uint32_t typeError = 16;
 inline constexpr uint32_t typeMessage = 64;
 inline constexpr uint32_t strictError = 0x100;
 
-inline bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 // A one-character token c (never a quoted string).
 inline bool isPunct(const StyleToken *token, char16_t c) {
@@ -32,7 +33,7 @@ inline bool isPunct(const StyleToken *token, char16_t c) {
   return t.size() == 1 && t[0] == c;
 }
 // A keyword token: the same word ignoring ASCII case, never a quoted string.
-bool isWord(const StyleToken *token, std::u16string_view word);
+using value_common::isWord;
 // An identifier that is none of and, not, only, or, layer.
 bool isFeatureName(const StyleToken *token);
 // A function token (a name directly followed by its parenthesised arguments).

@@ -7,6 +7,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
@@ -28,40 +29,20 @@ constexpr const char16_t *targetFunctions[] = {u"target-counter", u"target-count
 constexpr const char16_t *counterFunctions[] = {u"counter", u"counters", u""};
 constexpr const char16_t *altTextFunctions[] = {u"counter", u"counters", u"attr", u""};
 
-// An <image> at the cursor: url() or an image function.
-bool matchImage(StyleObject &object) {
-  StyleToken *token = peek(object);
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || token->isQuoted() || !checker || !isFunctionToken(token)) return false;
-  if (token->isFunctionNamed(u"url") || token->isFunctionNamed(u"src")) {
-    checker->checkFunctionToken(object, *token, nullptr, 0);
-  } else if (!checker->isStyleImageFunction(object, *token, 0)) {
-    return false;
-  }
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-
 bool matchContentItemElement(StyleObject &object) { return object.matchContentItem(); }
 
 bool matchAltTextItemElement(StyleObject &object) { return object.matchAltTextItem(); }
 
 // A space list of at least one element.
 bool spaceList(StyleObject &object, ValueCheckCallback element) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 1;
-  list.elementCheck = element;
-  list.styleObject = &object;
-  return list.match();
+  return value_common::runList(object, 2, 1, 0, element, nullptr);
 }
 
 } // namespace
 
 bool StyleObject::matchContentValue() {
   if (!tokenized()) tokenize();
-  if (!matchImage(*this) && !spaceList(*this, matchContentItemElement)) return false;
+  if (!StyleObject::matchImageValue(*this) && !spaceList(*this, matchContentItemElement)) return false;
   StyleToken *slash = peek(*this);
   StyleChecker *checker = getStyleChecker();
   if (isPunct(slash, u'/') && checker) {
@@ -103,7 +84,7 @@ bool StyleObject::matchContentItem() {
     ++cursor;
     return true;
   }
-  return matchImage(*this) || matchTargetFunction() || matchCounterFunction();
+  return StyleObject::matchImageValue(*this) || matchTargetFunction() || matchCounterFunction();
 }
 
 bool StyleObject::matchStringOrAttr(uint32_t options) {
@@ -155,7 +136,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
     ++object.cursor;
   }
   StyleToken *image = peek(object);
-  if (!image || !(image->isQuoted() || matchImage(object))) {
+  if (!image || !(image->isQuoted() || StyleObject::matchImageValue(object))) {
     object.cursor = start;
     return false;
   }

@@ -44,7 +44,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr)) return false;
   // The accessibility note is counted and given while quiet too.
-  if (token && accessibility(object)) {
+  if (token && accessibilityOn(object)) {
     const bool withWcag = wcag20(object);
     StrStore text(u"When specifying letter-spacing values, be sure to avoid large positive or large negative values "
                   u"that make the text too difficult to read (because there is too much or too little space between "
@@ -52,7 +52,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
     const StyleNoteDescriptor note{withWcag ? 2018061303 : 2018061304, 64, 29, withWcag ? 0x20011u : 0x11u, 1,
                                    u"cssletterspacingacc148_msgcount"};
-    addNoteEvenIfQuiet(object, note, text, tokenPlace(*token));
+    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token));
   }
   return true;
 }
@@ -84,7 +84,7 @@ bool checkLineHeightValue(StyleObject &object) {
   if (object.matchValue(nullptr, typeLP, nonNegative, nullptr)) {
     StyleChecker *checker = object.getStyleChecker();
     const bool mathCall = checker && isCssMathFunctionToken(*checker, nullptr, *token);
-    if (!quiet(object) && !isZeroNumber(token->text()) && !mathCall && !object.isInMarkedBlock()) {
+    if (!isQuiet(object) && !isZeroNumber(token->text()) && !mathCall && !object.isInMarkedBlock()) {
       StrStore text(u"Consider using a unitless <number> value instead of a length or percentage. ");
       if (checker && checker->extraInformation())
         text.appendText(u"The used value is the unitless number multiplied by the element's font size. In most cases "
@@ -92,10 +92,10 @@ bool checkLineHeightValue(StyleObject &object) {
                         u"percentage line-heights have poor inheritance behavior.");
       else
         text.appendText(u"In most cases this is preferred.");
-      appendReferenceLink(object, text, u"line-height", u"");
+      appendReferencePage(text, object, u"line-height", nullptr);
       static constexpr StyleNoteDescriptor note{2016100302, 8, 11, 3, 1,
                                                 u"css_line_height_use_number_value_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -137,15 +137,15 @@ constexpr const char16_t *mozListStyles[] = {
 
 void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker) return;
+  if (isQuiet(object) || !checker) return;
   const std::u16string_view word = token.text();
   // One counter per value as written, under the cap of counters named from document text.
   if (checks::incrementNamedCounter(checker->interpreter(), u"css_list_style_type_value_", word, u"_used_msgcount") > 1)
     return;
   StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
-  appendReferenceLink(object, text, u"list-style-type", u"#browser_compatibility");
+  appendReferencePage(text, object, u"list-style-type", u"browser_compatibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(3, 2021090301, 8, 5, text, tokenPlace(token));
+  checker->addMessage(3, 2021090301, 8, 5, text, atToken(token));
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
@@ -157,7 +157,7 @@ constexpr const char16_t *positionWords[] = {u"inside", u"outside", u""};
 
 bool listStyleImage(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return matchImage(object);
+  return StyleObject::matchImageValue(object);
 }
 
 bool checkListStyleImageValue(StyleObject &object) { return listStyleImage(object); }
@@ -225,7 +225,7 @@ bool checkMarginTrimValue(StyleObject &object) {
 
 bool checkMarkerValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return matchUrl(object);
+  return StyleObject::matchUrlValue(object);
 }
 
 bool checkMarqueeDirectionValue(StyleObject &object) {
@@ -327,7 +327,7 @@ bool checkMaskBoxImageValue(StyleObject &object) {
                                                u"repeating-radial-gradient", u"conic-gradient",
                                                u"repeating-conic-gradient", u"-webkit-linear-gradient",
                                                u"-webkit-radial-gradient", u""};
-  if (!matchUrl(object) && !object.matchFunctionIn(images)) return false;
+  if (!StyleObject::matchUrlValue(object) && !object.matchFunctionIn(images)) return false;
   if (object.tokenAtCursor()) {
     elementList(object, 2, StyleObject::matchMaskBoxImagePart, 0, 4, nullptr);
     repeatList(object, nullptr);
@@ -448,13 +448,13 @@ bool checkListStyleTypeValue(StyleObject &object) {
     return object.matchFunction(u"symbols");
   if (token->isQuoted()) {
     ++object.cursor;
-    if (!quiet(object) && legacy(object)) {
+    if (!isQuiet(object) && legacyMessages(object)) {
       StrStore text(u"Support for <string> values for \"list-style-type\" is improving but may have no support in "
                     u"some older browsers still in use.");
       object.appendCompatLink(text, u"list-style-type string");
       static constexpr StyleNoteDescriptor note{2014091900, 8, 5, 3, 1,
                                                 u"css_list_style_type_string_value_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return accept(object);
   }
@@ -495,7 +495,7 @@ bool checkMinMaxSizeValue(StyleObject &object) {
     static constexpr const char16_t *newer[] = {u"stretch", u"fit-content", u"contain", u""};
     if (isWordIn(token, newer)) {
       take();
-      if (legacyOr2027(object))
+      if (legacyUntil2027(object))
         object.addSupportNote(*token, isWord(token, u"contain") ? 2025092502 : 2025092500, nullptr, nullptr, 0);
       return true;
     }
@@ -512,7 +512,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
   if (!darker && !isWord(token, u"plus-lighter")) return false;
   ++object.cursor;
   accept(object);
-  if (!quiet(object) && (darker || legacy(object))) {
+  if (!isQuiet(object) && (darker || legacyMessages(object))) {
     const int32_t id = object.propertyIdValue();
     const bool background = id == values::cssPropertyIdOf(u"background-blend-mode");
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property may not yet be widely supported.",
@@ -522,7 +522,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
     const StyleNoteDescriptor note{background ? 2022050203 : 2022050204, 8, 5, 3, 1, nullptr};
-    addCountedNote(object, note, counter, text, tokenPlace(*token));
+    addCountedNote(object, note, counter, text, atToken(*token));
   }
   return true;
 }
@@ -590,15 +590,15 @@ List flowCheckers() {
 namespace {
 
 void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, const char16_t *counter) {
-  if (quiet(object) || valueIsWord(object, u"none")) return;
-  if (!accessibility(object) || !wcag20(object) || !wcagLevelAA(object)) return;
+  if (isQuiet(object) || valueIsWord(object, u"none")) return;
+  if (!accessibilityOn(object) || !wcag20(object) || !wcagLevelAA(object)) return;
   StrStore text(u"Ensure that elements set with a ");
   text.appendText(property);
   text.appendText(u" are not truncated and/or do not obscure other content when the page is zoomed to increase "
                   u"text size. [AA, 1.4.4].");
-  appendReferenceLink(object, text, property, u"#accessibility");
+  appendReferencePage(text, object, property, u"accessibility");
   const StyleNoteDescriptor note{messageId, 8, 23, 0x10011, 1, counter};
-  addNote(object, note, text, valuePlace(object));
+  addNote(object, note, text, atValue(object));
 }
 
 } // namespace
@@ -613,14 +613,14 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   if (!args.styleObject) return;
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, css_checkers::checkMinMaxSizeValue, 0);
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   addMaxSizeZoomNote(object, u"max-width", 2023041400, u"css_max_width_access_msgcount");
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;
   StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "
                 u"100%\".");
   static constexpr StyleNoteDescriptor note{2018041100, 64, 30, 3, 1, u"numcssmaxwidth100pnoheighttip_msgcount"};
-  addNote(object, note, text, valuePlace(object));
+  addNote(object, note, text, atValue(object));
 }
 
 // --- the length callbacks --------------------------------------------------------------------------------------------

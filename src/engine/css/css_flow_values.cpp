@@ -15,18 +15,6 @@ namespace flow_values {
 
 // --- tokens and the cursor ---------------------------------------------------------------------------------------
 
-bool isWord(const StyleToken *token, std::u16string_view keyword) {
-  return token && !token->isQuoted() && token->length() == keyword.size() &&
-         ascii_names::equalsNoCase(token->text(), keyword);
-}
-
-bool isWordIn(const StyleToken *token, const char16_t *const *words) {
-  if (!token || token->isQuoted()) return false;
-  for (; words && *words && **words; ++words)
-    if (ascii_names::equalsNoCase(token->text(), *words)) return true;
-  return false;
-}
-
 bool restore(StyleObject &object, uint64_t entry) {
   object.cursor = entry;
   object.syncTextPosition();
@@ -86,16 +74,8 @@ bool msOnly(StyleObject &object) {
 
 bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
                  const char16_t *expected, uint32_t flags) {
-  StyleListMatcher list;
-  list.mode = mode;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.flags = flags;
-  list.styleObject = &object;
   const uint64_t entry = object.cursor;
-  if (!list.match()) return restore(object, entry);
+  if (!value_common::runList(object, mode, minimum, maximum, element, expected, flags)) return restore(object, entry);
   return accept(object);
 }
 
@@ -125,120 +105,19 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 
 // --- typed values ------------------------------------------------------------------------------------------------
 
-namespace {
-
-// One token at the cursor tested by a typed test of the checker; taken when it passes.
-template <typename Test> bool typedToken(StyleObject &object, Test test) {
-  if (!object.tokenized()) object.tokenize();
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker || token->isQuoted()) return false;
-  if (!test(*checker, *token)) return false;
-  ++object.cursor;
-  return accept(object);
-}
-
-uint32_t recordOf(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) ? 0 : 1; }
-
-} // namespace
-
-bool matchTime(StyleObject &object, uint32_t negative) {
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    uint32_t flags = 0;
-    return checker.isStyleTime(&object, token, &flags, recordOf(object), negative);
-  });
-}
-
-bool matchAngle(StyleObject &object) {
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    uint32_t flags = 0;
-    const uint32_t start = 0;
-    return checker.isStyleAngle(&object, token, &start, &flags, recordOf(object));
-  });
-}
-
-bool matchUrl(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  if (!token->isFunctionNamed(u"url") && !token->isFunctionNamed(u"src")) return false;
-  static constexpr const char16_t *urlFunctions[] = {u"url", u"src", u""};
-  return object.matchFunctionIn(urlFunctions);
-}
-
-bool matchImage(StyleObject &object) {
-  if (matchUrl(object)) return true;
-  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
-    return checker.isStyleImageFunction(object, token, recordOf(object));
-  });
-}
-
-bool matchLengthPercentage(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
-}
-
 // --- options -----------------------------------------------------------------------------------------------------
 
-namespace {
-const StyleChecker *checkerOf(const StyleObject &object) { return object.getStyleChecker(); }
-bool flag(const StyleObject &object, int32_t group, uint32_t mask) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->settingsFlag(group, mask);
-}
-} // namespace
-
-bool accessibility(const StyleObject &object) { return flag(object, 1021, 0x100000); }
-bool wcag20(const StyleObject &object) { return flag(object, 1035, 0x1); }
-bool wcagLevelAA(const StyleObject &object) { return flag(object, 1035, 0x4); }
-bool wcagLevelAAA(const StyleObject &object) { return flag(object, 1035, 0x8); }
-bool wcag21(const StyleObject &object) { return flag(object, 1035, 0x200); }
-bool legacy(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->legacyMessages();
-}
-bool legacyOr2027(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->legacyUntil2027();
-}
-bool strict(const StyleObject &object) {
-  const StyleChecker *checker = checkerOf(object);
-  return checker && checker->strictCss();
-}
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+bool wcag20(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x1); }
+bool wcagLevelAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x4); }
+bool wcagLevelAAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x8); }
+bool wcag21(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x200); }
 
 // --- notes -------------------------------------------------------------------------------------------------------
 
 std::u16string_view nameOf(const StyleObject &object) { return object.name.text(); }
 
-Location tokenPlace(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
-Location valuePlace(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
-Location declarationPlace(const StyleObject &object) { return object.getOuterMessageLocation(); }
-
-void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
-                         std::u16string_view fragment) {
-  if (!object.engine) return;
-  StrStore address;
-  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
-  address.appendChars(property.data(), property.size());
-  address.appendChars(fragment.data(), fragment.size());
-  object.engine->appendVisitForMoreInfo(text, address.c_str(), 0);
-}
-
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
   return addCountedNote(object, note, note.counterName, text, where);
-}
-
-bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
-  StyleChecker *checker = object.getStyleChecker();
-  if (!checker) return false;
-  const std::u16string_view counter(note.counterName);
-  if (note.limit != 0 && checker->incrementCounter(counter) > note.limit) return false;
-  if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
-  if (checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where) & 1) {
-    checker->giveBackCount(counter);
-    return false;
-  }
-  return true;
 }
 
 StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {
@@ -274,17 +153,12 @@ constexpr const char16_t *pointerEventsWords[] = {
     u"auto",   u"none",    u"visiblepainted", u"visiblefill", u"visiblestroke", u"visible", u"painted",
     u"fill",   u"stroke",  u"all",            u"bounding-box", u""};
 constexpr const char16_t *offsetRotateWords[] = {u"auto", u"reverse", u""};
-constexpr const char16_t *axisWords[] = {u"x", u"y", u"z", u""};
-constexpr const char16_t *easingWords[] = {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out",
-                                           u"step-start", u"step-end", u""};
-constexpr const char16_t *easingFunctions[] = {u"linear", u"cubic-bezier", u"steps", u""};
 
 bool bgSizePart(StyleObject &object) {
   return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength |
                                          StyleObject::typePercentage,
                            0x1000000, nullptr);
 }
-bool numberValue(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
 } // namespace
 
 bool matchPosition(StyleObject &object) {
@@ -303,7 +177,7 @@ bool matchPosition(StyleObject &object) {
       continue;
     }
     if (!afterEdge && components == 2) break;
-    if (!matchLengthPercentage(object)) break;
+    if (!StyleObject::matchLengthPercentageValue(object)) break;
     if (!afterEdge) ++components;
     afterEdge = false;
   }
@@ -345,33 +219,5 @@ bool matchAlphaValue(StyleObject &object) {
 }
 
 bool matchOffsetRotateKeyword(StyleObject &object) { return takeWordIn(object, offsetRotateWords); }
-
-bool matchQuotePair(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  const uint64_t entry = object.cursor;
-  for (int i = 0; i < 2; ++i) {
-    StyleToken *token = object.tokenAtCursor();
-    if (!token || !token->isQuoted()) return restore(object, entry);
-    ++object.cursor;
-  }
-  return accept(object);
-}
-
-bool matchRotateAxis(StyleObject &object) {
-  if (takeWordIn(object, axisWords)) return true;
-  const uint64_t entry = object.cursor;
-  for (int i = 0; i < 3; ++i)
-    if (!numberValue(object)) return restore(object, entry);
-  return true;
-}
-
-bool matchScaleFactor(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
-}
-
-bool matchEasing(StyleObject &object) {
-  if (takeWordIn(object, easingWords)) return true;
-  return object.matchFunctionIn(easingFunctions);
-}
 
 } // namespace flow_values

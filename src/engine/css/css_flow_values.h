@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
@@ -15,10 +16,8 @@ class StyleChecker;
 namespace flow_values {
 
 // --- tokens and the cursor ---
-// Whether the token is the keyword (not quoted, ignoring case).
-bool isWord(const StyleToken *token, std::u16string_view keyword);
-// Whether the token is one of the words (ended by an empty word).
-bool isWordIn(const StyleToken *token, const char16_t *const *words);
+using value_common::isWord;
+using value_common::isWordIn;
 // The cursor put back to entry (the text position with it): false.
 bool restore(StyleObject &object, uint64_t entry);
 // The text position synced to the cursor: true.
@@ -35,8 +34,6 @@ bool valueIsWord(StyleObject &object, std::u16string_view keyword);
 // A property known only with the -ms- prefix, written without it: marked not checkable and its value taken whole
 // (true); false when the prefix is there and the value is to be checked.
 bool msOnly(StyleObject &object);
-// A counted note that is also given while the value is quiet (the count-limited note without the quiet test).
-bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
 
 // --- lists (modes of StyleListMatcher: 1 comma, 2 space) ---
 bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
@@ -49,34 +46,28 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 bool propertyIs(const StyleObject &object, std::u16string_view property);
 
 // --- typed values the value core's matcher does not test itself ---
-bool matchTime(StyleObject &object, uint32_t negative = 0);
-bool matchAngle(StyleObject &object);
-bool matchUrl(StyleObject &object);
-bool matchImage(StyleObject &object);
-// <length-percentage> (the element callback of several grammars).
-bool matchLengthPercentage(StyleObject &object);
 
 // --- options ---
-bool accessibility(const StyleObject &object);
+using value_common::accessibilityOn;
+using value_common::legacyMessages;
+using value_common::legacyUntil2027;
+using value_common::strictCss;
 bool wcag20(const StyleObject &object);
 bool wcagLevelAA(const StyleObject &object);
 bool wcagLevelAAA(const StyleObject &object);
 bool wcag21(const StyleObject &object);
-bool legacy(const StyleObject &object);
-bool legacyOr2027(const StyleObject &object);
-bool strict(const StyleObject &object);
-bool quiet(const StyleObject &object);
+using value_common::isQuiet;
+// The quiet test under its older name (the colour and line stand-ins call it).
+inline bool quiet(const StyleObject &object) { return value_common::isQuiet(object); }
 
 // --- notes ---
 // "<name>" of the declaration as written.
 std::u16string_view nameOf(const StyleObject &object);
 // The place of the token's message, of the value, and of the declaration.
-Location tokenPlace(const StyleToken &token);
-Location valuePlace(const StyleObject &object);
-Location declarationPlace(const StyleObject &object);
-// The link to the CSS reference site page of the property (fragment may be empty); extra information only.
-void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
-                         std::u16string_view fragment);
+using value_common::atName;
+using value_common::atToken;
+using value_common::atValue;
+using value_common::appendReferencePage;
 // A counted note with a fixed counter name (the note's counterName).
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
 // Replaces every "<name>" and "<v>" of a text by the property name and the value word.
@@ -100,14 +91,6 @@ bool matchPointerEventsKeyword(StyleObject &object);
 bool matchAlphaValue(StyleObject &object);
 // auto | reverse.
 bool matchOffsetRotateKeyword(StyleObject &object);
-// Two quoted strings.
-bool matchQuotePair(StyleObject &object);
-// x | y | z | <number>{3}.
-bool matchRotateAxis(StyleObject &object);
-// <number> | <percentage>.
-bool matchScaleFactor(StyleObject &object);
-// The easing keywords and functions.
-bool matchEasing(StyleObject &object);
 
 } // namespace flow_values
 

@@ -12,20 +12,21 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 
 class StyleChecker;
 
 namespace function_checks {
 
-bool quiet(const StyleObject &object);
+using value_common::isQuiet;
 // The function token of the arguments (null outside a dispatch).
 StyleToken *functionToken(StyleObject &arguments);
 // Gives the function token of the arguments the value type (the merge rule of setTokenValueType applies).
 void setFunctionType(StyleObject &arguments, int32_t type);
 // The token at the cursor when it is the keyword (unquoted, ignoring case); it is not taken.
 bool keywordAtCursor(StyleObject &object, std::u16string_view keyword);
-bool isKeyword(const StyleToken &token, std::u16string_view keyword);
+using value_common::isWord;
 // Where a note about the function name goes: the name token when it has a place, else the argument text.
 Location nameLocation(const StyleObject &arguments);
 // Whether a count-limited note may still be shown: the arguments are not quiet and its counter is below the limit
@@ -54,8 +55,6 @@ void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t
 // A list at the cursor: mode 1 comma list, 2 space list, of element.
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,
           ValueCheckCallback element, const char16_t *expected, uint64_t *count = nullptr);
-// One <angle> (with zero: or a unitless 0) at the cursor.
-bool matchAngle(StyleObject &object, bool zero);
 // One value of the matcher's types whose number is not negative (a negative one is refused without a message).
 bool matchNonNegative(StyleObject &object, uint32_t types, const char16_t *const *keywords = nullptr);
 // One <integer [1,inf]>.
@@ -76,7 +75,6 @@ namespace function_seams {
 bool matchColor(StyleObject &object);
 bool matchPosition(StyleObject &object);
 bool matchColorInterpolationMethod(StyleObject &object);
-bool matchImage(StyleObject &object);
 bool matchColorStopList(StyleObject &object, bool angular);
 bool matchDeclarationValue(StyleObject &object, bool semicolonEnds);
 bool matchLineNames(StyleObject &object);

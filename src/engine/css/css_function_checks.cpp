@@ -5,6 +5,7 @@
 #include "engine/css/css_functions.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_notes.h"
 #include "engine/css/style_value_range.h"
@@ -14,7 +15,6 @@
 
 namespace function_checks {
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
 StyleToken *functionToken(StyleObject &arguments) {
   return arguments.subValueCheck ? arguments.subValueCheck->functionToken : nullptr;
@@ -24,13 +24,9 @@ void setFunctionType(StyleObject &arguments, int32_t type) {
   if (StyleToken *token = functionToken(arguments)) setTokenValueType(*token, type);
 }
 
-bool isKeyword(const StyleToken &token, std::u16string_view keyword) {
-  return !token.isQuoted() && ascii_names::equalsNoCase(token.text(), keyword);
-}
-
 bool keywordAtCursor(StyleObject &object, std::u16string_view keyword) {
   StyleToken *token = object.tokenAtCursor();
-  return token && isKeyword(*token, keyword);
+  return isWord(token, keyword);
 }
 
 Location nameLocation(const StyleObject &arguments) {
@@ -39,7 +35,7 @@ Location nameLocation(const StyleObject &arguments) {
 }
 
 bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit) {
-  if (quiet(arguments)) return false;
+  if (isQuiet(arguments)) return false;
   const StyleChecker *checker = arguments.getStyleChecker();
   if (!checker) return false;
   const ValueClass *count = checker->interpreter().variables.find(counter);
@@ -76,22 +72,13 @@ void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location
 }
 
 void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(3, messageId, 16, category, text, where);
 }
 
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,
           ValueCheckCallback element, const char16_t *expected, uint64_t *count) {
-  StyleListMatcher matcher;
-  matcher.mode = mode;
-  matcher.minCount = minimum;
-  matcher.maxCount = maximum;
-  matcher.flags = flags;
-  matcher.elementCheck = element;
-  matcher.expectedText = expected;
-  matcher.matchedCount = count;
-  matcher.styleObject = &object;
-  return matcher.match();
+  return value_common::runList(object, mode, minimum, maximum, element, expected, flags, count);
 }
 
 namespace {
@@ -104,19 +91,6 @@ bool isNegativeNumber(const StyleToken &token) {
 }
 
 } // namespace
-
-bool matchAngle(StyleObject &object, bool zero) {
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker || token->isQuoted()) return false;
-  if (zero && object.matchValue(nullptr, StyleObject::typeZero, 0, nullptr)) return true;
-  const uint32_t start = 0;
-  uint32_t flags = 0;
-  if (!checker->isStyleAngle(&object, *token, &start, &flags, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
 
 bool matchNonNegative(StyleObject &object, uint32_t types, const char16_t *const *keywords) {
   StyleToken *token = object.tokenAtCursor();
@@ -158,15 +132,12 @@ bool acceptAny(StyleObject &object) {
 
 namespace function_seams {
 
-using function_checks::isKeyword;
+using value_common::isWord;
 
 namespace {
 
 constexpr const char16_t *positionWords[] = {u"left", u"right", u"top", u"bottom", u"center", u""};
-bool isPunctuation(const StyleToken &token, char16_t c) {
-  const std::u16string_view text = token.text();
-  return !token.isQuoted() && text.size() == 1 && text[0] == c;
-}
+using value_common::isPunctuation;
 
 bool isFunctionCall(StyleToken &token) {
   if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) return false;
@@ -215,23 +186,6 @@ bool matchPosition(StyleObject &object) {
 
 bool matchColorInterpolationMethod(StyleObject &object) { return object.matchColorInterpolationMethod(); }
 
-bool matchImage(StyleObject &object) {
-  static constexpr const char16_t *imageFunctions[] = {u"url",
-                                                       u"linear-gradient",
-                                                       u"radial-gradient",
-                                                       u"conic-gradient",
-                                                       u"repeating-linear-gradient",
-                                                       u"repeating-radial-gradient",
-                                                       u"repeating-conic-gradient",
-                                                       u"image-set",
-                                                       u"cross-fade",
-                                                       u"element",
-                                                       u"image",
-                                                       u"paint",
-                                                       u""};
-  return object.matchFunctionIn(imageFunctions);
-}
-
 bool matchColorStopList(StyleObject &object, bool angular) {
   return angular ? object.matchConicColorStopList() : object.checkColorStopList();
 }
@@ -265,7 +219,7 @@ bool matchStepPosition(StyleObject &object) { return StyleObject::matchStepPosit
 bool matchSelectorList(StyleObject &object) {
   // The argument of a functional pseudo-class or pseudo-element is a selector list of the part's own compound.
   StyleChecker *checker = object.getStyleChecker();
-  if (checker && checker->pseudoArgumentPack && !function_checks::quiet(object)) {
+  if (checker && checker->pseudoArgumentPack && !function_checks::isQuiet(object)) {
     StyleChecker::PseudoPack &pack = *checker->pseudoArgumentPack;
     checker->pseudoArgumentPack = nullptr;
     checker->parseUncheckedSelectorArgument(pack);

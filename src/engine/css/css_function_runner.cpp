@@ -6,6 +6,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ref_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/message_notes.h"
@@ -20,7 +21,7 @@ constexpr int32_t supportsIdOffset = 47000000;
 constexpr uint32_t extraTextOptions = 15;
 constexpr uint32_t leftTextOptions = 40;
 
-bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 // The name of the arguments' function as written (vendor prefix included).
 std::u16string_view functionNameOf(const StyleObject &arguments) { return arguments.name.text(); }

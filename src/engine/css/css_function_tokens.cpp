@@ -6,6 +6,7 @@
 
 #include "engine/css/css_functions.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 
@@ -18,7 +19,7 @@ constexpr int32_t idTypeMismatch = 2026012930;
 constexpr int32_t categoryParsing = 59;
 constexpr int32_t categoryBadValue = 64;
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 bool isFunctionToken(StyleToken &token) {
   if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) return false;
@@ -83,7 +84,7 @@ bool StyleObject::matchFunctionIn(const char16_t *const *names) {
 
 void StyleObject::noteSpaceBeforeParenthesis(const StyleToken *token, std::u16string_view functionName,
                                              uint32_t flags) {
-  if (!token || quiet(*this) || token->isQuoted() || !ascii_names::equalsNoCase(token->text(), functionName)) return;
+  if (!token || isQuiet(*this) || token->isQuoted() || !ascii_names::equalsNoCase(token->text(), functionName)) return;
   if (!(flags & 1)) {
     const StyleToken *next = cursor < tokens.size() ? &tokens[cursor] : nullptr;
     if (!next || next->isQuoted() || next->text() != u"(") return;
@@ -138,7 +139,7 @@ void checkRemainingFunctionToken(StyleObject &value, StyleToken &token) {
 
 void addValueTypeMismatchNote(StyleObject &value, StyleToken &token) {
   if (token.tokenFlags & (StyleToken::expectedTypeConflict | StyleToken::valueTypeConflict)) return;
-  if (token.valueType == 0 || token.valueType == token.expectedValueType || quiet(value)) return;
+  if (token.valueType == 0 || token.valueType == token.expectedValueType || isQuiet(value)) return;
   StyleChecker *checker = value.getStyleChecker();
   if (!checker) return;
   const bool function = (token.tokenFlags & StyleToken::notFunctionCall) == 0 &&

@@ -3,6 +3,7 @@
 // and custom function names (which the configuration's onUnknownCSSFunctionMessage program may reword).
 #include "engine/css/css_functions.h"
 #include "engine/css/css_function_checkers.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_colour_check.h"
 
 #include <iterator>
@@ -286,7 +287,7 @@ NameRange namesOf(char16_t first) {
   }
 }
 
-bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 bool sameContext(const char16_t *given, const char16_t *wanted) {
   return given && std::u16string_view(given) == std::u16string_view(wanted);

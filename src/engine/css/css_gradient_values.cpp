@@ -3,6 +3,7 @@
 #include "engine/css/css_functions.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
@@ -25,7 +26,7 @@ constexpr const char16_t *radialSizes[] = {
     u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side", u"cover", u"contain", u""};
 constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 void appendInterpolationPage(StrStore &text, const StyleObject &object) {
   StrStore address(values::helpAddress(values::HelpAddress::cssReferenceValues));
@@ -43,7 +44,7 @@ bool lengthPercentageElement(StyleObject &object) {
 }
 
 bool conicStopPosition(StyleObject &object) {
-  return matchAngle(object) ||
+  return value_common::matchAngleToken(object, false, false) ||
          object.matchValue(nullptr, StyleObject::typePercentage | StyleObject::typeZero, 0, nullptr);
 }
 
@@ -64,14 +65,14 @@ bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16
                    const char16_t *hint) {
   uint64_t positions = 0;
   if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
-  if (legacyOption(object) && positions == 2 && !quiet(object)) doublePositionNote(object, counter, text, hint);
+  if (legacyMessages(object) && positions == 2 && !isQuiet(object)) doublePositionNote(object, counter, text, hint);
   return true;
 }
 
 // One later item of a stop list: an optional hint with its comma, a colour, its optional positions.
 bool colorStopItem(StyleObject &object, bool (*hint)(StyleObject &), bool (*positions)(StyleObject &)) {
   const uint64_t entry = object.cursor;
-  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColorToken(object)) {
+  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColor(object)) {
     object.cursor = entry;
     return false;
   }
@@ -92,7 +93,8 @@ bool conicColorStopItem(StyleObject &object) {
 
 bool legacyLinearDirection(StyleObject &object) {
   const uint64_t entry = object.cursor;
-  if ((matchAngle(object) || object.matchSideOrCorner()) && !object.requireComma()) object.cursor = entry;
+  if ((value_common::matchAngleToken(object, false, false) || object.matchSideOrCorner()) && !object.requireComma())
+    object.cursor = entry;
   object.syncTextPosition();
   return true;
 }
@@ -106,7 +108,7 @@ bool legacyPosition(StyleObject &object) {
 }
 
 bool legacyRadialStop(StyleObject &object) {
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   lengthPercentageElement(object);
   return true;
 }
@@ -126,7 +128,7 @@ bool StyleObject::matchHueInterpolationMethod() {
     ++cursor;
     syncTextPosition();
     if (matchKeyword(u"hue", 3)) return true;
-    if (quiet(*this)) {
+    if (isQuiet(*this)) {
       cursor = entry;
       return false;
     }
@@ -136,7 +138,7 @@ bool StyleObject::matchHueInterpolationMethod() {
     message(*this, 3, idWhenEnabled(*this, 2026012931), 16, 16, text, atToken(*token));
     return true;
   }
-  if (!quiet(*this) && cursor + 1 < tokenCountOf() && isWord(tokens[cursor + 1], u"hue")) {
+  if (!isQuiet(*this) && cursor + 1 < tokenCountOf() && isWord(tokens[cursor + 1], u"hue")) {
     cursor += 2;
     syncTextPosition();
     StrStore text(u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or "
@@ -156,7 +158,7 @@ bool StyleObject::matchColorInterpolationMethod() {
   syncTextPosition();
   StyleChecker *checker = getStyleChecker();
   const std::u16string_view functionName = name.text();
-  if (!quiet(*this) && checker && legacyOption(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
+  if (!isQuiet(*this) && checker && legacyMessages(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
       !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
       checker->incrementCounter(u"css_color_interpolation_method_compat_msgcount") <= 1) {
     StrStore text(u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not "
@@ -167,7 +169,7 @@ bool StyleObject::matchColorInterpolationMethod() {
   }
   StyleToken *space = tokenAtCursor();
   if (matchRectangularColorSpace()) {
-    if (!quiet(*this) && matchHueInterpolationMethod()) {
+    if (!isQuiet(*this) && matchHueInterpolationMethod()) {
       StyleToken *last = tokenBeforeCursor();
       StrStore text(u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used "
                     u"with a <polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a "
@@ -184,7 +186,7 @@ bool StyleObject::matchColorInterpolationMethod() {
     return true;
   }
   if (matchDashedIdent(0)) return true;
-  if (!quiet(*this)) {
+  if (!isQuiet(*this)) {
     StyleToken *at = tokenAtCursor();
     if (!at) at = tokenBeforeCursor();
     StrStore text(u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? "
@@ -202,7 +204,7 @@ bool StyleObject::matchLinearColorHint() {
   if (!lengthPercentageElement(*this)) return false;
   StyleToken *hint = tokenBeforeCursor();
   StyleChecker *checker = getStyleChecker();
-  if (legacyOption(*this) && hint && !quiet(*this) && hasPlace(*hint) && checker &&
+  if (legacyMessages(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
       checker->incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount") <= 1) {
     StrStore text(u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients "
                   u"are not supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) "
@@ -229,13 +231,13 @@ bool StyleObject::matchConicStopPositions() {
 }
 
 bool StyleObject::matchLinearColorStop() {
-  if (!matchColorToken(*this)) return false;
+  if (!matchColor(*this)) return false;
   matchLinearStopPositions();
   return true;
 }
 
 bool StyleObject::matchConicColorStop() {
-  if (!matchColorToken(*this)) return false;
+  if (!matchColor(*this)) return false;
   matchConicStopPositions();
   return true;
 }
@@ -261,7 +263,7 @@ bool StyleObject::matchConicColorStopList() {
 bool StyleObject::checkColorStopList() {
   if (matchLinearColorStopList()) return true;
   StyleChecker *checker = getStyleChecker();
-  if (quiet(*this) || !checker || checker->checkVarUsage(*this)) return false;
+  if (isQuiet(*this) || !checker || checker->checkVarUsage(*this)) return false;
   StyleToken *at = tokenAtCursor();
   if (!at || isCssMathFunctionToken(*checker, nullptr, *at) || at->isSubstitutionFunction()) return false;
   if (cursor == 0 && isWordIn(*at, sideWords) && textIn(name.text(), linearNames)) {
@@ -302,7 +304,7 @@ bool StyleObject::matchLinearDirection() {
     cursor = entry;
     return false;
   }
-  return matchAngle(*this) || matchValue(nullptr, typeZero, 0, nullptr);
+  return value_common::matchAngleToken(*this, false, false) || matchValue(nullptr, typeZero, 0, nullptr);
 }
 
 bool StyleObject::matchLinearDirectionArg() {

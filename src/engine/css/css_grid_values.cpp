@@ -4,6 +4,7 @@
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 
@@ -31,12 +32,7 @@ bool isFunctionNamedHere(StyleToken *token, std::u16string_view name) {
 
 // A space list of element with at least minimum elements.
 bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = minimum;
-  list.elementCheck = element;
-  list.styleObject = &object;
-  return list.match();
+  return value_common::runList(object, 2, minimum, 0, element, nullptr);
 }
 
 bool customIdentElement(StyleObject &object) { return object.matchCustomIdent(); }

@@ -26,7 +26,7 @@ bool nothingLeft(StyleObject &arguments) { return arguments.cursor >= arguments.
 
 // "Expected a valid <position> after 'at'" for the at token just taken, with the arguments marked as reported.
 void positionError(StyleObject &arguments, const StyleToken &at, int32_t id) {
-  if (quiet(arguments)) return;
+  if (isQuiet(arguments)) return;
   arguments.reportExpectedPositionAfterAt(&at, id);
   arguments.contextFlags |= StyleObject::ArgumentErrorReported;
 }
@@ -34,7 +34,7 @@ void positionError(StyleObject &arguments, const StyleToken &at, int32_t id) {
 // [ at <position> ]? at the cursor: 1 matched, 0 nothing there, -1 at without a position (reported).
 int32_t atPosition(StyleObject &arguments, int32_t id) {
   StyleToken *at = arguments.tokenAtCursor();
-  if (!at || !isKeyword(*at, u"at")) return 0;
+  if (!at || !isWord(*at, u"at")) return 0;
   ++arguments.cursor;
   if (function_seams::matchPosition(arguments)) return 1;
   positionError(arguments, *at, id);
@@ -84,7 +84,7 @@ bool filterAmount(StyleObject &arguments) {
 
 bool hueRotate(StyleObject &arguments) {
   if (nothingLeft(arguments)) return true;
-  return matchAngle(arguments, true);
+  return value_common::matchAngleToken(arguments, true, false);
 }
 
 bool dropShadow(StyleObject &arguments) {
@@ -171,10 +171,10 @@ bool conicGradient(StyleObject &arguments) {
   if (!arguments.tokenized()) arguments.tokenize();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   bool matched = methodFirst;
-  if (StyleToken *from = arguments.tokenAtCursor(); from && isKeyword(*from, u"from")) {
+  if (StyleToken *from = arguments.tokenAtCursor(); from && isWord(*from, u"from")) {
     ++arguments.cursor;
-    if (!matchAngle(arguments, false)) {
-      if (!quiet(arguments)) {
+    if (!value_common::matchAngleToken(arguments, false, false)) {
+      if (!isQuiet(arguments)) {
         StyleToken *after = arguments.tokenAtCursor();
         StrStore text(u"Expected a valid <angle> after 'from'");
         if (after) text.appendText(u", with possible error around here or after");
@@ -191,7 +191,7 @@ bool conicGradient(StyleObject &arguments) {
   matched = matched || at > 0;
   if (!methodFirst && function_seams::matchColorInterpolationMethod(arguments)) matched = true;
   if (matched && !arguments.expectComma(1)) {
-    if (!quiet(arguments) && arguments.tokenBeforeCursor())
+    if (!isQuiet(arguments) && arguments.tokenBeforeCursor())
       arguments.contextFlags |= StyleObject::ArgumentErrorReported;
     if (arguments.cursor > 0) --arguments.cursor;
     return false;
@@ -209,7 +209,7 @@ bool radialGradient(StyleObject &arguments) {
   const uint64_t start = arguments.cursor;
   bool matched = methodFirst;
   const auto isAt = [&](uint64_t index, std::u16string_view word) {
-    return index < arguments.tokenCountOf() && isKeyword(arguments.tokens[index], word);
+    return index < arguments.tokenCountOf() && isWord(arguments.tokens[index], word);
   };
   const uint32_t lengths = StyleObject::typeLength | StyleObject::typePercentage;
   if (isAt(start, u"circle") || isAt(start + 1, u"circle")) {
@@ -255,7 +255,7 @@ bool crossFade(StyleObject &arguments) {
   const uint32_t saved = arguments.contextFlags;
   const bool noPrefix = arguments.prefixId == 0;
   // The older form: two images and a percentage.
-  if (list(arguments, 1, 2, 2, 0, function_seams::matchImage, nullptr) && arguments.expectComma(0) &&
+  if (list(arguments, 1, 2, 2, 0, StyleObject::matchImageValue, nullptr) && arguments.expectComma(0) &&
       arguments.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr)) {
     if (noPrefix) {
       if (noteWanted(arguments, u"css_cross_fade_old_function_compat_msgcount", 1)) {
@@ -276,9 +276,9 @@ bool crossFade(StyleObject &arguments) {
     StyleValueRange range;
     range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
     range.maximum = 100;
-    const bool image = function_seams::matchImage(object) || function_seams::matchColor(object);
+    const bool image = StyleObject::matchImageValue(object) || function_seams::matchColor(object);
     const bool percentage = object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
-    if (image || (percentage && (function_seams::matchImage(object) || function_seams::matchColor(object))))
+    if (image || (percentage && (StyleObject::matchImageValue(object) || function_seams::matchColor(object))))
       return true;
     object.cursor = start;
     object.syncTextPosition();
@@ -344,7 +344,7 @@ bool imageSet(StyleObject &arguments) {
   // Each image-set() compares its own resolutions; an enclosing one gets its set back afterwards.
   std::vector<std::u16string> resolutions;
   std::vector<std::u16string> *enclosing = checker->imageSetResolutions;
-  checker->imageSetResolutions = quiet(arguments) ? nullptr : &resolutions;
+  checker->imageSetResolutions = isQuiet(arguments) ? nullptr : &resolutions;
   const bool matched = list(arguments, 1, 1, 0, 0x20, StyleObject::matchImageSetOption, u"<image-set-option> value");
   checker->imageSetResolutions = enclosing;
   return matched;

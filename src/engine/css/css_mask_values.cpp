@@ -20,8 +20,6 @@ constexpr const char16_t *webkitCompositing[] = {
 constexpr const char16_t *maskingModes[] = {u"alpha", u"luminance", u"match-source", u""};
 constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
 constexpr const char16_t *nonStandardClips[] = {u"border", u"content", u"padding", u"text", u""};
-constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
-                                           u"rect",  u"xywh",   u"shape",   u""};
 
 bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
 bool isComma(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u","; }
@@ -68,7 +66,7 @@ bool StyleObject::matchMaskLayer(StyleObject &object) {
 
 bool StyleObject::matchMaskReference(StyleObject &object) {
   if (object.matchKeyword(u"none")) return true;
-  return matchImage(object);
+  return StyleObject::matchImageValue(object);
 }
 
 bool StyleObject::matchCompositingOperator(StyleObject &object) {
@@ -87,20 +85,20 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   }
   if (!isWordIn(token, nonStandardClips)) return matchCoordBox(object);
   ++object.cursor;
-  if (strict(object)) {
+  if (strictCss(object)) {
     object.addNonStandardValueNote(*token, 2024040204, 0);
     return true;
   }
-  if (quiet(object)) return true;
+  if (isQuiet(object)) return true;
   StrStore text = format(u"These values for the \"<name>\" property are non-standard and should be avoided: "
                          u"\"border\", \"content\", \"padding\", and \"text\".",
                          nameOf(object), u"");
   text.appendWord(u"When possible, use standard values like \"border-box\", \"content-box\", and \"padding-box\" "
                   u"instead.");
-  appendReferenceLink(object, text, u"mask-clip", u"");
+  appendReferencePage(text, object, u"mask-clip", nullptr);
   static constexpr StyleNoteDescriptor note{2024040205, 8, 50, 259, 3,
                                             u"css_mask_clip_non_standard_value_used_msgcount"};
-  addNote(object, note, text, tokenPlace(*token));
+  addNote(object, note, text, atToken(*token));
   return true;
 }
 
@@ -114,7 +112,7 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
   if (!tokenized()) tokenize();
   if (matchKeyword(u"none")) {
     StyleChecker *checker = getStyleChecker();
-    if (checker && checker->settingsFlag(1045, 0x10000) && !quiet(*this)) {
+    if (checker && checker->settingsFlag(1045, 0x10000) && !isQuiet(*this)) {
       StrStore text = format(u"The \"none\" value for the \"<name>\" property does not override the orientation of "
                              u"non-secure-origin images as encoded by their EXIF information due to security "
                              u"concerns.",
@@ -123,18 +121,18 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
         engine->appendVisitForMoreInfo(text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation", 0);
       static constexpr StyleNoteDescriptor note{2023102601, 8, 44, 3, 1,
                                                 u"css_image_rendering_none_security_msg_used_msgcount"};
-      addNote(*this, note, text, valuePlace(*this));
+      addNote(*this, note, text, atValue(*this));
     }
     return true;
   }
   if (matchKeyword(u"from-image")) return true;
-  if (matchAngle(*this)) {
+  if (value_common::matchAngleToken(*this, false, true)) {
     matchKeyword(u"flip");
     flags |= 1;
     return true;
   }
   if (matchKeyword(u"flip")) {
-    matchAngle(*this);
+    value_common::matchAngleToken(*this, false, true);
     flags |= 1;
     return true;
   }
@@ -143,8 +141,8 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
 
 bool StyleObject::matchPolygonVertex(StyleObject &object) {
   const uint64_t entry = object.cursor;
-  if (!matchLengthPercentage(object)) return false;
-  if (!matchLengthPercentage(object)) return restore(object, entry);
+  if (!StyleObject::matchLengthPercentageValue(object)) return false;
+  if (!StyleObject::matchLengthPercentageValue(object)) return restore(object, entry);
   return true;
 }
 
@@ -160,7 +158,7 @@ bool StyleObject::matchSvgPathData(StyleObject &object) {
     return accept(object);
   }
   StyleChecker *checker = object.getStyleChecker();
-  if (!quiet(object) && checker && parser.cursor && parser.contentStart && parser.cursor > parser.contentStart) {
+  if (!isQuiet(object) && checker && parser.cursor && parser.contentStart && parser.cursor > parser.contentStart) {
     StrStore message;
     parser.reportError(message);
     const uint32_t offset = static_cast<uint32_t>(parser.cursor - parser.start);
@@ -180,6 +178,6 @@ bool StyleObject::matchEllipseRadius(StyleObject &object) {
 }
 
 bool StyleObject::matchShapeOrUrl(StyleObject &object) {
-  if (matchUrl(object)) return true;
-  return object.matchFunctionIn(basicShapes);
+  if (StyleObject::matchUrlValue(object)) return true;
+  return matchBasicShapeFunction(object);
 }

@@ -67,7 +67,7 @@ bool typedSum(StyleObject &arguments, bool angleAllowed, int32_t id, int32_t fun
   if (!arguments.matchCalcSum(type)) return false;
   const bool fits = type == 0 || type == styleTypeNumber || (angleAllowed && type == styleTypeAngle);
   if (!fits) {
-    if (quiet(arguments)) return false;
+    if (isQuiet(arguments)) return false;
     reportArgumentType(arguments, angleAllowed, type, id);
   }
   setFunctionType(arguments, functionType);
@@ -158,7 +158,7 @@ bool calc(StyleObject &arguments) {
     setFunctionType(arguments, type);
     return true;
   }
-  if (!quiet(arguments) && arguments.tokenCountOf() > 0 && arguments.tokens[0].isQuoted())
+  if (!isQuiet(arguments) && arguments.tokenCountOf() > 0 && arguments.tokens[0].isQuoted())
     error(arguments, StrStore(u"The calc() function is numbers-based and does not operate on strings."),
           idWhenEnabled(arguments, 2025060900), 0, StyleObject::messageLocationOf(arguments.tokens[0]));
   return false;
@@ -174,14 +174,14 @@ bool calcSize(StyleObject &arguments) {
   }
   const uint64_t basisEnd = arguments.cursor;
   const StyleToken *last = arguments.tokenBeforeCursor();
-  const bool any = last && isKeyword(*last, u"any");
+  const bool any = last && isWord(*last, u"any");
   int32_t type = 0;
   if (!arguments.expectComma(1) || !arguments.matchCalcSum(type)) {
     arguments.cursor = entry;
     arguments.syncTextPosition();
     return false;
   }
-  if (!quiet(arguments) && !insideOuterCalcSize(arguments)) {
+  if (!isQuiet(arguments) && !insideOuterCalcSize(arguments)) {
     hintedNote(arguments,
                {2025020202, u"css_calc_size_function_compat_msgcount", 3,
                 u"\"calc-size()\" function has limited support.", u"calc-size()", true},
@@ -296,20 +296,20 @@ bool random(StyleObject &arguments) {
   int32_t second = 0;
   if (!arguments.matchCalcSum(second)) return false;
   if (typesClash(first, second)) {
-    if (quiet(arguments)) return false;
+    if (isQuiet(arguments)) return false;
     reportRandomTypes(arguments, first, second, u"second");
   }
   if (arguments.expectComma(0)) {
     const StyleToken *comma = arguments.tokenBeforeCursor();
     int32_t third = 0;
     if (!arguments.matchCalcSum(third)) {
-      if (!quiet(arguments) && comma)
+      if (!isQuiet(arguments) && comma)
         error(arguments, StrStore(u"Expected <calc-sum> value after comma."), idWhenEnabled(arguments, 2026032102),
               categoryParsing, StyleObject::messageLocationOf(*comma));
       return false;
     }
     if (typesClash(first, third)) {
-      if (quiet(arguments)) return false;
+      if (isQuiet(arguments)) return false;
       reportRandomTypes(arguments, first, third, u"third");
     }
   }

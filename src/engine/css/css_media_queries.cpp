@@ -53,10 +53,6 @@ bool extraHints(StyleObject &object) { return checkerOf(object).extraInformation
 
 namespace css_conditions {
 
-bool isWord(const StyleToken *token, std::u16string_view word) {
-  return token && !token->isQuoted() && ascii_names::equalsNoCase(token->text(), word);
-}
-
 bool isFunctionToken(const StyleToken *token) {
   if (!token || token->isQuoted()) return false;
   const std::u16string_view t = token->text();

@@ -146,7 +146,7 @@ bool nthChild(StyleObject &arguments) {
   arguments.cursor = of + 1;
   const bool joined = ofToken.text().size() > 2;
   if (joined) arguments.cursor = of;
-  if (arguments.cursor < arguments.tokenCountOf() || quiet(arguments)) {
+  if (arguments.cursor < arguments.tokenCountOf() || isQuiet(arguments)) {
     if (joined) ofToken = StyleToken(*ofToken.source(), ofToken.start() + 2, ofToken.start() + ofToken.rawLength());
     return function_seams::matchSelectorList(arguments);
   }
@@ -234,7 +234,7 @@ bool type(StyleObject &arguments) {
     if (token) --arguments.cursor;
     return false;
   }
-  if (checker && !quiet(arguments)) {
+  if (checker && !isQuiet(arguments)) {
     const StrStore mediaType(size_t{0}, token->text());
     if (checks::checkStringExRP(checker->interpreter(), 0, 81, &mediaType, nullptr) == 0) {
       StrStore text(u"The media type (MIME type) \"");
@@ -275,7 +275,7 @@ bool symbols(StyleObject &arguments) {
   return list(
       arguments, 2, 1, 0, 0,
       [](StyleObject &object) {
-        return object.matchValue(nullptr, StyleObject::typeString, 0, nullptr) || function_seams::matchImage(object);
+        return object.matchValue(nullptr, StyleObject::typeString, 0, nullptr) || StyleObject::matchImageValue(object);
       },
       u"\"<string> | <image>\" value");
 }
@@ -505,7 +505,7 @@ bool supports(StyleObject &arguments) {
 
 bool selector(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
-  if (checker && checker->legacyMessages() && !quiet(arguments)) {
+  if (checker && checker->legacyMessages() && !isQuiet(arguments)) {
     if (noteWanted(arguments, u"css_selector_func_used_compat_msgcount", 1)) {
       StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
       if (checker->extraInformation()) {

@@ -51,7 +51,7 @@ bool checkOffsetPositionValue(StyleObject &object) {
 
 bool pathShape(StyleObject &object) {
   if (object.matchFunctionIn(shapeFunctions)) return true;
-  if (matchUrl(object)) return true;
+  if (StyleObject::matchUrlValue(object)) return true;
   return object.matchFunction(u"ray");
 }
 
@@ -69,9 +69,12 @@ bool checkOffsetPathValue(StyleObject &object) {
 bool checkOffsetRotateValue(StyleObject &object) {
   bool keyword = false, angle = false;
   for (int i = 0; i < 2; ++i) {
-    if (!keyword && matchOffsetRotateKeyword(object)) keyword = true;
-    else if (!angle && matchAngle(object)) angle = true;
-    else break;
+    if (!keyword && matchOffsetRotateKeyword(object))
+      keyword = true;
+    else if (!angle && value_common::matchAngleToken(object, false, true))
+      angle = true;
+    else
+      break;
   }
   return keyword || angle;
 }
@@ -88,8 +91,8 @@ bool checkOffsetValue(StyleObject &object) {
   const bool path = checkOffsetPathValue(object);
   if (!position && !path) return restore(object, entry);
   if (path) {
-    bool distance = matchLengthPercentage(object);
-    if (checkOffsetRotateValue(object) && !distance) distance = matchLengthPercentage(object);
+    bool distance = StyleObject::matchLengthPercentageValue(object);
+    if (checkOffsetRotateValue(object) && !distance) distance = StyleObject::matchLengthPercentageValue(object);
   }
   StyleToken *slash = object.tokenAtCursor();
   if (slash && !slash->isQuoted() && slash->text() == u"/") {
@@ -136,9 +139,12 @@ bool checkOutlineValue(StyleObject &object) {
   }
   if (step == 3) {
     bool matched = false;
-    if (!colour && checkOutlineColorValue(object)) matched = colour = true;
-    else if (!style && checkOutlineStyleValue(object)) matched = style = true;
-    else if (!firstWasWidth && !width && checkOutlineWidthValue(object)) matched = width = true;
+    if (!colour && checkOutlineColorValue(object))
+      matched = colour = true;
+    else if (!style && checkOutlineStyleValue(object))
+      matched = style = true;
+    else if (!firstWasWidth && !width && checkOutlineWidthValue(object))
+      matched = width = true;
     step = !matched ? 6 : (colour || style) ? 5 : 4;
   }
   if (step == 4) {
@@ -151,8 +157,10 @@ bool checkOutlineValue(StyleObject &object) {
   }
   if (step == 5) tryOnce();
   // An auto stands for the missing one of colour and style.
-  if (autos > 0 && colour && !style) style = true;
-  else if (autos > 0 && style && !colour) colour = true;
+  if (autos > 0 && colour && !style)
+    style = true;
+  else if (autos > 0 && style && !colour)
+    colour = true;
   if (autos == 0 && !style) askOutlineNoneNote(object);
   return accept(object);
 }
@@ -160,9 +168,12 @@ bool checkOutlineValue(StyleObject &object) {
 bool checkOverflowClipMarginValue(StyleObject &object) {
   bool box = false, length = false;
   for (int i = 0; i < 2; ++i) {
-    if (!box && matchVisualBox(object)) box = true;
-    else if (!length && StyleObject::matchNonNegativeLengthValue(object)) length = true;
-    else break;
+    if (!box && matchVisualBox(object))
+      box = true;
+    else if (!length && StyleObject::matchNonNegativeLengthValue(object))
+      length = true;
+    else
+      break;
   }
   return box || length;
 }
@@ -172,12 +183,12 @@ bool checkOverflowWrapValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"anywhere") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"anywhere") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text(u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias "
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
     static constexpr StyleNoteDescriptor note{2022042100, 8, 5, 3, 1, u"css_overflow_wrap_anywhere_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -193,7 +204,7 @@ bool checkOverflowValue(StyleObject &object) {
       ++object.cursor;
       accept(object);
       const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
-      addNoteEvenIfQuiet(object, descriptor, message, tokenPlace(*token));
+      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, atToken(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
@@ -217,12 +228,12 @@ bool checkOverflowAnchorValue(StyleObject &object) {
 }
 
 bool checkOverlayValue(StyleObject &object) {
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     StrStore text(u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change "
                   u"the overlay value of any element.");
-    appendReferenceLink(object, text, u"overlay", u"");
+    appendReferencePage(text, object, u"overlay", nullptr);
     static constexpr StyleNoteDescriptor note{2024042501, 8, 16, 3, 3, u"css_overlay_prop_used_msgcount"};
-    addNote(object, note, text, declarationPlace(object));
+    addNote(object, note, text, atName(object));
   }
   static constexpr const char16_t *words[] = {u"auto", u"none", u""};
   return takeWordIn(object, words);
@@ -247,7 +258,7 @@ bool checkOutlineColorValue(StyleObject &object) {
   if (object.matchKeyword(u"auto")) return true;
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"invert")) {
-    if (strict(object)) return false;
+    if (strictCss(object)) return false;
     ++object.cursor;
     object.addSupportNote(*token, 2023031009, nullptr, nullptr, 0);
     return accept(object);
@@ -262,19 +273,19 @@ bool checkOutlineStyleValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !quiet(object)) {
+    if (legacyMessages(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"<name>\" property contains the value \"<v>\". This value is not supported by "
                              u"Edge 18- and Internet Explorer but is supported by recent versions of all major web "
                              u"browsers.",
                              nameOf(object), token->text());
       object.appendCompatLink(text, u"outline-style auto");
       static constexpr StyleNoteDescriptor note{2021030902, 64, 5, 3, 1, u"css_outlinestyle_auto_value_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
-  static constexpr const char16_t *styles[] = {u"none",  u"dotted", u"dashed", u"solid", u"double",
-                                               u"groove", u"ridge", u"inset",  u"outset", u""};
+  static constexpr const char16_t *styles[] = {u"none",   u"dotted", u"dashed", u"solid",  u"double",
+                                               u"groove", u"ridge",  u"inset",  u"outset", u""};
   return takeWordIn(object, styles);
 }
 
@@ -282,7 +293,8 @@ bool checkOutlineWidthValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!StyleObject::matchLineWidth(object)) return false;
-  if (accessibility(object) && token && !token->isQuoted() && isZeroNumber(token->text())) askOutlineNoneNote(object, token);
+  if (accessibilityOn(object) && token && !token->isQuoted() && isZeroNumber(token->text()))
+    askOutlineNoneNote(object, token);
   return true;
 }
 
@@ -291,20 +303,20 @@ bool checkOverflowAxisValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (object.prefixId == values::prefixMs) {
-    if ((propertyIs(object, u"-ms-overflow-x") || propertyIs(object, u"-ms-overflow-y")) && !quiet(object)) {
+    if ((propertyIs(object, u"-ms-overflow-x") || propertyIs(object, u"-ms-overflow-y")) && !isQuiet(object)) {
       StrStore text(u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for "
                     u"\"overflow-x\" and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be "
                     u"used.");
-      const StyleNoteDescriptor note{strict(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3,
-                                     u"cssmsoverflowxyused_msgcount"};
-      addNote(object, note, text, declarationPlace(object));
+      const StyleNoteDescriptor note{
+          strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3, u"cssmsoverflowxyused_msgcount"};
+      addNote(object, note, text, atName(object));
     }
     static constexpr const char16_t *words[] = {u"visible", u"hidden", u"scroll", u"auto", u""};
     return takeWordIn(object, words);
   }
   static constexpr const char16_t *words[] = {u"visible", u"hidden", u"clip", u"scroll", u"auto", u""};
   if (!takeWordIn(object, words)) return false;
-  if (isWord(token, u"clip") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"clip") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text(u"The \"clip\" value is gaining support but may not yet be widely supported.");
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) {
@@ -322,7 +334,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
       }
     }
     static constexpr StyleNoteDescriptor note{2020041304, 8, 5, 3, 3, u"cssoverflowxy_clipvalue_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -365,12 +377,11 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
                 u"no support, and should not be used.");
   object.appendCompatLink(text, u"-moz-outline-radius");
   if (standards) {
-    addMessage(0x103, 2023030903, 8, 52, text, declarationPlace(object));
+    addMessage(0x103, 2023030903, 8, 52, text, atName(object));
     return;
   }
-  static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3,
-                                            u"css_moz_outline_radius_obsolete_msgcount"};
-  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
+  static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3, u"css_moz_outline_radius_obsolete_msgcount"};
+  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

@@ -43,14 +43,14 @@ bool checkPageValue(StyleObject &object) {
 }
 
 bool checkPaintOrderValue(StyleObject &object) {
-  if (!quiet(object) && legacy(object)) {
+  if (!isQuiet(object) && legacyMessages(object)) {
     StrStore text = format(u"The \"<name>\" property is an SVG 2 property that is supported by current versions of "
                            u"Chrome, Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet "
                            u"Explorer.",
                            nameOf(object), u"");
     object.appendCompatLink(text, nullptr);
     static constexpr StyleNoteDescriptor note{2016051209, 64, 5, 3, 1, u"svg_paintorderused_msgcount"};
-    addNote(object, note, text, declarationPlace(object));
+    addNote(object, note, text, atName(object));
   }
   if (!object.tokenized()) object.tokenize();
   if (takeWordIn(object, normalWord)) return true;
@@ -62,7 +62,7 @@ constexpr const char16_t *pauseWords[] = {u"none", u"x-weak", u"weak", u"medium"
 
 bool checkPauseAfterValue(StyleObject &object) {
   if (takeWordIn(object, pauseWords)) return true;
-  return matchTime(object);
+  return value_common::matchTimeToken(object, false, true);
 }
 
 bool checkPauseValue(StyleObject &object) {
@@ -83,7 +83,7 @@ bool checkPositionValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return object.matchFunction(u"running");
-  if (isWord(token, u"sticky") && legacy(object) && !quiet(object)) {
+  if (isWord(token, u"sticky") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property is not supported by Internet Explorer and "
                            u"Safari 12.4- (without the -webkit- prefix) but is supported (at least partially) by "
                            u"Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and Safari 13+.",
@@ -96,7 +96,7 @@ bool checkPositionValue(StyleObject &object) {
     }
     static constexpr StyleNoteDescriptor note{2014092206, 64, 5, 3, 1,
                                               u"css_position_sticky_value_compat_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   // The positioning notes of the token belong to the accessibility notes of values.
   return true;
@@ -164,13 +164,13 @@ bool checkQuotesValue(StyleObject &object) {
   if (isWord(token, u"auto")) {
     ++object.cursor;
     accept(object);
-    if (legacy(object) && !quiet(object)) {
+    if (legacyMessages(object) && !isQuiet(object)) {
       StrStore text = format(u"The \"auto\" value for the \"<name>\" property is gaining support but may not yet be "
                              u"widely supported.",
                              nameOf(object), u"");
       object.appendCompatLink(text, u"quotes auto");
       static constexpr StyleNoteDescriptor note{2022102902, 8, 5, 3, 1, u"css_quotes_auto_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -179,7 +179,7 @@ bool checkQuotesValue(StyleObject &object) {
     object.addSupportNote(*token, 2024041100, nullptr, nullptr, 0);
     return accept(object);
   }
-  return elementList(object, 2, matchQuotePair, 1, 0, nullptr);
+  return elementList(object, 2, StyleObject::matchQuotePair, 1, 0, nullptr);
 }
 
 bool checkReadingFlowValue(StyleObject &object) {
@@ -192,20 +192,20 @@ bool checkReadingOrderValue(StyleObject &object) { return StyleObject::matchInte
 
 bool checkResizeValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
-  if (!quiet(object) && accessibility(object) && valueIsWord(object, u"none") &&
+  if (!isQuiet(object) && accessibilityOn(object) && valueIsWord(object, u"none") &&
       object.ruleTargetsElement(u"textarea")) {
     StrStore text(u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult "
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
                   u"\"max-width\", and/or \"max-height\" properties instead.");
     static constexpr StyleNoteDescriptor note{2020021100, 8, 4, 0x11, 3, u"cssresizenone_textarea_acc_msgcount"};
-    addNote(object, note, text, valuePlace(object));
+    addNote(object, note, text, atValue(object));
   }
   static constexpr const char16_t *words[] = {u"none", u"both", u"horizontal", u"vertical", u""};
   if (takeWordIn(object, words)) return true;
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *flowRelative[] = {u"block", u"inline", u""};
   if (!takeWordIn(object, flowRelative)) return false;
-  if (legacy(object) && !quiet(object)) {
+  if (legacyMessages(object) && !isQuiet(object)) {
     StrStore text = format(u"The flow-relative \"block\" and \"inline\" values for the \"<name>\" property are "
                            u"gaining support but may not yet be widely supported.",
                            nameOf(object), u"");
@@ -217,7 +217,7 @@ bool checkResizeValue(StyleObject &object) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
     static constexpr StyleNoteDescriptor note{2023032402, 8, 5, 3, 3, u"css_resize_block_inline_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*token));
+    addNote(object, note, text, atToken(*token));
   }
   return true;
 }
@@ -228,9 +228,9 @@ bool checkRestValue(StyleObject &object) { return checkPauseValue(object); }
 bool checkRotateValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
   const uint64_t entry = object.cursor;
-  const bool axisFirst = matchRotateAxis(object);
-  if (!matchAngle(object)) return restore(object, entry);
-  if (!axisFirst) matchRotateAxis(object);
+  const bool axisFirst = StyleObject::matchRotateAxis(object);
+  if (!value_common::matchAngleToken(object, false, true)) return restore(object, entry);
+  if (!axisFirst) StyleObject::matchRotateAxis(object);
   return accept(object);
 }
 
@@ -247,7 +247,7 @@ bool checkRubyAlignValue(StyleObject &object) {
                                               u"distribute-letter", u"distribute-space", u"line-edge", u""};
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, older)) return false;
-  if (strict(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
+  if (strictCss(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
   return true;
 }
 
@@ -271,13 +271,13 @@ bool checkRubyPositionValue(StyleObject &object) {
   if (isWord(token, u"inter-character")) {
     ++object.cursor;
     accept(object);
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       StrStore text = format(u"The \"inter-character\" value for the \"<name>\" property has limited or no support.",
                              nameOf(object), u"");
       object.appendCompatLink(text, u"ruby inter-character");
       static constexpr StyleNoteDescriptor note{2023022704, 8, 5, 3, 3,
                                                 u"css_ruby_position_inter_character_used_msgcount"};
-      addNote(object, note, text, tokenPlace(*token));
+      addNote(object, note, text, atToken(*token));
     }
     return true;
   }
@@ -298,19 +298,19 @@ bool checkRubyPositionValue(StyleObject &object) {
   }
   if (!alternate && !side) return false;
   accept(object);
-  if (alternate && !quiet(object)) {
+  if (alternate && !isQuiet(object)) {
     StrStore text = format(u"The \"alternate\" value for the \"<name>\" property has very limited support.",
                            nameOf(object), u"");
     object.appendCompatLink(text, u"ruby alternate");
     static constexpr StyleNoteDescriptor note{2023022705, 8, 5, 3, 3, u"css_ruby_position_alternate_used_msgcount"};
-    addNote(object, note, text, tokenPlace(*alternate));
+    addNote(object, note, text, atToken(*alternate));
   }
   return true;
 }
 
 bool checkScaleValue(StyleObject &object) {
   if (takeWordIn(object, noneWord)) return true;
-  return elementList(object, 2, matchScaleFactor, 1, 3, nullptr);
+  return elementList(object, 2, StyleObject::matchScaleFactor, 1, 3, nullptr);
 }
 
 } // namespace
@@ -360,11 +360,11 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
   if (!args.styleObject) return;
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, flow_values::matchPointerEventsKeyword, 0);
-  if (!legacy(object)) return;
+  if (!flow_values::legacyMessages(object)) return;
   StrStore text = format(u"The \"<name>\" property is supported by current versions of all major browsers, including "
                          u"IE11. However, IE10 and Opera Mini do not support this property.",
                          nameOf(object), u"");
   object.appendCompatLink(text, nullptr);
   static constexpr StyleNoteDescriptor note{2017010600, 64, 5, 3, 1, u"numcsspointereventspropused_msgcount"};
-  addNote(object, note, text, declarationPlace(object));
+  addNote(object, note, text, atName(object));
 }

@@ -26,8 +26,8 @@ namespace {
 using values::cssPropertyIdOf;
 
 using property_notes::alternativesHandled;
+using property_notes::isQuiet;
 using property_notes::namePrefix;
-bool quiet(const StyleObject &object) { return property_notes::isQuiet(object); }
 
 // The name without its vendor prefix (the name itself when it has none).
 std::u16string_view unprefixed(const StyleObject &object) {
@@ -277,7 +277,7 @@ const SupportIndex &supportIndex() {
 } // namespace
 
 void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, uint32_t flags) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
   if (prefix != 0 && !(flags & 0x1)) return;
   const int32_t id = object.propertyIdValue();
@@ -420,7 +420,7 @@ formsOf(const StyleChecker::BlockForms &forms, int32_t id) {
 
 void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefixMask, int32_t msgid,
                                              const char16_t *extraText, uint32_t flags) {
-  if ((object.stateFlags & (alternativesHandled | StyleObject::AttributeValue)) || quiet(object)) return;
+  if ((object.stateFlags & (alternativesHandled | StyleObject::AttributeValue)) || isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
   if (prefix != 0 && prefix == object.contextPrefixId) return;
   if (!object.block) return;
@@ -481,7 +481,7 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
 // --- obsolete prefixed forms and forms without effect ------------------------------------------------------------
 
 void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   const std::u16string_view name = object.name.text();
   if ((engine.docTypeFlags & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
   const int32_t id = object.propertyIdValue();
@@ -507,7 +507,7 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
 void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, int32_t msgid) {
   const uint8_t prefix = namePrefix(object);
   if (prefixBitOf(prefix) & effectiveMask) return;
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   const std::u16string_view name = object.name.text();
   const std::u16string_view base = unprefixed(object);
   std::vector<std::u16string> effective;
@@ -648,7 +648,7 @@ const ObsoleteRow &obsoleteRowOf(int32_t id) {
 } // namespace
 
 void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId, int32_t secondId, uint32_t flags) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
   const bool strictFlag = strictCss();
   if ((flags & 0x1) && prefix != 0 && !strictFlag) return;

@@ -3,6 +3,7 @@
 // of a declaration whose alternatives or equivalents were already looked at in its block.
 #include <cstdint>
 
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -18,6 +19,6 @@ inline uint8_t namePrefix(const StyleObject &object) {
   return object.name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : object.name.vendorPrefix;
 }
 
-inline bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 } // namespace property_notes

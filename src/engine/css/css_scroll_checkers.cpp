@@ -37,7 +37,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *scheme[] = {u"dark", u"light", u""};
   if (isWordIn(token, scheme)) {
-    if (quiet(object)) return false;
+    if (isQuiet(object)) return false;
     ++object.cursor;
     accept(object);
     StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
@@ -46,7 +46,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
     static constexpr StyleNoteDescriptor note{2022101900, 8, 50, 0x4000103, 1,
                                               u"css_scrollbar_color_old_value_msgcount"};
     StyleToken *last = object.lastToken();
-    addNote(object, note, text, tokenPlace(last ? *last : *token));
+    addNote(object, note, text, atToken(last ? *last : *token));
     return true;
   }
   StyleChecker *checker = object.getStyleChecker();
@@ -59,7 +59,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
   if (matched && checker->colourList.size() == 2) {
     const markup::ColorOperand thumb{3, checker->colourList[0].value};
     const markup::ColorOperand track{4, checker->colourList[1].value};
-    const Location where = valuePlace(object);
+    const Location where = atValue(object);
     markup::checkColorContrast(checker->engine, thumb, track, &where, markup::contrastScrollbarPair);
   }
   checker->colourList.clear();
@@ -84,19 +84,19 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
   if (!takeWordIn(object, narrow)) return false;
-  if (!accessibility(object) || quiet(object)) return true;
+  if (!accessibilityOn(object) || isQuiet(object)) return true;
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
-  appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
+  appendReferencePage(text, object, u"scrollbar-width", u"accessibility");
   static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
-  if (!addNoteEvenIfQuiet(object, note, text, tokenPlace(*token))) return true;
+  if (!addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token))) return true;
   StyleChecker *checker = object.getStyleChecker();
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
                     u"width and height [AAA, 2.5.5].");
     checker->engine.appendVisitForMoreInfo(target, u"https://www.w3.org/WAI/WCAG21/Understanding/target-size.html", 0);
     values::appendMessageLimitNote(target, 1);
-    checker->addMessage(0x20011, 2024041101, 8, 29, target, tokenPlace(*token));
+    checker->addMessage(0x20011, 2024041101, 8, 29, target, atToken(*token));
   }
   return true;
 }
@@ -161,10 +161,10 @@ bool checkScrollSnapTypeValue(StyleObject &object) {
     return true;
   }
   StyleToken *token = object.tokenAtCursor();
-  if (isWordIn(token, strictness) && !quiet(object)) {
+  if (isWordIn(token, strictness) && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
     StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
-    if (checker) checker->addMessage(3, 2023030100, 16, 64, text, tokenPlace(*token));
+    if (checker) checker->addMessage(3, 2023030100, 16, 64, text, atToken(*token));
   }
   return restore(object, entry);
 }
@@ -240,7 +240,7 @@ void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
                 u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
                 u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
   static constexpr StyleNoteDescriptor note{2004072300, 8, 11, 0x2000003, 1, u"scrollbar_color_change_msgcount"};
-  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
+  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
 }
 
 void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
@@ -250,7 +250,7 @@ void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
   StrStore text = format(u"This \"<name>\" CSS property is non-standard and is only supported by Internet Explorer "
                          u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",
                          nameOf(object), u"");
-  if (addMessage(0x103, 1020715176, 8, 9, text, declarationPlace(object)) & 1) giveBackCount(counter);
+  if (addMessage(0x103, 1020715176, 8, 9, text, atName(object)) & 1) giveBackCount(counter);
 }
 
 void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) {

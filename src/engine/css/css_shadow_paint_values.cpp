@@ -47,11 +47,11 @@ bool StyleObject::matchShadow(StyleObject &object) {
       object.cursor = start + 1;
       return accept(object);
     }
-    if (!quiet(object))
+    if (!isQuiet(object))
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
                       u"values.");
-        checker->addMessage(3, 2023030700, 16, 64, text, tokenPlace(first));
+        checker->addMessage(3, 2023030700, 16, 64, text, atToken(first));
       }
   }
   return restore(object, start);
@@ -69,15 +69,15 @@ bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
       if (object.matchValue(nullptr, typePercentage, 0, &range)) {
         percentage = true;
         if (range.value < 0 || range.value > 100) {
-          if (quiet(object)) return restore(object, entry);
+          if (isQuiet(object)) return restore(object, entry);
           if (StyleChecker *checker = object.getStyleChecker()) {
             StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
-            checker->addMessage(3, 2020092300, 16, 64, text, tokenPlace(*token));
+            checker->addMessage(3, 2020092300, 16, 64, text, atToken(*token));
           }
         }
       }
     }
-    if (!paint && (matchColor(object) || matchImage(object))) paint = true;
+    if (!paint && (matchColor(object) || matchImageValue(object))) paint = true;
   }
   if (!paint) return restore(object, entry);
   return accept(object);
@@ -87,7 +87,7 @@ bool StyleObject::matchSvgPaint(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"none", u"context-fill", u"context-stroke", u""};
   if (takeWordIn(object, words)) return true;
   if (matchColor(object)) return true;
-  if (!matchUrl(object)) return false;
+  if (!matchUrlValue(object)) return false;
   if (!object.matchKeyword(u"none")) matchColor(object);
   return accept(object);
 }
@@ -166,9 +166,24 @@ bool StyleObject::matchPercentageValue(StyleObject &object) {
   return object.matchValue(nullptr, typePercentage, 0, nullptr);
 }
 
-bool StyleObject::matchUrlValue(StyleObject &object) { return matchUrl(object); }
+bool StyleObject::matchUrlValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  if (!token->isFunctionNamed(u"url") && !token->isFunctionNamed(u"src")) return false;
+  static constexpr const char16_t *urlFunctions[] = {u"url", u"src", u""};
+  return object.matchFunctionIn(urlFunctions);
+}
 
-bool StyleObject::matchImageValue(StyleObject &object) { return matchImage(object); }
+bool StyleObject::matchImageValue(StyleObject &object) {
+  if (matchUrlValue(object)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return false;
+  if (!checker->isStyleImageFunction(object, *token, isQuiet(object) ? 0 : 1)) return false;
+  ++object.cursor;
+  return accept(object);
+}
 
 bool StyleObject::matchColorStop(StyleObject &object) {
   if (!matchColor(object)) return false;

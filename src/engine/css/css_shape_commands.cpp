@@ -79,11 +79,11 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
     ++object.cursor;
     if (!command.arguments) return accept(object);
     if ((object.*command.arguments)()) return accept(object);
-    if (!quiet(object))
+    if (!isQuiet(object))
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore message(command.error);
         if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
-        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, tokenPlace(*token));
+        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, atToken(*token));
       }
     return restore(object, entry);
   }
@@ -91,19 +91,9 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
 }
 
 bool StyleObject::matchCoordinatePair(bool quietForm) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 2;
-  list.maxCount = 2;
-  list.elementCheck = matchLengthPercentage;
-  if (!quietForm) {
-    list.flags = 0x20;
-    list.expectedText = u"<length-percentage> value";
-  }
-  list.styleObject = this;
-  const uint64_t entry = cursor;
-  if (!list.match()) return restore(*this, entry);
-  return accept(*this);
+  if (quietForm) return elementList(*this, 2, matchLengthPercentageValue, 2, 2, nullptr);
+  return elementList(*this, 2, matchLengthPercentageValue, 2, 2, u"<length-percentage> value",
+                     StyleListMatcher::expectComma);
 }
 
 bool StyleObject::matchCommandEndPoint() {
@@ -117,14 +107,8 @@ bool StyleObject::matchCommandEndPoint() {
 bool StyleObject::matchArcRadii() {
   const uint64_t entry = cursor;
   if (!matchKeyword(u"of")) return false;
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 1;
-  list.maxCount = 2;
-  list.elementCheck = matchLengthPercentage;
-  list.styleObject = this;
-  if (!list.match()) return restore(*this, entry);
-  return accept(*this);
+  if (!elementList(*this, 2, matchLengthPercentageValue, 1, 2, nullptr)) return restore(*this, entry);
+  return true;
 }
 
 bool StyleObject::matchArcSweep() { return takeWordIn(*this, sweepWords); }
@@ -134,7 +118,7 @@ bool StyleObject::matchArcSize() { return takeWordIn(*this, sizeWords); }
 bool StyleObject::matchArcRotation() {
   const uint64_t entry = cursor;
   if (!matchKeyword(u"rotate")) return false;
-  if (!matchAngle(*this)) return restore(*this, entry);
+  if (!value_common::matchAngleToken(*this, false, true)) return restore(*this, entry);
   return accept(*this);
 }
 

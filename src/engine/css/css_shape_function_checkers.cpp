@@ -37,11 +37,7 @@ bool matchPolygonVertex(StyleObject &object) {
   return false;
 }
 
-bool matchScaleFactor(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
-}
-
-bool matchAngleOrZero(StyleObject &object) { return matchAngle(object, true); }
+bool matchAngleOrZero(StyleObject &object) { return value_common::matchAngleToken(object, true, false); }
 
 bool matchInflexibleBreadth(StyleObject &object) { return matchNonNegative(object, lengthPercentage, breadthWords); }
 
@@ -66,10 +62,10 @@ bool matchTrackBreadth(StyleObject &object) {
 bool shapeWithPosition(StyleObject &arguments, bool radius, int32_t positionId) {
   if (arguments.cursor >= arguments.tokenCountOf()) return radius;
   const uint64_t afterRadius = arguments.cursor;
-  if (StyleToken *at = arguments.tokenAtCursor(); at && isKeyword(*at, u"at")) {
+  if (StyleToken *at = arguments.tokenAtCursor(); at && isWord(*at, u"at")) {
     ++arguments.cursor;
     if (function_seams::matchPosition(arguments)) return true;
-    if (!quiet(arguments)) {
+    if (!isQuiet(arguments)) {
       arguments.reportExpectedPositionAfterAt(at, positionId);
       arguments.contextFlags |= StyleObject::ArgumentErrorReported;
     }
@@ -120,7 +116,7 @@ bool polygon(StyleObject &arguments) {
   uint64_t vertices = 0;
   if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
     return false;
-  if (vertices <= 2 && !quiet(arguments)) {
+  if (vertices <= 2 && !isQuiet(arguments)) {
     if (StyleChecker *checker = arguments.getStyleChecker())
       checker->addMessage(3, 2019092005, 8, categoryMayNotBeIntended,
                           StrStore(u"This polygon specifies less than 3 vertices. At least 3 vertices are required to "
@@ -180,7 +176,7 @@ bool fitContent(StyleObject &arguments) {
       {u"block-size", 2022051607},  {u"max-block-size", 2022051608},  {u"min-block-size", 2022051609},
       {u"inline-size", 2022051610}, {u"max-inline-size", 2022051611}, {u"min-inline-size", 2022051612}};
   if (!matchNonNegativeLengthPercentage(arguments)) return false;
-  if (quiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
+  if (isQuiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
   const StyleObject &outer = *arguments.parent;
   for (const Noted &entry : noted) {
     const int32_t id = values::cssPropertyIdOf(entry.property);
@@ -229,29 +225,29 @@ bool rotate(StyleObject &arguments) {
     list(arguments, 1, 2, 2, 0x24, matchNumberElement, u"<number> for the x or y coordinate of the rotation point");
     return true;
   }
-  return matchAngle(arguments, true);
+  return value_common::matchAngleToken(arguments, true, false);
 }
 
 bool rotate3d(StyleObject &arguments) {
   return list(arguments, 1, 3, 3, 0x22, matchNumberElement, u"<number>") && arguments.acceptComma() &&
-         matchAngle(arguments, true);
+         value_common::matchAngleToken(arguments, true, false);
 }
 
 bool scale(StyleObject &arguments) {
-  return list(arguments, 1, 1, 2, 2, matchScaleFactor, u"<number> or <percentage>");
+  return list(arguments, 1, 1, 2, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scale3d(StyleObject &arguments) {
-  return list(arguments, 1, 3, 3, 0x22, matchScaleFactor, u"<number> or <percentage>");
+  return list(arguments, 1, 3, 3, 0x22, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scaleAxis(StyleObject &arguments) {
-  return list(arguments, 1, 1, 1, 2, matchScaleFactor, u"<number> or <percentage>");
+  return list(arguments, 1, 1, 1, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool skew(StyleObject &arguments) { return list(arguments, 1, 1, 2, 2, matchAngleOrZero, u"<angle>"); }
 
-bool skewAxis(StyleObject &arguments) { return matchAngle(arguments, true); }
+bool skewAxis(StyleObject &arguments) { return value_common::matchAngleToken(arguments, true, false); }
 
 bool translate(StyleObject &arguments) {
   return list(arguments, 1, 1, 2, 2, matchLengthPercentage, u"<length-percentage> value");
@@ -347,7 +343,7 @@ bool ray(StyleObject &arguments) {
   const uint64_t entry = arguments.cursor;
   bool angle = false, size = false, contain = false, position = false;
   for (int step = 0; step < 4; ++step) {
-    if (!angle && matchAngle(arguments, false)) {
+    if (!angle && value_common::matchAngleToken(arguments, false, false)) {
       angle = true;
     } else if (!size && arguments.matchRaySize()) {
       size = true;
@@ -356,7 +352,7 @@ bool ray(StyleObject &arguments) {
     } else if (!position && keywordAtCursor(arguments, u"at")) {
       StyleToken *at = arguments.takeToken();
       position = true;
-      if (!function_seams::matchPosition(arguments) && !quiet(arguments))
+      if (!function_seams::matchPosition(arguments) && !isQuiet(arguments))
         arguments.reportExpectedPositionAfterAt(at, 2024040304);
     } else {
       break;
@@ -401,11 +397,11 @@ namespace function_checkers {
 bool path(StyleObject &arguments) {
   StyleToken *first = arguments.takeToken();
   if (!first) return false;
-  if (!first->isQuoted() && arguments.cursor == 1 && (isKeyword(*first, u"nonzero") || isKeyword(*first, u"evenodd"))) {
+  if (!first->isQuoted() && arguments.cursor == 1 && (isWord(*first, u"nonzero") || isWord(*first, u"evenodd"))) {
     const bool clipPath = (arguments.contextFlags & StyleObject::Nested) && arguments.parent &&
                           ascii_names::equalsNoCase(arguments.parent->name.text(), u"clip-path");
     if (!clipPath) {
-      if (quiet(arguments)) return false;
+      if (isQuiet(arguments)) return false;
       StyleChecker *checker = arguments.getStyleChecker();
       if (checker) {
         StrStore text(u"Invalid use of <fill-rule> here.");

@@ -9,6 +9,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
@@ -32,10 +33,7 @@ constexpr std::u16string_view experimentalEnvNames[] = {
     u"keyboard-inset-top",   u"keyboard-inset-right", u"keyboard-inset-bottom", u"keyboard-inset-left",
     u"keyboard-inset-width", u"keyboard-inset-height"};
 
-bool isPunctuation(const StyleToken &token, char16_t c) {
-  const std::u16string_view text = token.text();
-  return !token.isQuoted() && text.size() == 1 && text[0] == c;
-}
+using value_common::isPunctuation;
 
 // The reference site's value page (path behind /Values/).
 void appendValuePage(StyleChecker &checker, StrStore &text, const char16_t *page) {
@@ -131,7 +129,7 @@ bool matchAttrType(StyleObject &arguments, StyleToken *attrToken) {
   if (token && arguments.matchKeyword(u"string")) {
     setTokenValueType(typed, styleTypeString);
     StyleChecker *checker = arguments.getStyleChecker();
-    if (checker && !quiet(arguments) &&
+    if (checker && !isQuiet(arguments) &&
         checker->incrementCounter(u"css_attr_string_for_raw_string_compat_msgcount") <= 3) {
       StrStore text(u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using "
                     u"\"raw-string\" instead.");
@@ -149,7 +147,7 @@ bool matchAttrFallback(StyleObject &arguments) {
   const StyleToken *comma = arguments.tokenBeforeCursor();
   function_seams::matchDeclarationValue(arguments, false);
   StyleChecker *checker = arguments.getStyleChecker();
-  if (checker && comma && !quiet(arguments) && checker->legacyUntil2027() &&
+  if (checker && comma && !isQuiet(arguments) && checker->legacyUntil2027() &&
       checker->incrementCounter(u"css_attr_fallback_compat_msgcount") <= 1) {
     StrStore text(u"The <fallback>/<declaration-value> value for the attr() function is gaining support but may not "
                   u"yet be widely supported.");
@@ -216,7 +214,7 @@ bool attr(StyleObject &arguments) {
   StyleToken *name = nullptr;
   if (!matchAttrName(arguments, &name)) return false;
   StyleChecker *checker = arguments.getStyleChecker();
-  if (!quiet(arguments) && checker) {
+  if (!isQuiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
       hintedNote(arguments,
                  {2021011902, u"css_attr_compat_msgcount", 3,
@@ -250,7 +248,7 @@ bool env(StyleObject &arguments) {
     error(arguments, StrStore(u"Error found in env() function: <custom-ident> must not be quoted."), 2019052203,
           categoryGeneral, where);
   const std::u16string_view name = token->text();
-  if (!quiet(arguments)) {
+  if (!isQuiet(arguments)) {
     int32_t experimental = -1;
     for (size_t i = 0; i < std::size(experimentalEnvNames); ++i)
       if (experimentalEnvNames[i] == name) experimental = static_cast<int32_t>(i);

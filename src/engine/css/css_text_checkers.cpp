@@ -24,27 +24,16 @@ bool lengthPercentage(StyleObject &object, uint32_t options = 0) {
   return object.matchValue(nullptr, typeLength | typePercentage, options, nullptr);
 }
 
-// The images and boxes the shape properties take (their own productions come with the image and box values).
-bool imageValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  if (!token->isFunctionNamed(u"url") && !checker->isStyleImageFunction(object, *token, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
-                                           u"rect",  u"xywh",   u"shape",   u""};
+// The boxes the shape properties take (their own production comes with the box values).
 constexpr const char16_t *shapeBoxes[] = {u"margin-box", u"border-box", u"padding-box", u"content-box", u""};
 
 bool shapeOrBox(StyleObject &object) {
-  if (object.matchFunctionIn(basicShapes)) {
+  if (StyleObject::matchBasicShapeFunction(object)) {
     object.matchKeywordIn(shapeBoxes);
     return true;
   }
   if (!object.matchKeywordIn(shapeBoxes)) return false;
-  object.matchFunctionIn(basicShapes);
+  StyleObject::matchBasicShapeFunction(object);
   return true;
 }
 
@@ -52,13 +41,13 @@ bool shapeInsideValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"auto", u"outside-shape", u"display", u""};
   if (!object.tokenAtCursor()) return false;
   if (object.matchKeywordIn(words)) return true;
-  return imageValue(object) || shapeOrBox(object);
+  return StyleObject::matchImageValue(object) || shapeOrBox(object);
 }
 
 bool shapeOutsideValue(StyleObject &object) {
   if (!object.tokenAtCursor()) return false;
   if (object.matchKeyword(u"none")) return true;
-  return imageValue(object) || shapeOrBox(object);
+  return StyleObject::matchImageValue(object) || shapeOrBox(object);
 }
 
 bool shapeImageThresholdValue(StyleObject &object) {
@@ -69,8 +58,8 @@ bool nonNegativeLengthPercentage(StyleObject &object) { return lengthPercentage(
 
 bool shapeOrUrl(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
-  if (token && token->isFunctionNamed(u"url")) return imageValue(object);
-  return object.matchFunctionIn(basicShapes);
+  if (token && token->isFunctionNamed(u"url")) return StyleObject::matchImageValue(object);
+  return StyleObject::matchBasicShapeFunction(object);
 }
 
 bool shapeSubtractValue(StyleObject &object) {
@@ -89,14 +78,14 @@ bool strokeValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (token && token->isFunctionNamed(u"url")) {
-    imageValue(object);
-    if (!object.matchKeyword(u"none")) StyleObject::matchColorToken(object);
+    StyleObject::matchImageValue(object);
+    if (!object.matchKeyword(u"none")) StyleObject::matchColor(object);
     return true;
   }
-  return StyleObject::matchColorToken(object);
+  return StyleObject::matchColor(object);
 }
 
-bool strokeColorValue(StyleObject &object) { return runList(object, 1, 1, 0, StyleObject::matchColorToken, nullptr); }
+bool strokeColorValue(StyleObject &object) { return runList(object, 1, 1, 0, StyleObject::matchColor, nullptr); }
 
 bool dashValue(StyleObject &object) {
   return object.matchValue(nullptr, typeLength | typePercentage | typeNumber, typedmode::nonNegative, nullptr);
@@ -128,7 +117,7 @@ bool textAlignValue(StyleObject &object) {
   static constexpr const char16_t *vendor[] = {
       u"-webkit-center", u"-webkit-left", u"-webkit-match-parent", u"-webkit-right",
       u"-moz-center",    u"-moz-left",    u"-moz-right",           u""};
-  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityChecking(object) &&
+  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityOn(object) &&
       !(object.contextFlags & StyleObject::Quiet))
     justifiedTextNote(object, *token);
   if (object.matchKeywordIn(plain)) return true;
@@ -141,7 +130,7 @@ bool textAlignValue(StyleObject &object) {
     }
     return true;
   }
-  if (!strictMode(object) && object.matchKeywordIn(vendor)) {
+  if (!strictCss(object) && object.matchKeywordIn(vendor)) {
     object.stateFlags |= StyleObject::PrefixedImageSeen;
     return true;
   }
@@ -264,7 +253,7 @@ bool textDecorationStyleValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"-moz-none")) return false;
   object.stateFlags |= StyleObject::PrefixedImageSeen;
-  if (strictMode(object))
+  if (strictCss(object))
     object.addNonStandardValueNote(*token, 2024032300, 0);
   else
     object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
@@ -287,7 +276,7 @@ bool textDecorationThicknessValue(StyleObject &object) {
   }
   if (object.matchTypedValue(nullptr, typePercentage, options, nullptr)) {
     object.syncTextPosition();
-    if (legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+    if (legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
       StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
@@ -309,7 +298,7 @@ bool textDecorationValue(StyleObject &object) {
       line = true;
     else if (!style && textDecorationStyleValue(object))
       style = true;
-    else if (!colour && StyleObject::matchColorToken(object))
+    else if (!colour && StyleObject::matchColor(object))
       colour = true;
     else if (!thickness && (thicknessToken = object.tokenAtCursor(), textDecorationThicknessValue(object)))
       thickness = true;
@@ -318,7 +307,7 @@ bool textDecorationValue(StyleObject &object) {
   }
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
-    if (strictMode(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
+    if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
     StrStore text(u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and "
                   u"not yet widely supported.");
     if (extraInformation(object)) {
@@ -333,7 +322,7 @@ bool textDecorationValue(StyleObject &object) {
     counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, 2020051503, 5, 3, text,
             atToken(*thicknessToken));
   }
-  if (!(line || style || colour || thickness) || (thickness && quiet && strictMode(object))) {
+  if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
     return false;
   }
@@ -401,10 +390,10 @@ bool textEmphasisStyleValue(StyleObject &object) {
 
 bool textEmphasisValue(StyleObject &object) {
   if (textEmphasisStyleValue(object)) {
-    StyleObject::matchColorToken(object);
+    StyleObject::matchColor(object);
     return true;
   }
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   textEmphasisStyleValue(object);
   return true;
 }
@@ -489,7 +478,7 @@ bool textOrientationValue(StyleObject &object) {
     object.appendCompatLink(text, u"text-orientation sideways");
     counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, 2023091800, 5, 3, text, atToken(*token));
   }
-  if ((right || isWord(*token, u"sideways")) && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+  if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
     const std::u16string_view name =
         object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
@@ -550,10 +539,10 @@ bool lineWidth(StyleObject &object) {
 
 bool textStrokeValue(StyleObject &object) {
   if (lineWidth(object)) {
-    StyleObject::matchColorToken(object);
+    StyleObject::matchColor(object);
     return true;
   }
-  if (!StyleObject::matchColorToken(object)) return false;
+  if (!StyleObject::matchColor(object)) return false;
   lineWidth(object);
   return true;
 }
@@ -597,7 +586,7 @@ bool textTransformValue(StyleObject &object) {
     if (!next) break;
     if (!caseWord && object.matchKeywordIn(cases)) {
       caseWord = true;
-      if (isWord(*next, u"uppercase") && accessibilityChecking(object) && !(object.contextFlags & StyleObject::Quiet)) {
+      if (isWord(*next, u"uppercase") && accessibilityOn(object) && !(object.contextFlags & StyleObject::Quiet)) {
         const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
         StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
                       u"difficult for people with cognitive concerns such as dyslexia to read.");
@@ -662,7 +651,7 @@ bool textUnderlinePositionValue(StyleObject &object) {
     if (!token) break;
     if (!a && object.matchKeywordIn(first)) {
       a = true;
-      if (isWord(*token, u"from-font") && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+      if (isWord(*token, u"from-font") && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
         StrStore text = nameText(u"The \"from-font\" value for the \"", object,
                                  u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
@@ -698,7 +687,7 @@ bool textWrapStyleValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"pretty")) return false;
-  if (legacyOrBefore2027(object))
+  if (legacyUntil2027(object))
     object.addSupportNote(*token, 2025121500, u"text-wrap pretty", nullptr, supportNoteGaining | supportNoteOnce);
   return true;
 }
@@ -758,7 +747,7 @@ List textCheckers() {
       {u"text-box-trim", textBoxTrimValue},
       {u"text-combine-upright", textCombineUprightValue},
       {u"text-decoration", textDecorationValue},
-      {u"text-decoration-color", StyleObject::matchColorToken},
+      {u"text-decoration-color", StyleObject::matchColor},
       {u"text-decoration-inset", textDecorationInsetValue},
       {u"text-decoration-line", textDecorationLineValue},
       {u"text-decoration-skip", textDecorationSkipValue},
@@ -766,7 +755,7 @@ List textCheckers() {
       {u"text-decoration-style", textDecorationStyleValue},
       {u"text-decoration-thickness", textDecorationThicknessValue},
       {u"text-emphasis", textEmphasisValue},
-      {u"text-emphasis-color", StyleObject::matchColorToken},
+      {u"text-emphasis-color", StyleObject::matchColor},
       {u"text-emphasis-position", textEmphasisPositionValue},
       {u"text-emphasis-style", textEmphasisStyleValue},
       {u"text-indent", textIndentValue},

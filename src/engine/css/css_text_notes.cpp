@@ -10,14 +10,6 @@
 
 namespace textnotes {
 
-bool isWord(const StyleToken &token, std::u16string_view word) {
-  return !token.isQuoted() && token.length() == word.size() && ascii_names::equalsNoCase(token.text(), word);
-}
-
-bool isWordIn(const StyleToken &token, const char16_t *const *words) {
-  return !token.isQuoted() && textIn(token.text(), words);
-}
-
 bool textIn(std::u16string_view text, const char16_t *const *words) {
   for (; *words && **words; ++words)
     if (ascii_names::equalsNoCase(text, *words)) return true;
@@ -30,10 +22,6 @@ const StyleToken *takeWordIn(StyleObject &object, const char16_t *const *words) 
   ++object.cursor;
   return token;
 }
-
-Location atToken(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
-Location atValue(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
-Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
 
 void appendName(StrStore &text, const StyleObject &object) {
   const std::u16string_view name = object.name.text();
@@ -53,25 +41,10 @@ void appendToken(StrStore &text, const StyleToken &token) {
   text.appendChars(written.data(), written.size());
 }
 
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {
-  StrStore address;
-  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
-  address.appendText(property);
-  if (section) {
-    address.appendText(u"#");
-    address.appendText(section);
-  }
-  appendVisit(text, object, address.c_str());
-}
-
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion) {
   StrStore address(values::helpAddress(values::HelpAddress::successCriterionHelp));
   address.appendText(criterion);
   appendVisit(text, object, address.c_str());
-}
-
-void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address) {
-  if (object.engine) object.engine->appendVisitForMoreInfo(text, address, 0);
 }
 
 bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, uint32_t type, int32_t id,
@@ -82,11 +55,8 @@ bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, u
   note.category = category;
   note.flags = flags;
   note.limit = limit;
-  const uint32_t saved = object.contextFlags;
-  if (evenQuiet) object.contextFlags &= ~StyleObject::Quiet;
-  const bool added = addCountedNote(object, note, counter, text, where);
-  object.contextFlags = saved;
-  return added;
+  if (evenQuiet) return addCountedNoteEvenIfQuiet(object, note, counter, text, where);
+  return addCountedNote(object, note, counter, text, where);
 }
 
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
@@ -94,60 +64,6 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
   if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
   StyleChecker *checker = object.getStyleChecker();
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
-}
-
-bool extraInformation(const StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  return checker && checker->extraInformation();
-}
-bool legacyOption(const StyleObject &object) { return object.engine && markup::isLegacyEnabled(*object.engine); }
-bool legacyOrBefore2027(const StyleObject &object) {
-  return object.engine && markup::isLegacyEnabled27(*object.engine);
-}
-bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
-  return object.engine && object.engine->settingsFlag(group, bit);
-}
-bool accessibilityChecking(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }
-bool strictMode(const StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  return checker && checker->strictCss();
-}
-
-bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
-             const char16_t *expectedText, uint32_t flags, uint64_t *count) {
-  StyleListMatcher list;
-  list.mode = mode;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expectedText;
-  list.flags = flags;
-  list.matchedCount = count;
-  list.styleObject = &object;
-  return list.match();
-}
-
-bool matchTime(StyleObject &object, bool negativeAllowed) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  uint32_t flags = 0;
-  if (!checker->isStyleTime(&object, *token, &flags, 0, negativeAllowed ? 1 : 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-
-bool matchAngle(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  uint32_t flags = 0;
-  const uint32_t start = 0;
-  if (!checker->isStyleAngle(&object, *token, &start, &flags, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
 }
 
 bool oneKeyword(StyleObject &object, const char16_t *const *words) { return object.matchKeywordIn(words); }

@@ -7,36 +7,33 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
 namespace textnotes {
 
-// Whether the token is the keyword (unquoted, ignoring case).
-bool isWord(const StyleToken &token, std::u16string_view word);
-// Whether the token is one of the keywords (a list ended by an empty word).
-bool isWordIn(const StyleToken &token, const char16_t *const *words);
+using value_common::isWord;
+using value_common::isWordIn;
 // Whether a text is one of the words, ignoring case (quoted or not).
 bool textIn(std::u16string_view text, const char16_t *const *words);
 // The keyword at the cursor taken without a sync (null when the token is no keyword of the list).
 const StyleToken *takeWordIn(StyleObject &object, const char16_t *const *words);
 
 // The message locations of a note: at a token, at the whole value, at the name (else the value).
-Location atToken(const StyleToken &token);
-Location atValue(const StyleObject &object);
-Location atName(const StyleObject &object);
+using value_common::atName;
+using value_common::atToken;
+using value_common::atValue;
 
 // Appends the property name as written, and a token's text.
 void appendName(StrStore &text, const StyleObject &object);
 void appendToken(StrStore &text, const StyleToken &token);
 // A note text: before, the property name as written, after (either may be null).
 StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after);
-// Appends the visit link to the CSS reference page of a property (section: an anchor, or null).
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section);
+using value_common::appendReferencePage;
 // Appends the visit link to the product's help page of a success criterion (as SC148).
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion);
-// Appends the visit link to an address (extra information only).
-void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address);
+using value_common::appendVisit;
 
 // A counted note (quiet: skipped while the value is quiet; evenQuiet adds it in a quiet trial too): counted after
 // its gate, added while the count is within the limit, the count given back when the sink holds it back.
@@ -47,19 +44,14 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
                 const Location &where, bool evenQuiet = false);
 
 // The run's options.
-bool extraInformation(const StyleObject &object);
-bool legacyOption(const StyleObject &object);
-bool legacyOrBefore2027(const StyleObject &object);
-bool accessibilityChecking(const StyleObject &object);
-bool strictMode(const StyleObject &object);
-bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit);
+using value_common::accessibilityOn;
+using value_common::extraInformation;
+using value_common::legacyMessages;
+using value_common::legacyUntil2027;
+using value_common::settingsFlag;
+using value_common::strictCss;
 
-// A list run from the cursor (mode 1 comma list, 2 space list; maximum 0 no bound); counted receives the elements.
-bool runList(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, ValueCheckCallback element,
-             const char16_t *expectedText, uint32_t flags = 0, uint64_t *counted = nullptr);
-// One typed token at the cursor, taken and synced on success: a <time> (negative allowed or not), an <angle>.
-bool matchTime(StyleObject &object, bool negativeAllowed);
-bool matchAngle(StyleObject &object);
+using value_common::runList;
 // A whole value of keywords only: one keyword of the list.
 bool oneKeyword(StyleObject &object, const char16_t *const *words);
 

@@ -60,17 +60,6 @@ private:
 
 } // namespace
 
-bool StyleObject::matchColorToken(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  StyleToken *token = object.tokenAtCursor();
-  if (!checker || !token || token->isQuoted()) return false;
-  uint32_t flags = 0;
-  if (!checker->isStyleColor(&object, *token, &flags, 0)) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-
 bool StyleObject::matchTextEdge(StyleObject &object) {
   if (object.matchKeywordIn(edgeOver)) {
     object.matchKeywordIn(edgeUnder);
@@ -113,12 +102,12 @@ bool StyleObject::matchTextShadow(StyleObject &object) {
   const uint64_t entry = object.cursor;
   if (runList(object, 2, 2, 2, lengthElement, nullptr)) {
     if (object.cursor < object.tokenCountOf()) nonNegativeLengthElement(object);
-    if (object.cursor < object.tokenCountOf()) matchColorToken(object);
+    if (object.cursor < object.tokenCountOf()) matchColor(object);
     object.syncTextPosition();
     return true;
   }
   object.cursor = entry;
-  if (!matchColorToken(object) || !runList(object, 2, 2, 2, lengthElement, nullptr)) {
+  if (!matchColor(object) || !runList(object, 2, 2, 2, lengthElement, nullptr)) {
     object.cursor = entry;
     return false;
   }
@@ -175,7 +164,7 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
 bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags) {
   StyleChecker *checker = getStyleChecker();
   if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
-    if ((noteFlags & 2) && legacyOption(*this) &&
+    if ((noteFlags & 2) && legacyMessages(*this) &&
         checker->incrementCounter(u"css_touchactionnosafarisupport_msgcount") <= 1) {
       StrStore text(u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support "
                     u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");

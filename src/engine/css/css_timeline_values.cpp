@@ -23,7 +23,7 @@ constexpr const char16_t *behaviours[] = {u"normal", u"allow-discrete", u""};
 constexpr const char16_t *willChangeWords[] = {u"scroll-position", u"contents", u""};
 
 // The second time form of a transition (the delay): negative times allowed.
-bool matchDelay(StyleObject &object) { return matchTime(object, 1); }
+bool matchDelay(StyleObject &object) { return value_common::matchTimeToken(object, true, true); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ bool StyleObject::matchScrollButtonDirection(StyleObject &object) {
   if (!next && !isWord(token, u"prev")) return false;
   ++object.cursor;
   accept(object);
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     std::u16string key(u"scroll-button() ");
     key.append(token->text());
     object.addSupportNote(*token, next ? 2025062702 : 2025062703, key.c_str(), u"for ::scroll-button()", 0);
@@ -142,11 +142,11 @@ bool StyleObject::matchSingleTransition(StyleObject &object) {
         continue;
       }
     }
-    if (!easing && matchEasing(object)) {
+    if (!easing && matchEasingFunction(object)) {
       easing = any = true;
       continue;
     }
-    if (!duration && matchTime(object)) {
+    if (!duration && value_common::matchTimeToken(object, false, true)) {
       duration = any = true;
       continue;
     }
@@ -158,7 +158,7 @@ bool StyleObject::matchSingleTransition(StyleObject &object) {
       StyleToken *token = object.tokenAtCursor();
       if (matchTransitionBehavior(object)) {
         behaviour = any = true;
-        if (legacy(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
+        if (legacyMessages(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
         continue;
       }
     }
@@ -188,7 +188,7 @@ bool StyleObject::matchWillChangeFeature(StyleObject &object) {
 
 void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types,
                                           int32_t messageId) {
-  if (!token || token->isEmpty() || !(types & (0x40 | 0x20000)) || quiet(object)) return;
+  if (!token || token->isEmpty() || !(types & (0x40 | 0x20000)) || isQuiet(object)) return;
   if ((object.contextFlags & StyleObject::TimeUnitReported) || token->isQuoted()) return;
   const std::u16string_view t = token->text();
   if (!isPlainNumber(t)) return;
@@ -208,6 +208,6 @@ void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken 
   else
     text.appendText(u" The time unit is required for time values, even for the value 0. The value 0 does not "
                     u"represent 0s or 0ms.");
-  addMessage(3, messageId, 16, 16, text, tokenPlace(*token));
+  addMessage(3, messageId, 16, 16, text, atToken(*token));
   object.contextFlags |= StyleObject::TimeUnitReported;
 }

@@ -6,14 +6,13 @@
 #include "base/exception.h"
 #include "base/value_syntax.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 
 namespace {
 
-bool isWord(const StyleToken &token, std::u16string_view word) {
-  return !token.isQuoted() && token.length() == word.size() && ascii_names::equalsNoCase(token.text(), word);
-}
+using value_common::isWord;
 
 constexpr const char16_t *autoWord[] = {u"auto", u""};
 

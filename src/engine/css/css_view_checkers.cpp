@@ -5,6 +5,7 @@
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
@@ -20,7 +21,7 @@ constexpr uint32_t typeLength = StyleObject::typeLength;
 constexpr uint32_t typePercentage = StyleObject::typePercentage;
 constexpr uint32_t typeNumber = StyleObject::typeNumber;
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+using value_common::isQuiet;
 
 bool lengthPercentage(StyleObject &object) {
   return object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
@@ -39,7 +40,7 @@ bool touchActionValue(StyleObject &object) {
   static constexpr const char16_t *alone[] = {u"auto", u"manipulation", u""};
   if (object.matchKeywordIn(alone)) return true;
   if (object.matchKeyword(u"none")) {
-    if (!quiet(object) && accessibilityChecking(object) && object.engine && object.engine->isAccAndWCAG20Enabled() &&
+    if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.engine->isAccAndWCAG20Enabled() &&
         settingsFlag(object, 1035, 4)) {
       StrStore text(u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming "
                     u"capability. This may prevent people with low vision conditions from being able to read and "
@@ -151,24 +152,9 @@ bool transformStyleValue(StyleObject &object) {
   return object.matchKeywordIn(words);
 }
 
-// One <single-transition> (its own production comes with the transition values): the tokens up to the next comma,
-// none alone marking the value.
-bool singleTransition(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  while (StyleToken *token = object.tokenAtCursor()) {
-    if (!token->isQuoted() && token->text() == u",") break;
-    ++object.cursor;
-  }
-  if (object.cursor == entry) return false;
-  if (object.cursor == entry + 1 && isWord(object.tokens[entry], u"none"))
-    object.stateFlags |= StyleObject::NoneTransitionSeen;
-  object.syncTextPosition();
-  return true;
-}
-
 bool transitionValue(StyleObject &object) {
   uint64_t count = 0;
-  const bool matched = runList(object, 1, 1, 0, singleTransition, nullptr, 0, &count);
+  const bool matched = runList(object, 1, 1, 0, StyleObject::matchSingleTransition, nullptr, 0, &count);
   if (count > 1 && (object.stateFlags & StyleObject::NoneTransitionSeen)) {
     StrStore text = nameText(u"The value for the \"", object,
                              u"\" property contains more than one transition and uses \"none\". Using \"none\" for any "
@@ -185,8 +171,8 @@ bool transitionBehaviorElement(StyleObject &object) {
 bool transitionBehaviorValue(StyleObject &object) {
   return runList(object, 1, 1, 0, transitionBehaviorElement, nullptr);
 }
-bool timeElement(StyleObject &object) { return matchTime(object, true); }
-bool nonNegativeTimeElement(StyleObject &object) { return matchTime(object, false); }
+bool timeElement(StyleObject &object) { return value_common::matchTimeToken(object, true, false); }
+bool nonNegativeTimeElement(StyleObject &object) { return value_common::matchTimeToken(object, false, false); }
 bool transitionDelayValue(StyleObject &object) { return runList(object, 1, 1, 0, timeElement, u"<time> value"); }
 bool transitionDurationValue(StyleObject &object) {
   return runList(object, 1, 1, 0, nonNegativeTimeElement, u"non-negative <time> value");
@@ -214,7 +200,7 @@ bool unicodeBidiValue(StyleObject &object) {
   static constexpr const char16_t *newer[] = {u"isolate-override", u"plaintext", u""};
   static constexpr const char16_t *vendor[] = {u"-webkit-isolate", u"-webkit-plaintext", u""};
   if (object.matchKeywordIn(plain)) return true;
-  const bool notes = legacyOption(object) && !quiet(object);
+  const bool notes = legacyMessages(object) && !isQuiet(object);
   if (object.matchKeyword(u"isolate")) {
     if (notes) {
       StrStore text(u"The \"isolate\" value for the \"unicode-bidi\" property is not supported by Edge 18-, Internet "
@@ -320,7 +306,9 @@ bool voiceBalanceValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"left", u"center", u"right", u"leftwards", u"rightwards", u""};
   return object.matchKeywordIn(words) || numberIn(object, -100, 100, typeNumber);
 }
-bool voiceDurationValue(StyleObject &object) { return object.matchKeyword(u"auto") || matchTime(object, false); }
+bool voiceDurationValue(StyleObject &object) {
+  return object.matchKeyword(u"auto") || value_common::matchTimeToken(object, false, false);
+}
 bool voiceFamilyValue(StyleObject &object) {
   object.cursor = object.tokenCountOf();
   object.syncTextPosition();
@@ -365,7 +353,7 @@ bool willChangeElement(StyleObject &object) {
   return object.matchKeywordIn(words) || object.matchCustomIdent();
 }
 bool willChangeValue(StyleObject &object) {
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     StrStore text(u"Don't use the \"will-change\" property unless necessary. This property is intended to be used as "
                   u"a last resort to try to improve performance. When used it should be used sparingly.");
     appendReferencePage(text, object, u"will-change", nullptr);
@@ -380,7 +368,7 @@ bool willChangeValue(StyleObject &object) {
 bool wordBreakValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
-  if (!strictMode(object) && object.matchKeyword(u"auto-phrase")) {
+  if (!strictCss(object) && object.matchKeyword(u"auto-phrase")) {
     object.addExperimentalValueNote(*token, 2024050301, u"auto-phrase", 0);
     return true;
   }
@@ -417,7 +405,7 @@ bool wordSpacingValue(StyleObject &object) {
     counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8, 2014092608, 5, 0x103, text,
             atToken(*token), true);
   }
-  if (!quiet(object) && accessibilityChecking(object)) {
+  if (!isQuiet(object) && accessibilityOn(object)) {
     const bool wcag21 = object.engine && object.engine->isWCAG21Enabled();
     StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
     text.appendText(u" Ensure that this value \"");
@@ -507,7 +495,7 @@ bool writingModeValue(StyleObject &object) {
                                               u""};
   if (object.prefixId == 5) return object.matchKeywordIn(ms);
   StyleToken *token = object.tokenAtCursor();
-  if (token && !quiet(object)) writingModeNotes(object, *token);
+  if (token && !isQuiet(object)) writingModeNotes(object, *token);
   return object.matchKeywordIn(plain);
 }
 
@@ -560,7 +548,7 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
                   u"engine purposes.||");
     counted(object, u"displaynonevisibilityhiddenseo_msgcount", 1, 64, 2010052500, 21, 0x2000003, text, where);
   }
-  if (display && textnotes::accessibilityChecking(object)) {
+  if (display && textnotes::accessibilityOn(object)) {
     StrStore text(u"Using \"display: none\" removes elements from the accessibility tree.");
     if (textnotes::extraInformation(object)) {
       StrStore address;

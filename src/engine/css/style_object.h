@@ -658,8 +658,6 @@ public:
   // The touch-action notes (noteFlags 1 pan directions, 2 a value old iOS browsers lack); answers matched, with the
   // text position synced, or the cursor set back to savedCursor.
   bool finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags);
-  // One <color> at the cursor (the colour test of the checker, taken and synced).
-  static bool matchColorToken(StyleObject &object);
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---

@@ -4,6 +4,7 @@
 
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/css/style_value_range.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-bool isKeywordToken(const StyleToken &token, std::u16string_view keyword) {
-  return !token.isQuoted() && token.length() == keyword.size() && ascii_names::equalsNoCase(token.text(), keyword);
-}
+using value_common::isWord;
 
 bool inListNoCase(const StyleToken &token, const char16_t *const *list) {
   if (token.isQuoted() || !list) return false;
@@ -41,7 +40,7 @@ constexpr const char16_t *borderImageRepeatKeywords[] = {u"stretch", u"repeat", 
 
 bool StyleObject::matchKeyword(const char16_t *keyword, size_t length) {
   StyleToken *token = tokenAtCursor();
-  if (!token || !isKeywordToken(*token, std::u16string_view(keyword, length))) return false;
+  if (!token || !isWord(*token, std::u16string_view(keyword, length))) return false;
   ++cursor;
   syncTextPosition();
   return true;
@@ -177,7 +176,7 @@ bool StyleObject::matchCustomIdent() {
 
 bool StyleObject::matchCustomIdentNotNone() {
   StyleToken *token = tokenAtCursor();
-  if (token && isKeywordToken(*token, u"none")) return false;
+  if (token && isWord(*token, u"none")) return false;
   return matchCustomIdent();
 }
 

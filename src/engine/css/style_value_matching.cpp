@@ -1,6 +1,7 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -15,9 +16,7 @@ namespace {
 constexpr int32_t parsingCategory = 59;
 constexpr int32_t badValueCategory = 64;
 
-bool isPunctuation(const StyleToken &token, char16_t c) {
-  return !token.isQuoted() && token.length() == 1 && token.text()[0] == c;
-}
+using value_common::isPunctuation;
 
 bool isVarFunction(StyleToken &token) { return !token.isQuoted() && token.isFunctionNamed(u"var"); }
 

@@ -79,6 +79,15 @@ bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, std::u
   return (answer & 1) == 0;
 }
 
+bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+                               StrStore &text, const Location &where) {
+  const uint32_t saved = object.contextFlags;
+  object.contextFlags &= ~StyleObject::Quiet;
+  const bool added = addCountedNote(object, note, counterName, text, where);
+  object.contextFlags = saved;
+  return added;
+}
+
 // --- support and non-standard notes ------------------------------------------------------------------------------
 
 void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,

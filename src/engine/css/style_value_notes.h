@@ -31,3 +31,6 @@ inline constexpr uint32_t supportNoteOnce = 0x8;    // shown once instead of thr
 // the note was added.
 bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
                     StrStore &text, const Location &where);
+// The same note also while the value is quiet (a note that a quiet trial of the value gives too).
+bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+                               StrStore &text, const Location &where);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/str_store_ex.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -84,7 +85,7 @@ private:
   std::optional<StyleSource> own_;
 };
 
-inline bool isQuiet(const StyleObject *object) { return object && (object->contextFlags & StyleObject::Quiet); }
+inline bool isQuiet(const StyleObject *object) { return object && value_common::isQuiet(*object); }
 
 inline StrStoreEx storeOf(std::u16string_view units) {
   StrStoreEx out;
