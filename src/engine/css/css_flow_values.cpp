@@ -161,63 +161,12 @@ bool bgSizePart(StyleObject &object) {
 }
 } // namespace
 
-bool matchPosition(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  const uint64_t entry = object.cursor;
-  // Two components at most, each a keyword or a <length-percentage>; an edge keyword may take an offset.
-  static constexpr const char16_t *edges[] = {u"left", u"right", u"top", u"bottom", u""};
-  uint32_t components = 0;
-  bool afterEdge = false;
-  while (StyleToken *token = object.tokenAtCursor()) {
-    if (isWordIn(token, positionWords)) {
-      if (components == 2) break;
-      afterEdge = isWordIn(token, edges);
-      ++components;
-      ++object.cursor;
-      continue;
-    }
-    if (!afterEdge && components == 2) break;
-    if (!StyleObject::matchLengthPercentageValue(object)) break;
-    if (!afterEdge) ++components;
-    afterEdge = false;
-  }
-  if (components == 0) return restore(object, entry);
-  return accept(object);
-}
 
-bool matchCoordBox(StyleObject &object) { return takeWordIn(object, coordBoxWords); }
-bool matchVisualBox(StyleObject &object) { return takeWordIn(object, visualBoxWords); }
 
-bool matchRepeatStyle(StyleObject &object) {
-  if (takeWordIn(object, repeatOneWords)) return true;
-  if (!takeWordIn(object, repeatWords)) return false;
-  takeWordIn(object, repeatWords);
-  return true;
-}
 
-bool matchBgSize(StyleObject &object) {
-  if (takeWordIn(object, bgSizeWords)) return true;
-  if (!bgSizePart(object)) return false;
-  bgSizePart(object);
-  return true;
-}
 
-bool matchShadowLengths(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  const uint64_t entry = object.cursor;
-  for (int i = 0; i < 2; ++i)
-    if (!object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr)) return restore(object, entry);
-  if (object.matchValue(nullptr, StyleObject::typeLength, 0x1000000, nullptr))
-    object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr);
-  return accept(object);
-}
 
-bool matchPointerEventsKeyword(StyleObject &object) { return takeWordIn(object, pointerEventsWords); }
 
-bool matchAlphaValue(StyleObject &object) {
-  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
-}
 
-bool matchOffsetRotateKeyword(StyleObject &object) { return takeWordIn(object, offsetRotateWords); }
 
 } // namespace flow_values

@@ -73,24 +73,16 @@ bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &tex
 // Replaces every "<name>" and "<v>" of a text by the property name and the value word.
 StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word);
 
-// --- the neighbouring productions (least forms until their families bring them) ---
-// <position>: one to four of left, center, right, top, bottom and <length-percentage>.
-bool matchPosition(StyleObject &object);
-// <coord-box> and <visual-box>.
-bool matchCoordBox(StyleObject &object);
-bool matchVisualBox(StyleObject &object);
-// <repeat-style>: repeat-x | repeat-y | [ repeat | space | round | no-repeat ]{1,2}.
-bool matchRepeatStyle(StyleObject &object);
-// <bg-size>: [ <length-percentage [0,inf]> | auto ]{1,2} | cover | contain.
-bool matchBgSize(StyleObject &object);
-// The two to four lengths of a shadow.
-bool matchShadowLengths(StyleObject &object);
-// The pointer-events keywords.
-bool matchPointerEventsKeyword(StyleObject &object);
-// <alpha-value>: a number or a percentage.
-bool matchAlphaValue(StyleObject &object);
-// auto | reverse.
-bool matchOffsetRotateKeyword(StyleObject &object);
+// --- the neighbouring productions, by the names these checkers call them ---
+inline bool matchPosition(StyleObject &object) { return StyleObject::matchPosition(object); }
+inline bool matchCoordBox(StyleObject &object) { return StyleObject::matchCoordBox(object); }
+inline bool matchVisualBox(StyleObject &object) { return StyleObject::matchVisualBox(object); }
+inline bool matchRepeatStyle(StyleObject &object) { return StyleObject::matchRepeatStyle(object); }
+inline bool matchBgSize(StyleObject &object) { return StyleObject::matchBgSize(object); }
+inline bool matchShadowLengths(StyleObject &object) { return StyleObject::matchShadowLengths(object); }
+inline bool matchPointerEventsKeyword(StyleObject &object) { return StyleObject::matchPointerEventsKeyword(object); }
+inline bool matchAlphaValue(StyleObject &object) { return StyleObject::matchAlphaValue(object); }
+inline bool matchOffsetRotateKeyword(StyleObject &object) { return StyleObject::matchOffsetRotateKeyword(object); }
 
 } // namespace flow_values
 
