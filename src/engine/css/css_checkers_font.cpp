@@ -75,6 +75,7 @@ bool inStyleAttribute(const StyleChecker &checker, const StyleToken &token) {
 void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16string_view text, int mode,
                                       uint32_t flags) {
   if (contextFlags & Quiet) return;
+  if (mode == 4 && !hasArielWord(text)) return;
   StyleChecker *checker = getStyleChecker();
   if (!checker || !engine) return;
   const Location where = messageLocationOf(nameToken);
@@ -118,55 +119,7 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
     engine->printCssError(457, this, &where, name.c_str(), quote);
     return;
   }
-  if (mode == 4 && hasArielWord(text)) printNumbered(*engine, *this, 121, where, name);
-}
-
-bool StyleObject::matchFontFamily(StyleObject &object) {
-  StyleToken *first = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!first || !checker) return false;
-  if (first->isQuoted()) {
-    ++object.cursor;
-    object.checkFontFamilyName(*first, first->text(), 3, 0);
-    object.checkFontFamilyName(*first, first->text(), 1, 0x3);
-    // A generic family in quotes names a specific family of that name.
-    const StrStore quoted(first->text().size() + 1, first->text());
-    if (!(object.contextFlags & Quiet) && object.engine && values::isGenericOrSystemFontName(quoted))
-      printNumbered(*object.engine, object, 130, messageLocationOf(*first), quoted);
-    checker->fontFamilyNames.push_back(first->text());
-    object.syncTextPosition();
-    return true;
-  }
-  if (first->text() == u"," || first->isFunction()) {
-    if (first->isFunction() && isCssMathFunctionToken(*checker, &object, *first)) {
-      ++object.cursor;
-      object.syncTextPosition();
-      return true;
-    }
-    return false;
-  }
-  // One or more identifiers up to the next comma, joined as they stand in the source.
-  const uint64_t start = object.cursor;
-  while (StyleToken *token = object.tokenAtCursor()) {
-    if (token->isQuoted() || token->isFunction() || token->text() == u"," || !isCssIdentifier(*token)) break;
-    ++object.cursor;
-  }
-  if (object.cursor == start) return false;
-  StyleToken &last = object.tokens[object.cursor - 1];
-  std::u16string_view joined = first->text();
-  if (first->source() && first->source() == last.source() && last.start() + last.rawLength() > first->start())
-    joined = first->source()->text().substr(first->start(), last.start() + last.rawLength() - first->start());
-  const bool several = object.cursor - start > 1;
-  if (several) {
-    object.checkFontFamilyName(*first, joined, 1, 0);
-    object.checkFontFamilyName(*first, joined, 4, 0);
-  } else {
-    object.checkFontFamilyName(*first, joined, 1, 0x1);
-  }
-  if (!several && values::isGenericOrSystemFontName(StrStore(joined.size() + 1, joined))) checker->genericFontFamilies.push_back(joined);
-  else checker->fontFamilyNames.push_back(joined);
-  object.syncTextPosition();
-  return true;
+  if (mode == 4) printNumbered(*engine, *this, 121, where, name);
 }
 
 namespace {
@@ -176,12 +129,11 @@ namespace {
 bool checkFontFamilyValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return false;
-  checker->fontFamilyNames.clear();
-  checker->genericFontFamilies.clear();
+  checker->clearFamilyNamesSeen();
   StyleListMatcher list;
   list.mode = 1;
   list.minCount = 1;
-  list.elementCheck = StyleObject::matchFontFamily;
+  list.elementCheck = [](StyleObject &item) { return item.matchFontFamilyItem(); };
   list.styleObject = &object;
   const uint64_t start = object.cursor;
   if (object.contextKind == fontFaceKind) {
@@ -190,7 +142,7 @@ bool checkFontFamilyValue(StyleObject &object) {
   }
   if (!list.match()) return false;
   if (object.contextFlags & StyleObject::Quiet) return true;
-  if (!checker->genericFontFamilies.empty() || object.usesSubstitution()) return true;
+  if (!checker->genericFamilyNamesSeen.empty() || object.usesSubstitution()) return true;
   StrStore text;
   text.appendText(u"A generic font family name should usually be specified as the last font family name but no "
                   u"generic font family was specified.");
@@ -248,7 +200,8 @@ bool matchAngle(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (!token || !checker || token->isQuoted()) return false;
   uint32_t flags = 0;
-  if (!checker->isStyleAngle(&object, *token, nullptr, &flags, (object.contextFlags & StyleObject::Quiet) ? 0 : 1))
+  const uint32_t textStart = 0;
+  if (!checker->isStyleAngle(&object, *token, &textStart, &flags, (object.contextFlags & StyleObject::Quiet) ? 0 : 1))
     return false;
   ++object.cursor;
   object.syncTextPosition();

@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -61,30 +62,8 @@ bool inList(const StyleToken *token, const char16_t *const *words) {
   return false;
 }
 
-// The font-style part of the shorthand: normal, italic, or oblique with an optional angle.
-bool matchFontStylePart(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  if (isWord(token, u"normal")) {
-    object.noteNormalKeywordAmbiguity(u"font-style", *token);
-  } else if (isWord(token, u"italic") || isWord(token, u"oblique")) {
-    object.addItalicAccessibilityNote(*token);
-    if (isWord(token, u"oblique")) {
-      StyleChecker *checker = object.getStyleChecker();
-      StyleToken *angle = tokenAt(object, object.cursor + 1);
-      const uint32_t textStart = 0;
-      if (checker && angle && !angle->isQuoted() && checker->isStyleAngle(nullptr, *angle, &textStart, nullptr, 0))
-        ++object.cursor;
-    }
-  } else {
-    return false;
-  }
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
-
-// The font-weight part of the shorthand: bolder, lighter, or an absolute weight.
+// The productions of the property checkers the shorthand reuses (the longhands' value checkers).
+// The font-weight part: bolder, lighter, or an absolute weight (a 0 is left to the size).
 bool matchFontWeightPart(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"bolder") || isWord(token, u"lighter")) {
@@ -95,22 +74,10 @@ bool matchFontWeightPart(StyleObject &object) {
   return StyleObject::matchFontWeightAbsolute(object);
 }
 
-// The line height after the shorthand's '/': normal, a non-negative number, length or percentage, or a math
-// function.
-bool matchLineHeightPart(StyleObject &object) {
-  if (object.matchKeyword(u"normal")) return true;
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (token && checker && isCssMathFunctionToken(*checker, &object, *token)) {
-    ++object.cursor;
-    object.syncTextPosition();
-    return true;
-  }
-  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typeLength | StyleObject::typePercentage,
-                           typedmode::nonNegative, nullptr);
+bool runLonghand(StyleObject &object, std::u16string_view property) {
+  const ValueCheckCallback check = css_checkers::checkerOf(values::cssPropertyIdOf(property));
+  return check && check(object);
 }
-
-bool matchFamilyItemElement(StyleObject &object) { return object.matchFontFamilyItem(); }
 
 bool inFontFace(const StyleObject &object) {
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
@@ -184,7 +151,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
   bool size = false;
   for (int pass = 0; pass < 10; ++pass) {
     StyleToken *token = peek(object);
-    if (!style && token && matchFontStylePart(object)) {
+    if (!style && token && runLonghand(object, u"font-style")) {
       style = token;
       continue;
     }
@@ -213,7 +180,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
     }
     if (quiet || !token) break;
     // A part met again is reported and taken.
-    if (style && matchFontStylePart(object)) object.reportRepeatedValue(u"<'font-style'>", style);
+    if (style && runLonghand(object, u"font-style")) object.reportRepeatedValue(u"<'font-style'>", style);
     else if (variant && inList(token, css2Variants)) {
       ++object.cursor;
       object.syncTextPosition();
@@ -238,7 +205,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
   StyleToken *slash = peek(object);
   if (isPunct(slash, u'/')) {
     ++object.cursor;
-    if (!matchLineHeightPart(object)) {
+    if (!runLonghand(object, u"line-height")) {
       if (quiet) {
         object.cursor = start;
         return false;
@@ -252,13 +219,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
     }
   }
   const uint64_t familyStart = object.cursor;
-  checker->clearFamilyNamesSeen();
-  StyleListMatcher families;
-  families.mode = 1;
-  families.minCount = 1;
-  families.elementCheck = matchFamilyItemElement;
-  families.styleObject = &object;
-  if (peek(object) && families.match()) {
+  if (peek(object) && runLonghand(object, u"font-family")) {
     object.syncTextPosition();
     return true;
   }
@@ -394,6 +355,9 @@ bool StyleObject::matchFontFamilyItem() {
   const bool quiet = isQuiet(*this);
   if (token.isQuoted()) {
     const std::u16string_view name = token.text();
+    // White space inside the quotes, a comma, "ariel"; the quoted generic name has its own warning below.
+    checkFontFamilyName(token, name, 3, 0);
+    checkFontFamilyName(token, name, 1, 0x3);
     if (inFontFace(*this)) {
       addDeclaredFontFaceName(*checker, name);
       return true;
@@ -457,6 +421,13 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
   Location span = messageLocationOf(first);
   if (several && placed) span.length = static_cast<int64_t>(name.size());
   if (!isQuiet(*this) && checker) {
+    // The misspelled "ariel", at the whole name.
+    if (several && placed) {
+      const StyleToken whole(*first.source(), first.start(), first.start() + static_cast<uint32_t>(name.size()));
+      checkFontFamilyName(whole, name, 4, 0);
+    } else {
+      checkFontFamilyName(first, name, 4, 0);
+    }
     bool digit = false, space = false;
     for (char16_t c : name) {
       if (c >= u'0' && c <= u'9') digit = true;

@@ -738,10 +738,6 @@ public:
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---
   // (members of this family)
-  // The font families of the font-family value under check: the generic ones and the others (views of the value's
-  // source, emptied at the start of every value).
-  std::vector<std::u16string_view> genericFontFamilies;
-  std::vector<std::u16string_view> fontFamilyNames;
   // A note another family brings: the accessibility note on absolute units in text containers.
   void noteAbsoluteUnitsForBlock(StyleObject &object);
 

@@ -490,9 +490,6 @@ public:
   // The advice on one font family name (text: the name as the grammar joined it) by mode: 1 the name itself (flags
   // 0x1 then mode 4, 0x2 no generic-name test for a quoted name), 3 white space inside the quotes, 4 "ariel".
   void checkFontFamilyName(const StyleToken &nameToken, std::u16string_view text, int mode, uint32_t flags);
-  // One <family-name> (a string, or identifiers up to the next comma) with its advice; generic families are recorded
-  // in the checker's list.
-  static bool matchFontFamily(StyleObject &object);
   // The productions of other families by the names these checkers call them (css_production_names.cpp: each
   // forwards to the production, or is its least form where there is none yet).
   static bool matchSize(StyleObject &object);

@@ -274,9 +274,44 @@ TEST_F(ValueCheckers, FontFamilyNameAdvice) {
   ASSERT_EQ(spaced3.size(), 3u) << markuptest::describe(spaces);
   EXPECT_EQ(spaced3[0].text.find(u"For \"style\" attributes"), std::u16string::npos);
 
+  // A quoted generic name gets the family list's own warning, not a second one of the name checks.
   const auto quotedGeneric = sheet(u"a { font-family: Arial, \"serif\" }");
-  EXPECT_EQ(containing(quotedGeneric, u"generic font family name is enclosed in quotation marks"), 1u)
+  EXPECT_EQ(containing(quotedGeneric, u"appears to be a generic name but the name is quoted"), 1u)
       << markuptest::describe(quotedGeneric);
+  EXPECT_EQ(containing(quotedGeneric, u"generic font family name is enclosed in quotation marks"), 0u)
+      << markuptest::describe(quotedGeneric);
+}
+
+TEST_F(ValueCheckers, FontShorthandFamiliesGetTheNameAdvice) {
+  struct Case {
+    const char16_t *value;
+    const char16_t *advice;
+  };
+  const Case cases[] = {
+      {u"12px \" Arial\", serif", u"Try \"Arial\"."},
+      {u"12px Ariel, serif", u"misspelled as \"ariel\""},
+      {u"bold 12px/1.5 Ariel Black, serif", u"misspelled as \"ariel\""},
+      {u"12px \"Arial, Helvetica\", serif", u"contains a comma"},
+      {u"12px Arial", u"no generic font family was specified"},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { font: " + std::u16string(c.value) + u" }");
+    EXPECT_EQ(containing(messages, c.advice), 1u) << markuptest::describe(messages);
+    EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
+  }
+  EXPECT_EQ(containing(sheet(u"a { font: 12px Arielle, serif }"), u"misspelled"), 0u);
+}
+
+TEST_F(ValueCheckers, FontShorthandPartsAreTheLonghandValues) {
+  // oblique with its angle, in the longhand and in the shorthand.
+  for (const char16_t *declaration : {u"font-style: oblique 10deg", u"font: oblique 10deg 12px serif"}) {
+    const auto messages = sheet(u"a { " + std::u16string(declaration) + u" }");
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 0u) << markuptest::describe(messages);
+  }
+  // The line height after '/' gets the line-height value's advice.
+  const auto lineHeight = sheet(u"a { font: 12px/20px serif }");
+  EXPECT_EQ(containing(lineHeight, u"Consider using a unitless <number> value"), 1u)
+      << markuptest::describe(lineHeight);
 }
 
 TEST_F(ValueCheckers, NegativeFontWidthIsReported) {
