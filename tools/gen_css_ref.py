@@ -89,6 +89,7 @@ def build():
 
     out_rows = []
     missing = []
+    untexted = []
     cited = set()
     for name, kind, flags, create, texts, plain, fixed, mods2 in rows:
         kind, flags = int(kind), int(flags, 16)
@@ -116,14 +117,12 @@ def build():
                     syntaxes.append(syntaxes[0])
                 syntaxes = [(syntaxes[0][0], m[0]), (syntaxes[1][0], m[1])]
         texts = texts or ''
-        kindword = 'property' if kind == 1 else 'descriptor'
         desc = text_over.get(('description', key)) if 'D' in texts else None
-        if 'D' in texts and not desc:
-            mod = syntaxes[0][1] if syntaxes and syntaxes[0][1] else None
-            desc = 'The %s %s%s.' % (name, kindword, (' is defined in ' + mod) if mod else ' of this reference')
         note = text_over.get(('note', key)) if 'N' in texts else None
+        if 'D' in texts and not desc:
+            untexted.append('description of ' + key)
         if 'N' in texts and not note:
-            note = 'Check the allowed values of the %s %s before use.' % (name, kindword)
+            untexted.append('note of ' + key)
         out_rows.append(dict(name=name, kind=kind, flags=flags, syntaxes=syntaxes, desc=desc, note=note, plain=plain))
 
     for name, kind, flags, texts, mods in funcs:
@@ -155,6 +154,8 @@ def build():
         sys.exit('gen_css_ref.py: module rows that name no row with an extracted syntax: ' + ', '.join(unused))
     if missing:
         sys.exit('gen_css_ref.py: no syntax for the rows ' + ', '.join(missing))
+    if untexted:
+        sys.exit('gen_css_ref.py: overrides.tsv has no text for the ' + ', '.join(untexted))
     return out_rows, len(rows)
 
 
