@@ -136,7 +136,6 @@ using value_common::isWord;
 
 namespace {
 
-constexpr const char16_t *positionWords[] = {u"left", u"right", u"top", u"bottom", u"center", u""};
 using value_common::isPunctuation;
 
 bool isFunctionCall(StyleToken &token) {
@@ -144,10 +143,6 @@ bool isFunctionCall(StyleToken &token) {
   return (token.tokenFlags & StyleToken::functionCall) != 0 || token.isFunction();
 }
 
-bool matchPositionPart(StyleObject &object) {
-  return object.matchValue(
-      positionWords, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
-}
 
 bool matchLengthPercentages(StyleObject &object, uint64_t maximum) {
   uint64_t count = 0;
@@ -177,12 +172,7 @@ bool matchColor(StyleObject &object) {
   return true;
 }
 
-bool matchPosition(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  uint64_t count = 0;
-  while (count < 4 && matchPositionPart(object)) ++count;
-  return count > 0;
-}
+bool matchPosition(StyleObject &object) { return StyleObject::matchPosition(object); }
 
 bool matchColorInterpolationMethod(StyleObject &object) { return object.matchColorInterpolationMethod(); }
 
