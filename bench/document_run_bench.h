@@ -53,4 +53,20 @@ void runStyleSheetBenchmark(benchmark::State &state, Write writeDocument, int32_
       documentKind);
 }
 
+// Writes a style sheet of count declarations, ten to a rule (.rule0, .rule1, ...), declaration i being the text
+// declaration(i) returns (without its ';'); the sheet's path under the name, empty when it could not be written.
+template <class Declaration>
+std::string writeDeclarationSheet(const char *name, int64_t count, Declaration declaration) {
+  const std::string path = tempPath(name, std::to_string(count)) + ".css";
+  std::FILE *out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  for (int64_t i = 0; i < count; ++i) {
+    if (i % 10 == 0) std::fprintf(out, "%s.rule%lld {\n", i ? "}\n" : "", static_cast<long long>(i / 10));
+    std::fprintf(out, "  %s;\n", declaration(i));
+  }
+  if (count) std::fprintf(out, "}\n");
+  std::fclose(out);
+  return path;
+}
+
 } // namespace benchengine

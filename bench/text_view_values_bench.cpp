@@ -38,17 +38,9 @@ const char *const declarations[] = {
 };
 
 std::string writeDocument(int64_t count) {
-  const std::string path = benchengine::tempPath("text_view_values_bench", std::to_string(count)) + ".css";
-  std::FILE *out = std::fopen(path.c_str(), "wb");
-  if (!out) return {};
-  const size_t kinds = std::size(declarations);
-  for (int64_t i = 0; i < count; ++i) {
-    if (i % 10 == 0) std::fprintf(out, "%s.rule%lld {\n", i ? "}\n" : "", static_cast<long long>(i / 10));
-    std::fprintf(out, "  %s;\n", declarations[static_cast<size_t>(i) % kinds]);
-  }
-  if (count) std::fprintf(out, "}\n");
-  std::fclose(out);
-  return path;
+  return benchengine::writeDeclarationSheet("text_view_values_bench", count, [](int64_t i) {
+    return declarations[static_cast<size_t>(i) % std::size(declarations)];
+  });
 }
 
 void BM_TextViewValues(benchmark::State &state) {

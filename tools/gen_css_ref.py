@@ -166,6 +166,8 @@ def lit(s):
     for ch in s:
         if ch in '\\"':
             out.append('\\' + ch)
+        elif ch == '?' and out and out[-1] == '?':
+            out.append('\\?')  # no trigraph
         elif 32 <= ord(ch) < 127:
             out.append(ch)
         else:

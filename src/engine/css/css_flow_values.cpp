@@ -142,31 +142,7 @@ StrStore format(const char16_t *pattern, std::u16string_view name, std::u16strin
 
 namespace {
 constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
-constexpr const char16_t *coordBoxWords[] = {u"content-box", u"padding-box", u"border-box", u"fill-box",
-                                             u"stroke-box",  u"view-box",    u""};
-constexpr const char16_t *visualBoxWords[] = {u"content-box", u"padding-box", u"border-box", u""};
-constexpr const char16_t *repeatOneWords[] = {u"repeat-x", u"repeat-y", u""};
-constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
-constexpr const char16_t *bgSizeWords[] = {u"cover", u"contain", u""};
-constexpr const char16_t *autoWord[] = {u"auto", u""};
-constexpr const char16_t *pointerEventsWords[] = {
-    u"auto",   u"none",    u"visiblepainted", u"visiblefill", u"visiblestroke", u"visible", u"painted",
-    u"fill",   u"stroke",  u"all",            u"bounding-box", u""};
-constexpr const char16_t *offsetRotateWords[] = {u"auto", u"reverse", u""};
 
-bool bgSizePart(StyleObject &object) {
-  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength |
-                                         StyleObject::typePercentage,
-                           0x1000000, nullptr);
-}
 } // namespace
-
-
-
-
-
-
-
-
 
 } // namespace flow_values

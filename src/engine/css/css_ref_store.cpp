@@ -37,12 +37,6 @@ void separate(StrStore &out, bool leading) {
   if (out.isEmpty() ? leading : out.view().back() != u' ') out.append(u" ");
 }
 
-void appendWordView(StrStore &out, std::u16string_view text) {
-  StrStore word;
-  word.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
-  out.appendWord(word);
-}
-
 void appendView(StrStore &out, std::u16string_view text) {
   out.append(text.data(), static_cast<int64_t>(text.size()));
 }

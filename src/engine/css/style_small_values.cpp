@@ -20,7 +20,7 @@ namespace {
 // A plain number text (sign, digits, fraction, exponent, nothing else); value receives it.
 bool plainNumber(std::u16string_view text, double &value, bool percent) {
   const uint32_t flags = numberMinusAllowed | numberPlusAllowed | numberFractionAllowed | numberExponent |
-                         (percent ? numberPercentRequired : 0);
+                         (percent ? static_cast<uint32_t>(numberPercentRequired) : 0u);
   return value_level::numberOfText(text, flags, value);
 }
 
