@@ -23,8 +23,8 @@ constexpr int32_t idStringHere = 2026012942;  // when flagged
 constexpr int32_t idStringAfter = 2026012941; // when flagged
 constexpr int32_t idNestedImageSet = 2022061000;
 
-constexpr const char16_t *quoteKeywords[] = {u"contents", u"open-quote", u"close-quote", u"no-open-quote",
-                                             u"no-close-quote", u""};
+constexpr const char16_t *quoteKeywords[] = {u"contents",      u"open-quote",     u"close-quote",
+                                             u"no-open-quote", u"no-close-quote", u""};
 constexpr const char16_t *targetFunctions[] = {u"target-counter", u"target-counters", u"target-text", u""};
 constexpr const char16_t *counterFunctions[] = {u"counter", u"counters", u""};
 constexpr const char16_t *altTextFunctions[] = {u"counter", u"counters", u"attr", u""};
@@ -158,7 +158,8 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
         bool repeated = false;
         for (const std::u16string &known : *seen)
           if (known == key.view()) repeated = true;
-        if (!repeated) seen->emplace_back(key.view());
+        if (!repeated)
+          seen->emplace_back(key.view());
         else if (!isQuiet(object)) {
           StrStore message(u"Every image within an image-set() must have a unique resolution but \"");
           message.appendUnicodeString(token->text())
@@ -180,6 +181,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
     link.typeText.setString(u"CSS image-set()");
     link.flags |= 0x200;
     checker->engine.addLink(link);
+    checker->checkInsecureUrl(image->text(), *image);
   }
   object.syncTextPosition();
   return true;

@@ -6,8 +6,8 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_text_fixture.h"
-#include "engine/markup/check_fixture.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/markup/check_fixture.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
@@ -55,7 +55,8 @@ TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPage
   EXPECT_EQ(link(1), "https://host/b.png");
   EXPECT_TRUE(insecure().empty());
 
-  for (int i = 0; i < 6; ++i) styleAttribute(u"background-image: url(http://host/c" + std::u16string(1, u'0' + i) + u".png)");
+  for (int i = 0; i < 6; ++i)
+    styleAttribute(u"background-image: url(http://host/c" + std::u16string(1, u'0' + i) + u".png)");
   const auto warnings = insecure();
   ASSERT_EQ(warnings.size(), 5u);
   ASSERT_TRUE(warnings[0]->category);
@@ -66,7 +67,8 @@ TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPage
             "warning question about only viewing content that was delivered securely with HTTPS. Some browsers may "
             "not even load this content at all. Consider delivering this content using HTTPS. This message is "
             "displayed up to 5 times.");
-  EXPECT_TRUE(csstest::utf8(warnings[4]->text.view()).ends_with("This is the last time this message will be displayed."));
+  EXPECT_TRUE(
+      csstest::utf8(warnings[4]->text.view()).ends_with("This is the last time this message will be displayed."));
 }
 
 TEST_F(ValueLinks, OneLinkPerUrlAfterTheValueChecks) {
@@ -141,6 +143,19 @@ TEST_F(StyleAttributeLinks, InsecureUrlOfAStyleAttributeOnAnHttpsPage) {
   EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1, u"The content link \"http://host/a.png\""}),
             1u)
       << markuptest::describe(secure);
+  const auto plain = check(page);
+  EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
+}
+
+// The URL strings of image-set() are checked like url() links: an insecure one on an HTTPS page is warned.
+TEST_F(StyleAttributeLinks, InsecureImageSetStringOnAnHttpsPage) {
+  const std::u16string page =
+      u"<p style='background-image: image-set(\"http://host/a.png\" 1x, \"https://host/b.png\" 2x)'>x</p>";
+  const auto secure = check(page, [this](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1, u"The content link \"http://host/a.png\""}),
+            1u)
+      << markuptest::describe(secure);
+  EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1}), 1u) << markuptest::describe(secure);
   const auto plain = check(page);
   EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
 }
