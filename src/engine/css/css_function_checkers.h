@@ -116,6 +116,8 @@ bool attr(StyleObject &);
 bool env(StyleObject &);
 bool ifFunction(StyleObject &);
 bool ident(StyleObject &);
+bool anchored(StyleObject &);
+bool insetArea(StyleObject &);
 bool expression(StyleObject &);
 // colour, filter, gradient and image functions
 bool blur(StyleObject &);
@@ -189,6 +191,7 @@ bool paint(StyleObject &);
 bool paletteMix(StyleObject &);
 bool picker(StyleObject &);
 bool scroll(StyleObject &);
+bool scrollButton(StyleObject &);
 bool viewTransitionPseudo(StyleObject &);
 bool selectorArgument(StyleObject &);
 bool layer(StyleObject &);

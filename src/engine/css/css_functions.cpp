@@ -77,7 +77,7 @@ constexpr FunctionName withChecker(FunctionName name, ValueCheckCallback checker
 constexpr FunctionName namesA[] = {withChecker(fn(u"abs", 2023042700), function_checkers::abs),
                                    withChecker(fn(u"add", 2022061703), function_checkers::add),
                                    withChecker(fn(u"anchor", 2024060302), function_checkers::anchor),
-                                   fn(u"anchored", 2025121601),
+                                   withChecker(fn(u"anchored", 2025121601), function_checkers::anchored),
                                    withChecker(fn(u"anchor-size", 2024060306), function_checkers::anchorSize),
                                    withChecker(fn(u"annotation", 2020070705), function_checkers::identifier),
                                    withChecker(fn(u"acos", 2023042604), function_checkers::inverseTrigonometric),
@@ -135,7 +135,7 @@ constexpr FunctionName namesI[] = {withChecker(fn(u"if", 2025092600), function_c
                                    withChecker(fn(u"image", 2018112100), function_checkers::image),
                                    withChecker(fn(u"image-set", 2020092301), function_checkers::imageSet),
                                    withChecker(fn(u"inset", 2014112400), function_checkers::inset),
-                                   fn(u"inset-area", 2024060303),
+                                   withChecker(fn(u"inset-area", 2024060303), function_checkers::insetArea),
                                    withChecker(fn(u"invert", 2014112608), function_checkers::filterAmount)};
 constexpr FunctionName namesL[] = {
     colour(u"lab"),
@@ -209,7 +209,7 @@ constexpr FunctionName namesS[] = {withChecker(fn(u"saturate", 2014112610), func
                                    withChecker(fn(u"scaleY", 2014112507), function_checkers::scaleAxis),
                                    withChecker(fn(u"scaleZ", 2014112508), function_checkers::scaleAxis),
                                    withChecker(fn(u"scroll", 2024041801), function_checkers::scroll),
-                                   fn(u"scroll-button", 2025062701),
+                                   withChecker(fn(u"scroll-button", 2025062701), function_checkers::scrollButton),
                                    withChecker(fn(u"selector", 2021081001), function_checkers::selector),
                                    withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),
                                    fn(u"shape", 2025100101),

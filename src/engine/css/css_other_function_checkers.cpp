@@ -408,6 +408,12 @@ bool scroll(StyleObject &arguments) {
   return true;
 }
 
+// * or a scroll-button direction.
+bool scrollButton(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchKeyword(u"*") || StyleObject::matchScrollButtonDirection(arguments);
+}
+
 bool viewTransitionPseudo(StyleObject &arguments) {
   arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
   StyleToken *token = arguments.tokenAtCursor();

@@ -328,6 +328,18 @@ bool ifFunction(StyleObject &arguments) {
   return true;
 }
 
+// The anchored query.
+bool anchored(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchAnchoredQuery();
+}
+
+// none, else the older region grammar.
+bool insetArea(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchKeyword(u"none") || StyleObject::matchInsetArea(arguments);
+}
+
 bool ident(StyleObject &arguments) {
   hintedNote(arguments,
              {2025092801, u"css_ident_func_compat_msgcount", 3, u"The ident() function has limited or no support.",
