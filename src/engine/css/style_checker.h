@@ -691,7 +691,6 @@ public:
   // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
   //     values, and the checkers of hyphenation, images, insets, interest and justification ---
-  // (members of this family)
   // The position grammar trees, built together on the first need.
   std::unique_ptr<GrammarNode> bgPositionTree;
   std::unique_ptr<GrammarNode> positionTree;
@@ -737,13 +736,11 @@ public:
 
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---
-  // (members of this family)
   // A note another family brings: the accessibility note on absolute units in text containers.
   void noteAbsoluteUnitsForBlock(StyleObject &object);
 
   // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
   //     timelines, transitions, shape() commands ---
-  // (members of this family)
   // The notes of the scrollbar colour properties and of the obsolete outline radii (css_scroll_checkers.cpp,
   // css_outline_checkers.cpp), and the error about a number written without its time unit (css_timeline_values.cpp;
   // types: 0x40 <time>, 0x20000 the second time form).
@@ -754,7 +751,6 @@ public:
 
   // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
   //     linear gradients, colour stops ---
-  // (members of this family)
   // The notes on hiding content (display: none, visibility: hidden) and the shapes-module support note
   // (css_view_checkers.cpp, css_text_checkers.cpp).
   void addHidingNotes(StyleObject &object);
@@ -762,7 +758,6 @@ public:
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
-  // (members of this family)
   // The conditions after the URL of an @import (the prelude token): layer or layer(), supports(), the media query
   // list; what is left is extra text. Always true.
   bool checkImportConditions(const StyleToken &prelude);
@@ -781,7 +776,6 @@ public:
 
   // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
   //     counter, font and selector functions, url(), var() ---
-  // (members of this family)
   // The resolutions of the image-set() whose options are being read (lower case, "dppx" written "x"; null outside
   // one, and in quiet checks).
   std::vector<std::u16string> *imageSetResolutions = nullptr;

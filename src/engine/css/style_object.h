@@ -384,7 +384,6 @@ public:
 
   // --- sheet-model questions, value-level checks, small values, alignment positions, position trees, background
   //     layers, display and sizing values ---
-  // (members of this family)
   // Box alignment (style_alignment_values.cpp): [ first | last ]? baseline (a lone first or last is taken with an
   // error); <content-position>; <self-position>; anchor-center; <overflow-position>? [ <self-position> | left |
   // right ] of justify-items and justify-self.
@@ -473,7 +472,6 @@ public:
 
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---
-  // (members of this family)
   // <color> at the cursor (a colour token; colourOptions as StyleChecker::isStyleColor takes them: the foreground
   // and background slots and the notes), the token taken.
   bool matchColorWith(uint32_t colourOptions);
@@ -510,7 +508,6 @@ public:
   static bool matchBgPositionAxis(StyleObject &object);
 
   // --- shadows, paint, anchor positions, masks, shapes, timelines, transitions, shape() commands ---
-  // (members of this family)
   // <length> (negative allowed) and <length [0,inf]>.
   static bool matchLengthValue(StyleObject &object);
   static bool matchNonNegativeLengthValue(StyleObject &object);
@@ -595,7 +592,6 @@ public:
   bool matchControlPoint();
 
   // --- animation, text and transform values, colour interpolation, linear gradients, colour stops ---
-  // (members of this family)
   // Animation values (css_animation_values.cpp): the elements of the animation lists and of the timing functions.
   static bool matchSingleAnimation(StyleObject &object);
   static bool matchAnimationDirection(StyleObject &object);
@@ -658,7 +654,6 @@ public:
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
-  // (members of this family)
   // Anchored queries: not <anchored-in-parens> | <anchored-in-parens> [ and ... ]* | [ or ... ]* |
   // <declaration-feature>; a mixed operator is reported and read as the run's own.
   bool matchAnchoredQuery();
@@ -806,5 +801,4 @@ public:
   static bool matchVariationAxisValue(StyleObject &object);
 
   // --- function argument productions of the function checkers ---
-  // (members of this family)
 };
