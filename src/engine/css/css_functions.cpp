@@ -109,7 +109,8 @@ constexpr FunctionName namesC[] = {
 constexpr FunctionName namesD[] = {withChecker(fn(u"device-cmyk", 2021091502), function_checkers::deviceCmyk),
                                    withChecker(fn(u"drop-shadow", 2014112613), function_checkers::dropShadow),
                                    withChecker(fn(u"dir", 2020051806), function_checkers::dir),
-                                   fn(u"dynamic-range-limit-mix", 2026032002)};
+                                   withChecker(fn(u"dynamic-range-limit-mix", 2026032002),
+                                               function_checkers::dynamicRangeLimitMix)};
 constexpr FunctionName namesE[] = {
     withChecker(fn(u"ellipse", 2014112502), function_checkers::ellipse),
     withChecker(fn(u"element", 2018112102), function_checkers::element),
@@ -117,8 +118,9 @@ constexpr FunctionName namesE[] = {
     withChecker(fn(u"exp", 2023042714), function_checkers::exp),
     withChecker(fn(u"expression", 2026021200), function_checkers::expression)};
 constexpr FunctionName namesF[] = {withChecker(fn(u"fit-content", 2018091301), function_checkers::fitContent),
-                                   fn(u"font-format", 2024031306, 2024031307), fn(u"font-tech", 2024031308, 2024031309),
-                                   fn(u"format", 2019031200, 2019031201)};
+                                   withChecker(fn(u"font-format", 2024031306, 2024031307), function_checkers::fontFormat),
+                                   withChecker(fn(u"font-tech", 2024031308, 2024031309), function_checkers::tech),
+                                   withChecker(fn(u"format", 2019031200, 2019031201), function_checkers::format)};
 constexpr FunctionName namesG[] = {withChecker(fn(u"grayscale", 2014112607), function_checkers::filterAmount)};
 constexpr FunctionName namesH[] = {withChecker(fn(u"has", 2024100801), function_checkers::selectorArgument),
                                    withChecker(fn(u"heading", 2025111201), function_checkers::heading),
@@ -234,7 +236,7 @@ constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_
                                    withChecker(fn(u"target-counter", 2021090202), function_checkers::targetFunction),
                                    withChecker(fn(u"target-counters", 2021090203), function_checkers::targetFunction),
                                    withChecker(fn(u"target-text", 2021090204), function_checkers::targetFunction),
-                                   fn(u"tech", 2023041004),
+                                   withChecker(fn(u"tech", 2023041004), function_checkers::tech),
                                    withChecker(fn(u"translate", 2014112515), function_checkers::translate),
                                    withChecker(fn(u"translate3d", 2014112516), function_checkers::translate3d),
                                    withChecker(fn(u"translateX", 2014112511), function_checkers::translateAxis),

@@ -48,6 +48,16 @@ protected:
     ASSERT_FALSE(object.tokens.empty());
     EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], context, 0)) << utf8(text);
   }
+  // The same with state flags and a context kind given to the value first (20: @font-face).
+  void dispatchWith(std::u16string_view text, std::u16string_view name, uint32_t stateFlags, uint8_t contextKind = 0) {
+    forget();
+    StyleObject &object = value(name, text);
+    object.stateFlags |= stateFlags;
+    object.contextKind = contextKind;
+    last = &object;
+    ASSERT_FALSE(object.tokens.empty());
+    EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], nullptr, 0)) << utf8(text);
+  }
   // The messages with that id since the last dispatch.
   std::vector<const MsgRecord *> withId(int32_t id) const { return CssText::withId(id); }
   bool reported(int32_t id) const { return !withId(id).empty(); }
@@ -63,6 +73,11 @@ protected:
     return false;
   }
   void legacy(bool on) { setFlag(1001, 0x800, on); }
+  // The checker keeps the extra-information option once read: it reads it again.
+  void extra(bool on) {
+    setFlag(1001, 512, on);
+    checker().extraInformationOption = -1;
+  }
   StyleObject *last = nullptr;
 };
 
@@ -155,6 +170,22 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"if(style(--x: 1): red; else: blue)", 2025092600, false},
       {u"expression(anything)", 2026021200, false},
       {u"env(safe-area-inset-top,)", 2019052200, false},
+      {u"format(woff2)", 2019031200, false},
+      {u"format('woff2')", 2019031200, false},
+      {u"format(foo)", 2019031200, true},
+      {u"format('foo')", 2019031200, false},
+      {u"format()", 2019031201, true},
+      {u"font-format(foo)", 2024031306, false},
+      {u"font-format('anything')", 2024031306, false},
+      {u"tech(color-COLRv1, VARIATIONS, incremental)", 2023041004, false},
+      {u"tech(color-colrv1)", 2023041004, false},
+      {u"tech(color-COLRv1 variations)", 2023041004, true},
+      {u"font-tech(palettes)", 2024031308, false},
+      {u"dynamic-range-limit-mix(standard 30%, no-limit 70%)", 2026032002, false},
+      {u"dynamic-range-limit-mix(40% constrained, no-limit 60%, standard 10%)", 2026032002, false},
+      {u"dynamic-range-limit-mix(standard 30%)", 2026032002, true},
+      {u"dynamic-range-limit-mix(standard, no-limit 50%)", 2026032002, true},
+      {u"dynamic-range-limit-mix(high 30%, no-limit 70%)", 2026032002, true},
   };
   for (const Verdict &c : cases) {
     dispatch(c.value);
@@ -287,6 +318,33 @@ TEST_F(FunctionCheckers, ImageSetResolutionsMustBeUnique) {
                    "resolution has already been used)."));
   dispatch(u"image-set(url(a.png) 1x, url(b.png) 2x)");
   EXPECT_FALSE(said("unique resolution"));
+}
+
+TEST_F(FunctionCheckers, DynamicRangeLimitMixIsNotedAndRangeChecked) {
+  dispatch(u"dynamic-range-limit-mix(standard 30%, dynamic-range-limit-mix(no-limit 20%, constrained 80%) 70%)",
+           nullptr, u"dynamic-range-limit");
+  EXPECT_EQ(withId(2026032003).size(), 2u); // the outer function's and the nested one's
+  EXPECT_FALSE(reported(2026032002));
+  dispatch(u"dynamic-range-limit-mix(standard 130%, no-limit 70%)", nullptr, u"dynamic-range-limit");
+  EXPECT_TRUE(said("130%"));
+}
+
+TEST_F(FunctionCheckers, ContrastColorNotesAccessibilityOnlyWhenAskedEvenQuietly) {
+  dispatch(u"contrast-color(red)", nullptr, u"color");
+  EXPECT_FALSE(reported(2025093006));
+  setFlag(1021, 0x100000, true);
+  forget();
+  StyleObject &quiet = value(u"color", u"contrast-color(blue)");
+  quiet.contextFlags |= StyleObject::Quiet;
+  checker().checkFunctionToken(quiet, quiet.tokens[0], nullptr, 0);
+  ASSERT_EQ(withId(2025093006).size(), 1u);
+  EXPECT_EQ(text(withId(2025093006)[0]).rfind("Note that there is no guarantee that colors returned using the "
+                                              "constrast-color() function will be accessible.",
+                                              0),
+            0u);
+  EXPECT_FALSE(reported(2025093002)); // the support note is not given quietly
+  for (const char16_t *name : {u"a", u"bb", u"ccc"}) dispatch(u"contrast-color(red)", nullptr, name);
+  EXPECT_EQ(ValueTest::withId(2025093006).size(), 3u);
 }
 
 // --- shapes and transforms ---------------------------------------------------------------------------------------
@@ -435,6 +493,88 @@ TEST_F(FunctionCheckers, UrlRecordsOneLinkAtItsArgument) {
   ASSERT_NE(columns, nullptr);
   ASSERT_NE(columns->arrayElement(0), nullptr);
   EXPECT_EQ(columns->arrayElement(0)->toInt(), 23); // "background-image: url(" is 22 units long
+}
+
+// --- fonts ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, FormatKeywordsAndStrings) {
+  dispatch(u"format(woff2)", nullptr, u"src");
+  ASSERT_EQ(withId(2023041003).size(), 1u);
+  EXPECT_EQ(text(withId(2023041003)[0]), "Although keywords are preferred here, consider putting the keyword \"woff2\" "
+                                         "in quotes for improved backward compatibility. This message is displayed up "
+                                         "to 3 times.");
+  EXPECT_EQ(withId(2023041003)[0]->location.column, 13); // "src: format(" is 12 units long
+  dispatch(u"format(embedded-opentype)", nullptr, u"src");
+  EXPECT_TRUE(fresh().empty());
+  dispatch(u"format('woff2-variations')", nullptr, u"src");
+  EXPECT_TRUE(fresh().empty());
+
+  dispatch(u"format('svg')", nullptr, u"src");
+  EXPECT_EQ(withId(2019031400).size(), 1u); // SVG fonts are deprecated
+  ASSERT_EQ(withId(2024082001).size(), 1u);
+  EXPECT_EQ(text(withId(2024082001)[0]), "Remove the quotes so that \"svg\" is a keyword and not a string.");
+  EXPECT_EQ(withId(2024082001)[0]->type, MsgRecord::typeWarning);
+
+  extra(true);
+  dispatch(u"format('foo')", nullptr, u"src");
+  ASSERT_EQ(withId(2024052900).size(), 1u);
+  EXPECT_EQ(text(withId(2024052900)[0]),
+            "Keywords (not strings) are preferred here but some strings are valid. However, this string is not a "
+            "recognized valid string. The recognized strings are: \"woff2\", \"woff\", \"truetype\", \"opentype\", "
+            "\"collection\", \"woff2-variations\", \"woff-variations\", \"truetype-variations\", and "
+            "\"opentype-variations\". This message is displayed up to 3 times.");
+  EXPECT_FALSE(reported(2019031200));
+}
+
+TEST_F(FunctionCheckers, FormatNotesStopAfterThree) {
+  // Four places (a message repeated at one place is stored once).
+  for (const char16_t *name : {u"a", u"bb", u"ccc", u"dddd"}) dispatch(u"format(woff)", nullptr, name);
+  EXPECT_FALSE(reported(2023041003));
+  EXPECT_EQ(ValueTest::withId(2023041003).size(), 3u);
+}
+
+TEST_F(FunctionCheckers, FontFormatWarnsOfAnUnknownFormatAndNotesSupportsOnce) {
+  extra(true);
+  dispatchWith(u"font-format(foo)", u"font-format", 0);
+  ASSERT_EQ(withId(2024032000).size(), 1u);
+  EXPECT_EQ(text(withId(2024032000)[0]),
+            "Invalid or unknown font format \"foo\". Expected one of: \"collection\", \"embedded-opentype\", "
+            "\"opentype\", \"svg\", \"truetype\", \"woff\", and \"woff2\".");
+  EXPECT_EQ(withId(2024032000)[0]->type, MsgRecord::typeWarning);
+  EXPECT_FALSE(reported(2024031310)); // not in a supports condition, no legacy option
+
+  legacy(true);
+  dispatchWith(u"font-format(woff2)", u"font-format", StyleObject::SupportsCondition);
+  EXPECT_EQ(withId(2024031310).size(), 1u);
+  dispatchWith(u"font-format(woff2)", u"font-format", StyleObject::SupportsCondition);
+  EXPECT_TRUE(fresh().empty());
+}
+
+TEST_F(FunctionCheckers, TechNotesAndReportsItsKeywords) {
+  legacy(true);
+  dispatchWith(u"tech(foo, 'color-SVG')", u"src", 0, 20);
+  const auto unknown = withId(2024052902);
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(text(unknown[0]), "Invalid or unknown font technology \"foo\".");
+  EXPECT_EQ(unknown[0]->type, MsgRecord::typeError);
+  EXPECT_EQ(withId(2024052903).size(), 1u); // the quoted technology
+  ASSERT_EQ(withId(2023041005).size(), 1u);
+  EXPECT_EQ(text(withId(2023041005)[0]), "The tech() and font-tech() functions are gaining support but may not yet be "
+                                         "widely supported. This message is displayed only once.");
+  EXPECT_FALSE(reported(2023041004));
+  dispatchWith(u"tech(variations)", u"src", 0, 20);
+  EXPECT_TRUE(fresh().empty());
+
+  // In a supports condition: warnings, and the supports note instead of the tech note.
+  dispatchWith(u"font-tech(foo)", u"font-tech", StyleObject::SupportsCondition);
+  EXPECT_EQ(withId(2024032001).size(), 1u);
+  EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
+  EXPECT_EQ(withId(2024031310).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, TheTechNoteWantsTheLegacyOption) {
+  dispatchWith(u"tech(variations)", u"src", 0, 20);
+  EXPECT_TRUE(fresh().empty());
 }
 
 } // namespace
