@@ -12,6 +12,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/css/style_value_text.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
@@ -303,17 +304,32 @@ void addEnvFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &t
   checker.addEnvFunctionNote(value, token);
 }
 
+// Whether the value (or the value it is nested in) is a declaration of a style attribute, whose url() links the
+// attribute's own scan records.
+bool inStyleAttribute(const StyleObject &value) {
+  const StyleObject *top = &value;
+  while ((top->contextFlags & StyleObject::Nested) && top->parent) top = top->parent;
+  return top->block && (top->block->wordA & StyleDeclarationBlock::StyleAttributeRule) != 0;
+}
+
 // The url() check: the value text check of the function's text, which checks the quoting, the units an unquoted URL
-// must escape and data: URIs, and records the URL as a link of the document located at the text between the
-// parentheses (so a fragment-only URL is located at its fragment).
+// must escape and data: URIs, and records the URL as a link of the document labelled after the value and located
+// at the text between the parentheses (so a fragment-only URL is located at its fragment).
 void checkUrlFunction(StyleChecker &checker, SubValueCheck &check) {
   StyleToken &token = *check.functionToken;
   // One link per url(): quiet trials and later dispatches of the same token record nothing.
   if (!token.source() || isQuiet(*check.outer) || (token.tokenFlags & function_token::dispatched) != 0) return;
   token.tokenFlags |= function_token::dispatched;
-  const StyleToken whole(*token.source(), token.start(), token.start() + token.rawLength());
-  const uint32_t flags = StyleValueTextCheck::urlArgument | StyleValueTextCheck::quotedArgumentAllowed;
-  checkStyleValueText(&checker.engine, check.outer, whole, u"url", nullptr, nullptr, nullptr, nullptr, flags);
+  StyleText whole(*token.source(), token.start(), token.start() + token.rawLength());
+  StyleValueTextCheck url;
+  url.object = check.outer;
+  url.text = &whole;
+  url.functionName = u"url";
+  url.flags = StyleValueTextCheck::urlArgument | StyleValueTextCheck::quotedArgumentAllowed;
+  url.engine = &checker.engine;
+  url.urlFunction = &token;
+  url.recordLink = !inStyleAttribute(*check.outer);
+  url.run();
 }
 
 // Runs one entry of the table; true when it recognised the function.

@@ -480,6 +480,20 @@ TEST_F(FunctionCheckers, RepeatFormsByContext) {
   EXPECT_TRUE(reported(2018091702));
 }
 
+TEST_F(FunctionCheckers, AnSvgFontSourceIsNotedOnce) {
+  dispatchWith(u"url(font.svg#x)", u"src", 0, 20);
+  EXPECT_EQ(withId(2019031400).size(), 1u);
+  dispatchWith(u"url(other.svg)", u"src", 0, 20);
+  EXPECT_FALSE(reported(2019031400));
+  VarStore *types = engine.interpreter->variables.find(std::u16string_view(u"linkstypes"));
+  ASSERT_NE(types, nullptr);
+  ASSERT_NE(types->arrayElement(1), nullptr);
+  EXPECT_EQ(utf8(types->arrayElement(0)->stringView()), "@font-face src url()");
+  // Outside @font-face src an SVG image is no font.
+  dispatchWith(u"url(picture.svg)", u"background-image", 0, 1);
+  EXPECT_EQ(utf8(types->arrayElement(2)->stringView()), "background-image url()");
+}
+
 TEST_F(FunctionCheckers, UrlRecordsOneLinkAtItsArgument) {
   dispatch(u"url(#frag)", nullptr, u"background-image");
   // A second dispatch of the same token records nothing more.

@@ -122,6 +122,43 @@ TEST_F(ValueLinks, SelectorLookupsOverTheDocumentsSheets) {
   EXPECT_NE(checker().findClassSelector(u"late"), nullptr);
 }
 
+// The url() of a style sheet value is labelled after its value; each is recorded once.
+TEST_F(ValueLinks, SheetUrlsAreLabelledAfterTheirValue) {
+  styleElement(u"p { background-image: url(a.png); list-style-image: url('b.png'); cursor: url(c.cur), auto; "
+               u"background: image-set(url(d.png) 1x) } @font-face { font-family: x; src: url(e.woff2) }");
+  checker().checkCollectedDeclarations();
+  const char *expected[][2] = {{"a.png", "background-image url()"},
+                               {"b.png", "list-style-image url()"},
+                               {"c.cur", "cursor url()"},
+                               {"d.png", "image-set(url())"},
+                               {"e.woff2", "@font-face src url()"}};
+  ASSERT_EQ(linkCount(), 5);
+  for (int64_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(link(i), expected[i][0]);
+    EXPECT_EQ(link(i, u"linkstypes"), expected[i][1]);
+  }
+  // A style attribute keeps the kind of its own scan, once per url().
+  styleAttribute(u"list-style-image: url(f.png)");
+  ASSERT_EQ(linkCount(), 6);
+  EXPECT_EQ(link(5, u"linkstypes"), "CSS url()");
+}
+
+TEST_F(ValueLinks, FragmentOnlyUrlsAreKeptForTheFragmentCheck) {
+  styleElement(u"p { fill: url(#paint); background-image: url(a.png#b) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(linkCount(), 2);
+  ASSERT_EQ(engine.locatedTexts.extent(), 1u);
+  EXPECT_EQ(csstest::utf8(engine.locatedTexts[0]->view()), "#paint");
+}
+
+TEST_F(ValueLinks, SheetUrlsAreCheckedForInsecureContent) {
+  engine.httpsRequested = 1;
+  styleElement(u"p { background-image: url(http://host/a.png) } q { background-image: url(https://host/b.png) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(insecure().size(), 1u);
+  EXPECT_NE(csstest::utf8(insecure()[0]->text.view()).find("\"http://host/a.png\""), std::string::npos);
+}
+
 class StyleAttributeLinks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
