@@ -162,6 +162,7 @@ bool translateZ(StyleObject &);
 bool perspective(StyleObject &);
 bool rect(StyleObject &);
 bool xywh(StyleObject &);
+bool shape(StyleObject &);
 bool ray(StyleObject &);
 bool path(StyleObject &);
 // counter, selector-argument, text, font and other functions

@@ -215,7 +215,7 @@ constexpr FunctionName namesS[] = {withChecker(fn(u"saturate", 2014112610), func
                                    withChecker(fn(u"scroll-button", 2025062701), function_checkers::scrollButton),
                                    withChecker(fn(u"selector", 2021081001), function_checkers::selector),
                                    withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),
-                                   fn(u"shape", 2025100101),
+                                   withChecker(fn(u"shape", 2025100101), function_checkers::shape),
                                    withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
                                    withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber),
                                    withChecker(fn(u"sign", 2023042703), function_checkers::sign),

@@ -181,6 +181,13 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"tech(color-colrv1)", 2023041004, false},
       {u"tech(color-COLRv1 variations)", 2023041004, true},
       {u"font-tech(palettes)", 2024031308, false},
+      {u"shape(from 0 0, line to 10px 10px, close)", 2025100101, false},
+      {u"shape(evenodd from center, move by 10px -5px, arc to 10px 10px of 5px, hline to right)", 2025100101,
+       false},
+      {u"shape(from 0 0 line to 10px 10px)", 2025100101, false},
+      {u"shape(0 0, line to 10px 10px)", 2025100101, true},
+      {u"shape(from 0 0,)", 2025100101, true},
+      {u"shape(from 0 0, move by 10px)", 2025100101, true},
       {u"dynamic-range-limit-mix(standard 30%, no-limit 70%)", 2026032002, false},
       {u"dynamic-range-limit-mix(40% constrained, no-limit 60%, standard 10%)", 2026032002, false},
       {u"dynamic-range-limit-mix(standard 30%)", 2026032002, true},
@@ -353,6 +360,28 @@ TEST_F(FunctionCheckers, CircleAtWithoutAPositionIsReported) {
   dispatch(u"circle(at)");
   EXPECT_TRUE(reported(2020090800));
   EXPECT_TRUE(reported(2014112500));
+}
+
+TEST_F(FunctionCheckers, ShapeIsNotedUntil2027AndReportsItsCommands) {
+  dispatch(u"shape(from 0 0 line to 1px 1px)", nullptr, u"clip-path");
+  ASSERT_EQ(withId(2025100102).size(), 1u);
+  EXPECT_EQ(text(withId(2025100102)[0]), "The shape() function is gaining support but may not yet be widely "
+                                         "supported. This message is displayed only once.");
+  EXPECT_TRUE(said("comma")); // the missing comma after the position
+  EXPECT_FALSE(reported(2025100101));
+  dispatch(u"shape(from 0 0, move by 10px)", nullptr, u"clip-path");
+  EXPECT_EQ(withId(2025100201).size(), 1u); // the move command's own error
+  EXPECT_FALSE(reported(2025100102));       // once a run
+}
+
+TEST_F(FunctionCheckers, TheShapeNoteEndsIn2027UnlessLegacyIsOn) {
+  sysclock::setLocalTimeSource(&year2027);
+  engine.runLocalTimeTaken = 0;
+  dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
+  EXPECT_TRUE(fresh().empty());
+  legacy(true);
+  dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
+  EXPECT_EQ(withId(2025100102).size(), 1u);
 }
 
 TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
