@@ -24,7 +24,8 @@ using namespace function_checks;
 
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
-constexpr uint8_t mozPrefixId = 4; // the vendor prefix id of -moz-
+constexpr uint8_t mozPrefixId = 4;    // the vendor prefix id of -moz-
+constexpr uint8_t webkitPrefixId = 8; // and of -webkit-
 
 // One <percentage [0,100]>; one outside the range is reported.
 bool matchPercentageTo100(StyleObject &object) {
@@ -211,6 +212,9 @@ bool lightDark(StyleObject &arguments) {
 bool conicGradient(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (!arguments.tokenized()) arguments.tokenize();
+  // The prefixed forms keep the older syntax.
+  if (arguments.prefixId == mozPrefixId || arguments.prefixId == webkitPrefixId)
+    return arguments.matchLegacyRadialGradientArgs();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   bool matched = methodFirst;
   if (StyleToken *from = arguments.tokenAtCursor(); from && isWord(*from, u"from")) {
@@ -246,6 +250,9 @@ bool radialGradient(StyleObject &arguments) {
                                                 u"farthest-side", u""};
   setFunctionType(arguments, styleTypeImage);
   if (!arguments.tokenized()) arguments.tokenize();
+  // The prefixed forms keep the older syntax.
+  if (arguments.prefixId == mozPrefixId || arguments.prefixId == webkitPrefixId)
+    return arguments.matchLegacyRadialGradientArgs();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   if (arguments.tokenCountOf() - arguments.cursor < 3) return false;
   const uint64_t start = arguments.cursor;
