@@ -234,14 +234,17 @@ bool rotate3d(StyleObject &arguments) {
 }
 
 bool scale(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 1, 2, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scale3d(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 3, 3, 0x22, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scaleAxis(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 1, 1, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 

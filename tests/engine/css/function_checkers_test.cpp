@@ -241,6 +241,30 @@ TEST_F(FunctionCheckers, CalcOfAStringIsReportedAtTheString) {
   EXPECT_TRUE(reported(2014121100));
 }
 
+// The accessibility notes of calc() font sizes (WCAG 2.0 and 2.1, AA) and of scaling (AAA). The sink of this
+// fixture sets WCAG notes aside, so their counts tell.
+TEST_F(FunctionCheckers, CalcFontSizesAndScalingAreNotedForAccessibility) {
+  const auto count = [this](const char16_t *name) {
+    VarStore *v = engine.interpreter->variables.find(std::u16string_view(name));
+    return v ? v->toInt() : 0;
+  };
+  setFlag(1021, 0x100000, true);
+  setFlag(1035, 1, true);
+  setFlag(1035, 512, true);
+  setFlag(1035, 4, true);
+  dispatch(u"calc(12px + 2px)", nullptr, u"font-size");
+  EXPECT_EQ(count(u"css_calc_func_WCAG20_144_msgcount"), 1);
+  dispatch(u"calc(1rem + 2px)", nullptr, u"font-size");
+  dispatch(u"calc(12px + 2px)", nullptr, u"width");
+  EXPECT_EQ(count(u"css_calc_func_WCAG20_144_msgcount"), 1);
+
+  dispatch(u"scale(2)", nullptr, u"transform");
+  EXPECT_EQ(count(u"css_scale_func_WCAG21_233_msgcount"), 0); // AAA is off
+  setFlag(1035, 8, true);
+  for (const char16_t *value : {u"scale(2)", u"scaleX(2)", u"scale3d(1, 2, 3)"}) dispatch(value, nullptr, u"transform");
+  EXPECT_EQ(count(u"css_scale_func_WCAG21_233_msgcount"), 3);
+}
+
 TEST_F(FunctionCheckers, ClampNoneIsNotedOnceAndAccepted) {
   dispatch(u"clamp(none, 10px, 100px)");
   EXPECT_FALSE(reported(2020081300));
