@@ -197,4 +197,13 @@ TEST_F(StyleAttributeLinks, InsecureImageSetStringOnAnHttpsPage) {
   EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
 }
 
+// A fragment-only url() of a style sheet is a reference into the document: a missing ID is reported.
+TEST_F(StyleAttributeLinks, FragmentUrlsOfAStyleElementMustNameAnElement) {
+  const auto found = check(u"<style>p { fill: url(#here) } q { fill: url(#nowhere) }</style><p id=\"here\">x</p>");
+  const char16_t *badReference = u"Bad reference. Does this document contain an element with an ID of ";
+  // At the fragment: "#nowhere" stands at column 45.
+  EXPECT_EQ(markuptest::countMessages(found, {-1, -1, 1, 45, 8, badReference}), 1u) << markuptest::describe(found);
+  EXPECT_EQ(markuptest::countMessages(found, {-1, -1, -1, -1, -1, badReference}), 1u) << markuptest::describe(found);
+}
+
 } // namespace
