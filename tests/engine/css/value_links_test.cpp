@@ -159,6 +159,18 @@ TEST_F(ValueLinks, SheetUrlsAreCheckedForInsecureContent) {
   EXPECT_NE(csstest::utf8(insecure()[0]->text.view()).find("\"http://host/a.png\""), std::string::npos);
 }
 
+// The font functions of an @supports condition are checked as conditions: warnings, not errors.
+TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
+  styleElement(u"@supports font-tech(foo) and font-format(bar) { p { color: red } } "
+               u"@font-face { font-family: x; src: url(a.woff2) tech(foo) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(withId(2024032001).size(), 1u);
+  EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
+  EXPECT_EQ(withId(2024032000).size(), 1u);
+  ASSERT_EQ(withId(2024052902).size(), 1u);
+  EXPECT_EQ(withId(2024052902)[0]->type, MsgRecord::typeError);
+}
+
 class StyleAttributeLinks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
