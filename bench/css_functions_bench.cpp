@@ -38,6 +38,10 @@ const char16_t *const kFamilyValues[] = {
     u"matrix(1, 0, 0, 1, 0, 0) rotate(45deg) translate3d(1px, 2px, 3px)",
     u"counter(chapter, upper-roman) var(--a, 10px)",
     u"steps(4, jump-end) cubic-bezier(0.25, 0.1, 0.25, 1)",
+    u"url(a.png) format(woff2) tech(variations, color-COLRv1) font-format(foo)",
+    u"shape(from 0 0, line to 10px 10px, arc to 1px 1px of 2px, close)",
+    u"dynamic-range-limit-mix(standard 30%, no-limit 70%) contrast-color(red)",
+    u"-webkit-radial-gradient(center, circle closest-side, red, blue) scale(2)",
 };
 
 struct Sheet {

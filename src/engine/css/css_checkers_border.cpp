@@ -57,6 +57,8 @@ bool StyleObject::matchImageToken(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   StyleChecker *checker = object.getStyleChecker();
   if (!token || !checker || token->isQuoted()) return false;
+  // A url() goes through the function dispatcher, which checks it and records its link.
+  if (matchUrlValue(object)) return true;
   if (!ascii_names::beginsNoCase(token->text(), u"url(") && !checker->isStyleImageFunction(object, *token, 0))
     return false;
   ++object.cursor;

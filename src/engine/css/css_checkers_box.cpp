@@ -516,10 +516,6 @@ bool checkCursorVisibilityValue(StyleObject &object) {
 
 bool checkDValue(StyleObject &object) { return object.matchKeyword(u"none") || object.matchFunction(u"path"); }
 
-bool checkDynamicRangeLimitValue(StyleObject &object) {
-  return keywords(object, {u"standard", u"no-limit", u"constrained"}) ||
-         object.matchFunction(u"dynamic-range-limit-mix");
-}
 
 bool matchCornerShape(StyleObject &object) {
   return keywords(object, {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle"}) ||
@@ -810,7 +806,7 @@ constexpr css_checkers::Entry entries[] = {
     {u"cue", checkCueValue},
     {u"cursor-visibility", checkCursorVisibilityValue},
     {u"d", checkDValue},
-    {u"dynamic-range-limit", checkDynamicRangeLimitValue},
+    {u"dynamic-range-limit", StyleObject::matchDynamicRangeLimit},
     {u"cursor", checkCursorValue},
     {u"direction", checkDirectionValue},
     {u"field-sizing", checkFieldSizingValue},
@@ -833,6 +829,11 @@ constexpr css_checkers::Entry entries[] = {
 Location valueLocation(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
 
 } // namespace
+
+bool StyleObject::matchDynamicRangeLimit(StyleObject &object) {
+  return keywords(object, {u"standard", u"no-limit", u"constrained"}) ||
+         object.matchFunction(u"dynamic-range-limit-mix");
+}
 
 css_checkers::List css_checkers::boxCheckers() { return listOf(entries); }
 

@@ -12,6 +12,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/css/style_value_text.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
@@ -109,7 +110,8 @@ constexpr FunctionName namesC[] = {
 constexpr FunctionName namesD[] = {withChecker(fn(u"device-cmyk", 2021091502), function_checkers::deviceCmyk),
                                    withChecker(fn(u"drop-shadow", 2014112613), function_checkers::dropShadow),
                                    withChecker(fn(u"dir", 2020051806), function_checkers::dir),
-                                   fn(u"dynamic-range-limit-mix", 2026032002)};
+                                   withChecker(fn(u"dynamic-range-limit-mix", 2026032002),
+                                               function_checkers::dynamicRangeLimitMix)};
 constexpr FunctionName namesE[] = {
     withChecker(fn(u"ellipse", 2014112502), function_checkers::ellipse),
     withChecker(fn(u"element", 2018112102), function_checkers::element),
@@ -117,8 +119,9 @@ constexpr FunctionName namesE[] = {
     withChecker(fn(u"exp", 2023042714), function_checkers::exp),
     withChecker(fn(u"expression", 2026021200), function_checkers::expression)};
 constexpr FunctionName namesF[] = {withChecker(fn(u"fit-content", 2018091301), function_checkers::fitContent),
-                                   fn(u"font-format", 2024031306, 2024031307), fn(u"font-tech", 2024031308, 2024031309),
-                                   fn(u"format", 2019031200, 2019031201)};
+                                   withChecker(fn(u"font-format", 2024031306, 2024031307), function_checkers::fontFormat),
+                                   withChecker(fn(u"font-tech", 2024031308, 2024031309), function_checkers::tech),
+                                   withChecker(fn(u"format", 2019031200, 2019031201), function_checkers::format)};
 constexpr FunctionName namesG[] = {withChecker(fn(u"grayscale", 2014112607), function_checkers::filterAmount)};
 constexpr FunctionName namesH[] = {withChecker(fn(u"has", 2024100801), function_checkers::selectorArgument),
                                    withChecker(fn(u"heading", 2025111201), function_checkers::heading),
@@ -212,7 +215,7 @@ constexpr FunctionName namesS[] = {withChecker(fn(u"saturate", 2014112610), func
                                    withChecker(fn(u"scroll-button", 2025062701), function_checkers::scrollButton),
                                    withChecker(fn(u"selector", 2021081001), function_checkers::selector),
                                    withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),
-                                   fn(u"shape", 2025100101),
+                                   withChecker(fn(u"shape", 2025100101), function_checkers::shape),
                                    withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
                                    withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber),
                                    withChecker(fn(u"sign", 2023042703), function_checkers::sign),
@@ -234,7 +237,7 @@ constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_
                                    withChecker(fn(u"target-counter", 2021090202), function_checkers::targetFunction),
                                    withChecker(fn(u"target-counters", 2021090203), function_checkers::targetFunction),
                                    withChecker(fn(u"target-text", 2021090204), function_checkers::targetFunction),
-                                   fn(u"tech", 2023041004),
+                                   withChecker(fn(u"tech", 2023041004), function_checkers::tech),
                                    withChecker(fn(u"translate", 2014112515), function_checkers::translate),
                                    withChecker(fn(u"translate3d", 2014112516), function_checkers::translate3d),
                                    withChecker(fn(u"translateX", 2014112511), function_checkers::translateAxis),
@@ -301,17 +304,32 @@ void addEnvFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &t
   checker.addEnvFunctionNote(value, token);
 }
 
+// Whether the value (or the value it is nested in) is a declaration of a style attribute, whose url() links the
+// attribute's own scan records.
+bool inStyleAttribute(const StyleObject &value) {
+  const StyleObject *top = &value;
+  while ((top->contextFlags & StyleObject::Nested) && top->parent) top = top->parent;
+  return top->block && (top->block->wordA & StyleDeclarationBlock::StyleAttributeRule) != 0;
+}
+
 // The url() check: the value text check of the function's text, which checks the quoting, the units an unquoted URL
-// must escape and data: URIs, and records the URL as a link of the document located at the text between the
-// parentheses (so a fragment-only URL is located at its fragment).
+// must escape and data: URIs, and records the URL as a link of the document labelled after the value and located
+// at the text between the parentheses (so a fragment-only URL is located at its fragment).
 void checkUrlFunction(StyleChecker &checker, SubValueCheck &check) {
   StyleToken &token = *check.functionToken;
   // One link per url(): quiet trials and later dispatches of the same token record nothing.
   if (!token.source() || isQuiet(*check.outer) || (token.tokenFlags & function_token::dispatched) != 0) return;
   token.tokenFlags |= function_token::dispatched;
-  const StyleToken whole(*token.source(), token.start(), token.start() + token.rawLength());
-  const uint32_t flags = StyleValueTextCheck::urlArgument | StyleValueTextCheck::quotedArgumentAllowed;
-  checkStyleValueText(&checker.engine, check.outer, whole, u"url", nullptr, nullptr, nullptr, nullptr, flags);
+  StyleText whole(*token.source(), token.start(), token.start() + token.rawLength());
+  StyleValueTextCheck url;
+  url.object = check.outer;
+  url.text = &whole;
+  url.functionName = u"url";
+  url.flags = StyleValueTextCheck::urlArgument | StyleValueTextCheck::quotedArgumentAllowed;
+  url.engine = &checker.engine;
+  url.urlFunction = &token;
+  url.recordLink = !inStyleAttribute(*check.outer);
+  url.run();
 }
 
 // Runs one entry of the table; true when it recognised the function.

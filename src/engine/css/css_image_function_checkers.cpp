@@ -1,18 +1,22 @@
 // The checkers of the filter functions (blur(), brightness(), contrast(), drop-shadow(), grayscale(), hue-rotate(),
 // invert(), opacity(), saturate(), sepia()), of the colour functions color-contrast(), color-mix(),
 // contrast-color(), device-cmyk() and light-dark(), of the conic and radial gradients and of the image functions
-// cross-fade(), element(), image() and image-set().
+// cross-fade(), dynamic-range-limit-mix(), element(), image() and image-set().
 #include "engine/css/css_function_checkers.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
 #include "engine/css/style_value_range.h"
+#include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
 
 namespace {
 
@@ -20,7 +24,48 @@ using namespace function_checks;
 
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
-constexpr uint8_t mozPrefixId = 4; // the vendor prefix id of -moz-
+constexpr uint8_t mozPrefixId = 4;    // the vendor prefix id of -moz-
+constexpr uint8_t webkitPrefixId = 8; // and of -webkit-
+
+// One <percentage [0,100]>; one outside the range is reported.
+bool matchPercentageTo100(StyleObject &object) {
+  StyleValueRange range;
+  range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+  range.maximum = 100;
+  return object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
+}
+
+// The accessibility note of contrast-color(): given also while the arguments are checked quietly.
+void contrastColorAccessibilityNote(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker || !value_common::accessibilityOn(arguments)) return;
+  constexpr std::u16string_view counter = u"css_contrast_color_function_access_msgcount";
+  const ValueClass *count = checker->interpreter().variables.find(counter);
+  if (count && count->toInt() >= 3) return;
+  StrStore text(u"Note that there is no guarantee that colors returned using the constrast-color() function will be "
+                u"accessible.");
+  std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));
+  address += u"color_value/contrast-color#description";
+  checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  StyleNoteDescriptor descriptor;
+  descriptor.messageId = 2025093006;
+  descriptor.category = 4;
+  descriptor.flags = 17;
+  addCountedNoteEvenIfQuiet(arguments, descriptor, counter, text, arguments.getOuterMessageLocation());
+}
+
+// <'dynamic-range-limit'> && <percentage [0,100]>, in either order.
+bool matchDynamicRangeLimitItem(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (StyleObject::matchDynamicRangeLimit(object)) {
+    if (matchPercentageTo100(object)) return true;
+  } else if (matchPercentageTo100(object) && StyleObject::matchDynamicRangeLimit(object)) {
+    return true;
+  }
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
 
 bool nothingLeft(StyleObject &arguments) { return arguments.cursor >= arguments.tokenCountOf(); }
 
@@ -44,11 +89,8 @@ int32_t atPosition(StyleObject &arguments, int32_t id) {
 // <color> && <percentage [0,100]>?, in either order.
 bool matchColorMixItem(StyleObject &object) {
   const uint64_t entry = object.cursor;
-  StyleValueRange range;
-  range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
-  range.maximum = 100;
   const bool colour = function_seams::matchColor(object);
-  const bool percentage = object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
+  const bool percentage = matchPercentageTo100(object);
   if (colour || (percentage && function_seams::matchColor(object))) return true;
   object.cursor = entry;
   object.syncTextPosition();
@@ -134,6 +176,7 @@ bool contrastColor(StyleObject &arguments) {
              {2025093002, u"css_contrast_color_function_compat_msgcount", 3,
               u"contrast-color() function has limited or no support.", u"contrast-color()", true},
              arguments.getOuterMessageLocation());
+  contrastColorAccessibilityNote(arguments);
   return function_seams::matchColor(arguments);
 }
 
@@ -169,6 +212,9 @@ bool lightDark(StyleObject &arguments) {
 bool conicGradient(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (!arguments.tokenized()) arguments.tokenize();
+  // The prefixed forms keep the older syntax.
+  if (arguments.prefixId == mozPrefixId || arguments.prefixId == webkitPrefixId)
+    return arguments.matchLegacyRadialGradientArgs();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   bool matched = methodFirst;
   if (StyleToken *from = arguments.tokenAtCursor(); from && isWord(*from, u"from")) {
@@ -204,6 +250,9 @@ bool radialGradient(StyleObject &arguments) {
                                                 u"farthest-side", u""};
   setFunctionType(arguments, styleTypeImage);
   if (!arguments.tokenized()) arguments.tokenize();
+  // The prefixed forms keep the older syntax.
+  if (arguments.prefixId == mozPrefixId || arguments.prefixId == webkitPrefixId)
+    return arguments.matchLegacyRadialGradientArgs();
   const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
   if (arguments.tokenCountOf() - arguments.cursor < 3) return false;
   const uint64_t start = arguments.cursor;
@@ -273,11 +322,8 @@ bool crossFade(StyleObject &arguments) {
   arguments.syncTextPosition();
   const auto crossFadeImage = [](StyleObject &object) {
     const uint64_t start = object.cursor;
-    StyleValueRange range;
-    range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
-    range.maximum = 100;
     const bool image = StyleObject::matchImageValue(object) || function_seams::matchColor(object);
-    const bool percentage = object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
+    const bool percentage = matchPercentageTo100(object);
     if (image || (percentage && (StyleObject::matchImageValue(object) || function_seams::matchColor(object))))
       return true;
     object.cursor = start;
@@ -348,6 +394,21 @@ bool imageSet(StyleObject &arguments) {
   const bool matched = list(arguments, 1, 1, 0, 0x20, StyleObject::matchImageSetOption, u"<image-set-option> value");
   checker->imageSetResolutions = enclosing;
   return matched;
+}
+
+} // namespace function_checkers
+
+namespace function_checkers {
+
+bool dynamicRangeLimitMix(StyleObject &arguments) {
+  if (noteWanted(arguments, u"css_dynamic_range_limit_max_function_compat_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"dynamic-range-limit-mix() function has limited support.");
+    arguments.appendCompatLink(text, nullptr);
+    note(arguments, 2026032003, u"css_dynamic_range_limit_max_function_compat_msgcount", 3, text,
+         arguments.getOuterMessageLocation());
+  }
+  return list(arguments, 1, 2, 0, 0, matchDynamicRangeLimitItem,
+              u"\"<'dynamic-range-limit'> && <percentage [0,100]>\" value");
 }
 
 } // namespace function_checkers

@@ -155,6 +155,7 @@ bool atan2(StyleObject &arguments) {
 bool calc(StyleObject &arguments) {
   int32_t type = 0;
   if (arguments.matchCalcSum(type)) {
+    if (StyleChecker *checker = arguments.getStyleChecker()) checker->addCalcFontSizeNote(arguments);
     setFunctionType(arguments, type);
     return true;
   }

@@ -3,6 +3,7 @@
 // generated-content functions reversed(), running(), symbols() and target-counter() with its kin.
 #include "engine/css/css_function_checkers.h"
 
+#include "base/list_join.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
@@ -523,6 +524,131 @@ bool selector(StyleObject &arguments) {
     }
   }
   return function_seams::matchSelectorList(arguments);
+}
+
+} // namespace function_checkers
+
+// --- font formats and font technologies -----------------------------------------------------------------------------
+
+namespace {
+
+using value_common::isWordIn;
+
+constexpr const char16_t *fontFormats[] = {u"collection", u"embedded-opentype", u"opentype", u"svg",
+                                           u"truetype",   u"woff",              u"woff2",    u""};
+// The format keywords older browsers know only as strings.
+constexpr const char16_t *quotesAdvisedFormats[] = {u"woff2", u"woff", u"truetype", u"opentype", u"collection", u""};
+constexpr const char16_t *formatStrings[] = {u"woff2",           u"woff",           u"truetype",
+                                             u"opentype",        u"collection",     u"woff2-variations",
+                                             u"woff-variations", u"truetype-variations", u"opentype-variations",
+                                             u""};
+
+bool textIn(std::u16string_view text, const char16_t *const *words) {
+  for (const char16_t *const *w = words; **w; ++w)
+    if (ascii_names::equalsNoCase(text, *w)) return true;
+  return false;
+}
+
+// The words each in double quotes, joined with ", " and "and" before the last one.
+StrStore joinedWords(const char16_t *const *words) {
+  StrStore joined;
+  joinWordList(words, joined, WordList::conjunctionAnd);
+  return joined;
+}
+
+std::u16string supportPage(const char16_t *page) {
+  std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+  address += page;
+  return address;
+}
+
+void takeToken(StyleObject &arguments) {
+  ++arguments.cursor;
+  arguments.syncTextPosition();
+}
+
+// Whether the arguments, or a value they are nested in, are the arguments of supports().
+bool insideSupportsFunction(const StyleObject &arguments) {
+  for (const StyleObject *value = &arguments; value; value = value->parent) {
+    if (ascii_names::equalsNoCase(value->name.text(), u"supports")) return true;
+    if (!(value->contextFlags & StyleObject::Nested)) break;
+  }
+  return false;
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool fontFormat(StyleObject &arguments) {
+  arguments.noteSupportsFontFunctions(supportPage(u"/mdn-css_at-rules_supports_font-format").c_str());
+  StyleToken *token = arguments.tokenAtCursor();
+  if (!token) return false;
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!token->isQuoted() && !isWordIn(*token, fontFormats) && checker && !isQuiet(arguments)) {
+    // An unknown format is a warning: the function stays valid.
+    StrStore text(u"Invalid or unknown font format \"");
+    text.appendUnicodeString(token->text()).appendText(u"\".");
+    if (checker->extraInformation()) text.appendText(u" Expected one of: ").appendText(joinedWords(fontFormats).c_str()).appendText(u".");
+    checker->addMessage(3, 2024032000, 8, categoryGeneral, text, StyleObject::messageLocationOf(*token));
+  }
+  takeToken(arguments);
+  return true;
+}
+
+bool format(StyleObject &arguments) {
+  StyleToken *token = arguments.tokenAtCursor();
+  if (!token) return false;
+  const std::u16string_view text = token->text();
+  if (ascii_names::equalsNoCase(text, u"svg")) arguments.noteSvgFont(*token);
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!token->isQuoted()) {
+    if (!isWordIn(*token, fontFormats)) return false;
+    if (isWordIn(*token, quotesAdvisedFormats) && checker &&
+        noteWanted(arguments, u"css_format_func_keyword_quotes_compat_msgcount", 3)) {
+      StrStore message(u"Although keywords are preferred here, consider putting the keyword \"");
+      message.appendUnicodeString(text).appendText(u"\" in quotes for improved backward compatibility.");
+      if (checker->extraInformation()) {
+        message.appendText(u" Consider using format(\"").appendUnicodeString(text).appendText(u"\") or format('");
+        message.appendUnicodeString(text).appendText(u"') instead.");
+      }
+      note(arguments, 2023041003, u"css_format_func_keyword_quotes_compat_msgcount", 3, message,
+           StyleObject::messageLocationOf(*token));
+    }
+  } else if (checker && !isQuiet(arguments) && !textIn(text, formatStrings)) {
+    if (textIn(text, fontFormats)) {
+      StrStore message(u"Remove the quotes so that \"");
+      message.appendUnicodeString(text).appendText(u"\" is a keyword and not a string.");
+      checker->addMessage(3, 2024082001, 8, categoryGeneral, message, StyleObject::messageLocationOf(*token));
+    } else if (noteWanted(arguments, u"css_format_func_string_not_rec_msgcount", 3)) {
+      StrStore message(u"Keywords (not strings) are preferred here but some strings are valid. However, this string is "
+                       u"not a recognized valid string.");
+      if (checker->extraInformation())
+        message.appendText(u" The recognized strings are: ").appendText(joinedWords(formatStrings).c_str()).appendText(u".");
+      note(arguments, 2024052900, u"css_format_func_string_not_rec_msgcount", 3, message,
+           StyleObject::messageLocationOf(*token), 8, categoryGeneral);
+    }
+  }
+  takeToken(arguments);
+  return true;
+}
+
+bool tech(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
+      !insideSupportsFunction(arguments) && noteWanted(arguments, u"css_font_face_tech_func_compat_msgcount", 1)) {
+    StrStore text(u"The tech() and font-tech() functions are gaining support but may not yet be widely supported.");
+    if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
+      arguments.appendCompatLink(text, u"font-tech()");
+    else
+      checker->engine.appendVisitForMoreInfo(text, supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(),
+                                             0);
+    note(arguments, 2023041005, u"css_font_face_tech_func_compat_msgcount", 1, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
+  return list(arguments, 1, 1, 0, 0, StyleObject::matchFontTech,
+              u"<font-tech> = \"[<font-features-tech> | <color-font-tech> | variations | palettes | incremental ]\" "
+              u"value");
 }
 
 } // namespace function_checkers

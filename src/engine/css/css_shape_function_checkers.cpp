@@ -234,14 +234,17 @@ bool rotate3d(StyleObject &arguments) {
 }
 
 bool scale(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 1, 2, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scale3d(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 3, 3, 0x22, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
 bool scaleAxis(StyleObject &arguments) {
+  arguments.addScaleAnimationNote();
   return list(arguments, 1, 1, 1, 2, StyleObject::matchScaleFactor, u"<number> or <percentage>");
 }
 
@@ -329,6 +332,22 @@ bool xywh(StyleObject &arguments) {
     return false;
   matchRoundRadius(arguments);
   return true;
+}
+
+bool shape(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyUntil2027())
+    hintedNote(arguments,
+               {2025100102, u"css_shape_function_compat_msgcount", 1,
+                u"shape() function is gaining support but may not yet be widely supported.", u"shape()", true},
+               arguments.getOuterMessageLocation());
+  if (!arguments.tokenized()) arguments.tokenize();
+  StyleObject::matchFillRule(arguments);
+  if (!arguments.expectKeyword(u"from", 4) || !function_seams::matchPosition(arguments)) return false;
+  arguments.expectComma(1); // a missing comma is reported; the commands are read all the same
+  return list(arguments, 1, 1, 0, 0, StyleObject::matchShapeCommand,
+              u"valid \"<move-command> | <line-command> | close | <horizontal-line-command> | "
+              u"<vertical-line-command> | <curve-command> | <smooth-command> | <arc-command>\" value");
 }
 
 bool ray(StyleObject &arguments) {

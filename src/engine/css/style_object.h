@@ -478,6 +478,8 @@ public:
   // <color>, else (override-colors) a substitution function; a failed colour of a "...color" property marks the
   // token as one where a <color> was expected.
   static bool matchColor(StyleObject &object);
+  // One <'dynamic-range-limit'>: standard, no-limit, constrained, or a dynamic-range-limit-mix().
+  static bool matchDynamicRangeLimit(StyleObject &object);
   // <line-style>, and <line-width> (thin, medium, thick or a non-negative <length>).
   static bool matchLineStyle(StyleObject &object);
   static bool matchLineWidth(StyleObject &object);

@@ -15,6 +15,7 @@
 #include "engine/css/style_object.h"
 #include "engine/checks/check_routines.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 #include "platform/text.h"
 
@@ -213,6 +214,7 @@ void StyleValueTextCheck::checkUrl() {
     }
     if (data) checker.checkDataUri(url, messageFlags);
   }
+  if (!recordLink) return;
   // The link.
   LinkArgs link;
   const StrStore linkText(std::u16string(url.text()));
@@ -222,6 +224,13 @@ void StyleValueTextCheck::checkUrl() {
     link.flags |= 0x80;
   } else if ((flags & namespaceUrl) != 0) {
     link.typeText.setString(u"@namespace url()");
+  } else if (urlFunction && object) {
+    StrStore label;
+    object->contextAtRuleName(label, 3); // "@font-face" in @font-face only
+    if (!label.isEmpty()) label.appendChar(u' ');
+    label.appendUnicodeString(object->name.text());
+    label.appendText((object->stateFlags & StyleObject::FunctionArguments) ? u"(url())" : u" url()");
+    link.typeText.setString(label.c_str());
   } else {
     link.typeText.setString(u"CSS url()");
   }
@@ -229,6 +238,14 @@ void StyleValueTextCheck::checkUrl() {
   if (where.line > 0) {
     link.location = std::make_unique<Location>(where);
     link.parts |= LinkArgs::hasLocation;
+  }
+  const std::u16string_view urlText = url.text();
+  if (urlFunction && object) {
+    constexpr uint8_t fontFaceKind = 20;
+    if (object->contextKind == fontFaceKind && ascii_names::equalsNoCase(object->name.text(), u"src") &&
+        urlText.find(u".svg") != std::u16string_view::npos)
+      object->noteSvgFont(*urlFunction);
+    if (!urlText.empty() && urlText.front() == u'#') link.parts |= LinkArgs::keepFragment;
   }
   if ((flags & linkFlag200) != 0) link.flags |= 0x200;
   StrStore dataText;
@@ -238,6 +255,7 @@ void StyleValueTextCheck::checkUrl() {
     link.decodedText = &dataText;
   }
   engine->addLink(link);
+  if (urlFunction) checker.checkInsecureUrl(urlText, *urlFunction);
 }
 
 bool checkStyleValueText(ValEngine *engine, StyleObject *object, StyleText &text, const char16_t *functionName,

@@ -53,6 +53,11 @@ struct StyleValueTextCheck {
   uint32_t flags = 0;
   ValEngine *engine = nullptr;
   uint8_t vendorPrefixId = StyleToken::prefixUnclassified;
+  // The url() function of a value (urlArgument): the link is labelled after the value ("background-image url()",
+  // "@font-face src url()", "image-set(url())"), an SVG font of @font-face src is noted, a fragment-only URL is kept
+  // for the fragment check and the insecure-content check runs at this token. Null: the link is a "CSS url()".
+  const StyleToken *urlFunction = nullptr;
+  bool recordLink = true; // false: the URL is checked and its link recorded elsewhere
 
   bool run();
 

@@ -48,6 +48,16 @@ protected:
     ASSERT_FALSE(object.tokens.empty());
     EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], context, 0)) << utf8(text);
   }
+  // The same with state flags and a context kind given to the value first (20: @font-face).
+  void dispatchWith(std::u16string_view text, std::u16string_view name, uint32_t stateFlags, uint8_t contextKind = 0) {
+    forget();
+    StyleObject &object = value(name, text);
+    object.stateFlags |= stateFlags;
+    object.contextKind = contextKind;
+    last = &object;
+    ASSERT_FALSE(object.tokens.empty());
+    EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], nullptr, 0)) << utf8(text);
+  }
   // The messages with that id since the last dispatch.
   std::vector<const MsgRecord *> withId(int32_t id) const { return CssText::withId(id); }
   bool reported(int32_t id) const { return !withId(id).empty(); }
@@ -63,6 +73,11 @@ protected:
     return false;
   }
   void legacy(bool on) { setFlag(1001, 0x800, on); }
+  // The checker keeps the extra-information option once read: it reads it again.
+  void extra(bool on) {
+    setFlag(1001, 512, on);
+    checker().extraInformationOption = -1;
+  }
   StyleObject *last = nullptr;
 };
 
@@ -145,6 +160,13 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"ray(45deg closest-side contain at center)", 2020050700, false},
       {u"radial-gradient(circle 10px at center, red, blue)", 2014120203, false},
       {u"radial-gradient(20%, red, blue)", 2014120203, true},
+      {u"-moz-radial-gradient(center, circle closest-side, red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(50% 50%, ellipse cover, red 10%, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(red)", 2014120203, true},
+      {u"-webkit-radial-gradient(circle, red 10% 20%, blue)", 2014120203, true},
+      {u"-moz-repeating-radial-gradient(contain, red, blue)", 2014120204, false},
+      {u"radial-gradient(center, circle closest-side, red, blue)", 2014120203, true},
       {u"sqrt(4px)", 2023042718, false},
       {u"superellipse(-infinity)", 2025091800, false},
       {u"where()", 2020052204, true},
@@ -155,6 +177,29 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"if(style(--x: 1): red; else: blue)", 2025092600, false},
       {u"expression(anything)", 2026021200, false},
       {u"env(safe-area-inset-top,)", 2019052200, false},
+      {u"format(woff2)", 2019031200, false},
+      {u"format('woff2')", 2019031200, false},
+      {u"format(foo)", 2019031200, true},
+      {u"format('foo')", 2019031200, false},
+      {u"format()", 2019031201, true},
+      {u"font-format(foo)", 2024031306, false},
+      {u"font-format('anything')", 2024031306, false},
+      {u"tech(color-COLRv1, VARIATIONS, incremental)", 2023041004, false},
+      {u"tech(color-colrv1)", 2023041004, false},
+      {u"tech(color-COLRv1 variations)", 2023041004, true},
+      {u"font-tech(palettes)", 2024031308, false},
+      {u"shape(from 0 0, line to 10px 10px, close)", 2025100101, false},
+      {u"shape(evenodd from center, move by 10px -5px, arc to 10px 10px of 5px, hline to right)", 2025100101,
+       false},
+      {u"shape(from 0 0 line to 10px 10px)", 2025100101, false},
+      {u"shape(0 0, line to 10px 10px)", 2025100101, true},
+      {u"shape(from 0 0,)", 2025100101, true},
+      {u"shape(from 0 0, move by 10px)", 2025100101, true},
+      {u"dynamic-range-limit-mix(standard 30%, no-limit 70%)", 2026032002, false},
+      {u"dynamic-range-limit-mix(40% constrained, no-limit 60%, standard 10%)", 2026032002, false},
+      {u"dynamic-range-limit-mix(standard 30%)", 2026032002, true},
+      {u"dynamic-range-limit-mix(standard, no-limit 50%)", 2026032002, true},
+      {u"dynamic-range-limit-mix(high 30%, no-limit 70%)", 2026032002, true},
   };
   for (const Verdict &c : cases) {
     dispatch(c.value);
@@ -194,6 +239,30 @@ TEST_F(FunctionCheckers, CalcOfAStringIsReportedAtTheString) {
   EXPECT_EQ(text(found[0]), "The calc() function is numbers-based and does not operate on strings.");
   EXPECT_EQ(found[0]->location.column, 13); // the quotation mark after "width: calc("
   EXPECT_TRUE(reported(2014121100));
+}
+
+// The accessibility notes of calc() font sizes (WCAG 2.0 and 2.1, AA) and of scaling (AAA). The sink of this
+// fixture sets WCAG notes aside, so their counts tell.
+TEST_F(FunctionCheckers, CalcFontSizesAndScalingAreNotedForAccessibility) {
+  const auto count = [this](const char16_t *name) {
+    VarStore *v = engine.interpreter->variables.find(std::u16string_view(name));
+    return v ? v->toInt() : 0;
+  };
+  setFlag(1021, 0x100000, true);
+  setFlag(1035, 1, true);
+  setFlag(1035, 512, true);
+  setFlag(1035, 4, true);
+  dispatch(u"calc(12px + 2px)", nullptr, u"font-size");
+  EXPECT_EQ(count(u"css_calc_func_WCAG20_144_msgcount"), 1);
+  dispatch(u"calc(1rem + 2px)", nullptr, u"font-size");
+  dispatch(u"calc(12px + 2px)", nullptr, u"width");
+  EXPECT_EQ(count(u"css_calc_func_WCAG20_144_msgcount"), 1);
+
+  dispatch(u"scale(2)", nullptr, u"transform");
+  EXPECT_EQ(count(u"css_scale_func_WCAG21_233_msgcount"), 0); // AAA is off
+  setFlag(1035, 8, true);
+  for (const char16_t *value : {u"scale(2)", u"scaleX(2)", u"scale3d(1, 2, 3)"}) dispatch(value, nullptr, u"transform");
+  EXPECT_EQ(count(u"css_scale_func_WCAG21_233_msgcount"), 3);
 }
 
 TEST_F(FunctionCheckers, ClampNoneIsNotedOnceAndAccepted) {
@@ -289,12 +358,61 @@ TEST_F(FunctionCheckers, ImageSetResolutionsMustBeUnique) {
   EXPECT_FALSE(said("unique resolution"));
 }
 
+TEST_F(FunctionCheckers, DynamicRangeLimitMixIsNotedAndRangeChecked) {
+  dispatch(u"dynamic-range-limit-mix(standard 30%, dynamic-range-limit-mix(no-limit 20%, constrained 80%) 70%)",
+           nullptr, u"dynamic-range-limit");
+  EXPECT_EQ(withId(2026032003).size(), 2u); // the outer function's and the nested one's
+  EXPECT_FALSE(reported(2026032002));
+  dispatch(u"dynamic-range-limit-mix(standard 130%, no-limit 70%)", nullptr, u"dynamic-range-limit");
+  EXPECT_TRUE(said("130%"));
+}
+
+TEST_F(FunctionCheckers, ContrastColorNotesAccessibilityOnlyWhenAskedEvenQuietly) {
+  dispatch(u"contrast-color(red)", nullptr, u"color");
+  EXPECT_FALSE(reported(2025093006));
+  setFlag(1021, 0x100000, true);
+  forget();
+  StyleObject &quiet = value(u"color", u"contrast-color(blue)");
+  quiet.contextFlags |= StyleObject::Quiet;
+  checker().checkFunctionToken(quiet, quiet.tokens[0], nullptr, 0);
+  ASSERT_EQ(withId(2025093006).size(), 1u);
+  EXPECT_EQ(text(withId(2025093006)[0]).rfind("Note that there is no guarantee that colors returned using the "
+                                              "constrast-color() function will be accessible.",
+                                              0),
+            0u);
+  EXPECT_FALSE(reported(2025093002)); // the support note is not given quietly
+  for (const char16_t *name : {u"a", u"bb", u"ccc"}) dispatch(u"contrast-color(red)", nullptr, name);
+  EXPECT_EQ(ValueTest::withId(2025093006).size(), 3u);
+}
+
 // --- shapes and transforms ---------------------------------------------------------------------------------------
 
 TEST_F(FunctionCheckers, CircleAtWithoutAPositionIsReported) {
   dispatch(u"circle(at)");
   EXPECT_TRUE(reported(2020090800));
   EXPECT_TRUE(reported(2014112500));
+}
+
+TEST_F(FunctionCheckers, ShapeIsNotedUntil2027AndReportsItsCommands) {
+  dispatch(u"shape(from 0 0 line to 1px 1px)", nullptr, u"clip-path");
+  ASSERT_EQ(withId(2025100102).size(), 1u);
+  EXPECT_EQ(text(withId(2025100102)[0]), "The shape() function is gaining support but may not yet be widely "
+                                         "supported. This message is displayed only once.");
+  EXPECT_TRUE(said("comma")); // the missing comma after the position
+  EXPECT_FALSE(reported(2025100101));
+  dispatch(u"shape(from 0 0, move by 10px)", nullptr, u"clip-path");
+  EXPECT_EQ(withId(2025100201).size(), 1u); // the move command's own error
+  EXPECT_FALSE(reported(2025100102));       // once a run
+}
+
+TEST_F(FunctionCheckers, TheShapeNoteEndsIn2027UnlessLegacyIsOn) {
+  sysclock::setLocalTimeSource(&year2027);
+  engine.runLocalTimeTaken = 0;
+  dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
+  EXPECT_TRUE(fresh().empty());
+  legacy(true);
+  dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
+  EXPECT_EQ(withId(2025100102).size(), 1u);
 }
 
 TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
@@ -422,6 +540,20 @@ TEST_F(FunctionCheckers, RepeatFormsByContext) {
   EXPECT_TRUE(reported(2018091702));
 }
 
+TEST_F(FunctionCheckers, AnSvgFontSourceIsNotedOnce) {
+  dispatchWith(u"url(font.svg#x)", u"src", 0, 20);
+  EXPECT_EQ(withId(2019031400).size(), 1u);
+  dispatchWith(u"url(other.svg)", u"src", 0, 20);
+  EXPECT_FALSE(reported(2019031400));
+  VarStore *types = engine.interpreter->variables.find(std::u16string_view(u"linkstypes"));
+  ASSERT_NE(types, nullptr);
+  ASSERT_NE(types->arrayElement(1), nullptr);
+  EXPECT_EQ(utf8(types->arrayElement(0)->stringView()), "@font-face src url()");
+  // Outside @font-face src an SVG image is no font.
+  dispatchWith(u"url(picture.svg)", u"background-image", 0, 1);
+  EXPECT_EQ(utf8(types->arrayElement(2)->stringView()), "background-image url()");
+}
+
 TEST_F(FunctionCheckers, UrlRecordsOneLinkAtItsArgument) {
   dispatch(u"url(#frag)", nullptr, u"background-image");
   // A second dispatch of the same token records nothing more.
@@ -435,6 +567,88 @@ TEST_F(FunctionCheckers, UrlRecordsOneLinkAtItsArgument) {
   ASSERT_NE(columns, nullptr);
   ASSERT_NE(columns->arrayElement(0), nullptr);
   EXPECT_EQ(columns->arrayElement(0)->toInt(), 23); // "background-image: url(" is 22 units long
+}
+
+// --- fonts ------------------------------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, FormatKeywordsAndStrings) {
+  dispatch(u"format(woff2)", nullptr, u"src");
+  ASSERT_EQ(withId(2023041003).size(), 1u);
+  EXPECT_EQ(text(withId(2023041003)[0]), "Although keywords are preferred here, consider putting the keyword \"woff2\" "
+                                         "in quotes for improved backward compatibility. This message is displayed up "
+                                         "to 3 times.");
+  EXPECT_EQ(withId(2023041003)[0]->location.column, 13); // "src: format(" is 12 units long
+  dispatch(u"format(embedded-opentype)", nullptr, u"src");
+  EXPECT_TRUE(fresh().empty());
+  dispatch(u"format('woff2-variations')", nullptr, u"src");
+  EXPECT_TRUE(fresh().empty());
+
+  dispatch(u"format('svg')", nullptr, u"src");
+  EXPECT_EQ(withId(2019031400).size(), 1u); // SVG fonts are deprecated
+  ASSERT_EQ(withId(2024082001).size(), 1u);
+  EXPECT_EQ(text(withId(2024082001)[0]), "Remove the quotes so that \"svg\" is a keyword and not a string.");
+  EXPECT_EQ(withId(2024082001)[0]->type, MsgRecord::typeWarning);
+
+  extra(true);
+  dispatch(u"format('foo')", nullptr, u"src");
+  ASSERT_EQ(withId(2024052900).size(), 1u);
+  EXPECT_EQ(text(withId(2024052900)[0]),
+            "Keywords (not strings) are preferred here but some strings are valid. However, this string is not a "
+            "recognized valid string. The recognized strings are: \"woff2\", \"woff\", \"truetype\", \"opentype\", "
+            "\"collection\", \"woff2-variations\", \"woff-variations\", \"truetype-variations\", and "
+            "\"opentype-variations\". This message is displayed up to 3 times.");
+  EXPECT_FALSE(reported(2019031200));
+}
+
+TEST_F(FunctionCheckers, FormatNotesStopAfterThree) {
+  // Four places (a message repeated at one place is stored once).
+  for (const char16_t *name : {u"a", u"bb", u"ccc", u"dddd"}) dispatch(u"format(woff)", nullptr, name);
+  EXPECT_FALSE(reported(2023041003));
+  EXPECT_EQ(ValueTest::withId(2023041003).size(), 3u);
+}
+
+TEST_F(FunctionCheckers, FontFormatWarnsOfAnUnknownFormatAndNotesSupportsOnce) {
+  extra(true);
+  dispatchWith(u"font-format(foo)", u"font-format", 0);
+  ASSERT_EQ(withId(2024032000).size(), 1u);
+  EXPECT_EQ(text(withId(2024032000)[0]),
+            "Invalid or unknown font format \"foo\". Expected one of: \"collection\", \"embedded-opentype\", "
+            "\"opentype\", \"svg\", \"truetype\", \"woff\", and \"woff2\".");
+  EXPECT_EQ(withId(2024032000)[0]->type, MsgRecord::typeWarning);
+  EXPECT_FALSE(reported(2024031310)); // not in a supports condition, no legacy option
+
+  legacy(true);
+  dispatchWith(u"font-format(woff2)", u"font-format", StyleObject::SupportsCondition);
+  EXPECT_EQ(withId(2024031310).size(), 1u);
+  dispatchWith(u"font-format(woff2)", u"font-format", StyleObject::SupportsCondition);
+  EXPECT_TRUE(fresh().empty());
+}
+
+TEST_F(FunctionCheckers, TechNotesAndReportsItsKeywords) {
+  legacy(true);
+  dispatchWith(u"tech(foo, 'color-SVG')", u"src", 0, 20);
+  const auto unknown = withId(2024052902);
+  ASSERT_EQ(unknown.size(), 1u);
+  EXPECT_EQ(text(unknown[0]), "Invalid or unknown font technology \"foo\".");
+  EXPECT_EQ(unknown[0]->type, MsgRecord::typeError);
+  EXPECT_EQ(withId(2024052903).size(), 1u); // the quoted technology
+  ASSERT_EQ(withId(2023041005).size(), 1u);
+  EXPECT_EQ(text(withId(2023041005)[0]), "The tech() and font-tech() functions are gaining support but may not yet be "
+                                         "widely supported. This message is displayed only once.");
+  EXPECT_FALSE(reported(2023041004));
+  dispatchWith(u"tech(variations)", u"src", 0, 20);
+  EXPECT_TRUE(fresh().empty());
+
+  // In a supports condition: warnings, and the supports note instead of the tech note.
+  dispatchWith(u"font-tech(foo)", u"font-tech", StyleObject::SupportsCondition);
+  EXPECT_EQ(withId(2024032001).size(), 1u);
+  EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
+  EXPECT_EQ(withId(2024031310).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, TheTechNoteWantsTheLegacyOption) {
+  dispatchWith(u"tech(variations)", u"src", 0, 20);
+  EXPECT_TRUE(fresh().empty());
 }
 
 } // namespace

@@ -122,6 +122,55 @@ TEST_F(ValueLinks, SelectorLookupsOverTheDocumentsSheets) {
   EXPECT_NE(checker().findClassSelector(u"late"), nullptr);
 }
 
+// The url() of a style sheet value is labelled after its value; each is recorded once.
+TEST_F(ValueLinks, SheetUrlsAreLabelledAfterTheirValue) {
+  styleElement(u"p { background-image: url(a.png); list-style-image: url('b.png'); cursor: url(c.cur), auto; "
+               u"background: image-set(url(d.png) 1x) } @font-face { font-family: x; src: url(e.woff2) }");
+  checker().checkCollectedDeclarations();
+  const char *expected[][2] = {{"a.png", "background-image url()"},
+                               {"b.png", "list-style-image url()"},
+                               {"c.cur", "cursor url()"},
+                               {"d.png", "image-set(url())"},
+                               {"e.woff2", "@font-face src url()"}};
+  ASSERT_EQ(linkCount(), 5);
+  for (int64_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(link(i), expected[i][0]);
+    EXPECT_EQ(link(i, u"linkstypes"), expected[i][1]);
+  }
+  // A style attribute keeps the kind of its own scan, once per url().
+  styleAttribute(u"list-style-image: url(f.png)");
+  ASSERT_EQ(linkCount(), 6);
+  EXPECT_EQ(link(5, u"linkstypes"), "CSS url()");
+}
+
+TEST_F(ValueLinks, FragmentOnlyUrlsAreKeptForTheFragmentCheck) {
+  styleElement(u"p { fill: url(#paint); background-image: url(a.png#b) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(linkCount(), 2);
+  ASSERT_EQ(engine.locatedTexts.extent(), 1u);
+  EXPECT_EQ(csstest::utf8(engine.locatedTexts[0]->view()), "#paint");
+}
+
+TEST_F(ValueLinks, SheetUrlsAreCheckedForInsecureContent) {
+  engine.httpsRequested = 1;
+  styleElement(u"p { background-image: url(http://host/a.png) } q { background-image: url(https://host/b.png) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(insecure().size(), 1u);
+  EXPECT_NE(csstest::utf8(insecure()[0]->text.view()).find("\"http://host/a.png\""), std::string::npos);
+}
+
+// The font functions of an @supports condition are checked as conditions: warnings, not errors.
+TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
+  styleElement(u"@supports font-tech(foo) and font-format(bar) { p { color: red } } "
+               u"@font-face { font-family: x; src: url(a.woff2) tech(foo) }");
+  checker().checkCollectedDeclarations();
+  ASSERT_EQ(withId(2024032001).size(), 1u);
+  EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
+  EXPECT_EQ(withId(2024032000).size(), 1u);
+  ASSERT_EQ(withId(2024052902).size(), 1u);
+  EXPECT_EQ(withId(2024052902)[0]->type, MsgRecord::typeError);
+}
+
 class StyleAttributeLinks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
@@ -158,6 +207,15 @@ TEST_F(StyleAttributeLinks, InsecureImageSetStringOnAnHttpsPage) {
   EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1}), 1u) << markuptest::describe(secure);
   const auto plain = check(page);
   EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
+}
+
+// A fragment-only url() of a style sheet is a reference into the document: a missing ID is reported.
+TEST_F(StyleAttributeLinks, FragmentUrlsOfAStyleElementMustNameAnElement) {
+  const auto found = check(u"<style>p { fill: url(#here) } q { fill: url(#nowhere) }</style><p id=\"here\">x</p>");
+  const char16_t *badReference = u"Bad reference. Does this document contain an element with an ID of ";
+  // At the fragment: "#nowhere" stands at column 45.
+  EXPECT_EQ(markuptest::countMessages(found, {-1, -1, 1, 45, 8, badReference}), 1u) << markuptest::describe(found);
+  EXPECT_EQ(markuptest::countMessages(found, {-1, -1, -1, -1, -1, badReference}), 1u) << markuptest::describe(found);
 }
 
 } // namespace
