@@ -1,5 +1,7 @@
 #include "engine/css/style_sheet_model.h"
 
+#include "base/str_store.h"
+#include "engine/config/cfg_store.h"
 #include "engine/css/style_object.h"
 
 namespace {
@@ -70,6 +72,23 @@ void StyleSelectorSimple::markInvalid() {
   for (StyleSelectorSimple *s = this; s; s = s->next) s->flags |= Invalid;
 }
 
+namespace {
+
+// Whether the configuration's tag table defines the element only in SVG categories.
+bool isSvgOnlyTagName(CfgStore &configuration, std::u16string_view tagName) {
+  if (tagName.empty()) return false;
+  const StrStore name(size_t{0}, tagName);
+  const int64_t position = configuration.findFirstByName(CfgStore::tableTags, name);
+  return position >= 0 && configuration.tagCategoryContains(name, u"SVG", position) &&
+         !configuration.tagCategoryContains(name, u"HTML", position);
+}
+
+} // namespace
+
+bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
+  return !typeSelector.isQuoted() && isSvgOnlyTagName(configuration, typeSelector.text());
+}
+
 // --- the questions about a rule ----------------------------------------------------------------------------------
 
 namespace {
@@ -132,6 +151,16 @@ bool StyleDeclarationBlock::allSubjectsNamed(const char16_t *const *names) const
   for (const auto &complex : complexSelectors) {
     const StyleSelectorSimple *subject = subjectOf(*complex);
     if (!subject || !inNames(*subject, names)) return false;
+  }
+  return true;
+}
+
+bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
+  // The rule of a style attribute has no selectors: its subject is the element that carries the attribute.
+  if (complexSelectors.empty() && !elementName.empty()) return isSvgOnlyTagName(configuration, elementName);
+  for (const auto &complex : complexSelectors) {
+    const StyleSelectorSimple *subject = subjectOf(*complex);
+    if (!subject || !subject->isSvgOnlyElement(configuration)) return false;
   }
   return true;
 }

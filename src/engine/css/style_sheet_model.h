@@ -16,6 +16,7 @@
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
+class CfgStore;
 class StyleObject;
 class StyleSelectorComplex;
 
@@ -50,6 +51,9 @@ public:
   void setTypeSelector(uint32_t first, uint32_t last);
   // Marks this compound and every compound chained behind it invalid.
   void markInvalid();
+  // Whether the type selector names an element that only SVG defines: a tag of the configuration with a definition
+  // in a category whose name contains "SVG" and none in a category whose name contains "HTML".
+  bool isSvgOnlyElement(CfgStore &configuration) const;
 
   StyleToken typeSelector;
   StyleToken namespacePrefix;
@@ -124,6 +128,10 @@ public:
   int64_t targetsElement(std::u16string_view elementName) const;
   // Whether every selector's subject has a type from names (ended by an empty name).
   bool allSubjectsNamed(const char16_t *const *names) const;
+  // Whether every selector's subject is an element that only SVG defines (StyleSelectorSimple::isSvgOnlyElement);
+  // false for a selector without compounds; for a style attribute's rule whether its element is one; true for any
+  // other rule without selectors.
+  bool allSubjectsSvgOnly(CfgStore &configuration) const;
   // The index of the first selector with a compound that uses the pseudo-class (ignoring case), or -1.
   int64_t findPseudoClassSelector(std::u16string_view pseudoClass) const;
   // The number of selectors with a compound marked invalid.
