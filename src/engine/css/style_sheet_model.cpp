@@ -233,3 +233,52 @@ void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, Styl
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
   return compound.complex ? compound.complex->list : nullptr;
 }
+
+// --- what the pseudo checks record in a compound's rule -------------------------------------------------------------
+
+namespace {
+
+void markRuleOf(const StyleSelectorSimple &compound, uint32_t bit) {
+  if (StyleDeclarationBlock *rule = getSelectorNestingContext(compound)) rule->wordA |= bit;
+}
+
+bool ruleHas(const StyleSelectorSimple &compound, uint32_t StyleDeclarationBlock::*word, uint32_t bit) {
+  const StyleDeclarationBlock *rule = getSelectorNestingContext(compound);
+  return rule && ((*rule).*word & bit) != 0;
+}
+
+} // namespace
+
+void StyleSelectorSimple::markAfter() { markRuleOf(*this, StyleDeclarationBlock::AfterUsed); }
+void StyleSelectorSimple::markBackdrop() { markRuleOf(*this, StyleDeclarationBlock::BackdropUsed); }
+void StyleSelectorSimple::markBefore() { markRuleOf(*this, StyleDeclarationBlock::BeforeUsed); }
+void StyleSelectorSimple::markCueNoArgument() { markRuleOf(*this, StyleDeclarationBlock::CueUsed); }
+void StyleSelectorSimple::markCueWithArgument() { markRuleOf(*this, StyleDeclarationBlock::CueFunctionUsed); }
+void StyleSelectorSimple::markFirstLetter() { markRuleOf(*this, StyleDeclarationBlock::FirstLetterUsed); }
+void StyleSelectorSimple::markFirstLine() { markRuleOf(*this, StyleDeclarationBlock::FirstLineUsed); }
+void StyleSelectorSimple::markFootnoteCall() { markRuleOf(*this, StyleDeclarationBlock::FootnoteCallUsed); }
+void StyleSelectorSimple::markFootnoteMarker() { markRuleOf(*this, StyleDeclarationBlock::FootnoteMarkerUsed); }
+void StyleSelectorSimple::markHighlight() { markRuleOf(*this, StyleDeclarationBlock::HighlightUsed); }
+void StyleSelectorSimple::markMarker() { markRuleOf(*this, StyleDeclarationBlock::MarkerUsed); }
+void StyleSelectorSimple::markSelection() { markRuleOf(*this, StyleDeclarationBlock::SelectionUsed); }
+void StyleSelectorSimple::markVisited() { markRuleOf(*this, StyleDeclarationBlock::VisitedUsed); }
+
+bool StyleSelectorSimple::inSelectorFunctionArgument() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::SupportsSelector);
+}
+
+bool StyleSelectorSimple::inTypeQuietList() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::SlottedArgument);
+}
+
+bool StyleSelectorSimple::isMarked() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordB, StyleDeclarationBlock::AmpRuntime);
+}
+
+bool StyleSelectorSimple::usesAfter() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::AfterUsed);
+}
+
+bool StyleSelectorSimple::usesBefore() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::BeforeUsed);
+}

@@ -55,6 +55,32 @@ public:
   // in a category whose name contains "SVG" and none in a category whose name contains "HTML".
   bool isSvgOnlyElement(CfgStore &configuration) const;
 
+  // The pseudo parts the checks have met in the compound, recorded in its rule's wordA (the bits "...Used" of
+  // StyleDeclarationBlock), and the bits of the rule the selector checks read. A compound without a complex selector,
+  // or a complex selector without a rule, records nothing and answers false.
+  void markAfter();
+  void markBackdrop();
+  void markBefore();
+  void markCueNoArgument();
+  void markCueWithArgument();
+  void markFirstLetter();
+  void markFirstLine();
+  void markFootnoteCall();
+  void markFootnoteMarker();
+  void markHighlight();
+  void markMarker();
+  void markSelection();
+  void markVisited();
+  // The rule is the argument of selector() in @supports: the pseudo checks add no notes.
+  bool inSelectorFunctionArgument() const;
+  // The rule is the argument of ::slotted(): the type selector check records no element name.
+  bool inTypeQuietList() const;
+  // The rule stands in the style of an AMP document with the amp-runtime attribute: the type, class, ID and
+  // attribute selector checks record and report no names.
+  bool isMarked() const;
+  bool usesAfter() const;
+  bool usesBefore() const;
+
   StyleToken typeSelector;
   StyleToken namespacePrefix;
   // The parts (lists of 16 bytes that allocate nothing while empty).
@@ -100,6 +126,20 @@ public:
   static constexpr uint32_t NotArgument = 0x1000000;
   static constexpr uint32_t HasArgument = 0x2000000;
   static constexpr uint32_t NthOfList = 0x20000000;
+  // Bits of wordA that the pseudo checks set (StyleSelectorSimple::markFirstLetter and the others).
+  static constexpr uint32_t FirstLetterUsed = 0x200;
+  static constexpr uint32_t FirstLineUsed = 0x400;
+  static constexpr uint32_t VisitedUsed = 0x800;
+  static constexpr uint32_t SelectionUsed = 0x1000;
+  static constexpr uint32_t AfterUsed = 0x2000;
+  static constexpr uint32_t BeforeUsed = 0x4000;
+  static constexpr uint32_t FootnoteCallUsed = 0x8000;
+  static constexpr uint32_t FootnoteMarkerUsed = 0x10000;
+  static constexpr uint32_t CueUsed = 0x80000;
+  static constexpr uint32_t MarkerUsed = 0x400000;
+  static constexpr uint32_t HighlightUsed = 0x4000000;
+  static constexpr uint32_t CueFunctionUsed = 0x8000000;
+  static constexpr uint32_t BackdropUsed = 0x10000000;
   // Bits of wordB.
   static constexpr uint32_t AmpRuntime = 0x01;
   static constexpr uint32_t WhereArgument = 0x02;

@@ -80,3 +80,55 @@ TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
 }
 
 } // namespace
+
+namespace {
+
+class SheetModelMarks : public SheetModel {
+protected:
+  // A rule whose selectors the second pass has checked.
+  StyleDeclarationBlock &checkedRule(std::u16string_view css) {
+    StyleDeclarationBlock &made = rule(css);
+    checker().checkCollectedDeclarations();
+    return made;
+  }
+};
+
+TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
+  StyleDeclarationBlock &generated =
+      checkedRule(u"p::before, a:visited { color: red }\ndialog::backdrop { background-color: black }");
+  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds[0];
+  // What one compound's check records is the whole rule's: the other selector's compound reads it too.
+  EXPECT_TRUE(visited.usesBefore());
+  EXPECT_FALSE(visited.usesAfter());
+  EXPECT_TRUE(generated.wordA & StyleDeclarationBlock::VisitedUsed);
+  EXPECT_FALSE(generated.wordA & StyleDeclarationBlock::BackdropUsed);
+
+  const StyleDeclarationBlock &backdrop = *checker().rules.back();
+  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds[0];
+  EXPECT_TRUE(backdrop.wordA & StyleDeclarationBlock::BackdropUsed);
+  EXPECT_FALSE(dialog.usesBefore());
+  EXPECT_FALSE(dialog.isMarked());
+  EXPECT_FALSE(dialog.inTypeQuietList());
+  EXPECT_FALSE(dialog.inSelectorFunctionArgument());
+}
+
+TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
+  StyleSelectorSimple alone(nullptr, StyleText(source(u"p")));
+  alone.markBefore();
+  alone.markAfter();
+  EXPECT_FALSE(alone.usesBefore());
+  EXPECT_FALSE(alone.usesAfter());
+  EXPECT_FALSE(alone.isMarked());
+
+  StyleDeclarationBlock block;
+  StyleSelectorComplex complex(&block, StyleText(source(u"p")));
+  StyleSelectorSimple inRule(&complex, StyleText(source(u"p")));
+  inRule.markAfter();
+  EXPECT_TRUE(inRule.usesAfter());
+  block.setRequestFlags(4); // the argument of ::slotted()
+  EXPECT_TRUE(inRule.inTypeQuietList());
+  block.wordB |= StyleDeclarationBlock::AmpRuntime;
+  EXPECT_TRUE(inRule.isMarked());
+}
+
+} // namespace
