@@ -234,6 +234,52 @@ StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &comp
   return compound.complex ? compound.complex->list : nullptr;
 }
 
+// --- compaction ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+template <typename List> void shrinkTokens(List &tokens) {
+  tokens.shrinkToFit();
+  for (StyleToken &token : tokens) token.shrinkToFit();
+}
+
+} // namespace
+
+void StyleAttributeSelector::shrinkToFit() {
+  name.shrinkToFit();
+  namespacePrefix.shrinkToFit();
+  op.shrinkToFit();
+  value.shrinkToFit();
+}
+
+void StyleSelectorSimple::shrinkToFit() {
+  typeSelector.shrinkToFit();
+  namespacePrefix.shrinkToFit();
+  shrinkTokens(classes);
+  shrinkTokens(ids);
+  shrinkTokens(pseudoClasses);
+  shrinkTokens(pseudoElements);
+  attributes.shrinkToFit();
+  for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+}
+
+void StyleSelectorComplex::shrinkToFit() {
+  compounds.shrinkToFit();
+  for (const auto &compound : compounds) compound->shrinkToFit();
+  shrinkTokens(combinators);
+}
+
+void StyleDeclarationBlock::shrinkToFit() {
+  complexSelectors.shrinkToFit();
+  for (const auto &complex : complexSelectors) complex->shrinkToFit();
+  elementName.shrink_to_fit();
+  nestedRules.shrinkToFit();
+  declarations.shrinkToFit();
+  if (firstDeclaration) firstDeclaration->shrinkToFit();
+  for (StyleObject *declaration : declarations)
+    if (declaration && declaration != firstDeclaration) declaration->shrinkToFit();
+}
+
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------
 
 namespace {

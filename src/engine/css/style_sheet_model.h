@@ -31,6 +31,9 @@ struct StyleAttributeSelector {
   bool hasValue = false;
   uint32_t valueQuoteFlags = 0; // 0x02 a quoted string, 0x04 with quotation marks
   uint8_t flags = 0;
+
+  // Shrinks the decoded texts of the four tokens to their content.
+  void shrinkToFit();
 };
 
 // One compound selector: a type or universal selector and any number of class, ID, attribute and pseudo parts.
@@ -81,6 +84,10 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
+  // Shrinks the type selector, the namespace prefix, the four part lists with their tokens and the attribute
+  // selectors to their content.
+  void shrinkToFit();
+
   StyleToken typeSelector;
   StyleToken namespacePrefix;
   // The parts (lists of 16 bytes that allocate nothing while empty).
@@ -110,6 +117,9 @@ public:
   StyleList<StyleToken, 1> combinators;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
+
+  // Shrinks every compound selector, the combinators and both lists to their content.
+  void shrinkToFit();
 };
 
 // The rule object (a selector list with its declarations).
@@ -184,6 +194,9 @@ public:
   const StyleSelectorSimple *findTypeSelector(std::u16string_view name) const;
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
+  // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
+  // selector, the rule's lists, the element name, and every declaration (StyleObject::shrinkToFit).
+  void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;
