@@ -212,6 +212,7 @@ void ResultClass::compact() {
   counters.shrinkToFit();
   if (messages) areas.messages->compact(messages);
   if (structure) areas.structure->compact(structure);
+  if (engine) areas.validation->compact(engine);
   if (messageLines) messageLines->shrinkToFit();
   if (documentListText) documentListText->shrinkToFit();
   if (documentAddress) documentAddress->shrinkToFit();

@@ -15,6 +15,7 @@ void ValidationArea::writeStructureText(ValEngine *) {}
 int64_t ValidationArea::misspelledWordCount(ValEngine *) { return -1; }
 int64_t ValidationArea::repeatedWordCount(ValEngine *) { return -1; }
 SymbolValueStore *ValidationArea::symbols(ValEngine *) { return nullptr; }
+void ValidationArea::compact(ValEngine *) {}
 
 MsgStore *MessageArea::create(ValEngine *) { return nullptr; }
 void MessageArea::destroy(MsgStore *) {}

@@ -55,6 +55,9 @@ public:
   virtual int64_t repeatedWordCount(ValEngine *engine);
   // The engine's program variables, or null.
   virtual SymbolValueStore *symbols(ValEngine *engine);
+  // Shrinks what the engine keeps of its document for later questions (the parsed style sheets) to its content.
+  // Absent: nothing.
+  virtual void compact(ValEngine *engine);
 };
 
 // The message store of a validation run.

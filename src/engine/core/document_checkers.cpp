@@ -36,6 +36,7 @@ void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
 void StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {}
 void StyleSheetChecker::attachStructure(ValEngine &) {}
 void StyleSheetChecker::prepareRun(ValEngine &) {}
+void StyleSheetChecker::compactStyleSheets(ValEngine &) {}
 void StyleSheetChecker::parseStyleElement(ValEngine &, const StrStoreEx &, uint32_t) {}
 bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_view, const StrStoreEx &, uint32_t) {
   return true;

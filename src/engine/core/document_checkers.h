@@ -94,6 +94,9 @@ public:
   virtual void attachStructure(ValEngine &engine);
   // Starts the run's CSS state afresh, when a run is prepared. Absent: nothing.
   virtual void prepareRun(ValEngine &engine);
+  // Shrinks the style sheets the run keeps (rules, selectors, declarations) to their content, when the result is
+  // compacted. Absent: nothing.
+  virtual void compactStyleSheets(ValEngine &engine);
   // Parses the content of a style element (a located text) as a style sheet of this document (its declarations are
   // checked with the others after the markup; inheritedFlags bit 0: the style element of an AMP document with the
   // amp-runtime attribute). Absent: nothing.

@@ -48,6 +48,9 @@ public:
     if (engine) engine->writeStructureListing();
   }
   SymbolValueStore *symbols(ValEngine *engine) override { return engine ? &engine->interpreter->variables : nullptr; }
+  void compact(ValEngine *engine) override {
+    if (engine) documentCheckers().styleSheets->compactStyleSheets(*engine);
+  }
   int64_t misspelledWordCount(ValEngine *engine) override {
     return engine ? engine->wordStatistics.misspelledCount : -1;
   }

@@ -4,6 +4,7 @@
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_text.h"
 #include "engine/values/help_addresses.h"
 
 using namespace textnotes;
@@ -83,9 +84,30 @@ bool StyleObject::matchSingleAnimationName() {
   return matchKeyframesName();
 }
 
-bool StyleObject::matchCubicBezierEasing() { return matchKeywordIn(cubicKeywords) || matchFunction(u"cubic-bezier"); }
+namespace {
 
-bool StyleObject::matchStepsEasing() { return matchKeywordIn(stepKeywords) || matchFunction(u"steps"); }
+// A keyword of the easing form, or a call of its function: the function text check, kept quiet, must find the call
+// at the token and its parentheses in order; the function dispatcher then checks the arguments. A quoted string is
+// never the call, whatever its text.
+bool matchEasingForm(StyleObject &object, const char16_t *const *keywords, const char16_t *functionName) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeywordIn(keywords)) return true;
+  if (object.cursor >= object.tokens.size()) return false;
+  StyleToken &token = object.tokens[object.cursor];
+  if (token.isQuoted() || !checkStyleValueText(nullptr, &object, token, functionName, nullptr, nullptr, nullptr, nullptr,
+                           StyleValueTextCheck::quiet))
+    return false;
+  ++object.cursor;
+  if (StyleChecker *checker = object.getStyleChecker()) checker->checkFunctionToken(object, token, nullptr, 0);
+  object.syncTextPosition();
+  return true;
+}
+
+} // namespace
+
+bool StyleObject::matchCubicBezierEasing() { return matchEasingForm(*this, cubicKeywords, u"cubic-bezier"); }
+
+bool StyleObject::matchStepsEasing() { return matchEasingForm(*this, stepKeywords, u"steps"); }
 
 bool StyleObject::matchEasingFunction(StyleObject &object) {
   return object.matchKeyword(u"linear") || object.matchFunction(u"linear") || object.matchCubicBezierEasing() ||

@@ -5,6 +5,7 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
 
@@ -13,6 +14,11 @@ namespace {
 class CssArea final : public StyleSheetChecker {
 public:
   void prepareRun(ValEngine &engine) override { engine.styleChecker.reset(); }
+
+  void compactStyleSheets(ValEngine &engine) override {
+    if (!engine.styleChecker) return;
+    for (const auto &rule : engine.styleChecker->rules) rule->shrinkToFit();
+  }
 
   void checkStyleSheet(ValEngine &engine) override { styleCheckerOf(engine).checkStyleSheet(); }
 

@@ -159,7 +159,10 @@ constexpr const char16_t *formControls[] = {u"button", u"fieldset", u"form", u"i
                                             u"option", u"select", u"textarea", u""};
 
 // The found bits of a rule's selectors whose pseudo parts apply only a subset of properties.
-constexpr uint32_t pseudoSubsetBits = 0xc481e00;
+constexpr uint32_t pseudoSubsetBits =
+    StyleDeclarationBlock::FirstLetterUsed | StyleDeclarationBlock::FirstLineUsed | StyleDeclarationBlock::VisitedUsed |
+    StyleDeclarationBlock::SelectionUsed | StyleDeclarationBlock::CueUsed | StyleDeclarationBlock::MarkerUsed |
+    StyleDeclarationBlock::HighlightUsed | StyleDeclarationBlock::CueFunctionUsed;
 
 } // namespace
 

@@ -434,8 +434,8 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   present |= prefixBitOf(prefix);
   const uint32_t missing = prefixMask & ~present;
   if (!missing) return;
-  // (A rule whose selectors all end in SVG-only elements is not told, with flags 0x1, once the rule model can say
-  // so.)
+  // With flags 0x1 the note is about HTML elements: a rule whose selectors all end in SVG-only elements is not told.
+  if ((flags & 0x1) && engine.configuration && object.block->allSubjectsSvgOnly(*engine.configuration)) return;
   const std::u16string_view base = unprefixed(object);
   StrStore counter(u"vendorid");
   counter.appendUnicodeString(base).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");

@@ -35,18 +35,6 @@ constexpr uint32_t reported = 0x80;
 constexpr uint32_t knownVendor = 0x200;
 constexpr uint32_t needsTwoColons = 0x8000;
 
-// Found bits of word A of the compound's list.
-constexpr uint32_t foundFirstLetter = 0x200;
-constexpr uint32_t foundFirstLine = 0x400;
-constexpr uint32_t foundVisited = 0x800;
-constexpr uint32_t foundSelection = 0x1000;
-constexpr uint32_t foundAfter = 0x2000;
-constexpr uint32_t foundBefore = 0x4000;
-constexpr uint32_t foundFootnoteCall = 0x8000;
-constexpr uint32_t foundFootnoteMarker = 0x10000;
-constexpr uint32_t foundMarker = 0x400000;
-constexpr uint32_t foundBackdrop = 0x10000000;
-
 constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:not";
 constexpr const char16_t *hasAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:has";
 constexpr const char16_t *hoverAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:hover";
@@ -56,15 +44,6 @@ constexpr const char16_t *webkitAddress =
 
 StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
   return pack.compound.complex ? pack.compound.complex->list : nullptr;
-}
-
-void setFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
-  if (StyleDeclarationBlock *list = listOf(pack)) list->wordA |= bits;
-}
-
-bool hasFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
-  const StyleDeclarationBlock *list = listOf(pack);
-  return list && (list->wordA & bits) != 0;
 }
 
 // The texts of the notes: counter, limit, id, kind and category, the text and the support hint (given with extra
@@ -121,7 +100,10 @@ Location StyleChecker::checkStyleSelectorSimpleBaseArgsClass::getMessageLocation
 }
 
 bool StyleChecker::isInSupportsSelectorTest(const PseudoPack &pack) const {
-  for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+  if (pack.compound.inSelectorFunctionArgument()) return true;
+  // A selector list inside the argument of selector() (the argument of an :is() in it) stands in the test as well.
+  const StyleDeclarationBlock *list = listOf(pack);
+  for (list = list ? list->outerContext : nullptr; list; list = list->outerContext)
     if (list->wordA & StyleDeclarationBlock::SupportsSelector) return true;
   return false;
 }
@@ -411,7 +393,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
 
 void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {
   classifyPseudoName(pack, name, oneColon);
-  if (settingsFlag(checkerFlags, accessibilityChecks) && hasFound(pack, foundBefore | foundAfter) && pack.part &&
+  if (settingsFlag(checkerFlags, accessibilityChecks) && (pack.compound.usesBefore() || pack.compound.usesAfter()) && pack.part &&
       (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
       withinLimit(*this, u"css_pseudo_element_before_after_genacc_msgcount", 1)) {
     StrStore text(u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such "
@@ -447,7 +429,7 @@ void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, boo
         known = (mask & (bit(mozPseudoClasses) | bit(mozPseudoElements))) != 0;
       } else {
         known = (mask & bit(mozPseudoElements)) != 0;
-        if (equalsNoCase(name, u"-moz-selection")) setFound(pack, foundSelection);
+        if (equalsNoCase(name, u"-moz-selection")) pack.compound.markSelection();
       }
     } else if (beginsNoCase(name, u"-ms-")) {
       known = (mask & (oneColon ? bit(msPseudoClasses) | bit(msPseudoElements) : bit(msPseudoElements))) != 0;
@@ -470,7 +452,7 @@ void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, boo
   if (mask & bit(classicPseudoClasses)) {
     pack.flags |= pseudoClassName;
     if (equalsNoCase(name, u"hover") && pack.part) noteHoverMobileAccess(pack);
-    if (equalsNoCase(name, u"visited")) setFound(pack, foundVisited);
+    if (equalsNoCase(name, u"visited")) pack.compound.markVisited();
   } else if (mask & bit(css3PseudoClasses)) {
     pack.flags |= 0x2002;
   } else if (mask & bit(level4PseudoClasses)) {
@@ -481,23 +463,23 @@ void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, boo
     pack.flags |= 0x1002;
   } else if (mask & bit(css21PseudoElements)) {
     pack.flags |= 0x4001;
-    if (equalsNoCase(name, u"first-letter")) setFound(pack, foundFirstLetter);
-    else if (equalsNoCase(name, u"first-line")) setFound(pack, foundFirstLine);
-    else if (equalsNoCase(name, u"after")) setFound(pack, foundAfter);
-    else if (equalsNoCase(name, u"before")) setFound(pack, foundBefore);
+    if (equalsNoCase(name, u"first-letter")) pack.compound.markFirstLetter();
+    else if (equalsNoCase(name, u"first-line")) pack.compound.markFirstLine();
+    else if (equalsNoCase(name, u"after")) pack.compound.markAfter();
+    else if (equalsNoCase(name, u"before")) pack.compound.markBefore();
   } else if (mask & bit(level4PseudoElements)) {
     pack.flags |= 0x801 | twoColonHint;
-    if (equalsNoCase(name, u"selection")) setFound(pack, foundSelection);
-    else if (equalsNoCase(name, u"marker")) setFound(pack, foundMarker);
+    if (equalsNoCase(name, u"selection")) pack.compound.markSelection();
+    else if (equalsNoCase(name, u"marker")) pack.compound.markMarker();
   } else if (mask & bit(htmlPseudoClasses)) {
     pack.flags |= 0x402;
   } else if (mask & bit(newerPseudoElements)) {
     pack.flags |= 0x1001 | twoColonHint;
-    if (equalsNoCase(name, u"backdrop")) setFound(pack, foundBackdrop);
+    if (equalsNoCase(name, u"backdrop")) pack.compound.markBackdrop();
   } else if (mask & bit(obsoletePseudoElements)) {
     pack.flags |= 0x80001 | twoColonHint;
-    if (equalsNoCase(name, u"footnote-call")) setFound(pack, foundFootnoteCall);
-    else if (equalsNoCase(name, u"footnote-marker")) setFound(pack, foundFootnoteMarker);
+    if (equalsNoCase(name, u"footnote-call")) pack.compound.markFootnoteCall();
+    else if (equalsNoCase(name, u"footnote-marker")) pack.compound.markFootnoteMarker();
   } else {
     pack.flags |= invalidPart;
   }

@@ -31,10 +31,6 @@ constexpr uint32_t pseudoClassName = 0x2;
 constexpr uint32_t invalidPart = 0x4;
 constexpr uint32_t knownVendor = 0x200;
 
-constexpr uint32_t foundCue = 0x80000;
-constexpr uint32_t foundCueFunction = 0x8000000;
-constexpr uint32_t foundHighlight = 0x4000000;
-
 constexpr const char16_t *placeholderAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/::placeholder";
 constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:not";
 constexpr const char16_t *indexAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference";
@@ -48,10 +44,6 @@ constexpr u16string_view viewTransitionPrefixes[] = {u"view-transition-new(", u"
 
 StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
   return pack.compound.complex ? pack.compound.complex->list : nullptr;
-}
-
-void setFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
-  if (StyleDeclarationBlock *list = listOf(pack)) list->wordA |= bits;
 }
 
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
@@ -106,7 +98,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (first == u'c' && (beginsNoCase(name, u"cue(") || equalsNoCase(name, u"cue"))) {
       pack.flags |= pseudoElementName;
       if (equalsNoCase(name, u"cue")) {
-        setFound(pack, foundCue);
+        pack.compound.markCueNoArgument();
         if (legacy(*this) && outside)
           elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1, 2020051401, typeWarning,
                       StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
@@ -114,7 +106,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                                u"allowed properties apply to \"cue::\" in Firefox)."),
                       u"::cue");
       } else {
-        setFound(pack, foundCueFunction);
+        pack.compound.markCueWithArgument();
         if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
           elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1, 2020051402, typeWarning,
                       StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
@@ -135,7 +127,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       }
     } else if (beginsNoCase(name, u"highlight(")) {
       pack.flags |= pseudoElementName;
-      setFound(pack, foundHighlight);
+      pack.compound.markHighlight();
       if (checkPseudoFunctionArgs(pack) && outside)
         elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1, 2023100200, typeWarning,
                     StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "

@@ -24,8 +24,6 @@ namespace {
 
 using values::cssPropertyIdOf;
 
-constexpr uint32_t backdropSelector = 0x10000000; // word A of a list that holds ::backdrop
-
 bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 } // namespace
@@ -289,7 +287,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                                               : css_check_ids::msgColorNoBackgroundAcc);
       addMessage(wcag20 ? 0x2010011 : 0x2000011, id, 8, 29, text, where);
     };
-    if (backgroundColor && !color && !(rule.wordA & backdropSelector) &&
+    if (backgroundColor && !color && !(rule.wordA & StyleDeclarationBlock::BackdropUsed) &&
         incrementCounter(u"stylebackgroundcolornocolor_msgcount") <= 5)
       colourMessage(*backgroundColor, true);
     if (const RuleNameIndex::Entry *image = index.find(cssPropertyIdOf(u"background-image"));

@@ -253,7 +253,6 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
 
 void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   StyleToken &token = compound.typeSelector;
-  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
   const u16string_view raw = token.rawText();
   if (raw.find(u'\\') != raw.npos) token.unescape();
   const u16string_view name = token.text();
@@ -273,8 +272,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   } else if (engine.configuration && engine.configuration->findTagByName(storeOf(name))) {
     acceptable = true;
   }
-  if (usedNamesSwitch && !name.empty() && name != u"*" && !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime)) &&
-      !(list && (list->wordA & StyleDeclarationBlock::SlottedArgument)))
+  if (usedNamesSwitch && !name.empty() && name != u"*" && !compound.isMarked() && !compound.inTypeQuietList())
     addUsedName(usedElementNames, name);
   if (acceptable) return;
   const Location where = token.location();
@@ -355,14 +353,13 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
-  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
   for (StyleAttributeSelector &attribute : compound.attributes) {
     if (mustStop()) return;
     const u16string_view name = attribute.name.text();
     if (name.empty()) continue;
     if (!ascii_names::equalsNoCase(name, u"lang")) {
       if (engine.configuration && !engine.configuration->isKnownAttributeName(storeOf(name)) &&
-          !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime))) {
+          !compound.isMarked()) {
         if (checks::incrementNamedCounter(interpreter(), u"cssatt_", name, u"_notrecognized_msgcount") <= 3) {
           StrStore text(u"The \"");
           text.appendUnicodeString(name).appendText(u"\" attribute is not a recognized attribute. Is it misspelled?");
@@ -422,7 +419,6 @@ constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
 // Both name lists of a compound (the class list with its texts, the ID list with its own).
 static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::span<StyleToken> names,
                           const NameListKind &kind, VarStore &used) {
-  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
   for (size_t i = 0; i < names.size(); ++i) {
     if (c.mustStop()) return;
     StyleToken &token = names[i];
@@ -443,7 +439,7 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
     }
     if (!isCssSimpleName(raw, 0)) {
       reportNotRecommendedName(c, kind.recommendedId, token.location());
-    } else if (c.usedNamesSwitch && !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime))) {
+    } else if (c.usedNamesSwitch && !compound.isMarked()) {
       addUsedName(used, name);
     }
     for (size_t j = i + 1; j < names.size(); ++j) {

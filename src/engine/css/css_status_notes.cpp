@@ -276,6 +276,8 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
     if (!found) missing.emplace_back(listed);
   }
   if (missing.empty()) return;
+  if ((flags & 0x1) && object.block && engine.configuration && object.block->allSubjectsSvgOnly(*engine.configuration))
+    return;
   StrStore counter(u"css_vendorid_");
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");

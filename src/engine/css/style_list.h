@@ -103,6 +103,21 @@ public:
     for (uint32_t i = size_; i > 0; --i) data_[i - 1].~T();
     size_ = 0;
   }
+  // Gives back the room the list does not use: the elements move into the inline room when they fit, else into a
+  // heap block of exactly their number; an empty list without inline room holds no block.
+  void shrinkToFit() {
+    if (!onHeap() || size_ == capacity_) return;
+    T *old = data_;
+    const uint32_t wanted = size_ > Inline ? size_ : Inline;
+    T *block = size_ > Inline ? allocate(size_) : room_.get();
+    for (uint32_t i = 0; i < size_; ++i) {
+      new (block + i) T(std::move(old[i]));
+      old[i].~T();
+    }
+    ::operator delete(old);
+    data_ = block;
+    capacity_ = wanted;
+  }
 
 private:
   static T *allocate(uint32_t count) { return static_cast<T *>(::operator new(sizeof(T) * count)); }

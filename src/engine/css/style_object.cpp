@@ -373,3 +373,11 @@ bool StyleObject::isInStyleAttributeBlock() const {
 }
 
 bool StyleObject::isInMarkedBlock() const { return block && (block->wordB & StyleDeclarationBlock::AmpRuntime) != 0; }
+
+void StyleObject::shrinkToFit() {
+  name.shrinkToFit();
+  value.shrinkToFit();
+  if (!pendingErrors) return;
+  for (PendingError &error : *pendingErrors) error.text.shrinkToFit();
+  pendingErrors->shrink_to_fit();
+}

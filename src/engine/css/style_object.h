@@ -255,6 +255,10 @@ public:
   bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const override;
   int32_t propertyIdValue() const { return propertyIdField; }
 
+  // Shrinks the name and value tokens and the texts of the pending errors to their content (the compaction of the
+  // rule the declaration stands in).
+  void shrinkToFit();
+
   // --- the fields ---
   StyleToken name;
   StyleToken value;

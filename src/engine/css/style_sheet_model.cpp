@@ -1,5 +1,7 @@
 #include "engine/css/style_sheet_model.h"
 
+#include "base/str_store.h"
+#include "engine/config/cfg_store.h"
 #include "engine/css/style_object.h"
 
 namespace {
@@ -70,6 +72,23 @@ void StyleSelectorSimple::markInvalid() {
   for (StyleSelectorSimple *s = this; s; s = s->next) s->flags |= Invalid;
 }
 
+namespace {
+
+// Whether the configuration's tag table defines the element only in SVG categories.
+bool isSvgOnlyTagName(CfgStore &configuration, std::u16string_view tagName) {
+  if (tagName.empty()) return false;
+  const StrStore name(size_t{0}, tagName);
+  const int64_t position = configuration.findFirstByName(CfgStore::tableTags, name);
+  return position >= 0 && configuration.tagCategoryContains(name, u"SVG", position) &&
+         !configuration.tagCategoryContains(name, u"HTML", position);
+}
+
+} // namespace
+
+bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
+  return !typeSelector.isQuoted() && isSvgOnlyTagName(configuration, typeSelector.text());
+}
+
 // --- the questions about a rule ----------------------------------------------------------------------------------
 
 namespace {
@@ -132,6 +151,16 @@ bool StyleDeclarationBlock::allSubjectsNamed(const char16_t *const *names) const
   for (const auto &complex : complexSelectors) {
     const StyleSelectorSimple *subject = subjectOf(*complex);
     if (!subject || !inNames(*subject, names)) return false;
+  }
+  return true;
+}
+
+bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
+  // The rule of a style attribute has no selectors: its subject is the element that carries the attribute.
+  if (complexSelectors.empty() && !elementName.empty()) return isSvgOnlyTagName(configuration, elementName);
+  for (const auto &complex : complexSelectors) {
+    const StyleSelectorSimple *subject = subjectOf(*complex);
+    if (!subject || !subject->isSvgOnlyElement(configuration)) return false;
   }
   return true;
 }
@@ -203,4 +232,99 @@ void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, Styl
 
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
   return compound.complex ? compound.complex->list : nullptr;
+}
+
+// --- compaction ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+template <typename List> void shrinkTokens(List &tokens) {
+  tokens.shrinkToFit();
+  for (StyleToken &token : tokens) token.shrinkToFit();
+}
+
+} // namespace
+
+void StyleAttributeSelector::shrinkToFit() {
+  name.shrinkToFit();
+  namespacePrefix.shrinkToFit();
+  op.shrinkToFit();
+  value.shrinkToFit();
+}
+
+void StyleSelectorSimple::shrinkToFit() {
+  typeSelector.shrinkToFit();
+  namespacePrefix.shrinkToFit();
+  shrinkTokens(classes);
+  shrinkTokens(ids);
+  shrinkTokens(pseudoClasses);
+  shrinkTokens(pseudoElements);
+  attributes.shrinkToFit();
+  for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+}
+
+void StyleSelectorComplex::shrinkToFit() {
+  compounds.shrinkToFit();
+  for (const auto &compound : compounds) compound->shrinkToFit();
+  shrinkTokens(combinators);
+}
+
+void StyleDeclarationBlock::shrinkToFit() {
+  complexSelectors.shrinkToFit();
+  for (const auto &complex : complexSelectors) complex->shrinkToFit();
+  elementName.shrink_to_fit();
+  nestedRules.shrinkToFit();
+  declarations.shrinkToFit();
+  if (firstDeclaration) firstDeclaration->shrinkToFit();
+  for (StyleObject *declaration : declarations)
+    if (declaration && declaration != firstDeclaration) declaration->shrinkToFit();
+}
+
+// --- what the pseudo checks record in a compound's rule -------------------------------------------------------------
+
+namespace {
+
+void markRuleOf(const StyleSelectorSimple &compound, uint32_t bit) {
+  if (StyleDeclarationBlock *rule = getSelectorNestingContext(compound)) rule->wordA |= bit;
+}
+
+bool ruleHas(const StyleSelectorSimple &compound, uint32_t StyleDeclarationBlock::*word, uint32_t bit) {
+  const StyleDeclarationBlock *rule = getSelectorNestingContext(compound);
+  return rule && ((*rule).*word & bit) != 0;
+}
+
+} // namespace
+
+void StyleSelectorSimple::markAfter() { markRuleOf(*this, StyleDeclarationBlock::AfterUsed); }
+void StyleSelectorSimple::markBackdrop() { markRuleOf(*this, StyleDeclarationBlock::BackdropUsed); }
+void StyleSelectorSimple::markBefore() { markRuleOf(*this, StyleDeclarationBlock::BeforeUsed); }
+void StyleSelectorSimple::markCueNoArgument() { markRuleOf(*this, StyleDeclarationBlock::CueUsed); }
+void StyleSelectorSimple::markCueWithArgument() { markRuleOf(*this, StyleDeclarationBlock::CueFunctionUsed); }
+void StyleSelectorSimple::markFirstLetter() { markRuleOf(*this, StyleDeclarationBlock::FirstLetterUsed); }
+void StyleSelectorSimple::markFirstLine() { markRuleOf(*this, StyleDeclarationBlock::FirstLineUsed); }
+void StyleSelectorSimple::markFootnoteCall() { markRuleOf(*this, StyleDeclarationBlock::FootnoteCallUsed); }
+void StyleSelectorSimple::markFootnoteMarker() { markRuleOf(*this, StyleDeclarationBlock::FootnoteMarkerUsed); }
+void StyleSelectorSimple::markHighlight() { markRuleOf(*this, StyleDeclarationBlock::HighlightUsed); }
+void StyleSelectorSimple::markMarker() { markRuleOf(*this, StyleDeclarationBlock::MarkerUsed); }
+void StyleSelectorSimple::markSelection() { markRuleOf(*this, StyleDeclarationBlock::SelectionUsed); }
+void StyleSelectorSimple::markVisited() { markRuleOf(*this, StyleDeclarationBlock::VisitedUsed); }
+
+bool StyleSelectorSimple::inSelectorFunctionArgument() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::SupportsSelector);
+}
+
+bool StyleSelectorSimple::inTypeQuietList() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::SlottedArgument);
+}
+
+bool StyleSelectorSimple::isMarked() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordB, StyleDeclarationBlock::AmpRuntime);
+}
+
+bool StyleSelectorSimple::usesAfter() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::AfterUsed);
+}
+
+bool StyleSelectorSimple::usesBefore() const {
+  return ruleHas(*this, &StyleDeclarationBlock::wordA, StyleDeclarationBlock::BeforeUsed);
 }

@@ -16,6 +16,7 @@
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
+class CfgStore;
 class StyleObject;
 class StyleSelectorComplex;
 
@@ -30,6 +31,9 @@ struct StyleAttributeSelector {
   bool hasValue = false;
   uint32_t valueQuoteFlags = 0; // 0x02 a quoted string, 0x04 with quotation marks
   uint8_t flags = 0;
+
+  // Shrinks the decoded texts of the four tokens to their content.
+  void shrinkToFit();
 };
 
 // One compound selector: a type or universal selector and any number of class, ID, attribute and pseudo parts.
@@ -50,6 +54,39 @@ public:
   void setTypeSelector(uint32_t first, uint32_t last);
   // Marks this compound and every compound chained behind it invalid.
   void markInvalid();
+  // Whether the type selector names an element that only SVG defines: a tag of the configuration with a definition
+  // in a category whose name contains "SVG" and none in a category whose name contains "HTML".
+  bool isSvgOnlyElement(CfgStore &configuration) const;
+
+  // The pseudo parts the checks have met in the compound, recorded in its rule's wordA (the bits "...Used" of
+  // StyleDeclarationBlock), and the bits of the rule the selector checks read. A compound without a complex selector,
+  // or a complex selector without a rule, records nothing and answers false.
+  void markAfter();
+  void markBackdrop();
+  void markBefore();
+  void markCueNoArgument();
+  void markCueWithArgument();
+  void markFirstLetter();
+  void markFirstLine();
+  void markFootnoteCall();
+  void markFootnoteMarker();
+  void markHighlight();
+  void markMarker();
+  void markSelection();
+  void markVisited();
+  // The rule is the argument of selector() in @supports: the pseudo checks add no notes.
+  bool inSelectorFunctionArgument() const;
+  // The rule is the argument of ::slotted(): the type selector check records no element name.
+  bool inTypeQuietList() const;
+  // The rule stands in the style of an AMP document with the amp-runtime attribute: the type, class, ID and
+  // attribute selector checks record and report no names.
+  bool isMarked() const;
+  bool usesAfter() const;
+  bool usesBefore() const;
+
+  // Shrinks the type selector, the namespace prefix, the four part lists with their tokens and the attribute
+  // selectors to their content.
+  void shrinkToFit();
 
   StyleToken typeSelector;
   StyleToken namespacePrefix;
@@ -80,6 +117,9 @@ public:
   StyleList<StyleToken, 1> combinators;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
+
+  // Shrinks every compound selector, the combinators and both lists to their content.
+  void shrinkToFit();
 };
 
 // The rule object (a selector list with its declarations).
@@ -96,6 +136,20 @@ public:
   static constexpr uint32_t NotArgument = 0x1000000;
   static constexpr uint32_t HasArgument = 0x2000000;
   static constexpr uint32_t NthOfList = 0x20000000;
+  // Bits of wordA that the pseudo checks set (StyleSelectorSimple::markFirstLetter and the others).
+  static constexpr uint32_t FirstLetterUsed = 0x200;
+  static constexpr uint32_t FirstLineUsed = 0x400;
+  static constexpr uint32_t VisitedUsed = 0x800;
+  static constexpr uint32_t SelectionUsed = 0x1000;
+  static constexpr uint32_t AfterUsed = 0x2000;
+  static constexpr uint32_t BeforeUsed = 0x4000;
+  static constexpr uint32_t FootnoteCallUsed = 0x8000;
+  static constexpr uint32_t FootnoteMarkerUsed = 0x10000;
+  static constexpr uint32_t CueUsed = 0x80000;
+  static constexpr uint32_t MarkerUsed = 0x400000;
+  static constexpr uint32_t HighlightUsed = 0x4000000;
+  static constexpr uint32_t CueFunctionUsed = 0x8000000;
+  static constexpr uint32_t BackdropUsed = 0x10000000;
   // Bits of wordB.
   static constexpr uint32_t AmpRuntime = 0x01;
   static constexpr uint32_t WhereArgument = 0x02;
@@ -124,6 +178,10 @@ public:
   int64_t targetsElement(std::u16string_view elementName) const;
   // Whether every selector's subject has a type from names (ended by an empty name).
   bool allSubjectsNamed(const char16_t *const *names) const;
+  // Whether every selector's subject is an element that only SVG defines (StyleSelectorSimple::isSvgOnlyElement);
+  // false for a selector without compounds; for a style attribute's rule whether its element is one; true for any
+  // other rule without selectors.
+  bool allSubjectsSvgOnly(CfgStore &configuration) const;
   // The index of the first selector with a compound that uses the pseudo-class (ignoring case), or -1.
   int64_t findPseudoClassSelector(std::u16string_view pseudoClass) const;
   // The number of selectors with a compound marked invalid.
@@ -136,6 +194,9 @@ public:
   const StyleSelectorSimple *findTypeSelector(std::u16string_view name) const;
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
+  // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
+  // selector, the rule's lists, the element name, and every declaration (StyleObject::shrinkToFit).
+  void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;

@@ -149,17 +149,9 @@ bool StyleObject::matchContainIntrinsicSize(StyleObject &object) {
   return false;
 }
 
-bool StyleObject::matchCubicBezierEasing(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"ease", u"ease-in", u"ease-out", u"ease-in-out", u""};
-  if (!object.tokenized()) object.tokenize();
-  return object.matchKeywordIn(words) || object.matchFunction(u"cubic-bezier");
-}
+bool StyleObject::matchCubicBezierEasing(StyleObject &object) { return object.matchCubicBezierEasing(); }
 
-bool StyleObject::matchStepsEasing(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"step-start", u"step-end", u""};
-  if (!object.tokenized()) object.tokenize();
-  return object.matchKeywordIn(words) || object.matchFunction(u"steps");
-}
+bool StyleObject::matchStepsEasing(StyleObject &object) { return object.matchStepsEasing(); }
 
 bool StyleObject::matchLinearEasingFunction(StyleObject &object) { return object.matchFunction(u"linear"); }
 

@@ -305,4 +305,52 @@ TEST_F(PropertyNotes, StatusNotes) {
   EXPECT_EQ(deprecated[0].category, u"Deprecated");
 }
 
+// The notes about missing alternatives that speak of HTML elements only: a rule whose selectors all end in elements
+// that only SVG defines (by the tag table of the configuration) is not told.
+constexpr int64_t maskAlternatives = 2018041800;      // mask without -webkit-mask
+constexpr int64_t maskOutsetEquivalent = 2024040401;  // mask-border-outset without -webkit-mask-box-image-outset
+
+
+TEST_F(PropertyNotes, SvgOnlyRulesAreNotToldOfHtmlAlternatives) {
+  struct Case {
+    const char16_t *selectors;
+    bool told;
+  };
+  const Case cases[] = {
+      {u"div", true},
+      {u"rect", false},
+      {u"svg circle, g > rect", false},
+      {u"svg|rect", false},
+      {u"rect, div", true},  // one selector may match an HTML element
+      {u"rect, .x", true},   // no type selector
+      {u"*", true},
+      {u"a", true},          // a is both an HTML and an SVG element
+      {u"rect div", true},   // the subject decides, not the ancestors
+      {u"blink-x", true},    // not in the tag table at all
+  };
+  for (const Case &c : cases) {
+    const std::u16string rule = std::u16string(c.selectors) + u" { mask: url(#m); mask-border-outset: 1px }";
+    const auto messages = sheet(rule);
+    EXPECT_EQ(count(messages, maskAlternatives), c.told ? 1u : 0u)
+        << u16::toUtf8(c.selectors) << markuptest::describe(messages);
+    EXPECT_EQ(count(messages, maskOutsetEquivalent), c.told ? 1u : 0u)
+        << u16::toUtf8(c.selectors) << markuptest::describe(messages);
+  }
+}
+
+TEST_F(PropertyNotes, HtmlAlternativesNoteNamesTheHtmlCase) {
+  const auto messages = sheet(u"div { mask: url(#m) }");
+  const auto notes = markuptest::containing(messages, u"If the \"mask\" property applies to any HTML elements");
+  EXPECT_EQ(notes.size(), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(PropertyNotes, HtmlAlternativesOfAStyleAttributeGoByItsElement) {
+  const auto onRect = check(u"<!DOCTYPE html><html><head><title>t</title></head><body>"
+                            u"<svg><rect style=\"mask: url(#m)\"/></svg></body></html>");
+  EXPECT_EQ(count(onRect, maskAlternatives), 0u) << markuptest::describe(onRect);
+  const auto onDiv = check(u"<!DOCTYPE html><html><head><title>t</title></head><body>"
+                           u"<div style=\"mask: url(#m)\"></div></body></html>");
+  EXPECT_EQ(count(onDiv, maskAlternatives), 1u) << markuptest::describe(onDiv);
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 // The questions the value checks ask of the rule a declaration stands in, on rules read from a style element.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/css/css_text_fixture.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
@@ -77,6 +81,115 @@ TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
   EXPECT_TRUE(nested->hasAncestorWithIdInList());
   EXPECT_EQ(nested->parentRule->nestedRules.size(), 1u);
   EXPECT_FALSE(nested->parentRule->hasAncestorWithIdInList());
+}
+
+} // namespace
+
+namespace {
+
+class SheetModelMarks : public SheetModel {
+protected:
+  // A rule whose selectors the second pass has checked.
+  StyleDeclarationBlock &checkedRule(std::u16string_view css) {
+    StyleDeclarationBlock &made = rule(css);
+    checker().checkCollectedDeclarations();
+    return made;
+  }
+};
+
+TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
+  StyleDeclarationBlock &generated =
+      checkedRule(u"p::before, a:visited { color: red }\ndialog::backdrop { background-color: black }");
+  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds[0];
+  // What one compound's check records is the whole rule's: the other selector's compound reads it too.
+  EXPECT_TRUE(visited.usesBefore());
+  EXPECT_FALSE(visited.usesAfter());
+  EXPECT_TRUE(generated.wordA & StyleDeclarationBlock::VisitedUsed);
+  EXPECT_FALSE(generated.wordA & StyleDeclarationBlock::BackdropUsed);
+
+  const StyleDeclarationBlock &backdrop = *checker().rules.back();
+  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds[0];
+  EXPECT_TRUE(backdrop.wordA & StyleDeclarationBlock::BackdropUsed);
+  EXPECT_FALSE(dialog.usesBefore());
+  EXPECT_FALSE(dialog.isMarked());
+  EXPECT_FALSE(dialog.inTypeQuietList());
+  EXPECT_FALSE(dialog.inSelectorFunctionArgument());
+}
+
+TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
+  StyleSelectorSimple alone(nullptr, StyleText(source(u"p")));
+  alone.markBefore();
+  alone.markAfter();
+  EXPECT_FALSE(alone.usesBefore());
+  EXPECT_FALSE(alone.usesAfter());
+  EXPECT_FALSE(alone.isMarked());
+
+  StyleDeclarationBlock block;
+  StyleSelectorComplex complex(&block, StyleText(source(u"p")));
+  StyleSelectorSimple inRule(&complex, StyleText(source(u"p")));
+  inRule.markAfter();
+  EXPECT_TRUE(inRule.usesAfter());
+  block.setRequestFlags(4); // the argument of ::slotted()
+  EXPECT_TRUE(inRule.inTypeQuietList());
+  block.wordB |= StyleDeclarationBlock::AmpRuntime;
+  EXPECT_TRUE(inRule.isMarked());
+}
+
+} // namespace
+
+namespace {
+
+class SheetModelCompaction : public SheetModel {};
+
+// The answers of every question of the rule model, in one text.
+std::string answersOf(const StyleDeclarationBlock &rule) {
+  std::string out;
+  auto add = [&](int64_t n) { out += std::to_string(n) + ","; };
+  add(rule.mayMatchElement(u"img"));
+  add(rule.targetsElement(u"div"));
+  add(rule.findPseudoClassSelector(u"hover"));
+  add(static_cast<int64_t>(rule.countInvalidSelectors()));
+  add(rule.hasAncestorWithIdInList());
+  add(rule.findPropertyIndex(u"color"));
+  add(rule.findPlainProperty(u"width"));
+  for (const char16_t *name : {u"a", u"b", u"x"}) {
+    const StyleToken *cls = rule.findClassName(name);
+    const StyleToken *id = rule.findIdName(name);
+    out += csstest::utf8(cls ? cls->text() : u"-") + csstest::utf8(id ? id->text() : u"-");
+  }
+  for (const auto &complex : rule.complexSelectors) {
+    out += "|" + csstest::utf8(complex->text.view());
+    for (const StyleToken &combinator : complex->combinators) out += "[" + csstest::utf8(combinator.text()) + "]";
+    for (const auto &compound : complex->compounds) {
+      out += " " + csstest::utf8(compound->namespacePrefix.text()) + "|" + csstest::utf8(compound->typeSelector.text());
+      for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
+        for (const StyleToken &part : *list) out += "," + csstest::utf8(part.text());
+      for (const StyleAttributeSelector &attribute : compound->attributes)
+        out += "[" + csstest::utf8(attribute.name.text()) + csstest::utf8(attribute.op.text()) +
+               csstest::utf8(attribute.value.text()) + "]";
+    }
+  }
+  for (const StyleObject *declaration : rule.declarations)
+    out += ";" + csstest::utf8(declaration->name.text()) + ":" + csstest::utf8(declaration->value.text());
+  return out;
+}
+
+TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
+  rule(u"#a, .b { .c > img.x:hover::before, svg|rect[href^=\"#\\61 \"] + div { color: red; width: 1px } }\n"
+       u"p.a.b.x#x:not(.y) ~ img, * { *width: 2px; COLOR: blue }\n"
+       u"@media screen { a:focus, a:hover { color: green } }\n");
+  std::vector<std::string> before;
+  for (const auto &made : checker().rules) before.push_back(answersOf(*made));
+  for (const auto &made : checker().rules) made->shrinkToFit();
+  ASSERT_EQ(before.size(), checker().rules.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    const StyleDeclarationBlock &shrunk = *checker().rules[i];
+    EXPECT_EQ(answersOf(shrunk), before[i]) << i;
+    EXPECT_EQ(shrunk.declarations.capacity(), std::max<size_t>(shrunk.declarations.size(), 4)) << i; // 4 inline
+    for (const auto &complex : shrunk.complexSelectors)
+      for (const auto &compound : complex->compounds)
+        EXPECT_EQ(compound->classes.capacity(), compound->classes.size()) << i;
+  }
 }
 
 } // namespace

@@ -66,4 +66,32 @@ TEST(StyleList, OwningElementsAndAnElementOfTheListItself) {
   EXPECT_TRUE(list.empty());
 }
 
+TEST(StyleList, ShrinksToItsElementsOrItsInlineRoom) {
+  struct Case {
+    size_t count;   // elements added
+    size_t kept;    // elements left before the shrink
+    size_t capacity; // after it (inline room 2)
+  };
+  for (const Case c : {Case{0, 0, 2}, Case{2, 2, 2}, Case{3, 3, 3}, Case{9, 5, 5}, Case{9, 2, 2}, Case{5, 0, 2}}) {
+    StyleList<std::string, 2> list;
+    for (size_t i = 0; i < c.count; ++i) list.push_back(std::string(40, static_cast<char>('a' + i)));
+    while (list.size() > c.kept) list.pop_back();
+    list.shrinkToFit();
+    EXPECT_EQ(list.capacity(), c.capacity) << c.count << " " << c.kept;
+    ASSERT_EQ(list.size(), c.kept);
+    for (size_t i = 0; i < c.kept; ++i) EXPECT_EQ(list[i], std::string(40, static_cast<char>('a' + i)));
+    list.push_back(std::string(40, 'z')); // it grows again from there
+    EXPECT_EQ(list.back(), std::string(40, 'z'));
+  }
+  StyleList<std::unique_ptr<int>> heapOnly;
+  for (int i = 0; i < 3; ++i) heapOnly.push_back(std::make_unique<int>(i));
+  heapOnly.shrinkToFit();
+  EXPECT_EQ(heapOnly.capacity(), 3u);
+  EXPECT_EQ(*heapOnly[2], 2);
+  heapOnly.clear();
+  heapOnly.shrinkToFit();
+  EXPECT_EQ(heapOnly.capacity(), 0u);
+  EXPECT_EQ(heapOnly.data(), nullptr);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // trees, the box-alignment positions, display, sizes, float and cursor images.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/css/css_value_checks.h"
 #include "engine/css/value_fixture.h"
 
@@ -305,6 +307,47 @@ TEST_F(OneLineProductions, AcceptedWholeValues) {
     StyleObject &object = value(c.name, c.text);
     const bool matched = c.production(object);
     EXPECT_EQ(matched && object.cursor == object.tokenCount(), c.whole) << csstest::utf8(c.text);
+  }
+}
+
+} // namespace
+
+namespace {
+
+class EasingCalls : public csstest::ValueTest {};
+
+// cubic-bezier() and steps() are taken only when the function text check finds the call with its parentheses in
+// order; the arguments of a call so found are checked (and reported) as before, and a call that is not well formed
+// gets no argument errors (only the parenthesis error of the value's first function test).
+TEST_F(EasingCalls, CallsMustBeWellFormed) {
+  constexpr int32_t noRightParenthesis = 2019070606;
+  struct Case {
+    const char16_t *text;
+    bool matched;
+    std::vector<int32_t> msgids; // the ids of the messages, in order
+  };
+  const Case cases[] = {
+      {u"ease-in", true, {}},
+      {u"cubic-bezier(0.1, 0.7, 1, 0.1)", true, {}},
+      {u"CUBIC-BEZIER(0,0,1,1)", true, {}},
+      {u"steps(4, jump-end)", true, {}},
+      {u"cubic-bezier(0, 0, 1)", true, {2024040200}}, // well formed: its checker reports the missing argument
+      {u"cubic-bezier(1.5, 0, 0.5, 1)", true, {-1, 2014120500}},
+      {u"cubic-bezier((0,0,1,1)", false, {noRightParenthesis}}, // an unbalanced parenthesis: not a call
+      {u"steps((2)", false, {noRightParenthesis}},
+      {u"'steps(2)'", false, {}}, // a string is no call, whatever it says
+      {u"\"cubic-bezier(0,0,1,1)\"", false, {}},
+      {u"cubic-bezier (0,0,1,1)", false, {}},
+      {u"-webkit-cubic-bezier(0,0,1,1)", false, {}},
+  };
+  for (const Case &c : cases) {
+    forget();
+    StyleObject &object = value(u"transition-timing-function", c.text);
+    EXPECT_EQ(StyleObject::matchEasingFunction(object), c.matched) << csstest::utf8(c.text);
+    EXPECT_EQ(object.cursor, c.matched ? 1u : 0u) << csstest::utf8(c.text);
+    std::vector<int32_t> ids;
+    for (const MsgRecord *m : fresh()) ids.push_back(m->msgid);
+    EXPECT_EQ(ids, c.msgids) << csstest::utf8(c.text);
   }
 }
 
