@@ -115,7 +115,7 @@ bool checkFontFaceSrc(StyleObject &object) {
 
 bool checkUnicodeRangeDescriptor(StyleObject &object) {
   return matchCommaList(object, StyleObject::matchUnicodeRange,
-                        u"<urange> value (like U+0001, U+0001-00ff, U+00??)");
+                        u"<urange> value (like U+0001, U+0001-00ff, U+00?\?)");
 }
 
 bool checkFontStyleDescriptor(StyleObject &object) {

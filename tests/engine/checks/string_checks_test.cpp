@@ -66,7 +66,9 @@ protected:
       const std::string label = std::to_string(c.flags) + ", " + std::to_string(c.number) + " on \"" +
                                 u16::toUtf8(c.text) + "\"";
       EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
-      if (c.variable) EXPECT_EQ(text(c.variable), c.value) << label;
+      if (c.variable) {
+        EXPECT_EQ(text(c.variable), c.value) << label;
+      }
     }
   }
 };
@@ -563,7 +565,9 @@ TEST_F(StringChecks, PolicyViewportAndPatternAnswers) {
     interpreter.variables.clear();
     const std::string label = std::to_string(c.number) + " on \"" + u16::toUtf8(c.text) + "\"";
     EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
-    if (c.variable && c.value) EXPECT_EQ(text(c.variable), c.value) << label;
+    if (c.variable && c.value) {
+      EXPECT_EQ(text(c.variable), c.value) << label;
+    }
   }
   check(0, 44, u"5");
   EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex44time"), 5);

@@ -290,7 +290,7 @@ TEST_F(DefaultValueNotes, LabelReferences) {
 TEST_F(DefaultValueNotes, AnIdWithWhiteSpaceGetsOneError) {
   const std::u16string body = u"<html lang=\"en\"><head><title>t</title></head><body>\n<p id=\"a b\">x</p>"
                               u"<p id=\"  \">z</p></body></html>\n";
-  for (const std::u16string prolog : {std::u16string(u"<!DOCTYPE html>\n"),
+  for (const std::u16string &prolog : {std::u16string(u"<!DOCTYPE html>\n"),
                                       std::u16string(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                                                      u"\"http://www.w3.org/TR/html4/strict.dtd\">\n")}) {
     const auto messages = check(prolog + body);

@@ -217,7 +217,9 @@ TEST_F(ValueTest, FontShorthandParts) {
     size_t errors = 0;
     for (const MsgRecord *m : store->messages) errors += m->msgid >= 2026012925 && m->msgid <= 2026012928;
     EXPECT_EQ(errors, c.id ? 1u : 0u) << msgtest::utf8(c.text);
-    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    if (c.id) {
+      EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    }
   }
   store->clear();
   StyleObject &only = value(u"font", u"12px");
@@ -268,7 +270,9 @@ TEST_F(ValueTest, FontSizes) {
     StyleObject &object = value(u"font-size", c.text);
     EXPECT_EQ(StyleObject::matchFontSize(object) && object.cursor == object.tokenCountOf(), c.accepted)
         << msgtest::utf8(c.text);
-    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    if (c.id) {
+      EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    }
   }
 }
 

@@ -26,7 +26,9 @@ TEST_F(ValueTest, GridLines) {
     EXPECT_EQ(object.matchGridLine(nullptr, nullptr) && object.cursor == object.tokenCountOf(), c.accepted)
         << msgtest::utf8(c.text);
     EXPECT_EQ(store->messages.size(), c.id ? 1u : 0u) << msgtest::utf8(c.text);
-    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    if (c.id) {
+      EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    }
   }
   // auto 2: auto is a line of its own, the 2 is left over.
   StyleObject &autoTwo = value(u"grid-column", u"auto 2");

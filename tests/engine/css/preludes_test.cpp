@@ -141,7 +141,9 @@ TEST_F(ValueTest, AnchoredQueries) {
     StyleObject &object = value(u"anchored", c.text);
     EXPECT_EQ(object.matchAnchoredQuery(), c.accepted) << msgtest::utf8(c.text);
     EXPECT_EQ(store->messages.size(), c.id ? 1u : 0u) << msgtest::utf8(c.text);
-    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    if (c.id) {
+      EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+    }
   }
   StyleObject &mixed = value(u"anchored", u"(fallback: top) and (fallback: none) or (fallback: --a)");
   store->clear();

@@ -352,8 +352,9 @@ TEST_F(ContextSelectors, KeyframeSelectors) {
     check(c.selector, 24);
     for (int32_t id : {2013032506, 2025020401, 233})
       EXPECT_EQ(given(id).size(), id == c.id ? 1u : 0u) << msgtest::utf8(c.selector) << " " << id;
-    if (c.id == 233)
+    if (c.id == 233) {
       EXPECT_EQ(text(given(233).at(0)), "Should this be 0% instead? The \"50\" keyframe selector is invalid.");
+    }
   }
 }
 

@@ -17,7 +17,9 @@ protected:
     StyleObject &object = value(name, text);
     const bool result = production(object);
     if (left) *left = object.tokenCount() - object.cursor;
-    if (!result) EXPECT_EQ(object.cursor, 0u) << msgtest::utf8(text);
+    if (!result) {
+      EXPECT_EQ(object.cursor, 0u) << msgtest::utf8(text);
+    }
     return result;
   }
 };
@@ -89,7 +91,9 @@ TEST_F(ValueProductions, DisplayForms) {
   for (const Case &c : cases) {
     uint64_t left = 99;
     EXPECT_EQ(accepts(StyleObject::matchDisplay, u"display", c.text, &left), c.matches) << msgtest::utf8(c.text);
-    if (c.matches) EXPECT_EQ(left, 0u) << msgtest::utf8(c.text);
+    if (c.matches) {
+      EXPECT_EQ(left, 0u) << msgtest::utf8(c.text);
+    }
   }
   EXPECT_TRUE(fresh().empty()); // none of these takes a note without the legacy option or accessibility checking
 }
@@ -229,7 +233,9 @@ TEST_F(SmallValues, AlphaValueRangesAndForms) {
     forget();
     StyleObject &object = value(u"opacity", c.text);
     EXPECT_EQ(StyleObject::matchAlphaValue(object), c.matches) << csstest::utf8(c.text);
-    if (c.note) EXPECT_EQ(withId(c.note).size(), 1u) << csstest::utf8(c.text);
+    if (c.note) {
+      EXPECT_EQ(withId(c.note).size(), 1u) << csstest::utf8(c.text);
+    }
     EXPECT_TRUE(withId(2022111101).empty()) << csstest::utf8(c.text); // without the legacy option
   }
 }
