@@ -5,6 +5,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -15,7 +16,7 @@
 
 using values::HelpAddress;
 using values::helpAddress;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -57,7 +58,7 @@ bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8
 } // namespace
 
 void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &number) {
-  if (quiet(value) || !isAccessibilityOn()) return;
+  if (isQuiet(value) || !isAccessibilityOn()) return;
   if (incrementCounter(u"css_line_height_too_small_acc_msgcount") > 3) return;
   StrStore text(u"Use a minimum value of 1.5 for \"line-height\" for main paragraph content. Lower values may cause "
                 u"content to be difficult to read for people with cognitive concerns such as dyslexia.");
@@ -89,7 +90,7 @@ bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
 
 void StyleObject::addOutlineNoneNote(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
-  if (!checker || quiet(*this)) return;
+  if (!checker || isQuiet(*this)) return;
   if (blockUsesPseudoClass(u"focus") && checker->addFocusOutlineNote(token)) return;
   static constexpr const char16_t *removal =
       u"Removing the browser's default focus style may be harmful for accessibility. ||The default focus style can "
@@ -176,7 +177,7 @@ void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
 }
 
 void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
-  if (quiet(value) || !isAccessibilityOn() || !isWcag20On() || !levelAA(*this)) return;
+  if (isQuiet(value) || !isAccessibilityOn() || !isWcag20On() || !levelAA(*this)) return;
   static constexpr const char16_t *images[] = {u"img", u""};
   if (value.ruleSubjectsAllNamed(images)) return;
   if (incrementCounter(u"numcssabsunitsforblock_msgcount") > 3) return;
@@ -192,7 +193,7 @@ void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
 }
 
 void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
-  if (!isAccessibilityOn() || quiet(arguments) || !wcag21(*this) || !isWcag20On() || !levelAA(*this)) return;
+  if (!isAccessibilityOn() || isQuiet(arguments) || !wcag21(*this) || !isWcag20On() || !levelAA(*this)) return;
   StyleObject &outer = value_level::outermost(arguments);
   if (outer.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments)) return;
   const std::u16string_view name = outer.name.text();
@@ -229,7 +230,7 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
 
 void StyleObject::addScaleAnimationNote() {
   StyleChecker *checker = getStyleChecker();
-  if (!checker || quiet(*this) || !checker->isAccessibilityOn() || !wcag21(*checker) || !checker->isWcag20On() ||
+  if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !wcag21(*checker) || !checker->isWcag20On() ||
       !levelAAA(*checker))
     return;
   if (checker->incrementCounter(u"css_scale_func_WCAG21_233_msgcount") > 3) return;

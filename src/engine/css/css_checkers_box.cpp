@@ -2,6 +2,7 @@
 // the column, contain, cursor, direction and gap properties, and of fill, filter, flex, float and flow; with the
 // dispatch's routines of width, height, display and float.
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
@@ -19,6 +20,7 @@ using css_checker_notes::sendCounted;
 
 namespace {
 
+using value_common::isQuiet;
 using values::cssPropertyIdOf;
 
 constexpr uint32_t nonNegative = 0x1000000;
@@ -26,7 +28,6 @@ constexpr uint32_t positiveInteger = 0x9000004;
 constexpr uint32_t acceptedUnchecked = StyleObject::NotCheckable;
 constexpr const char16_t *techniqueC27Address = u"https://www.w3.org/TR/WCAG20-TECHS/C27.html";
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
 
 StyleToken *keywordAt(StyleObject &object, std::initializer_list<const char16_t *> words) {
@@ -66,7 +67,7 @@ bool checkBoxDecorationBreakValue(StyleObject &object) { return keywords(object,
 bool checkOrderValue(StyleObject &object) {
   if (!object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr)) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"order")) return true;
+  if (isQuiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"order")) return true;
   if (!checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
   StrStore text;
   text.appendText(u"Using the \"order\" property may create a disconnect between the visual presentation of content "
@@ -92,20 +93,20 @@ bool checkBreakInsideValue(StyleObject &object) {
 bool checkCaptionSideValue(StyleObject &object) {
   if (keywords(object, {u"top", u"bottom"})) return true;
   if (StyleToken *token = keywordAt(object, {u"left", u"right", u"top-outside", u"bottom-outside"})) {
-    if (!quiet(object))
+    if (!isQuiet(object))
       keywordNote(object, *token, 2020091805, 0x103, 50, 3, u"css_caption_side_top_bottom_outside_nonstandard_msgcount",
                   u"\"left\", \"right\", \"top-outside\" and \"bottom-outside\"",
                   u"are non-standard. These values have limited or no support.", u"caption-side outside");
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"})) {
-    if (!quiet(object))
+    if (!isQuiet(object))
       keywordNote(object, *token, 2020091804, 3, 5, 3, u"css_caption_side_inline_values_compat_msgcount",
                   u"\"inline-start\" and \"inline-end\"", u"have limited or no support.", nullptr);
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"block-start", u"block-end"})) {
-    if (!quiet(object))
+    if (!isQuiet(object))
       keywordNote(object, *token, 2024040900, 3, 5, 3, u"css_caption_side_block_values_compat_msgcount",
                   u"\"block-start\" and \"block-end\"", u"have limited or no support.", nullptr);
     return true;
@@ -141,7 +142,7 @@ bool checkClearValue(StyleObject &object) {
   StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"});
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (!quiet(object) && checker && checker->legacyMessages())
+  if (!isQuiet(object) && checker && checker->legacyMessages())
     keywordNote(object, *token, 2020091802, 3, 5, 1, u"css_clear_inline_values_compat_msgcount",
                 u"\"inline-start\" and \"inline-end\"", u"are gaining support but may not yet be widely supported.",
                 u"clear inline-");
@@ -190,7 +191,7 @@ bool checkContentValue(StyleObject &object) {
   }
   const bool accessibility = !blankOnly && !isWord(first, u"none");
   const bool matched = keywords(object, {u"none", u"normal"}) || object.matchContentValue();
-  if (quiet(object)) return matched;
+  if (isQuiet(object)) return matched;
   if (checker->legacyMessages()) {
     StrStore text;
     text.appendText(u"The \"");
@@ -319,7 +320,7 @@ bool checkCursorValue(StyleObject &object) {
     ++images;
     StyleToken *comma = object.tokenAtCursor();
     if (!comma || comma->isQuoted() || comma->text() != u",") {
-      if (!quiet(object)) {
+      if (!isQuiet(object)) {
         StrStore text;
         text.appendText(u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword "
                         u"value.");
@@ -340,7 +341,7 @@ bool checkCursorValue(StyleObject &object) {
                         u"-moz-zoom-in", u"-moz-zoom-out", u"-moz-grab", u"-moz-grabbing"}))
     return true;
   if (StyleToken *hand = keywordAt(object, {u"hand"})) {
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       StrStore text;
       text.appendText(u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use "
                       u"the standard \"pointer\" value instead.");
@@ -349,7 +350,7 @@ bool checkCursorValue(StyleObject &object) {
     }
     return true;
   }
-  if (!quiet(object) && !object.usesSubstitution()) {
+  if (!isQuiet(object) && !object.usesSubstitution()) {
     StrStore text;
     text.appendText(u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, "
                     u"text, *-resize, etc.).");
@@ -366,7 +367,7 @@ bool checkCursorValue(StyleObject &object) {
 bool checkDirectionValue(StyleObject &object) {
   if (!keywords(object, {u"ltr", u"rtl"})) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"direction")) return true;
+  if (isQuiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"direction")) return true;
   StrStore text;
   text.appendText(u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the "
                   u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
@@ -386,7 +387,7 @@ bool checkColumnFillValue(StyleObject &object) {
   if (!found) return false;
   ++object.cursor;
   object.syncTextPosition();
-  if (!quiet(object) && isWord(token, u"balance-all")) {
+  if (!isQuiet(object) && isWord(token, u"balance-all")) {
     StrStore text;
     text.appendText(u"The \"balance-all\" value for the \"");
     text.appendChars(object.name.text().data(), object.name.text().size());
@@ -441,7 +442,7 @@ bool checkContainerValue(StyleObject &object) {
   if (!slash || slash->isQuoted() || slash->text() != u"/") return true;
   ++object.cursor;
   if (checkContainerTypeValue(object)) return true;
-  if (!quiet(object))
+  if (!isQuiet(object))
     if (StyleChecker *checker = object.getStyleChecker()) {
       StrStore text;
       text.appendText(u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | "
@@ -470,7 +471,7 @@ bool checkContentVisibilityValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!keywords(object, {u"visible", u"auto", u"hidden"})) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
+  if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
   StrStore text;
   text.appendText(u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when "
                   u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
@@ -585,7 +586,7 @@ bool checkFillOpacityValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0x40000, nullptr))
     return false;
-  if (quiet(object) || token->isQuoted() || token->text().empty() || token->text().back() != u'%') return true;
+  if (isQuiet(object) || token->isQuoted() || token->text().empty() || token->text().back() != u'%') return true;
   StyleChecker *checker = object.getStyleChecker();
   StrStore text;
   text.appendText(u"The \"");
@@ -679,7 +680,7 @@ bool checkFlexDirectionValue(StyleObject &object) {
   StyleToken *token = keywordAt(object, {u"row-reverse", u"column-reverse"});
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker || !checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
+  if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
   StrStore text;
   text.appendText(u"Using the \"row-reverse\" or \"column-reverse\" value will create a disconnect between the visual "
                   u"presentation of content and DOM order, which could adversely affect navigation [A, 1.3.2; C27] "

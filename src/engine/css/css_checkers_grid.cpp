@@ -1,6 +1,7 @@
 // The value checkers of the grid properties, gap, the footnote properties, hanging-punctuation,
 // high-contrast-adjust and hyphenate-character.
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
@@ -15,12 +16,12 @@ using css_checker_notes::sendCounted;
 
 namespace {
 
+using value_common::isQuiet;
 using values::cssPropertyIdOf;
 
 constexpr uint32_t nonNegative = 0x1000000;
 constexpr uint8_t msPrefix = 5;
 
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
 
 bool acceptUnchecked(StyleObject &object) {
@@ -92,7 +93,7 @@ constexpr const char16_t *gridLineExpected =
     u"<custom-ident> ] ]\".";
 
 void gridError(StyleObject &object, const StyleToken &at, int32_t id, uint32_t type, const char16_t *text) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return;
   StrStore message;
@@ -101,7 +102,7 @@ void gridError(StyleObject &object, const StyleToken &at, int32_t id, uint32_t t
 }
 
 void sameLineNote(StyleObject &object, int32_t id, const char16_t *which) {
-  if (quiet(object)) return;
+  if (isQuiet(object)) return;
   StrStore text;
   text.appendText(u"The value for the \"");
   text.appendChars(object.name.text().data(), object.name.text().size());
@@ -211,7 +212,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
   if (object.matchKeyword(u"subgrid")) {
     while (StyleObject::matchLineNames(object)) {
     }
-    if (checker && checker->legacyMessages() && !quiet(object)) {
+    if (checker && checker->legacyMessages() && !isQuiet(object)) {
       StrStore text;
       text.appendText(u"The \"subgrid\" value is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"grid subgrid");
@@ -221,7 +222,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
     return true;
   }
   if (object.matchKeyword(u"masonry")) {
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       StrStore text;
       text.appendText(u"The experimental \"masonry\" value for the \"");
       text.appendChars(object.name.text().data(), object.name.text().size());
@@ -238,7 +239,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
   const bool trackList = StyleObject::matchTrackList(object);
   object.contextFlags = savedContext;
   if (trackList) {
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       object.cursor = start;
       StyleObject::matchTrackList(object);
     }

@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -11,7 +12,7 @@
 #include "engine/values/message_notes.h"
 
 using value_level::isWord;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -174,7 +175,7 @@ bool checkInitialLetterValue(StyleObject &object) {
   if (keywordFirst) {
     ++object.cursor;
     if (!object.tokenAtCursor()) {
-      if (quiet(object)) {
+      if (isQuiet(object)) {
         object.cursor = start;
         return false;
       }
@@ -193,7 +194,7 @@ bool checkInitialLetterValue(StyleObject &object) {
   }
   ++object.cursor;
   if (value < 1) {
-    if (quiet(object)) {
+    if (isQuiet(object)) {
       object.cursor = start;
       return false;
     }
@@ -211,7 +212,7 @@ bool checkInitialLetterValue(StyleObject &object) {
         double whole = 0;
         tokenNumber(*second, 0x80C, whole);
         if (whole < 1) {
-          if (quiet(object)) {
+          if (isQuiet(object)) {
             object.cursor = start;
             return false;
           }
@@ -219,7 +220,7 @@ bool checkInitialLetterValue(StyleObject &object) {
                                        StrStore(u"This <integer> value for \"initial-letter\" must be 1 or greater."),
                                        StyleObject::messageLocationOf(*second));
         }
-      } else if (!quiet(object)) {
+      } else if (!isQuiet(object)) {
         ++object.cursor;
         value_level::addValueMessage(object, 2026012937, true, 16, 64,
                                      StrStore(u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."),
@@ -255,7 +256,7 @@ bool checkInterestDelayStartValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (!token || !checker) return false;
   uint32_t flags = 0;
-  if (!checker->isStyleTime(&object, *token, &flags, quiet(object) ? 0 : 1, 0)) return false;
+  if (!checker->isStyleTime(&object, *token, &flags, isQuiet(object) ? 0 : 1, 0)) return false;
   ++object.cursor;
   object.syncTextPosition();
   return true;
@@ -306,7 +307,7 @@ bool checkJustifyContentValue(StyleObject &object) {
       StyleObject::matchOverflowPosition(object);
     }
   }
-  if (quiet(object)) return true;
+  if (isQuiet(object)) return true;
   uint64_t at = 0;
   if (object.findTokenInRange(u"baseline", start, object.cursor, &at) && at < object.cursor) {
     const StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
@@ -357,7 +358,7 @@ bool checkJustifyItemsValue(StyleObject &object) {
   if (StyleObject::matchBaselinePosition(object) || StyleObject::matchAnchorCenter(object)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"auto")) {
-    if (quiet(object)) return false;
+    if (isQuiet(object)) return false;
     value_level::addValueMessage(object, 2019021800, false, 16, 64,
                                  StrStore(u"Use \"legacy\" instead of \"auto\"; \"justify-items: auto\" has been "
                                           u"renamed to \"justify-items: legacy\"."),
@@ -398,7 +399,7 @@ bool checkPlaceContentValue(StyleObject &object) {
   object.cursor = end;
   object.syncTextPosition();
   if (both) return true;
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     StrStore text = nameNote(object, u"When only one value is provided for the \"",
                              u"\" property, it must be a valid value for both \"align-content\" and "
                              u"\"justify-content\".");

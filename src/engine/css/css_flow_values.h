@@ -57,8 +57,6 @@ bool wcagLevelAA(const StyleObject &object);
 bool wcagLevelAAA(const StyleObject &object);
 bool wcag21(const StyleObject &object);
 using value_common::isQuiet;
-// The quiet test under its older name (the colour and line stand-ins call it).
-inline bool quiet(const StyleObject &object) { return value_common::isQuiet(object); }
 
 // --- notes ---
 // "<name>" of the declaration as written.

@@ -6,6 +6,7 @@
 
 #include "base/value_syntax.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
@@ -13,6 +14,8 @@
 #include "engine/values/help_addresses.h"
 
 namespace value_level {
+
+using value_common::isQuiet;
 
 bool isWord(const StyleToken *token, std::u16string_view keyword) {
   return token && !token->isQuoted() && token->length() == keyword.size() &&
@@ -46,7 +49,7 @@ void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uin
 
 bool countWithin(StyleObject &object, std::u16string_view counter, int64_t limit) {
   StyleChecker *checker = object.getStyleChecker();
-  if (!checker || quiet(object)) return false;
+  if (!checker || isQuiet(object)) return false;
   return checker->incrementCounter(counter) <= limit;
 }
 
@@ -91,8 +94,6 @@ bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback eleme
   list.styleObject = &object;
   return list.match();
 }
-
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
 StyleObject &outermost(StyleObject &object) {
   StyleObject *at = &object;

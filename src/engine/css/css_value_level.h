@@ -26,7 +26,6 @@ bool countWithin(StyleObject &object, std::u16string_view counter, int64_t limit
 bool extraInformation(StyleObject &object);
 bool legacyNotes(StyleObject &object);
 bool legacyOrBefore2027(StyleObject &object);
-bool quiet(const StyleObject &object);
 // A number text (parseNumberEx syntax with flags) and its value; false when the text is none.
 bool numberOfText(std::u16string_view text, uint32_t flags, double &value);
 // One run of the list matcher with a callback element (mode 1 comma list, 2 space list).

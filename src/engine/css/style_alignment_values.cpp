@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -12,7 +13,7 @@
 #include "engine/values/message_notes.h"
 
 using value_level::isWord;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -55,7 +56,7 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
       break;
     }
   }
-  if (edge && !baseline && !quiet(object)) {
+  if (edge && !baseline && !isQuiet(object)) {
     StrStore text(u"Expected \"");
     text.appendUnicodeString(edge->text()).appendText(u" baseline\" here (the \"baseline\" keyword is missing).");
     value_level::addValueMessage(object, 2023030703, false, 16, 64, text, messageLocationOf(*edge));
@@ -80,7 +81,7 @@ bool StyleObject::matchContentPosition(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (object.matchKeywordIn(contentPositions)) return true;
-  if (!quiet(object)) {
+  if (!isQuiet(object)) {
     if (propertyIs(object, u"align-content") && (isWord(token, u"left") || isWord(token, u"right")))
       reportDoesNotTake(object, u"align-content", u"\"left\" and \"right\"", 2022121102, *token);
     else if (propertyIs(object, u"justify-content") && isWord(token, u"baseline"))
@@ -93,7 +94,7 @@ bool StyleObject::matchSelfPosition(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (object.matchKeywordIn(selfPositions)) return true;
-  if (!quiet(object) && (isWord(token, u"left") || isWord(token, u"right"))) {
+  if (!isQuiet(object) && (isWord(token, u"left") || isWord(token, u"right"))) {
     if (propertyIs(object, u"align-items"))
       reportDoesNotTake(object, u"align-items", u"\"left\" and \"right\"", 2022121101, *token);
     else if (propertyIs(object, u"align-self"))
@@ -123,7 +124,7 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
   const StyleToken *overflowToken = overflow ? &object.tokens[start] : nullptr;
   const bool position =
       object.matchKeyword(u"left") || object.matchKeyword(u"right") || matchSelfPosition(object);
-  if (quiet(object)) {
+  if (isQuiet(object)) {
     if (!position) object.cursor = start;
     return position;
   }
@@ -161,7 +162,7 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
 bool StyleObject::expectKeyword(const char16_t *keyword, size_t length) {
   if (matchKeyword(keyword, length)) return true;
   StyleToken *token = tokenAtCursor();
-  if (token && !quiet(*this)) {
+  if (token && !isQuiet(*this)) {
     StrStore text(u"Expected '");
     text.appendChars(keyword, length).appendText(u"' here.");
     value_level::addValueMessage(*this, 2026012938, true, 16, 16, text, messageLocationOf(*token));

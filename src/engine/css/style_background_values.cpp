@@ -5,6 +5,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -15,7 +16,7 @@
 #include "engine/values/message_notes.h"
 
 using value_level::isWord;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -44,7 +45,7 @@ bool matchLayerImage(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (!token || token->isQuoted() || !checker) return false;
   if (token->isFunctionNamed(u"url")) return object.matchFunction(u"url");
-  if (!checker->isStyleImageFunction(object, *token, quiet(object) ? 0 : 1)) return false;
+  if (!checker->isStyleImageFunction(object, *token, isQuiet(object) ? 0 : 1)) return false;
   ++object.cursor;
   object.syncTextPosition();
   return true;
@@ -141,7 +142,7 @@ bool StyleObject::matchBgPositionAndSize(StyleObject &object) {
     object.syncTextPosition();
     return true;
   }
-  if (quiet(object)) {
+  if (isQuiet(object)) {
     object.cursor = before;
   } else {
     value_level::addValueMessage(object, 2023031301, false, 16, 64,
@@ -199,7 +200,7 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
     } else {
       StyleToken *at = object.tokenAtCursor();
       StyleChecker *checker = object.getStyleChecker();
-      if (quiet(object) || !at || isComma(at) || (checker && checker->checkVarUsage(object))) break;
+      if (isQuiet(object) || !at || isComma(at) || (checker && checker->checkVarUsage(object))) break;
       const uint64_t here = object.cursor;
       const StyleToken &where = *at;
       const StyleToken *ignored = nullptr;
@@ -235,7 +236,7 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
     }
   }
   StyleToken *next = object.tokenAtCursor();
-  if ((object.contextFlags & FinalBgLayerSeen) && !quiet(object) && isComma(next)) {
+  if ((object.contextFlags & FinalBgLayerSeen) && !isQuiet(object) && isComma(next)) {
     StrStore text(u"Additional background layers (which start at this comma) must not be specified after the "
                   u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value).");
     if (colourToken)
@@ -283,7 +284,7 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
   const bool strictLegacy = value_level::legacyNotes(object) && checker->strictCss();
   if (strictLegacy) object.addNonStandardValueNote(*token, 2023021702, 0);
   object.addBackgroundClipTextNote(token);
-  if (quiet(object)) {
+  if (isQuiet(object)) {
     if (strictLegacy) return false;
   } else if (value_level::legacyNotes(object) &&
              !(object.block && object.block->findProperty(u"-webkit-background-clip")) &&

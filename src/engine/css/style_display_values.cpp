@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -12,7 +13,7 @@
 
 using value_level::isWord;
 using value_level::isWordIn;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -56,7 +57,7 @@ void addFlexboxNote(StyleObject &object) {
 
 void noteMozillaValue(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (!checker || quiet(object)) return;
+  if (!checker || isQuiet(object)) return;
   const bool strict = checker->strictCss();
   if (!strict && object.engine &&
       checker->incrementCounter(u"css_display_dep_moz_stuff_value_used_msgcount") > 3)
@@ -77,7 +78,7 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
 
 void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (!checker || quiet(object)) return;
+  if (!checker || isQuiet(object)) return;
   const bool strict = checker->strictCss();
   const bool syntax2009 = isWordIn(&token, flexbox2009);
   const bool syntax2012 = isWord(&token, u"-ms-flexbox");
@@ -123,7 +124,7 @@ bool StyleObject::matchKeywordOf(const char16_t *const *keywords, const char16_t
 bool StyleObject::matchDisplayOutside(StyleObject &object) {
   const char16_t *matched = nullptr;
   if (!object.matchKeywordOf(outsideKeywords, &matched)) return false;
-  if (std::u16string_view(matched) == u"run-in" && !quiet(object)) {
+  if (std::u16string_view(matched) == u"run-in" && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->incrementCounter(u"css_display_run_in_value_compat_msgcount") <= 3) {
       StrStore text(u"The \"run-in\" value for the \"");
@@ -139,7 +140,7 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
 
 void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
-  if (!checker || quiet(*this) || !engine) return;
+  if (!checker || isQuiet(*this) || !engine) return;
   const uint32_t doc = engine->docTypeFlags;
   const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
   if (checker->isAccessibilityOn() && rubyMarkup && (engine->documentMode & 3) == 0 &&
@@ -201,7 +202,7 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeyword(u"contents")) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (checker && checker->isAccessibilityOn() && !quiet(object) &&
+  if (checker && checker->isAccessibilityOn() && !isQuiet(object) &&
       checker->incrementCounter(u"css_display_box_contents_access_msgcount") <= 1) {
     StrStore text(u"Due to incorrect behavior, some browsers will remove any element with a display value of "
                   u"\"contents\" from the accessibility tree.");

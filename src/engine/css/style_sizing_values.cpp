@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -11,7 +12,7 @@
 #include "engine/values/message_notes.h"
 
 using value_level::isWord;
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -27,7 +28,7 @@ bool isProperty(const StyleObject &object, std::u16string_view name) {
 
 void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
-  if (!checker || quiet(object)) return;
+  if (!checker || isQuiet(object)) return;
   const bool widthLike = isProperty(object, u"width") || isProperty(object, u"logical-width");
   const Location where = StyleObject::messageLocationOf(token);
   if (isWord(&token, u"intrinsic")) {
@@ -90,7 +91,7 @@ bool StyleObject::matchFloat(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeywordIn(logical)) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (checker && !quiet(object) && checker->incrementCounter(u"css_float_inline_values_compat_msgcount") == 1) {
+  if (checker && !isQuiet(object) && checker->incrementCounter(u"css_float_inline_values_compat_msgcount") == 1) {
     StrStore text(u"The \"inline-start\" and \"inline-end\" values for the \"");
     text.appendUnicodeString(object.name.text())
         .appendText(u"\" property are gaining support but may not yet be widely supported.");
@@ -110,9 +111,9 @@ bool StyleObject::matchCursorImage(StyleObject &object) {
   if (!image->isQuoted() && image->isFunctionNamed(u"url")) taken = object.matchFunction(u"url");
   if (!taken && object.tokenCount() > 0) taken = object.matchFunction(u"image-set");
   if (!taken) {
-    if (image->isQuoted() || !checker->isStyleImageFunction(object, *image, quiet(object) ? 0 : 1)) return false;
+    if (image->isQuoted() || !checker->isStyleImageFunction(object, *image, isQuiet(object) ? 0 : 1)) return false;
     ++object.cursor;
-    if (!quiet(object) && checker->incrementCounter(u"css_cursor_image_compat_msgcount") == 1) {
+    if (!isQuiet(object) && checker->incrementCounter(u"css_cursor_image_compat_msgcount") == 1) {
       StrStore text(u"Some browsers may not support an <image> value here (but all recent browsers should support "
                     u"\"<url> | <url-set>\" here).");
       values::appendMessageLimitNote(text, 1);
@@ -122,7 +123,7 @@ bool StyleObject::matchCursorImage(StyleObject &object) {
   constexpr uint32_t nonNegative = 0x1000000;
   if (object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
     if (!object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
-      if (!quiet(object)) {
+      if (!isQuiet(object)) {
         StrStore text(u"The \"");
         text.appendUnicodeString(object.name.text())
             .appendText(u"\" property has a missing or invalid <y> hotspot coordinate after the <x> coordinate.");

@@ -6,6 +6,7 @@
 #include "base/value_syntax.h"
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -13,7 +14,7 @@
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
 
-using value_level::quiet;
+using value_common::isQuiet;
 
 namespace {
 
@@ -38,7 +39,7 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
   double value = 0;
   const Location where = token->isQuoted() ? Location() : messageLocationOf(*token);
   if (!token->isQuoted() && plainNumber(token->text(), value, false)) {
-    if (!quiet(object) && (value < 0 || value > 1) &&
+    if (!isQuiet(object) && (value < 0 || value > 1) &&
         value_level::countWithin(object, u"css_alpha_value_num_0to1_msgcount", 3)) {
       StrStore text(u"While opacity/<alpha-value> numbers less than 0.0 and greater than 1.0 are valid, the "
                     u"opacity/<alpha-value> will be clamped to the nearest number in the range [0.0,1.0].");
@@ -46,7 +47,7 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
       value_level::addValueMessage(object, 2022111102, false, 8, 46, text, where);
     }
   } else if (!token->isQuoted() && plainNumber(token->text(), value, true)) {
-    if (!quiet(object)) {
+    if (!isQuiet(object)) {
       if (value_level::legacyNotes(object) &&
           value_level::countWithin(object, u"css_alpha_value_percent_compat_msgcount", 3)) {
         StrStore text(u"Percentages for opacity/<alpha-value> values are not yet widely supported. Use a <number> "
@@ -77,7 +78,7 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   ++object.cursor;
   object.syncTextPosition();
   StyleChecker *checker = object.getStyleChecker();
-  if (quiet(object) || !checker) return true;
+  if (isQuiet(object) || !checker) return true;
   InterpreterW &in = checker->interpreter();
   const StrStore code{std::u16string(token->text())};
   const bool valid = checks::checkStringExRP(in, 0, 3, &code, nullptr) != 0;
