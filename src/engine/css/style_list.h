@@ -3,11 +3,14 @@
 // (begin, end, size, operator[], push_back, emplace_back) but keeps its first Inline elements inside the object
 // itself, and a list without inline room is a pointer and two counts (16 bytes) that allocates nothing while empty:
 // a sheet of many small rules makes one object per rule and per compound, most of whose lists hold no element or
-// one, and a heap block per list would cost more than the parts themselves.
+// one, and a heap block per list would cost more than the parts themselves. The blocks of a list that outgrows its
+// room come from the block pool (base/block_pool.h), freed with their size.
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
+
+#include "base/block_pool.h"
 
 namespace style_list_detail {
 
@@ -105,7 +108,11 @@ public:
   }
 
 private:
-  static T *allocate(uint32_t count) { return static_cast<T *>(::operator new(sizeof(T) * count)); }
+  static T *allocate(uint32_t count) { return static_cast<T *>(blockpool::allocate(sizeof(T) * count)); }
+  // Gives back the heap block (of capacity_ elements), if the list has one.
+  void freeBlock() {
+    if (onHeap()) blockpool::release(data_, sizeof(T) * capacity_);
+  }
   bool onHeap() const { return data_ != nullptr && capacity_ > Inline; }
   // Moves the elements into block and frees the old heap block (size_ stays).
   void moveInto(T *block) {
@@ -113,11 +120,11 @@ private:
       new (block + i) T(std::move(data_[i]));
       data_[i].~T();
     }
-    if (onHeap()) ::operator delete(data_);
+    freeBlock();
   }
   void release() {
     clear();
-    if (onHeap()) ::operator delete(data_);
+    freeBlock();
     data_ = room_.get();
     capacity_ = Inline;
   }
