@@ -147,12 +147,13 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
     uint64_t count = present ? 1 : 0;
     StyleToken combinator;
     while (scanCombinator(*complex, combinator)) {
-      const Location where = tokenLocation(combinator);
+      // The combinator's place, found only for a message about it.
+      const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
         error(c.messageId(idCombinatorInCompound), categoryParsing,
               u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
               u"combinators).",
-              where);
+              where());
       } else if (!present) {
         bool allowed = false;
         if (count == 0) {
@@ -163,12 +164,12 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         }
         if (!allowed)
           error(c.messageId(idMisplacedCombinator), categoryParsing,
-                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where);
+                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where());
       }
       if (combinator.text() == u"||" && c.incrementCounter(u"css_level4_columncombinatorused_msgcount") <= 3) {
         StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
         values::appendMessageLimitNote(message, 3);
-        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where);
+        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
       complex->combinators.push_back(combinator);
       present = parseSimple(*complex);
