@@ -3,14 +3,11 @@
 // (begin, end, size, operator[], push_back, emplace_back) but keeps its first Inline elements inside the object
 // itself, and a list without inline room is a pointer and two counts (16 bytes) that allocates nothing while empty:
 // a sheet of many small rules makes one object per rule and per compound, most of whose lists hold no element or
-// one, and a heap block per list would cost more than the parts themselves. The blocks of a list that outgrows its
-// room come from the block pool (base/block_pool.h), freed with their size.
+// one, and a heap block per list would cost more than the parts themselves.
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
-
-#include "base/block_pool.h"
 
 namespace style_list_detail {
 
@@ -108,11 +105,7 @@ public:
   }
 
 private:
-  static T *allocate(uint32_t count) { return static_cast<T *>(blockpool::allocate(sizeof(T) * count)); }
-  // Gives back the heap block (of capacity_ elements), if the list has one.
-  void freeBlock() {
-    if (onHeap()) blockpool::release(data_, sizeof(T) * capacity_);
-  }
+  static T *allocate(uint32_t count) { return static_cast<T *>(::operator new(sizeof(T) * count)); }
   bool onHeap() const { return data_ != nullptr && capacity_ > Inline; }
   // Moves the elements into block and frees the old heap block (size_ stays).
   void moveInto(T *block) {
@@ -120,11 +113,11 @@ private:
       new (block + i) T(std::move(data_[i]));
       data_[i].~T();
     }
-    freeBlock();
+    if (onHeap()) ::operator delete(data_);
   }
   void release() {
     clear();
-    freeBlock();
+    if (onHeap()) ::operator delete(data_);
     data_ = room_.get();
     capacity_ = Inline;
   }

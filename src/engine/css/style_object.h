@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/block_pool.h"
 #include "base/location.h"
 #include "base/str_store_ex.h"
 #include "engine/core/numbered_messages.h"
@@ -33,8 +32,7 @@ struct StyleValueRange;
 // whether it accepted them (see the file comment).
 using ValueCheckCallback = bool (*)(StyleObject &);
 
-// Its objects come from the block pool: a sheet makes one for every declaration, and they live until the run ends.
-class StyleObject : public StyleObjectView, public BlockPooled {
+class StyleObject : public StyleObjectView {
 public:
   // Bits of stateFlags.
   static constexpr uint32_t Accepted = 0x2;

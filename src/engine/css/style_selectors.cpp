@@ -141,7 +141,8 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleText &text = list.selectorText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
-    list.complexSelectors.push_back(std::make_unique<StyleSelectorComplex>(&list, text.sub(first, last)));
+    list.complexSelectors.push_back(
+        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, text.sub(first, last))));
     complex = list.complexSelectors.back().get();
     bool present = parseSimple(*complex);
     uint64_t count = present ? 1 : 0;
@@ -260,7 +261,7 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   }
   text.position = i;
   if (i == first) return false;
-  auto simple = std::make_unique<StyleSelectorSimple>(&complex, text.sub(first, i));
+  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
   StyleSelectorSimple *made = simple.get();
   if (!complex.compounds.empty()) complex.compounds.back()->next = made;
   complex.compounds.push_back(std::move(simple));
