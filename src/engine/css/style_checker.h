@@ -24,6 +24,7 @@
 #include "engine/css/css_grammar_tree.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/style_arena.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -230,6 +231,8 @@ public:
   uint32_t colourNesting = 0;
 
   // --- the run state -----------------------------------------------------------------------------------------------
+  // The room of the rule objects and their selectors (declared before rules: it outlives them).
+  StyleArena modelArena;
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
   std::vector<std::unique_ptr<StyleObject>> stylesarray;
   // The rule objects in creation order.

@@ -92,6 +92,15 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
 bool StyleChecker::skipComments(StyleText &text, uint32_t flags) { return skipComments(nullptr, text, nullptr, flags); }
 
 bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags) {
+  // Most calls stand at a unit that starts neither white space nor a comment: scanComment would find nothing and
+  // move nothing.
+  if (text.source) {
+    const char16_t first = text.at(text.position);
+    if (first != u'/' && !isCssSpace(first)) {
+      if (unclosed) *unclosed = 0;
+      return false;
+    }
+  }
   StyleToken own;
   StyleToken &read = comment ? *comment : own;
   bool skippedRegion = false;

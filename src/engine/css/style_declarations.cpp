@@ -365,20 +365,21 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   importantFlags |= 0x4;
   valueEnd = bang;
   valueEndSet = true;
-  const Location where = text.locate(bang, static_cast<int64_t>(word + 9 - bang));
+  // The place of "!important", found only for a message about it.
+  const auto where = [this, bang, word] { return text.locate(bang, static_cast<int64_t>(word + 9 - bang)); };
   if ((c.engine.docTypeFlags & 0x1000000) && !(a.inheritedFlags & 1)) {
     if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
       StrStore message(u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary "
                        u"requirement to enable AMP to enforce its element sizing rules.");
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, idImportantAmp, 16, categoryAmp, message, where);
+      c.addMessage(3, idImportantAmp, 16, categoryAmp, message, where());
     }
   }
   if (a.kind == 24) {
     if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
       StrStore message(u"Declarations with \"!important\" in a keyframe are ignored.");
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, idImportantKeyframe, 8, categoryGeneral, message, where);
+      c.addMessage(3, idImportantKeyframe, 8, categoryGeneral, message, where());
     }
   } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
     StrStore message(u"The use of \"!important\" is considered bad practice and should be avoided if possible.");
@@ -386,7 +387,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
       message.appendWord(u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more "
                          u"difficult.");
     values::appendMessageLimitNote(message, 1);
-    c.addMessage(3, idImportantUsed, 64, categoryGoodStyle, message, where);
+    c.addMessage(3, idImportantUsed, 64, categoryGoodStyle, message, where());
   }
   a.cursor = word + 9;
   if (at(a.cursor) == u'!' && !atEnd(a.cursor) && !c.strictCss()) {

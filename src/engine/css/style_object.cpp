@@ -48,14 +48,14 @@ StyleObject::~StyleObject() = default;
 
 void StyleObject::setName(std::u16string_view text) {
   name = StyleToken(text);
-  lowerNameMade_ = false;
+  lowerName_.reset();
   classifyName();
 }
 
 void StyleObject::setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last) {
   name.setText(source, first, last);
   name.unescape();
-  lowerNameMade_ = false;
+  lowerName_.reset();
   classifyName();
 }
 
@@ -260,13 +260,13 @@ int32_t StyleObject::svgAttributeDepth() const {
 }
 
 std::u16string_view StyleObject::getLowerName() {
-  if (!lowerNameMade_) {
+  if (!lowerName_) {
     const std::u16string_view text = name.text();
-    lowerName_.resize(text.size());
-    std::transform(text.begin(), text.end(), lowerName_.begin(), [](char16_t c) { return u16::toLower(c); });
-    lowerNameMade_ = true;
+    auto lowered = std::make_unique<std::u16string>(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), lowered->begin(), [](char16_t c) { return u16::toLower(c); });
+    lowerName_ = std::move(lowered);
   }
-  return lowerName_;
+  return *lowerName_;
 }
 
 void StyleObject::contextAtRuleName(StrStore &out, uint32_t flags) const {

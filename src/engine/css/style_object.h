@@ -9,6 +9,7 @@
 // message. The tokens are made on the first walk (tokenize) and kept until the value is dropped.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,8 +103,7 @@ public:
   uint64_t tokenCount() const { return tokens.size(); }
   // The token at the cursor, or null past the end (tokenizes first when needed).
   StyleToken *tokenAtCursor();
-  // The value text position: where checkers of raw text start (an index into the value's source).
-  uint32_t textPosition = 0;
+  // The value text position (textPosition, with the fields): where checkers of raw text start.
   void syncTextPosition();
   // The cursor, just past a group's "(", moved past the ")" that closes it (or to the end), and the text position
   // with it: a group taken unchecked.
@@ -278,7 +278,11 @@ public:
   int32_t propertyIdField = 0; // the CssPropertyId of the name, 0 when unknown (propertyId())
   uint32_t stateFlags = 0;
   uint32_t contextFlags = 0;
+  // The value text position: where checkers of raw text start (an index into the value's source).
+  uint32_t textPosition = 0;
   uint8_t prefixId = 0;
+  // A declaration that a condition queued (it queues none itself).
+  bool queuedDeclaration = false;
 
 private:
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
@@ -286,9 +290,9 @@ private:
                          const char16_t *afterHere, int32_t afterId);
   void takeRepeatedPunctuation(char16_t c, const char16_t *text);
 
-  std::u16string lowerName_; // made on the first getLowerName
-  bool lowerNameMade_ = false;
+  // In this order the small fields share one word behind contextFlags: an object is 240 bytes.
   bool tokenized_ = false;
+  std::unique_ptr<std::u16string> lowerName_; // made on the first getLowerName
 
 public:
   // --- calc() expressions and their type algebra (css_calc.cpp) ---
@@ -696,8 +700,6 @@ public:
   // Appends the declaration name (source positions nameStart .. nameEnd - 1) : value (valueStart to the end of the
   // token before the cursor) to the checker's declarations, to be checked like any other.
   void queueNestedDeclaration(uint32_t nameStart, uint32_t nameEnd, uint32_t valueStart);
-  // A declaration that a condition queued (it queues none itself).
-  bool queuedDeclaration = false;
   // Font values: <family-name> (a string or custom identifiers); normal | bold | a number from 1 to 1000 (another
   // number is reported and accepted, except a 0 in the font shorthand); <font-src> (local(), or url() with optional
   // format() and tech()); <urange>.

@@ -141,18 +141,20 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleText &text = list.selectorText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
-    list.complexSelectors.push_back(std::make_unique<StyleSelectorComplex>(&list, text.sub(first, last)));
+    list.complexSelectors.push_back(
+        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, text.sub(first, last))));
     complex = list.complexSelectors.back().get();
     bool present = parseSimple(*complex);
     uint64_t count = present ? 1 : 0;
     StyleToken combinator;
     while (scanCombinator(*complex, combinator)) {
-      const Location where = tokenLocation(combinator);
+      // The combinator's place, found only for a message about it.
+      const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
         error(c.messageId(idCombinatorInCompound), categoryParsing,
               u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
               u"combinators).",
-              where);
+              where());
       } else if (!present) {
         bool allowed = false;
         if (count == 0) {
@@ -163,12 +165,12 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         }
         if (!allowed)
           error(c.messageId(idMisplacedCombinator), categoryParsing,
-                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where);
+                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where());
       }
       if (combinator.text() == u"||" && c.incrementCounter(u"css_level4_columncombinatorused_msgcount") <= 3) {
         StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
         values::appendMessageLimitNote(message, 3);
-        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where);
+        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
       complex->combinators.push_back(combinator);
       present = parseSimple(*complex);
@@ -259,7 +261,7 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   }
   text.position = i;
   if (i == first) return false;
-  auto simple = std::make_unique<StyleSelectorSimple>(&complex, text.sub(first, i));
+  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
   StyleSelectorSimple *made = simple.get();
   if (!complex.compounds.empty()) complex.compounds.back()->next = made;
   complex.compounds.push_back(std::move(simple));

@@ -702,7 +702,7 @@ StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) 
 
 StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
                                                      const StyleText *selectorText, uint32_t requestFlags) {
-  auto list = std::make_unique<StyleDeclarationBlock>();
+  std::unique_ptr<StyleDeclarationBlock> list(new (modelArena) StyleDeclarationBlock());
   list->setRequestFlags(requestFlags);
   list->outerContext = outerContext;
   if (selectorText) {

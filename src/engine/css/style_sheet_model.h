@@ -7,11 +7,15 @@
 // The selector model: a rule's selector text is split into complex selectors (up to a top-level comma), each into
 // compound selectors joined by combinators, and each compound into its type selector and its class, ID, attribute
 // and pseudo parts. Every text is a range of the style text's source (StyleToken), never a copy.
+//
+// A sheet makes a rule object and a few complex and compound selector objects for each rule: they are made in the
+// checker's arena (style_arena.h), not one heap block each.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/location.h"
+#include "engine/css/style_arena.h"
 #include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -37,7 +41,7 @@ struct StyleAttributeSelector {
 };
 
 // One compound selector: a type or universal selector and any number of class, ID, attribute and pseudo parts.
-class StyleSelectorSimple {
+class StyleSelectorSimple : public StyleArenaObject {
 public:
   // Bits of flags.
   static constexpr uint8_t Invalid = 0x01;
@@ -104,7 +108,7 @@ public:
 };
 
 // One complex selector: compound selectors joined by combinators.
-class StyleSelectorComplex {
+class StyleSelectorComplex : public StyleArenaObject {
 public:
   StyleSelectorComplex(class StyleDeclarationBlock *owner, const StyleText &ownText) : list(owner), text(ownText) {}
   StyleSelectorComplex(const StyleSelectorComplex &) = delete;
@@ -123,7 +127,7 @@ public:
 };
 
 // The rule object (a selector list with its declarations).
-class StyleDeclarationBlock {
+class StyleDeclarationBlock : public StyleArenaObject {
 public:
   // Bits of wordA.
   static constexpr uint32_t DoneByWalker = 0x01;

@@ -60,6 +60,18 @@ TEST_F(ValueTest, ANameIsClassifiedByItsPrefixAndNumber) {
   EXPECT_EQ(utf8(prefixed.getLowerName()), "-webkit-appearance");
 }
 
+TEST_F(ValueTest, TheLowerCaseNameFollowsANewName) {
+  StyleObject object(&engine);
+  object.setName(u"Font-Size");
+  EXPECT_EQ(utf8(object.getLowerName()), "font-size");
+  EXPECT_EQ(utf8(object.getLowerName()), "font-size"); // made once, then kept
+  object.setName(u"MARGIN-TOP");
+  EXPECT_EQ(utf8(object.getLowerName()), "margin-top");
+  const StyleSource source = StyleSource::unplaced(u"x: 1; Padding-Left: 2");
+  object.setNameFromRange(source, 6, 18);
+  EXPECT_EQ(utf8(object.getLowerName()), "padding-left");
+}
+
 TEST_F(ValueTest, TokenQueries) {
   StyleObject &object = value(u"transition", u"Auto \"auto\" calc(var(--a) * 2) auto");
   uint64_t index = 99;

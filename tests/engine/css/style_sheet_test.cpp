@@ -119,6 +119,22 @@ TEST_F(StyleSheets, SelectorFaults) {
       << markuptest::describe(messages);
 }
 
+TEST_F(StyleSheets, CombinatorMessagesStandAtTheCombinator) {
+  const struct {
+    const char16_t *css;
+    int64_t id, line, column, length;
+  } cases[] = {
+      {u"p {}\nx||y {}", 2020051303, 2, 2, 2},
+      {u"p {}\n::slotted(a > b) {}", 2020051302, 2, 13, 1},
+      {u"p {}\na > > b {}", 2024031100, 2, 5, 1},
+  };
+  for (const auto &c : cases) {
+    const auto messages = sheet(c.css);
+    EXPECT_EQ(markuptest::countMessages(messages, {-1, c.id, c.line, c.column, c.length}), 1u)
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(StyleSheets, NestedRulesAreRead) {
   const auto messages = sheet(u"a { &:hover { color: red } b {} }");
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 1, 30, 2})) << markuptest::describe(messages);

@@ -1,0 +1,39 @@
+#pragma once
+// StyleArena: the room of the rule objects and their complex and compound selectors for one run. A sheet makes a
+// few such objects for every rule and keeps them all until the run ends, so they are cut one after another from
+// chunks that the arena frees together when it goes: no heap block per object, and the objects of neighbouring rules
+// lie next to each other in memory, each run afresh.
+//
+// A class takes its room from an arena by deriving from StyleArenaObject: its objects are made with
+// new (arena) T(...) only, and deleting one runs its destructor and gives nothing back (the arena frees the chunk).
+// Every object must be destroyed before its arena.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class StyleArena {
+public:
+  StyleArena() = default;
+  StyleArena(const StyleArena &) = delete;
+  StyleArena &operator=(const StyleArena &) = delete;
+  ~StyleArena();
+
+  // Room for size bytes aligned to align (a power of two, at most the alignment of max_align_t).
+  void *allocate(size_t size, size_t align);
+
+private:
+  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  std::byte *next_ = nullptr;
+  std::byte *end_ = nullptr;
+  size_t chunkSize_ = 4096; // the size of the next chunk (it doubles up to a bound)
+};
+
+struct StyleArenaObject {
+  static void *operator new(size_t size, StyleArena &arena) { return arena.allocate(size, alignof(std::max_align_t)); }
+  // Called when a constructor throws: the room stays with the arena.
+  static void operator delete(void *, StyleArena &) noexcept {}
+  static void *operator new(size_t) = delete;
+  static void *operator new[](size_t) = delete;
+  // A delete runs the destructor; the room stays with the arena.
+  static void operator delete(void *) noexcept {}
+};

@@ -1,0 +1,57 @@
+// The per-run room of the sheet model's objects: aligned, non-overlapping room for requests of any size, larger
+// ones than a chunk included, kept until the arena goes.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/css/style_arena.h"
+
+namespace {
+
+TEST(StyleArena, GivesAlignedRoomThatNoLaterRequestOverwrites) {
+  struct Piece {
+    unsigned char *room;
+    size_t size;
+    unsigned char fill;
+  };
+  const struct {
+    size_t size, align;
+  } requests[] = {{1, 1}, {3, 2}, {8, 8}, {24, 8}, {5, 16}, {248, 8}, {256, 16}, {7, 4}, {100000, 16}, {40, 8}};
+  StyleArena arena;
+  std::vector<Piece> pieces;
+  for (int round = 0; round < 200; ++round) {
+    for (const auto &request : requests) {
+      auto *room = static_cast<unsigned char *>(arena.allocate(request.size, request.align));
+      ASSERT_NE(room, nullptr);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(room) % request.align, 0u) << request.size << " " << request.align;
+      const auto fill = static_cast<unsigned char>(pieces.size() * 7 + 1);
+      std::memset(room, fill, request.size);
+      pieces.push_back({room, request.size, fill});
+    }
+  }
+  for (const Piece &piece : pieces)
+    for (size_t i = 0; i < piece.size; ++i) ASSERT_EQ(piece.room[i], piece.fill);
+}
+
+TEST(StyleArena, ObjectsAreMadeInItsRoomAndDestroyedByDelete) {
+  static int destroyed = 0;
+  struct Counted : StyleArenaObject {
+    explicit Counted(int v) : value(v) {}
+    ~Counted() { ++destroyed; }
+    int value;
+  };
+  StyleArena arena;
+  {
+    std::unique_ptr<Counted> first(new (arena) Counted(1));
+    std::unique_ptr<Counted> second(new (arena) Counted(2));
+    EXPECT_EQ(first->value + second->value, 3);
+    EXPECT_NE(first.get(), second.get());
+  }
+  EXPECT_EQ(destroyed, 2);
+}
+
+} // namespace
