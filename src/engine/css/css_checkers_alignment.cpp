@@ -459,14 +459,14 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
     text.appendText(flexboxGuideAddress);
     text.appendText(u" for more information.");
     const bool atValue =
-        object.propertyIdValue() == values::cssPropertyIdOf(u"display") || !StyleObject::hasPlace(object.name);
+        object.propertyIdValue() == values::knownCssPropertyId(u"display") || !StyleObject::hasPlace(object.name);
     const Location where =
         atValue ? StyleObject::messageLocationOf(object.value) : StyleObject::messageLocationOf(object.name);
     sendCounted(object, 2014091212, 64, 5, 3, 1, u"FlexboxCSScompat_msgcount", text, where);
   }
   const int32_t id = object.propertyIdValue();
-  if (id == values::cssPropertyIdOf(u"flex-basis") || id == values::cssPropertyIdOf(u"flex-grow") ||
-      id == values::cssPropertyIdOf(u"flex-shrink")) {
+  if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||
+      id == values::knownCssPropertyId(u"flex-shrink")) {
     StrStore text;
     text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
                     u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "

@@ -29,7 +29,7 @@ bool StyleObject::matchTime(StyleObject &object) {
 
 namespace {
 
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 
 bool matchDirection(StyleObject &object) {
@@ -82,7 +82,7 @@ bool checkAnimationDirectionValue(StyleObject &object) {
 }
 bool checkAnimationDurationValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet) &&
-      object.propertyIdValue() == cssPropertyIdOf(u"animation-duration"))
+      object.propertyIdValue() == knownCssPropertyId(u"animation-duration"))
     if (StyleToken *autoToken = object.findTokenInRange(u"auto", 0, 0, nullptr))
       if (!autoToken->isQuoted()) object.addSupportNote(*autoToken, 2023072300, nullptr, nullptr, 0);
   return ownCommaList(object, matchDuration, nullptr, nullptr);

@@ -18,7 +18,7 @@ using css_checker_notes::sendCounted;
 
 namespace {
 
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 constexpr const char16_t *wcagTextAlternativesAddress =
     u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/text-equiv-all.html";
@@ -43,7 +43,7 @@ bool checkBackgroundBlendModeValue(StyleObject &object) {
 
 bool checkBackgroundClipValue(StyleObject &object) {
   const bool matched = StyleObject::matchBackgroundClip(object);
-  if (object.propertyIdValue() == cssPropertyIdOf(u"background-clip") &&
+  if (object.propertyIdValue() == knownCssPropertyId(u"background-clip") &&
       !(object.contextFlags & StyleObject::Quiet) && object.prefixId != 0 &&
       !(object.prefixId == 8 && isWord(&object.value, u"text"))) {
     if (StyleChecker *checker = object.getStyleChecker()) {
@@ -60,19 +60,19 @@ bool checkBackgroundClipValue(StyleObject &object) {
 
 bool checkColorValue(StyleObject &object) {
   const int32_t id = object.propertyIdValue();
-  const bool background = id == cssPropertyIdOf(u"background-color") ||
-                          id == cssPropertyIdOf(u"layer-background-color") || id == cssPropertyIdOf(u"background");
-  const bool foreground = id == cssPropertyIdOf(u"color");
+  const bool background = id == knownCssPropertyId(u"background-color") ||
+                          id == knownCssPropertyId(u"layer-background-color") || id == knownCssPropertyId(u"background");
+  const bool foreground = id == knownCssPropertyId(u"color");
   const uint32_t options = background ? 0x200000 : foreground ? 0x500000 : 0;
   if (object.matchColorWith(options)) return true;
   if (background || foreground)
     if (StyleToken *token = object.tokenAtCursor())
-      if (id != cssPropertyIdOf(u"background")) token->setExpectedValueType(styleTypeColor);
+      if (id != knownCssPropertyId(u"background")) token->setExpectedValueType(styleTypeColor);
   return false;
 }
 
 bool checkBackgroundImageValue(StyleObject &object) {
-  const bool own = object.propertyIdValue() == cssPropertyIdOf(u"background-image");
+  const bool own = object.propertyIdValue() == knownCssPropertyId(u"background-image");
   return ownCommaList(object, StyleObject::matchBgImage, u"background-image", u"\"<image> | none\" value",
                    own ? StyleListMatcher::expectComma : 0);
 }
@@ -229,7 +229,7 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
 
 void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
-  if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != cssPropertyIdOf(u"background-color"))
+  if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != knownCssPropertyId(u"background-color"))
     return;
   if (!isWord(&object.value, u"none")) return;
   StrStore text;

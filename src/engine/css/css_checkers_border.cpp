@@ -34,7 +34,7 @@ bool StyleObject::matchColorWith(uint32_t colourOptions) {
 
 bool StyleObject::matchColor(StyleObject &object) {
   if (object.matchColorWith(0)) return true;
-  if (object.propertyIdValue() == values::cssPropertyIdOf(u"override-colors"))
+  if (object.propertyIdValue() == values::knownCssPropertyId(u"override-colors"))
     return object.matchSubstitutionFunction();
   if (!(object.stateFlags & (AttributeValue | FunctionArguments))) {
     const std::u16string_view name = object.name.text();
@@ -194,7 +194,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
   }
   if (!quiet && kind == BorderKind::border) {
     StyleChecker *checker = object.getStyleChecker();
-    if (object.propertyIdValue() == values::cssPropertyIdOf(u"border")) {
+    if (object.propertyIdValue() == values::knownCssPropertyId(u"border")) {
       StrStore text;
       text.appendText(u"Note that the \"border\" shorthand property resets all border properties, including "
                       u"\"border-image\", to its initial value. Therefore, use the \"border\" shorthand, rather "

@@ -21,7 +21,7 @@ using css_checker_notes::sendCounted;
 namespace {
 
 using value_common::isQuiet;
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 constexpr uint32_t nonNegative = 0x1000000;
 constexpr uint32_t positiveInteger = 0x9000004;
@@ -67,7 +67,7 @@ bool checkBoxDecorationBreakValue(StyleObject &object) { return keywords(object,
 bool checkOrderValue(StyleObject &object) {
   if (!object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr)) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (isQuiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"order")) return true;
+  if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"order")) return true;
   if (!checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
   StrStore text;
   text.appendText(u"Using the \"order\" property may create a disconnect between the visual presentation of content "
@@ -367,7 +367,7 @@ bool checkCursorValue(StyleObject &object) {
 bool checkDirectionValue(StyleObject &object) {
   if (!keywords(object, {u"ltr", u"rtl"})) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (isQuiet(object) || !checker || object.propertyIdValue() != cssPropertyIdOf(u"direction")) return true;
+  if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"direction")) return true;
   StrStore text;
   text.appendText(u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the "
                   u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
@@ -530,7 +530,7 @@ bool checkCornerSideShapeValue(StyleObject &object) {
 }
 
 bool matchCounterItem(StyleObject &object) {
-  const bool reversed = object.propertyIdValue() == cssPropertyIdOf(u"counter-reset") &&
+  const bool reversed = object.propertyIdValue() == knownCssPropertyId(u"counter-reset") &&
                         object.matchFunction(u"reversed");
   if (!reversed && !object.matchCustomIdent()) return false;
   object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
@@ -617,7 +617,7 @@ bool looksLikeIeFilter(std::u16string_view value) {
 }
 
 bool checkFilterValue(StyleObject &object) {
-  const bool filter = object.propertyIdValue() == cssPropertyIdOf(u"filter");
+  const bool filter = object.propertyIdValue() == knownCssPropertyId(u"filter");
   if (filter && object.prefixId == 5) {
     object.stateFlags |= acceptedUnchecked;
     return true;
@@ -845,7 +845,7 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   runCheckFunc(object, StyleObject::matchSize, 0);
   if (object.contextFlags & StyleObject::Quiet) return;
   if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
-  if (object.propertyIdValue() != cssPropertyIdOf(u"width") || !isWord(&object.value, u"100vw")) return;
+  if (object.propertyIdValue() != knownCssPropertyId(u"width") || !isWord(&object.value, u"100vw")) return;
   StrStore text;
   text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
                   u"scrollbar is present.");

@@ -17,7 +17,7 @@ using css_checker_notes::sendCounted;
 namespace {
 
 using value_common::isQuiet;
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 constexpr uint32_t nonNegative = 0x1000000;
 constexpr uint8_t msPrefix = 5;
@@ -189,7 +189,7 @@ bool checkGridAutoFlowValue(StyleObject &object) {
 
 bool checkGridAutoColumnsValue(StyleObject &object) {
   return spaceList(object, StyleObject::matchTrackSize, 1, 0,
-                   object.propertyIdValue() == cssPropertyIdOf(u"grid-auto-columns")
+                   object.propertyIdValue() == knownCssPropertyId(u"grid-auto-columns")
                        ? u"\"<track-breadth> | minmax( <inflexible-breadth> , <track-breadth> ) | fit-content( "
                          u"<length-percentage [0,\u221e]> )\" value"
                        : nullptr);
@@ -197,7 +197,7 @@ bool checkGridAutoColumnsValue(StyleObject &object) {
 
 bool checkGridAutoRowsValue(StyleObject &object) {
   return spaceList(object, StyleObject::matchTrackSize, 1, 0,
-                   object.propertyIdValue() == cssPropertyIdOf(u"grid-auto-rows")
+                   object.propertyIdValue() == knownCssPropertyId(u"grid-auto-rows")
                        ? u"\"<track-breadth> | minmax( <inflexible-breadth> , <track-breadth> ) | fit-content( "
                          u"<length-percentage [0,\u221e]> )\" value"
                        : nullptr);
@@ -256,7 +256,7 @@ bool checkGridTemplateRowsValue(StyleObject &object) { return checkGridTemplateC
 bool checkGridTemplateAreasValue(StyleObject &object) {
   if (object.matchKeyword(u"none")) return true;
   return spaceList(object, StyleObject::matchStringValue, 1, 0,
-                   object.propertyIdValue() == cssPropertyIdOf(u"grid-template-areas") ? u"<string> value" : nullptr);
+                   object.propertyIdValue() == knownCssPropertyId(u"grid-template-areas") ? u"<string> value" : nullptr);
 }
 
 bool checkGridTemplateValue(StyleObject &object) {

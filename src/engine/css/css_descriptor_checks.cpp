@@ -21,6 +21,7 @@ namespace css_descriptors {
 namespace {
 
 using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 constexpr int32_t idLanguageTag = 2020070807;
 constexpr int32_t idThinWeight = 2019031600;
@@ -336,7 +337,7 @@ bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return true;
   if (kind == 10) {
-    if (object.propertyIdValue() == cssPropertyIdOf(u"font-display")) return true;
+    if (object.propertyIdValue() == knownCssPropertyId(u"font-display")) return true;
     StrStore text(checker->extraInformation()
                       ? u"Expected a feature value block or a 'font-display' descriptor here."
                       : u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, "
@@ -407,44 +408,44 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
   const DescriptorCheck refused{};
   switch (kind) {
   case 49:
-    if (id == cssPropertyIdOf(u"inherits")) return checked(checkInheritsDescriptor);
-    if (id == cssPropertyIdOf(u"initial-value")) return checked(checkInitialValueDescriptor);
-    if (id == cssPropertyIdOf(u"syntax")) return checked(checkSyntaxDescriptor);
+    if (id == knownCssPropertyId(u"inherits")) return checked(checkInheritsDescriptor);
+    if (id == knownCssPropertyId(u"initial-value")) return checked(checkInitialValueDescriptor);
+    if (id == knownCssPropertyId(u"syntax")) return checked(checkSyntaxDescriptor);
     return refused;
   case 55:
-    if (id == cssPropertyIdOf(u"navigation")) return checked(checkNavigationDescriptor);
-    if (id == cssPropertyIdOf(u"types")) return checked(checkTypesDescriptor);
+    if (id == knownCssPropertyId(u"navigation")) return checked(checkNavigationDescriptor);
+    if (id == knownCssPropertyId(u"types")) return checked(checkTypesDescriptor);
     return refused;
   case 56: {
-    const bool size = id == cssPropertyIdOf(u"height") || id == cssPropertyIdOf(u"width");
+    const bool size = id == knownCssPropertyId(u"height") || id == knownCssPropertyId(u"width");
     if (object.contextPrefixId == 5) return size ? checked(checkMsViewportSizeDescriptor) : refused;
     if (id == 0) return refused;
     if (size) return checked(checkViewportSizeDescriptor);
-    if (id == cssPropertyIdOf(u"min-height") || id == cssPropertyIdOf(u"max-height") ||
-        id == cssPropertyIdOf(u"min-width") || id == cssPropertyIdOf(u"max-width"))
+    if (id == knownCssPropertyId(u"min-height") || id == knownCssPropertyId(u"max-height") ||
+        id == knownCssPropertyId(u"min-width") || id == knownCssPropertyId(u"max-width"))
       return checked(checkViewportLengthDescriptor);
-    if (id == cssPropertyIdOf(u"min-zoom") || id == cssPropertyIdOf(u"max-zoom"))
+    if (id == knownCssPropertyId(u"min-zoom") || id == knownCssPropertyId(u"max-zoom"))
       return checked(checkViewportZoomLimitDescriptor);
-    if (id == cssPropertyIdOf(u"zoom")) return checked(checkZoomDescriptor);
-    if (id == cssPropertyIdOf(u"orientation")) return checked(checkOrientationDescriptor);
-    if (id == cssPropertyIdOf(u"user-zoom")) return checked(checkUserZoomDescriptor);
-    if (id == cssPropertyIdOf(u"viewport-fit")) return checked(checkViewportFitDescriptor);
+    if (id == knownCssPropertyId(u"zoom")) return checked(checkZoomDescriptor);
+    if (id == knownCssPropertyId(u"orientation")) return checked(checkOrientationDescriptor);
+    if (id == knownCssPropertyId(u"user-zoom")) return checked(checkUserZoomDescriptor);
+    if (id == knownCssPropertyId(u"viewport-fit")) return checked(checkViewportFitDescriptor);
     return refused;
   }
   case 20:
-    if (id == cssPropertyIdOf(u"font-display")) return checked(checkFontDisplayDescriptor);
-    if (id == cssPropertyIdOf(u"font-language-override")) return checked(checkFontLanguageOverride);
-    if (id == cssPropertyIdOf(u"font-named-instance")) return checked(checkFontNamedInstanceDescriptor);
-    if (id == cssPropertyIdOf(u"panose-1")) return checked(checkPanoseDescriptor);
-    if (id == cssPropertyIdOf(u"font-weight")) return checked(checkFontWeightDescriptor);
-    if (id == cssPropertyIdOf(u"ascent-override") || id == cssPropertyIdOf(u"descent-override") ||
-        id == cssPropertyIdOf(u"line-gap-override"))
+    if (id == knownCssPropertyId(u"font-display")) return checked(checkFontDisplayDescriptor);
+    if (id == knownCssPropertyId(u"font-language-override")) return checked(checkFontLanguageOverride);
+    if (id == knownCssPropertyId(u"font-named-instance")) return checked(checkFontNamedInstanceDescriptor);
+    if (id == knownCssPropertyId(u"panose-1")) return checked(checkPanoseDescriptor);
+    if (id == knownCssPropertyId(u"font-weight")) return checked(checkFontWeightDescriptor);
+    if (id == knownCssPropertyId(u"ascent-override") || id == knownCssPropertyId(u"descent-override") ||
+        id == knownCssPropertyId(u"line-gap-override"))
       return checked(checkFontMetricOverride);
-    if (id == cssPropertyIdOf(u"size-adjust")) return checked(checkSizeAdjustDescriptor);
-    if (id == cssPropertyIdOf(u"font-family")) return checked(StyleObject::matchFamilyName);
-    if (id == cssPropertyIdOf(u"src")) return checked(checkFontFaceSrc);
-    if (id == cssPropertyIdOf(u"unicode-range")) return checked(checkUnicodeRangeDescriptor);
-    if (id == cssPropertyIdOf(u"font-style")) return checked(checkFontStyleDescriptor);
+    if (id == knownCssPropertyId(u"size-adjust")) return checked(checkSizeAdjustDescriptor);
+    if (id == knownCssPropertyId(u"font-family")) return checked(StyleObject::matchFamilyName);
+    if (id == knownCssPropertyId(u"src")) return checked(checkFontFaceSrc);
+    if (id == knownCssPropertyId(u"unicode-range")) return checked(checkUnicodeRangeDescriptor);
+    if (id == knownCssPropertyId(u"font-style")) return checked(checkFontStyleDescriptor);
     // font-feature-settings and font-variation-settings run the dispatch's routines of their properties.
     for (const char16_t *name : {u"font-feature-settings", u"font-stretch", u"font-width", u"font-variant",
                                  u"font-variation-settings"})
@@ -452,28 +453,28 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
                                                           : refused;
   case 7:
-    if (id == cssPropertyIdOf(u"additive-symbols")) return checked(checkCounterStyleAdditiveSymbols);
-    if (id == cssPropertyIdOf(u"fallback")) return checked(checkCounterStyleFallback);
-    if (id == cssPropertyIdOf(u"negative")) return checked(checkCounterStyleNegative);
-    if (id == cssPropertyIdOf(u"pad")) return checked(checkCounterStylePad);
-    if (id == cssPropertyIdOf(u"prefix") || id == cssPropertyIdOf(u"suffix")) return checked(checkCounterStyleSymbol);
-    if (id == cssPropertyIdOf(u"range")) return checked(checkCounterStyleRange);
-    if (id == cssPropertyIdOf(u"speak-as")) return checked(checkCounterStyleSpeakAs);
-    if (id == cssPropertyIdOf(u"symbols")) return checked(checkCounterStyleSymbols);
-    if (id == cssPropertyIdOf(u"system")) return checked(checkCounterStyleSystem);
+    if (id == knownCssPropertyId(u"additive-symbols")) return checked(checkCounterStyleAdditiveSymbols);
+    if (id == knownCssPropertyId(u"fallback")) return checked(checkCounterStyleFallback);
+    if (id == knownCssPropertyId(u"negative")) return checked(checkCounterStyleNegative);
+    if (id == knownCssPropertyId(u"pad")) return checked(checkCounterStylePad);
+    if (id == knownCssPropertyId(u"prefix") || id == knownCssPropertyId(u"suffix")) return checked(checkCounterStyleSymbol);
+    if (id == knownCssPropertyId(u"range")) return checked(checkCounterStyleRange);
+    if (id == knownCssPropertyId(u"speak-as")) return checked(checkCounterStyleSpeakAs);
+    if (id == knownCssPropertyId(u"symbols")) return checked(checkCounterStyleSymbols);
+    if (id == knownCssPropertyId(u"system")) return checked(checkCounterStyleSystem);
     return refused;
   case 5:
-    if (id == cssPropertyIdOf(u"components")) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
-    if (id == cssPropertyIdOf(u"rendering-intent")) return checked(checkRenderingIntent);
-    if (id == cssPropertyIdOf(u"src")) return checked(checkColorProfileSrc);
+    if (id == knownCssPropertyId(u"components")) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    if (id == knownCssPropertyId(u"rendering-intent")) return checked(checkRenderingIntent);
+    if (id == knownCssPropertyId(u"src")) return checked(checkColorProfileSrc);
     return refused;
   case 10:
-    return id == cssPropertyIdOf(u"font-display") ? checked(checkFontDisplayDescriptor) : refused;
+    return id == knownCssPropertyId(u"font-display") ? checked(checkFontDisplayDescriptor) : refused;
   case 12: case 13: case 14: case 15: case 16: case 17: case 18:
     return DescriptorCheck{Decision::checked, checkFeatureValueIntegers, 0};
   case 21:
-    if (id == cssPropertyIdOf(u"base-palette")) return checked(checkBasePalette);
-    if (id == cssPropertyIdOf(u"font-family") || id == cssPropertyIdOf(u"override-colors"))
+    if (id == knownCssPropertyId(u"base-palette")) return checked(checkBasePalette);
+    if (id == knownCssPropertyId(u"font-family") || id == knownCssPropertyId(u"override-colors"))
       return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
     return refused;
   default:
@@ -486,16 +487,16 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   if (!checker) return;
   const values::CssPropertyId id = object.propertyIdValue();
   if (kind == 7) {
-    if (id == cssPropertyIdOf(u"speak-as")) checker->addPropertySupportNote(object, 12, 0);
+    if (id == knownCssPropertyId(u"speak-as")) checker->addPropertySupportNote(object, 12, 0);
     return;
   }
   if (kind != 20) return;
-  if (id == cssPropertyIdOf(u"ascent-override")) checker->addPropertySupportNote(object, 2021031605, 0x10);
-  else if (id == cssPropertyIdOf(u"descent-override")) checker->addPropertySupportNote(object, 2021031606, 0x10);
-  else if (id == cssPropertyIdOf(u"line-gap-override")) checker->addPropertySupportNote(object, 2021031607, 0x10);
-  else if (id == cssPropertyIdOf(u"font-language-override")) checker->addPropertySupportNote(object, 2020070808, 0xC);
-  else if (id == cssPropertyIdOf(u"font-width")) checker->addPropertySupportNote(object, 2025051500, 0xC);
-  else if (id == cssPropertyIdOf(u"size-adjust") && checker->legacyMessages())
+  if (id == knownCssPropertyId(u"ascent-override")) checker->addPropertySupportNote(object, 2021031605, 0x10);
+  else if (id == knownCssPropertyId(u"descent-override")) checker->addPropertySupportNote(object, 2021031606, 0x10);
+  else if (id == knownCssPropertyId(u"line-gap-override")) checker->addPropertySupportNote(object, 2021031607, 0x10);
+  else if (id == knownCssPropertyId(u"font-language-override")) checker->addPropertySupportNote(object, 2020070808, 0xC);
+  else if (id == knownCssPropertyId(u"font-width")) checker->addPropertySupportNote(object, 2025051500, 0xC);
+  else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
     checker->addPropertySupportNote(object, 2021082001, 0x2);
 }
 

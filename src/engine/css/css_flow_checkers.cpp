@@ -514,7 +514,7 @@ bool checkMixBlendModeValue(StyleObject &object) {
   accept(object);
   if (!isQuiet(object) && (darker || legacyMessages(object))) {
     const int32_t id = object.propertyIdValue();
-    const bool background = id == values::cssPropertyIdOf(u"background-blend-mode");
+    const bool background = id == values::knownCssPropertyId(u"background-blend-mode");
     StrStore text = format(u"The \"<v>\" value for the \"<name>\" property may not yet be widely supported.",
                            nameOf(object), token->text());
     object.appendCompatLink(text, u"mix-blend-mode plus");

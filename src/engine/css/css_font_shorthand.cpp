@@ -292,7 +292,7 @@ bool StyleObject::matchRelativeSize() {
 }
 
 void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token) {
-  if (propertyIdValue() != values::cssPropertyIdOf(u"font") || isQuiet(*this)) return;
+  if (propertyIdValue() != values::knownCssPropertyId(u"font") || isQuiet(*this)) return;
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(u"css_font_normal_keyword_ambiguity_msgcount") > 10) return;
   StrStore message(u"The \"");

@@ -420,7 +420,7 @@ bool StyleObject::matchCounterItem(StyleObject &object) {
     object.cursor = start;
     named = false;
   }
-  if (!named && !(object.propertyIdValue() == values::cssPropertyIdOf(u"counter-reset") &&
+  if (!named && !(object.propertyIdValue() == values::knownCssPropertyId(u"counter-reset") &&
                   object.matchFunction(u"reversed")))
     return false;
   if (object.cursor >= object.tokens.size()) return true;

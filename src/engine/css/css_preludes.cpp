@@ -432,7 +432,7 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
   } else {
     message.appendText(u"Possible syntax error here or around here. Is there a missing or misplaced '>'?");
   }
-  if (propertyIdValue() == values::cssPropertyIdOf(u"syntax")) {
+  if (propertyIdValue() == values::knownCssPropertyId(u"syntax")) {
     std::u16string address(referenceSite);
     address += u"/en-US/docs/Web/CSS/Reference/At-rules/@property/syntax";
     checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);

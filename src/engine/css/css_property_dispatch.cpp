@@ -25,10 +25,10 @@ using css_steps::Op;
 using css_steps::Routine;
 using css_steps::Step;
 
-constexpr values::CssPropertyId tabStopsId = values::cssPropertyIdOf(u"tab-stops");
-constexpr values::CssPropertyId textSizeAdjustId = values::cssPropertyIdOf(u"text-size-adjust");
-constexpr values::CssPropertyId userSelectId = values::cssPropertyIdOf(u"user-select");
-constexpr values::CssPropertyId verticalAlignId = values::cssPropertyIdOf(u"vertical-align");
+constexpr values::CssPropertyId tabStopsId = values::knownCssPropertyId(u"tab-stops");
+constexpr values::CssPropertyId textSizeAdjustId = values::knownCssPropertyId(u"text-size-adjust");
+constexpr values::CssPropertyId userSelectId = values::knownCssPropertyId(u"user-select");
+constexpr values::CssPropertyId verticalAlignId = values::knownCssPropertyId(u"vertical-align");
 
 using property_notes::namePrefix;
 

@@ -24,6 +24,7 @@
 namespace {
 
 using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 using property_notes::alternativesHandled;
 using property_notes::isQuiet;
@@ -471,7 +472,7 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
   }
   values::appendMessageLimitNote(text, 3);
   int32_t category = 5;
-  if (object.propertyIdValue() == cssPropertyIdOf(u"text-size-adjust") && settingsFlag(1040, 0x10000)) {
+  if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") && settingsFlag(1040, 0x10000)) {
     category = 43;
     msgid = 2013091202;
   }
@@ -498,7 +499,7 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
     if (!hint || std::u16string_view(hint) != unprefixedOnly)
       text.appendWord(u"It is recommended that this property be removed.");
   }
-  if (id != cssPropertyIdOf(u"filter") && id != cssPropertyIdOf(u"flex") && id != cssPropertyIdOf(u"flex-pack"))
+  if (id != knownCssPropertyId(u"filter") && id != knownCssPropertyId(u"flex") && id != knownCssPropertyId(u"flex-pack"))
     object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 3);
   addMessage(3, msgid, 8, 52, text, StyleObject::messageLocationOf(object.name));
@@ -514,7 +515,7 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
   std::vector<std::u16string> missing;
   for (const PrefixForm &form : prefixForms)
     if (effectiveMask & form.bit) effective.push_back(formName(form, base));
-  if (object.propertyIdValue() == cssPropertyIdOf(u"print-color-adjust")) effective.emplace_back(u"color-adjust");
+  if (object.propertyIdValue() == knownCssPropertyId(u"print-color-adjust")) effective.emplace_back(u"color-adjust");
   for (const std::u16string &candidate : effective)
     if (!object.block || !object.block->findProperty(candidate)) missing.push_back(candidate);
   const Location where = StyleObject::messageLocationOf(object.name);

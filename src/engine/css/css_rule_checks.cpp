@@ -22,7 +22,7 @@
 
 namespace {
 
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
@@ -248,15 +248,15 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere)
       markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
                                  markup::ColorOperand{2, rule.backgroundColour}, &rule.colourWhere, 0);
-    if (index.findWithoutHack(cssPropertyIdOf(u"border-radius")))
+    if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
                                   false);
-    if (index.findWithoutHack(cssPropertyIdOf(u"background")))
+    if (index.findWithoutHack(knownCssPropertyId(u"background")))
       reportShorthandAndLonghands(index, css_check_ids::numBackgroundShorthand, backgroundLonghands, nullptr, false);
     const bool accessibility = settingsFlag(1021, 0x100000);
     const bool wcag20 = accessibility && settingsFlag(1035, 1);
-    const RuleNameIndex::Entry *backgroundColor = index.find(cssPropertyIdOf(u"background-color"));
-    const RuleNameIndex::Entry *color = index.find(cssPropertyIdOf(u"color"));
+    const RuleNameIndex::Entry *backgroundColor = index.find(knownCssPropertyId(u"background-color"));
+    const RuleNameIndex::Entry *color = index.find(knownCssPropertyId(u"color"));
     auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {
       const Location where = StyleObject::messageLocationOf(at.declaration->name);
       if (!accessibility) {
@@ -290,7 +290,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     if (backgroundColor && !color && !(rule.wordA & StyleDeclarationBlock::BackdropUsed) &&
         incrementCounter(u"stylebackgroundcolornocolor_msgcount") <= 5)
       colourMessage(*backgroundColor, true);
-    if (const RuleNameIndex::Entry *image = index.find(cssPropertyIdOf(u"background-image"));
+    if (const RuleNameIndex::Entry *image = index.find(knownCssPropertyId(u"background-image"));
         image && !backgroundColor && incrementCounter(u"stylebackgroundimagenobackgroundcolor_msgcount") <= 3) {
       StrStore text(u"When a background image is defined, consider also defining a background color (by using the "
                     u"\"background-color\" property).|| The color should preserve contrast with the text when the "
@@ -299,24 +299,24 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       addMessage(0x2000003, css_check_ids::msgBackgroundImageNoColor, 64, 11, text,
                  StyleObject::messageLocationOf(image->declaration->name));
     }
-    if (color && !backgroundColor && !index.find(cssPropertyIdOf(u"background")) &&
+    if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
         incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
       colourMessage(*color, false);
-    if (index.find(cssPropertyIdOf(u"border")))
+    if (index.find(knownCssPropertyId(u"border")))
       reportShorthandAndLonghands(index, coreids::caseBorderShorthand, borderLonghands, nullptr, true);
     struct Side {
       values::CssPropertyId id;
       const char16_t *const *longhands;
       const char16_t *word;
     };
-    const Side sides[] = {{cssPropertyIdOf(u"border-bottom"), borderBottomLonghands, u"bottom"},
-                          {cssPropertyIdOf(u"border-left"), borderLeftLonghands, u"left"},
-                          {cssPropertyIdOf(u"border-right"), borderRightLonghands, u"right"},
-                          {cssPropertyIdOf(u"border-top"), borderTopLonghands, u"top"}};
+    const Side sides[] = {{knownCssPropertyId(u"border-bottom"), borderBottomLonghands, u"bottom"},
+                          {knownCssPropertyId(u"border-left"), borderLeftLonghands, u"left"},
+                          {knownCssPropertyId(u"border-right"), borderRightLonghands, u"right"},
+                          {knownCssPropertyId(u"border-top"), borderTopLonghands, u"top"}};
     for (const Side &side : sides)
       if (index.findWithoutHack(side.id))
         reportShorthandAndLonghands(index, css_check_ids::numBorderSideShorthand, side.longhands, side.word, false);
-    if (index.findWithoutHack(cssPropertyIdOf(u"font")))
+    if (index.findWithoutHack(knownCssPropertyId(u"font")))
       reportPropertyOrder(index, css_check_ids::numFontBeforeShorthand, css_check_ids::numFontAfterShorthand,
                           fontOrderNames, fontOrderExceptions, nullptr);
     struct Box {
@@ -325,9 +325,9 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       int32_t number;
       const char16_t *word;
     };
-    const Box boxes[] = {{cssPropertyIdOf(u"list-style"), listStyleLonghands, css_check_ids::numListStyleShorthand, u""},
-                         {cssPropertyIdOf(u"margin"), marginLonghands, css_check_ids::numBoxShorthand, u"margin"},
-                         {cssPropertyIdOf(u"padding"), paddingLonghands, css_check_ids::numBoxShorthand, u"padding"}};
+    const Box boxes[] = {{knownCssPropertyId(u"list-style"), listStyleLonghands, css_check_ids::numListStyleShorthand, u""},
+                         {knownCssPropertyId(u"margin"), marginLonghands, css_check_ids::numBoxShorthand, u"margin"},
+                         {knownCssPropertyId(u"padding"), paddingLonghands, css_check_ids::numBoxShorthand, u"padding"}};
     for (const Box &box : boxes) {
       if (!index.find(box.id)) continue;
       for (const char16_t *const *longhand = box.longhands; **longhand; ++longhand) {
@@ -342,7 +342,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         engine.printMessage(args);
       }
     }
-    if (index.findWithoutHack(cssPropertyIdOf(u"transition")))
+    if (index.findWithoutHack(knownCssPropertyId(u"transition")))
       reportShorthandAndLonghands(index, css_check_ids::msgTransitionShorthand, transitionLonghands, nullptr, false);
     // (Duplicate declarations and the required descriptors of @font-face, @function and @property come with the
     // checks that own them.)

@@ -21,6 +21,7 @@ namespace {
 using property_notes::isQuiet;
 using property_notes::namePrefix;
 using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 // The non-standard notes with wording of their own.
 struct NonStandardRow {
@@ -73,19 +74,19 @@ constexpr NonStandardRow snapMarginTop = {
     nullptr, nullptr, nullptr, 50, 0, 0, 1, true, true};
 
 const NonStandardRow *nonStandardRowOf(int32_t id) {
-  if (id == cssPropertyIdOf(u"behavior") || id == cssPropertyIdOf(u"text-autospace")) return &ieOnly50;
-  if (id == cssPropertyIdOf(u"text-kashida-space")) return &kashida;
-  if (id == cssPropertyIdOf(u"layout-flow")) return &layoutFlow;
-  if (id == cssPropertyIdOf(u"grid-column-gap") || id == cssPropertyIdOf(u"grid-gap") ||
-      id == cssPropertyIdOf(u"grid-row-gap"))
+  if (id == knownCssPropertyId(u"behavior") || id == knownCssPropertyId(u"text-autospace")) return &ieOnly50;
+  if (id == knownCssPropertyId(u"text-kashida-space")) return &kashida;
+  if (id == knownCssPropertyId(u"layout-flow")) return &layoutFlow;
+  if (id == knownCssPropertyId(u"grid-column-gap") || id == knownCssPropertyId(u"grid-gap") ||
+      id == knownCssPropertyId(u"grid-row-gap"))
     return &gridGap;
-  if (id == cssPropertyIdOf(u"layer-background-color") || id == cssPropertyIdOf(u"layer-background-image"))
+  if (id == knownCssPropertyId(u"layer-background-color") || id == knownCssPropertyId(u"layer-background-image"))
     return &layerBackground;
-  if (id == cssPropertyIdOf(u"layout-grid") || id == cssPropertyIdOf(u"layout-grid-char") ||
-      id == cssPropertyIdOf(u"layout-grid-line") || id == cssPropertyIdOf(u"layout-grid-mode") ||
-      id == cssPropertyIdOf(u"layout-grid-type"))
+  if (id == knownCssPropertyId(u"layout-grid") || id == knownCssPropertyId(u"layout-grid-char") ||
+      id == knownCssPropertyId(u"layout-grid-line") || id == knownCssPropertyId(u"layout-grid-mode") ||
+      id == knownCssPropertyId(u"layout-grid-type"))
     return &layoutGrid;
-  if (id == cssPropertyIdOf(u"scroll-snap-margin-top")) return &snapMarginTop;
+  if (id == knownCssPropertyId(u"scroll-snap-margin-top")) return &snapMarginTop;
   return nullptr;
 }
 
@@ -107,20 +108,20 @@ bool inRange(int32_t id, std::u16string_view first, std::u16string_view last) {
 }
 
 const ExperimentalGroup *experimentalGroupOf(int32_t id) {
-  if (id == cssPropertyIdOf(u"block-size") || id == cssPropertyIdOf(u"inline-size")) return &sizeGroup;
+  if (id == knownCssPropertyId(u"block-size") || id == knownCssPropertyId(u"inline-size")) return &sizeGroup;
   // The start and end longhands and shorthands of border-block and border-inline (two runs of numbers).
   if (inRange(id, u"border-block-end", u"border-block-start-width") ||
       inRange(id, u"border-inline-end", u"border-inline-start-width"))
     return &logicalBorderGroup;
-  if (id == cssPropertyIdOf(u"clip-path") || id == cssPropertyIdOf(u"clip-rule")) return &clipGroup;
+  if (id == knownCssPropertyId(u"clip-path") || id == knownCssPropertyId(u"clip-rule")) return &clipGroup;
   constexpr std::u16string_view grid[] = {
       u"grid",           u"grid-area",     u"grid-auto-columns", u"grid-auto-flow",      u"grid-auto-rows",
       u"grid-column",    u"grid-column-end", u"grid-column-start", u"grid-row",          u"grid-row-end",
       u"grid-row-start", u"grid-template", u"grid-template-areas", u"grid-template-columns", u"grid-template-rows"};
   for (std::u16string_view name : grid)
     if (id == cssPropertyIdOf(name)) return &gridGroup;
-  if (id == cssPropertyIdOf(u"padding-block-start") || id == cssPropertyIdOf(u"padding-block-end") ||
-      id == cssPropertyIdOf(u"padding-inline-start") || id == cssPropertyIdOf(u"padding-inline-end"))
+  if (id == knownCssPropertyId(u"padding-block-start") || id == knownCssPropertyId(u"padding-block-end") ||
+      id == knownCssPropertyId(u"padding-inline-start") || id == knownCssPropertyId(u"padding-inline-end"))
     return &paddingGroup;
   return nullptr;
 }
@@ -203,7 +204,7 @@ void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgi
   int32_t category = 5;
   uint32_t type = strict ? 16 : 64;
   if (group && group->warning) type = 8;
-  if (id == cssPropertyIdOf(u"text-size-adjust")) {
+  if (id == knownCssPropertyId(u"text-size-adjust")) {
     type = strict ? 8 : 64;
     if (settingsFlag(1040, 0x10000)) {
       category = 43;
@@ -306,7 +307,7 @@ void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classi
   }
   if (extraText && *extraText) text.appendWord(extraText);
   if (!(flags & (0x10 | 0x20))) text.appendWord(u"Some browsers may not support (or fully support) this property.");
-  if (id != cssPropertyIdOf(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
+  if (id != knownCssPropertyId(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
   const bool strict = strictCss() && dateId > 0;
   addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,

@@ -517,7 +517,7 @@ bool textSecurityValue(StyleObject &object) {
 
 bool textShadowValue(StyleObject &object) {
   if (object.matchKeyword(u"none")) return true;
-  const bool own = object.propertyIdValue() == values::cssPropertyIdOf(u"text-shadow");
+  const bool own = object.propertyIdValue() == values::knownCssPropertyId(u"text-shadow");
   return runList(object, 1, 1, 0, StyleObject::matchTextShadow, own ? u"\"<color>? && <length>{2,3}\" value" : nullptr);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
 // The display values that are one of the table display types without "table-".
 constexpr std::u16string_view tableDisplays[] = {u"row-group",    u"header-group", u"footer-group", u"row",
@@ -38,24 +38,24 @@ void StyleChecker::suggestValueFix(StyleObject &object) {
   StrStore text;
   int32_t msgid = 0;
   int32_t category = 16;
-  if (id == cssPropertyIdOf(u"clear") && ascii_names::equalsNoCase(value, u"all")) {
+  if (id == knownCssPropertyId(u"clear") && ascii_names::equalsNoCase(value, u"all")) {
     text.appendText(u"Should this be \"clear: both\"?");
     msgid = 1020715163;
-  } else if (id == cssPropertyIdOf(u"display") && ascii_names::equalsNoCase(value, u"hidden")) {
+  } else if (id == knownCssPropertyId(u"display") && ascii_names::equalsNoCase(value, u"hidden")) {
     text.appendText(u"Should this be \"display: none\" or \"visibility: hidden\"?");
     msgid = 2010052000;
-  } else if (id == cssPropertyIdOf(u"display")) {
+  } else if (id == knownCssPropertyId(u"display")) {
     for (std::u16string_view table : tableDisplays) {
       if (!ascii_names::equalsNoCase(value, table)) continue;
       text.appendText(u"Should this value be \"table-").appendUnicodeString(table).appendText(u"\"?");
       msgid = 2022110402;
       category = 64;
     }
-  } else if (id == cssPropertyIdOf(u"font-style") && ascii_names::equalsNoCase(value, u"none")) {
+  } else if (id == knownCssPropertyId(u"font-style") && ascii_names::equalsNoCase(value, u"none")) {
     text.appendText(u"Should this value be \"normal\"?");
     msgid = 2026020202;
     category = 64;
-  } else if (id == cssPropertyIdOf(u"speak") && ascii_names::equalsNoCase(value, u"none")) {
+  } else if (id == knownCssPropertyId(u"speak") && ascii_names::equalsNoCase(value, u"none")) {
     text.appendText(u"Should this value be \"never\"?");
     msgid = 2026020201;
     category = 64;

@@ -360,7 +360,7 @@ bool willChangeValue(StyleObject &object) {
     counted(object, u"csspropwillchangetip_msgcount", 1, 64, 2017101914, 30, 3, text, atName(object));
   }
   if (object.matchKeyword(u"auto")) return true;
-  const bool own = object.propertyIdValue() == values::cssPropertyIdOf(u"will-change");
+  const bool own = object.propertyIdValue() == values::knownCssPropertyId(u"will-change");
   return runList(object, 1, 1, 0, willChangeElement,
                  own ? u"\"scroll-position | contents | <custom-ident>\" value" : nullptr);
 }

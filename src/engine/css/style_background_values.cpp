@@ -374,7 +374,7 @@ namespace {
 // <'border-image-slice'>: [ <number [0,inf]> | <percentage [0,inf]> ]{1,4} && fill? (until the slice property
 // has its own checker).
 bool matchBorderImageSlice(StyleObject &object) {
-  const ValueCheckCallback own = css_checkers::checkerOf(values::cssPropertyIdOf(u"border-image-slice"));
+  const ValueCheckCallback own = css_checkers::checkerOf(values::knownCssPropertyId(u"border-image-slice"));
   if (own) return own(object);
   const bool fillFirst = object.matchKeyword(u"fill");
   if (!runSpaceList(object, StyleObject::matchBorderImageSliceComponent, 1, 4)) return false;

@@ -118,30 +118,30 @@ constexpr const char16_t *willChangeWords[] = {u"all",   u"auto",    u"contents"
                                                u"none",  u"scroll-position", u"unset",   u"will-change", u""};
 
 ReservedWords reservedWordsOf(const StyleObject &object) {
-  using values::cssPropertyIdOf;
+  using values::knownCssPropertyId;
   const int32_t id = object.propertyIdValue();
-  if (id == cssPropertyIdOf(u"animation") || id == cssPropertyIdOf(u"animation-name") ||
-      id == cssPropertyIdOf(u"counter-increment") || id == cssPropertyIdOf(u"counter-reset") ||
-      id == cssPropertyIdOf(u"counter-set"))
+  if (id == knownCssPropertyId(u"animation") || id == knownCssPropertyId(u"animation-name") ||
+      id == knownCssPropertyId(u"counter-increment") || id == knownCssPropertyId(u"counter-reset") ||
+      id == knownCssPropertyId(u"counter-set"))
     return {noneWord, nullptr};
-  if (id == cssPropertyIdOf(u"container-name")) return {containerNameWords, nullptr};
-  if (id == cssPropertyIdOf(u"fallback") || id == cssPropertyIdOf(u"speak-as") || id == cssPropertyIdOf(u"system")) {
+  if (id == knownCssPropertyId(u"container-name")) return {containerNameWords, nullptr};
+  if (id == knownCssPropertyId(u"fallback") || id == knownCssPropertyId(u"speak-as") || id == knownCssPropertyId(u"system")) {
     constexpr uint8_t counterStyleKind = 7;
     if (object.contextKind == counterStyleKind) return {noneWord, nullptr};
     return {nullptr, nullptr};
   }
-  if (id == cssPropertyIdOf(u"grid-area") || id == cssPropertyIdOf(u"grid-column") ||
-      id == cssPropertyIdOf(u"grid-column-end") || id == cssPropertyIdOf(u"grid-column-start") ||
-      id == cssPropertyIdOf(u"grid-row") || id == cssPropertyIdOf(u"grid-row-end") ||
-      id == cssPropertyIdOf(u"grid-row-start"))
+  if (id == knownCssPropertyId(u"grid-area") || id == knownCssPropertyId(u"grid-column") ||
+      id == knownCssPropertyId(u"grid-column-end") || id == knownCssPropertyId(u"grid-column-start") ||
+      id == knownCssPropertyId(u"grid-row") || id == knownCssPropertyId(u"grid-row-end") ||
+      id == knownCssPropertyId(u"grid-row-start"))
     return {nullptr, gridLineWords};
-  if (id == cssPropertyIdOf(u"list-style-type")) return {nullptr, listStyleTypeWords};
-  if (id == cssPropertyIdOf(u"scroll-timeline") || id == cssPropertyIdOf(u"scroll-timeline-name"))
+  if (id == knownCssPropertyId(u"list-style-type")) return {nullptr, listStyleTypeWords};
+  if (id == knownCssPropertyId(u"scroll-timeline") || id == knownCssPropertyId(u"scroll-timeline-name"))
     return {nullptr, scrollTimelineWords};
-  if (id == cssPropertyIdOf(u"transition")) return {transitionWordsNoCase, transitionWordsExact};
-  if (id == cssPropertyIdOf(u"transition-property")) return {transitionPropertyWords, nullptr};
-  if (id == cssPropertyIdOf(u"view-transition-name")) return {nullptr, noneWord};
-  if (id == cssPropertyIdOf(u"will-change")) return {nullptr, willChangeWords};
+  if (id == knownCssPropertyId(u"transition")) return {transitionWordsNoCase, transitionWordsExact};
+  if (id == knownCssPropertyId(u"transition-property")) return {transitionPropertyWords, nullptr};
+  if (id == knownCssPropertyId(u"view-transition-name")) return {nullptr, noneWord};
+  if (id == knownCssPropertyId(u"will-change")) return {nullptr, willChangeWords};
   if ((object.stateFlags & StyleObject::FunctionArguments) && object.name.text() == u"reversed")
     return {noneWord, nullptr};
   return {nullptr, nullptr};

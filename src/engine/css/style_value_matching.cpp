@@ -289,7 +289,7 @@ bool StyleObject::matchValue(const char16_t *const *keywords, uint32_t types, ui
     return true;
   }
   StyleToken *before = tokenBeforeCursor();
-  if (propertyIdValue() == values::cssPropertyIdOf(u"background-image") && before &&
+  if (propertyIdValue() == values::knownCssPropertyId(u"background-image") && before &&
       isSubstitutionFunction(*before)) {
     if (cursor < tokenCountOf()) ++cursor;
     syncTextPosition();

@@ -11,9 +11,9 @@
 
 namespace {
 
-using values::cssPropertyIdOf;
+using values::knownCssPropertyId;
 
-constexpr int32_t syntaxDescriptor = cssPropertyIdOf(u"syntax");
+constexpr int32_t syntaxDescriptor = knownCssPropertyId(u"syntax");
 
 bool isDescriptorKind(uint8_t kind) {
   return kind == 5 || kind == 7 || kind == 20 || kind == 29 || kind == 49 || kind == 55;
@@ -48,9 +48,9 @@ struct OtherPropertySuggestion {
   const char16_t *otherName;
 };
 constexpr OtherPropertySuggestion otherPropertySuggestions[] = {
-    {cssPropertyIdOf(u"clip-path"), cssPropertyIdOf(u"clip"), u"clip"},
-    {cssPropertyIdOf(u"font-weight"), cssPropertyIdOf(u"font-style"), u"font-style"},
-    {cssPropertyIdOf(u"font-style"), cssPropertyIdOf(u"font-weight"), u"font-weight"},
+    {knownCssPropertyId(u"clip-path"), knownCssPropertyId(u"clip"), u"clip"},
+    {knownCssPropertyId(u"font-weight"), knownCssPropertyId(u"font-style"), u"font-style"},
+    {knownCssPropertyId(u"font-style"), knownCssPropertyId(u"font-weight"), u"font-weight"},
 };
 
 } // namespace
@@ -171,14 +171,14 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
     return;
   }
   const int32_t id = propertyIdValue();
-  if (id == cssPropertyIdOf(u"font-variant-east-asian")) {
+  if (id == knownCssPropertyId(u"font-variant-east-asian")) {
     StrStore address;
     address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     address.appendText(u"font-variant-east-asian#browser_compatibility");
     engine->appendVisitForMoreInfo(text, address.c_str(), 0);
     return;
   }
-  if (id == cssPropertyIdOf(u"rotate") || id == cssPropertyIdOf(u"scale") || id == cssPropertyIdOf(u"translate")) {
+  if (id == knownCssPropertyId(u"rotate") || id == knownCssPropertyId(u"scale") || id == knownCssPropertyId(u"translate")) {
     StrStore address;
     address.appendText(values::helpAddress(values::HelpAddress::supportSite));
     address.appendText(u"/mdn-css_properties_");
@@ -187,17 +187,17 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
     engine->appendVisitForMoreInfo(text, address.c_str(), 0);
     return;
   }
-  if (id == cssPropertyIdOf(u"scroll-snap-margin-top")) {
+  if (id == knownCssPropertyId(u"scroll-snap-margin-top")) {
     values::appendSupportHintText(text, u"scroll-margin-top", 0);
     return;
   }
   StrStore search;
-  if (id == cssPropertyIdOf(u"resize")) search.appendText(u"CSS ");
+  if (id == knownCssPropertyId(u"resize")) search.appendText(u"CSS ");
   const std::u16string_view bare = prefixId != 0 && name.hasUnprefixedName() ? name.unprefixedName() : name.text();
   search.appendChars(bare.data(), bare.size());
   if (stateFlags & FunctionArguments) search.appendText(u"()");
-  if (id == cssPropertyIdOf(u"clip") || id == cssPropertyIdOf(u"contain") || id == cssPropertyIdOf(u"filter") ||
-      id == cssPropertyIdOf(u"offset"))
+  if (id == knownCssPropertyId(u"clip") || id == knownCssPropertyId(u"contain") || id == knownCssPropertyId(u"filter") ||
+      id == knownCssPropertyId(u"offset"))
     search.appendText(u" property");
   values::appendSupportHint(text, search, 0);
 }

@@ -104,15 +104,15 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
   else if (flags & supportNoteLimited) text.appendText(u" has limited support.");
   else text.appendText(u" has limited or no support.");
 
-  using values::cssPropertyIdOf;
+  using values::knownCssPropertyId;
   const int32_t id = propertyIdValue();
   const bool extra = checker->extraInformation();
-  if (id == cssPropertyIdOf(u"animation-duration") && ascii_names::equalsNoCase(written, u"auto")) {
+  if (id == knownCssPropertyId(u"animation-duration") && ascii_names::equalsNoCase(written, u"auto")) {
     if (extra) values::appendSupportHintText(text, u"animation-duration auto", 0);
-  } else if ((id == cssPropertyIdOf(u"outline") || id == cssPropertyIdOf(u"outline-color")) &&
+  } else if ((id == knownCssPropertyId(u"outline") || id == knownCssPropertyId(u"outline-color")) &&
              ascii_names::equalsNoCase(written, u"invert")) {
     if (extra) values::appendSupportHintText(text, u"outline-color invert", 0);
-  } else if (id == cssPropertyIdOf(u"text-decoration-style")) {
+  } else if (id == knownCssPropertyId(u"text-decoration-style")) {
     if (ascii_names::equalsNoCase(written, u"-moz-none")) {
       text.appendWord(u"Use \"text-decoration-line: none\" instead.");
     } else if (engine) {
@@ -121,7 +121,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
       address.appendText(u"text-decoration-style");
       engine->appendVisitForMoreInfo(text, address.c_str(), 0);
     }
-  } else if (id == cssPropertyIdOf(u"user-select") && ascii_names::equalsNoCase(written, u"contain")) {
+  } else if (id == knownCssPropertyId(u"user-select") && ascii_names::equalsNoCase(written, u"contain")) {
     if (extra) values::appendSupportHintText(text, u"user-select contain", 0);
   }
   if (hintKey && extra) values::appendSupportHintText(text, hintKey, 0);

@@ -15,7 +15,7 @@ constexpr bool tableIsSorted() {
   return true;
 }
 static_assert(std::size(css_property_table::propertyNames) == 808 && tableIsSorted());
-static_assert(cssPropertyIdOf(u"accelerator") == 1 && cssPropertyIdOf(u"zoom") == cssPropertyLast);
+static_assert(knownCssPropertyId(u"accelerator") == 1 && knownCssPropertyId(u"zoom") == cssPropertyLast);
 
 struct OldMozName {
   std::u16string_view name;
@@ -29,7 +29,7 @@ constexpr OldMozName oldMozNames[] = {
 };
 
 // The names that are known but are not accepted as property names unless asked for.
-bool isExcludedName(CssPropertyId id) { return id == cssPropertyIdOf(u"fill"); }
+bool isExcludedName(CssPropertyId id) { return id == knownCssPropertyId(u"fill"); }
 
 // The name after a vendor prefix when flags ask for its removal.
 std::u16string_view nameOf(const char16_t *text, uint32_t flags) {

@@ -21,6 +21,9 @@ inline constexpr CssPropertyId cssPropertyLast = 812;
 CssPropertyId lookupCssPropertyId(CssPropertyId *out, std::u16string_view name, int32_t prefixId);
 // The number of a name known at compile time (0 when it is not known).
 constexpr CssPropertyId cssPropertyIdOf(std::u16string_view lowerName);
+// The number of a property name written in the code, worked out by the compiler: a name that is not known does
+// not compile.
+consteval CssPropertyId knownCssPropertyId(std::u16string_view lowerName);
 
 // Flags of isCssPropertyName and isExcludedKnownPropertyName.
 inline constexpr uint32_t propertyNameStripPrefix = 1;  // a vendor prefix is removed first

@@ -29,4 +29,10 @@ constexpr CssPropertyId cssPropertyIdOf(std::u16string_view lowerName) {
   return 0;
 }
 
+consteval CssPropertyId knownCssPropertyId(std::u16string_view lowerName) {
+  const CssPropertyId id = cssPropertyIdOf(lowerName);
+  if (id == 0) throw "not a known CSS property name"; // not a constant expression: the call does not compile
+  return id;
+}
+
 } // namespace values
