@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "base/open_slots.h"
 #include "engine/api/engine_globals.h"
@@ -124,25 +125,57 @@ int64_t WordStatistics::keywordCount(std::u16string_view word) const {
   return found ? (*keywordWords)[at]->count : 0;
 }
 
-void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
-  if (keywordIgnoreList && keywordIgnoreSource == ignoreText.view()) return;
-  keywordIgnoreList = std::make_unique<StringArrayStore>();
-  keywordIgnoreSource.assign(ignoreText.view());
-  keywordIgnoreList->addSplit(ignoreText.c_str(), u',', 16 | 4 | 1);
-  PointerArrayManagerT<StringArrayItem> &entries = keywordIgnoreList->entries;
+namespace {
+
+std::shared_ptr<const WordStatistics::KeywordIgnoreWords> makeIgnoreWords(const StrStore &text) {
+  auto made = std::make_shared<WordStatistics::KeywordIgnoreWords>();
+  made->source.assign(text.view());
+  made->list.addSplit(text.c_str(), u',', 16 | 4 | 1);
+  PointerArrayManagerT<StringArrayItem> &entries = made->list.entries;
   std::stable_sort(entries.data, entries.data + entries.inarray, [](void *a, void *b) {
     return compareWordsNoCase(itemText(static_cast<StringArrayItem *>(a)),
                               itemText(static_cast<StringArrayItem *>(b))) < 0;
   });
-  keywordIgnoreIndex.clear();
   for (uint64_t i = 0; i < entries.inarray; ++i) {
     StringArrayItem *entry = entries[i];
-    if (entry && !keywordIgnoreIndex.find(entry->text.view())) keywordIgnoreIndex.insert(entry->text.view(), entry);
+    if (entry && !made->index.find(entry->text.view())) made->index.insert(entry->text.view(), entry);
   }
+  return made;
+}
+
+// The words made last, for the runs after it: made once, never destroyed (a run may end while the process does).
+struct IgnoreWordsCache {
+  std::mutex lock;
+  std::shared_ptr<const WordStatistics::KeywordIgnoreWords> last;
+};
+
+IgnoreWordsCache &ignoreWordsCache() {
+  static IgnoreWordsCache *const instance = new IgnoreWordsCache();
+  return *instance;
+}
+
+} // namespace
+
+void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
+  const std::u16string_view text = ignoreText.view();
+  if (keywordIgnoreWords && keywordIgnoreWords->source == text) return;
+  IgnoreWordsCache &cache = ignoreWordsCache();
+  std::shared_ptr<const KeywordIgnoreWords> words;
+  {
+    const std::lock_guard<std::mutex> guard(cache.lock);
+    if (cache.last && cache.last->source == text) words = cache.last;
+  }
+  if (!words) {
+    words = makeIgnoreWords(ignoreText);
+    const std::lock_guard<std::mutex> guard(cache.lock);
+    cache.last = words;
+  }
+  keywordIgnoreWords = words;
+  keywordIgnoreList = std::shared_ptr<const StringArrayStore>(words, &words->list);
 }
 
 bool WordStatistics::isKeywordIgnored(std::u16string_view word) const {
-  return keywordIgnoreList && keywordIgnoreIndex.find(word) != nullptr;
+  return keywordIgnoreWords && keywordIgnoreWords->index.find(word) != nullptr;
 }
 
 // --- the engine's spelling word lists ------------------------------------------------------------------------------

@@ -84,6 +84,11 @@ private:
 struct CountedWord : BlockPooled {
   StrStoreSmall word;
   int64_t count = 1;
+  // The spelling pass remembers here whether the dictionaries in force know word (exactly as written), so that a
+  // word met again in the document is not asked again: the answer holds while the run's dictionaries are those of
+  // dictionaryGeneration (0: no answer yet).
+  uint32_t dictionaryGeneration = 0;
+  bool knownByDictionaries = false;
 };
 
 // The words of one run for the end-of-document passes of the markup checker.
@@ -102,10 +107,15 @@ public:
   uint8_t strictCase = 0;                           // settings group 1035 bit 0x80 while spelling is on
   std::unique_ptr<StringArrayStore> wordList;       // used by the text spelling pass
   // The keyword ignore text (comma-separated words that keyword density ignores) is the markup run's
-  // keywordIgnoreText, made anew by ValEngine::Initialize(4).
-  std::unique_ptr<StringArrayStore> keywordIgnoreList; // the ignore text split at commas, sorted ignoring case
-  NoCaseWordMap<StringArrayItem> keywordIgnoreIndex;   // the words of keywordIgnoreList, made with it
-  std::u16string keywordIgnoreSource;                  // the ignore text keywordIgnoreList was made from
+  // keywordIgnoreText, made anew by ValEngine::Initialize(4). Its prepared words are shared by every run whose text
+  // is the same (most runs of a configuration): they are split, sorted and indexed once, not once per document.
+  struct KeywordIgnoreWords {
+    std::u16string source;                // the ignore text the words were made from
+    StringArrayStore list;                // the text split at commas, sorted ignoring case
+    NoCaseWordMap<StringArrayItem> index; // the words of list
+  };
+  std::shared_ptr<const KeywordIgnoreWords> keywordIgnoreWords;
+  std::shared_ptr<const StringArrayStore> keywordIgnoreList; // the list of keywordIgnoreWords
 
   WordStatistics() = default;
   WordStatistics(const WordStatistics &) = delete;

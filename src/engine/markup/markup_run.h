@@ -150,6 +150,7 @@ struct MarkupRun {
   StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
   uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
   std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  uint32_t spellingDictionariesGeneration = 1; // counts the changes of spellingDictionaries (CountedWord's answer)
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 

@@ -141,17 +141,37 @@ size_t formatOneDecimal(char16_t *out, double value) {
 
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
 
-// Whether the dictionaries in force know the word (the host's spell checker when one is set).
-bool wordIsKnown(MarkupRun &run, std::u16string_view word) {
+// Whether the dictionaries in force know the word (the host's spell checker when one is set). counted: the word's
+// keyword density record, or null; the dictionaries' answer is kept on it for the next time the word is met.
+bool wordIsKnown(MarkupRun &run, std::u16string_view word, CountedWord *counted) {
   EngineGlobals *globals = engineGlobals();
   if (globals && (globals->hostCallback30002 || globals->hostCallback30000)) {
     const std::u16string copy(word);
     if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
     return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
   }
-  for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
-    if (dictionary->knows(word)) return true;
-  return globals && isUserWord(*globals, word);
+  // The record holds the text the word was first written with: its answer serves that text only.
+  if (counted && counted->word.view() != word) counted = nullptr;
+  bool known = false;
+  if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration) {
+    known = counted->knownByDictionaries;
+  } else {
+    for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
+      if (dictionary->knows(word)) {
+        known = true;
+        break;
+      }
+    if (counted) {
+      counted->dictionaryGeneration = run.spellingDictionariesGeneration;
+      counted->knownByDictionaries = known;
+    }
+  }
+  return known || (globals && isUserWord(*globals, word));
+}
+
+void dictionariesChanged(MarkupRun &run) {
+  run.spellingDictionaries.clear();
+  ++run.spellingDictionariesGeneration;
 }
 
 // The names the spell checker starts a run with.
@@ -160,7 +180,7 @@ void fillStartDictionaries(MarkupRun &run) {
   run.activeDictionariesSet = 1;
   run.activeDictionaries.clear();
   for (const char16_t *name : mainDictionaryNames) run.activeDictionaries.add(name, StringArrayStore::atEnd);
-  run.spellingDictionaries.clear();
+  dictionariesChanged(run);
   if (EngineGlobals *globals = engineGlobals())
     for (const char16_t *name : mainDictionaryNames)
       if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
@@ -186,25 +206,28 @@ int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, st
   int64_t added = 0;
   const bool skip = word.size() > longestWord ||
                     ((flags & textCssComment) && NoCaseWordEqual()(word, u"monospace")) || word == u"&";
-  if (!skip && spelling) {
-    ++engine.run.result->value6018;
-    if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
-    if (!wordIsKnown(run, word) &&
-        !(run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
-      if (words.misspelledWords->add(word)) added = 1;
-    }
-  }
+  // The word is counted first: its density record keeps the dictionaries' answer for the spelling check below.
+  CountedWord *counted = nullptr;
   if (!skip && counting) {
     ++words.keywordTotal;
     const size_t hash = run.densityIndex.hashOf(word);
     if (CountedWord *found = run.densityIndex.find(word, hash)) {
       ++found->count;
+      counted = found;
     } else {
       auto record = std::make_unique<CountedWord>();
       record->word.assign(word.data(), word.size());
-      CountedWord *kept = record.get();
+      counted = record.get();
       words.keywordWords->add(record.release());
-      run.densityIndex.insert(kept->word.view(), hash, kept);
+      run.densityIndex.insert(counted->word.view(), hash, counted);
+    }
+  }
+  if (!skip && spelling) {
+    ++engine.run.result->value6018;
+    if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
+    if (!wordIsKnown(run, word, counted) &&
+        !(run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
+      if (words.misspelledWords->add(word)) added = 1;
     }
   }
   if (words.repeatedWords) {
@@ -304,7 +327,7 @@ void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArraySto
   run.activeDictionariesSet = 1;
   run.activeDictionaries.clear();
   run.activeDictionaries.addAll(list);
-  run.spellingDictionaries.clear();
+  dictionariesChanged(run);
   EngineGlobals *globals = engineGlobals();
   for (uint64_t i = 0; globals && i < list.count(); ++i)
     if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, list.textAt(i).view()))

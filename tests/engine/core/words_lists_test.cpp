@@ -225,4 +225,22 @@ TEST_F(WordLists, TheKeywordIgnoreListIsMadeAnewOnlyWhenItsTextChanges) {
   EXPECT_FALSE(words.isKeywordIgnored(u"and"));
 }
 
+TEST_F(WordLists, RunsWithTheSameKeywordIgnoreTextShareItsList) {
+  WordStatistics first, second, other;
+  first.makeKeywordIgnoreList(StrStore(u"the,of"));
+  second.makeKeywordIgnoreList(StrStore(u"the,of"));
+  other.makeKeywordIgnoreList(StrStore(u"and"));
+  EXPECT_EQ(first.keywordIgnoreList.get(), second.keywordIgnoreList.get());
+  EXPECT_EQ(texts(*other.keywordIgnoreList), (std::vector<std::u16string>{u"and"}));
+  EXPECT_TRUE(second.isKeywordIgnored(u"OF"));
+  EXPECT_FALSE(second.isKeywordIgnored(u"and"));
+  EXPECT_TRUE(other.isKeywordIgnored(u"And"));
+  EXPECT_FALSE(other.isKeywordIgnored(u"the"));
+  // After a run with another text, the first text gives its own words again.
+  WordStatistics third;
+  third.makeKeywordIgnoreList(StrStore(u"the,of"));
+  EXPECT_EQ(texts(*third.keywordIgnoreList), (std::vector<std::u16string>{u"of", u"the"}));
+  EXPECT_TRUE(third.isKeywordIgnored(u"The"));
+}
+
 } // namespace

@@ -161,4 +161,25 @@ TEST_F(Spelling, KeywordDensityProgramExcludesWords) {
   EXPECT_TRUE(texts[0].ends_with(u" Complete list. 2 words excluded.")) << u16::toUtf8(texts[0]);
 }
 
+TEST_F(Spelling, AWordMetAgainIsJudgedAsWrittenWhileDensityCountsIt) {
+  // Keyword density counts "London" and "london" as one word; the spelling check still judges each as written, also
+  // the second time either is met.
+  struct Case {
+    bool density;
+    const char *wanted;
+  };
+  const Case cases[] = {
+      {false, "Possibly misspelled word (2, 1 unique): london. Complete list. 6 total words checked (0 in comments)."},
+      {true, "Possibly misspelled word (2, 1 unique): london. Complete list. 6 total words checked (0 in comments)."},
+  };
+  for (const Case &c : cases) {
+    useSpelling(plainTags);
+    api.setFlag(configuration, 1034, 0x10000, c.density ? 1 : 0);
+    const auto messages = check(u"<p>London london London</p><p>london London cat</p>");
+    const auto texts = textsBeginning(messages, u"Possibly misspelled");
+    ASSERT_EQ(texts.size(), 1u) << describe(messages);
+    EXPECT_EQ(u16::toUtf8(texts[0]), c.wanted) << c.density;
+  }
+}
+
 } // namespace
