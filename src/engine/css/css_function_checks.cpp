@@ -152,25 +152,7 @@ bool matchLengthPercentages(StyleObject &object, uint64_t maximum) {
 
 } // namespace
 
-bool matchColor(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker || token->isQuoted()) return false;
-  if (isFunctionCall(*token) && token->isFunctionNamed(u"light-dark", nullptr))
-    return object.matchFunctionNamed(u"light-dark");
-  if (isFunctionCall(*token) &&
-      (token->isFunctionNamed(u"color-mix", nullptr) || token->isFunctionNamed(u"contrast-color", nullptr)))
-    return object.matchFunction(token->isFunctionNamed(u"color-mix", nullptr) ? u"color-mix" : u"contrast-color");
-  uint32_t flags = 0;
-  const uint32_t saved = object.contextFlags;
-  object.contextFlags |= StyleObject::Quiet;
-  const bool colour = checker->isStyleColor(&object, *token, &flags, 0);
-  object.contextFlags = saved;
-  if (!colour) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
+bool matchColor(StyleObject &object) { return StyleObject::matchColor(object); }
 
 bool matchPosition(StyleObject &object) { return StyleObject::matchPosition(object); }
 

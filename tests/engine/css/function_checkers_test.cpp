@@ -341,6 +341,17 @@ TEST_F(FunctionCheckers, ColorMixPercentageOutOfRangeIsReported) {
   EXPECT_TRUE(said("150%"));
 }
 
+// The nested rgb() is tried as a colour by the mix item and dispatched again by the token pass after the value:
+// each of its errors is reported once, and the valid nested form gives nothing at all.
+TEST_F(FunctionCheckers, ANestedColourFunctionIsReportedOnce) {
+  dispatch(u"color-mix(in srgb, rgb(300 0 0 / 2) 40%, blue)", nullptr, u"color");
+  for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
+  EXPECT_EQ(withId(2019091010)[0]->location.column, 31); // the 300 after "color: color-mix(in srgb, rgb("
+  EXPECT_TRUE(reported(2022041500));
+  dispatch(u"color-mix(in srgb, rgb(30 0 0 / 0.5) 40%, hsl(120 50% 50%))", nullptr, u"color");
+  EXPECT_TRUE(fresh().empty());
+}
+
 TEST_F(FunctionCheckers, ConicFromWithoutAnAngleIsReportedWithoutExtraText) {
   dispatch(u"conic-gradient(from red, blue)");
   const auto found = fresh();

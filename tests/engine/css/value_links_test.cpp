@@ -171,6 +171,14 @@ TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
   EXPECT_EQ(withId(2024052902)[0]->type, MsgRecord::typeError);
 }
 
+// A colour function nested in color-mix() is checked once however many alternatives try it: the value fails (its
+// last token), so the token pass dispatches color-mix(), whose item tries the nested rgb() more than once.
+TEST_F(ValueLinks, NestedColourFunctionErrorsOnceInASheet) {
+  styleElement(u"p { color: color-mix(in srgb, rgb(300 0 0 / 2) 40%, blue) 1px }");
+  checker().checkCollectedDeclarations();
+  for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
+}
+
 class StyleAttributeLinks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
