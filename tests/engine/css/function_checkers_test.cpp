@@ -120,6 +120,9 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"circle(50% at center)", 2014112500, false},
       {u"ellipse(10px)", 2014112502, true},
       {u"inset(1px 2px 3px 4px 5px)", 2014112400, true},
+      {u"inset(1px round 5px 10% / 2px)", 2014112400, false},
+      {u"xywh(0 0 10px 20px round 5px)", 2024040300, false},
+      {u"rect(10px auto 20% 0 round 1px 2px 3px 4px 5px)", 2014112604, true},
       {u"matrix(1, 0, 0, 1, 0, 0)", 2014112517, false},
       {u"matrix(1 0 0 1 0 0)", 2014112517, true},
       {u"cubic-bezier(1.5, 0, 0.5, 1)", 2014120500, true},
@@ -163,6 +166,10 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"-moz-radial-gradient(center, circle closest-side, red, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(50% 50%, ellipse cover, red 10%, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(red, blue)", 2014120203, false},
+      {u"-moz-radial-gradient(left 10px top 20px, circle, red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(top top, red, blue)", 2014120203, true},
+      {u"-webkit-radial-gradient(circle farthest-side center, red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(closest-side 10px 10px, red, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(red)", 2014120203, true},
       {u"-webkit-radial-gradient(circle, red 10% 20%, blue)", 2014120203, true},
       {u"-moz-repeating-radial-gradient(contain, red, blue)", 2014120204, false},
@@ -424,6 +431,17 @@ TEST_F(FunctionCheckers, TheShapeNoteEndsIn2027UnlessLegacyIsOn) {
   legacy(true);
   dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
   EXPECT_EQ(withId(2025100102).size(), 1u);
+}
+
+// The round part of the basic shapes is a border-radius value, with its own checks.
+TEST_F(FunctionCheckers, TheRoundPartIsABorderRadiusValue) {
+  for (const char16_t *value : {u"inset(1px round -5px)", u"rect(0 0 1px 1px round 2px / -5px)"}) {
+    dispatch(value, nullptr, u"clip-path");
+    EXPECT_TRUE(said("This \"-5px\" function value cannot be negative.")) << utf8(value);
+  }
+  dispatch(u"xywh(0 0 1px 1px round 1px 2px 3px 4px / 5%)", nullptr, u"clip-path");
+  EXPECT_FALSE(said("negative"));
+  EXPECT_FALSE(reported(2024040300));
 }
 
 TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
