@@ -157,6 +157,7 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"picker(dropdown)", 2025062705, true},
       {u"rect(10px auto 20% 0)", 2014112604, false},
       {u"rect(10px, auto, 20px, 0)", 2014112604, false},
+      {u"rect(10px, auto, 20%, 0)", 2014112604, true}, // the comma form takes lengths and auto only
       {u"rect(10px 20px 30px)", 2014112604, true},
       {u"xywh(0 0 -10px 20px)", 2024040300, true},
       {u"ray(closest-side)", 2020050700, true},
