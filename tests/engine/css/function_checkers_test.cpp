@@ -676,6 +676,17 @@ TEST_F(FunctionCheckers, TechNotesAndReportsItsKeywords) {
   EXPECT_EQ(withId(2024031310).size(), 1u);
 }
 
+TEST_F(FunctionCheckers, AnUnknownTechnologyListsTheKnownOnesWithExtraInformation) {
+  extra(true);
+  dispatchWith(u"tech(foo)", u"src", 0, 20);
+  ASSERT_EQ(withId(2024052902).size(), 1u);
+  EXPECT_EQ(text(withId(2024052902)[0]),
+            "Invalid or unknown font technology \"foo\". Expected one of: \"color-COLRv0\", \"color-COLRv1\", "
+            "\"color-SVG\", \"color-sbix\", \"color-CBDT\", \"features-opentype\", \"features-aat\", "
+            "\"features-graphite\", \"incremental-patch\", \"incremental-range\", \"incremental-auto\", "
+            "\"variations\", and \"palettes\".");
+}
+
 TEST_F(FunctionCheckers, TheTechNoteWantsTheLegacyOption) {
   dispatchWith(u"tech(variations)", u"src", 0, 20);
   EXPECT_TRUE(fresh().empty());
