@@ -328,7 +328,12 @@ bool StyleObject::checkLinearGradientFunction(StyleObject &object) { return obje
 bool StyleObject::matchLegacyRadialGradientArgs() {
   if (!tokenized()) tokenize();
   const uint64_t entry = cursor;
-  if (StyleObject::matchPosition(*this)) {
+  // A <position>; a comma (or the end) starts none, so the position grammar is not tried there.
+  const auto matchPositionHere = [this] {
+    const StyleToken *token = tokenAtCursor();
+    return token && (token->isQuoted() || token->text() != u",") && StyleObject::matchPosition(*this);
+  };
+  if (matchPositionHere()) {
     StyleToken *comma = takeToken();
     if (!comma || comma->isQuoted() || comma->text() != u",") {
       cursor = entry;
@@ -349,12 +354,12 @@ bool StyleObject::matchLegacyRadialGradientArgs() {
       matchKeyword(shape);
     else
       return false;
-    StyleObject::matchPosition(*this);
+    matchPositionHere();
     position = true;
   } else if (matchKeywordIn(radialSizes)) {
-    StyleObject::matchPosition(*this);
+    matchPositionHere();
     position = true;
-  } else if (StyleObject::matchPosition(*this)) {
+  } else if (matchPositionHere()) {
     position = true;
   }
   if (position && !requireComma()) return false;

@@ -302,14 +302,16 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     // The other colour functions are accepted as written here; the dispatcher checks their arguments.
     const uint32_t checkedBefore =
         (token.tokenFlags & function_token::dispatched) != 0 ? StyleValueTextCheck::quiet : 0;
-    bool tried = false; // a function whose arguments the text check checks
+    const bool markWanted = !(object && (object->contextFlags & StyleObject::Quiet));
+    bool tried = false; // a function whose arguments the text check checks, with messages
     for (const char16_t *name : colourFunctions) {
       if (!cssStartsWithNoCase(text, name)) continue;
       uint32_t close = 0;
       const std::u16string_view fname(name);
-      const char16_t after = unitAt(text, fname.size());
-      const bool wholeName = !isAsciiLetter(after) && after != u'-';
-      tried = tried || (wholeName && (leavesColour(fname) || fname == u"color"));
+      if (markWanted && !tried) {
+        const char16_t after = unitAt(text, fname.size());
+        tried = !isAsciiLetter(after) && after != u'-' && (leavesColour(fname) || fname == u"color");
+      }
       const bool matched =
           checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close, nullptr,
                               (options & 0x20) | StyleValueTextCheck::colourCheck | checkedBefore);
@@ -333,8 +335,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
       if (leavesColour(fname)) recordValue(lastColorValue);
       break;
     }
-    if (tried && !(object && (object->contextFlags & StyleObject::Quiet)))
-      token.tokenFlags |= function_token::dispatched | function_token::argumentsExamined;
+    if (tried) token.tokenFlags |= function_token::dispatched | function_token::argumentsExamined;
     if (!recognised) {
       if (const size_t length = findColorName(colourNames, text, 1); length > 0) {
         recognised = true;
