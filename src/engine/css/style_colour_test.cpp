@@ -299,7 +299,6 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const bool placed = token.source() && !token.hasRawForm();
     // The arguments of rgb() to oklch() and color() are checked here and reported once: a later trial of the same
     // token (another alternative of the grammar, the token pass after the value) takes the verdict from a quiet run.
-    // The other colour functions are accepted as written here; the dispatcher checks their arguments.
     const uint32_t checkedBefore =
         (token.tokenFlags & function_token::dispatched) != 0 ? StyleValueTextCheck::quiet : 0;
     const bool markWanted = !(object && (object->contextFlags & StyleObject::Quiet));
@@ -316,6 +315,18 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
           checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close, nullptr,
                               (options & 0x20) | StyleValueTextCheck::colourCheck | checkedBefore);
       if (!matched) continue;
+      // device-cmyk(), color-mix(), the contrast functions, light-dark() and if() are checked by the function
+      // dispatcher, once with messages however many trials reach the token; their verdict here stays as found, and
+      // the colours inside them are not the value's colour (none is kept in the colour list).
+      if (object && !leavesColour(fname) && fname != u"color") {
+        struct KeepListAside {
+          bool &keep;
+          const bool saved;
+          ~KeepListAside() { keep = saved; }
+        } aside{keepColourList, keepColourList};
+        keepColourList = false;
+        checkFunctionToken(*object, token, nullptr, 0);
+      }
       if (fname == u"if") {
         bool counts = token.valueType == styleTypeColor;
         if (!counts && object && token.valueType == 0) {

@@ -360,6 +360,26 @@ TEST_F(FunctionCheckers, ANestedColourFunctionIsReportedOnce) {
   EXPECT_TRUE(fresh().empty());
 }
 
+// The colour functions with checkers of their own are checked where a colour is tried, each once: an invalid one
+// nested in another function is reported at its own name, and the outer function stays valid.
+TEST_F(FunctionCheckers, NestedColourFunctionsWithCheckersAreReportedOnce) {
+  struct Case {
+    const char16_t *value;
+    int32_t id;
+    int32_t column;
+  } cases[] = {
+      {u"color-mix(in srgb, color-mix(red, blue) 40%, blue)", 2022041500, 27},
+      {u"color-mix(in srgb, light-dark(red) 40%, blue)", 2024040201, 27},
+      {u"drop-shadow(1px 1px color-mix(red, blue))", 2022041500, 28},
+      {u"contrast-color(contrast-color(1px))", 2025093004, 23},
+  };
+  for (const Case &c : cases) {
+    dispatch(c.value, nullptr, u"color");
+    ASSERT_EQ(withId(c.id).size(), 1u) << utf8(c.value);
+    EXPECT_EQ(withId(c.id)[0]->location.column, c.column) << utf8(c.value);
+  }
+}
+
 TEST_F(FunctionCheckers, ConicFromWithoutAnAngleIsReportedWithoutExtraText) {
   dispatch(u"conic-gradient(from red, blue)");
   const auto found = fresh();

@@ -192,6 +192,13 @@ TEST_F(ValueLinks, NestedColourFunctionErrorsOnceInASheet) {
   for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
 }
 
+// A valid value's colour function with a checker of its own is checked as well.
+TEST_F(ValueLinks, ColourFunctionsWithCheckersOfAValidValueAreChecked) {
+  styleElement(u"p { border-color: color-mix(red, blue) }");
+  checker().checkCollectedDeclarations();
+  EXPECT_EQ(withId(2022041500).size(), 1u);
+}
+
 class StyleAttributeLinks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
