@@ -493,3 +493,5 @@ constexpr css_checkers::Entry entries[] = {
 } // namespace
 
 css_checkers::List css_checkers::borderCheckers() { return listOf(entries); }
+
+bool css_checkers::matchBorderRadius(StyleObject &object) { return checkBorderRadiusValue(object); }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/list_join.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_descriptor_checks.h"
@@ -650,9 +651,11 @@ constexpr const char16_t *colourFontTechnologies[] = {u"color-COLRv0", u"color-C
                                                       u"color-CBDT", u""};
 constexpr const char16_t *furtherTechnologies[] = {u"incremental-patch", u"incremental-range", u"incremental-auto",
                                                    u"variations", u"palettes", u"incremental", u""};
-constexpr const char16_t *listedTechnologies =
-    u"color-COLRv0, color-COLRv1, color-SVG, color-sbix, color-CBDT, features-opentype, features-aat, "
-    u"features-graphite, incremental-patch, incremental-range, incremental-auto, variations, palettes";
+// The technologies an unknown one is told about (the plain "incremental" is taken but not listed).
+constexpr const char16_t *listedTechnologies[] = {
+    u"color-COLRv0",      u"color-COLRv1",      u"color-SVG",         u"color-sbix",        u"color-CBDT",
+    u"features-opentype", u"features-aat",      u"features-graphite", u"incremental-patch", u"incremental-range",
+    u"incremental-auto",  u"variations",        u"palettes",          u""};
 constexpr const char16_t *supportsFontTechPage = u"https://caniuse.com/mdn-css_at-rules_supports_font-tech";
 
 constexpr int32_t idSupportsFontFunctions = 2024031310;
@@ -723,7 +726,11 @@ bool StyleObject::matchFontTech(StyleObject &object) {
     } else {
       StrStore message(u"Invalid or unknown font technology \"");
       message.appendUnicodeString(token->text()).appendText(u"\".");
-      if (checker->extraInformation()) message.appendText(u" Expected one of: ").appendText(listedTechnologies).appendText(u".");
+      if (checker->extraInformation()) {
+        StrStore listed;
+        joinWordList(listedTechnologies, listed, WordList::conjunctionAnd);
+        message.appendText(u" Expected one of: ").appendStore(listed).appendText(u".");
+      }
       checker->addMessage(3, supports ? idTechUnknownSupports : idTechUnknown, supports ? typeWarning : typeError,
                           categoryGeneral, message, at(*token));
     }

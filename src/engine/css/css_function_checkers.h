@@ -70,7 +70,7 @@ bool acceptAny(StyleObject &object);
 
 } // namespace function_checks
 
-// The productions of other parts of the CSS checker, in the least form that the function checkers need.
+// The productions of other parts of the CSS checker that the function checkers call.
 namespace function_seams {
 bool matchColor(StyleObject &object);
 bool matchPosition(StyleObject &object);

@@ -3,6 +3,7 @@
 #include "engine/css/css_function_checkers.h"
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -134,43 +135,7 @@ namespace function_seams {
 
 using value_common::isWord;
 
-namespace {
-
-using value_common::isPunctuation;
-
-bool isFunctionCall(StyleToken &token) {
-  if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) return false;
-  return (token.tokenFlags & StyleToken::functionCall) != 0 || token.isFunction();
-}
-
-
-bool matchLengthPercentages(StyleObject &object, uint64_t maximum) {
-  uint64_t count = 0;
-  while (count < maximum && StyleObject::matchLengthPercentageValue(object)) ++count;
-  return count > 0;
-}
-
-} // namespace
-
-bool matchColor(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker || token->isQuoted()) return false;
-  if (isFunctionCall(*token) && token->isFunctionNamed(u"light-dark", nullptr))
-    return object.matchFunctionNamed(u"light-dark");
-  if (isFunctionCall(*token) &&
-      (token->isFunctionNamed(u"color-mix", nullptr) || token->isFunctionNamed(u"contrast-color", nullptr)))
-    return object.matchFunction(token->isFunctionNamed(u"color-mix", nullptr) ? u"color-mix" : u"contrast-color");
-  uint32_t flags = 0;
-  const uint32_t saved = object.contextFlags;
-  object.contextFlags |= StyleObject::Quiet;
-  const bool colour = checker->isStyleColor(&object, *token, &flags, 0);
-  object.contextFlags = saved;
-  if (!colour) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return true;
-}
+bool matchColor(StyleObject &object) { return StyleObject::matchColor(object); }
 
 bool matchPosition(StyleObject &object) { return StyleObject::matchPosition(object); }
 
@@ -189,20 +154,7 @@ bool matchLineNames(StyleObject &object) { return object.matchLineNames(); }
 
 bool matchFixedSize(StyleObject &object) { return StyleObject::matchFixedSize(object); }
 
-bool matchBorderRadius(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  if (!matchLengthPercentages(object, 4)) return false;
-  StyleToken *slash = object.tokenAtCursor();
-  if (slash && isPunctuation(*slash, u'/')) {
-    ++object.cursor;
-    if (!matchLengthPercentages(object, 4)) {
-      object.cursor = entry;
-      return false;
-    }
-  }
-  object.syncTextPosition();
-  return true;
-}
+bool matchBorderRadius(StyleObject &object) { return css_checkers::matchBorderRadius(object); }
 
 bool matchStepPosition(StyleObject &object) { return StyleObject::matchStepPosition(object); }
 

@@ -581,10 +581,14 @@ bool SubValueCheck::checkColorFunction(std::u16string_view name) {
   // The text checks of the colour functions (rgb() to oklch()) over the argument text; a valid value is a <color>.
   const StyleToken arguments(*token.source(), first, std::max(first, last));
   const bool quiet = (outer->contextFlags & StyleObject::Quiet) != 0;
+  // Checked before with messages (here or by the colour test): the arguments are not checked again, and a quiet
+  // trial takes the verdict from a quiet run.
+  const bool checkedBefore = (token.tokenFlags & function_token::dispatched) != 0;
+  if (checkedBefore && !quiet) return true;
   const uint32_t flags = quiet ? StyleValueTextCheck::quiet : 0;
   // The text check may report text left over in the outer value, whose explanation passes over its function
   // tokens again: the mark goes on first, so this token is not dispatched a second time meanwhile.
-  if (!quiet) token.tokenFlags |= function_token::argumentsExamined;
+  if (!quiet) token.tokenFlags |= function_token::argumentsExamined | function_token::dispatched;
   StyleChecker *styleChecker = outer->getStyleChecker();
   if (styleChecker && !styleChecker->enterNesting(token, quiet)) return true;
   const NestingExit leave{styleChecker};

@@ -24,7 +24,6 @@ constexpr const char16_t *horizontalSides[] = {u"left", u"right", u""};
 constexpr const char16_t *verticalSides[] = {u"top", u"bottom", u""};
 constexpr const char16_t *radialSizes[] = {
     u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side", u"cover", u"contain", u""};
-constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
 
 using value_common::isQuiet;
 
@@ -97,14 +96,6 @@ bool legacyLinearDirection(StyleObject &object) {
     object.cursor = entry;
   object.syncTextPosition();
   return true;
-}
-
-// A <position> of the older radial syntax (the position grammar comes with the position values): one to four
-// position keywords or lengths.
-bool legacyPosition(StyleObject &object) {
-  uint32_t taken = 0;
-  while (taken < 4 && (object.matchKeywordIn(positionWords) || lengthPercentageElement(object))) ++taken;
-  return taken > 0;
 }
 
 bool legacyRadialStop(StyleObject &object) {
@@ -337,7 +328,12 @@ bool StyleObject::checkLinearGradientFunction(StyleObject &object) { return obje
 bool StyleObject::matchLegacyRadialGradientArgs() {
   if (!tokenized()) tokenize();
   const uint64_t entry = cursor;
-  if (legacyPosition(*this)) {
+  // A <position>; a comma (or the end) starts none, so the position grammar is not tried there.
+  const auto matchPositionHere = [this] {
+    const StyleToken *token = tokenAtCursor();
+    return token && (token->isQuoted() || token->text() != u",") && StyleObject::matchPosition(*this);
+  };
+  if (matchPositionHere()) {
     StyleToken *comma = takeToken();
     if (!comma || comma->isQuoted() || comma->text() != u",") {
       cursor = entry;
@@ -358,12 +354,12 @@ bool StyleObject::matchLegacyRadialGradientArgs() {
       matchKeyword(shape);
     else
       return false;
-    legacyPosition(*this);
+    matchPositionHere();
     position = true;
   } else if (matchKeywordIn(radialSizes)) {
-    legacyPosition(*this);
+    matchPositionHere();
     position = true;
-  } else if (legacyPosition(*this)) {
+  } else if (matchPositionHere()) {
     position = true;
   }
   if (position && !requireComma()) return false;

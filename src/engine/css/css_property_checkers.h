@@ -47,6 +47,10 @@ struct Families {
 };
 Families allFamilies();
 
+// <'border-radius'> at the cursor: the border-radius value checker, for the round part of the basic shapes
+// (css_checkers_border.cpp).
+bool matchBorderRadius(StyleObject &object);
+
 // The checker of a property (CssPropertyId 1 to 812), or null while it has none.
 ValueCheckCallback checkerOf(int32_t propertyId);
 

@@ -81,6 +81,16 @@ bool numberList(StyleObject &arguments, uint64_t count) {
 
 bool isSvgAttributeValue(const StyleObject &arguments) { return arguments.svgAttributeDepth() != 0; }
 
+// [ round <'border-radius'> ]?: a trailing round is left for the caller.
+void matchRoundRadius(StyleObject &arguments) {
+  if (!arguments.matchKeyword(u"round")) return;
+  if (arguments.cursor >= arguments.tokenCountOf())
+    --arguments.cursor;
+  else
+    function_seams::matchBorderRadius(arguments);
+  arguments.syncTextPosition();
+}
+
 } // namespace
 
 namespace function_checkers {
@@ -100,13 +110,7 @@ bool ellipse(StyleObject &arguments) {
 
 bool inset(StyleObject &arguments) {
   if (!list(arguments, 2, 1, 4, 0, matchLengthPercentage, u"<length-percentage> value")) return false;
-  if (arguments.matchKeyword(u"round")) {
-    if (arguments.cursor >= arguments.tokenCountOf())
-      --arguments.cursor;
-    else
-      function_seams::matchBorderRadius(arguments);
-  }
-  arguments.syncTextPosition();
+  matchRoundRadius(arguments);
   return true;
 }
 
@@ -274,16 +278,6 @@ bool perspective(StyleObject &arguments) {
 } // namespace function_checkers
 
 namespace {
-
-// [ round <'border-radius'> ]?: a trailing round is left for the caller.
-void matchRoundRadius(StyleObject &arguments) {
-  if (!arguments.matchKeyword(u"round")) return;
-  if (arguments.cursor >= arguments.tokenCountOf())
-    --arguments.cursor;
-  else
-    function_seams::matchBorderRadius(arguments);
-  arguments.syncTextPosition();
-}
 
 // The gaining-support note of rect() and xywh(), with the browser-support page key.
 void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest,

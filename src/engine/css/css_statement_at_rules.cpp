@@ -184,6 +184,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
         link.decodedText = &dataText;
       }
       engine.addLink(link);
+      checkInsecureUrl(address.text(), address);
     }
   }
   skipWhite(text, true);

@@ -9,6 +9,7 @@
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -296,13 +297,36 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
   } else {
     const uint32_t start = token.start() + static_cast<uint32_t>(at);
     const bool placed = token.source() && !token.hasRawForm();
+    // The arguments of rgb() to oklch() and color() are checked here and reported once: a later trial of the same
+    // token (another alternative of the grammar, the token pass after the value) takes the verdict from a quiet run.
+    const uint32_t checkedBefore =
+        (token.tokenFlags & function_token::dispatched) != 0 ? StyleValueTextCheck::quiet : 0;
+    const bool markWanted = !(object && (object->contextFlags & StyleObject::Quiet));
+    bool tried = false; // a function whose arguments the text check checks, with messages
     for (const char16_t *name : colourFunctions) {
       if (!cssStartsWithNoCase(text, name)) continue;
       uint32_t close = 0;
-      const bool matched = checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close,
-                                               nullptr, (options & 0x20) | StyleValueTextCheck::colourCheck);
-      if (!matched) continue;
       const std::u16string_view fname(name);
+      if (markWanted && !tried) {
+        const char16_t after = unitAt(text, fname.size());
+        tried = !isAsciiLetter(after) && after != u'-' && (leavesColour(fname) || fname == u"color");
+      }
+      const bool matched =
+          checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close, nullptr,
+                              (options & 0x20) | StyleValueTextCheck::colourCheck | checkedBefore);
+      if (!matched) continue;
+      // device-cmyk(), color-mix(), the contrast functions, light-dark() and if() are checked by the function
+      // dispatcher, once with messages however many trials reach the token; their verdict here stays as found, and
+      // the colours inside them are not the value's colour (none is kept in the colour list).
+      if (object && !leavesColour(fname) && fname != u"color") {
+        struct KeepListAside {
+          bool &keep;
+          const bool saved;
+          ~KeepListAside() { keep = saved; }
+        } aside{keepColourList, keepColourList};
+        keepColourList = false;
+        checkFunctionToken(*object, token, nullptr, 0);
+      }
       if (fname == u"if") {
         bool counts = token.valueType == styleTypeColor;
         if (!counts && object && token.valueType == 0) {
@@ -322,6 +346,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
       if (leavesColour(fname)) recordValue(lastColorValue);
       break;
     }
+    if (tried) token.tokenFlags |= function_token::dispatched | function_token::argumentsExamined;
     if (!recognised) {
       if (const size_t length = findColorName(colourNames, text, 1); length > 0) {
         recognised = true;

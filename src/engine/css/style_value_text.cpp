@@ -255,7 +255,9 @@ void StyleValueTextCheck::checkUrl() {
     link.decodedText = &dataText;
   }
   engine->addLink(link);
-  if (urlFunction) checker.checkInsecureUrl(urlText, *urlFunction);
+  // Every recorded URL but that of @namespace is tested for insecure content: a url() function at its token, the
+  // others at their argument.
+  if ((flags & namespaceUrl) == 0) checker.checkInsecureUrl(urlText, urlFunction ? *urlFunction : argument);
 }
 
 bool checkStyleValueText(ValEngine *engine, StyleObject *object, StyleText &text, const char16_t *functionName,

@@ -120,6 +120,9 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"circle(50% at center)", 2014112500, false},
       {u"ellipse(10px)", 2014112502, true},
       {u"inset(1px 2px 3px 4px 5px)", 2014112400, true},
+      {u"inset(1px round 5px 10% / 2px)", 2014112400, false},
+      {u"xywh(0 0 10px 20px round 5px)", 2024040300, false},
+      {u"rect(10px auto 20% 0 round 1px 2px 3px 4px 5px)", 2014112604, true},
       {u"matrix(1, 0, 0, 1, 0, 0)", 2014112517, false},
       {u"matrix(1 0 0 1 0 0)", 2014112517, true},
       {u"cubic-bezier(1.5, 0, 0.5, 1)", 2014120500, true},
@@ -154,6 +157,7 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"picker(dropdown)", 2025062705, true},
       {u"rect(10px auto 20% 0)", 2014112604, false},
       {u"rect(10px, auto, 20px, 0)", 2014112604, false},
+      {u"rect(10px, auto, 20%, 0)", 2014112604, true}, // the comma form takes lengths and auto only
       {u"rect(10px 20px 30px)", 2014112604, true},
       {u"xywh(0 0 -10px 20px)", 2024040300, true},
       {u"ray(closest-side)", 2020050700, true},
@@ -163,6 +167,10 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"-moz-radial-gradient(center, circle closest-side, red, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(50% 50%, ellipse cover, red 10%, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(red, blue)", 2014120203, false},
+      {u"-moz-radial-gradient(left 10px top 20px, circle, red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(top top, red, blue)", 2014120203, true},
+      {u"-webkit-radial-gradient(circle farthest-side center, red, blue)", 2014120203, false},
+      {u"-webkit-radial-gradient(closest-side 10px 10px, red, blue)", 2014120203, false},
       {u"-webkit-radial-gradient(red)", 2014120203, true},
       {u"-webkit-radial-gradient(circle, red 10% 20%, blue)", 2014120203, true},
       {u"-moz-repeating-radial-gradient(contain, red, blue)", 2014120204, false},
@@ -341,6 +349,37 @@ TEST_F(FunctionCheckers, ColorMixPercentageOutOfRangeIsReported) {
   EXPECT_TRUE(said("150%"));
 }
 
+// The nested rgb() is tried as a colour by the mix item and dispatched again by the token pass after the value:
+// each of its errors is reported once, and the valid nested form gives nothing at all.
+TEST_F(FunctionCheckers, ANestedColourFunctionIsReportedOnce) {
+  dispatch(u"color-mix(in srgb, rgb(300 0 0 / 2) 40%, blue)", nullptr, u"color");
+  for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
+  EXPECT_EQ(withId(2019091010)[0]->location.column, 31); // the 300 after "color: color-mix(in srgb, rgb("
+  EXPECT_TRUE(reported(2022041500));
+  dispatch(u"color-mix(in srgb, rgb(30 0 0 / 0.5) 40%, hsl(120 50% 50%))", nullptr, u"color");
+  EXPECT_TRUE(fresh().empty());
+}
+
+// The colour functions with checkers of their own are checked where a colour is tried, each once: an invalid one
+// nested in another function is reported at its own name, and the outer function stays valid.
+TEST_F(FunctionCheckers, NestedColourFunctionsWithCheckersAreReportedOnce) {
+  struct Case {
+    const char16_t *value;
+    int32_t id;
+    int32_t column;
+  } cases[] = {
+      {u"color-mix(in srgb, color-mix(red, blue) 40%, blue)", 2022041500, 27},
+      {u"color-mix(in srgb, light-dark(red) 40%, blue)", 2024040201, 27},
+      {u"drop-shadow(1px 1px color-mix(red, blue))", 2022041500, 28},
+      {u"contrast-color(contrast-color(1px))", 2025093004, 23},
+  };
+  for (const Case &c : cases) {
+    dispatch(c.value, nullptr, u"color");
+    ASSERT_EQ(withId(c.id).size(), 1u) << utf8(c.value);
+    EXPECT_EQ(withId(c.id)[0]->location.column, c.column) << utf8(c.value);
+  }
+}
+
 TEST_F(FunctionCheckers, ConicFromWithoutAnAngleIsReportedWithoutExtraText) {
   dispatch(u"conic-gradient(from red, blue)");
   const auto found = fresh();
@@ -413,6 +452,17 @@ TEST_F(FunctionCheckers, TheShapeNoteEndsIn2027UnlessLegacyIsOn) {
   legacy(true);
   dispatch(u"shape(from 0 0, close)", nullptr, u"clip-path");
   EXPECT_EQ(withId(2025100102).size(), 1u);
+}
+
+// The round part of the basic shapes is a border-radius value, with its own checks.
+TEST_F(FunctionCheckers, TheRoundPartIsABorderRadiusValue) {
+  for (const char16_t *value : {u"inset(1px round -5px)", u"rect(0 0 1px 1px round 2px / -5px)"}) {
+    dispatch(value, nullptr, u"clip-path");
+    EXPECT_TRUE(said("This \"-5px\" function value cannot be negative.")) << utf8(value);
+  }
+  dispatch(u"xywh(0 0 1px 1px round 1px 2px 3px 4px / 5%)", nullptr, u"clip-path");
+  EXPECT_FALSE(said("negative"));
+  EXPECT_FALSE(reported(2024040300));
 }
 
 TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
@@ -644,6 +694,17 @@ TEST_F(FunctionCheckers, TechNotesAndReportsItsKeywords) {
   EXPECT_EQ(withId(2024032001).size(), 1u);
   EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
   EXPECT_EQ(withId(2024031310).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, AnUnknownTechnologyListsTheKnownOnesWithExtraInformation) {
+  extra(true);
+  dispatchWith(u"tech(foo)", u"src", 0, 20);
+  ASSERT_EQ(withId(2024052902).size(), 1u);
+  EXPECT_EQ(text(withId(2024052902)[0]),
+            "Invalid or unknown font technology \"foo\". Expected one of: \"color-COLRv0\", \"color-COLRv1\", "
+            "\"color-SVG\", \"color-sbix\", \"color-CBDT\", \"features-opentype\", \"features-aat\", "
+            "\"features-graphite\", \"incremental-patch\", \"incremental-range\", \"incremental-auto\", "
+            "\"variations\", and \"palettes\".");
 }
 
 TEST_F(FunctionCheckers, TheTechNoteWantsTheLegacyOption) {

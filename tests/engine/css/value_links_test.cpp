@@ -159,6 +159,19 @@ TEST_F(ValueLinks, SheetUrlsAreCheckedForInsecureContent) {
   EXPECT_NE(csstest::utf8(insecure()[0]->text.view()).find("\"http://host/a.png\""), std::string::npos);
 }
 
+// The URLs of @import, as url() or as a string, are checked for insecure content like those of values; the name
+// of a namespace is no content and is not.
+TEST_F(ValueLinks, ImportUrlsAreCheckedForInsecureContent) {
+  engine.httpsRequested = 1;
+  styleElement(u"@import url(http://host/a.css); @import 'ftp://host/b.css'; @import url(https://host/c.css);\n"
+               u"@namespace svg url(http://www.w3.org/2000/svg); p { color: red }");
+  const auto warnings = insecure();
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(csstest::utf8(warnings[0]->text.view()).find("\"http://host/a.css\""), std::string::npos);
+  EXPECT_NE(csstest::utf8(warnings[1]->text.view()).find("\"ftp://host/b.css\""), std::string::npos);
+  EXPECT_EQ(linkCount(), 3);
+}
+
 // The font functions of an @supports condition are checked as conditions: warnings, not errors.
 TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
   styleElement(u"@supports font-tech(foo) and font-format(bar) { p { color: red } } "
@@ -169,6 +182,21 @@ TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
   EXPECT_EQ(withId(2024032000).size(), 1u);
   ASSERT_EQ(withId(2024052902).size(), 1u);
   EXPECT_EQ(withId(2024052902)[0]->type, MsgRecord::typeError);
+}
+
+// A colour function nested in color-mix() is checked once however many alternatives try it: the value fails (its
+// last token), so the token pass dispatches color-mix(), whose item tries the nested rgb() more than once.
+TEST_F(ValueLinks, NestedColourFunctionErrorsOnceInASheet) {
+  styleElement(u"p { color: color-mix(in srgb, rgb(300 0 0 / 2) 40%, blue) 1px }");
+  checker().checkCollectedDeclarations();
+  for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
+}
+
+// A valid value's colour function with a checker of its own is checked as well.
+TEST_F(ValueLinks, ColourFunctionsWithCheckersOfAValidValueAreChecked) {
+  styleElement(u"p { border-color: color-mix(red, blue) }");
+  checker().checkCollectedDeclarations();
+  EXPECT_EQ(withId(2022041500).size(), 1u);
 }
 
 class StyleAttributeLinks : public markuptest::MarkupCheck {
@@ -205,6 +233,21 @@ TEST_F(StyleAttributeLinks, InsecureImageSetStringOnAnHttpsPage) {
             1u)
       << markuptest::describe(secure);
   EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1}), 1u) << markuptest::describe(secure);
+  const auto plain = check(page);
+  EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
+}
+
+// An insecure @import of a style element is warned at its URL.
+TEST_F(StyleAttributeLinks, InsecureImportOfAStyleElementOnAnHttpsPage) {
+  const std::u16string page = u"<style>@import url(http://host/a.css); @import \"http://host/b.css\";</style><p>x</p>";
+  const auto secure = check(page, [this](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  // "http://host/a.css" stands at column 20, the string at column 48.
+  EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, 1, 20, -1, u"The content link \"http://host/a.css\""}),
+            1u)
+      << markuptest::describe(secure);
+  EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, 1, 48, -1, u"The content link \"http://host/b.css\""}),
+            1u)
+      << markuptest::describe(secure);
   const auto plain = check(page);
   EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
 }
