@@ -755,7 +755,7 @@ bool KZNodeClass::textMayHaveRunAtUnitOne() const {
   return elementForm_ == textBlankLine;
 }
 
-std::u16string_view KZNodeClass::rawTextView() const {
+std::u16string_view KZNodeClass::rawTextViewOf() const {
   if (kind != kindText) return {};
   switch (elementForm_) {
   case textUnitInWord: return {inlineUnits_, 1};

@@ -498,7 +498,9 @@ public:
   }
   // A single text's raw text (empty for other kinds and when none was set); its terminator follows it. The view
   // lasts until the node's text changes.
-  std::u16string_view rawTextView() const;
+  std::u16string_view rawTextView() const {
+    return kind == kindText && elementForm_ == textUnitInWord ? std::u16string_view(inlineUnits_, 1) : rawTextViewOf();
+  }
   // Whether the node is a single text with a raw text set.
   bool hasRawText() const { return kind == kindText && (elementForm_ != textInBlock || textData()->hasRaw()); }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
@@ -835,7 +837,9 @@ public:
   // out becomes the node's text with its locations (single text or text lines).
   void getLocatedText(StrStoreEx &out) const;
   // A single text's text by the value rule; empty for other kinds.
-  std::u16string_view getDecodedText() const;
+  std::u16string_view getDecodedText() const {
+    return kind == kindText && elementForm_ == textUnitInWord ? std::u16string_view(inlineUnits_, 1) : decodedTextOf();
+  }
   // Collects the text of node's subtree into out (options below) and returns 0, or 1 when node has no children, or
   // the probe result of option 8. flagWord (when given) is set to 0 first. Options: 1 collect text-like children;
   // 2 comments give their inner text and flagWord reports where the first comment stood (1: nothing but space,
@@ -936,6 +940,9 @@ private:
   uint64_t wordTextLength() const;
   // Moves a text kept in the word into a NodeTextData and returns it.
   NodeTextData *expandText() const;
+  // rawTextView and getDecodedText for the forms other than a unit kept in the word.
+  std::u16string_view rawTextViewOf() const;
+  std::u16string_view decodedTextOf() const;
   // False when unit 1 of a single text lies where counting on from unit 0 puts it (NodeTextData::mayHaveRunAtUnitOne).
   bool textMayHaveRunAtUnitOne() const;
 };

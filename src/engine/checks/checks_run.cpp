@@ -146,17 +146,19 @@ bool beyondHtmlSpace(const KZNodeClass &node) {
   return false;
 }
 
+// pieceEndIsSpace for text lines (not made by a document's reader).
+bool linesEndIsSpace(const KZNodeClass &piece, bool last) {
+  StrStore lines;
+  piece.getPlainText(lines);
+  const std::u16string_view text = lines.view();
+  return !text.empty() && u16::isSpace(last ? text.back() : text.front());
+}
+
 // The first (or last) unit of a piece of text content, decoded, is white space (an empty piece has none).
 bool pieceEndIsSpace(const KZNodeClass &piece, bool last) {
   if (piece.flags & KZNodeClass::significant) return false; // read as "{text}"
-  std::u16string_view text;
-  StrStore lines;
-  if (piece.kind == KZNodeClass::kindText) {
-    text = piece.getDecodedText();
-  } else {
-    piece.getPlainText(lines); // text lines (not made by a document's reader)
-    text = lines.view();
-  }
+  if (piece.kind != KZNodeClass::kindText) return linesEndIsSpace(piece, last);
+  const std::u16string_view text = piece.getDecodedText();
   return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
 
