@@ -166,16 +166,22 @@ constexpr int64_t columnLimit = int64_t{1} << (lineShift - columnShift);
 constexpr int64_t lineLimit = int64_t{1} << (48 - lineShift);
 } // namespace endtagbits
 
-// The bits of an end tag stored as storeEndTag stores it, counted from the name entry's place; false when they
-// cannot hold it.
-static bool packEndTag(const NodeAttribute &entry, int32_t line, int32_t column, int32_t length, uint64_t &bits) {
+// The bits of an end tag counted from the name entry's place; false when they cannot hold it. (The places they hold
+// lie within 32 bits, where storeEndTag keeps them as they are.)
+static bool packEndTag(const NodeAttribute &entry, const Location &at, uint64_t &bits) {
   using namespace endtagbits;
-  if (entry.line < 0 || line < entry.line || length < 0 || length >= lengthLimit) return false;
-  const int64_t lines = int64_t{line} - entry.line;
-  const int64_t from = lines == 0 ? int64_t{column} - entry.column : column;
-  if (lines >= lineLimit || from < 0 || from >= columnLimit) return false;
-  bits = NodeNameElement::endTagPacked | static_cast<uint64_t>(length) << lengthShift |
-         static_cast<uint64_t>(from) << columnShift | static_cast<uint64_t>(lines) << lineShift;
+  if (entry.line < 0 || at.line < entry.line || at.line > INT32_MAX || at.column > INT32_MAX || at.length < 0 ||
+      at.length >= lengthLimit)
+    return false;
+  // (Unsigned differences: exact, as the first is at least the second.)
+  const uint64_t lines = static_cast<uint64_t>(at.line) - static_cast<uint64_t>(int64_t{entry.line});
+  if (lines >= static_cast<uint64_t>(lineLimit)) return false;
+  const int64_t base = lines == 0 ? int64_t{entry.column} : 0;
+  if (at.column < base) return false;
+  const uint64_t from = static_cast<uint64_t>(at.column) - static_cast<uint64_t>(base);
+  if (from >= static_cast<uint64_t>(columnLimit)) return false;
+  bits = NodeNameElement::endTagPacked | static_cast<uint64_t>(at.length) << lengthShift | from << columnShift |
+         lines << lineShift;
   return true;
 }
 
@@ -837,10 +843,10 @@ void KZNodeClass::releaseCompact() noexcept {
 }
 
 void KZNodeClass::storeCompactEndTag(NodeNameElement &compact, const Location *at) {
-  int32_t line, column, length;
-  storeEndTag(line, column, length, at);
   uint64_t bits = NodeNameElement::endTagNone;
-  if (at && !packEndTag(compact.entry, line, column, length, bits)) {
+  if (at && !packEndTag(compact.entry, *at, bits)) {
+    int32_t line, column, length;
+    storeEndTag(line, column, length, at);
     Location &kept = RareParts<NodeElementData::Rare>::table().make(&compact).compactEndTag;
     elementForm_ |= compactRarePart;
     kept.line = line;

@@ -609,6 +609,8 @@ TEST(KZNode, CompactElementsKeepEveryEndTagPlace) {
       {"unknown place", 12, 5, -1, -1, -1},
       {"beyond 32 bits", 12, 5, int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 40},
       {"a name without place", -1, -1, 3, 1, 4},
+      {"below a name on the last line of 32 bits", INT32_MAX, 5, int64_t{INT32_MAX} + 1, 7, 4},
+      {"right of a name on the last column of 32 bits", 12, INT32_MAX, 12, int64_t{INT32_MAX} + 1, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
