@@ -107,7 +107,7 @@ ChecksRun &checksRunOf(ValEngine &engine) {
 int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
   if (tree != tree_) answers_.clear(), tree_ = tree;
   const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
-  return record ? record->nameCount : -1;
+  return record ? record->nameCount() : -1;
 }
 
 uint32_t blockLevelBit(const KZNodeClass &node) {
