@@ -904,7 +904,8 @@ std::optional<Location> KZNodeClass::endTagLocation() const {
     const uint64_t bits = compact->endTagBits();
     switch (bits & endtagbits::stateMask) {
     case NodeNameElement::endTagPacked: return unpackEndTag(compact->entry, bits);
-    case NodeNameElement::endTagInRarePart: return RareParts<NodeElementData::Rare>::table().find(compact)->compactEndTag;
+    case NodeNameElement::endTagInRarePart:
+      return RareParts<NodeElementData::Rare>::table().find(compact)->compactEndTag;
     default: return std::nullopt;
     }
   }

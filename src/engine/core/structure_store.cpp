@@ -112,7 +112,7 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   const uint64_t index = records_.size() - 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
   record.setDepthAndNameCount(depth, number);
-  if (depth > StructureNode::maxKeptValue && index <= INT32_MAX)
+  if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX)
     deepDepths_[static_cast<uint32_t>(index)] = static_cast<int32_t>(depth);
   if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
   count.lastElement = element;

@@ -22,7 +22,6 @@
 // lies in side tables by that index. The elements are made in the tree's compact form of a name-only element; one
 // spelt as its name's count entry reads its name there instead of keeping a copy (the entries outlive the tree).
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,51 +84,44 @@ struct StructureItem {
 
 // The store's own data of one element of the tree. A document has one per element, so it is kept at 12 bytes: the
 // element finds its record by its reserved index, and what few elements hold (a spelling slot, a count of marked
-// elements below it, a depth or a name number beyond the record's 20 bits) lies elsewhere: in the store's side tables,
-// keyed by the record's index, and for a name number in the store's index of names.
+// elements below it, a depth beyond 16 bits) lies in the store's side tables, keyed by the record's index; a name
+// number beyond 27 bits is found in the store's index of names.
 class StructureNode {
 public:
   // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
   enum : uint8_t { insideSvg = 1, insideMath = 2 };
   // The largest depth and name number the record keeps itself.
-  static constexpr int32_t maxKeptValue = (1 << 20) - 2;
+  static constexpr int32_t maxKeptDepth = UINT16_MAX - 1;
+  static constexpr int32_t maxKeptNameCount = (1 << 27) - 2;
 
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
-  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold a word list for the element
-  uint8_t inside : 2 = 0;
-  uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
-  uint8_t holdsLeftOpen : 1 = 0;     // marked elements lie below it (counted in the store's leftOpenCounts_)
 
-  // The depth (1 for a top-level element, its parent's depth plus 1 below), or -1 for one beyond maxKeptValue, which
+private:
+  uint16_t depth_ = UINT16_MAX; // see keptDepth; all ones: not kept
+  uint32_t nameCount_ : 27 = (1u << 27) - 1; // see nameCount; all ones: not kept
+
+public:
+  uint32_t hasSpellingSlot : 1 = 0;  // the store's spelling slots hold a word list for the element
+  uint32_t inside : 2 = 0;
+  uint32_t leftOpen : 1 = 0;         // marked left open: an ancestor was closed while its end tag was missing
+  uint32_t holdsLeftOpen : 1 = 0;    // marked elements lie below it (counted in the store's leftOpenCounts_)
+
+  // The depth (1 for a top-level element, its parent's depth plus 1 below), or -1 for one beyond maxKeptDepth, which
   // the store keeps in a side table (StructureStore::depthOf reads both).
-  int32_t keptDepth() const { return field(0); }
-  // The number of the element name's count entry, or -1 when it is not kept (beyond maxKeptValue): the store then
-  // finds the entry by the element's name.
-  int32_t nameCount() const { return field(1); }
+  int32_t keptDepth() const { return depth_ == UINT16_MAX ? -1 : depth_; }
+  // The number of the element name's count entry, or -1 when it is not kept (beyond maxKeptNameCount): the store
+  // then finds the entry by the element's name.
+  int32_t nameCount() const { return nameCount_ == (1u << 27) - 1 ? -1 : static_cast<int32_t>(nameCount_); }
   void setDepthAndNameCount(int64_t depth, int64_t number) {
-    const uint64_t bits = fieldBits(depth) | fieldBits(number) << 20;
-    std::memcpy(packed_, &bits, sizeof packed_);
+    depth_ = depth >= 0 && depth <= maxKeptDepth ? static_cast<uint16_t>(depth) : uint16_t{UINT16_MAX};
+    nameCount_ = number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 27) - 1;
   }
 
   // Keeps the element's role; a role number beyond 16 bits is not kept (the role stays unknown and is found anew).
   void setAriaRole(int32_t role) {
     ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
   }
-
-private:
-  static constexpr uint64_t fieldMask = (uint64_t{1} << 20) - 1; // all ones: not kept
-  static uint64_t fieldBits(int64_t value) {
-    return value >= 0 && value <= maxKeptValue ? static_cast<uint64_t>(value) : fieldMask;
-  }
-  int32_t field(unsigned index) const {
-    uint64_t bits = 0;
-    std::memcpy(&bits, packed_, sizeof packed_);
-    const uint64_t value = (bits >> (20 * index)) & fieldMask;
-    return value == fieldMask ? -1 : static_cast<int32_t>(value);
-  }
-
-  uint8_t packed_[5] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; // the depth (low 20 bits) and the name number (next 20)
 };
 static_assert(sizeof(StructureNode) == 12, "a document has one per element");
 
@@ -336,7 +328,7 @@ private:
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
-  std::unordered_map<uint32_t, int32_t> deepDepths_; // the depths beyond StructureNode::maxKeptValue
+  std::unordered_map<uint32_t, int32_t> deepDepths_; // the depths beyond StructureNode::maxKeptDepth
   BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name

@@ -465,17 +465,18 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
 // An element's record keeps its depth in a few bits; the depths beyond them are kept beside the records, so that
 // the depth and the open elements up to a depth are known at any depth, also after a reset.
 TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
-  constexpr int depth = StructureNode::maxKeptValue + 3;
+  constexpr int depth = StructureNode::maxKeptDepth + 3;
   StructureRun run;
   std::vector<KZNodeClass *> chain;
   chain.reserve(depth);
   for (int i = 0; i < depth; ++i) chain.push_back(run.start(i % 2 ? u"a" : u"b"));
-  for (int level : {1, 2, StructureNode::maxKeptValue - 1, StructureNode::maxKeptValue,
-                    StructureNode::maxKeptValue + 1, depth})
+  for (int level : {1, 2, StructureNode::maxKeptDepth - 1, StructureNode::maxKeptDepth,
+                    StructureNode::maxKeptDepth + 1, depth})
     EXPECT_EQ(run.store->depthOf(chain[static_cast<size_t>(level - 1)]), level) << level;
   // (Elements named b stand at odd depths.)
-  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptValue + 2), chain[StructureNode::maxKeptValue]);
-  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptValue - 1), chain[StructureNode::maxKeptValue - 2]);
+  constexpr size_t kept = StructureNode::maxKeptDepth;
+  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptDepth + 2), chain[kept]);
+  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptDepth - 1), chain[kept - 2]);
   run.store->reset(&run.errors);
   EXPECT_EQ(run.store->depthOf(run.start(u"a")), 1);
 }
