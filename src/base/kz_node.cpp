@@ -155,6 +155,47 @@ static void storeEndTag(int32_t &line, int32_t &column, int32_t &length, const L
   length = at ? std::max(narrow(at->length), NodeNameElement::noEndTag + 1) : NodeNameElement::noEndTag;
 }
 
+// The fields of a compact element's end-tag bits (NodeNameElement::endTagBits).
+namespace endtagbits {
+constexpr uint64_t stateMask = 3;
+constexpr unsigned lengthShift = 2;
+constexpr unsigned columnShift = 10;
+constexpr unsigned lineShift = 34;
+constexpr int64_t lengthLimit = int64_t{1} << (columnShift - lengthShift);
+constexpr int64_t columnLimit = int64_t{1} << (lineShift - columnShift);
+constexpr int64_t lineLimit = int64_t{1} << (48 - lineShift);
+} // namespace endtagbits
+
+// The bits of an end tag counted from the name entry's place; false when they cannot hold it. (The places they hold
+// lie within 32 bits, where storeEndTag keeps them as they are.)
+static bool packEndTag(const NodeAttribute &entry, const Location &at, uint64_t &bits) {
+  using namespace endtagbits;
+  if (entry.line < 0 || at.line < entry.line || at.line > INT32_MAX || at.column > INT32_MAX || at.length < 0 ||
+      at.length >= lengthLimit)
+    return false;
+  // (Unsigned differences: exact, as the first is at least the second.)
+  const uint64_t lines = static_cast<uint64_t>(at.line) - static_cast<uint64_t>(int64_t{entry.line});
+  if (lines >= static_cast<uint64_t>(lineLimit)) return false;
+  const int64_t base = lines == 0 ? int64_t{entry.column} : 0;
+  if (at.column < base) return false;
+  const uint64_t from = static_cast<uint64_t>(at.column) - static_cast<uint64_t>(base);
+  if (from >= static_cast<uint64_t>(columnLimit)) return false;
+  bits = NodeNameElement::endTagPacked | static_cast<uint64_t>(at.length) << lengthShift | from << columnShift |
+         lines << lineShift;
+  return true;
+}
+
+static Location unpackEndTag(const NodeAttribute &entry, uint64_t bits) {
+  using namespace endtagbits;
+  const auto lines = static_cast<int64_t>(bits >> lineShift);
+  const auto from = static_cast<int64_t>((bits >> columnShift) & (columnLimit - 1));
+  Location at;
+  at.line = entry.line + lines;
+  at.column = lines == 0 ? entry.column + from : from;
+  at.length = static_cast<int64_t>((bits >> lengthShift) & (lengthLimit - 1));
+  return at;
+}
+
 static std::optional<Location> storedEndTag(int32_t line, int32_t column, int32_t length) {
   if (length == NodeNameElement::noEndTag) return std::nullopt;
   Location at;
@@ -755,7 +796,7 @@ bool KZNodeClass::textMayHaveRunAtUnitOne() const {
   return elementForm_ == textBlankLine;
 }
 
-std::u16string_view KZNodeClass::rawTextView() const {
+std::u16string_view KZNodeClass::rawTextViewOf() const {
   if (kind != kindText) return {};
   switch (elementForm_) {
   case textUnitInWord: return {inlineUnits_, 1};
@@ -801,6 +842,21 @@ void KZNodeClass::releaseCompact() noexcept {
   blockpool::release(data, size);
 }
 
+void KZNodeClass::storeCompactEndTag(NodeNameElement &compact, const Location *at) {
+  uint64_t bits = NodeNameElement::endTagNone;
+  if (at && !packEndTag(compact.entry, *at, bits)) {
+    int32_t line, column, length;
+    storeEndTag(line, column, length, at);
+    Location &kept = RareParts<NodeElementData::Rare>::table().make(&compact).compactEndTag;
+    elementForm_ |= compactRarePart;
+    kept.line = line;
+    kept.column = column;
+    kept.length = length;
+    bits = NodeNameElement::endTagInRarePart;
+  }
+  compact.setEndTagBits(bits);
+}
+
 NodeElementData *KZNodeClass::expandElement() const {
   auto *self = const_cast<KZNodeClass *>(this);
   NodeNameElement *compact = compactData();
@@ -844,8 +900,15 @@ void KZNodeClass::setReservedIndex(int32_t index) {
 }
 
 std::optional<Location> KZNodeClass::endTagLocation() const {
-  if (const NodeNameElement *compact = compactData())
-    return storedEndTag(compact->endTagLine, compact->endTagColumn, compact->endTagLength);
+  if (const NodeNameElement *compact = compactData()) {
+    const uint64_t bits = compact->endTagBits();
+    switch (bits & endtagbits::stateMask) {
+    case NodeNameElement::endTagPacked: return unpackEndTag(compact->entry, bits);
+    case NodeNameElement::endTagInRarePart:
+      return RareParts<NodeElementData::Rare>::table().find(compact)->compactEndTag;
+    default: return std::nullopt;
+    }
+  }
   return kind == kindElement ? static_cast<const NodeElementData *>(kindData)->endTagLocation() : std::nullopt;
 }
 
@@ -1424,7 +1487,7 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
       node->flags |= closedByEndTag;
     }
     if (NodeNameElement *compact = node->compactData()) {
-      storeEndTag(compact->endTagLine, compact->endTagColumn, compact->endTagLength, endTag);
+      node->storeCompactEndTag(*compact, endTag);
     } else {
       node->elementData()->setEndTagLocation(endTag);
     }

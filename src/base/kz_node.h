@@ -73,6 +73,9 @@ struct NodeAttribute {
   int32_t locationLength = -1;
   uint8_t entryFlags = 0;
   uint8_t valueState = noValue;
+  // The record's room after its fields: no meaning for an attribute (0); a compact element keeps part of its end
+  // tag's place in its name entry's (NodeNameElement).
+  uint16_t spare = 0;
 
   // The name (an empty text for a record not yet filled).
   std::u16string_view name() const { return text ? std::u16string_view(text, nameLength) : std::u16string_view(); }
@@ -257,6 +260,7 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<StrStore> nameString;                      // the element's name as a string
     std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry)
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
+    Location compactEndTag; // the end tag of a compact element (NodeNameElement) that its bits cannot hold
   };
 
   // The most entries an element can hold (the capacity field has 31 bits).
@@ -344,8 +348,11 @@ static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes o
 // tag stands, the second flag word and the index the tree's user keeps with the element, with the name's units
 // (terminated) from the end of the record on, in the same block, or, for a name whose units the tree's user keeps
 // for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements of a
-// validated document's structure tree hold only their names, so they are made in this form: 48 bytes for a kept
-// name, 56 for an own name of up to three units. The entry of a name-only element never reads its value length
+// validated document's structure tree hold only their names, so they are made in this form: 40 bytes for a kept
+// name, 48 for an own name of up to three units. Where the end tag stands is kept in 48 bits, counted from the
+// name's place (the entry's place does not change in this form), for nearly every end tag; one that does not fit
+// (more than 16383 lines below the name, a column of 2^24 or more, a length above 255, a name without a place) lies
+// in the element's part of rare fields instead. The entry of a name-only element never reads its value length
 // (it has no value, and whatever gives it one first moves it into a NodeElementData), so that word keeps the user's
 // index. Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on
 // this form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which
@@ -356,11 +363,20 @@ struct NodeNameElement {
   // The end tag's length when no end tag is stored.
   static constexpr int32_t noEndTag = INT32_MIN;
 
+  // States of the end tag's place (the low bits of endTagBits).
+  enum endTagState_t : uint64_t { endTagNone = 0, endTagPacked = 1, endTagInRarePart = 2 };
+
   NodeAttribute entry; // entry 0; its text is the units after the record, or the kept name
-  int32_t endTagLine = -1;
-  int32_t endTagColumn = -1;
-  int32_t endTagLength = noEndTag;
+  uint32_t endTagWord = 0; // the low 32 of the end tag's 48 bits; the high 16 are the entry's spare units
   uint32_t secondFlags = 0;
+
+  // The end tag's 48 bits: the state (2 bits), the length (8 bits), the column (24 bits: from the name's column on
+  // the name's line, else the column itself) and the lines below the name's line (14 bits).
+  uint64_t endTagBits() const { return uint64_t{entry.spare} << 32 | endTagWord; }
+  void setEndTagBits(uint64_t bits) {
+    entry.spare = static_cast<uint16_t>(bits >> 32);
+    endTagWord = static_cast<uint32_t>(bits);
+  }
 
   NodeNameElement() { setReserved(-1); }
   // The index the tree's user keeps with the element (in the entry's value length, see above).
@@ -370,7 +386,7 @@ struct NodeNameElement {
   char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
   // The size of the block for an own name of that many units, and for a kept name.
   static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
-  static constexpr size_t keptNameBlockSize = 48;
+  static constexpr size_t keptNameBlockSize = 40;
 };
 static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
               "the structure tree makes one per element");
@@ -498,7 +514,9 @@ public:
   }
   // A single text's raw text (empty for other kinds and when none was set); its terminator follows it. The view
   // lasts until the node's text changes.
-  std::u16string_view rawTextView() const;
+  std::u16string_view rawTextView() const {
+    return kind == kindText && elementForm_ == textUnitInWord ? std::u16string_view(inlineUnits_, 1) : rawTextViewOf();
+  }
   // Whether the node is a single text with a raw text set.
   bool hasRawText() const { return kind == kindText && (elementForm_ != textInBlock || textData()->hasRaw()); }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
@@ -835,7 +853,9 @@ public:
   // out becomes the node's text with its locations (single text or text lines).
   void getLocatedText(StrStoreEx &out) const;
   // A single text's text by the value rule; empty for other kinds.
-  std::u16string_view getDecodedText() const;
+  std::u16string_view getDecodedText() const {
+    return kind == kindText && elementForm_ == textUnitInWord ? std::u16string_view(inlineUnits_, 1) : decodedTextOf();
+  }
   // Collects the text of node's subtree into out (options below) and returns 0, or 1 when node has no children, or
   // the probe result of option 8. flagWord (when given) is set to 0 first. Options: 1 collect text-like children;
   // 2 comments give their inner text and flagWord reports where the first comment stood (1: nothing but space,
@@ -903,6 +923,8 @@ private:
   void makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
   // Frees the compact form's block (and its part of rare fields).
   void releaseCompact() noexcept;
+  // Keeps where a compact element's end tag stands (null: forgets it), in its bits or its part of rare fields.
+  void storeCompactEndTag(NodeNameElement &compact, const Location *at);
   // Moves a compact element into a NodeElementData and returns it.
   NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
@@ -936,6 +958,9 @@ private:
   uint64_t wordTextLength() const;
   // Moves a text kept in the word into a NodeTextData and returns it.
   NodeTextData *expandText() const;
+  // rawTextView and getDecodedText for the forms other than a unit kept in the word.
+  std::u16string_view rawTextViewOf() const;
+  std::u16string_view decodedTextOf() const;
   // False when unit 1 of a single text lies where counting on from unit 0 puts it (NodeTextData::mayHaveRunAtUnitOne).
   bool textMayHaveRunAtUnitOne() const;
 };

@@ -881,7 +881,7 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   }
 }
 
-std::u16string_view KZNodeClass::getDecodedText() const {
+std::u16string_view KZNodeClass::decodedTextOf() const {
   if (kind == kindText && elementForm_ != textInBlock) return rawTextView(); // final: no decoding
   NodeTextData *data = textData();
   return data ? data->decodedView() : std::u16string_view();

@@ -583,6 +583,78 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
   }
 }
 
+// A compact element keeps nearly every end tag in a few bits counted from its name's place and the rest beside the
+// tree: either way it reads back as the full form keeps it, also after the element has changed form, and a later
+// end tag or none replaces it. An element made where one with a kept end tag stood starts without one.
+TEST(KZNode, CompactElementsKeepEveryEndTagPlace) {
+  struct Case {
+    const char *name;
+    int64_t nameLine, nameColumn; // where the name stands (-1: unknown)
+    int64_t line, column, length;   // the end tag
+  };
+  const Case cases[] = {
+      {"after the name", 12, 5, 12, 9, 4},
+      {"at the name's column", 12, 5, 12, 5, 0},
+      {"before the name's column", 12, 5, 12, 4, 4},
+      {"on a later line", 12, 5, 13, 1, 4},
+      {"the most lines below", 12, 5, 12 + 16383, 7, 4},
+      {"too many lines below", 12, 5, 12 + 16384, 7, 4},
+      {"above the name", 12, 5, 11, 7, 4},
+      {"a far column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 24) - 1, 4},
+      {"too far a column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 24), 4},
+      {"too far a column on a later line", 12, 5, 20, int64_t{1} << 24, 4},
+      {"the longest length", 12, 5, 12, 9, 255},
+      {"too long", 12, 5, 12, 9, 256},
+      {"unknown length", 12, 5, 12, 9, -1},
+      {"unknown place", 12, 5, -1, -1, -1},
+      {"beyond 32 bits", 12, 5, int64_t{1} << 40, int64_t{1} << 40, int64_t{1} << 40},
+      {"a name without place", -1, -1, 3, 1, 4},
+      {"below a name on the last line of 32 bits", INT32_MAX, 5, int64_t{INT32_MAX} + 1, 7, 4},
+      {"right of a name on the last column of 32 bits", 12, INT32_MAX, 12, int64_t{INT32_MAX} + 1, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    KZNodeClass root;
+    root.setElementName(StrStore(u"root"));
+    KZNodeClass *compact = root.appendChildElement(located(u"p", c.nameLine, c.nameColumn));
+    KZNodeClass *full = root.appendChildElement(located(u"p", c.nameLine, c.nameColumn));
+    ASSERT_NE(full->elementData(), nullptr);
+    Location endTag;
+    endTag.line = c.line;
+    endTag.column = c.column;
+    endTag.length = c.length;
+    for (KZNodeClass *node : {compact, full}) {
+      node->setSecondFlags(0xFFFFFFFFu);
+      EXPECT_EQ(node->closeAncestor(StrStore(u"p"), &endTag, 2), node);
+    }
+    ASSERT_TRUE(full->endTagLocation());
+    EXPECT_EQ(compact->endTagLocation(), full->endTagLocation());
+    EXPECT_EQ(compact->nameEntry()->location(), full->nameEntry()->location());
+    EXPECT_EQ(compact->secondFlags(), 0xFFFFFFFFu);
+    // The full form takes the end tag over.
+    compact->addAttributeString(u"id", u"a");
+    EXPECT_EQ(compact->endTagLocation(), full->endTagLocation());
+    // A later end tag, or none, replaces it.
+    KZNodeClass *again = root.appendChildElement(located(u"p", c.nameLine, c.nameColumn));
+    EXPECT_EQ(again->closeAncestor(StrStore(u"p"), &endTag, 2), again);
+    Location near;
+    near.line = 12;
+    near.column = 9;
+    near.length = 4;
+    EXPECT_EQ(again->closeAncestor(StrStore(u"p"), &near, 2), again);
+    full->closeAncestor(StrStore(u"p"), &near, 2);
+    EXPECT_EQ(again->endTagLocation(), full->endTagLocation());
+    EXPECT_EQ(again->closeAncestor(StrStore(u"p"), nullptr, 1), again);
+    EXPECT_FALSE(again->endTagLocation());
+    EXPECT_EQ(again->closeAncestor(StrStore(u"p"), &endTag, 2), again);
+    root.removeChild(again);
+    // (The pool hands the freed block out first.)
+    KZNodeClass *next = root.appendChildElement(located(u"p", c.nameLine, c.nameColumn));
+    EXPECT_FALSE(next->endTagLocation());
+    EXPECT_EQ(next->secondFlags(), 0u);
+  }
+}
+
 // A located name that declares a namespace keeps the declaration (the compact form holds none).
 TEST(KZNode, LocatedNamespaceNameDeclares) {
   KZNodeClass root;

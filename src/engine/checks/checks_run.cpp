@@ -2,9 +2,12 @@
 #include "engine/checks/checks_run.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/hash_utils.h"
 #include "base/kz_node.h"
+#include "base/str_store.h"
 #include "base/no_case_words.h"
 #include "engine/core/area_slot.h"
 #include "engine/core/structure_store.h"
@@ -104,7 +107,7 @@ ChecksRun &checksRunOf(ValEngine &engine) {
 int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
   if (tree != tree_) answers_.clear(), tree_ = tree;
   const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
-  return record ? record->nameCount : -1;
+  return record ? record->nameCount() : -1;
 }
 
 uint32_t blockLevelBit(const KZNodeClass &node) {
@@ -143,28 +146,47 @@ bool beyondHtmlSpace(const KZNodeClass &node) {
   return false;
 }
 
+// pieceEndIsSpace for text lines (not made by a document's reader).
+bool linesEndIsSpace(const KZNodeClass &piece, bool last) {
+  StrStore lines;
+  piece.getPlainText(lines);
+  const std::u16string_view text = lines.view();
+  return !text.empty() && u16::isSpace(last ? text.back() : text.front());
+}
+
+// The first (or last) unit of a piece of text content, decoded, is white space (an empty piece has none).
+bool pieceEndIsSpace(const KZNodeClass &piece, bool last) {
+  if (piece.flags & KZNodeClass::significant) return false; // read as "{text}"
+  if (piece.kind != KZNodeClass::kindText) return linesEndIsSpace(piece, last);
+  const std::u16string_view text = piece.getDecodedText();
+  return !text.empty() && u16::isSpace(last ? text.back() : text.front());
+}
+
 // Adds what a closed child's summary tells to its parent's (the child comes after what the parent holds so far).
-void addChild(ElementSummary &sum, uint32_t bit, const ElementSummary &below) {
+void addChild(SummaryFrame &frame, uint32_t bit, const ElementSummary &below) {
+  ElementSummary &sum = frame.sum;
   sum.blockNames |= below.blockNames;
   sum.holdsText = sum.holdsText || below.holdsText;
   sum.textBeyondHtmlSpace = sum.textBeyondHtmlSpace || below.textBeyondHtmlSpace;
   sum.markedText = sum.markedText || below.markedText;
   sum.linkBlockBelow = sum.linkBlockBelow || (!(bit & foreignRootBits) && below.linkBlockBelow);
-  if (below.firstText) {
-    if (!sum.firstText) sum.firstText = below.firstText;
-    sum.lastText = below.lastText;
+  if (below.hasTextPiece) {
+    if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = below.beginsWithSpace;
+    sum.endsWithSpace = below.endsWithSpace;
+    frame.lastPiece = nullptr;
   }
 }
 
 // Adds a child that is not an element.
-void addNode(ElementSummary &sum, const KZNodeClass &node) {
+void addNode(SummaryFrame &frame, const KZNodeClass &node) {
+  ElementSummary &sum = frame.sum;
   const Piece piece = pieceOf(node);
   if (piece == Piece::none) {
     if (!sum.holdsText && node.hasTextContent(3)) sum.holdsText = true;
     return;
   }
-  if (!sum.firstText) sum.firstText = &node;
-  sum.lastText = &node;
+  if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = pieceEndIsSpace(node, false);
+  frame.lastPiece = &node; // its last unit is read when the element is done
   if (piece == Piece::marked) {
     sum.holdsText = sum.textBeyondHtmlSpace = sum.markedText = true;
     return;
@@ -194,7 +216,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   ChecksRun &run = runWithSummaries(engine);
   if (const ElementSummary *kept = slotOf(run, element); kept && kept->made) return *kept;
   const auto start = [](const KZNodeClass *node, uint32_t bit) {
-    SummaryFrame frame{node, 0, bit, {}};
+    SummaryFrame frame{node, 0, bit, {}, nullptr};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -210,20 +232,21 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
       const KZNodeClass *child = top.node->childAt(top.next++);
       if (!child) continue;
       if (!child->isElement) {
-        addNode(top.sum, *child);
+        addNode(top, *child);
         continue;
       }
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit;
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
       if (const ElementSummary *kept = slotOf(run, *child); kept && kept->made) {
-        addChild(top.sum, bit, *kept);
+        addChild(top, bit, *kept);
         continue;
       }
       stack.push_back(start(child, bit));
       continue;
     }
-    const ElementSummary done = top.sum;
+    ElementSummary done = top.sum;
+    if (top.lastPiece) done.endsWithSpace = pieceEndIsSpace(*top.lastPiece, true);
     const uint32_t bit = top.bit;
     const KZNodeClass *doneNode = top.node;
     stack.pop_back();
@@ -231,9 +254,28 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
     if (stack.empty())
       answer = done;
     else
-      addChild(stack.back().sum, bit, done);
+      addChild(stack.back(), bit, done);
   }
   return answer;
+}
+
+const KZNodeClass *firstTextPiece(const KZNodeClass &element) {
+  // Depth first, in document order, with a stack of the elements entered and their next child.
+  std::vector<std::pair<const KZNodeClass *, uint64_t>> stack{{&element, 0}};
+  while (!stack.empty()) {
+    auto &[node, next] = stack.back();
+    if (next == node->childCount()) {
+      stack.pop_back();
+      continue;
+    }
+    const KZNodeClass *child = node->childAt(next++);
+    if (!child) continue;
+    if (child->isElement)
+      stack.emplace_back(child, 0);
+    else if (pieceOf(*child) != Piece::none)
+      return child;
+  }
+  return nullptr;
 }
 
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {

@@ -26,21 +26,24 @@ class ValEngine;
 
 namespace checks {
 
-// A run has one per element up to the last one asked about, so it is kept at 24 bytes.
+// A run has one per element up to the last one asked about, so it is kept at 8 bytes: of the element's text content
+// it keeps only what the checks read (whether there is any, whether its first and last units are white space);
+// firstTextPiece finds where it begins.
 struct ElementSummary {
-  // The first and the last piece of the element's text content as getValueString(32) reads it (getTextContent
-  // options 37: text nodes that are not comments, a marked node as "{text}"): the nodes, in document order; null
-  // when the text content is empty.
-  const KZNodeClass *firstText = nullptr;
-  const KZNodeClass *lastText = nullptr;
   uint32_t blockNames = 0;               // the names of blockLevelBit (by bit) of the descendants
   bool made : 1 = false;                 // the summary was made (for the element of its record index)
   bool holdsText : 1 = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
   bool textBeyondHtmlSpace : 1 = false;  // that text content, decoded, holds a unit that is not HTML white space
   bool markedText : 1 = false;           // a marked (significant) node gives "{text}": the text has no places
   bool linkBlockBelow : 1 = false;       // a linkBlockMask name below, outside math and svg subtrees
+  // The element's text content as getValueString(32) reads it (getTextContent options 37: text nodes that are not
+  // comments, a marked node as "{text}") has a piece; its first (last) unit, decoded, is white space
+  // (u16::isSpace).
+  bool hasTextPiece : 1 = false;
+  bool beginsWithSpace : 1 = false;
+  bool endsWithSpace : 1 = false;
 };
-static_assert(sizeof(ElementSummary) <= 24, "a run keeps one per element");
+static_assert(sizeof(ElementSummary) <= 8, "a run keeps one per element");
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
 // first a element with a given name. The tree only grows at its end while a document is read, so the index walks
@@ -119,6 +122,7 @@ struct SummaryFrame {
   uint64_t next;
   uint32_t bit; // the node's own bit (blockLevelBit)
   ElementSummary sum;
+  const KZNodeClass *lastPiece; // the last piece of text content so far when it is a child of node, else null
 };
 
 struct ChecksRun {
@@ -161,5 +165,7 @@ bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
 // The summary of element (made and kept on the first call).
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element);
+// The first piece of element's text content (see ElementSummary) in document order; null when it has none.
+const KZNodeClass *firstTextPiece(const KZNodeClass &element);
 
 } // namespace checks

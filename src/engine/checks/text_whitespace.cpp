@@ -22,7 +22,6 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
-#include "platform/text.h"
 
 namespace checks {
 
@@ -44,20 +43,6 @@ constexpr TextKind titleText{u"text content", 5, checks_ids::msgTitleBeginsWithW
 constexpr TextKind otherText{u"text content", 5, checks_ids::msgTextBeginsWithWhitespace,
                              checks_ids::msgTextEndsWithWhitespace};
 
-// The first (or last) unit of a piece of text content, decoded; 0 for an empty piece.
-char16_t endUnit(const KZNodeClass &piece, bool last) {
-  if (piece.flags & KZNodeClass::significant) return last ? u'}' : u'{'; // read as "{text}"
-  View text;
-  StrStore lines;
-  if (piece.kind == KZNodeClass::kindText) {
-    text = piece.getDecodedText();
-  } else {
-    piece.getPlainText(lines); // text lines (not made by a document's reader)
-    text = lines.view();
-  }
-  return text.empty() ? 0 : last ? text.back() : text.front();
-}
-
 // Whether the chain of first (or last) children below element, as long as each is an element, holds an img.
 bool chainHoldsImage(const KZNodeClass &element, bool last) {
   for (const KZNodeClass *node = &element; node->childCount();) {
@@ -70,12 +55,12 @@ bool chainHoldsImage(const KZNodeClass &element, bool last) {
 }
 
 // Where the text content begins, as getValueString(32) places it: its first unit, else the current tag's name.
-Location textPlace(InterpreterW &in, const ElementSummary &summary) {
+Location textPlace(InterpreterW &in, const KZNodeClass &element, const ElementSummary &summary) {
   Location where;
   where.setUnknown();
   if (!summary.markedText) { // a marked piece leaves the text without places
     StrStoreEx text;
-    summary.firstText->getLocatedText(text);
+    firstTextPiece(element)->getLocatedText(text);
     if (!text.isEmpty()) text.getLocation(where, int64_t{0}, StrStoreEx::locationSpan);
   }
   if (where.line < 0) in.getTagName().getStartLocation(where);
@@ -106,9 +91,9 @@ void checkTextWhitespace(InterpreterW &in) {
   if (!element) return;
   ValEngine &engine = *in.engine;
   const ElementSummary summary = summaryOf(engine, *element);
-  if (!summary.firstText) return;
-  const bool begins = u16::isSpace(endUnit(*summary.firstText, false));
-  bool ends = u16::isSpace(endUnit(*summary.lastText, true));
+  if (!summary.hasTextPiece) return;
+  const bool begins = summary.beginsWithSpace;
+  bool ends = summary.endsWithSpace;
   if (!begins && !ends) return;
   if (begins && ends && !summary.textBeyondHtmlSpace) return;
   if (!programFlagSet(in, 118)) return;
@@ -145,7 +130,7 @@ void checkTextWhitespace(InterpreterW &in) {
     text = checksText(message, {kind.word, tag});
   }
   appendWhitespaceAdvice(in, text, kind.limit);
-  in.location = textPlace(in, summary); // where getValueString(32) leaves it
+  in.location = textPlace(in, *element, summary); // where getValueString(32) leaves it
   send(in, message, text, &in.location, 0x9, id);
 }
 

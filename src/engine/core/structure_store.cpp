@@ -55,6 +55,7 @@ bool StructureStore::reset(ErrorInfo *errors) {
   flags = 0;
   clear(0);
   records_.clear();
+  deepDepths_.clear();
   for (const auto &entry : nameCounts_) {
     entry->openElements.clear();
     entry->lastElement = entry->lastExplicitElement = nullptr;
@@ -99,6 +100,7 @@ int64_t StructureStore::getTypeCounter(int64_t index) const {
 
 KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter, bool implied) {
   const StructureNode *parentRecord = recordOf(currentNode);
+  const int64_t depth = parentRecord ? int64_t{depthIn(*parentRecord, currentNode)} + 1 : 1;
   int64_t number = -1;
   TagNameCount &count = countEntryOf(name.view(), &number);
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
@@ -107,9 +109,11 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
-  record.depth = parentRecord ? parentRecord->depth + 1 : 1;
-  element->setReservedIndex(storedIndex(static_cast<int64_t>(records_.size() - 1)));
-  record.nameCount = static_cast<int32_t>(number);
+  const uint64_t index = records_.size() - 1;
+  element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
+  record.setDepthAndNameCount(depth, number);
+  if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX)
+    deepDepths_[static_cast<uint32_t>(index)] = static_cast<int32_t>(depth);
   if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
   count.lastElement = element;
   if (!implied) count.lastExplicitElement = element;
@@ -255,7 +259,7 @@ int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bo
 }
 
 int64_t StructureStore::countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count) {
-  int64_t number = record ? record->nameCount : -1;
+  int64_t number = record ? record->nameCount() : -1;
   TagNameCount &entry = number >= 0 ? *nameCounts_[static_cast<size_t>(number)] : countEntryOf(name, &number);
   if (count) {
     ++entry.useCount;
@@ -268,7 +272,7 @@ void StructureStore::leaveTo(KZNodeClass *target) {
   for (KZNodeClass *node = currentNode; node && node != target && node != this; node = node->parent) {
     if (!node->isElement) continue;
     const StructureNode *record = recordOf(node);
-    int64_t number = record ? record->nameCount : -1;
+    int64_t number = record ? record->nameCount() : -1;
     if (number < 0) {
       number = findName(nameOf(node));
       if (number < 0) continue;
@@ -298,7 +302,11 @@ KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name, int32_
 
 int32_t StructureStore::depthOf(const KZNodeClass *node) const {
   const StructureNode *record = recordOf(node);
-  return record ? record->depth : 0;
+  return record ? depthIn(*record, node) : 0;
+}
+
+int32_t StructureStore::deepDepthOf(const KZNodeClass *node) const {
+  return deepDepths_.at(static_cast<uint32_t>(node->reservedIndex()));
 }
 
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
@@ -509,7 +517,7 @@ KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16s
     KZNodeClass *child = parent->childAt(index.indexed);
     if (!child || !child->isElement) continue;
     const StructureNode *record = recordOf(child);
-    const int64_t childNumber = record ? record->nameCount : findName(nameOf(child));
+    const int64_t childNumber = record && record->nameCount() >= 0 ? record->nameCount() : findName(nameOf(child));
     if (childNumber >= 0) index.lastByName[childNumber] = child;
   }
   const auto found = index.lastByName.find(number);

@@ -16,7 +16,7 @@
 // index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
 //
 // The store's data of one element (the end-tag rules, the ARIA role slot, the inherited ancestor word, the depth)
-// is a StructureNode record of 16 bytes kept beside the tree; the element holds the index of its record (its
+// is a StructureNode record of 12 bytes kept beside the tree; the element holds the index of its record (its
 // reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
 // node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
 // lies in side tables by that index. The elements are made in the tree's compact form of a name-only element; one
@@ -82,29 +82,48 @@ struct StructureItem {
   int32_t itemFlags = 0;
 };
 
-// The store's own data of one element of the tree. A document has one per element, so it is kept at 16 bytes: the
+// The store's own data of one element of the tree. A document has one per element, so it is kept at 12 bytes: the
 // element finds its record by its reserved index, and what few elements hold (a spelling slot, a count of marked
-// elements below it) lies in the store's side tables, keyed by the record's index.
+// elements below it, a depth beyond 16 bits) lies in the store's side tables, keyed by the record's index; a name
+// number beyond 27 bits is found in the store's index of names.
 class StructureNode {
 public:
   // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
   enum : uint8_t { insideSvg = 1, insideMath = 2 };
+  // The largest depth and name number the record keeps itself.
+  static constexpr int32_t maxKeptDepth = UINT16_MAX - 1;
+  static constexpr int32_t maxKeptNameCount = (1 << 27) - 2;
 
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
-  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold a word list for the element
-  uint8_t inside : 2 = 0;
-  uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
-  uint8_t holdsLeftOpen : 1 = 0;     // marked elements lie below it (counted in the store's leftOpenCounts_)
-  int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
-  int32_t nameCount = -1;            // the number of the element name's count entry
+
+private:
+  uint16_t depth_ = UINT16_MAX; // see keptDepth; all ones: not kept
+  uint32_t nameCount_ : 27 = (1u << 27) - 1; // see nameCount; all ones: not kept
+
+public:
+  uint32_t hasSpellingSlot : 1 = 0;  // the store's spelling slots hold a word list for the element
+  uint32_t inside : 2 = 0;
+  uint32_t leftOpen : 1 = 0;         // marked left open: an ancestor was closed while its end tag was missing
+  uint32_t holdsLeftOpen : 1 = 0;    // marked elements lie below it (counted in the store's leftOpenCounts_)
+
+  // The depth (1 for a top-level element, its parent's depth plus 1 below), or -1 for one beyond maxKeptDepth, which
+  // the store keeps in a side table (StructureStore::depthOf reads both).
+  int32_t keptDepth() const { return depth_ == UINT16_MAX ? -1 : depth_; }
+  // The number of the element name's count entry, or -1 when it is not kept (beyond maxKeptNameCount): the store
+  // then finds the entry by the element's name.
+  int32_t nameCount() const { return nameCount_ == (1u << 27) - 1 ? -1 : static_cast<int32_t>(nameCount_); }
+  void setDepthAndNameCount(int64_t depth, int64_t number) {
+    depth_ = depth >= 0 && depth <= maxKeptDepth ? static_cast<uint16_t>(depth) : uint16_t{UINT16_MAX};
+    nameCount_ = number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 27) - 1;
+  }
 
   // Keeps the element's role; a role number beyond 16 bits is not kept (the role stays unknown and is found anew).
   void setAriaRole(int32_t role) {
     ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
   }
 };
-static_assert(sizeof(StructureNode) == 16, "a document has one per element");
+static_assert(sizeof(StructureNode) == 12, "a document has one per element");
 
 // The store's records of its elements, by index (a record never moves while more are made).
 using StructureRecords = BlockArray<StructureNode>;
@@ -287,6 +306,13 @@ private:
   int64_t findName(std::u16string_view name) const;
   // countStartTag for an element whose record (when given) already knows its count entry.
   int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
+  // The depth of node, whose record is given.
+  int32_t depthIn(const StructureNode &record, const KZNodeClass *node) const {
+    const int32_t depth = record.keptDepth();
+    return depth >= 0 ? depth : deepDepthOf(node);
+  }
+  // The depth of node kept beside the records.
+  int32_t deepDepthOf(const KZNodeClass *node) const;
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
 
@@ -302,6 +328,7 @@ private:
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
+  std::unordered_map<uint32_t, int32_t> deepDepths_; // the depths beyond StructureNode::maxKeptDepth
   BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name

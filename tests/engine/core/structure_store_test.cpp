@@ -462,6 +462,25 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
   }
 }
 
+// An element's record keeps its depth in a few bits; the depths beyond them are kept beside the records, so that
+// the depth and the open elements up to a depth are known at any depth, also after a reset.
+TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
+  constexpr int depth = StructureNode::maxKeptDepth + 3;
+  StructureRun run;
+  std::vector<KZNodeClass *> chain;
+  chain.reserve(depth);
+  for (int i = 0; i < depth; ++i) chain.push_back(run.start(i % 2 ? u"a" : u"b"));
+  for (int level : {1, 2, StructureNode::maxKeptDepth - 1, StructureNode::maxKeptDepth,
+                    StructureNode::maxKeptDepth + 1, depth})
+    EXPECT_EQ(run.store->depthOf(chain[static_cast<size_t>(level - 1)]), level) << level;
+  // (Elements named b stand at odd depths.)
+  constexpr size_t kept = StructureNode::maxKeptDepth;
+  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptDepth + 2), chain[kept]);
+  EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptDepth - 1), chain[kept - 2]);
+  run.store->reset(&run.errors);
+  EXPECT_EQ(run.store->depthOf(run.start(u"a")), 1);
+}
+
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
 // cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
 TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
