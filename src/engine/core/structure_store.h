@@ -115,7 +115,8 @@ public:
   int32_t nameCount() const { return nameCount_ == (1u << 27) - 1 ? -1 : static_cast<int32_t>(nameCount_); }
   void setDepthAndNameCount(int64_t depth, int64_t number) {
     depth_ = depth >= 0 && depth <= maxKeptDepth ? static_cast<uint16_t>(depth) : uint16_t{UINT16_MAX};
-    nameCount_ = number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 27) - 1;
+    nameCount_ = (number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 27) - 1) &
+                 ((1u << 27) - 1);
   }
 
   // Keeps the element's role; a role number beyond 16 bits is not kept (the role stays unknown and is found anew).
