@@ -48,7 +48,9 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
 // Such programs stand on most of the configuration's tags.
 bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
   constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
-  if (program.count < head + 1 || !program.tokens) return false;
+  if (program.count < head + 1 || !program.tokens || program.tokens->inarray < head) return false;
+  const ProgramToken *first = (*program.tokens)[0];
+  if (!first || first->type != kw_if) return false; // most programs end here, before the other tokens are read
   const ProgramToken *t[head];
   for (uint64_t i = 0; i < head; ++i)
     if (!(t[i] = (*program.tokens)[i])) return false;
@@ -65,6 +67,48 @@ bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
   if (!flags(in, value, program, *t[2]) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
     return false;
   return (value.integer & t[4]->value) == 0;
+}
+
+// The runProgram(N, ...) token when program is that one call and nothing more (an optional ';' after it) with every
+// number folded into the token at tokenize time: the call then reads nothing from the cursor. Such programs stand on
+// most of the configuration's attributes and tags. Null otherwise.
+const ProgramToken *loneBuiltinListCall(const KZProgramStore &program) {
+  if (program.count > 2 || !program.tokens || program.tokens->inarray < program.count) return nullptr;
+  const ProgramToken *call = (*program.tokens)[0];
+  if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
+      !call->extra->intParams)
+    return nullptr;
+  if (program.count == 2) {
+    const ProgramToken *end = (*program.tokens)[1];
+    if (!end || end->type != tokSemicolon) return nullptr;
+  }
+  return call;
+}
+
+// Runs the lone call of loneBuiltinListCall at the cursor's start as the statement runner would: one nesting level,
+// the body reached through the document keyword table, and an exception wrapped by the evaluation, the statement
+// and the statement list in turn. False, running nothing, when the run needs the general path (no body registered,
+// the nesting bound reached).
+bool runLoneCall(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
+  const DocumentKeywordCall body = documentKeyword(kw_runProgram);
+  if (!body || in.nestingDepth >= InterpreterW::maxNestingDepth) return false;
+  try {
+    try {
+      const InterpreterNestingGuard nesting(in, cursor);
+      cursor.cursor = 1; // the call's token taken
+      try {
+        body(in, result, cursor, call);
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapEvaluatePrimary, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapRunStatement, e);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapRunStatements, e);
+  }
+  cursor.cursor = cursor.count; // a ';' after the call is taken with it
+  return true;
 }
 
 } // namespace
@@ -86,7 +130,9 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
     if (!errorInfo.hasError()) {
       ++runCount;
       VarStore scratch;
-      if (!skipsForDocType(*this, local)) runStatements(scratch, local, 0);
+      const ProgramToken *lone = loneBuiltinListCall(local);
+      if (!(lone && runLoneCall(*this, scratch, local, *lone)) && !skipsForDocType(*this, local))
+        runStatements(scratch, local, 0);
     }
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);

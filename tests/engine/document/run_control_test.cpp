@@ -28,8 +28,10 @@ std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 class RecordingChecks : public BuiltinChecks {
 public:
   mutable std::vector<int32_t> ran;
+  mutable uint32_t depth = 0; // the interpreter's nesting depth at the last program
   int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const override {
     ran.push_back(number);
+    depth = in.nestingDepth;
     if (argument != 0) return -99;
     if (number == 2) throw Exception(u"program two failed");
     if (number == 5) in.errorInfo.setError(77, u"program five stopped");
@@ -143,6 +145,72 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
     EXPECT_EQ(in.runCount, runs + 1) << utf8(c.program);
     EXPECT_EQ(errorCode(), 0) << errorText();
   }
+}
+
+// A program that is one call of runProgram() with literal numbers and nothing else runs exactly as the same call
+// followed by an empty statement does: the same programs at the same nesting depth, the same error or exception
+// text, one run counted; at the nesting bound the call runs nothing and ends with the nesting error.
+TEST_F(RunControl, ALoneRunProgramCallRunsAsTheSameCallFollowedByMore) {
+  struct Case {
+    const char16_t *lone;
+    const char16_t *general;
+  };
+  const Case cases[] = {
+      {u"runProgram(3)", u"runProgram(3);;"},
+      {u"runProgram(3, 4, 6);", u"runProgram(3, 4, 6);;"},
+      {u"runProgram(3, 5, 6)", u"runProgram(3, 5, 6);;"}, // program 5's error stops the list
+      {u"runProgram(4, 2, 6);", u"runProgram(4, 2, 6);;"}, // program 2's exception ends the program
+  };
+  struct Outcome {
+    std::vector<int32_t> ran;
+    uint32_t depth = 0;
+    bool finished = false;
+    int32_t code = 0;
+    std::string text, thrown;
+    uint64_t runs = 0;
+  };
+  const auto outcome = [&](const char16_t *program, uint32_t startDepth) {
+    checks.ran.clear();
+    checks.depth = 0;
+    thrown.clear();
+    in.nestingDepth = startDepth;
+    const uint64_t before = in.runCount;
+    Outcome o;
+    o.finished = run(program);
+    in.nestingDepth = 0;
+    o.ran = checks.ran;
+    o.depth = checks.depth;
+    o.code = errorCode();
+    o.text = errorText();
+    o.thrown = thrown;
+    o.runs = in.runCount - before;
+    return o;
+  };
+  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 1}) {
+    for (const Case &c : cases) {
+      const Outcome lone = outcome(c.lone, startDepth);
+      const Outcome general = outcome(c.general, startDepth);
+      const std::string name = utf8(c.lone) + " at depth " + std::to_string(startDepth);
+      EXPECT_FALSE(lone.ran.empty()) << name;
+      EXPECT_EQ(lone.ran, general.ran) << name;
+      EXPECT_EQ(lone.depth, startDepth + 1) << name;
+      EXPECT_EQ(lone.depth, general.depth) << name;
+      EXPECT_EQ(lone.finished, general.finished) << name;
+      EXPECT_EQ(lone.code, general.code) << name;
+      EXPECT_EQ(lone.text, general.text) << name;
+      EXPECT_EQ(lone.thrown, general.thrown) << name;
+      EXPECT_EQ(lone.runs, 1u) << name;
+      EXPECT_EQ(general.runs, 1u) << name;
+    }
+  }
+  for (const Case &c : cases) {
+    const Outcome lone = outcome(c.lone, InterpreterW::maxNestingDepth);
+    EXPECT_TRUE(lone.ran.empty()) << utf8(c.lone);
+    EXPECT_EQ(lone.code, 2026051501) << utf8(c.lone);
+    EXPECT_EQ(lone.text.rfind("program nesting too deep: ", 0), 0u) << lone.text;
+    EXPECT_EQ(lone.runs, 1u) << utf8(c.lone);
+  }
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(RunControl, AnExceptionOfALaterProgramIsShownAndTheNextOnesStillRun) {
