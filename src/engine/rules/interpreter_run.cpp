@@ -69,45 +69,33 @@ bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
   return (value.integer & t[4]->value) == 0;
 }
 
-// The runProgram(N, ...) token when program is that one call and nothing more (an optional ';' after it) with every
-// number folded into the token at tokenize time: the call then reads nothing from the cursor. Such programs stand on
-// most of the configuration's attributes and tags. Null otherwise.
-const ProgramToken *loneBuiltinListCall(const KZProgramStore &program) {
-  if (program.count > 2 || !program.tokens || program.tokens->inarray < program.count) return nullptr;
-  const ProgramToken *call = (*program.tokens)[0];
+// The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with
+// every number folded into the token at tokenize time, so that the call reads nothing from the cursor, and the
+// evaluation would reach its body (no return done, the nesting bound not reached). Such statements are most of the
+// configuration's programs. Null otherwise.
+const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramStore &cursor) {
+  if (cursor.returned || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  const ProgramToken *call = interpreter_tokens::peek(cursor);
   if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
       !call->extra->intParams)
     return nullptr;
-  if (program.count == 2) {
-    const ProgramToken *end = (*program.tokens)[1];
-    if (!end || end->type != tokSemicolon) return nullptr;
-  }
-  return call;
+  const ProgramToken *next = interpreter_tokens::tokenAt(cursor, cursor.cursor + 1);
+  return next && next->type != tokSemicolon ? nullptr : call;
 }
 
-// Runs the lone call of loneBuiltinListCall at the cursor's start as the statement runner would: one nesting level,
-// the body reached through the document keyword table, and an exception wrapped by the evaluation, the statement
-// and the statement list in turn. False, running nothing, when the run needs the general path (no body registered,
-// the nesting bound reached).
-bool runLoneCall(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
+// Evaluates the call of foldedRunProgramAt as the evaluator does: one nesting level, the token taken, the body
+// reached through the document keyword table and an exception wrapped as the evaluation wraps it. False, doing
+// nothing, when the build has no body for it (the evaluator then reports it).
+bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
   const DocumentKeywordCall body = documentKeyword(kw_runProgram);
-  if (!body || in.nestingDepth >= InterpreterW::maxNestingDepth) return false;
+  if (!body) return false;
+  const InterpreterNestingGuard nesting(in, cursor);
+  ++cursor.cursor;
   try {
-    try {
-      const InterpreterNestingGuard nesting(in, cursor);
-      cursor.cursor = 1; // the call's token taken
-      try {
-        body(in, result, cursor, call);
-      } catch (const std::exception &e) {
-        rethrowWrapped(wrapEvaluatePrimary, e);
-      }
-    } catch (const std::exception &e) {
-      rethrowWrapped(wrapRunStatement, e);
-    }
+    body(in, result, cursor, call);
   } catch (const std::exception &e) {
-    rethrowWrapped(wrapRunStatements, e);
+    rethrowWrapped(wrapEvaluatePrimary, e);
   }
-  cursor.cursor = cursor.count; // a ';' after the call is taken with it
   return true;
 }
 
@@ -130,9 +118,7 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
     if (!errorInfo.hasError()) {
       ++runCount;
       VarStore scratch;
-      const ProgramToken *lone = loneBuiltinListCall(local);
-      if (!(lone && runLoneCall(*this, scratch, local, *lone)) && !skipsForDocType(*this, local))
-        runStatements(scratch, local, 0);
+      if (!skipsForDocType(*this, local)) runStatements(scratch, local, 0);
     }
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
@@ -266,6 +252,11 @@ void InterpreterW::runStatements(VarStore &result, KZProgramStore &cursor, uint3
 void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags) {
   if (errorInfo.hasError()) return;
   try {
+    if (const ProgramToken *call = foldedRunProgramAt(*this, cursor);
+        call && evaluateFoldedRunProgram(*this, result, cursor, *call)) {
+      if (!errorInfo.hasError() && cursor.cursor < cursor.count) ++cursor.cursor; // the ';' after it
+      return;
+    }
     const uint64_t before = cursor.cursor;
     evaluate(result, cursor, evaluationFlags);
     if (errorInfo.hasError()) return;

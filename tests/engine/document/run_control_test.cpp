@@ -147,19 +147,25 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
   }
 }
 
-// A program that is one call of runProgram() with literal numbers and nothing else runs exactly as the same call
-// followed by an empty statement does: the same programs at the same nesting depth, the same error or exception
-// text, one run counted; at the nesting bound the call runs nothing and ends with the nesting error.
-TEST_F(RunControl, ALoneRunProgramCallRunsAsTheSameCallFollowedByMore) {
+// A statement that is one call of runProgram() with literal numbers (alone in its program, among other statements
+// or in a block) runs exactly as the same call inside an expression does: the same programs at the same nesting
+// depth, the same error or exception text, one run counted; at the nesting bound it runs nothing and ends with the
+// nesting error.
+TEST_F(RunControl, ARunProgramStatementRunsAsTheSameCallInAnExpression) {
   struct Case {
-    const char16_t *lone;
-    const char16_t *general;
+    const char16_t *statements;
+    const char16_t *expressions;
   };
   const Case cases[] = {
-      {u"runProgram(3)", u"runProgram(3);;"},
-      {u"runProgram(3, 4, 6);", u"runProgram(3, 4, 6);;"},
-      {u"runProgram(3, 5, 6)", u"runProgram(3, 5, 6);;"}, // program 5's error stops the list
-      {u"runProgram(4, 2, 6);", u"runProgram(4, 2, 6);;"}, // program 2's exception ends the program
+      {u"runProgram(3)", u"runProgram(3) + 0"},
+      {u"runProgram(3, 4, 6);", u"runProgram(3, 4, 6) + 0;"},
+      {u"runProgram(3, 5, 6)", u"runProgram(3, 5, 6) + 0"},   // program 5's error stops the list
+      {u"runProgram(4, 2, 6);", u"runProgram(4, 2, 6) + 0;"}, // program 2's exception ends the program
+      {u"runProgram(3); runProgram(4, 6);", u"runProgram(3) + 0; runProgram(4, 6) + 0;"},
+      {u"runProgram(3); runProgram(5); runProgram(6);", u"runProgram(3) + 0; runProgram(5) + 0; runProgram(6) + 0;"},
+      {u"{ runProgram(3); runProgram(2); } runProgram(6);", u"{ runProgram(3) + 0; runProgram(2) + 0; } runProgram(6) + 0;"},
+      {u"if (1) runProgram(3); else runProgram(4); runProgram(6)",
+       u"if (1) runProgram(3) + 0; else runProgram(4) + 0; runProgram(6) + 0"},
   };
   struct Outcome {
     std::vector<int32_t> ran;
@@ -186,29 +192,35 @@ TEST_F(RunControl, ALoneRunProgramCallRunsAsTheSameCallFollowedByMore) {
     o.runs = in.runCount - before;
     return o;
   };
-  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 1}) {
+  // Near the bound the "+ 0" needs no level of its own: its literal is read at once.
+  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 3}) {
     for (const Case &c : cases) {
-      const Outcome lone = outcome(c.lone, startDepth);
-      const Outcome general = outcome(c.general, startDepth);
-      const std::string name = utf8(c.lone) + " at depth " + std::to_string(startDepth);
-      EXPECT_FALSE(lone.ran.empty()) << name;
-      EXPECT_EQ(lone.ran, general.ran) << name;
-      EXPECT_EQ(lone.depth, startDepth + 1) << name;
-      EXPECT_EQ(lone.depth, general.depth) << name;
-      EXPECT_EQ(lone.finished, general.finished) << name;
-      EXPECT_EQ(lone.code, general.code) << name;
-      EXPECT_EQ(lone.text, general.text) << name;
-      EXPECT_EQ(lone.thrown, general.thrown) << name;
-      EXPECT_EQ(lone.runs, 1u) << name;
-      EXPECT_EQ(general.runs, 1u) << name;
+      const Outcome asStatement = outcome(c.statements, startDepth);
+      const Outcome asExpression = outcome(c.expressions, startDepth);
+      const std::string name = utf8(c.statements) + " at depth " + std::to_string(startDepth);
+      EXPECT_FALSE(asStatement.ran.empty()) << name;
+      EXPECT_EQ(asStatement.ran, asExpression.ran) << name;
+      EXPECT_EQ(asStatement.depth, asExpression.depth) << name;
+      EXPECT_EQ(asStatement.finished, asExpression.finished) << name;
+      EXPECT_EQ(asStatement.code, asExpression.code) << name;
+      EXPECT_EQ(asStatement.text, asExpression.text) << name;
+      EXPECT_EQ(asStatement.thrown, asExpression.thrown) << name;
+      EXPECT_EQ(asStatement.runs, 1u) << name;
+      EXPECT_EQ(asExpression.runs, 1u) << name;
     }
   }
+  for (const uint32_t startDepth : {0u, InterpreterW::maxNestingDepth - 1}) {
+    const Outcome asStatement = outcome(u"runProgram(3)", startDepth);
+    EXPECT_EQ(asStatement.ran, (std::vector<int32_t>{3})) << startDepth;
+    EXPECT_EQ(asStatement.depth, startDepth + 1);
+    EXPECT_EQ(asStatement.code, 0) << asStatement.text;
+  }
   for (const Case &c : cases) {
-    const Outcome lone = outcome(c.lone, InterpreterW::maxNestingDepth);
-    EXPECT_TRUE(lone.ran.empty()) << utf8(c.lone);
-    EXPECT_EQ(lone.code, 2026051501) << utf8(c.lone);
-    EXPECT_EQ(lone.text.rfind("program nesting too deep: ", 0), 0u) << lone.text;
-    EXPECT_EQ(lone.runs, 1u) << utf8(c.lone);
+    const Outcome asStatement = outcome(c.statements, InterpreterW::maxNestingDepth);
+    EXPECT_TRUE(asStatement.ran.empty()) << utf8(c.statements);
+    EXPECT_EQ(asStatement.code, 2026051501) << utf8(c.statements);
+    EXPECT_EQ(asStatement.text.rfind("program nesting too deep: ", 0), 0u) << asStatement.text;
+    EXPECT_EQ(asStatement.runs, 1u) << utf8(c.statements);
   }
   EXPECT_TRUE(boxes.empty());
 }
