@@ -48,7 +48,9 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
 // Such programs stand on most of the configuration's tags.
 bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
   constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
-  if (program.count < head + 1 || !program.tokens) return false;
+  if (program.count < head + 1 || !program.tokens || program.tokens->inarray < head) return false;
+  const ProgramToken *first = (*program.tokens)[0];
+  if (!first || first->type != kw_if) return false; // most programs end here, before the other tokens are read
   const ProgramToken *t[head];
   for (uint64_t i = 0; i < head; ++i)
     if (!(t[i] = (*program.tokens)[i])) return false;
@@ -65,6 +67,36 @@ bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
   if (!flags(in, value, program, *t[2]) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
     return false;
   return (value.integer & t[4]->value) == 0;
+}
+
+// The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with
+// every number folded into the token at tokenize time, so that the call reads nothing from the cursor, and the
+// evaluation would reach its body (no return done, the nesting bound not reached). Such statements are most of the
+// configuration's programs. Null otherwise.
+const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramStore &cursor) {
+  if (cursor.returned || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  const ProgramToken *call = interpreter_tokens::peek(cursor);
+  if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
+      !call->extra->intParams)
+    return nullptr;
+  const ProgramToken *next = interpreter_tokens::tokenAt(cursor, cursor.cursor + 1);
+  return next && next->type != tokSemicolon ? nullptr : call;
+}
+
+// Evaluates the call of foldedRunProgramAt as the evaluator does: one nesting level, the token taken, the body
+// reached through the document keyword table and an exception wrapped as the evaluation wraps it. False, doing
+// nothing, when the build has no body for it (the evaluator then reports it).
+bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
+  const DocumentKeywordCall body = documentKeyword(kw_runProgram);
+  if (!body) return false;
+  const InterpreterNestingGuard nesting(in, cursor);
+  ++cursor.cursor;
+  try {
+    body(in, result, cursor, call);
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapEvaluatePrimary, e);
+  }
+  return true;
 }
 
 } // namespace
@@ -220,6 +252,11 @@ void InterpreterW::runStatements(VarStore &result, KZProgramStore &cursor, uint3
 void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags) {
   if (errorInfo.hasError()) return;
   try {
+    if (const ProgramToken *call = foldedRunProgramAt(*this, cursor);
+        call && evaluateFoldedRunProgram(*this, result, cursor, *call)) {
+      if (!errorInfo.hasError() && cursor.cursor < cursor.count) ++cursor.cursor; // the ';' after it
+      return;
+    }
     const uint64_t before = cursor.cursor;
     evaluate(result, cursor, evaluationFlags);
     if (errorInfo.hasError()) return;

@@ -28,8 +28,10 @@ std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 class RecordingChecks : public BuiltinChecks {
 public:
   mutable std::vector<int32_t> ran;
+  mutable uint32_t depth = 0; // the interpreter's nesting depth at the last program
   int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const override {
     ran.push_back(number);
+    depth = in.nestingDepth;
     if (argument != 0) return -99;
     if (number == 2) throw Exception(u"program two failed");
     if (number == 5) in.errorInfo.setError(77, u"program five stopped");
@@ -143,6 +145,84 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
     EXPECT_EQ(in.runCount, runs + 1) << utf8(c.program);
     EXPECT_EQ(errorCode(), 0) << errorText();
   }
+}
+
+// A statement that is one call of runProgram() with literal numbers (alone in its program, among other statements
+// or in a block) runs exactly as the same call inside an expression does: the same programs at the same nesting
+// depth, the same error or exception text, one run counted; at the nesting bound it runs nothing and ends with the
+// nesting error.
+TEST_F(RunControl, ARunProgramStatementRunsAsTheSameCallInAnExpression) {
+  struct Case {
+    const char16_t *statements;
+    const char16_t *expressions;
+  };
+  const Case cases[] = {
+      {u"runProgram(3)", u"runProgram(3) + 0"},
+      {u"runProgram(3, 4, 6);", u"runProgram(3, 4, 6) + 0;"},
+      {u"runProgram(3, 5, 6)", u"runProgram(3, 5, 6) + 0"},   // program 5's error stops the list
+      {u"runProgram(4, 2, 6);", u"runProgram(4, 2, 6) + 0;"}, // program 2's exception ends the program
+      {u"runProgram(3); runProgram(4, 6);", u"runProgram(3) + 0; runProgram(4, 6) + 0;"},
+      {u"runProgram(3); runProgram(5); runProgram(6);", u"runProgram(3) + 0; runProgram(5) + 0; runProgram(6) + 0;"},
+      {u"{ runProgram(3); runProgram(2); } runProgram(6);", u"{ runProgram(3) + 0; runProgram(2) + 0; } runProgram(6) + 0;"},
+      {u"if (1) runProgram(3); else runProgram(4); runProgram(6)",
+       u"if (1) runProgram(3) + 0; else runProgram(4) + 0; runProgram(6) + 0"},
+  };
+  struct Outcome {
+    std::vector<int32_t> ran;
+    uint32_t depth = 0;
+    bool finished = false;
+    int32_t code = 0;
+    std::string text, thrown;
+    uint64_t runs = 0;
+  };
+  const auto outcome = [&](const char16_t *program, uint32_t startDepth) {
+    checks.ran.clear();
+    checks.depth = 0;
+    thrown.clear();
+    in.nestingDepth = startDepth;
+    const uint64_t before = in.runCount;
+    Outcome o;
+    o.finished = run(program);
+    in.nestingDepth = 0;
+    o.ran = checks.ran;
+    o.depth = checks.depth;
+    o.code = errorCode();
+    o.text = errorText();
+    o.thrown = thrown;
+    o.runs = in.runCount - before;
+    return o;
+  };
+  // Near the bound the "+ 0" needs no level of its own: its literal is read at once.
+  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 3}) {
+    for (const Case &c : cases) {
+      const Outcome asStatement = outcome(c.statements, startDepth);
+      const Outcome asExpression = outcome(c.expressions, startDepth);
+      const std::string name = utf8(c.statements) + " at depth " + std::to_string(startDepth);
+      EXPECT_FALSE(asStatement.ran.empty()) << name;
+      EXPECT_EQ(asStatement.ran, asExpression.ran) << name;
+      EXPECT_EQ(asStatement.depth, asExpression.depth) << name;
+      EXPECT_EQ(asStatement.finished, asExpression.finished) << name;
+      EXPECT_EQ(asStatement.code, asExpression.code) << name;
+      EXPECT_EQ(asStatement.text, asExpression.text) << name;
+      EXPECT_EQ(asStatement.thrown, asExpression.thrown) << name;
+      EXPECT_EQ(asStatement.runs, 1u) << name;
+      EXPECT_EQ(asExpression.runs, 1u) << name;
+    }
+  }
+  for (const uint32_t startDepth : {0u, InterpreterW::maxNestingDepth - 1}) {
+    const Outcome asStatement = outcome(u"runProgram(3)", startDepth);
+    EXPECT_EQ(asStatement.ran, (std::vector<int32_t>{3})) << startDepth;
+    EXPECT_EQ(asStatement.depth, startDepth + 1);
+    EXPECT_EQ(asStatement.code, 0) << asStatement.text;
+  }
+  for (const Case &c : cases) {
+    const Outcome asStatement = outcome(c.statements, InterpreterW::maxNestingDepth);
+    EXPECT_TRUE(asStatement.ran.empty()) << utf8(c.statements);
+    EXPECT_EQ(asStatement.code, 2026051501) << utf8(c.statements);
+    EXPECT_EQ(asStatement.text.rfind("program nesting too deep: ", 0), 0u) << asStatement.text;
+    EXPECT_EQ(asStatement.runs, 1u) << utf8(c.statements);
+  }
+  EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(RunControl, AnExceptionOfALaterProgramIsShownAndTheNextOnesStillRun) {
