@@ -103,7 +103,7 @@ public:
   StyleSelectorSimple *next = nullptr;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
-  uint64_t pseudoElementCount = 0;
+  uint32_t pseudoElementCount = 0;
   uint8_t flags = 0;
 };
 
