@@ -6,7 +6,9 @@
 //
 // A class takes its room from an arena by deriving from StyleArenaObject: its objects are made with
 // new (arena) T(...) only, and deleting one runs its destructor and gives nothing back (the arena frees the chunk).
-// Every object must be destroyed before its arena.
+// Its room is aligned for a pointer (StyleArenaObject::alignment), so the objects lie packed: a class that needs a
+// wider alignment must not derive (the sheet model asserts it of its classes). Every object must be destroyed before
+// its arena.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -29,7 +31,8 @@ private:
 };
 
 struct StyleArenaObject {
-  static void *operator new(size_t size, StyleArena &arena) { return arena.allocate(size, alignof(std::max_align_t)); }
+  static constexpr size_t alignment = alignof(void *);
+  static void *operator new(size_t size, StyleArena &arena) { return arena.allocate(size, alignment); }
   // Called when a constructor throws: the room stays with the arena.
   static void operator delete(void *, StyleArena &) noexcept {}
   static void *operator new(size_t) = delete;

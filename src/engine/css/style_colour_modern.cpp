@@ -526,7 +526,8 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
     if (!rest.empty() && (rest[0] == u'"' || rest[0] == u'\'')) {
       scanCssQuotedString(rest, n);
       ownSpace.setText(*textUnderCheck.source, first + 1, first + static_cast<uint32_t>(n) - (n > 1 ? 1 : 0));
-      ownSpace.textFlags = StyleToken::quotedString | (rest[0] == u'"' ? StyleToken::doubleQuoted : 0);
+      ownSpace.textFlags =
+          static_cast<uint8_t>(StyleToken::quotedString | (rest[0] == u'"' ? StyleToken::doubleQuoted : 0));
     } else {
       while (n < rest.size() && scanCssNameChar(rest, n)) {
       }

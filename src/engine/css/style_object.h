@@ -290,7 +290,7 @@ private:
                          const char16_t *afterHere, int32_t afterId);
   void takeRepeatedPunctuation(char16_t c, const char16_t *text);
 
-  // In this order the small fields share one word behind contextFlags: an object is 240 bytes.
+  // In this order the small fields share one word behind contextFlags: an object is 224 bytes.
   bool tokenized_ = false;
   std::unique_ptr<std::u16string> lowerName_; // made on the first getLowerName
 

@@ -652,6 +652,8 @@ void StyleChecker::checkStyleSheet() {
   // The lines with one space between them, each unit located where it stands in the document.
   heldTexts.push_back(std::make_unique<StrStoreEx>());
   if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
+  // The text is kept with the sheet until the run ends: the room reserved while it was joined goes back first.
+  heldTexts.back()->shrinkToFit();
   parseHeldText(*this, StyleParseArgs::WholeDocument, 0);
   if (!limitsReached()) checkCollectedDeclarations();
 }

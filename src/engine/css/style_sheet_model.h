@@ -103,7 +103,7 @@ public:
   StyleSelectorSimple *next = nullptr;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
-  uint64_t pseudoElementCount = 0;
+  uint32_t pseudoElementCount = 0;
   uint8_t flags = 0;
 };
 
@@ -206,6 +206,7 @@ public:
   StyleList<StyleObject *, 4> declarations;
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
+  bool hasColourWhere = false;  // colourWhere is set (see the colours below)
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
@@ -222,9 +223,13 @@ public:
   // check, and the name of the declaration that set one last (where its message goes).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
-  bool hasColourWhere = false;
   Location colourWhere;
 };
+
+// The model's objects lie packed in the run's arena (see style_arena.h).
+static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
+static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
+static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

@@ -54,7 +54,7 @@ bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uin
   const auto close = static_cast<uint32_t>(i);
   if (out) {
     out->setText(*text.source, p + 1, close);
-    out->textFlags = StyleToken::quotedString | (mark == u'"' ? StyleToken::doubleQuoted : 0);
+    out->textFlags = static_cast<uint8_t>(StyleToken::quotedString | (mark == u'"' ? StyleToken::doubleQuoted : 0));
   }
   text.position = close + 1;
   if (status) {

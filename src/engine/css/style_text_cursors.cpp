@@ -125,9 +125,10 @@ size_t matchLongestKeyword(const char16_t *const *keywords, std::u16string_view 
 
 void setStringFlags(StyleToken &token, uint32_t flags) {
   constexpr uint32_t both = StyleToken::quotedString | StyleToken::doubleQuoted;
-  token.textFlags &= ~both;
+  token.textFlags &= static_cast<uint8_t>(~both);
   token.tokenFlags &= ~StyleToken::stringBits;
   if ((flags & 0x2) == 0) return;
-  token.textFlags |= StyleToken::quotedString | ((flags & 0x4) != 0 ? StyleToken::doubleQuoted : 0);
+  token.textFlags |=
+      static_cast<uint8_t>(StyleToken::quotedString | ((flags & 0x4) != 0 ? StyleToken::doubleQuoted : 0));
   token.tokenFlags |= StyleToken::stringBits;
 }

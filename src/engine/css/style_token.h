@@ -59,6 +59,7 @@ public:
 
   // Vendor prefix ids (vendorPrefixId): 0 none ... 10 an unknown leading '-', 11 not yet classified.
   static constexpr uint8_t prefixUnclassified = 11;
+  static_assert(((quotedString | doubleQuoted | escapesDecoded) & ~0xffu) == 0, "the text flags fit in one byte");
 
   StyleToken();
   // A token whose text lies in no source (no place).
@@ -132,17 +133,17 @@ public:
   bool isDashedFunction();
 
   // --- the fields the lexer and the grammar set ---
-  int64_t startIndex = 0;  // the read position at which the lexer began this token (after skipped comments)
+  uint32_t startIndex = 0; // the read position at which the lexer began this token (after skipped comments)
   uint32_t startChar = 0;  // the index in the source of the token's first character
   int32_t valueType = 0;
   int32_t expectedValueType = 0;
-  uint32_t textFlags = 0;
   uint32_t tokenFlags = 0;
+  uint8_t textFlags = 0; // quotedString, doubleQuoted, escapesDecoded
   uint8_t vendorPrefix = prefixUnclassified;
 
 private:
   struct OwnText; // decoded or given units, with the source index of each decoded run
-  // In this order the byte fills the room behind vendorPrefix: a token is 56 bytes, not 64.
+  // In this order the three bytes share one word behind tokenFlags: a token is 48 bytes.
   uint8_t unprefixedOffset_ = 0; // units of the vendor prefix; 0: no unprefixed name
   uint32_t start_ = 0;
   uint32_t rawLength_ = 0;

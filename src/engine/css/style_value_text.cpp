@@ -200,7 +200,9 @@ void StyleValueTextCheck::checkUrl() {
     --last;
   }
   StyleToken url(source, first, last);
-  if (quoted) url.textFlags = StyleToken::quotedString | (source.at(first - 1) == u'"' ? StyleToken::doubleQuoted : 0);
+  if (quoted)
+    url.textFlags =
+        static_cast<uint8_t>(StyleToken::quotedString | (source.at(first - 1) == u'"' ? StyleToken::doubleQuoted : 0));
   const uint32_t messageFlags = (flags & urlMessagesFlags1) != 0 ? 1 : 3;
   if (!quoted && !isQuiet()) checker.checkUnquotedUrlChars(url, argument, messageFlags);
   url.unescape();
