@@ -3,21 +3,45 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRD_STYLE_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRD_STYLE_ARENA_ASAN 1
+#endif
+#endif
+#ifdef BRD_STYLE_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 constexpr size_t maxChunkSize = 256 * 1024;
 
 } // namespace
 
-StyleArena::~StyleArena() = default;
+StyleArena::~StyleArena() {
+#ifdef BRD_STYLE_ARENA_ASAN
+  for (const Chunk &chunk : chunks_) ASAN_UNPOISON_MEMORY_REGION(chunk.bytes.get(), chunk.size);
+#endif
+}
+
+void StyleArena::retire(void *room, size_t size) noexcept {
+#ifdef BRD_STYLE_ARENA_ASAN
+  ASAN_POISON_MEMORY_REGION(room, size);
+#else
+  (void)room;
+  (void)size;
+#endif
+}
 
 void *StyleArena::allocate(size_t size, size_t align) {
   const auto address = reinterpret_cast<uintptr_t>(next_);
   const size_t pad = next_ ? (align - address % align) % align : 0;
   if (!next_ || static_cast<size_t>(end_ - next_) < pad + size) {
     const size_t bytes = std::max(chunkSize_, size);
-    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
-    next_ = chunks_.back().get();
+    chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(bytes), bytes});
+    next_ = chunks_.back().bytes.get();
     end_ = next_ + bytes;
     chunkSize_ = std::min(chunkSize_ * 2, maxChunkSize);
     std::byte *room = next_;

@@ -23,8 +23,16 @@ public:
   // Room for size bytes aligned to align (a power of two, at most the alignment of max_align_t).
   void *allocate(size_t size, size_t align);
 
+  // Marks the room of a destroyed object as no longer in use (with the address sanitizer, a later use of it is
+  // reported; otherwise nothing).
+  static void retire(void *room, size_t size) noexcept;
+
 private:
-  std::vector<std::unique_ptr<std::byte[]>> chunks_;
+  struct Chunk {
+    std::unique_ptr<std::byte[]> bytes;
+    size_t size;
+  };
+  std::vector<Chunk> chunks_;
   std::byte *next_ = nullptr;
   std::byte *end_ = nullptr;
   size_t chunkSize_ = 4096; // the size of the next chunk (it doubles up to a bound)
@@ -37,6 +45,6 @@ struct StyleArenaObject {
   static void operator delete(void *, StyleArena &) noexcept {}
   static void *operator new(size_t) = delete;
   static void *operator new[](size_t) = delete;
-  // A delete runs the destructor; the room stays with the arena.
-  static void operator delete(void *) noexcept {}
+  // A delete runs the destructor; the room stays with the arena, retired.
+  static void operator delete(void *room, size_t size) noexcept { StyleArena::retire(room, size); }
 };

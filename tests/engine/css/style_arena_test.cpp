@@ -10,6 +10,14 @@
 
 #include "engine/css/style_arena.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ARENA_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARENA_TEST_ASAN 1
+#endif
+#endif
+
 namespace {
 
 TEST(StyleArena, GivesAlignedRoomThatNoLaterRequestOverwrites) {
@@ -53,5 +61,18 @@ TEST(StyleArena, ObjectsAreMadeInItsRoomAndDestroyedByDelete) {
   }
   EXPECT_EQ(destroyed, 2);
 }
+
+#ifdef ARENA_TEST_ASAN
+// The room of a destroyed object stays with the arena but is retired: the address sanitizer reports a use of it.
+TEST(StyleArenaDeathTest, AUseOfADestroyedObjectIsReported) {
+  struct Plain : StyleArenaObject { // whole 8-byte granules, as the model's objects
+    int64_t value[8] = {7};
+  };
+  StyleArena arena;
+  Plain *object = new (arena) Plain();
+  delete object;
+  EXPECT_DEATH({ [[maybe_unused]] volatile int64_t read = object->value[0]; }, "use-after-poison");
+}
+#endif
 
 } // namespace
