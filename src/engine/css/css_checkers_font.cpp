@@ -13,6 +13,7 @@
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
+#include "engine/values/value_numbers.h"
 
 using css_checker_notes::isWord;
 using css_checker_notes::keywords;
@@ -21,7 +22,6 @@ using css_checker_notes::sendCounted;
 namespace {
 
 constexpr uint32_t nonNegative = 0x1000000;
-constexpr uint8_t fontFaceKind = 20;
 
 bool isCssWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
@@ -136,7 +136,7 @@ bool checkFontFamilyValue(StyleObject &object) {
   list.elementCheck = [](StyleObject &item) { return item.matchFontFamilyItem(); };
   list.styleObject = &object;
   const uint64_t start = object.cursor;
-  if (object.contextKind == fontFaceKind) {
+  if (object.contextKind == values::atRuleKindFontFace) {
     list.maxCount = 1;
     return list.match();
   }

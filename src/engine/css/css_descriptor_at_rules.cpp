@@ -15,6 +15,7 @@
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
   StyleParseArgs block;
   block.checker = this;
   block.styles = a.styles;
-  block.kind = 20;
+  block.kind = values::atRuleKindFontFace;
   block.atRuleName = a.atRuleName;
   block.atRuleStart = a.atRuleStart;
   block.inheritedFlags = a.inheritedFlags;

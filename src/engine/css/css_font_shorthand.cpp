@@ -16,6 +16,7 @@
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
 
 using namespace css_conditions;
 
@@ -81,7 +82,7 @@ bool runLonghand(StyleObject &object, std::u16string_view property) {
 
 bool inFontFace(const StyleObject &object) {
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
-  return kind == 20;
+  return kind == values::atRuleKindFontFace;
 }
 
 void addDeclaredFontFaceName(StyleChecker &checker, std::u16string_view name) {

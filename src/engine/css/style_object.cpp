@@ -272,8 +272,7 @@ std::u16string_view StyleObject::getLowerName() {
 void StyleObject::contextAtRuleName(StrStore &out, uint32_t flags) const {
   const uint8_t kind = (flags & 4) && contextKindOverride != 0 ? contextKindOverride : contextKind;
   out.clear();
-  constexpr uint8_t fontFaceKind = 20;
-  if ((flags & 2) && kind != fontFaceKind) return;
+  if ((flags & 2) && kind != values::atRuleKindFontFace) return;
   StrStore atName;
   values::appendAtRuleName(atName, contextPrefixId, kind);
   if (atName.isEmpty()) return;

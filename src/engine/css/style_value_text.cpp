@@ -17,6 +17,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
 #include "platform/text.h"
 
 void StyleValueTextCheck::reportMissingParenthesis(uint32_t nameStart, uint32_t nameLength) {
@@ -243,8 +244,7 @@ void StyleValueTextCheck::checkUrl() {
   }
   const std::u16string_view urlText = url.text();
   if (urlFunction && object) {
-    constexpr uint8_t fontFaceKind = 20;
-    if (object->contextKind == fontFaceKind && ascii_names::equalsNoCase(object->name.text(), u"src") &&
+    if (object->contextKind == values::atRuleKindFontFace && ascii_names::equalsNoCase(object->name.text(), u"src") &&
         urlText.find(u".svg") != std::u16string_view::npos)
       object->noteSvgFont(*urlFunction);
     if (!urlText.empty() && urlText.front() == u'#') link.parts |= LinkArgs::keepFragment;

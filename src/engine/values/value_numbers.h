@@ -12,6 +12,9 @@ namespace values {
 
 // --- CSS at-rules --------------------------------------------------------------------------------------------------
 
+// The kind of @font-face (the number lookupAtRuleKind gives its name).
+inline constexpr int32_t atRuleKindFontFace = 20;
+
 // The kind of the at-rule whose name begins the text (any case) and is followed by the end of the text or white
 // space (TAB, LF, FF, CR, SPACE); 0 for null, empty or no match. starting-style gives 52.
 int32_t lookupAtRuleKind(const char16_t *text);
