@@ -236,7 +236,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
         continue;
       }
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
-      top.sum.blockNames |= bit;
+      top.sum.blockNames |= bit & blockLevelMask; // section, math and svg are not kept
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
       if (const ElementSummary *kept = slotOf(run, *child); kept && kept->made) {
         addChild(top, bit, *kept);
@@ -282,7 +282,7 @@ uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
   return summaryOf(engine, element).blockNames & blockLevelMask;
 }
 
-bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) { return summaryOf(engine, element).holdsText; }
+bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) { return summaryOf(engine, element).holdsText != 0; }
 
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {
   if (!(blockNamesBelow(engine, element) & bit)) return nullptr;

@@ -26,24 +26,24 @@ class ValEngine;
 
 namespace checks {
 
-// A run has one per element up to the last one asked about, so it is kept at 8 bytes: of the element's text content
-// it keeps only what the checks read (whether there is any, whether its first and last units are white space);
-// firstTextPiece finds where it begins.
+// A run has one per element up to the last one asked about, so it is kept in one 32-bit word: of the element's text
+// content it keeps only what the checks read (whether there is any, whether its first and last units are white
+// space); firstTextPiece finds where it begins.
 struct ElementSummary {
-  uint32_t blockNames = 0;               // the names of blockLevelBit (by bit) of the descendants
-  bool made : 1 = false;                 // the summary was made (for the element of its record index)
-  bool holdsText : 1 = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
-  bool textBeyondHtmlSpace : 1 = false;  // that text content, decoded, holds a unit that is not HTML white space
-  bool markedText : 1 = false;           // a marked (significant) node gives "{text}": the text has no places
-  bool linkBlockBelow : 1 = false;       // a linkBlockMask name below, outside math and svg subtrees
+  uint32_t blockNames : 23 = 0;          // the names of blockLevelNames (by bit) of the descendants
+  uint32_t made : 1 = 0;                 // the summary was made (for the element of its record index)
+  uint32_t holdsText : 1 = 0;            // the element has text content (KZNodeClass::hasTextContent, options 3)
+  uint32_t textBeyondHtmlSpace : 1 = 0;  // that text content, decoded, holds a unit that is not HTML white space
+  uint32_t markedText : 1 = 0;           // a marked (significant) node gives "{text}": the text has no places
+  uint32_t linkBlockBelow : 1 = 0;       // a linkBlockMask name below, outside math and svg subtrees
   // The element's text content as getValueString(32) reads it (getTextContent options 37: text nodes that are not
   // comments, a marked node as "{text}") has a piece; its first (last) unit, decoded, is white space
   // (u16::isSpace).
-  bool hasTextPiece : 1 = false;
-  bool beginsWithSpace : 1 = false;
-  bool endsWithSpace : 1 = false;
+  uint32_t hasTextPiece : 1 = 0;
+  uint32_t beginsWithSpace : 1 = 0;
+  uint32_t endsWithSpace : 1 = 0;
 };
-static_assert(sizeof(ElementSummary) <= 8, "a run keeps one per element");
+static_assert(sizeof(ElementSummary) == 4, "a run keeps one per element");
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
 // first a element with a given name. The tree only grows at its end while a document is read, so the index walks
@@ -150,6 +150,8 @@ inline constexpr int blockLevelNameCount = static_cast<int>(std::size(blockLevel
 // and for other nodes.
 uint32_t blockLevelBit(const KZNodeClass &node);
 inline constexpr uint32_t blockLevelMask = (1u << blockLevelNameCount) - 1;
+static_assert(ElementSummary{.blockNames = blockLevelMask}.blockNames == blockLevelMask,
+              "a summary holds every block-level name");
 inline constexpr uint32_t sectionBit = 1u << blockLevelNameCount; // section
 inline constexpr uint32_t foreignRootBits = 3u << (blockLevelNameCount + 1); // math and svg
 // The names that keep white space around link text from being reported (runProgram 42): div, h1 to h6, menu, ol,
