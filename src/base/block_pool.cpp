@@ -2,6 +2,7 @@
 // shared list per class behind a lock for what threads hand over.
 #include "base/block_pool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -102,6 +103,8 @@ struct Shared {
   BlockList lists[classCount];
   std::vector<void *> slabs;
   uint32_t cellSlabCount = 1; // slab numbers in use (0 is never made)
+  char *cellsUnused = nullptr; // the part of the newest slab of cells that no list has taken yet
+  char *cellsEnd = nullptr;
 };
 
 Shared &shared() {
@@ -109,19 +112,29 @@ Shared &shared() {
   return *instance;
 }
 
-// Makes a slab of cells (the pool's lock held) and puts its cells on list.
-void addCellSlab(Shared &pool, BlockList &list) {
-  if (pool.cellSlabCount == cellSlabLimit) throw std::bad_alloc();
-  char *slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
-  const uint32_t number = pool.cellSlabCount++;
-  std::memcpy(slab, &number, sizeof number);
-  detail::cellSlabs[number] = reinterpret_cast<uintptr_t>(slab + cellSlabHeader);
-  pool.slabs.push_back(slab);
-  for (uint32_t slot = cellsPerSlab; slot > 0; --slot) {
-    char *cell = slab + cellSlabHeader + (slot - 1) * cellSize;
+// The most cells a list takes from a slab at once: the rest of the slab stays untouched until it is needed, so that
+// a process that makes few nodes does not write to a whole slab.
+constexpr size_t cellBatch = 512;
+
+// Puts cells that no list has taken yet on list (the pool's lock held), from a new slab when the newest is used up.
+void takeNewCells(Shared &pool, BlockList &list) {
+  if (pool.cellsUnused == pool.cellsEnd) {
+    if (pool.cellSlabCount == cellSlabLimit) throw std::bad_alloc();
+    char *slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
+    const uint32_t number = pool.cellSlabCount++;
+    std::memcpy(slab, &number, sizeof number);
+    detail::cellSlabs[number] = reinterpret_cast<uintptr_t>(slab + cellSlabHeader);
+    pool.slabs.push_back(slab);
+    pool.cellsUnused = slab + cellSlabHeader;
+    pool.cellsEnd = pool.cellsUnused + size_t{cellsPerSlab} * cellSize;
+  }
+  const size_t count = std::min<size_t>(cellBatch, (pool.cellsEnd - pool.cellsUnused) / cellSize);
+  for (size_t i = count; i > 0; --i) {
+    char *cell = pool.cellsUnused + (i - 1) * cellSize;
     list.push(reinterpret_cast<FreeBlock *>(cell));
     poisonFree(cell, cellSize);
   }
+  pool.cellsUnused += count * cellSize;
 }
 
 // Fills list with free blocks of class index: the shared list's blocks when it has some, else a new slab's.
@@ -133,7 +146,7 @@ void refill(size_t index, BlockList &list) {
     return;
   }
   if (index == cellClass) {
-    addCellSlab(pool, list);
+    takeNewCells(pool, list);
     return;
   }
   // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
