@@ -191,7 +191,7 @@ void registerThreadExit() {
 }
 
 // A block of class index from this thread's list.
-void *take(size_t index) {
+[[gnu::always_inline]] inline void *take(size_t index) {
   ThreadLists &mine = threadLists;
   if (mine.gone) {
     BlockList one;
@@ -212,7 +212,7 @@ void *take(size_t index) {
 }
 
 // Gives block back to this thread's list of class index.
-void give(void *block, size_t index) noexcept {
+[[gnu::always_inline]] inline void give(void *block, size_t index) noexcept {
   poisonFree(block, blockSizeOf(index));
   ThreadLists &mine = threadLists;
   if (mine.gone) {

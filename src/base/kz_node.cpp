@@ -584,9 +584,9 @@ void NodeChildren::removeAt(uint64_t index) {
   --children->count;
 }
 
-KZNodeClass *NodeChildren::takeLast() {
+NodeLink NodeChildren::takeLast() {
   if (!isList()) {
-    KZNodeClass *only = word_;
+    const NodeLink only = word_;
     word_ = nullptr;
     return only;
   }
@@ -761,18 +761,27 @@ void KZNodeClass::deleteChildren() noexcept {
   // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
   // list, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
   // recurses, and the walk needs no memory of its own (the parent links lead back up).
+  // Below this node the walk keeps the link of the current node, which its children's parent links get.
   KZNodeClass *current = this;
+  uint32_t currentLink = 0;
   while (true) {
-    KZNodeClass *child = nullptr;
-    while (!current->children.empty() && !child) child = current->children.takeLast();
-    if (child) {
-      if (child->parent != current) child->parent = current;
+    uint32_t childLink = 0;
+    while (!current->children.empty() && !childLink) childLink = current->children.takeLast().value();
+    if (childLink) {
+      KZNodeClass *child = NodeLink::decode(childLink);
+      if (current != this) {
+        child->parent = NodeLink::fromValue(currentLink);
+      } else if (child->parent != this) {
+        child->parent = this;
+      }
       current = child;
+      currentLink = childLink;
       continue;
     }
     current->children.release();
     if (current == this) break;
     KZNodeClass *up = current->parent;
+    currentLink = current->parent.value();
     current->parent = nullptr;
     delete current;
     current = up;

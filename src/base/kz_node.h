@@ -476,7 +476,7 @@ public:
   // Removes the child at index (below size); the later ones move down one place.
   void removeAt(uint64_t index);
   // Removes the last child and returns it (null for a hole); null when the list is empty.
-  KZNodeClass *takeLast();
+  NodeLink takeLast();
   // Gives back the slots beyond the count; a single child moves back into the word.
   void shrink();
   // Forgets every child and frees the list.
