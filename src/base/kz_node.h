@@ -414,12 +414,12 @@ class NodeLink {
 public:
   NodeLink() = default;
   NodeLink(std::nullptr_t) : value_(0) {}
-  NodeLink(const KZNodeClass *node) : value_(encode(node)) {}
+  NodeLink(KZNodeClass *node) : value_(encode(node)) {}
   NodeLink &operator=(std::nullptr_t) {
     value_ = 0;
     return *this;
   }
-  NodeLink &operator=(const KZNodeClass *node) {
+  NodeLink &operator=(KZNodeClass *node) {
     value_ = encode(node);
     return *this;
   }

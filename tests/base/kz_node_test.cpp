@@ -1243,7 +1243,7 @@ TEST(KZNode, ShortTextsMoveInAndOutOfTheElement) {
 namespace {
 
 // The number of the slab a node made by new lies in.
-uint32_t slabOf(const KZNodeClass *node) { return NodeLink(node).value() >> blockpool::cellSlotBits; }
+uint32_t slabOf(const KZNodeClass *node) { return NodeLink::encode(node) >> blockpool::cellSlotBits; }
 
 // Whether every child of parent is where its index says, with parent as its parent.
 bool childrenLinkBack(const KZNodeClass &parent) {
