@@ -1,7 +1,10 @@
-// The block pool: size classes of 8 bytes, a free list per class in each thread, and one shared list per class
-// behind a lock for what threads hand over.
+// The block pool: size classes of 8 bytes and the class of cells, a free list per class in each thread, and one
+// shared list per class behind a lock for what threads hand over.
 #include "base/block_pool.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -41,14 +44,17 @@ void unpoison(void *block, size_t size) {
 
 constexpr size_t granule = 8;
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0, "slabs are aligned to 16 bytes");
-constexpr size_t classCount = maxBlockSize / granule;
+constexpr size_t sizeClassCount = maxBlockSize / granule;
+// The class of cells comes after the size classes.
+constexpr size_t cellClass = sizeClassCount;
+constexpr size_t classCount = sizeClassCount + 1;
 constexpr size_t slabBytes = 64 * 1024;
 // A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
 constexpr size_t threadLimit = 8192;
 
 // The class of a request of size bytes, and the size of the blocks of a class.
 size_t classOf(size_t size) { return (size - 1) / granule; }
-size_t blockSizeOf(size_t index) { return (index + 1) * granule; }
+size_t blockSizeOf(size_t index) { return index == cellClass ? cellSize : (index + 1) * granule; }
 
 struct FreeBlock {
   FreeBlock *next;
@@ -96,11 +102,39 @@ struct Shared {
   std::mutex lock;
   BlockList lists[classCount];
   std::vector<void *> slabs;
+  uint32_t cellSlabCount = 1; // slab numbers in use (0 is never made)
+  char *cellsUnused = nullptr; // the part of the newest slab of cells that no list has taken yet
+  char *cellsEnd = nullptr;
 };
 
 Shared &shared() {
   static Shared *const instance = new Shared();
   return *instance;
+}
+
+// The most cells a list takes from a slab at once: the rest of the slab stays untouched until it is needed, so that
+// a process that makes few nodes does not write to a whole slab.
+constexpr size_t cellBatch = 512;
+
+// Puts cells that no list has taken yet on list (the pool's lock held), from a new slab when the newest is used up.
+void takeNewCells(Shared &pool, BlockList &list) {
+  if (pool.cellsUnused == pool.cellsEnd) {
+    if (pool.cellSlabCount == cellSlabLimit) throw std::bad_alloc();
+    char *slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
+    const uint32_t number = pool.cellSlabCount++;
+    std::memcpy(slab, &number, sizeof number);
+    detail::cellSlabs[number] = reinterpret_cast<uintptr_t>(slab + cellSlabHeader);
+    pool.slabs.push_back(slab);
+    pool.cellsUnused = slab + cellSlabHeader;
+    pool.cellsEnd = pool.cellsUnused + size_t{cellsPerSlab} * cellSize;
+  }
+  const size_t count = std::min<size_t>(cellBatch, (pool.cellsEnd - pool.cellsUnused) / cellSize);
+  for (size_t i = count; i > 0; --i) {
+    char *cell = pool.cellsUnused + (i - 1) * cellSize;
+    list.push(reinterpret_cast<FreeBlock *>(cell));
+    poisonFree(cell, cellSize);
+  }
+  pool.cellsUnused += count * cellSize;
 }
 
 // Fills list with free blocks of class index: the shared list's blocks when it has some, else a new slab's.
@@ -109,6 +143,10 @@ void refill(size_t index, BlockList &list) {
   std::lock_guard<std::mutex> guard(pool.lock);
   if (pool.lists[index].head) {
     list.take(pool.lists[index]);
+    return;
+  }
+  if (index == cellClass) {
+    takeNewCells(pool, list);
     return;
   }
   // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
@@ -152,11 +190,8 @@ void registerThreadExit() {
   (void)handOverAtExit;
 }
 
-} // namespace
-
-void *allocate(size_t size) {
-  if (size == 0 || size > maxBlockSize) return ::operator new(size);
-  const size_t index = classOf(size);
+// A block of class index from this thread's list.
+[[gnu::always_inline]] inline void *take(size_t index) {
   ThreadLists &mine = threadLists;
   if (mine.gone) {
     BlockList one;
@@ -176,13 +211,8 @@ void *allocate(size_t size) {
   return block;
 }
 
-void release(void *block, size_t size) noexcept {
-  if (!block) return;
-  if (size == 0 || size > maxBlockSize) {
-    ::operator delete(block);
-    return;
-  }
-  const size_t index = classOf(size);
+// Gives block back to this thread's list of class index.
+[[gnu::always_inline]] inline void give(void *block, size_t index) noexcept {
   poisonFree(block, blockSizeOf(index));
   ThreadLists &mine = threadLists;
   if (mine.gone) {
@@ -194,6 +224,32 @@ void release(void *block, size_t size) noexcept {
   BlockList &list = mine.lists[index];
   list.push(static_cast<FreeBlock *>(block));
   if (list.length > threadLimit) handOver(index, list);
+}
+
+} // namespace
+
+namespace detail {
+uintptr_t cellSlabs[cellSlabLimit];
+} // namespace detail
+
+void *allocate(size_t size) {
+  if (size == 0 || size > maxBlockSize) return ::operator new(size);
+  return take(classOf(size));
+}
+
+void release(void *block, size_t size) noexcept {
+  if (!block) return;
+  if (size == 0 || size > maxBlockSize) {
+    ::operator delete(block);
+    return;
+  }
+  give(block, classOf(size));
+}
+
+void *allocateCell() { return take(cellClass); }
+
+void releaseCell(void *cell) noexcept {
+  if (cell) give(cell, cellClass);
 }
 
 } // namespace blockpool

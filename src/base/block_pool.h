@@ -8,6 +8,8 @@
 // shared list, and so does a thread that ends. With the address sanitizer a free block is poisoned (all but the word
 // that links it), so that a use of a freed object is still reported.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace blockpool {
 
@@ -20,6 +22,45 @@ inline constexpr size_t maxBlockSize = 256;
 void *allocate(size_t size);
 // Gives back a block that allocate(size) made.
 void release(void *block, size_t size) noexcept;
+
+// Cells: blocks of exactly cellSize bytes, each named by a 32-bit link, for the objects a tree links to by number
+// (its nodes, the headers of their child lists). A cell lies in a slab of cellSlabBytes, aligned to its size, whose
+// first cellSlabHeader bytes hold the slab's number; the cells follow. The link of a cell is its slab's number above
+// cellSlotBits bits and its place in the slab below; slab 0 is never made, so link 0 names no cell and cellAt(0) is
+// null. Links stay below 2^31: the top bit is left to the users of links. Cells are taken and given back as the
+// blocks above (per-thread lists, surplus to a shared list, poisoned while free under the address sanitizer).
+inline constexpr size_t cellSize = 24;
+inline constexpr uint32_t cellSlotBits = 14;
+inline constexpr size_t cellSlabBytes = size_t{1} << 18;
+inline constexpr size_t cellSlabHeader = 64;
+inline constexpr uint32_t cellsPerSlab = static_cast<uint32_t>((cellSlabBytes - cellSlabHeader) / cellSize);
+inline constexpr uint32_t cellSlabLimit = uint32_t{1} << (31 - cellSlotBits);
+static_assert(cellsPerSlab <= (uint32_t{1} << cellSlotBits), "a slab's places fit below its number");
+
+// A free cell (throws std::bad_alloc when every slab number is taken).
+void *allocateCell();
+// Gives back a cell that allocateCell made (on any thread).
+void releaseCell(void *cell) noexcept;
+
+namespace detail {
+// The start of the cells of each slab, by number; entry 0 stays null. An entry is written once, before any cell of
+// its slab is handed out, and never changes.
+extern uintptr_t cellSlabs[cellSlabLimit];
+} // namespace detail
+
+// The cell named by link (null for 0).
+inline void *cellAt(uint32_t link) {
+  return reinterpret_cast<void *>(detail::cellSlabs[link >> cellSlotBits] +
+                                  (link & ((uint32_t{1} << cellSlotBits) - 1)) * cellSize);
+}
+// The link of a cell that allocateCell made.
+inline uint32_t cellLink(const void *cell) {
+  const uintptr_t address = reinterpret_cast<uintptr_t>(cell);
+  const uintptr_t slab = address & ~(uintptr_t{cellSlabBytes} - 1);
+  uint32_t number;
+  std::memcpy(&number, reinterpret_cast<const void *>(slab), sizeof number);
+  return number << cellSlotBits | static_cast<uint32_t>((address - slab - cellSlabHeader) / cellSize);
+}
 
 } // namespace blockpool
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-// Child blocks of up to this many slots come from the block pool, larger ones from the C allocator.
-constexpr uint64_t pooledChildSlots = (blockpool::maxBlockSize - 8) / sizeof(void *);
+// Arrays of child slots of up to this many slots come from the block pool, larger ones from the C allocator.
+constexpr uint64_t pooledChildSlots = blockpool::maxBlockSize / sizeof(NodeLink);
 
 // A location field in 32 bits (values beyond the range are kept as the nearest one).
 int32_t narrow(int64_t value) {
@@ -550,113 +550,210 @@ void NodeTextData::shrinkToFit() {
 // --- NodeChildren ---------------------------------------------------------------------------------------------------
 
 uint64_t NodeChildren::append(KZNodeClass *child) {
-  if (!word_) {
+  if (!word_.value()) {
     word_ = child;
     return 0;
   }
-  if (!isBlock()) {
-    // The second child: the first block holds three slots (32 bytes with its count and capacity).
-    KZNodeClass *first = word_;
-    word_ = nullptr;
-    resizeBlock(3);
-    block()->slots[0] = first;
-    block()->count = 1;
+  if (!isList()) {
+    // The second child: a list of inlineSlots slots in a cell of its own.
+    List *made = new (blockpool::allocateCell()) List();
+    made->count = 1;
+    made->capacity = inlineSlots;
+    made->inSlots[0] = word_;
+    word_ = NodeLink::fromValue(blockpool::cellLink(made) | nodelinks::outsideBit);
   }
-  Block *list = block();
-  if (list->count == list->capacity) {
-    if (list->count == UINT32_MAX) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
-    const uint64_t count = list->count;
-    resizeBlock(count < pooledChildSlots ? std::min<uint64_t>(count * 2 + 1, pooledChildSlots)
+  List *children = list();
+  if (children->count == children->capacity) {
+    if (children->count == UINT32_MAX) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
+    const uint64_t count = children->count;
+    resizeArray(count < pooledChildSlots ? std::min<uint64_t>(count * 2, pooledChildSlots)
                                          : std::min<uint64_t>(PointerArrayCore::growthTarget(count), UINT32_MAX));
-    list = block();
   }
-  list->slots[list->count] = child;
-  return list->count++;
+  children->slots()[children->count] = child;
+  return children->count++;
 }
 
 void NodeChildren::removeAt(uint64_t index) {
-  if (!isBlock()) {
+  if (!isList()) {
     word_ = nullptr;
     return;
   }
-  Block *list = block();
-  std::memmove(&list->slots[index], &list->slots[index + 1], (list->count - index - 1) * sizeof(KZNodeClass *));
-  --list->count;
+  List *children = list();
+  NodeLink *slots = children->slots();
+  std::memmove(&slots[index], &slots[index + 1], (children->count - index - 1) * sizeof(NodeLink));
+  --children->count;
 }
 
-KZNodeClass *NodeChildren::takeLast() {
-  if (!isBlock()) {
-    KZNodeClass *only = word_;
+NodeLink NodeChildren::takeLast() {
+  if (!isList()) {
+    const NodeLink only = word_;
     word_ = nullptr;
     return only;
   }
-  Block *list = block();
-  if (list->count == 0) return nullptr;
-  --list->count;
-  return list->slots[list->count];
+  List *children = list();
+  if (children->count == 0) return nullptr;
+  --children->count;
+  return children->slots()[children->count];
 }
 
 void NodeChildren::shrink() {
-  if (!isBlock()) return;
-  Block *list = block();
-  if (list->count == 0) {
+  if (!isList()) return;
+  List *children = list();
+  if (children->count == 0) {
     release();
-  } else if (list->count == 1 && list->slots[0]) {
-    KZNodeClass *only = list->slots[0];
+  } else if (children->count == 1 && children->slots()[0].value()) {
+    const NodeLink only = children->slots()[0];
     release();
     word_ = only;
-  } else if (list->capacity > pooledChildSlots && list->count < list->capacity) {
-    resizeBlock(std::max<uint64_t>(list->count, pooledChildSlots + 1));
+  } else if (children->capacity > pooledChildSlots && children->count < children->capacity) {
+    resizeArray(std::max<uint64_t>(children->count, pooledChildSlots + 1));
   }
 }
 
+namespace {
+
+// Frees an array of capacity child slots.
+void releaseSlotArray(NodeLink *array, uint64_t capacity) noexcept {
+  if (capacity <= pooledChildSlots) {
+    blockpool::release(array, static_cast<size_t>(capacity) * sizeof(NodeLink));
+  } else {
+    std::free(array);
+  }
+}
+
+} // namespace
+
 void NodeChildren::release() noexcept {
-  if (isBlock()) {
-    Block *list = block();
-    const size_t bytes = offsetof(Block, slots) + list->capacity * sizeof(KZNodeClass *);
-    if (list->capacity <= pooledChildSlots) {
-      blockpool::release(list, bytes);
-    } else {
-      std::free(list);
-    }
+  if (isList()) {
+    List *children = list();
+    if (children->capacity > inlineSlots) releaseSlotArray(children->array, children->capacity);
+    blockpool::releaseCell(children);
   }
   word_ = nullptr;
 }
 
-void NodeChildren::resizeBlock(uint64_t capacity) {
-  const size_t bytes = offsetof(Block, slots) + static_cast<size_t>(capacity) * sizeof(KZNodeClass *);
-  Block *old = isBlock() ? block() : nullptr;
-  Block *grown = nullptr;
+void NodeChildren::resizeArray(uint64_t capacity) {
+  List *children = list();
+  const size_t bytes = static_cast<size_t>(capacity) * sizeof(NodeLink);
+  const bool hadArray = children->capacity > inlineSlots;
+  NodeLink *grown = nullptr;
   if (capacity <= pooledChildSlots) {
-    grown = static_cast<Block *>(blockpool::allocate(bytes));
-  } else if (old && old->capacity > pooledChildSlots) {
-    grown = static_cast<Block *>(std::realloc(old, bytes));
+    grown = static_cast<NodeLink *>(blockpool::allocate(bytes));
+  } else if (hadArray && children->capacity > pooledChildSlots) {
+    grown = static_cast<NodeLink *>(std::realloc(children->array, bytes));
     if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
-    grown->capacity = static_cast<uint32_t>(capacity);
-    setBlock(grown);
+    children->array = grown;
+    children->capacity = static_cast<uint32_t>(capacity);
     return;
   } else {
-    grown = static_cast<Block *>(std::malloc(bytes));
+    grown = static_cast<NodeLink *>(std::malloc(bytes));
     if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
   }
-  grown->count = 0;
-  if (old) {
-    grown->count = old->count;
-    std::memcpy(grown->slots, old->slots, old->count * sizeof(KZNodeClass *));
-    release();
+  std::memcpy(grown, children->slots(), children->count * sizeof(NodeLink));
+  if (hadArray) releaseSlotArray(children->array, children->capacity);
+  children->array = grown;
+  children->capacity = static_cast<uint32_t>(capacity);
+}
+
+// --- links to nodes outside the cells ---------------------------------------------------------------------------------
+
+KZNodeClass **nodelinks::chunks[nodelinks::chunkLimit];
+
+namespace {
+
+// The table of parents outside the cells: entries by number (in nodelinks::chunks), the free entries, and the entry
+// of each registered node. Made on first use and kept to the end of the process, so that nodes destroyed at exit
+// still find it.
+class OutsideParents {
+public:
+  static OutsideParents &table() {
+    static auto *parents = new OutsideParents();
+    return *parents;
   }
-  grown->capacity = static_cast<uint32_t>(capacity);
-  setBlock(grown);
+  // The entry of node, made when missing.
+  uint32_t entryOf(const KZNodeClass *node) {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(node);
+    if (found != entries_.end()) return found->second;
+    uint32_t entry;
+    if (!free_.empty()) {
+      entry = free_.back();
+      free_.pop_back();
+    } else {
+      if (next_ == nodelinks::chunkLimit << nodelinks::chunkBits) throw std::bad_alloc();
+      entry = next_++;
+      KZNodeClass **&chunk = nodelinks::chunks[entry >> nodelinks::chunkBits];
+      if (!chunk) chunk = new KZNodeClass *[size_t{1} << nodelinks::chunkBits]();
+    }
+    entries_.emplace(node, entry);
+    nodelinks::chunks[entry >> nodelinks::chunkBits][entry & ((uint32_t{1} << nodelinks::chunkBits) - 1)] =
+        const_cast<KZNodeClass *>(node);
+    return entry;
+  }
+  // Forgets node's entry.
+  void drop(const KZNodeClass *node) noexcept {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(node);
+    if (found == entries_.end()) return;
+    const uint32_t entry = found->second;
+    nodelinks::chunks[entry >> nodelinks::chunkBits][entry & ((uint32_t{1} << nodelinks::chunkBits) - 1)] = nullptr;
+    entries_.erase(found);
+    free_.push_back(entry);
+  }
+
+private:
+  std::mutex mutex_;
+  std::unordered_map<const KZNodeClass *, uint32_t> entries_;
+  std::vector<uint32_t> free_;
+  uint32_t next_ = 0;
+};
+
+// The cell that this thread's last new of a node took, until the node's constructor claims it.
+constinit thread_local const void *freshCell = nullptr;
+
+} // namespace
+
+uint32_t KZNodeClass::outsideLink() const {
+  // A child's parent link names this node already (nearly always, as nodes get their children by appendChild).
+  if (outsideEntry_ && !children.empty()) {
+    if (const KZNodeClass *first = children[0]; first && NodeLink::decode(first->parent.value()) == this)
+      return first->parent.value();
+  }
+  const uint32_t entry = OutsideParents::table().entryOf(this);
+  const_cast<KZNodeClass *>(this)->outsideEntry_ = 1;
+  return entry | nodelinks::outsideBit;
 }
 
 // --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
 
-KZNodeClass::KZNodeClass() = default;
+void *KZNodeClass::operator new(size_t size) {
+  if (size != sizeof(KZNodeClass)) return blockpool::allocate(size);
+  void *cell = blockpool::allocateCell();
+  freshCell = cell;
+  return cell;
+}
+
+void KZNodeClass::operator delete(void *block, size_t size) noexcept {
+  if (size != sizeof(KZNodeClass)) {
+    blockpool::release(block, size);
+  } else {
+    blockpool::releaseCell(block);
+  }
+}
+
+KZNodeClass::KZNodeClass() {
+  // A node is a cell when operator new has just taken its place.
+  if (freshCell == this) {
+    inCell_ = 1;
+    freshCell = nullptr;
+  }
+}
 
 KZNodeClass::~KZNodeClass() {
   deleteChildren(); // without recursion per level; the members free the rest
   freeKindData();
   dropRare();
+  if (outsideEntry_) OutsideParents::table().drop(this);
 }
 
 void KZNodeClass::deleteChildren() noexcept {
@@ -664,18 +761,27 @@ void KZNodeClass::deleteChildren() noexcept {
   // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
   // list, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
   // recurses, and the walk needs no memory of its own (the parent links lead back up).
+  // Below this node the walk keeps the link of the current node, which its children's parent links get.
   KZNodeClass *current = this;
+  uint32_t currentLink = 0;
   while (true) {
-    KZNodeClass *child = nullptr;
-    while (!current->children.empty() && !child) child = current->children.takeLast();
-    if (child) {
-      child->parent = current;
+    uint32_t childLink = 0;
+    while (!current->children.empty() && !childLink) childLink = current->children.takeLast().value();
+    if (childLink) {
+      KZNodeClass *child = NodeLink::decode(childLink);
+      if (current != this) {
+        child->parent = NodeLink::fromValue(currentLink);
+      } else if (child->parent != this) {
+        child->parent = this;
+      }
       current = child;
+      currentLink = childLink;
       continue;
     }
     current->children.release();
     if (current == this) break;
     KZNodeClass *up = current->parent;
+    currentLink = current->parent.value();
     current->parent = nullptr;
     delete current;
     current = up;
@@ -1155,6 +1261,7 @@ void KZNodeClass::setTextLines(const StrStore &text) {
 // --- children -------------------------------------------------------------------------------------------------------
 
 int64_t KZNodeClass::appendChild(KZNodeClass *child) {
+  if (!child->inCell_) throw std::invalid_argument("KZNodeClass::appendChild(): a child is made by new");
   const int64_t index = static_cast<int64_t>(children.append(child));
   child->parent = this;
   child->indexInParent = storedIndex(index);

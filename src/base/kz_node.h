@@ -16,9 +16,12 @@
 //
 // Ownership: a node owns its children (a NodeChildren list: one child in the node itself, more in a block), its kind
 // data, its attribute and namespace records, its errors and its direct text; deleting a node deletes its whole
-// subtree. The parent link is a plain back pointer. A child's index in its parent is kept up to date by append and
-// removeChild; when it is -1 the operations that need it search the parent's list and store what they find. Nodes,
-// their kind data and the blocks of their child lists come from the block pool (base/block_pool.h).
+// subtree. The parent link is a back link (NodeLink) that does not own. A child's index in its parent is kept up to
+// date by append and removeChild; when it is -1 the operations that need it search the parent's list and store what
+// they find. Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
+// (base/block_pool.h); their kind data and the slots of longer child lists are blocks of the pool. A node made
+// otherwise (on the stack, as a member, a derived class) is named, once it is a parent, by an entry of a table of
+// such parents; children are always made by new.
 //
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
@@ -393,58 +396,123 @@ static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
 
 class KZNodeClass;
 
-// The children of a node, in one word. Nearly every element of a document holds a single child, which the word
-// holds itself; two or more lie in a block of slots (with its count and capacity) that the word points to, marked by
-// its lowest bit. The list owns no node: KZNodeClass deletes its children. A slot is null (a hole) only when a caller
-// made it so through slot().
+namespace nodelinks {
+// The link bit that names an entry of the table of parents outside the cells (see NodeLink).
+inline constexpr uint32_t outsideBit = uint32_t{1} << 31;
+inline constexpr uint32_t chunkBits = 10;
+inline constexpr uint32_t chunkLimit = uint32_t{1} << 14; // at most 2^24 such parents at once
+// The table's chunks of entries, each entry a node's address; a chunk is made once (under the table's lock) and
+// never moves, and an entry is written before its link is handed out, so reading needs no lock.
+extern KZNodeClass **chunks[chunkLimit];
+} // namespace nodelinks
+
+// A link to a node in 32 bits: 0 for none, the link of its cell for a node made by new (blockpool::cellLink), or
+// nodelinks::outsideBit with the number of its entry in the table of parents outside the cells. It reads and is
+// assigned as a pointer. Making a link to a node outside the cells registers the node in the table (it stays there
+// until the node is destroyed).
+class NodeLink {
+public:
+  NodeLink() = default;
+  NodeLink(std::nullptr_t) : value_(0) {}
+  NodeLink(KZNodeClass *node) : value_(encode(node)) {}
+  NodeLink &operator=(std::nullptr_t) {
+    value_ = 0;
+    return *this;
+  }
+  NodeLink &operator=(KZNodeClass *node) {
+    value_ = encode(node);
+    return *this;
+  }
+
+  operator KZNodeClass *() const { return decode(value_); }
+  KZNodeClass *get() const { return decode(value_); }
+  KZNodeClass *operator->() const { return decode(value_); }
+  KZNodeClass &operator*() const { return *decode(value_); }
+  uint32_t value() const { return value_; }
+  static NodeLink fromValue(uint32_t value) {
+    NodeLink link;
+    link.value_ = value;
+    return link;
+  }
+
+  // The node a link value names (null for 0).
+  static KZNodeClass *decode(uint32_t value) {
+    if (value & nodelinks::outsideBit) {
+      const uint32_t entry = value & ~nodelinks::outsideBit;
+      return nodelinks::chunks[entry >> nodelinks::chunkBits][entry & ((uint32_t{1} << nodelinks::chunkBits) - 1)];
+    }
+    return static_cast<KZNodeClass *>(blockpool::cellAt(value));
+  }
+  // The link value of node (0 for null).
+  static uint32_t encode(const KZNodeClass *node);
+
+private:
+  uint32_t value_; // left as it is by the default constructor, so that unions may hold links
+};
+static_assert(sizeof(NodeLink) == 4);
+
+// The children of a node, in one 32-bit word. Nearly every element of a document holds a single child, whose link
+// the word holds itself; two or more lie in a list, a cell (its link in the word with the top bit set) holding the
+// count, the capacity and either up to inlineSlots slots or the address of an array of slots. Children are cells,
+// so a child's link never has the top bit. The list owns no node: KZNodeClass deletes its children. A slot is null
+// (a hole) only when a caller made it so through slot().
 class NodeChildren {
 public:
   NodeChildren() = default;
   NodeChildren(const NodeChildren &) = delete;
   NodeChildren &operator=(const NodeChildren &) = delete;
-  // Frees the block (not the children).
+  // Frees the list (not the children).
   ~NodeChildren() { release(); }
 
   bool empty() const { return size() == 0; }
-  uint64_t size() const { return isBlock() ? block()->count : word_ != nullptr; }
+  uint64_t size() const { return isList() ? list()->count : word_.value() != 0; }
   // The child at index (unchecked).
-  KZNodeClass *operator[](uint64_t index) const { return isBlock() ? block()->slots[index] : word_; }
+  KZNodeClass *operator[](uint64_t index) const { return isList() ? list()->slots()[index] : word_; }
   // The slot at index (unchecked), for a caller that replaces a child in place.
-  KZNodeClass *&slot(uint64_t index) { return isBlock() ? block()->slots[index] : word_; }
+  NodeLink &slot(uint64_t index) { return isList() ? list()->slots()[index] : word_; }
 
-  // Appends child (not null) and returns its index.
+  // Appends child (not null, a cell) and returns its index.
   uint64_t append(KZNodeClass *child);
   // Removes the child at index (below size); the later ones move down one place.
   void removeAt(uint64_t index);
   // Removes the last child and returns it (null for a hole); null when the list is empty.
-  KZNodeClass *takeLast();
+  NodeLink takeLast();
   // Gives back the slots beyond the count; a single child moves back into the word.
   void shrink();
-  // Forgets every child and frees the block.
+  // Forgets every child and frees the list.
   void release() noexcept;
 
 private:
-  struct Block {
+  // The slots a list holds in its cell.
+  static constexpr uint32_t inlineSlots = 4;
+  struct List {
     uint32_t count;
-    uint32_t capacity;
-    KZNodeClass *slots[1]; // capacity slots in all
+    uint32_t capacity; // inlineSlots, or the array's slots
+    union {
+      NodeLink inSlots[inlineSlots]; // capacity inlineSlots
+      NodeLink *array;               // capacity above inlineSlots
+    };
+    NodeLink *slots() { return capacity > inlineSlots ? array : inSlots; }
   };
-  static constexpr uintptr_t blockBit = 1;
+  static_assert(sizeof(List) == blockpool::cellSize);
 
-  bool isBlock() const { return reinterpret_cast<uintptr_t>(word_) & blockBit; }
-  Block *block() const { return reinterpret_cast<Block *>(reinterpret_cast<uintptr_t>(word_) & ~blockBit); }
-  void setBlock(Block *list) { word_ = reinterpret_cast<KZNodeClass *>(reinterpret_cast<uintptr_t>(list) | blockBit); }
-  // Moves the children into a block of capacity slots (at least the count).
-  void resizeBlock(uint64_t capacity);
+  bool isList() const { return word_.value() & nodelinks::outsideBit; }
+  List *list() const { return static_cast<List *>(blockpool::cellAt(word_.value() & ~nodelinks::outsideBit)); }
+  // Moves the children of a list into an array of capacity slots (at least the count, above inlineSlots).
+  void resizeArray(uint64_t capacity);
 
-  KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
+  NodeLink word_ = nullptr; // the only child, or the list with the top bit set
 };
 
-// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 32
-// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 24
+// bytes (one cell, its links in 32 bits), with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
 // tree by the node's address, and an element's second flag word in its kind data.
-class KZNodeClass : public BlockPooled {
+class KZNodeClass {
 public:
+  // A node made by new of this class is a cell; a larger one (a derived class) is a block of the pool.
+  static void *operator new(size_t size);
+  static void operator delete(void *block, size_t size) noexcept;
+
   // Kinds (field kind).
   enum kind_t : uint32_t {
     kindEmpty = 0,
@@ -477,8 +545,8 @@ public:
     return index >= 0 && index <= INT32_MAX ? static_cast<int32_t>(index) : -1;
   }
 
-  NodeChildren children; // owned: deleted with the node
-  KZNodeClass *parent = nullptr;           // not owned; null for a root
+  NodeChildren children;    // owned: deleted with the node
+  NodeLink parent = nullptr; // not owned; null for a root
   union {
     // owned: the data of the kind (see textData, textLines, elementData), freed as its type
     void *kindData = nullptr;
@@ -494,6 +562,8 @@ private:
   uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
   uint8_t elementForm_ : 3 = 0; // the kind data's form: bits compactElement, compactRarePart, keptNameElement; a
                                 // text's textForm_t
+  uint8_t inCell_ : 1 = 0;      // the node is a cell (made by new), named by its cell's link
+  uint8_t outsideEntry_ : 1 = 0; // a node outside the cells that has an entry in the table of parents
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -901,6 +971,9 @@ private:
   Rare *findRare() const;
   void dropRare() noexcept;
 
+  friend class NodeLink;
+  // The link of a node outside the cells: its entry in the table of parents, made on first use.
+  uint32_t outsideLink() const;
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
   // Frees the kind data and sets kind 0.
@@ -964,4 +1037,9 @@ private:
   // False when unit 1 of a single text lies where counting on from unit 0 puts it (NodeTextData::mayHaveRunAtUnitOne).
   bool textMayHaveRunAtUnitOne() const;
 };
-static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");
+static_assert(sizeof(KZNodeClass) == blockpool::cellSize, "the structure tree makes one per element and text");
+
+inline uint32_t NodeLink::encode(const KZNodeClass *node) {
+  if (!node) return 0;
+  return node->inCell_ ? blockpool::cellLink(node) : node->outsideLink();
+}

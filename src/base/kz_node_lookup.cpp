@@ -478,7 +478,7 @@ KZNodeClass *KZNodeClass::findChildByAttribute(const char16_t *elementName, cons
 // --- ancestors ----------------------------------------------------------------------------------------------------
 
 KZNodeClass *KZNodeClass::findAncestorOrSelf(const StrStore &name, uint32_t options) const {
-  for (const KZNodeClass *node = (options & 1) ? parent : this; node; node = node->parent) {
+  for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
     if (node->isElement && node->elementName() && node->elementName()->equalsNoCase(name)) {
       return const_cast<KZNodeClass *>(node);
     }
@@ -487,7 +487,7 @@ KZNodeClass *KZNodeClass::findAncestorOrSelf(const StrStore &name, uint32_t opti
 }
 
 KZNodeClass *KZNodeClass::findAncestorOrSelfInList(const char16_t *const *list, uint32_t options) const {
-  for (const KZNodeClass *node = (options & 1) ? parent : this; node; node = node->parent) {
+  for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
     if (!node->isElement || !node->elementName()) continue;
     if (!list || node->elementName()->equalsOneOfNoCase(list)) return const_cast<KZNodeClass *>(node);
   }
@@ -495,7 +495,7 @@ KZNodeClass *KZNodeClass::findAncestorOrSelfInList(const char16_t *const *list, 
 }
 
 KZNodeClass *KZNodeClass::findAncestorOrSelfByText(const char16_t *name, uint32_t options) const {
-  for (const KZNodeClass *node = (options & 1) ? parent : this; node; node = node->parent) {
+  for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
     if (!node->isElement || !node->elementName()) continue;
     if (!name || node->elementName()->equalsTextNoCase(name)) return const_cast<KZNodeClass *>(node);
   }
@@ -514,7 +514,7 @@ bool KZNodeClass::hasAncestorIn(const char16_t *const *list) const {
 
 bool KZNodeClass::ancestorNameStartsWith(const char16_t *prefix, uint32_t options) const {
   if (!isElement || !prefix || !*prefix) return false;
-  for (const KZNodeClass *node = (options & 1) ? this : parent; node; node = node->parent) {
+  for (const KZNodeClass *node = (options & 1) ? this : parent.get(); node; node = node->parent) {
     if (node->isElement && node->elementName() && node->elementName()->beginsWithNoCase(prefix)) return true;
   }
   return false;

@@ -9,9 +9,19 @@
 #include "base/xml_reader.h"
 #include "platform/text.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NODE_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NODE_TEST_ASAN 1
+#endif
+#endif
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <thread>
@@ -1226,4 +1236,212 @@ TEST(KZNode, ShortTextsMoveInAndOutOfTheElement) {
   node.shrinkToFit();
   EXPECT_EQ(node.attributeCount(), 1u);
   EXPECT_EQ(node.elementNameView(), u"e");
+}
+
+// --- links between nodes ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The number of the slab a node made by new lies in.
+uint32_t slabOf(const KZNodeClass *node) { return NodeLink::encode(node) >> blockpool::cellSlotBits; }
+
+// Whether every child of parent is where its index says, with parent as its parent.
+bool childrenLinkBack(const KZNodeClass &parent) {
+  for (uint64_t i = 0; i < parent.childCount(); ++i) {
+    const KZNodeClass *child = parent.childAt(i);
+    if (!child || child->parent != &parent || child->indexInParent != static_cast<int32_t>(i)) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+// A node is one 24-byte cell named by a 32-bit link; links of nodes in many slabs lead back to their nodes, and the
+// children of each parent lead back to it, through single children, lists kept in their cell and slot arrays.
+TEST(KZNodeLinks, LinksAcrossManySlabs) {
+  static_assert(sizeof(KZNodeClass) == 24 && sizeof(NodeLink) == 4 && sizeof(NodeChildren) == 4);
+  auto root = std::make_unique<KZNodeClass>();
+  root->setElementName(StrStore(u"r"));
+  constexpr int kParents = 4000;
+  const int widths[] = {0, 1, 2, 4, 5, 64, 65, 200}; // single child, list in its cell, arrays of the pool and beyond
+  std::set<uint32_t> slabs;
+  for (int i = 0; i < kParents; ++i) {
+    KZNodeClass *parent = element(*root, u"p");
+    for (int k = 0; k < widths[i % std::size(widths)]; ++k) slabs.insert(slabOf(textChild(*parent, u"t")));
+  }
+  EXPECT_GE(slabs.size(), 10u);
+  EXPECT_EQ(slabs.count(0), 0u); // slab 0 is never made: link 0 names no node
+  EXPECT_EQ(NodeLink(nullptr).value(), 0u);
+  EXPECT_EQ(NodeLink::decode(0), nullptr);
+
+  ASSERT_EQ(root->childCount(), static_cast<uint64_t>(kParents));
+  EXPECT_TRUE(childrenLinkBack(*root));
+  for (int i = 0; i < kParents; ++i) {
+    KZNodeClass *parent = root->childAt(i);
+    const NodeLink link(parent);
+    ASSERT_EQ(NodeLink::decode(link.value()), parent);
+    ASSERT_EQ(link.value() & nodelinks::outsideBit, 0u);
+    ASSERT_EQ(parent->childCount(), static_cast<uint64_t>(widths[i % std::size(widths)]));
+    ASSERT_TRUE(childrenLinkBack(*parent)) << i;
+    if (parent->childCount()) {
+      ASSERT_EQ(parent->childAt(0)->getDepth(0), 2);
+      ASSERT_EQ(parent->childAt(parent->childCount() - 1)->getNextSibling(0), nullptr);
+    }
+  }
+
+  // Shrinking and removing move lists back to fewer slots, keeping the order.
+  for (int i = 0; i < kParents; i += 97) {
+    KZNodeClass *parent = root->childAt(i);
+    while (parent->childCount() > 1) parent->removeChild(parent->childAt(0));
+    parent->shrinkToFit();
+    ASSERT_TRUE(childrenLinkBack(*parent));
+  }
+  KZNodeClass copy;
+  copy.copyFrom(*root);
+  EXPECT_TRUE(childrenLinkBack(copy));
+  EXPECT_EQ(copy.childAt(kParents - 1)->childCount(), root->childAt(kParents - 1)->childCount());
+}
+
+// A node not made by new (on the stack, a member, a derived class made by new) can be a parent: its children lead
+// back to it, also after another such parent was destroyed and its entry reused, and after its children move.
+TEST(KZNodeLinks, ParentsOutsideTheCells) {
+  struct Holder {
+    int before = 1;
+    KZNodeClass node;
+  };
+  struct Derived : KZNodeClass {
+    char extra[40] = {};
+  };
+  auto fill = [](KZNodeClass &parent, int count) {
+    for (int i = 0; i < count; ++i) element(*element(parent, u"c"), u"g");
+  };
+  auto check = [](const KZNodeClass &parent) {
+    if (!childrenLinkBack(parent)) return false;
+    for (uint64_t i = 0; i < parent.childCount(); ++i) {
+      const KZNodeClass *child = parent.childAt(i);
+      if (!(child->parent.value() & nodelinks::outsideBit)) return false; // named by its entry
+      if (child->childAt(0)->parent != child || child->childAt(0)->getDepth(0) != 2) return false;
+    }
+    return true;
+  };
+
+  KZNodeClass stackRoot;
+  auto holder = std::make_unique<Holder>();
+  auto derived = std::make_unique<Derived>();
+  fill(stackRoot, 3);
+  fill(holder->node, 5);
+  fill(*derived, 1);
+  EXPECT_TRUE(check(stackRoot));
+  EXPECT_TRUE(check(holder->node));
+  EXPECT_TRUE(check(*derived));
+  EXPECT_NE(stackRoot.childAt(0)->parent.value(), holder->node.childAt(0)->parent.value());
+
+  // Destroying one parent frees its entry; a parent made next may take it, the others keep theirs.
+  holder.reset();
+  {
+    KZNodeClass next;
+    fill(next, 2);
+    EXPECT_TRUE(check(next));
+    EXPECT_TRUE(check(stackRoot));
+    EXPECT_TRUE(check(*derived));
+  }
+  derived.reset();
+  EXPECT_TRUE(check(stackRoot));
+
+  // Children removed to the last, cleared, then given again; a parent link assigned by hand reads back.
+  while (stackRoot.childCount()) stackRoot.removeChild(stackRoot.childAt(0));
+  fill(stackRoot, 2);
+  EXPECT_TRUE(check(stackRoot));
+  KZNodeClass other;
+  KZNodeClass *child = stackRoot.childAt(0);
+  child->parent = &other;
+  EXPECT_EQ(child->parent.get(), &other);
+  child->parent = &stackRoot;
+  EXPECT_EQ(child->findAncestorOrSelfByText(nullptr, 1), nullptr); // the root is not an element
+  stackRoot.clear(4);
+  EXPECT_EQ(stackRoot.childCount(), 0u);
+  fill(stackRoot, 4);
+  EXPECT_TRUE(check(stackRoot));
+}
+
+// Nodes made on one thread and freed on another: the cells go to the freeing thread, which takes them again for its
+// next nodes; links made on either thread name the same nodes.
+TEST(KZNodeLinks, CellsFreedOnAnotherThreadAreReused) {
+  constexpr int kNodes = 3000;
+  std::vector<KZNodeClass *> made;
+  std::vector<uint32_t> links;
+  std::thread maker([&] {
+    for (int i = 0; i < kNodes; ++i) {
+      made.push_back(new KZNodeClass());
+      links.push_back(NodeLink(made.back()).value());
+    }
+  });
+  maker.join();
+  size_t reused = 0;
+  bool linksAgree = true;
+  std::thread freer([&] {
+    std::set<const void *> freed;
+    for (size_t i = 0; i < made.size(); ++i) {
+      if (NodeLink(made[i]).value() != links[i] || NodeLink::decode(links[i]) != made[i]) linksAgree = false;
+      freed.insert(made[i]);
+      delete made[i];
+    }
+    std::vector<std::unique_ptr<KZNodeClass>> again;
+    for (int i = 0; i < kNodes; ++i) {
+      again.push_back(std::make_unique<KZNodeClass>());
+      reused += freed.count(again.back().get());
+    }
+    for (int i = 1; i < kNodes; ++i) again[0]->appendChild(again[i].release()); // the cells serve as nodes again
+    if (!childrenLinkBack(*again[0])) linksAgree = false;
+  });
+  freer.join();
+  EXPECT_TRUE(linksAgree);
+  EXPECT_EQ(reused, static_cast<size_t>(kNodes)); // this thread's list held the freed cells only
+}
+
+#ifdef NODE_TEST_ASAN
+// A freed node's cell stays with the pool but is poisoned: the address sanitizer reports a use of it.
+TEST(KZNodeLinksDeathTest, AUseOfAFreedNodeIsReported) {
+  auto *node = new KZNodeClass();
+  node->flags = 3;
+  delete node;
+  EXPECT_DEATH({ [[maybe_unused]] volatile uint16_t read = node->flags; }, "use-after-poison");
+}
+#endif
+
+// A body of a million children: indexes, siblings at both ends and in the middle, and removals that renumber.
+TEST(KZNodeLinks, BodyOfAMillionChildren) {
+  constexpr uint64_t kChildren = 1000000;
+  auto body = std::make_unique<KZNodeClass>();
+  body->setElementName(StrStore(u"body"));
+  for (uint64_t i = 0; i < kChildren; ++i) {
+    if (i % 2)
+      textChild(*body, u"x");
+    else
+      element(*body, u"p");
+  }
+  ASSERT_EQ(body->childCount(), kChildren);
+  EXPECT_TRUE(childrenLinkBack(*body));
+  KZNodeClass *middle = body->childAt(kChildren / 2);
+  EXPECT_EQ(body->indexOfChild(middle), static_cast<int64_t>(kChildren / 2));
+  EXPECT_EQ(middle->getNextSibling(0), body->childAt(kChildren / 2 + 1));
+  EXPECT_EQ(middle->getPreviousSibling(0), body->childAt(kChildren / 2 - 1));
+  EXPECT_EQ(middle->getNextSibling(1), body->childAt(kChildren / 2 + 2)); // the next element
+  EXPECT_EQ(body->childAt(kChildren - 1)->getNextSibling(0), nullptr);
+  EXPECT_EQ(body->childAt(0)->getPreviousSibling(0), nullptr);
+  EXPECT_EQ(body->getLastChildElement(), body->childAt(kChildren - 2));
+
+  KZNodeClass *last = body->childAt(kChildren - 1);
+  KZNodeClass *afterMiddle = body->childAt(kChildren / 2 + 1);
+  KZNodeClass *second = body->childAt(1);
+  body->removeChild(middle);
+  body->removeChild(body->childAt(0));
+  body->removeChild(last);
+  ASSERT_EQ(body->childCount(), kChildren - 3);
+  EXPECT_EQ(body->childAt(0), second);
+  EXPECT_EQ(body->indexOfChild(afterMiddle), static_cast<int64_t>(kChildren / 2 - 1));
+  EXPECT_EQ(body->childAt(kChildren - 4)->getNextSibling(0), nullptr);
+  body->shrinkToFit();
+  EXPECT_TRUE(childrenLinkBack(*body));
+  body.reset();
 }
