@@ -367,7 +367,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   while (bar < i && text.at(bar) != u'|') ++bar;
   if (bar < i) {
     attribute.flags |= StyleAttributeSelector::NamespaceBar;
-    attribute.namespacePrefix = StyleToken(*text.source, nameStart, bar);
+    attribute.namespaceLength = bar - nameStart;
     attribute.name = StyleToken(*text.source, bar + 1, i);
   } else {
     attribute.name = StyleToken(*text.source, nameStart, i);

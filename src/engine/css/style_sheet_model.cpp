@@ -56,7 +56,6 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
   uint32_t nameStart = first;
   if (bar < last) {
     flags |= NamespaceBar;
-    namespacePrefix = StyleToken(source, first, bar);
     nameStart = bar + 1;
   }
   uint32_t nameEnd = last;
@@ -66,6 +65,18 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
   }
   if (!(flags & NamespaceBar) && nameEnd == nameStart && !(flags & NestingSelector)) flags |= NoTypeSelector;
   typeSelector = StyleToken(source, nameStart, nameEnd);
+}
+
+StyleToken StyleSelectorSimple::namespacePrefix() const {
+  // The type selector begins just after the '|' that ends the prefix.
+  if (!(flags & NamespaceBar) || !text.source) return StyleToken();
+  return StyleToken(*text.source, text.begin, typeSelector.start() - 1);
+}
+
+StyleToken StyleAttributeSelector::namespacePrefix() const {
+  if (!(flags & NamespaceBar) || !name.source()) return StyleToken();
+  const uint32_t bar = name.start() - 1;
+  return StyleToken(*name.source(), bar - namespaceLength, bar);
 }
 
 void StyleSelectorSimple::markInvalid() {
@@ -247,14 +258,12 @@ template <typename List> void shrinkTokens(List &tokens) {
 
 void StyleAttributeSelector::shrinkToFit() {
   name.shrinkToFit();
-  namespacePrefix.shrinkToFit();
   op.shrinkToFit();
   value.shrinkToFit();
 }
 
 void StyleSelectorSimple::shrinkToFit() {
   typeSelector.shrinkToFit();
-  namespacePrefix.shrinkToFit();
   shrinkTokens(classes);
   shrinkTokens(ids);
   shrinkTokens(pseudoClasses);

@@ -27,16 +27,18 @@ class StyleSelectorComplex;
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
 struct StyleAttributeSelector {
   static constexpr uint8_t NamespaceBar = 0x02;
-  StyleToken name;            // without the namespace prefix
-  StyleToken namespacePrefix; // the text before the first '|' (empty without one)
-  StyleToken op;              // the run of operator characters as written (empty without one)
-  StyleToken value;           // the value (inside its quotation marks when quoted)
+  StyleToken name;  // without the namespace prefix
+  StyleToken op;    // the run of operator characters as written (empty without one)
+  StyleToken value; // the value (inside its quotation marks when quoted)
   bool hasOperator = false;
   bool hasValue = false;
   uint32_t valueQuoteFlags = 0; // 0x02 a quoted string, 0x04 with quotation marks
   uint8_t flags = 0;
+  uint32_t namespaceLength = 0; // the units of the namespace prefix (it ends one unit before the name)
 
-  // Shrinks the decoded texts of the four tokens to their content.
+  // The text before the first '|' (empty without one), as a token of the name's source.
+  StyleToken namespacePrefix() const;
+  // Shrinks the decoded texts of the three tokens to their content.
   void shrinkToFit();
 };
 
@@ -88,12 +90,14 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
-  // Shrinks the type selector, the namespace prefix, the four part lists with their tokens and the attribute
-  // selectors to their content.
+  // Shrinks the type selector, the four part lists with their tokens and the attribute selectors to their content.
   void shrinkToFit();
 
+  // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
+  // one), as a token of the compound's source.
+  StyleToken namespacePrefix() const;
+
   StyleToken typeSelector;
-  StyleToken namespacePrefix;
   // The parts (lists of 16 bytes that allocate nothing while empty).
   StyleList<StyleToken> classes;        // without the '.'
   StyleList<StyleToken> ids;            // without the '#'

@@ -66,7 +66,7 @@ TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
 TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
-  EXPECT_EQ(compound.namespacePrefix.text(), u"svg");
+  EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
   EXPECT_EQ(compound.typeSelector.text(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
@@ -161,7 +161,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += "|" + csstest::utf8(complex->text.view());
     for (const StyleToken &combinator : complex->combinators) out += "[" + csstest::utf8(combinator.text()) + "]";
     for (const auto &compound : complex->compounds) {
-      out += " " + csstest::utf8(compound->namespacePrefix.text()) + "|" + csstest::utf8(compound->typeSelector.text());
+      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
       for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
         for (const StyleToken &part : *list) out += "," + csstest::utf8(part.text());
       for (const StyleAttributeSelector &attribute : compound->attributes)
