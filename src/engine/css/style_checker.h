@@ -175,7 +175,6 @@ public:
   bool depthReported = false;        // the nesting-depth message was given
   bool collectedChecked = false;     // checkCollectedDeclarations ran
   uint64_t parseDepth = 0;           // parseStyles calls open now
-  std::vector<std::unique_ptr<StrStoreEx>> heldTexts; // copies of style element and attribute texts
   std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------

@@ -608,9 +608,9 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
-// Parses the last held text as a sheet of its own, with the parse flags and the flags inherited from its place.
-void parseHeldText(StyleChecker &checker, uint32_t flags, uint32_t inheritedFlags) {
-  checker.sources.push_back(std::make_unique<StyleSource>(*checker.heldTexts.back()));
+// Parses a copy of a located text as a sheet of its own, with the parse flags and the flags inherited from its place.
+void parseSheetText(StyleChecker &checker, const StrStoreEx &located, uint32_t flags, uint32_t inheritedFlags) {
+  checker.sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(located)));
   reserveForSheet(checker, *checker.sources.back());
   StyleText text(*checker.sources.back());
   StyleParseArgs a;
@@ -649,24 +649,21 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
 
 void StyleChecker::checkStyleSheet() {
   if (limitsReached()) return;
-  // The lines with one space between them, each unit located where it stands in the document.
-  heldTexts.push_back(std::make_unique<StrStoreEx>());
-  if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
-  // The text is kept with the sheet until the run ends: the room reserved while it was joined goes back first.
-  heldTexts.back()->shrinkToFit();
-  parseHeldText(*this, StyleParseArgs::WholeDocument, 0);
+  // The lines with one space between them, each unit located where it stands in the document (the sheet keeps a
+  // copy with the places where a line starts, not the location of every run).
+  StrStoreEx lines;
+  if (engine.run.job) engine.run.job->document.getTextWithLoc(lines, 2);
+  parseSheetText(*this, lines, StyleParseArgs::WholeDocument, 0);
   if (!limitsReached()) checkCollectedDeclarations();
 }
 
 void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
-  heldTexts.push_back(std::make_unique<StrStoreEx>(content));
-  parseHeldText(*this, StyleParseArgs::NewSheet, inheritedFlags);
+  parseSheetText(*this, content, StyleParseArgs::NewSheet, inheritedFlags);
 }
 
 const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
                                                   std::u16string_view elementName) {
-  heldTexts.push_back(std::make_unique<StrStoreEx>(declarations));
-  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(declarations)));
   const StyleSource *source = sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
   rule->elementName.assign(elementName);
