@@ -281,12 +281,10 @@ void StyleSelectorComplex::shrinkToFit() {
 void StyleDeclarationBlock::shrinkToFit() {
   complexSelectors.shrinkToFit();
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
-  elementName.shrink_to_fit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();
-  if (firstDeclaration) firstDeclaration->shrinkToFit();
   for (StyleObject *declaration : declarations)
-    if (declaration && declaration != firstDeclaration) declaration->shrinkToFit();
+    if (declaration) declaration->shrinkToFit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

@@ -208,6 +208,8 @@ public:
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;
+  // The first of them, or null.
+  StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
   bool hasColourWhere = false;  // colourWhere is set (see the colours below)
@@ -216,13 +218,13 @@ public:
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
   StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
   StyleDeclarationBlock *outerContext = nullptr;
-  StyleObject *firstDeclaration = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
   // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
   Location messageWhere;
-  // The element that carries the style attribute of an attribute rule (empty for rules).
-  std::u16string elementName;
+  // The element that carries the style attribute of an attribute rule (empty for rules); the text is the checker's
+  // (StyleChecker::attributeElementNames), kept for the run.
+  std::u16string_view elementName;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
   // check, and the name of the declaration that set one last (where its message goes).
   int32_t foregroundColour = -1;
