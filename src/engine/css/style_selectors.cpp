@@ -263,7 +263,6 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   if (i == first) return false;
   std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
   StyleSelectorSimple *made = simple.get();
-  if (!complex.compounds.empty()) complex.compounds.back()->next = made;
   complex.compounds.push_back(std::move(simple));
   parseParts(*made);
   return true;

@@ -80,7 +80,13 @@ StyleToken StyleAttributeSelector::namespacePrefix() const {
 }
 
 void StyleSelectorSimple::markInvalid() {
-  for (StyleSelectorSimple *s = this; s; s = s->next) s->flags |= Invalid;
+  flags |= Invalid;
+  if (!complex) return;
+  bool behind = false;
+  for (const auto &compound : complex->compounds) {
+    if (behind) compound->flags |= Invalid;
+    else behind = compound.get() == this;
+  }
 }
 
 namespace {

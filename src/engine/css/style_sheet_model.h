@@ -58,7 +58,7 @@ public:
   // The type selector from the range first .. last - 1: a namespace prefix split off at the first '|', a trailing
   // '&' removed (NestingSelector), NoTypeSelector when nothing is left of an unprefixed name.
   void setTypeSelector(uint32_t first, uint32_t last);
-  // Marks this compound and every compound chained behind it invalid.
+  // Marks this compound and every compound behind it in its complex selector invalid.
   void markInvalid();
   // Whether the type selector names an element that only SVG defines: a tag of the configuration with a definition
   // in a category whose name contains "SVG" and none in a category whose name contains "HTML".
@@ -104,7 +104,6 @@ public:
   StyleList<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
   StyleList<StyleToken> pseudoElements; // without the "::"
   StyleList<StyleAttributeSelector> attributes;
-  StyleSelectorSimple *next = nullptr;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
   uint32_t pseudoElementCount = 0;

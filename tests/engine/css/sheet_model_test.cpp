@@ -73,6 +73,19 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
 }
 
+TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
+  StyleDeclarationBlock &list = rule(u"a > b c, d e { color: red }");
+  const auto &first = list.complexSelectors[0]->compounds;
+  ASSERT_EQ(first.size(), 3u);
+  first[1]->markInvalid();
+  std::string marks;
+  for (const auto &complex : list.complexSelectors)
+    for (const auto &compound : complex->compounds)
+      marks += (compound->flags & StyleSelectorSimple::Invalid) ? 'x' : '-';
+  EXPECT_EQ(marks, "-xx--");
+  EXPECT_EQ(list.countInvalidSelectors(), 1u);
+}
+
 TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
   // Each attribute rule keeps its element's name after the name it was given is gone; rules of one element share
   // one kept name.
