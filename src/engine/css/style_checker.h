@@ -175,8 +175,8 @@ public:
   bool depthReported = false;        // the nesting-depth message was given
   bool collectedChecked = false;     // checkCollectedDeclarations ran
   uint64_t parseDepth = 0;           // parseStyles calls open now
-  std::vector<std::unique_ptr<StrStoreEx>> heldTexts; // copies of style element and attribute texts
   std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
+  std::unordered_set<std::u16string> attributeElementNames; // the element names attribute rules name, each once
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
   // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).

@@ -525,10 +525,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   object->block = a.rule;
   StyleObject *added = object.get();
   c.stylesarray.push_back(std::move(object));
-  if (a.rule) {
-    if (a.rule->declarations.empty()) a.rule->firstDeclaration = added;
-    a.rule->declarations.push_back(added);
-  }
+  if (a.rule) a.rule->declarations.push_back(added);
 }
 
 } // namespace

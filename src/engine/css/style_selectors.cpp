@@ -263,7 +263,6 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   if (i == first) return false;
   std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
   StyleSelectorSimple *made = simple.get();
-  if (!complex.compounds.empty()) complex.compounds.back()->next = made;
   complex.compounds.push_back(std::move(simple));
   parseParts(*made);
   return true;
@@ -367,7 +366,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   while (bar < i && text.at(bar) != u'|') ++bar;
   if (bar < i) {
     attribute.flags |= StyleAttributeSelector::NamespaceBar;
-    attribute.namespacePrefix = StyleToken(*text.source, nameStart, bar);
+    attribute.namespaceLength = bar - nameStart;
     attribute.name = StyleToken(*text.source, bar + 1, i);
   } else {
     attribute.name = StyleToken(*text.source, nameStart, i);

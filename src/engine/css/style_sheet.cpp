@@ -608,9 +608,19 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
-// Parses the last held text as a sheet of its own, with the parse flags and the flags inherited from its place.
-void parseHeldText(StyleChecker &checker, uint32_t flags, uint32_t inheritedFlags) {
-  checker.sources.push_back(std::make_unique<StyleSource>(*checker.heldTexts.back()));
+// The lines of the run's document with one space between them, each unit located where it stands in the document:
+// the sheet keeps a copy with the places where a line starts; the located string with the location of every run
+// goes before the sheet is read.
+StyleSource documentSheetText(const ValEngine &engine) {
+  StrStoreEx lines;
+  if (engine.run.job) engine.run.job->document.getTextWithLoc(lines, 2);
+  return StyleSource::copyOf(lines);
+}
+
+// Parses a sheet text of its own (kept with the run's sources), with the parse flags and the flags inherited from
+// its place.
+void parseSheetText(StyleChecker &checker, StyleSource sheet, uint32_t flags, uint32_t inheritedFlags) {
+  checker.sources.push_back(std::make_unique<StyleSource>(std::move(sheet)));
   reserveForSheet(checker, *checker.sources.back());
   StyleText text(*checker.sources.back());
   StyleParseArgs a;
@@ -649,27 +659,20 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
 
 void StyleChecker::checkStyleSheet() {
   if (limitsReached()) return;
-  // The lines with one space between them, each unit located where it stands in the document.
-  heldTexts.push_back(std::make_unique<StrStoreEx>());
-  if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
-  // The text is kept with the sheet until the run ends: the room reserved while it was joined goes back first.
-  heldTexts.back()->shrinkToFit();
-  parseHeldText(*this, StyleParseArgs::WholeDocument, 0);
+  parseSheetText(*this, documentSheetText(engine), StyleParseArgs::WholeDocument, 0);
   if (!limitsReached()) checkCollectedDeclarations();
 }
 
 void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
-  heldTexts.push_back(std::make_unique<StrStoreEx>(content));
-  parseHeldText(*this, StyleParseArgs::NewSheet, inheritedFlags);
+  parseSheetText(*this, StyleSource::copyOf(content), StyleParseArgs::NewSheet, inheritedFlags);
 }
 
 const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
                                                   std::u16string_view elementName) {
-  heldTexts.push_back(std::make_unique<StrStoreEx>(declarations));
-  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(declarations)));
   const StyleSource *source = sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
-  rule->elementName.assign(elementName);
+  if (!elementName.empty()) rule->elementName = *attributeElementNames.insert(std::u16string(elementName)).first;
   recordStyleAttributeUrls(*source);
   inlineRules.emplace_back(source, rule);
   StyleText text(*source);

@@ -56,7 +56,6 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
   uint32_t nameStart = first;
   if (bar < last) {
     flags |= NamespaceBar;
-    namespacePrefix = StyleToken(source, first, bar);
     nameStart = bar + 1;
   }
   uint32_t nameEnd = last;
@@ -68,8 +67,26 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
   typeSelector = StyleToken(source, nameStart, nameEnd);
 }
 
+StyleToken StyleSelectorSimple::namespacePrefix() const {
+  // The type selector begins just after the '|' that ends the prefix.
+  if (!(flags & NamespaceBar) || !text.source) return StyleToken();
+  return StyleToken(*text.source, text.begin, typeSelector.start() - 1);
+}
+
+StyleToken StyleAttributeSelector::namespacePrefix() const {
+  if (!(flags & NamespaceBar) || !name.source()) return StyleToken();
+  const uint32_t bar = name.start() - 1;
+  return StyleToken(*name.source(), bar - namespaceLength, bar);
+}
+
 void StyleSelectorSimple::markInvalid() {
-  for (StyleSelectorSimple *s = this; s; s = s->next) s->flags |= Invalid;
+  flags |= Invalid;
+  if (!complex) return;
+  bool behind = false;
+  for (const auto &compound : complex->compounds) {
+    if (behind) compound->flags |= Invalid;
+    else behind = compound.get() == this;
+  }
 }
 
 namespace {
@@ -247,14 +264,12 @@ template <typename List> void shrinkTokens(List &tokens) {
 
 void StyleAttributeSelector::shrinkToFit() {
   name.shrinkToFit();
-  namespacePrefix.shrinkToFit();
   op.shrinkToFit();
   value.shrinkToFit();
 }
 
 void StyleSelectorSimple::shrinkToFit() {
   typeSelector.shrinkToFit();
-  namespacePrefix.shrinkToFit();
   shrinkTokens(classes);
   shrinkTokens(ids);
   shrinkTokens(pseudoClasses);
@@ -272,12 +287,10 @@ void StyleSelectorComplex::shrinkToFit() {
 void StyleDeclarationBlock::shrinkToFit() {
   complexSelectors.shrinkToFit();
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
-  elementName.shrink_to_fit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();
-  if (firstDeclaration) firstDeclaration->shrinkToFit();
   for (StyleObject *declaration : declarations)
-    if (declaration && declaration != firstDeclaration) declaration->shrinkToFit();
+    if (declaration) declaration->shrinkToFit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

@@ -27,16 +27,18 @@ class StyleSelectorComplex;
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
 struct StyleAttributeSelector {
   static constexpr uint8_t NamespaceBar = 0x02;
-  StyleToken name;            // without the namespace prefix
-  StyleToken namespacePrefix; // the text before the first '|' (empty without one)
-  StyleToken op;              // the run of operator characters as written (empty without one)
-  StyleToken value;           // the value (inside its quotation marks when quoted)
+  StyleToken name;  // without the namespace prefix
+  StyleToken op;    // the run of operator characters as written (empty without one)
+  StyleToken value; // the value (inside its quotation marks when quoted)
   bool hasOperator = false;
   bool hasValue = false;
   uint32_t valueQuoteFlags = 0; // 0x02 a quoted string, 0x04 with quotation marks
   uint8_t flags = 0;
+  uint32_t namespaceLength = 0; // the units of the namespace prefix (it ends one unit before the name)
 
-  // Shrinks the decoded texts of the four tokens to their content.
+  // The text before the first '|' (empty without one), as a token of the name's source.
+  StyleToken namespacePrefix() const;
+  // Shrinks the decoded texts of the three tokens to their content.
   void shrinkToFit();
 };
 
@@ -56,7 +58,7 @@ public:
   // The type selector from the range first .. last - 1: a namespace prefix split off at the first '|', a trailing
   // '&' removed (NestingSelector), NoTypeSelector when nothing is left of an unprefixed name.
   void setTypeSelector(uint32_t first, uint32_t last);
-  // Marks this compound and every compound chained behind it invalid.
+  // Marks this compound and every compound behind it in its complex selector invalid.
   void markInvalid();
   // Whether the type selector names an element that only SVG defines: a tag of the configuration with a definition
   // in a category whose name contains "SVG" and none in a category whose name contains "HTML".
@@ -88,19 +90,20 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
-  // Shrinks the type selector, the namespace prefix, the four part lists with their tokens and the attribute
-  // selectors to their content.
+  // Shrinks the type selector, the four part lists with their tokens and the attribute selectors to their content.
   void shrinkToFit();
 
+  // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
+  // one), as a token of the compound's source.
+  StyleToken namespacePrefix() const;
+
   StyleToken typeSelector;
-  StyleToken namespacePrefix;
   // The parts (lists of 16 bytes that allocate nothing while empty).
   StyleList<StyleToken> classes;        // without the '.'
   StyleList<StyleToken> ids;            // without the '#'
   StyleList<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
   StyleList<StyleToken> pseudoElements; // without the "::"
   StyleList<StyleAttributeSelector> attributes;
-  StyleSelectorSimple *next = nullptr;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
   uint32_t pseudoElementCount = 0;
@@ -204,6 +207,8 @@ public:
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;
+  // The first of them, or null.
+  StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
   bool hasColourWhere = false;  // colourWhere is set (see the colours below)
@@ -212,13 +217,13 @@ public:
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
   StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
   StyleDeclarationBlock *outerContext = nullptr;
-  StyleObject *firstDeclaration = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
   // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
   Location messageWhere;
-  // The element that carries the style attribute of an attribute rule (empty for rules).
-  std::u16string elementName;
+  // The element that carries the style attribute of an attribute rule (empty for rules); the text is the checker's
+  // (StyleChecker::attributeElementNames), kept for the run.
+  std::u16string_view elementName;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
   // check, and the name of the declaration that set one last (where its message goes).
   int32_t foregroundColour = -1;

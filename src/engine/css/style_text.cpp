@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/location_runs.h"
 #include "base/str_store_ex.h"
 
 StyleSource StyleSource::ofDocument(std::u16string_view text) {
@@ -22,23 +23,68 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
 
 StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
 
+StyleSource::~StyleSource() = default;
+
 StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
   if (this == &other) return *this;
   const bool owned = other.located_ == nullptr;
   owned_ = std::move(other.owned_);
   text_ = owned ? std::u16string_view(owned_) : other.text_;
   located_ = other.located_;
+  keptLocated_ = std::move(other.keptLocated_);
   lineStarts_ = std::move(other.lineStarts_);
+  places_ = std::move(other.places_);
   document_ = other.document_;
+  copiedPlaces_ = other.copiedPlaces_;
   other.owned_.clear();
   other.text_ = {};
   other.located_ = nullptr;
   other.document_ = false;
+  other.copiedPlaces_ = false;
   return *this;
 }
 
 StyleSource::StyleSource(const StrStoreEx &located) : located_(&located) {
   text_ = located.view();
+}
+
+StyleSource StyleSource::copyOf(const StrStoreEx &located) {
+  StyleSource source;
+  const std::u16string_view units = located.view();
+  const auto fits = [](int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; };
+  // A place is kept only where counting on from the place before gives another line or column.
+  const auto add = [&source, &fits, &units](uint64_t index, const Location &at) {
+    if (index > units.size()) return true; // past the end: it governs no unit (an index is clamped to the size)
+    if (!fits(at.line) || !fits(at.column)) return false;
+    if (!source.places_.empty()) {
+      const Place &before = source.places_.back();
+      const int64_t counted = before.column >= 1 ? before.column + static_cast<int64_t>(index - before.index)
+                                                 : before.column;
+      if (at.line == before.line && at.column == counted) return true;
+    }
+    source.places_.push_back({static_cast<uint32_t>(index), static_cast<int32_t>(at.line),
+                              static_cast<int32_t>(at.column)});
+    return true;
+  };
+  bool fitted = units.size() <= UINT32_MAX;
+  if (fitted && located.hasLocationData()) {
+    source.copiedPlaces_ = true;
+    if (located.stateFlags & StrStoreEx::hasStartLocation) fitted = add(0, located.startLocation);
+    const size_t runs = located.runs ? located.runs->count() : 0;
+    if (fitted) source.places_.reserve(runs + 1);
+    for (size_t i = 0; fitted && i < runs; ++i) fitted = add((*located.runs)[i].position, (*located.runs)[i].location);
+  }
+  if (!fitted) {
+    source = StyleSource();
+    source.keptLocated_ = std::make_unique<StrStoreEx>(located);
+    source.located_ = source.keptLocated_.get();
+    source.text_ = source.located_->view();
+    return source;
+  }
+  source.places_.shrink_to_fit();
+  source.owned_.assign(units);
+  source.text_ = source.owned_;
+  return source;
 }
 
 StyleSource StyleSource::unplaced(std::u16string_view text) {
@@ -48,7 +94,9 @@ StyleSource StyleSource::unplaced(std::u16string_view text) {
   return source;
 }
 
-bool StyleSource::hasPlaces() const { return document_ || (located_ && located_->hasLocationData()); }
+bool StyleSource::hasPlaces() const {
+  return document_ || copiedPlaces_ || (located_ && located_->hasLocationData());
+}
 
 Location StyleSource::locate(uint32_t index, int64_t length) const {
   Location out;
@@ -58,6 +106,19 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
     const auto line = static_cast<int64_t>(next - lineStarts_.begin());
     out.line = line;
     out.column = static_cast<int64_t>(index - lineStarts_[static_cast<size_t>(line - 1)]) + 1;
+    out.length = length;
+    return out;
+  }
+  if (copiedPlaces_) {
+    // The last place at or before index governs it (as the runs of the string copied do).
+    const auto next = std::upper_bound(places_.begin(), places_.end(), index,
+                                       [](uint32_t at, const Place &place) { return at < place.index; });
+    if (next != places_.begin()) {
+      const Place &place = *(next - 1);
+      out.line = place.line;
+      out.column = place.column;
+      if (place.column >= 1) out.column = place.column + static_cast<int64_t>(index - place.index);
+    }
     out.length = length;
     return out;
   }

@@ -3,14 +3,17 @@
 //
 // StyleSource is one text under check: a whole style-sheet document (its places come from its own line starts,
 // found once), a located string (a style element's content, a style attribute's value: its places come from the
-// string's locations), or a text of a program with no place at all. The source never copies the located string: it
-// must outlive every StyleText and StyleToken cut from it.
+// string's locations), or a text of a program with no place at all. A source made on a located string reads it in
+// place (the string must outlive every StyleText and StyleToken cut from it); a copy of a located string keeps the
+// units and, of the locations, only the places where counting on from the place before stops (a new line, a joined
+// text), a few bytes each, and needs nothing of the string once made.
 //
 // StyleText is a range of a source with a read position, what the sheet parser, the lexer and the readers of
 // strings, comments and escapes move over. Indexes are UTF-16 units from the start of the source, never pointers,
 // so a nested range (a block, a function's arguments, a value) is two numbers and no copy. at() answers the NUL
 // character at and past the end of the range, as the readers expect of a terminated text.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,9 @@ public:
   static StyleSource ofDocument(std::u16string_view text);
   // A located string (kept by the caller for as long as this source lives).
   explicit StyleSource(const StrStoreEx &located);
+  // A copy of a located string: the same units and places as StyleSource(located) answers, the string no longer
+  // needed.
+  static StyleSource copyOf(const StrStoreEx &located);
   // A text without places (every location is unknown); the units are copied.
   static StyleSource unplaced(std::u16string_view text);
 
@@ -34,6 +40,7 @@ public:
   StyleSource &operator=(StyleSource &&other) noexcept;
   StyleSource(const StyleSource &) = delete;
   StyleSource &operator=(const StyleSource &) = delete;
+  ~StyleSource();
 
   std::u16string_view text() const { return text_; }
   uint32_t size() const { return static_cast<uint32_t>(text_.size()); }
@@ -48,13 +55,25 @@ public:
   const StrStoreEx *located() const { return located_; }
 
 private:
+  // A place of a copied located string: the unit at index and those after it up to the next place lie on line, the
+  // column growing by one per unit from column (a column of 0 or less stays as it is for all of them).
+  struct Place {
+    uint32_t index;
+    int32_t line;
+    int32_t column;
+  };
+
   StyleSource() = default;
 
-  std::u16string owned_;             // the units of a document or an unplaced text
+  std::u16string owned_;             // the units of a document, an unplaced text or a copied located string
   std::u16string_view text_;         // the units read (owned_ or the located string's)
   const StrStoreEx *located_ = nullptr;
   std::vector<uint32_t> lineStarts_; // a document: the index of the first unit of each line
+  std::vector<Place> places_;        // a copied located string: its places by index
   bool document_ = false;
+  bool copiedPlaces_ = false; // a copied located string with location data (places_ may still be empty)
+  // A located string whose places do not fit a Place, copied whole and read in place.
+  std::unique_ptr<StrStoreEx> keptLocated_;
 };
 
 // A range of a source with a read position.

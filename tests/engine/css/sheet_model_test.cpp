@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,48 @@ TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
 TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
-  EXPECT_EQ(compound.namespacePrefix.text(), u"svg");
+  EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
   EXPECT_EQ(compound.typeSelector.text(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
+}
+
+TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
+  StyleDeclarationBlock &list = rule(u"a > b c, d e { color: red }");
+  const auto &first = list.complexSelectors[0]->compounds;
+  ASSERT_EQ(first.size(), 3u);
+  first[1]->markInvalid();
+  std::string marks;
+  for (const auto &complex : list.complexSelectors)
+    for (const auto &compound : complex->compounds)
+      marks += (compound->flags & StyleSelectorSimple::Invalid) ? 'x' : '-';
+  EXPECT_EQ(marks, "-xx--");
+  EXPECT_EQ(list.countInvalidSelectors(), 1u);
+}
+
+TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
+  // Each attribute rule keeps its element's name after the name it was given is gone; rules of one element share
+  // one kept name.
+  const std::u16string names[] = {u"img", u"an-element-with-a-long-name", u"img", u"p"};
+  std::vector<const StyleDeclarationBlock *> made;
+  for (const std::u16string &name : names) {
+    StrStoreEx text;
+    text.appendUnicodeString(u"color: red");
+    auto given = std::make_unique<std::u16string>(name);
+    const size_t before = checker().rules.size();
+    checker().parseInlineStyle(text, 0, *given);
+    given.reset();
+    ASSERT_GT(checker().rules.size(), before);
+    made.push_back(checker().rules[before].get());
+  }
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(made[i]->elementName, names[i]);
+    EXPECT_EQ(made[i]->mayMatchElement(names[i]), 1) << csstest::utf8(names[i]);
+    EXPECT_EQ(made[i]->mayMatchElement(u"div"), -1) << csstest::utf8(names[i]);
+  }
+  EXPECT_EQ(made[0]->elementName.data(), made[2]->elementName.data());
+  ASSERT_EQ(made[0]->declarations.size(), 1u);
+  EXPECT_EQ(made[0]->firstDeclaration(), made[0]->declarations[0]);
 }
 
 TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
@@ -161,7 +200,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += "|" + csstest::utf8(complex->text.view());
     for (const StyleToken &combinator : complex->combinators) out += "[" + csstest::utf8(combinator.text()) + "]";
     for (const auto &compound : complex->compounds) {
-      out += " " + csstest::utf8(compound->namespacePrefix.text()) + "|" + csstest::utf8(compound->typeSelector.text());
+      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
       for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
         for (const StyleToken &part : *list) out += "," + csstest::utf8(part.text());
       for (const StyleAttributeSelector &attribute : compound->attributes)

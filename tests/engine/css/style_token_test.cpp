@@ -2,6 +2,7 @@
 // name tests and text cursors of CSS text.
 #include <gtest/gtest.h>
 
+#include "base/str_store_ex.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_token.h"
 #include "platform/text.h"
@@ -9,6 +10,71 @@
 namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
+
+Location at(int64_t line, int64_t column) {
+  Location where;
+  where.line = line;
+  where.column = column;
+  where.length = 7; // a run's own length, which a source's places never show
+  return where;
+}
+
+TEST(StyleSource, CopyOfALocatedStringAnswersItsPlaces) {
+  // Located strings as the sheet texts come: lines joined by an unlocated space, a start place only, runs without a
+  // start place, a run that only counts on, unknown columns, and places too far out for the compact form.
+  struct Run {
+    uint64_t position;
+    Location where;
+  };
+  struct Case {
+    const char *name;
+    const char16_t *text;
+    bool start;
+    Location startAt;
+    std::vector<Run> runs;
+  };
+  const Location unknown;
+  const Case cases[] = {
+      {"no places", u"a { b: c }", false, {}, {}},
+      {"start only", u"a { b: c }", true, at(3, 5), {}},
+      {"joined lines", u"a {  b: c; }  d", true, at(1, 1),
+       {{3, unknown}, {4, at(2, 1)}, {10, unknown}, {11, at(3, 1)}, {13, unknown}, {14, at(4, 3)}}},
+      {"counting on", u"abcdefgh", true, at(2, 4), {{3, at(2, 7)}, {5, at(2, 9)}, {6, at(5, 1)}}},
+      {"no start place", u"abcdefgh", false, {}, {{2, at(1, 9)}, {5, unknown}}},
+      {"unknown columns", u"abcdefgh", true, at(4, 0), {{2, at(4, 0)}, {4, at(4, -1)}, {6, at(0, 3)}}},
+      {"wide places", u"abcdefgh", true, at(1, 1), {{3, at(1, int64_t{1} << 40)}, {5, at(int64_t{3} << 33, 2)}}},
+  };
+  for (const Case &c : cases) {
+    StrStoreEx located;
+    located.appendText(c.text);
+    if (c.start) located.setLocationAt(0, c.startAt);
+    for (const Run &run : c.runs) located.setLocationAt(run.position, run.where);
+    const StyleSource inPlace(located);
+    const StyleSource copy = StyleSource::copyOf(located);
+    EXPECT_EQ(copy.hasPlaces(), inPlace.hasPlaces()) << c.name;
+    EXPECT_EQ(copy.text(), inPlace.text()) << c.name;
+    for (uint32_t index = 0; index <= inPlace.size() + 1; ++index)
+      for (const int64_t length : {int64_t{-1}, int64_t{3}}) {
+        const Location want = inPlace.locate(index, length);
+        const Location got = copy.locate(index, length);
+        EXPECT_TRUE(got == want) << c.name << " at " << index << ": " << got.line << ":" << got.column << "+"
+                                 << got.length << ", wanted " << want.line << ":" << want.column << "+"
+                                 << want.length;
+      }
+  }
+  // The copy needs nothing of the string once made.
+  auto located = std::make_unique<StrStoreEx>();
+  located->appendText(u"x  y");
+  located->setLocationAt(0, at(7, 2));
+  located->setLocationAt(2, at(8, 1));
+  const StyleSource copy = StyleSource::copyOf(*located);
+  located.reset();
+  EXPECT_EQ(utf8(copy.text()), "x  y");
+  const Location second = copy.locate(3, 1);
+  EXPECT_EQ(second.line, 8);
+  EXPECT_EQ(second.column, 2);
+  EXPECT_EQ(second.length, 1);
+}
 
 TEST(StyleToken, FunctionClassification) {
   struct Case {
