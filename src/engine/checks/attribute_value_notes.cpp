@@ -170,9 +170,9 @@ void checkTagsInAttributeValue(InterpreterW &in) {
   }
   const CfgStore *configuration = engine.configuration ? engine.configuration : in.configuration;
   if (!part->hasValue || !configuration) return;
-  const StrStore written(part->value.view().size() + 1, part->value.view());
   StrStore tag;
-  if (!configuration->containsKnownTag(written.c_str(), &tag, 0)) return;
+  // The value is read as written, up to its first NUL unit, in place.
+  if (!configuration->containsKnownTag(part->value.c_str(), &tag, 0)) return;
   const View name = part->nameAsWritten ? part->nameAsWritten->view() : part->name.view();
   StrStore text = entryText(ChecksMessage::tagsInAttributeValue, {name, tag.view()});
   if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::tagsInAttributeValueAdvice);

@@ -74,13 +74,13 @@ void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &curso
     if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
     const int64_t number = in.evaluateInt(cursor);
     if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
-    StrStore text;
-    in.evaluateString(text, cursor);
+    ScratchString text(in); // called for many attribute values: the text block is reused
+    in.evaluateString(*text, cursor);
     if (in.errorInfo.hasError() || !cursor.expectRightParenthesis(suffix)) return;
     // A number beyond 32 bits names no check (it must not wrap onto one); the flags are a bit word of 32 bits.
     const bool inRange = number >= INT32_MIN && number <= INT32_MAX;
     result.setInteger(static_cast<int64_t>(checks::checkStringExRP(
-        in, static_cast<int32_t>(flags), inRange ? static_cast<int32_t>(number) : 0, &text, nullptr)));
+        in, static_cast<int32_t>(flags), inRange ? static_cast<int32_t>(number) : 0, &*text, nullptr)));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
   }

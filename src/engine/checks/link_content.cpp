@@ -128,12 +128,26 @@ void judgeLinkImages(InterpreterW &in, const KZNodeClass &link) {
   send(in, ChecksMessage::linkTextSameAsNextLink, text, &where, 0x8011);
 }
 
+// KZNodeClass::hasTextContent of an element, with its own children looked at first: an element with text nearly
+// always holds some directly, and such a child answers without the walk over the whole subtree (which sets up a
+// stack of its own on each call). A child that is no element has text content exactly when the walk would stop at
+// it, so the answer is the same.
+bool hasTextContentNearFirst(const KZNodeClass &element, uint32_t options) {
+  if (element.isElement) {
+    for (uint64_t i = 0; i < element.childCount(); ++i) {
+      const KZNodeClass *child = element.childAt(i);
+      if (child && !child->isElement && child->hasTextContent(options)) return true;
+    }
+  }
+  return element.hasTextContent(options);
+}
+
 } // namespace
 
 void checkElementHasText(InterpreterW &in) {
   if (!requireProgramType(in, programEndTag, u"runProgram(23)")) return;
   const KZNodeClass *element = closedElement(in);
-  if (!element || element->hasTextContent(1 | 2)) return;
+  if (!element || hasTextContentNearFirst(*element, 1 | 2)) return;
   const View name = currentTagName(in);
   if (in.errorInfo.hasError()) return;
   if (!equalsNoCase(name, u"a")) {

@@ -14,7 +14,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/exception.h"
@@ -343,15 +342,29 @@ void go_SpellingMessage(ValEngine &engine) {
     const int64_t program = eventProgramIndex(engine, u"onMisspelledWord");
     InterpreterW &interpreter = *engine.interpreter;
 
-    // The unique words through a hash index, in the order first kept; sorted once below.
+    // The unique words in the order first kept (sorted once below), found again through an open-addressing index
+    // (probed linearly) of their positions in unique: made once for all the page's words, so that keeping a word
+    // allocates nothing.
+    const size_t wordCount = words.misspelledWords->size();
     std::vector<UniqueWord> unique;
-    std::unordered_map<std::u16string_view, size_t, NoCaseWordHash, NoCaseWordEqual> index;
-    int64_t total = static_cast<int64_t>(words.misspelledWords->size());
+    unique.reserve(wordCount);
+    size_t slotCount = 16;
+    while (slotCount < 2 * wordCount) slotCount *= 2;
+    constexpr size_t emptySlot = SIZE_MAX;
+    std::vector<size_t> index(slotCount, emptySlot);
+    const NoCaseWordHash hashWord;
+    const NoCaseWordEqual sameWord;
+    auto slotOf = [&](std::u16string_view word) {
+      size_t slot = hashWord(word) & (slotCount - 1);
+      while (index[slot] != emptySlot && !sameWord(unique[index[slot]].word, word)) slot = (slot + 1) & (slotCount - 1);
+      return slot;
+    };
+    int64_t total = static_cast<int64_t>(wordCount);
     for (uint64_t i = 0; i < words.misspelledWords->size(); ++i) {
       const std::u16string_view word = (*words.misspelledWords)[i];
-      auto found = index.find(word);
-      if (found != index.end()) {
-        ++unique[found->second].count;
+      size_t slot = slotOf(word);
+      if (index[slot] != emptySlot) {
+        ++unique[index[slot]].count;
         continue;
       }
       if (program >= 0) {
@@ -363,7 +376,14 @@ void go_SpellingMessage(ValEngine &engine) {
           continue;
         }
       }
-      index.emplace(word, unique.size());
+      if ((unique.size() + 1) * 2 > slotCount) {
+        // The event program added words: the index grows so that it stays at most half full.
+        slotCount *= 2;
+        index.assign(slotCount, emptySlot);
+        for (size_t kept = 0; kept < unique.size(); ++kept) index[slotOf(unique[kept].word)] = kept;
+        slot = slotOf(word);
+      }
+      index[slot] = unique.size();
       unique.push_back({word, 1});
     }
     if (total == 0) return;

@@ -45,7 +45,8 @@ bool skipNextStatement(KZProgramStore &cursor) {
 
 void builtins::ifStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   try {
-    VarStore local; // the condition and the statements of the branches: their values go nowhere
+    ScratchValue scratch(in);
+    VarStore &local = *scratch; // the condition and the statements of the branches: their values go nowhere
     // One round per condition of the chain: if, then every elseif reached while the conditions are false.
     for (;;) {
       in.evaluate(local, cursor, InterpreterW::valueUsed | InterpreterW::integerReadingOnly);

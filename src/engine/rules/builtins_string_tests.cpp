@@ -55,13 +55,13 @@ int64_t textCandidates(InterpreterW &in, KZProgramStore &cursor, const char16_t 
                        Test test) {
   if (in.errorInfo.hasError()) return 0;
   if (takesParenthesis && !openParenthesis(cursor, suffix)) return 0;
-  StrStore subject;
-  in.evaluateString(subject, cursor);
+  ScratchString subject(in);
+  in.evaluateString(*subject, cursor);
   if (in.errorInfo.hasError()) return 0;
-  StrStore scratch;
+  ScratchString scratch(in);
   return firstPassingCandidate(
-      in, cursor, suffix, [&]() -> const StrStore & { return readCandidateText(in, cursor, scratch); },
-      [&](const StrStore &candidate) { return test(subject.view(), candidate.view()); });
+      in, cursor, suffix, [&]() -> const StrStore & { return readCandidateText(in, cursor, *scratch); },
+      [&](const StrStore &candidate) { return test(subject->view(), candidate.view()); });
 }
 
 // beginsWithCase / beginsWithNoCase and endsWithCase / endsWithNoCase ('(' removed by the tokenizer).
@@ -92,10 +92,10 @@ int64_t compareTexts(InterpreterW &in, KZProgramStore &cursor, int mode) {
   constexpr const char16_t *suffix = u" for str[ni]cmp()";
   try {
     if (in.errorInfo.hasError()) return 0;
-    StrStore a, b;
-    in.evaluateString(a, cursor);
+    ScratchString a(in), b(in);
+    in.evaluateString(*a, cursor);
     if (in.errorInfo.hasError() || !comma(cursor, suffix)) return 0;
-    in.evaluateString(b, cursor);
+    in.evaluateString(*b, cursor);
     if (in.errorInfo.hasError()) return 0;
     const bool counted = mode >= 2;
     const bool noCase = (mode & 1) != 0;
@@ -107,9 +107,9 @@ int64_t compareTexts(InterpreterW &in, KZProgramStore &cursor, int mode) {
     }
     int result;
     if (counted) {
-      result = noCase ? u16::compareNoCaseN(a.c_str(), b.c_str(), n) : u16::compareN(a.c_str(), b.c_str(), n);
+      result = noCase ? u16::compareNoCaseN(a->c_str(), b->c_str(), n) : u16::compareN(a->c_str(), b->c_str(), n);
     } else {
-      result = noCase ? u16::compareNoCase(a.c_str(), b.c_str()) : u16::compare(a.c_str(), b.c_str());
+      result = noCase ? u16::compareNoCase(a->c_str(), b->c_str()) : u16::compare(a->c_str(), b->c_str());
     }
     closeParenthesis(cursor, suffix);
     return result;
@@ -124,13 +124,13 @@ int64_t position(InterpreterW &in, KZProgramStore &cursor, bool noCase) {
   try {
     if (in.errorInfo.hasError()) return -1;
     if (!noCase && !openParenthesis(cursor, suffix)) return -1;
-    StrStore haystack, needle;
-    in.evaluateString(haystack, cursor);
+    ScratchString haystack(in), needle(in);
+    in.evaluateString(*haystack, cursor);
     if (in.errorInfo.hasError() || !comma(cursor, suffix)) return -1;
-    in.evaluateString(needle, cursor);
+    in.evaluateString(*needle, cursor);
     if (in.errorInfo.hasError()) return -1;
     closeParenthesis(cursor, suffix);
-    return findText(haystack.view(), needle.view(), noCase);
+    return findText(haystack->view(), needle->view(), noCase);
   } catch (const std::exception &e) {
     rethrowWrapped(noCase ? wrapStripos : wrapStrpos, e);
   }
@@ -170,22 +170,22 @@ int64_t builtins::matchRegEx(InterpreterW &in, KZProgramStore &cursor) {
   try {
     if (in.errorInfo.hasError()) return 0;
     if (!openParenthesis(cursor, suffix)) return 0;
-    StrStore subject;
-    in.evaluateString(subject, cursor);
+    ScratchString subject(in);
+    in.evaluateString(*subject, cursor);
     if (in.errorInfo.hasError() || !comma(cursor, suffix)) return 0;
     const unsigned options = regexOptions(in.evaluateInt(cursor));
     if (in.errorInfo.hasError()) return 0;
-    StrStore scratch;
+    ScratchString scratch(in);
     return firstPassingCandidate(
         in, cursor, suffix,
         [&]() -> const StrStore & {
-          in.evaluateString(scratch, cursor);
-          return scratch;
+          in.evaluateString(*scratch, cursor);
+          return *scratch;
         },
         [&](const StrStore &pattern) {
           const regex16::Pattern compiled(pattern.view(), options);
           if (!compiled.valid()) throw Exception(u"matchRegEx(): " + compiled.error());
-          const regex16::Found found = compiled.searchLimited(subject.view());
+          const regex16::Found found = compiled.searchLimited(subject->view());
           if (found == regex16::Found::limitReached) setRegexLimitError(in, cursor, u"matchRegEx()");
           return found == regex16::Found::yes;
         });
@@ -206,10 +206,10 @@ int64_t builtins::strlen(InterpreterW &in, KZProgramStore &cursor) {
   try {
     if (in.errorInfo.hasError()) return -1;
     if (!openParenthesis(cursor, suffix)) return -1;
-    StrStore text;
-    in.evaluateString(text, cursor);
+    ScratchString text(in);
+    in.evaluateString(*text, cursor);
     if (in.errorInfo.hasError() || !closeParenthesis(cursor, suffix)) return -1;
-    return static_cast<int64_t>(text.view().size());
+    return static_cast<int64_t>(text->view().size());
   } catch (const std::exception &e) {
     rethrowWrapped(wrapStrlen, e);
   }

@@ -2,6 +2,8 @@
 // nesting bound.
 #include "engine/rules/interpreter.h"
 
+#include <exception>
+
 #include "engine/program/program_store.h"
 #include "platform/regex16.h"
 
@@ -23,6 +25,8 @@ void InterpreterW::freeOwned() {
   scratchStrings.strings.clear();
   scratchStrings.nextFree = 0;
   scratchStrings.handedOut = 0;
+  scratchValues.values.clear();
+  scratchValues.nextFree = 0;
   errorInfo.clear();
   builtinErrorInfo.clear();
   workList1.clear();
@@ -94,4 +98,38 @@ bool InterpreterW::enterNesting(KZProgramStore &cursor) {
     cursor.setErrorAtToken(&errorInfo, errNestingTooDeep, text.c_str());
   }
   return false;
+}
+
+// --- the scratch pools ---------------------------------------------------------------------------------------------
+
+StrStore &InterpreterW::acquireScratchString() {
+  ScratchStringPool &pool = scratchStrings;
+  if (pool.nextFree == pool.handedOut) {
+    pool.strings.add(new StrStore());
+    ++pool.handedOut;
+  }
+  return *pool.strings[static_cast<uint64_t>(pool.nextFree++)];
+}
+
+VarStore &InterpreterW::acquireScratchValue() {
+  ScratchValuePool &pool = scratchValues;
+  if (pool.nextFree == pool.values.size()) pool.values.push_back(std::make_unique<VarStore>());
+  VarStore &value = *pool.values[pool.nextFree++];
+  if (value.text) value.text->clear();
+  return value;
+}
+
+void InterpreterW::releaseScratchValue() noexcept {
+  ScratchValuePool &pool = scratchValues;
+  if (pool.nextFree == 0) return; // the pool was freed while the value was out
+  VarStore &value = *pool.values[--pool.nextFree];
+  // What a value held goes with its use, as with a value of its own: containers are freed, number words dropped,
+  // and a large text block is reduced so that the pool does not keep the largest text it ever saw.
+  value.setUndefined();
+  value.word = 0;
+  try {
+    if (value.text) value.text->unAllocate(0);
+  } catch (const std::exception &) {
+    value.text->clear(); // a block that cannot be reduced is kept
+  }
 }

@@ -81,6 +81,15 @@ struct ScratchStringPool {
   PointerArrayManagerT<StrStore> strings; // owning
 };
 
+// Pool of scratch values for the evaluations of arguments, operands and conditions: handed out in order and given
+// back in reverse order (ScratchValue), so the pool grows to the deepest nesting ever used. A value handed out is
+// undefined with an empty text, as a new one; the text object it keeps from earlier uses saves the allocations of
+// the next text put into it.
+struct ScratchValuePool {
+  size_t nextFree = 0;                          // index of the next value to hand out
+  std::vector<std::unique_ptr<VarStore>> values; // the values made so far
+};
+
 
 class InterpreterW {
 public:
@@ -134,6 +143,7 @@ public:
   std::unique_ptr<regex16::Pattern> regEx;      // made on first use by the string checks
   ErrorInfo errorInfo;                          // the interpreter's error holder
   ScratchStringPool scratchStrings;             // scratch strings of the builtins
+  ScratchValuePool scratchValues;               // scratch values of the evaluations (ScratchValue)
   StrStore workText;                            // working buffer
   uint64_t runCount = 0;                        // programs started by runTokenizedProgram since attachEngine
   SymbolValueStore variables;                   // the program variables
@@ -311,6 +321,11 @@ public:
   // A scratch string of the pool (ObjectPool::acquire); give it back with releaseScratchString.
   StrStore &acquireScratchString();
   void releaseScratchString() { --scratchStrings.nextFree; }
+  // A scratch value of the pool, undefined with an empty text; give it back with releaseScratchValue (ScratchValue
+  // pairs the two).
+  VarStore &acquireScratchValue();
+  // Gives back the value handed out last: its payload is freed, and a large text block reduced.
+  void releaseScratchValue() noexcept;
 
   // === Text expressions of the template tool (interpreter_text_line.cpp) =========================================
   // Each leaves out empty (or partly built) when error holds an error, and does nothing when it holds one on entry.
@@ -346,3 +361,27 @@ private:
   InterpreterW &interpreter_;
   bool entered_;
 };
+
+// A scratch object of one of an interpreter's pools for the life of the holder: taken with Acquire, given back with
+// Release when the holder ends (also when an exception passes).
+template <class T, T &(InterpreterW::*Acquire)(), void (InterpreterW::*Release)()> class ScratchHolder {
+public:
+  explicit ScratchHolder(InterpreterW &interpreter) : interpreter_(interpreter), object_((interpreter.*Acquire)()) {}
+  ScratchHolder(const ScratchHolder &) = delete;
+  ScratchHolder &operator=(const ScratchHolder &) = delete;
+  ~ScratchHolder() { (interpreter_.*Release)(); }
+  T &operator*() const { return object_; }
+  T *operator->() const { return &object_; }
+
+private:
+  InterpreterW &interpreter_;
+  T &object_;
+};
+
+// A scratch value (InterpreterW::acquireScratchValue): undefined with an empty text when taken.
+using ScratchValue =
+    ScratchHolder<VarStore, &InterpreterW::acquireScratchValue, &InterpreterW::releaseScratchValue>;
+// A scratch string (InterpreterW::acquireScratchString): it keeps the text of its last use, so the holder sets it
+// before reading it.
+using ScratchString =
+    ScratchHolder<StrStore, &InterpreterW::acquireScratchString, &InterpreterW::releaseScratchString>;

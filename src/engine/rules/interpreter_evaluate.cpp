@@ -242,17 +242,17 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
       }
       return;
     }
-    VarStore right;
+    ScratchValue right(*this);
     const ProgramToken *literal = nullptr;
     if (!cursor.returned && nestingDepth < maxNestingDepth &&
         (literal = interpreter_tokens::takeLoneLiteral(cursor, tokInteger))) {
       // The right side is one integer literal: its value, without a nested evaluation.
-      right.setInteger(literal->value);
+      right->setInteger(literal->value);
     } else {
-      evaluate(right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
+      evaluate(*right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
       if (errorInfo.hasError()) return;
     }
-    applyOperator(op->type, result, right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
+    applyOperator(op->type, result, *right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapEvaluateOperator, e);
   }

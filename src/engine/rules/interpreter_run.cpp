@@ -279,8 +279,8 @@ void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32
 
 void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
   try {
-    VarStore scratch;
-    runStatement(scratch, cursor, 0);
+    ScratchValue scratch(*this);
+    runStatement(*scratch, cursor, 0);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunStatementDiscard, e);
   }
@@ -293,22 +293,21 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
     out = literal->text;
     return;
   }
-  VarStore value;
-  evaluate(value, cursor, 1);
-  if (!value.isString()) value.convertToString();
-  if (value.text) {
-    out = std::move(*value.text);
-  } else {
-    out.clear();
-  }
+  // Evaluated into a scratch value whose text block is reused; the text is then copied into out's own block.
+  ScratchValue value(*this);
+  evaluate(*value, cursor, 1);
+  if (!value->isString()) value->convertToString();
+  const std::u16string_view text = value->stringView();
+  if (text.empty()) out.clear();
+  else out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
 }
 
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
   if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
-  VarStore value;
-  evaluate(value, cursor, valueUsed | integerReadingOnly);
+  ScratchValue value(*this);
+  evaluate(*value, cursor, valueUsed | integerReadingOnly);
   // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.
-  return value.toInt();
+  return value->toInt();
 }
 
 // --- function files ------------------------------------------------------------------------------------------------

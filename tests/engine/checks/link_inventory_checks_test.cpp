@@ -123,6 +123,10 @@ TEST_F(LinkInventoryChecks, ElementsWithoutText) {
       {u"<a href=\"x\"> text </a>", 0},
       {u"<span> </span>", 1},
       {u"<span>x</span>", 0},
+      // Text only deeper down, beside white space or an empty element; none at any depth.
+      {u"<span> <span>x</span> </span>", 0},
+      {u"<span><span></span>\n<span> <span>x</span></span></span>", 1},
+      {u"<span><span> </span> </span>", 2},
   };
   for (const Case &c : cases)
     EXPECT_EQ(withIds(c.document, ids).size(), c.count) << u16::toUtf8(c.document);

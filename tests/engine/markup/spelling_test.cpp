@@ -52,6 +52,23 @@ TEST_F(Spelling, MisspelledWordSummaryListsEachWordOnceWithItsCount) {
     }
 }
 
+// Many unique words, each written twice in two cases: every one is found again however the index collides.
+TEST_F(Spelling, MisspelledWordSummaryCountsManyUniqueWords) {
+  useSpelling(plainTags);
+  std::u16string document = u"<p>";
+  for (int round = 0; round < 2; ++round)
+    for (char16_t a = u'a'; a < u'a' + 6; ++a)
+      for (char16_t b = u'a'; b < u'a' + 7; ++b) {
+        const char16_t first = round ? static_cast<char16_t>(u'A' + (a - u'a')) : a;
+        document += std::u16string(u"zqx") + first + b + u"w ";
+      }
+  document += u"</p>";
+  const auto messages = check(document);
+  const auto texts = textsBeginning(messages, u"Possibly misspelled");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_EQ(u16::toUtf8(texts[0]).substr(0, 48), "Possibly misspelled words (84, 42 unique): zqxaa");
+}
+
 TEST_F(Spelling, MisspelledWordSummaryLimitAndOrder) {
   struct Case {
     int64_t limit;

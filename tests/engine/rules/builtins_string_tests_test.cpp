@@ -111,4 +111,27 @@ TEST_F(Builtins, BadPatternRaisesWithTheBuiltinsId) {
   }
 }
 
+// The arguments, operands and conditions are evaluated into values and texts that one interpreter reuses from call
+// to call and level to level: each use sees only its own text, whatever a nested or an earlier one held.
+TEST_F(Builtins, ReusedArgumentValuesKeepNothingOfEarlierUses) {
+  checkAll({
+      // Nested calls of one builtin each read their own text.
+      {u"$x = strcmp(convertString(1, 'b&amp;c'), convertString(1, 'b&amp;' + matchCase('q', 'q'))) > 0;", "i:1"},
+      {u"$x = matchCase(convertString(1, 'a&lt;'), convertString(1, 'x'), convertString(1, 'a<'));", "i:2"},
+      {u"$x = strpos(convertString(1, 'abc&amp;d'), convertString(1, '&amp;'));", "i:3"},
+      // A long text, then short and empty ones in the same places.
+      {u"$s = 'a'; $i = 0; while ($i < 12) { $s = $s + $s; $i++; } $x = strlen($s + '') + ':' + strlen('' + 'ab') + ':' + "
+       u"strlen('' + '');",
+       "s:4096:2:0"},
+      // A condition that was a text, then one without value; an array argument reads as the empty text.
+      {u"$x = 0; if ('' + '7') { $x = $x + 1; } if ({}) { $x = $x + 10; } $x = $x + strlen(array('abc'));", "i:1"},
+      // A right operand that held a text, then a number.
+      {u"$x = ('ab' == 'a' + 'b') + ((1 + 1) == 2);", "i:2"},
+  });
+  // After a run that stopped on an error, the next run starts with clean values.
+  run(u"$x = strlen(convertString(1, 'abc') + $undefinedVariable);");
+  EXPECT_NE(interpreter.errorInfo.code, 0);
+  checkAll({{u"$x = strlen('' + 'xy') + strlen('' + '');", "i:2"}});
+}
+
 } // namespace
