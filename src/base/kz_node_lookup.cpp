@@ -48,17 +48,42 @@ enum class Step { on, skipChildren, stop };
 
 // Visits the descendants of root in document order: a node before its children, the children first to last (from
 // last to first with backwards). Null slots are passed over. Returns the node at which visit said stop, or null.
+// A walk's stack of frames: the first ones in place, deeper ones in a vector, so that a walk over a shallow subtree
+// (nearly every walk) takes no heap block. back() is valid until the next push.
+template <class Frame, size_t inPlace> class WalkStack {
+public:
+  bool empty() const { return size_ == 0; }
+  Frame &back() { return size_ <= inPlace ? inPlace_[size_ - 1] : deeper_.back(); }
+  void push(const Frame &frame) {
+    if (size_ < inPlace)
+      inPlace_[size_] = frame;
+    else
+      deeper_.push_back(frame);
+    ++size_;
+  }
+  void pop() {
+    if (size_ > inPlace) deeper_.pop_back();
+    --size_;
+  }
+
+private:
+  Frame inPlace_[inPlace];
+  std::vector<Frame> deeper_;
+  size_t size_ = 0;
+};
+
 template <class Visit> KZNodeClass *walkDescendants(const KZNodeClass *root, bool backwards, Visit visit) {
   struct Frame {
     const KZNodeClass *node;
     uint64_t done; // children handled so far
   };
-  std::vector<Frame> stack{{root, 0}};
+  WalkStack<Frame, 32> stack;
+  stack.push({root, 0});
   while (!stack.empty()) {
     Frame &top = stack.back();
     uint64_t count = top.node->childCount();
     if (top.done >= count) {
-      stack.pop_back();
+      stack.pop();
       continue;
     }
     uint64_t index = backwards ? count - 1 - top.done : top.done;
@@ -67,7 +92,7 @@ template <class Visit> KZNodeClass *walkDescendants(const KZNodeClass *root, boo
     if (!child) continue;
     Step step = visit(child);
     if (step == Step::stop) return child;
-    if (step == Step::on && child->childCount()) stack.push_back({child, 0});
+    if (step == Step::on && child->childCount()) stack.push({child, 0});
   }
   return nullptr;
 }

@@ -1187,6 +1187,36 @@ TEST(KZNodeDeep, HundredThousandLevels) {
   copy.clear(4);
 }
 
+// A chain of 60 elements, each with a second child below the chain's next link holding a text: a walk goes down past
+// the frames it keeps in place and comes back up through them, entering a new element at every level.
+TEST(KZNodeDeep, WalksGoDownAndBackUpThroughEveryLevel) {
+  constexpr int kDepth = 60;
+  KZNodeClass root;
+  root.setElementName(StrStore(u"r"));
+  std::vector<KZNodeClass *> sides;
+  KZNodeClass *at = &root;
+  for (int i = 0; i < kDepth; ++i) {
+    KZNodeClass *next = element(*at, u"a");
+    KZNodeClass *side = at->getOrAddChildElement(StrStore(u"b").appendInt(i).c_str(), 0);
+    textChild(*side, StrStore(u"t").appendInt(i).c_str());
+    sides.push_back(side);
+    at = next;
+  }
+  for (int i : {0, 1, 31, 32, 33, 45, kDepth - 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(root.findDescendantElementNoCase(StrStore(u"B").appendInt(i).c_str()), sides[i]);
+    EXPECT_EQ(KZNodeClass::findNextElement(&root, &root, StrStore(u"b").appendInt(i).c_str(), nullptr, 0), sides[i]);
+    EXPECT_EQ(KZNodeClass::findPreviousElement(&root, StrStore(u"b").appendInt(i).c_str(), &root, 0), sides[i]);
+  }
+  StrStoreEx text;
+  KZNodeClass::getTextContent(&root, &text, 1, nullptr);
+  StrStore expected;
+  for (int i = kDepth - 1; i >= 0; --i) expected.appendText(u"t").appendInt(i);
+  EXPECT_EQ(str(&text), expected.view());
+  EXPECT_TRUE(sides[0]->hasTextContent(0));
+  EXPECT_FALSE(at->hasTextContent(0));
+}
+
 } // namespace
 
 // Entries added one at a time move their texts as the element's block grows; removing one renumbers the namespace
