@@ -163,8 +163,7 @@ NodeAttribute *KZNodeClass::findAttributeNoCase(const char16_t *name, uint32_t o
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(std::u16string_view name, uint32_t options) const {
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    const std::u16string_view own = entryNameAt(i);
-    if (!viewEquals(own, name, true)) continue;
+    if (!viewEquals(entryNameAt(i), name, true)) continue;
     // (The compact form's only entry has no value.)
     if ((options & 8) && compactData()) continue;
     NodeAttribute *record = attributeAt(i);
@@ -192,8 +191,7 @@ NodeAttribute *KZNodeClass::findAttributeByText(const char16_t *text, int64_t le
   if (!text || !*text || length == 0) return nullptr;
   std::u16string_view wanted = textView(text, length);
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    const std::u16string_view own = entryNameAt(i);
-    if (viewEquals(own, wanted, true)) return attributeAt(i);
+    if (viewEquals(entryNameAt(i), wanted, true)) return attributeAt(i);
   }
   return nullptr;
 }
@@ -269,12 +267,12 @@ int32_t KZNodeClass::getNodeText(StrStore &out, int what, int64_t index, uint32_
     text = *name;
   } else if (what == 2 || what == 3) {
     if (index < 0 || static_cast<uint64_t>(index) >= attributeCount()) return 1;
-    NodeAttribute *record = attributeAt(static_cast<uint64_t>(index));
-    if (!record) return 1;
     if (what == 2) {
-      text.setStringAndStringLength(record->text, record->nameLength);
-    } else if (const StrStore *value = valueStringOf(*this, record)) {
-      text.htmlEscape(*value, nullptr, 10);
+      const std::u16string_view name = entryNameAt(static_cast<uint64_t>(index));
+      text.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
+    } else if (!compactData()) { // (the compact form's only entry has no value)
+      if (const StrStore *value = valueStringOf(*this, attributeAt(static_cast<uint64_t>(index))))
+        text.htmlEscape(*value, nullptr, 10);
     }
   } else {
     return 1;

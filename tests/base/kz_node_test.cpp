@@ -740,9 +740,12 @@ TEST(KZNode, CompactElementsKeepTheirNamePlace) {
       StrStore xml;
       KZNodeClass::appendNodeToStrStore(xml, node);
       EXPECT_EQ(xml.view(), fullXml.view());
-      StrStore text;
-      EXPECT_EQ(node->getNodeText(text, 1, 0, 0), 0);
-      EXPECT_EQ(text.view(), c.name);
+      for (int what : {1, 2, 3}) {
+        StrStore text, fullText;
+        EXPECT_EQ(node->getNodeText(text, what, 0, 1), 0);
+        EXPECT_EQ(full->getNodeText(fullText, what, 0, 1), 0);
+        EXPECT_EQ(text.view(), fullText.view());
+      }
     }
     // None of those readings made a record (an empty name is kept in the full form).
     if (!c.name.empty() && c.name.size() <= NodeNameElement::maxNameUnits) {
