@@ -929,7 +929,6 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
     units[name.size()] = 0;
     data->text = units;
   }
-  data->nameLength = static_cast<uint8_t>(name.size());
   data->line = narrow(at.line);
   data->column = narrow(at.column);
   kindData = data;
@@ -938,26 +937,24 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
   elementForm_ = keptName ? compactElement | keptNameElement : compactElement;
   // The location length as the entry record keeps it (in 32 bits).
   const int32_t length = narrow(at.length);
-  if (length == static_cast<int32_t>(name.size())) {
-    data->lengthState = NodeNameElement::lengthOfName;
-  } else if (length == -1) {
-    data->lengthState = NodeNameElement::lengthUnknown;
+  uint32_t code = NodeNameElement::placeLengthInRarePart;
+  if (length >= -1 && length <= NodeNameElement::placeLengthLimit) {
+    code = static_cast<uint32_t>(length + 1);
   } else {
     RareParts<NodeElementData::Rare>::table().make(data).compactNameLength = length;
     elementForm_ |= compactRarePart;
-    data->lengthState = NodeNameElement::lengthInRarePart;
   }
+  data->lengthWord = static_cast<uint16_t>(code << NodeNameElement::nameLengthBits | name.size());
 }
 
 Location KZNodeClass::compactNameLocation(const NodeNameElement &compact) const {
   Location at;
   at.line = compact.line;
   at.column = compact.column;
-  switch (compact.lengthState) {
-  case NodeNameElement::lengthOfName: at.length = compact.nameLength; break;
-  case NodeNameElement::lengthUnknown: at.length = -1; break;
-  default: at.length = RareParts<NodeElementData::Rare>::table().find(&compact)->compactNameLength; break;
-  }
+  const uint32_t code = compact.placeLengthCode();
+  at.length = code != NodeNameElement::placeLengthInRarePart
+                  ? int64_t{code} - 1
+                  : RareParts<NodeElementData::Rare>::table().find(&compact)->compactNameLength;
   return at;
 }
 
@@ -965,7 +962,7 @@ void KZNodeClass::releaseCompact() noexcept {
   auto *data = static_cast<NodeNameElement *>(kindData);
   if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
   const size_t size = (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize
-                                                       : NodeNameElement::blockSize(data->nameLength);
+                                                       : NodeNameElement::blockSize(data->nameLength());
   data->~NodeNameElement();
   blockpool::release(data, size);
 }
@@ -1048,7 +1045,7 @@ const StrStore *KZNodeClass::elementName() const {
     const_cast<KZNodeClass *>(this)->elementForm_ |= compactRarePart;
     if (!string) {
       string = std::make_unique<StrStore>(0, size_t{0});
-      string->setStringAndStringLength(compact->text, compact->nameLength);
+      string->setStringAndStringLength(compact->text, compact->nameLength());
     }
     return string.get();
   }

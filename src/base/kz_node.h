@@ -263,7 +263,7 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry)
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
     Location compactEndTag; // the end tag of a compact element (NodeNameElement) that its bits cannot hold
-    int32_t compactNameLength = -1; // a compact element's name location length that its state cannot tell
+    int32_t compactNameLength = -1; // a compact element's name location length that its word cannot hold
   };
 
   // The most entries an element can hold (the capacity field has 31 bits).
@@ -353,8 +353,9 @@ static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes o
 // keeps for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements
 // of a validated document's structure tree hold only their names, so they are made in this form: 32 bytes for a kept
 // name, 40 for an own name of up to three units. The entry of this form is always name-only without value, so its
-// flags and value state are not kept. The name's location length is kept as a state (the name's length, as nearly
-// every located name has it, or unknown); any other lies in the element's part of rare fields. Where the end tag
+// flags and value state are not kept. The name's location length (the start tag's, as the structure tree locates its
+// names) is kept beside the name's length for nearly every tag (up to placeLengthLimit units); any other lies in the
+// element's part of rare fields. Where the end tag
 // stands is kept in 48 bits, counted from the name's place (the entry's place does not change in this form), for
 // nearly every end tag; one that does not fit (more than 16383 lines below the name, a column of 2^24 or more, a
 // length above 255, a name without a place) lies in the element's part of rare fields instead. The form holds no
@@ -369,16 +370,19 @@ struct NodeNameElement {
 
   // States of the end tag's place (the low bits of endTagBits).
   enum endTagState_t : uint64_t { endTagNone = 0, endTagPacked = 1, endTagInRarePart = 2 };
-  // States of the name's location length (lengthState).
-  enum lengthState_t : uint8_t { lengthOfName = 0, lengthUnknown = 1, lengthInRarePart = 2 };
+  // The name's length and its location length share a 16-bit word: the name's length in the low nameLengthBits bits,
+  // above them the location length plus one (-1, unknown, as 0) up to placeLengthInRarePart, which tells that the
+  // length lies in the part of rare fields.
+  static constexpr uint32_t nameLengthBits = 7;
+  static constexpr uint16_t placeLengthInRarePart = (1u << (16 - nameLengthBits)) - 1;
+  static constexpr int64_t placeLengthLimit = placeLengthInRarePart - 2; // the longest kept in the word
 
   const char16_t *text = nullptr; // the name: the units after the record, or the kept name
   int32_t line = -1;              // the name's place
   int32_t column = -1;
   uint32_t endTagWord = 0;        // the low 32 of the end tag's 48 bits
   uint16_t endTagHigh = 0;        // the high 16
-  uint8_t nameLength = 0;         // at most maxNameUnits
-  uint8_t lengthState = lengthOfName;
+  uint16_t lengthWord = 0;        // the name's length and its location length (see above)
   uint32_t secondFlags = 0;
   int32_t reserved = -1;          // the index the tree's user keeps with the element
 
@@ -390,7 +394,9 @@ struct NodeNameElement {
     endTagWord = static_cast<uint32_t>(bits);
   }
 
-  std::u16string_view name() const { return std::u16string_view(text, nameLength); }
+  uint32_t nameLength() const { return lengthWord & ((1u << nameLengthBits) - 1); }
+  uint32_t placeLengthCode() const { return lengthWord >> nameLengthBits; }
+  std::u16string_view name() const { return std::u16string_view(text, nameLength()); }
   // The units of an own name (terminated), after the record.
   char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
   // The size of the block for an own name of that many units, and for a kept name.
@@ -399,7 +405,8 @@ struct NodeNameElement {
 };
 static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
               "the structure tree makes one per element");
-static_assert(NodeNameElement::maxNameUnits <= UINT8_MAX, "the name's length is kept in 8 bits");
+static_assert(NodeNameElement::maxNameUnits < (1u << NodeNameElement::nameLengthBits),
+              "the name's length fits its bits");
 
 class KZNodeClass;
 

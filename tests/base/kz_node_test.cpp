@@ -667,8 +667,8 @@ TEST(KZNode, CompactElementsKeepEveryEndTagPlace) {
   }
 }
 
-// A compact element keeps its name's place without an entry record: the location length that equals the name's
-// length or is unknown in a state, any other beside the tree. Every reading gives what the full form gives, the
+// A compact element keeps its name's place without an entry record: a location length (a start tag's) of up to 509
+// units, or unknown, in the word of the name's length, any other beside the tree. Every reading gives what the full form gives, the
 // readings that need no record leave the element as it is (its kept name read in place), and the answers stay the
 // same once a record is asked for, in copies, and next to an end tag kept beside the tree too.
 TEST(KZNode, CompactElementsKeepTheirNamePlace) {
@@ -684,9 +684,12 @@ TEST(KZNode, CompactElementsKeepTheirNamePlace) {
       {"the name's length", u"p", true, -1, 0},
       {"a longer name's length", u"section", true, 7, 1},
       {"the longest name's length", longest, true, 64, 0},
-      {"a length of its own", u"p", true, 9, 0},
-      {"a length of its own beside a far end tag", u"p", true, 9, 20000},
-      {"the longest name with a length of its own", longest, true, 65, -1},
+      {"a start tag's length", u"p", true, 9, 0},
+      {"the longest length in the word", u"p", true, 509, 0},
+      {"the longest length in the word beside a far end tag", u"p", true, 509, 20000},
+      {"too long for the word", u"a", true, 510, 0},
+      {"too long for the word beside a far end tag", u"a", true, 510, 20000},
+      {"the longest name too long for the word", longest, true, 70000, -1},
       {"a length beyond 32 bits", u"p", true, int64_t{1} << 40, 0},
       {"no place", u"p", false, -1, 0},
       {"no place and a far end tag", u"b", false, -1, 3},
