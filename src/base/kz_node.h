@@ -610,7 +610,7 @@ public:
     return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData) : nullptr;
   }
   // An element in the compact form (NodeNameElement) is moved into a NodeElementData first, which ends the
-  // validity of its entry record and name as a change of its entries does: readers use the members below.
+  // validity of a name read from it before as a change of its entries does: readers use the members below.
   NodeElementData *elementData() const {
     if (kind != kindElement) return nullptr;
     return elementForm_ & compactElement ? expandElement() : static_cast<NodeElementData *>(kindData);
