@@ -166,17 +166,17 @@ constexpr int64_t columnLimit = int64_t{1} << (lineShift - columnShift);
 constexpr int64_t lineLimit = int64_t{1} << (48 - lineShift);
 } // namespace endtagbits
 
-// The bits of an end tag counted from the name entry's place; false when they cannot hold it. (The places they hold
+// The bits of an end tag counted from the name's place; false when they cannot hold it. (The places they hold
 // lie within 32 bits, where storeEndTag keeps them as they are.)
-static bool packEndTag(const NodeAttribute &entry, const Location &at, uint64_t &bits) {
+static bool packEndTag(const NodeNameElement &name, const Location &at, uint64_t &bits) {
   using namespace endtagbits;
-  if (entry.line < 0 || at.line < entry.line || at.line > INT32_MAX || at.column > INT32_MAX || at.length < 0 ||
+  if (name.line < 0 || at.line < name.line || at.line > INT32_MAX || at.column > INT32_MAX || at.length < 0 ||
       at.length >= lengthLimit)
     return false;
   // (Unsigned differences: exact, as the first is at least the second.)
-  const uint64_t lines = static_cast<uint64_t>(at.line) - static_cast<uint64_t>(int64_t{entry.line});
+  const uint64_t lines = static_cast<uint64_t>(at.line) - static_cast<uint64_t>(int64_t{name.line});
   if (lines >= static_cast<uint64_t>(lineLimit)) return false;
-  const int64_t base = lines == 0 ? int64_t{entry.column} : 0;
+  const int64_t base = lines == 0 ? int64_t{name.column} : 0;
   if (at.column < base) return false;
   const uint64_t from = static_cast<uint64_t>(at.column) - static_cast<uint64_t>(base);
   if (from >= static_cast<uint64_t>(columnLimit)) return false;
@@ -185,13 +185,13 @@ static bool packEndTag(const NodeAttribute &entry, const Location &at, uint64_t 
   return true;
 }
 
-static Location unpackEndTag(const NodeAttribute &entry, uint64_t bits) {
+static Location unpackEndTag(const NodeNameElement &name, uint64_t bits) {
   using namespace endtagbits;
   const auto lines = static_cast<int64_t>(bits >> lineShift);
   const auto from = static_cast<int64_t>((bits >> columnShift) & (columnLimit - 1));
   Location at;
-  at.line = entry.line + lines;
-  at.column = lines == 0 ? entry.column + from : from;
+  at.line = name.line + lines;
+  at.column = lines == 0 ? name.column + from : from;
   at.length = static_cast<int64_t>((bits >> lengthShift) & (lengthLimit - 1));
   return at;
 }
@@ -922,35 +922,54 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
   const size_t size = keptName ? NodeNameElement::keptNameBlockSize : NodeNameElement::blockSize(name.size());
   auto *data = new (blockpool::allocate(size)) NodeNameElement();
   if (keptName) {
-    data->entry.text = const_cast<char16_t *>(keptName);
+    data->text = keptName;
   } else {
     char16_t *units = data->units();
     std::copy(name.begin(), name.end(), units);
     units[name.size()] = 0;
-    data->entry.text = units;
+    data->text = units;
   }
-  data->entry.nameLength = static_cast<uint32_t>(name.size());
-  data->entry.entryFlags = NodeAttribute::nameOnly;
-  data->entry.valueState = NodeAttribute::noValue;
-  data->entry.setLocation(at);
+  data->line = narrow(at.line);
+  data->column = narrow(at.column);
   kindData = data;
   kind = kindElement;
   isElement = 1;
   elementForm_ = keptName ? compactElement | keptNameElement : compactElement;
+  // The location length as the entry record keeps it (in 32 bits).
+  const int32_t length = narrow(at.length);
+  uint32_t code = NodeNameElement::placeLengthInRarePart;
+  if (length >= -1 && length <= NodeNameElement::placeLengthLimit) {
+    code = static_cast<uint32_t>(length + 1);
+  } else {
+    RareParts<NodeElementData::Rare>::table().make(data).compactNameLength = length;
+    elementForm_ |= compactRarePart;
+  }
+  data->lengthWord = static_cast<uint16_t>(code << NodeNameElement::nameLengthBits | name.size());
+}
+
+Location KZNodeClass::compactNameLocation(const NodeNameElement &compact) const {
+  Location at;
+  at.line = compact.line;
+  at.column = compact.column;
+  const uint32_t code = compact.placeLengthCode();
+  at.length = code != NodeNameElement::placeLengthInRarePart
+                  ? int64_t{code} - 1
+                  : RareParts<NodeElementData::Rare>::table().find(&compact)->compactNameLength;
+  return at;
 }
 
 void KZNodeClass::releaseCompact() noexcept {
   auto *data = static_cast<NodeNameElement *>(kindData);
   if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
   const size_t size = (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize
-                                                       : NodeNameElement::blockSize(data->entry.nameLength);
+                                                       : NodeNameElement::blockSize(data->nameLength());
   data->~NodeNameElement();
   blockpool::release(data, size);
 }
 
 void KZNodeClass::storeCompactEndTag(NodeNameElement &compact, const Location *at) {
   uint64_t bits = NodeNameElement::endTagNone;
-  if (at && !packEndTag(compact.entry, *at, bits)) {
+  if (at && !packEndTag(compact, *at, bits)) {
     int32_t line, column, length;
     storeEndTag(line, column, length, at);
     Location &kept = RareParts<NodeElementData::Rare>::table().make(&compact).compactEndTag;
@@ -967,9 +986,9 @@ NodeElementData *KZNodeClass::expandElement() const {
   auto *self = const_cast<KZNodeClass *>(this);
   NodeNameElement *compact = compactData();
   auto data = std::make_unique<NodeElementData>();
-  const NodeAttribute &entry = compact->entry;
-  data->append(entry.name(), nullptr, 0, entry.valueState, entry.entryFlags, entry.location());
-  data->reserved = compact->reserved();
+  data->append(compact->name(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
+               compactNameLocation(*compact));
+  data->reserved = compact->reserved;
   data->secondFlags = compact->secondFlags;
   if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
   if (elementForm_ & compactRarePart) data->takeRarePart(compact);
@@ -993,14 +1012,14 @@ void KZNodeClass::setSecondFlags(uint32_t bits) {
 }
 
 int32_t KZNodeClass::reservedIndex() const {
-  if (const NodeNameElement *compact = compactData()) return compact->reserved();
+  if (const NodeNameElement *compact = compactData()) return compact->reserved;
   const NodeElementData *data = kind == kindElement ? static_cast<const NodeElementData *>(kindData) : nullptr;
   return data ? data->reserved : -1;
 }
 
 void KZNodeClass::setReservedIndex(int32_t index) {
   if (NodeNameElement *compact = compactData())
-    compact->setReserved(index);
+    compact->reserved = index;
   else if (kind == kindElement)
     static_cast<NodeElementData *>(kindData)->reserved = index;
 }
@@ -1009,7 +1028,7 @@ std::optional<Location> KZNodeClass::endTagLocation() const {
   if (const NodeNameElement *compact = compactData()) {
     const uint64_t bits = compact->endTagBits();
     switch (bits & endtagbits::stateMask) {
-    case NodeNameElement::endTagPacked: return unpackEndTag(compact->entry, bits);
+    case NodeNameElement::endTagPacked: return unpackEndTag(*compact, bits);
     case NodeNameElement::endTagInRarePart:
       return RareParts<NodeElementData::Rare>::table().find(compact)->compactEndTag;
     default: return std::nullopt;
@@ -1026,7 +1045,7 @@ const StrStore *KZNodeClass::elementName() const {
     const_cast<KZNodeClass *>(this)->elementForm_ |= compactRarePart;
     if (!string) {
       string = std::make_unique<StrStore>(0, size_t{0});
-      string->setStringAndStringLength(compact->entry.text, compact->entry.nameLength);
+      string->setStringAndStringLength(compact->text, compact->nameLength());
     }
     return string.get();
   }
@@ -1036,9 +1055,21 @@ const StrStore *KZNodeClass::elementName() const {
 }
 
 std::u16string_view KZNodeClass::elementNameView() const {
-  if (const NodeNameElement *compact = compactData()) return compact->entry.name();
+  if (const NodeNameElement *compact = compactData()) return compact->name();
   NodeElementData *e = elementData();
   return e && e->count ? e->attributes()[0].name() : std::u16string_view();
+}
+
+Location KZNodeClass::nameEntryLocation() const {
+  if (const NodeNameElement *compact = compactData()) return compactNameLocation(*compact);
+  const NodeElementData *e = kind == kindElement ? static_cast<const NodeElementData *>(kindData) : nullptr;
+  return e && e->count ? e->attributes()[0].location() : Location();
+}
+
+std::u16string_view KZNodeClass::entryNameAt(uint64_t index) const {
+  if (const NodeNameElement *compact = compactData()) return compact->name();
+  const NodeAttribute *record = attributeAt(index);
+  return record ? record->name() : std::u16string_view();
 }
 
 uint64_t KZNodeClass::attributeCount() const {
@@ -1048,7 +1079,6 @@ uint64_t KZNodeClass::attributeCount() const {
 }
 
 NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
-  if (NodeNameElement *compact = compactData()) return &compact->entry + index;
   NodeElementData *e = elementData();
   return e && e->count ? &e->attributes()[index] : nullptr;
 }
@@ -1440,7 +1470,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   switch (source.kind) {
   case kindElement: {
     if (const NodeNameElement *compact = source.compactData()) {
-      makeCompactElement(compact->entry.name(), compact->entry.location());
+      makeCompactElement(compact->name(), source.compactNameLocation(*compact));
       break;
     }
     NodeElementData *from = source.elementData();

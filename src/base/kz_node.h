@@ -76,8 +76,7 @@ struct NodeAttribute {
   int32_t locationLength = -1;
   uint8_t entryFlags = 0;
   uint8_t valueState = noValue;
-  // The record's room after its fields: no meaning for an attribute (0); a compact element keeps part of its end
-  // tag's place in its name entry's (NodeNameElement).
+  // The record's room after its fields: no meaning (0).
   uint16_t spare = 0;
 
   // The name (an empty text for a record not yet filled).
@@ -264,6 +263,7 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry)
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
     Location compactEndTag; // the end tag of a compact element (NodeNameElement) that its bits cannot hold
+    int32_t compactNameLength = -1; // a compact element's name location length that its word cannot hold
   };
 
   // The most entries an element can hold (the capacity field has 31 bits).
@@ -347,19 +347,21 @@ private:
 };
 static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes one");
 
-// The data of an element that holds only its name entry, the compact form of kind 3: the entry record, where its end
-// tag stands, the second flag word and the index the tree's user keeps with the element, with the name's units
-// (terminated) from the end of the record on, in the same block, or, for a name whose units the tree's user keeps
-// for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements of a
-// validated document's structure tree hold only their names, so they are made in this form: 40 bytes for a kept
-// name, 48 for an own name of up to three units. Where the end tag stands is kept in 48 bits, counted from the
-// name's place (the entry's place does not change in this form), for nearly every end tag; one that does not fit
-// (more than 16383 lines below the name, a column of 2^24 or more, a length above 255, a name without a place) lies
-// in the element's part of rare fields instead. The entry of a name-only element never reads its value length
-// (it has no value, and whatever gives it one first moves it into a NodeElementData), so that word keeps the user's
-// index. Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on
-// this form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which
-// keeps the name entry as it was. Only KZNodeClass makes and frees one.
+// The data of an element that holds only its name entry, the compact form of kind 3: the name's text and place, where
+// its end tag stands, the second flag word and the index the tree's user keeps with the element, with the name's
+// units (terminated) from the end of the record on, in the same block, or, for a name whose units the tree's user
+// keeps for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements
+// of a validated document's structure tree hold only their names, so they are made in this form: 32 bytes for a kept
+// name, 40 for an own name of up to three units. The entry of this form is always name-only without value, so its
+// flags and value state are not kept. The name's location length (the start tag's, as the structure tree locates its
+// names) is kept beside the name's length for nearly every tag (up to placeLengthLimit units); any other lies in the
+// element's part of rare fields. Where the end tag
+// stands is kept in 48 bits, counted from the name's place (the entry's place does not change in this form), for
+// nearly every end tag; one that does not fit (more than 16383 lines below the name, a column of 2^24 or more, a
+// length above 255, a name without a place) lies in the element's part of rare fields instead. The form holds no
+// entry record: every reading of an element's name, its place, the end tag's, the name as a string, works on it
+// directly; what asks for a record (attributeAt, nameEntry), what changes the element's entries, and elementData(),
+// first moves it into a NodeElementData, which keeps the name entry as it was. Only KZNodeClass makes and frees one.
 struct NodeNameElement {
   // The longest name kept in this form.
   static constexpr uint32_t maxNameUnits = 64;
@@ -368,31 +370,43 @@ struct NodeNameElement {
 
   // States of the end tag's place (the low bits of endTagBits).
   enum endTagState_t : uint64_t { endTagNone = 0, endTagPacked = 1, endTagInRarePart = 2 };
+  // The name's length and its location length share a 16-bit word: the name's length in the low nameLengthBits bits,
+  // above them the location length plus one (-1, unknown, as 0) up to placeLengthInRarePart, which tells that the
+  // length lies in the part of rare fields.
+  static constexpr uint32_t nameLengthBits = 7;
+  static constexpr uint16_t placeLengthInRarePart = (1u << (16 - nameLengthBits)) - 1;
+  static constexpr int64_t placeLengthLimit = placeLengthInRarePart - 2; // the longest kept in the word
 
-  NodeAttribute entry; // entry 0; its text is the units after the record, or the kept name
-  uint32_t endTagWord = 0; // the low 32 of the end tag's 48 bits; the high 16 are the entry's spare units
+  const char16_t *text = nullptr; // the name: the units after the record, or the kept name
+  int32_t line = -1;              // the name's place
+  int32_t column = -1;
+  uint32_t endTagWord = 0;        // the low 32 of the end tag's 48 bits
+  uint16_t endTagHigh = 0;        // the high 16
+  uint16_t lengthWord = 0;        // the name's length and its location length (see above)
   uint32_t secondFlags = 0;
+  int32_t reserved = -1;          // the index the tree's user keeps with the element
 
   // The end tag's 48 bits: the state (2 bits), the length (8 bits), the column (24 bits: from the name's column on
   // the name's line, else the column itself) and the lines below the name's line (14 bits).
-  uint64_t endTagBits() const { return uint64_t{entry.spare} << 32 | endTagWord; }
+  uint64_t endTagBits() const { return uint64_t{endTagHigh} << 32 | endTagWord; }
   void setEndTagBits(uint64_t bits) {
-    entry.spare = static_cast<uint16_t>(bits >> 32);
+    endTagHigh = static_cast<uint16_t>(bits >> 32);
     endTagWord = static_cast<uint32_t>(bits);
   }
 
-  NodeNameElement() { setReserved(-1); }
-  // The index the tree's user keeps with the element (in the entry's value length, see above).
-  int32_t reserved() const { return static_cast<int32_t>(entry.valueLength); }
-  void setReserved(int32_t index) { entry.valueLength = static_cast<uint32_t>(index); }
+  uint32_t nameLength() const { return lengthWord & ((1u << nameLengthBits) - 1); }
+  uint32_t placeLengthCode() const { return lengthWord >> nameLengthBits; }
+  std::u16string_view name() const { return std::u16string_view(text, nameLength()); }
   // The units of an own name (terminated), after the record.
   char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
   // The size of the block for an own name of that many units, and for a kept name.
   static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
-  static constexpr size_t keptNameBlockSize = 40;
+  static constexpr size_t keptNameBlockSize = 32;
 };
 static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
               "the structure tree makes one per element");
+static_assert(NodeNameElement::maxNameUnits < (1u << NodeNameElement::nameLengthBits),
+              "the name's length fits its bits");
 
 class KZNodeClass;
 
@@ -596,7 +610,7 @@ public:
     return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData) : nullptr;
   }
   // An element in the compact form (NodeNameElement) is moved into a NodeElementData first, which ends the
-  // validity of its entry record and name as a change of its entries does: readers use the members below.
+  // validity of a name read from it before as a change of its entries does: readers use the members below.
   NodeElementData *elementData() const {
     if (kind != kindElement) return nullptr;
     return elementForm_ & compactElement ? expandElement() : static_cast<NodeElementData *>(kindData);
@@ -611,7 +625,8 @@ public:
   std::u16string_view elementNameView() const;
   // The number of entries of the attribute list (the name entry included); 0 for a node that is not an element.
   uint64_t attributeCount() const;
-  // Entry index of the attribute list (unchecked), or null for a node that is not an element.
+  // Entry index of the attribute list (unchecked), or null for a node that is not an element. An element in the
+  // compact form, which holds no record, is moved into a NodeElementData first (see elementData).
   NodeAttribute *attributeAt(uint64_t index) const;
   // An element's second flag word: copied by copyFrom, dropped with the kind data; no meaning here. A node that is
   // not an element has none (0; setting it changes nothing).
@@ -620,6 +635,9 @@ public:
   void addSecondFlags(uint32_t bits) { setSecondFlags(secondFlags() | bits); }
   // Entry 0 (the element-name entry), or null for a node that is not an element or has no entries.
   NodeAttribute *nameEntry() const { return attributeCount() ? attributeAt(0) : nullptr; }
+  // Where entry 0 stands (unknown fields -1; unknown for a node that is not an element or has no entries), read in
+  // either form.
+  Location nameEntryLocation() const;
   // The index the tree's user keeps with an element (-1: none; always -1 for a node that is not an element). The tree
   // leaves it alone and copies do not take it.
   int32_t reservedIndex() const;
@@ -996,6 +1014,10 @@ private:
   void makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
   // Frees the compact form's block (and its part of rare fields).
   void releaseCompact() noexcept;
+  // Where a compact element's name stands.
+  Location compactNameLocation(const NodeNameElement &compact) const;
+  // The name of entry index (below attributeCount; empty for a hole), read in either form without a record.
+  std::u16string_view entryNameAt(uint64_t index) const;
   // Keeps where a compact element's end tag stands (null: forgets it), in its bits or its part of rare fields.
   void storeCompactEndTag(NodeNameElement &compact, const Location *at);
   // Moves a compact element into a NodeElementData and returns it.

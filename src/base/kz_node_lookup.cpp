@@ -172,8 +172,7 @@ void cutLocated(StrStoreEx &text, uint64_t first, uint64_t end) {
 
 NodeAttribute *KZNodeClass::findAttribute(const StrStore &name, uint32_t options) const {
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    if (record && record->name() == name.view()) return record;
+    if (entryNameAt(i) == name.view()) return attributeAt(i);
   }
   return nullptr;
 }
@@ -189,8 +188,10 @@ NodeAttribute *KZNodeClass::findAttributeNoCase(const char16_t *name, uint32_t o
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(std::u16string_view name, uint32_t options) const {
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
+    if (!viewEquals(entryNameAt(i), name, true)) continue;
+    // (The compact form's only entry has no value.)
+    if ((options & 8) && compactData()) continue;
     NodeAttribute *record = attributeAt(i);
-    if (!record || !viewEquals(record->name(), name, true)) continue;
     if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
     return record;
   }
@@ -206,8 +207,7 @@ NodeAttribute *KZNodeClass::findAttributeByTextExact(const char16_t *text, int64
   if (!text || !*text || length == 0) return nullptr;
   std::u16string_view wanted = textView(text, length);
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    if (record && record->name() == wanted) return record;
+    if (entryNameAt(i) == wanted) return attributeAt(i);
   }
   return nullptr;
 }
@@ -216,8 +216,7 @@ NodeAttribute *KZNodeClass::findAttributeByText(const char16_t *text, int64_t le
   if (!text || !*text || length == 0) return nullptr;
   std::u16string_view wanted = textView(text, length);
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    if (record && viewEquals(record->name(), wanted, true)) return record;
+    if (viewEquals(entryNameAt(i), wanted, true)) return attributeAt(i);
   }
   return nullptr;
 }
@@ -252,6 +251,7 @@ bool KZNodeClass::getAttributeIndexByText(const char16_t *text, int64_t length, 
 
 int32_t KZNodeClass::attributeFlags(int64_t index) const {
   if (index < 0 || static_cast<uint64_t>(index) >= attributeCount()) return 0;
+  if (compactData()) return NodeAttribute::nameOnly;
   NodeAttribute *record = attributeAt(static_cast<uint64_t>(index));
   return record ? record->entryFlags : 0;
 }
@@ -292,12 +292,12 @@ int32_t KZNodeClass::getNodeText(StrStore &out, int what, int64_t index, uint32_
     text = *name;
   } else if (what == 2 || what == 3) {
     if (index < 0 || static_cast<uint64_t>(index) >= attributeCount()) return 1;
-    NodeAttribute *record = attributeAt(static_cast<uint64_t>(index));
-    if (!record) return 1;
     if (what == 2) {
-      text.setStringAndStringLength(record->text, record->nameLength);
-    } else if (const StrStore *value = valueStringOf(*this, record)) {
-      text.htmlEscape(*value, nullptr, 10);
+      const std::u16string_view name = entryNameAt(static_cast<uint64_t>(index));
+      text.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
+    } else if (!compactData()) { // (the compact form's only entry has no value)
+      if (const StrStore *value = valueStringOf(*this, attributeAt(static_cast<uint64_t>(index))))
+        text.htmlEscape(*value, nullptr, 10);
     }
   } else {
     return 1;
@@ -1010,7 +1010,7 @@ int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, ui
 void KZNodeClass::getLocation(Location &out) const {
   out.setUnknown();
   if (isElement) {
-    if (const NodeAttribute *entry = nameEntry(); entry && entry->line >= 0) out = entry->location();
+    if (const Location at = nameEntryLocation(); at.line >= 0) out = at;
     return;
   }
   if (kind == kindText) {
@@ -1049,8 +1049,7 @@ void KZNodeClass::getTextLocation(Location &out) const {
     if (out.length <= 0) out.length = text.length ? static_cast<int64_t>(text.length) : -1;
   }
   if (out.line <= 0 && isElement) {
-    const NodeAttribute *entry = nameEntry();
-    out = entry ? entry->location() : Location();
+    out = nameEntryLocation();
   }
 }
 

@@ -137,12 +137,12 @@ void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
 
   bool mapLine = false;
   if (dump) {
-    const NodeAttribute *entry = node.nameEntry();
+    const Location at = node.nameEntryLocation();
     if (node.flags & KZNodeClass::implied) {
       if (context.options & xmlWriteImplied) text.appendText(u" (i)");
-    } else if (entry && entry->line >= 1) {
+    } else if (at.line >= 1) {
       mapLine = true;
-      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, entry->line);
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, at.line);
     }
   }
   uint32_t extra = dump ? uint32_t{FileStore::addJoinWithSpace} : 0u;

@@ -546,12 +546,14 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
       EXPECT_EQ(node->elementNameView(), name);
       EXPECT_EQ(str(node->elementName()), name);
       EXPECT_EQ(node->attributeCount(), 1u);
+      // The name is read where the user keeps it until a caller asks for the entry's record.
+      EXPECT_EQ(node->elementNameView().data() == keptName.c_str(),
+                node == kept && name.size() <= NodeNameElement::maxNameUnits);
       const NodeAttribute *entry = node->nameEntry();
       ASSERT_NE(entry, nullptr);
       EXPECT_EQ(entry, node->attributeAt(0));
       EXPECT_EQ(entry->name(), name);
       EXPECT_EQ(entry->name().data()[name.size()], u'\0');
-      EXPECT_EQ(entry->name().data() == keptName.c_str(), node == kept && name.size() <= NodeNameElement::maxNameUnits);
       EXPECT_EQ(entry->entryFlags, NodeAttribute::nameOnly);
       EXPECT_FALSE(entry->hasValue());
       EXPECT_EQ(node->findAttributeByName(name.c_str(), 0), entry);
@@ -662,6 +664,115 @@ TEST(KZNode, CompactElementsKeepEveryEndTagPlace) {
     KZNodeClass *next = root.appendChildElement(located(u"p", c.nameLine, c.nameColumn));
     EXPECT_FALSE(next->endTagLocation());
     EXPECT_EQ(next->secondFlags(), 0u);
+  }
+}
+
+// A compact element keeps its name's place without an entry record: a location length (a start tag's) of up to 509
+// units, or unknown, in the word of the name's length, any other beside the tree. Every reading gives what the full form gives, the
+// readings that need no record leave the element as it is (its kept name read in place), and the answers stay the
+// same once a record is asked for, in copies, and next to an end tag kept beside the tree too.
+TEST(KZNode, CompactElementsKeepTheirNamePlace) {
+  const std::u16string longest(NodeNameElement::maxNameUnits, u'n');
+  struct Case {
+    const char *label;
+    std::u16string name;
+    bool placed;           // the name has a place (line 12, column 5)
+    int64_t length;        // the place's length as given (-1: the name's)
+    int64_t endTagLines;   // the end tag's line below the name's (-1: none stored)
+  };
+  const Case cases[] = {
+      {"the name's length", u"p", true, -1, 0},
+      {"a longer name's length", u"section", true, 7, 1},
+      {"the longest name's length", longest, true, 64, 0},
+      {"a start tag's length", u"p", true, 9, 0},
+      {"the longest length in the word", u"p", true, 509, 0},
+      {"the longest length in the word beside a far end tag", u"p", true, 509, 20000},
+      {"too long for the word", u"a", true, 510, 0},
+      {"too long for the word beside a far end tag", u"a", true, 510, 20000},
+      {"the longest name too long for the word", longest, true, 70000, -1},
+      {"a length beyond 32 bits", u"p", true, int64_t{1} << 40, 0},
+      {"no place", u"p", false, -1, 0},
+      {"no place and a far end tag", u"b", false, -1, 3},
+      {"an empty name", u"", false, -1, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    KZNodeClass root;
+    root.setElementName(StrStore(u"root"));
+    const auto name = [&] {
+      if (c.placed) return located(c.name.c_str(), 12, 5, c.length);
+      StrStoreEx plain;
+      plain.setStringAndStringLength(c.name.data(), static_cast<int64_t>(c.name.size()));
+      return plain;
+    };
+    const std::u16string keptName = c.name;
+    KZNodeClass *kept = root.appendChildElement(name(), keptName.c_str());
+    KZNodeClass *own = root.appendChildElement(name());
+    KZNodeClass *full = root.appendChildElement(name());
+    ASSERT_NE(full->elementData(), nullptr);
+    Location endTag;
+    endTag.line = 12 + c.endTagLines;
+    endTag.column = 2;
+    endTag.length = 4;
+    for (KZNodeClass *node : {kept, own, full}) {
+      node->setReservedIndex(INT32_MAX);
+      node->setSecondFlags(0x80000001u);
+      if (c.endTagLines >= 0) node->closeAncestor(StrStore(c.name.c_str()), &endTag, 2);
+    }
+    const Location expected = full->nameEntry()->location();
+    EXPECT_EQ(expected.length, c.length >= 0 ? std::min<int64_t>(c.length, INT32_MAX)
+                                             : c.placed ? static_cast<int64_t>(c.name.size()) : -1);
+    StrStore fullXml;
+    KZNodeClass::appendNodeToStrStore(fullXml, full);
+    for (KZNodeClass *node : {kept, own}) {
+      Location at;
+      node->getLocation(at);
+      Location fullAt;
+      full->getLocation(fullAt);
+      EXPECT_EQ(at, fullAt);
+      node->getTextLocation(at);
+      full->getTextLocation(fullAt);
+      EXPECT_EQ(at, fullAt);
+      EXPECT_EQ(node->nameEntryLocation(), expected);
+      EXPECT_EQ(node->endTagLocation(), full->endTagLocation());
+      EXPECT_EQ(node->reservedIndex(), INT32_MAX);
+      EXPECT_EQ(node->secondFlags(), 0x80000001u);
+      EXPECT_EQ(node->attributeFlags(0), NodeAttribute::nameOnly);
+      EXPECT_EQ(node->findAttributeNoCase(c.name, 8), nullptr);
+      EXPECT_EQ(node->findAttributeByName(c.name.c_str(), 1), nullptr);
+      StrStore xml;
+      KZNodeClass::appendNodeToStrStore(xml, node);
+      EXPECT_EQ(xml.view(), fullXml.view());
+      for (int what : {1, 2, 3}) {
+        StrStore text, fullText;
+        EXPECT_EQ(node->getNodeText(text, what, 0, 1), 0);
+        EXPECT_EQ(full->getNodeText(fullText, what, 0, 1), 0);
+        EXPECT_EQ(text.view(), fullText.view());
+      }
+    }
+    // None of those readings made a record (an empty name is kept in the full form).
+    if (!c.name.empty() && c.name.size() <= NodeNameElement::maxNameUnits) {
+      EXPECT_EQ(kept->elementNameView().data(), keptName.c_str());
+    }
+    KZNodeClass copy;
+    copy.copyFrom(root);
+    for (KZNodeClass *node : {kept, own, copy.childAt(0), copy.childAt(1)}) {
+      EXPECT_EQ(node->nameEntryLocation(), expected);
+      const NodeAttribute *entry = node->nameEntry();
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->location(), expected);
+      EXPECT_EQ(entry->name(), c.name);
+      EXPECT_EQ(node->nameEntryLocation(), expected);
+      EXPECT_EQ(node->reservedIndex(), node->parent == &copy ? -1 : INT32_MAX);
+      EXPECT_EQ(node->secondFlags(), 0x80000001u);
+      EXPECT_EQ(node->endTagLocation(), node->parent == &copy ? std::nullopt : full->endTagLocation());
+      EXPECT_TRUE(node->equals(*full));
+    }
+    // An element made where one with a place of its own stood reads its own.
+    root.removeChild(own);
+    KZNodeClass *next = root.appendChildElement(located(u"p", 3, 1));
+    EXPECT_EQ(next->nameEntryLocation().length, 1);
+    EXPECT_FALSE(next->endTagLocation());
   }
 }
 
