@@ -99,8 +99,8 @@ bool hasAll(const ValEngine &engine, uint32_t bits) { return (engine.docTypeFlag
 
 // The line of an element's start tag; -1 when unknown.
 int64_t startLine(const KZNodeClass &element) {
-  const NodeAttribute *entry = element.nameEntry();
-  return entry && entry->line >= 0 ? entry->line : -1;
+  const int64_t line = element.nameEntryLocation().line;
+  return line >= 0 ? line : -1;
 }
 
 StrStore number(int64_t n) {

@@ -73,8 +73,7 @@ const KZNodeClass *parentElementNode(const InterpreterW &in) {
 
 // The line of an element's name; 0 when it is not above 0.
 int64_t elementLine(const KZNodeClass &node) {
-  const NodeAttribute *name = node.nameEntry();
-  const int64_t line = name ? name->line : 0;
+  const int64_t line = node.nameEntryLocation().line;
   return line > 0 ? line : 0;
 }
 

@@ -203,9 +203,7 @@ bool isInRangeEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
       cursor.expectRightParenthesis(suffix);
     }
     if (flags & 1) {
-      int64_t line = -1;
-      if (const NodeAttribute *entry = found ? found->nameEntry() : nullptr) line = entry->line;
-      in.variables.setInteger(u"isinrangeexline", line);
+      in.variables.setInteger(u"isinrangeexline", found ? found->nameEntryLocation().line : -1);
     }
   });
   return true;

@@ -167,8 +167,7 @@ public:
     }
     if (!section_ || section_ == structure || !section_->isElement) return false;
     if (flags_ & tag_location::usedOpenLine) {
-      const NodeAttribute *entry = section_->nameEntry();
-      in_.variables.setInteger(u"checktagusedopenlinenum", entry ? entry->line : -1);
+      in_.variables.setInteger(u"checktagusedopenlinenum", section_->nameEntryLocation().line);
     }
     return true;
   }

@@ -191,8 +191,7 @@ KZNodeClass *findBodyElement(const StructureStore &structure) {
 }
 
 int64_t elementLine(const KZNodeClass *node) {
-  const NodeAttribute *entry = node ? node->nameEntry() : nullptr;
-  return entry ? entry->line : -1;
+  return node ? node->nameEntryLocation().line : -1;
 }
 
 // A string variable's text, or empty for any other value.

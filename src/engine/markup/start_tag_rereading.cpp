@@ -103,8 +103,7 @@ StrStore &appendSourceElementIdentifiers(ValEngine &engine, StrStore &out, const
   out.clear();
   if (node.attributeCount() > 1 || (node.secondFlags() & nodeAttributesAdded))
     return appendElementIdentifiers(out, &node, flags);
-  const NodeAttribute *name = node.nameEntry();
-  if (!name || (node.flags & KZNodeClass::implied)) return out;
+  if (node.attributeCount() == 0 || (node.flags & KZNodeClass::implied)) return out;
   MarkupRun &run = markupRunOf(engine);
   std::unique_ptr<TokenRecord> &token = run.rereadToken;
   if (!token) {
@@ -112,7 +111,7 @@ StrStore &appendSourceElementIdentifiers(ValEngine &engine, StrStore &out, const
     token->attachEngine(&engine);
   }
   token->resetTag();
-  if (!rescanStartTag(run, engine, name->location(), *token) || !dissectQuietly(run, engine, token)) return out;
+  if (!rescanStartTag(run, engine, node.nameEntryLocation(), *token) || !dissectQuietly(run, engine, token)) return out;
   const TagDisArray &parts = token->tagParts;
   if (!parts.part0 || !equalsNoCase(parts.part0->name.view(), node.elementNameView())) return out;
   // The attributes as the tree holds them when they are copied into it, in an element of their own.
