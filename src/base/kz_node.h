@@ -76,8 +76,6 @@ struct NodeAttribute {
   int32_t locationLength = -1;
   uint8_t entryFlags = 0;
   uint8_t valueState = noValue;
-  // The record's room after its fields: no meaning (0).
-  uint16_t spare = 0;
 
   // The name (an empty text for a record not yet filled).
   std::u16string_view name() const { return text ? std::u16string_view(text, nameLength) : std::u16string_view(); }
