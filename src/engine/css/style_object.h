@@ -283,6 +283,8 @@ public:
   uint8_t prefixId = 0;
   // A declaration that a condition queued (it queues none itself).
   bool queuedDeclaration = false;
+  // Made in the checker's arena (StyleChecker::makeDeclaration): its room is not the heap's.
+  bool madeInArena = false;
 
 private:
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);

@@ -163,6 +163,7 @@ public:
   static constexpr uint32_t RelativeList = 0x08;
   static constexpr uint32_t OneSelectorReported = 0x80;
   static constexpr uint32_t UniversalSyntax = 0x100; // a @property rule whose syntax descriptor is "*"
+  static constexpr uint32_t FontFaceSelector = 0x200; // the one selector of the list reads "font-face"
 
   StyleDeclarationBlock() = default;
   StyleDeclarationBlock(const StyleDeclarationBlock &) = delete;
