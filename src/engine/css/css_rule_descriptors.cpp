@@ -72,10 +72,8 @@ bool StyleChecker::NameNoCase::operator()(std::u16string_view a, std::u16string_
 }
 
 bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const {
-  if (rule.kind == 20 || rule.kind == 49 || rule.kind == 22) return true;
-  // The font-face selector is noted by the selector walk; a rule it has not seen is checked.
-  if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker) || (rule.wordB & StyleDeclarationBlock::FontFaceSelector))
-    return true;
+  // The font-face selector is noted by the selector walk, which has seen the rule.
+  if (rule.kind == 20 || rule.kind == 49 || rule.kind == 22 || rule.fontFaceSelector) return true;
   // A duplicate needs two declarations of one name; beyond a few declarations the hashed check decides.
   constexpr size_t pairwiseLimit = 24;
   const size_t count = rule.declarations.size();

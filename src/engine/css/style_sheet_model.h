@@ -163,7 +163,6 @@ public:
   static constexpr uint32_t RelativeList = 0x08;
   static constexpr uint32_t OneSelectorReported = 0x80;
   static constexpr uint32_t UniversalSyntax = 0x100; // a @property rule whose syntax descriptor is "*"
-  static constexpr uint32_t FontFaceSelector = 0x200; // the one selector of the list reads "font-face"
 
   StyleDeclarationBlock() = default;
   StyleDeclarationBlock(const StyleDeclarationBlock &) = delete;
@@ -213,6 +212,7 @@ public:
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
   bool hasColourWhere = false;  // colourWhere is set (see the colours below)
+  bool fontFaceSelector = false; // the selector walk found the list's one selector reading "font-face"
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
