@@ -91,8 +91,8 @@ void StyleChecker::checkDeclarationBlock() {
       if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(rule);
       if (mustStop()) return;
     }
-    // The descriptor walk after this pass reads again only the rules noted here while each is at hand (the selector
-    // walk above has seen every one of them).
+    // The descriptor walk after this pass reads again only the rules noted here while each is at hand.
+    descriptorChecksNeeded.reserve(rules.size());
     while (rulesCombined < rules.size()) {
       const size_t place = rulesCombined++;
       StyleDeclarationBlock &rule = *rules[place];
@@ -108,8 +108,6 @@ void StyleChecker::checkDeclarationBlock() {
 void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
   const bool spared = (rule.wordA & StyleDeclarationBlock::StyleAttributeRule) != 0;
   rule.wordA |= StyleDeclarationBlock::DoneByWalker;
-  if (rule.complexSelectors.size() == 1 && !fontFaceSelectorText(*rule.complexSelectors.front()).empty())
-    rule.fontFaceSelector = true;
   if (spared) return;
   try {
     for (size_t i = 0; i < rule.complexSelectors.size() && !mustStop(); ++i)

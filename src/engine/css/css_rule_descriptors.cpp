@@ -72,7 +72,7 @@ bool StyleChecker::NameNoCase::operator()(std::u16string_view a, std::u16string_
 }
 
 bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const {
-  // The font-face selector is noted by the selector walk, which has seen the rule.
+  // The font-face selector is noted by the selector parser.
   if (rule.kind == 20 || rule.kind == 49 || rule.kind == 22 || rule.fontFaceSelector) return true;
   // A duplicate needs two declarations of one name; beyond a few declarations the hashed check decides.
   constexpr size_t pairwiseLimit = 24;

@@ -311,9 +311,9 @@ public:
   // The index of the rule under the rule checks (reused from rule to rule).
   RuleNameIndex ruleIndex;
   // Whether checkRuleDescriptors has anything to check in the rule at each place of rules, noted while the rule
-  // checks have the rule at hand (ruleNeedsDescriptorChecks, once the selector walk has seen the rule), so that the
-  // descriptor walk reads only those rules again; a rule at a place not yet noted is checked as a whole.
-  std::vector<uint8_t> descriptorChecksNeeded;
+  // checks have the rule at hand (ruleNeedsDescriptorChecks), so that the descriptor walk reads only those rules
+  // again; a rule at a place not yet noted is checked as a whole.
+  std::vector<bool> descriptorChecksNeeded;
   bool ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const;
 
   // --- the per-property dispatch with its step table and the property notes; internal value-type names; value
