@@ -261,7 +261,8 @@ public:
 
   // --- the fields ---
   // The name and what the rule-level walks of the second pass read with it lie first, together: those walks read
-  // little else of the object. In this order the small fields fill two words behind the name: an object is 224 bytes.
+  // little else of the object. In this order the small fields fill three words behind the name: an object is 224
+  // bytes.
   StyleToken name;
   int32_t propertyIdField = 0; // the CssPropertyId of the name, 0 when unknown (propertyId())
   uint32_t stateFlags = 0;
