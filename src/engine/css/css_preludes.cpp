@@ -353,7 +353,7 @@ void StyleObject::queueNestedDeclaration(uint32_t nameStart, uint32_t nameEnd, u
   for (const StyleObject *o = this; o; o = o->parent)
     if (o->queuedDeclaration) return;
   if (checker->currentObject && checker->currentObject->queuedDeclaration) return;
-  auto declaration = std::make_unique<StyleObject>(engine);
+  StyleChecker::DeclarationPtr declaration = checker->makeDeclaration();
   declaration->setNameFromRange(*source, nameStart, nameEnd);
   declaration->setValue(*source, valueStart, last->start() + last->rawLength());
   declaration->stateFlags &= ~AttributeValue;

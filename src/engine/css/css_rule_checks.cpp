@@ -38,12 +38,16 @@ void RuleNameIndex::build(std::span<StyleObject *const> declarations) {
     if (!declaration) continue;
     std::u16string_view name = declaration->name.text();
     bool hack = (declaration->stateFlags & StyleObject::HackPrefixedName) != 0;
+    bool marked = false;
     if (!name.empty() && isHackMark(name.front())) {
       name.remove_prefix(1);
-      hack = true;
+      hack = marked = true;
     }
     if (name.empty() || name.front() == u'-') continue;
-    const values::CssPropertyId id = values::lookupCssPropertyId(nullptr, name, 0);
+    // A name without a hack mark or a vendor prefix was looked up as it stands when it was set.
+    const values::CssPropertyId id = !marked && declaration->prefixId == 0
+                                         ? declaration->propertyIdValue()
+                                         : values::lookupCssPropertyId(nullptr, name, 0);
     if (id == 0) continue;
     entries.push_back({id, place, hack, declaration});
   }
@@ -87,8 +91,13 @@ void StyleChecker::checkDeclarationBlock() {
       if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(rule);
       if (mustStop()) return;
     }
+    // The descriptor walk after this pass reads again only the rules noted here while each is at hand.
+    descriptorChecksNeeded.reserve(rules.size());
     while (rulesCombined < rules.size()) {
-      checkRuleCombinations(*rules[rulesCombined++]);
+      const size_t place = rulesCombined++;
+      StyleDeclarationBlock &rule = *rules[place];
+      if (descriptorChecksNeeded.size() == place) descriptorChecksNeeded.push_back(ruleNeedsDescriptorChecks(rule));
+      checkRuleCombinations(rule);
       if (mustStop()) return;
     }
   } catch (const std::exception &caught) {

@@ -71,10 +71,33 @@ bool StyleChecker::NameNoCase::operator()(std::u16string_view a, std::u16string_
   return cssEqualsNoCase(a, b);
 }
 
+bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const {
+  // The font-face selector is noted by the selector parser.
+  if (rule.kind == 20 || rule.kind == 49 || rule.kind == 22 || rule.fontFaceSelector) return true;
+  // A duplicate needs two declarations of one name; beyond a few declarations the hashed check decides.
+  constexpr size_t pairwiseLimit = 24;
+  const size_t count = rule.declarations.size();
+  if (count < 2) return false;
+  if (count > pairwiseLimit) return true;
+  std::u16string_view names[pairwiseLimit];
+  size_t named = 0;
+  for (const StyleObject *declaration : rule.declarations) {
+    if (!declaration) continue;
+    const std::u16string_view name = declaration->name.text();
+    if (name.empty()) continue;
+    for (size_t i = 0; i < named; ++i)
+      if (cssEqualsNoCase(names[i], name)) return true;
+    names[named++] = name;
+  }
+  return false;
+}
+
 void StyleChecker::checkRuleDescriptors() {
   while (rulesDescriptorChecked < rules.size()) {
-    StyleDeclarationBlock &rule = *rules[rulesDescriptorChecked++];
+    const size_t place = rulesDescriptorChecked++;
     if (limitsReached()) return;
+    if (place < descriptorChecksNeeded.size() && !descriptorChecksNeeded[place]) continue;
+    StyleDeclarationBlock &rule = *rules[place];
     if (!rule.declarations.empty()) {
       checkDuplicateDeclarations(rule);
       if (rule.kind == 20) checkFontFaceDescriptors(rule);
@@ -188,12 +211,17 @@ void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
   addMessage(3, idFunctionNoResult, typeWarning, categoryGeneral, message, ruleLocation(rule));
 }
 
-void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
-  if (!complex.list || complex.list->kind == 20) return;
+std::u16string_view StyleChecker::fontFaceSelectorText(const StyleSelectorComplex &complex) {
   std::u16string_view text = complex.text.view();
   while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isCssSpace(text.back())) text.remove_suffix(1);
-  if (!cssEqualsNoCase(text, u"font-face")) return;
+  return cssEqualsNoCase(text, u"font-face") ? text : std::u16string_view();
+}
+
+void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
+  if (!complex.list || complex.list->kind == 20) return;
+  const std::u16string_view text = fontFaceSelectorText(complex);
+  if (text.empty()) return;
   const uint32_t first = complex.text.begin + static_cast<uint32_t>(complex.text.view().find(text.front()));
   addMessage(3, idFontFaceWithoutAt, typeError, categoryGeneral,
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),

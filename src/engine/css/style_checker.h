@@ -231,10 +231,21 @@ public:
   uint32_t colourNesting = 0;
 
   // --- the run state -----------------------------------------------------------------------------------------------
-  // The room of the rule objects and their selectors (declared before rules: it outlives them).
+  // The room of the rule objects, their selectors and their declarations (declared before rules and stylesarray:
+  // it outlives them).
   StyleArena modelArena;
+  // Deletes a declaration of stylesarray: one made in modelArena (makeDeclaration) is destroyed and its room left to
+  // the arena, any other is deleted.
+  struct DeclarationDelete {
+    DeclarationDelete() = default;
+    DeclarationDelete(std::default_delete<StyleObject>) noexcept {}
+    void operator()(StyleObject *declaration) const noexcept;
+  };
+  using DeclarationPtr = std::unique_ptr<StyleObject, DeclarationDelete>;
+  // A declaration made in modelArena, next to the rule objects the first pass makes with it.
+  DeclarationPtr makeDeclaration();
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
-  std::vector<std::unique_ptr<StyleObject>> stylesarray;
+  std::vector<DeclarationPtr> stylesarray;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
@@ -299,6 +310,11 @@ public:
   size_t rulesCombined = 0;
   // The index of the rule under the rule checks (reused from rule to rule).
   RuleNameIndex ruleIndex;
+  // Whether checkRuleDescriptors has anything to check in the rule at each place of rules, noted while the rule
+  // checks have the rule at hand (ruleNeedsDescriptorChecks), so that the descriptor walk reads only those rules
+  // again; a rule at a place not yet noted is checked as a whole.
+  std::vector<bool> descriptorChecksNeeded;
+  bool ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const;
 
   // --- the per-property dispatch with its step table and the property notes; internal value-type names; value
   //     hints (css_property_dispatch.cpp, css_property_steps.cpp, css_property_notes.cpp, css_status_notes.cpp,
@@ -546,6 +562,9 @@ public:
   void checkFunctionRuleDescriptors(StyleDeclarationBlock &rule);
   // A selector "font-face" written without its '@' (a list of one complex selector).
   void checkFontFaceWithoutAt(StyleSelectorComplex &complex);
+  // The complex selector's text without its surrounding white space when it reads "font-face" (ignoring case),
+  // else empty.
+  static std::u16string_view fontFaceSelectorText(const StyleSelectorComplex &complex);
   // The rule-level checks above over every rule object not yet checked (the second pass calls it once the
   // declarations are checked).
   void checkRuleDescriptors();

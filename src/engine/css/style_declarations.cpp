@@ -494,7 +494,7 @@ void DeclarationScanner::checkNestedAtRule(uint32_t at) {
 
 void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
                                uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
-  auto object = std::make_unique<StyleObject>(&c.engine);
+  StyleChecker::DeclarationPtr object = c.makeDeclaration();
   // The name: up to the first comment or the colon, white space trimmed; a hack prefix ('#', '*', '_') in front
   // of a known property name is taken off.
   uint32_t last = trimEnd(text, itemStart, nameEndSet ? nameEnd : colon);

@@ -260,29 +260,39 @@ public:
   void shrinkToFit();
 
   // --- the fields ---
+  // The name and what the rule-level walks of the second pass read with it lie first, together: those walks read
+  // little else of the object. In this order the small fields fill three words behind the name: an object is 224
+  // bytes.
   StyleToken name;
-  StyleToken value;
-  std::unique_ptr<std::vector<PendingError>> pendingErrors;
-  std::unique_ptr<std::vector<int32_t>> reportedMessages;
-  const char16_t *contextNoun = nullptr;
-  StyleObject *parent = nullptr;
-  StyleDeclarationBlock *block = nullptr;
-  ValEngine *engine = nullptr;
-  SubValueCheck *subValueCheck = nullptr;
-  std::vector<StyleToken> tokens;
-  uint64_t cursor = 0;
-  uint8_t contextKind = 0;
-  uint8_t contextKindOverride = 0;
-  uint8_t substitutionState = 255;
-  uint8_t contextPrefixId = 0;
   int32_t propertyIdField = 0; // the CssPropertyId of the name, 0 when unknown (propertyId())
   uint32_t stateFlags = 0;
   uint32_t contextFlags = 0;
   // The value text position: where checkers of raw text start (an index into the value's source).
   uint32_t textPosition = 0;
+  uint8_t contextKind = 0;
+  uint8_t contextKindOverride = 0;
+  uint8_t substitutionState = 255;
+  uint8_t contextPrefixId = 0;
   uint8_t prefixId = 0;
   // A declaration that a condition queued (it queues none itself).
   bool queuedDeclaration = false;
+  // Made in the checker's arena (StyleChecker::makeDeclaration): its room is not the heap's.
+  bool madeInArena = false;
+
+private:
+  bool tokenized_ = false;
+
+public:
+  StyleDeclarationBlock *block = nullptr;
+  StyleToken value;
+  std::unique_ptr<std::vector<PendingError>> pendingErrors;
+  std::unique_ptr<std::vector<int32_t>> reportedMessages;
+  const char16_t *contextNoun = nullptr;
+  StyleObject *parent = nullptr;
+  ValEngine *engine = nullptr;
+  SubValueCheck *subValueCheck = nullptr;
+  std::vector<StyleToken> tokens;
+  uint64_t cursor = 0;
 
 private:
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
@@ -290,8 +300,6 @@ private:
                          const char16_t *afterHere, int32_t afterId);
   void takeRepeatedPunctuation(char16_t c, const char16_t *text);
 
-  // In this order the small fields share one word behind contextFlags: an object is 224 bytes.
-  bool tokenized_ = false;
   std::unique_ptr<std::u16string> lowerName_; // made on the first getLowerName
 
 public:

@@ -508,6 +508,9 @@ void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
 void StyleChecker::parseSelectorList(StyleDeclarationBlock &list) {
   try {
     SelectorParser(*this, list).parseList();
+    // Noted while the text is at hand, for the rule-level checks after the second pass.
+    list.fontFaceSelector =
+        list.complexSelectors.size() == 1 && !fontFaceSelectorText(*list.complexSelectors.front()).empty();
   } catch (const std::exception &caught) {
     rethrowWrapped(u"20110411112: ", caught);
   }

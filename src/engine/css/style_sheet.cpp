@@ -701,6 +701,23 @@ void StyleChecker::checkCollectedDeclarations() {
 }
 
 
+void StyleChecker::DeclarationDelete::operator()(StyleObject *declaration) const noexcept {
+  if (!declaration) return;
+  if (!declaration->madeInArena) {
+    delete declaration;
+    return;
+  }
+  declaration->~StyleObject();
+  StyleArena::retire(declaration, sizeof(StyleObject));
+}
+
+StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() {
+  void *room = modelArena.allocate(sizeof(StyleObject), alignof(StyleObject));
+  DeclarationPtr declaration(new (room) StyleObject(&engine));
+  declaration->madeInArena = true;
+  return declaration;
+}
+
 StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) {
   return addSelectorList(nullptr, nullptr, nullptr, requestFlags);
 }

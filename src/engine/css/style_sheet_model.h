@@ -212,6 +212,7 @@ public:
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
   bool hasColourWhere = false;  // colourWhere is set (see the colours below)
+  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule

@@ -21,6 +21,23 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
   return source;
 }
 
+namespace {
+
+// The position of the last entry of a sorted list whose index (key) is at or before index, entries.size() when
+// there is none; hint: the position found before, tried first with the one after it, and set to the answer.
+template <class Entry, class Key>
+size_t lastAtOrBefore(const std::vector<Entry> &entries, uint32_t index, size_t &hint, Key key) {
+  const size_t count = entries.size();
+  for (size_t at = hint; at < count && at <= hint + 1; ++at)
+    if (key(entries[at]) <= index && (at + 1 == count || index < key(entries[at + 1]))) return hint = at;
+  const auto next = std::upper_bound(entries.begin(), entries.end(), index,
+                                     [&key](uint32_t wanted, const Entry &entry) { return wanted < key(entry); });
+  if (next == entries.begin()) return count;
+  return hint = static_cast<size_t>(next - entries.begin()) - 1;
+}
+
+} // namespace
+
 StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
 
 StyleSource::~StyleSource() = default;
@@ -36,6 +53,7 @@ StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
   places_ = std::move(other.places_);
   document_ = other.document_;
   copiedPlaces_ = other.copiedPlaces_;
+  lastEntry_ = 0;
   other.owned_.clear();
   other.text_ = {};
   other.located_ = nullptr;
@@ -102,19 +120,18 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
   Location out;
   if (index > text_.size()) index = static_cast<uint32_t>(text_.size());
   if (document_) {
-    const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
-    const auto line = static_cast<int64_t>(next - lineStarts_.begin());
-    out.line = line;
-    out.column = static_cast<int64_t>(index - lineStarts_[static_cast<size_t>(line - 1)]) + 1;
+    // The first line starts at 0: there is always a line at or before index.
+    const size_t line = lastAtOrBefore(lineStarts_, index, lastEntry_, [](uint32_t start) { return start; });
+    out.line = static_cast<int64_t>(line) + 1;
+    out.column = static_cast<int64_t>(index - lineStarts_[line]) + 1;
     out.length = length;
     return out;
   }
   if (copiedPlaces_) {
     // The last place at or before index governs it (as the runs of the string copied do).
-    const auto next = std::upper_bound(places_.begin(), places_.end(), index,
-                                       [](uint32_t at, const Place &place) { return at < place.index; });
-    if (next != places_.begin()) {
-      const Place &place = *(next - 1);
+    const size_t at = lastAtOrBefore(places_, index, lastEntry_, [](const Place &place) { return place.index; });
+    if (at != places_.size()) {
+      const Place &place = places_[at];
       out.line = place.line;
       out.column = place.column;
       if (place.column >= 1) out.column = place.column + static_cast<int64_t>(index - place.index);

@@ -72,6 +72,9 @@ private:
   std::vector<Place> places_;        // a copied located string: its places by index
   bool document_ = false;
   bool copiedPlaces_ = false; // a copied located string with location data (places_ may still be empty)
+  // The entry of lineStarts_ or places_ that answered the last locate: the checks ask mostly in text order, so the
+  // next answer is usually that entry or the one after it, found without a search.
+  mutable size_t lastEntry_ = 0;
   // A located string whose places do not fit a Place, copied whole and read in place.
   std::unique_ptr<StrStoreEx> keptLocated_;
 };

@@ -229,6 +229,28 @@ TEST_F(AtRules, DuplicateDeclarations) {
   EXPECT_EQ(count(messages, 2021030200), 1u) << markuptest::describe(messages);
 }
 
+// The rule-level checks find a repeated name however it is written and however long the rule is, and the
+// font-face selector in a rule without declarations, while rules with neither give nothing.
+TEST_F(AtRules, RepeatedNamesAndTheFontFaceSelectorInRulesOfAnySize) {
+  std::u16string longRule = u"h1 {";
+  for (int i = 0; i < 30; ++i) longRule += u" --v" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                           std::u16string(1, static_cast<char16_t>(u'a' + i / 26)) + u": 1;";
+  const std::u16string longWithRepeat = longRule + u" --vaa: 2 }";
+  longRule += u" }";
+  const IdCount cases[] = {
+      {u"h1 { color: red; COLOR: blue }", 1020715168, 1},
+      {u"h1 { color: red; margin: 0 } h2 { color: red } h3 { margin: 0; color: red }", 1020715168, 0},
+      {longWithRepeat.c_str(), 1020715168, 1},
+      {longRule.c_str(), 1020715168, 0},
+      {u"p { color: red; & span { color: red; color: blue } }", 1020715168, 1},
+      {u"@font-face { font-family: a; FONT-FAMILY: b; src: url(a) }", 2021030200, 1},
+      {u"  FONT-FACE  { src: url(a) }", 2015080400, 1},
+      {u"font-face {}", 2015080400, 1},
+      {u"font-face, p { src: url(a) }", 2015080400, 0},
+  };
+  expectCounts(cases);
+}
+
 TEST_F(AtRules, RequiredDescriptors) {
   auto messages = sheet(u"@font-face { src: url(a.woff) }");
   EXPECT_TRUE(markuptest::hasMessage(

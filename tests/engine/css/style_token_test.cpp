@@ -2,6 +2,10 @@
 // name tests and text cursors of CSS text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/str_store_ex.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_token.h"
@@ -74,6 +78,48 @@ TEST(StyleSource, CopyOfALocatedStringAnswersItsPlaces) {
   EXPECT_EQ(second.line, 8);
   EXPECT_EQ(second.column, 2);
   EXPECT_EQ(second.length, 1);
+}
+
+TEST(StyleSource, PlacesDoNotDependOnTheOrderOfAsking) {
+  // Forwards, backwards, and jumping about: the answer for an index is the same whatever was asked before.
+  const std::u16string text = u"a {\n  b: c;\r\n\r\n  d: e }\rf\n\ng";
+  std::vector<uint32_t> order;
+  for (uint32_t i = 0; i <= text.size() + 1; ++i) order.push_back(i);
+  for (uint32_t i = static_cast<uint32_t>(text.size()) + 1; i-- > 0;) order.push_back(i);
+  for (uint32_t i = 0; i <= text.size(); ++i) order.push_back((i * 7) % static_cast<uint32_t>(text.size() + 1));
+  // A document: lines end at LF, CR and CR LF.
+  const StyleSource document = StyleSource::ofDocument(text);
+  for (const uint32_t index : order) {
+    int64_t line = 1, column = 1;
+    for (size_t i = 0; i < std::min<size_t>(index, text.size()); ++i) {
+      const bool crlf = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+      // The CR of a CR LF is a unit of its line; the line ends at the LF.
+      if ((text[i] == u'\n' || text[i] == u'\r') && !crlf) {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    const Location got = document.locate(index, 2);
+    EXPECT_EQ(got.line, line) << "at " << index;
+    EXPECT_EQ(got.column, column) << "at " << index;
+    EXPECT_EQ(got.length, 2) << "at " << index;
+  }
+  // A copied located string against the string read in place.
+  StrStoreEx located;
+  located.appendText(text.c_str());
+  located.setLocationAt(0, at(3, 5));
+  for (const uint64_t position : {uint64_t{3}, uint64_t{4}, uint64_t{10}, uint64_t{14}, uint64_t{20}})
+    located.setLocationAt(position, at(static_cast<int64_t>(position), 1));
+  const StyleSource inPlace(located);
+  const StyleSource copy = StyleSource::copyOf(located);
+  for (const uint32_t index : order) {
+    const Location want = inPlace.locate(index, -1);
+    const Location got = copy.locate(index, -1);
+    EXPECT_TRUE(got == want) << "at " << index << ": " << got.line << ":" << got.column << ", wanted " << want.line
+                             << ":" << want.column;
+  }
 }
 
 TEST(StyleToken, FunctionClassification) {
