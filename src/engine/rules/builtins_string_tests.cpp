@@ -12,6 +12,7 @@
 #include "engine/rules/builtins.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/pattern_cache.h"
 #include "engine/rules/rules_ids.h"
 #include "platform/regex16.h"
 #include "platform/text.h"
@@ -183,7 +184,7 @@ int64_t builtins::matchRegEx(InterpreterW &in, KZProgramStore &cursor) {
           return *scratch;
         },
         [&](const StrStore &pattern) {
-          const regex16::Pattern compiled(pattern.view(), options);
+          const regex16::Pattern &compiled = compiledPattern(in, pattern.view(), options);
           if (!compiled.valid()) throw Exception(u"matchRegEx(): " + compiled.error());
           const regex16::Found found = compiled.searchLimited(subject->view());
           if (found == regex16::Found::limitReached) setRegexLimitError(in, cursor, u"matchRegEx()");

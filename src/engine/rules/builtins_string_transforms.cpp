@@ -15,6 +15,7 @@
 #include "engine/rules/builtins.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/pattern_cache.h"
 #include "engine/rules/rules_ids.h"
 #include "platform/digest.h"
 #include "platform/regex16.h"
@@ -238,7 +239,7 @@ void builtins::replaceRegEx(InterpreterW &in, VarStore &result, KZProgramStore &
       flags = in.evaluateInt(cursor);
       if (in.errorInfo.hasError()) return;
     }
-    const regex16::Pattern compiled(pattern.view(), regexOptions(flags));
+    const regex16::Pattern &compiled = compiledPattern(in, pattern.view(), regexOptions(flags));
     if (!compiled.valid()) throw Exception(u"replaceRegEx(): " + compiled.error());
     std::u16string replaced;
     const long count = compiled.replaceAll(text.view(), replacement.view(), replaced);

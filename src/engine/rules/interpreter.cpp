@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/program/program_store.h"
+#include "engine/rules/pattern_cache.h"
 #include "platform/regex16.h"
 
 // --- life cycle ----------------------------------------------------------------------------------------------------
@@ -18,6 +19,7 @@ void InterpreterW::destroy() { freeOwned(); }
 void InterpreterW::freeOwned() {
   functionCursor.reset();
   regEx.reset();
+  patterns.reset();
   variables.clear();
   reportedFonts.clear();
   listedFonts.clear();

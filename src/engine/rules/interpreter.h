@@ -46,6 +46,7 @@ class ZazuverivBaseClass;
 namespace regex16 {
 class Pattern;
 }
+class PatternCache;
 
 // Bits of InterpreterW::programTypeMask: the kind of program that runs. Each kind of program runs with exactly its
 // bit, except named functions, which run with the caller's mask or with programNamedFunction.
@@ -141,6 +142,7 @@ public:
   int64_t workWords[4] = {};                    // working state of the document builtins
   std::unique_ptr<KZProgramStore> functionCursor; // a non-owning cursor over the function program, or null
   std::unique_ptr<regex16::Pattern> regEx;      // made on first use by the string checks
+  std::unique_ptr<PatternCache> patterns;       // the patterns of matchRegEx and replaceRegEx; made on first use
   ErrorInfo errorInfo;                          // the interpreter's error holder
   ScratchStringPool scratchStrings;             // scratch strings of the builtins
   ScratchValuePool scratchValues;               // scratch values of the evaluations (ScratchValue)

@@ -11,6 +11,7 @@
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_numbers.h"
+#include "engine/rules/var_store_texts.h"
 #include "platform/text.h"
 
 using namespace rules_ids;
@@ -65,7 +66,7 @@ VarStore::VarStore(const VarStore &other) { *this = other; }
 VarStore::VarStore(VarStore &&other) { move(other); }
 
 VarStore::~VarStore() {
-  delete text;
+  freeValueText(text);
   text = nullptr;
   if (type > 100) {
     try {
@@ -107,7 +108,7 @@ VarStore &VarStore::operator=(const VarStore &other) {
       if (other.text) *text = *other.text;
       else text->clear();
     } else {
-      text = new StrStore(other.text, StrStore::exact);
+      text = newValueText(other.text, StrStore::exact);
     }
     break;
   case typeInteger:
@@ -145,7 +146,7 @@ void VarStore::move(VarStore &other) {
     type = typeUndefined;
     break;
   case typeString:
-    delete text;
+    freeValueText(text);
     text = other.text;
     other.text = nullptr;
     other.type = typeUndefined;
@@ -259,7 +260,7 @@ std::u16string_view VarStore::stringView() const {
 }
 
 StrStore &VarStore::textObject() {
-  if (!text) text = new StrStore(0, size_t{0});
+  if (!text) text = newValueText(0, size_t{0});
   return *text;
 }
 
@@ -267,7 +268,7 @@ StrStore &VarStore::textObject() {
 
 StrStore &VarStore::convertToString(size_t hint) {
   if (type == typeString) return textObject();
-  if (!text) text = new StrStore(0, hint);
+  if (!text) text = newValueText(0, hint);
   text->clear();
   if (type == typeInteger) text->appendInt64(integer);
   else if (type == typeFloat) appendFloat(*text, number);
@@ -349,7 +350,7 @@ void VarStore::setString(std::u16string_view source) {
   dropPayload();
   type = typeString;
   if (!text) {
-    text = new StrStore(source.size() + 1, source);
+    text = newValueText(source.size() + 1, source);
     return;
   }
   if (source.empty()) text->clear();

@@ -1,6 +1,7 @@
 // Arrays with member names and sets of texts: the payloads and the VarStore operations on them.
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/rules_ids.h"
+#include "engine/rules/var_store_texts.h"
 
 #include <algorithm>
 #include <memory>
@@ -289,7 +290,7 @@ int VarStoreSet::Order::compare(const char16_t *a, const char16_t *b) const {
 VarStoreSet::VarStoreSet(bool caseSensitive) : members(Order{caseSensitive}) {}
 
 VarStoreSet::~VarStoreSet() {
-  for (StrStore *member : members) delete member;
+  for (StrStore *member : members) freeValueText(member);
 }
 
 const StrStore *VarStoreSet::find(const char16_t *text) const {
@@ -299,7 +300,7 @@ const StrStore *VarStoreSet::find(const char16_t *text) const {
 
 bool VarStoreSet::insertCopy(const StrStore &text) {
   if (members.find(text.c_str()) != members.end()) return false;
-  members.insert(new StrStore(&text));
+  members.insert(newValueText(&text));
   return true;
 }
 

@@ -143,8 +143,8 @@ public:
   const StrStore *find(const char16_t *text) const;
   // Inserts a copy of text unless an equal member is present; returns whether it inserted.
   bool insertCopy(const StrStore &text);
-  // Takes ownership of text (a heap StrStore) unless an equal member is present; returns whether it did (when not,
-  // the caller still owns text).
+  // Takes ownership of text (a value's text object, var_store_texts.h) unless an equal member is present; returns
+  // whether it did (when not, the caller still owns text).
   bool insertOwned(StrStore *text);
 
 private:

@@ -111,6 +111,41 @@ TEST_F(Builtins, BadPatternRaisesWithTheBuiltinsId) {
   }
 }
 
+// One interpreter keeps the patterns it compiled: a pattern is known by its text and its options together, a bad one
+// fails every time it is used, and more distinct patterns than the interpreter keeps still match as they should.
+TEST_F(Builtins, CompiledPatternsAreKeptByTextAndOptions) {
+  checkAll({
+      {u"$x = (matchRegEx('ABC', 1, 'b') * 10) + matchRegEx('ABC', 0, 'b');", "i:10"},
+      {u"$x = (matchRegEx('ABC', 0, 'b') * 10) + matchRegEx('ABC', 1, 'b');", "i:1"},
+      {u"$x = (matchRegEx('a\nb', 0, 'a.b') * 10) + (matchRegEx('a\nb', 4, 'a.b') + matchRegEx('A\nb', 5, 'a.b'));",
+       "i:2"},
+      {u"$x = replaceRegEx('aXa', 'x', '-', 1) + replaceRegEx('aXa', 'x', '-') + matchRegEx('aXa', 0, 'x');",
+       "s:a-aaXa0"},
+      // Beyond the number kept: every pattern is still compiled from its own text.
+      {u"$n = 0; $i = 0; while ($i < 300) { $n = $n + (matchRegEx('<' + $i + '>', 0, '^<' + $i + '>$') * 2) + "
+       u"matchRegEx('<' + $i + '>', 0, '^<' + ($i + 1) + '>$'); $i++; } $x = $n;",
+       "i:600"},
+      {u"$x = matchRegEx('<7>', 0, '^<8>$', '^<7>$');", "i:2"},
+  });
+}
+
+TEST_F(Builtins, ABadPatternFailsEveryTimeItIsUsed) {
+  std::string first;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    try {
+      run(u"$x = matchRegEx('a', 0, '(');");
+      FAIL() << "no exception";
+    } catch (const Exception &e) {
+      const std::string message = utf8(e.message());
+      if (round == 0) first = message;
+      EXPECT_EQ(message, first);
+      EXPECT_NE(message.find("2011071700: "), std::string::npos) << message;
+    }
+    checkAll({{u"$x = matchRegEx('(', 0, '[(]');", "i:1"}});
+  }
+}
+
 // The arguments, operands and conditions are evaluated into values and texts that one interpreter reuses from call
 // to call and level to level: each use sees only its own text, whatever a nested or an earlier one held.
 TEST_F(Builtins, ReusedArgumentValuesKeepNothingOfEarlierUses) {
