@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -20,36 +21,113 @@ void copyUnits(char16_t *to, std::u16string_view from) {
 // ---------------------------------------------------------------------------------------------------------------
 // FileStoreLines
 
+FileStoreLines::Entry FileStoreLines::entryOf(char16_t *string, uint64_t length) {
+  const std::less<const char16_t *> before;
+  if (base_ && !before(string, base_) && before(string, base_ + baseUnits_)) {
+    const auto offset = static_cast<uint64_t>(string - base_);
+    if (offset <= UINT32_MAX && length < farLength) return Entry{static_cast<uint32_t>(offset), static_cast<uint32_t>(length)};
+  }
+  if (far_.size() >= farLength) throw std::length_error("FileStoreLines: too many lines outside the text");
+  far_.push_back(FileStoreLine{string, length});
+  return Entry{static_cast<uint32_t>(far_.size() - 1), farLength};
+}
+
+void FileStoreLines::set(uint64_t index, char16_t *string, uint64_t length) {
+  Entry &entry = entries_[static_cast<size_t>(index)];
+  if (entry.length == farLength) {
+    // A line outside the text keeps its side entry while it stays outside.
+    const Entry made = entryOf(string, length);
+    if (made.length == farLength) {
+      far_[entry.start] = far_[made.start];
+      far_.pop_back();
+      return;
+    }
+    entry = made;
+    return;
+  }
+  entry = entryOf(string, length);
+}
+
+void FileStoreLines::moveBase(char16_t *from, char16_t *to) {
+  if (!base_ || from != base_ || to == base_) return;
+  // (The old place is compared, never read.)
+  const auto start = reinterpret_cast<uintptr_t>(base_);
+  const uintptr_t end = start + baseUnits_ * sizeof(char16_t);
+  for (FileStoreLine &line : far_) {
+    const auto at = reinterpret_cast<uintptr_t>(line.string);
+    if (at >= start && at < end) line.string = to + (at - start) / sizeof(char16_t);
+  }
+  base_ = to;
+}
+
+void FileStoreLines::dropBase() {
+  for (Entry &entry : entries_) {
+    if (entry.length == farLength) continue;
+    if (far_.size() >= farLength) throw std::length_error("FileStoreLines: too many lines outside the text");
+    far_.push_back(FileStoreLine{base_ + entry.start, entry.length});
+    entry = Entry{static_cast<uint32_t>(far_.size() - 1), farLength};
+  }
+  base_ = nullptr;
+  baseUnits_ = 0;
+}
+
 void FileStoreLines::reserve(uint64_t n) {
   entries_.reserve(static_cast<size_t>(n));
   sync();
 }
 
 void FileStoreLines::push(char16_t *string, uint64_t length) {
-  entries_.push_back(FileStoreLine{string, length});
+  entries_.push_back(entryOf(string, length));
   sync();
 }
 
 void FileStoreLines::insert(uint64_t index, char16_t *string, uint64_t length) {
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), FileStoreLine{string, length});
+  const Entry entry = entryOf(string, length);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), entry);
   sync();
 }
 
 void FileStoreLines::keep(const std::vector<uint64_t> &order) {
-  std::vector<FileStoreLine> kept;
+  std::vector<Entry> kept;
   kept.reserve(order.size());
   for (uint64_t index : order) kept.push_back(entries_[static_cast<size_t>(index)]);
   entries_.swap(kept);
   sync();
 }
 
+void FileStoreLines::takeFrom(FileStoreLines &other) {
+  entries_ = std::move(other.entries_);
+  far_ = std::move(other.far_);
+  base_ = other.base_;
+  baseUnits_ = other.baseUnits_;
+  sync();
+  other.clear();
+}
+
 void FileStoreLines::clear() {
   entries_.clear();
+  far_.clear();
+  base_ = nullptr;
+  baseUnits_ = 0;
   sync();
 }
 
 void FileStoreLines::shrink() {
+  // The side entries that no line names any more go.
+  uint64_t named = 0;
+  for (const Entry &entry : entries_) named += entry.length == farLength;
+  if (named < far_.size()) {
+    std::vector<FileStoreLine> kept;
+    kept.reserve(static_cast<size_t>(named));
+    for (Entry &entry : entries_) {
+      if (entry.length != farLength) continue;
+      kept.push_back(far_[entry.start]);
+      entry.start = static_cast<uint32_t>(kept.size() - 1);
+    }
+    far_.swap(kept);
+  }
   entries_.shrink_to_fit();
+  far_.shrink_to_fit();
   sync();
 }
 
@@ -112,13 +190,14 @@ void FileStoreBuffer::release(const FileStoreLine &line) {
 
 bool FileStoreBuffer::wasteful() const { return waste_ >= kWasteWorthCompacting && waste_ > live_; }
 
-void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size) {
+void FileStoreBuffer::compact(FileStoreLines &lines, const char16_t *elsewhere, uint64_t size) {
   const auto storedHere = [elsewhere, size](const char16_t *string) {
     const std::less<const char16_t *> before;
     return !elsewhere || before(string, elsewhere) || !before(string, elsewhere + size);
   };
   uint64_t total = 0;
-  for (const FileStoreLine &line : lines) {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const FileStoreLine line = lines.line(i);
     if (storedHere(line.string)) total += line.length + 1;
   }
   if (total == 0) {
@@ -129,12 +208,13 @@ void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t 
   block.size = total;
   block.units = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(block.size));
   uint64_t used = 0;
-  for (FileStoreLine &line : lines) {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const FileStoreLine line = lines.line(i);
     if (!storedHere(line.string)) continue;
     char16_t *at = block.units.get() + used;
     copyUnits(at, line.view());
     at[line.length] = 0;
-    line.string = at;
+    lines.set(i, at, line.length);
     used += line.length + 1;
   }
   blocks_.clear();

@@ -3,8 +3,11 @@
 //
 // - FileStoreLine: one line, a pointer to its first unit and its length; string[length] is always 0, so the text
 //   of a line can be handed out as a terminated string.
-// - FileStoreLines: the table of lines, one FileStoreLine per line. Callers read it (inarray, operator[]); only
-//   FileStore changes it.
+// - FileStoreLines: the table of lines. Callers read it (inarray, operator[], line); only FileStore changes it. A
+//   document has one entry per line, so an entry takes 8 bytes: a line that lies in the store's loaded text (the
+//   table's base) is kept as its 32-bit offset there and its 32-bit length; any other line (one stored in the
+//   buffer, or beyond what 32 bits reach) as the number of a FileStoreLine in a side table. Reading gives a
+//   FileStoreLine by value: it stays valid, as the line it names, until the line is changed or the table cleared.
 // - FileStoreBuffer: an append-only text of its own for the lines that did not come from a load (added, edited,
 //   copied). It grows by blocks that never move, so a line stored in it keeps its place until the buffer is
 //   emptied or compacted. What a line leaves behind when it is edited or removed is counted as waste; compact()
@@ -30,23 +33,71 @@ struct FileStoreLine {
 
 class FileStoreLines {
 public:
+  // A line read from the table: a FileStoreLine held by value that reads as a pointer to one (lines[i]->view(),
+  // *lines[i]), so that it lasts for the expression that reads it; a caller that keeps a line keeps *lines[i].
+  class Line {
+  public:
+    const FileStoreLine *operator->() const { return &line_; }
+    FileStoreLine operator*() const { return line_; }
+    explicit operator bool() const { return true; } // a line of the table is never missing
+
+  private:
+    friend class FileStoreLines;
+    explicit Line(FileStoreLine line) : line_(line) {}
+    FileStoreLine line_;
+  };
+
   uint64_t inarray = 0;   // the number of lines
   uint64_t allocated = 0; // the number of lines the table has room for
 
-  // The line at index (unchecked: index must be below inarray); never null.
-  const FileStoreLine *operator[](uint64_t index) const { return &entries_[static_cast<size_t>(index)]; }
+  // The line at index (unchecked: index must be below inarray).
+  Line operator[](uint64_t index) const { return Line(line(index)); }
+  FileStoreLine line(uint64_t index) const {
+    const Entry entry = entries_[static_cast<size_t>(index)];
+    if (entry.length != farLength) return FileStoreLine{base_ + entry.start, entry.length};
+    return far_[entry.start];
+  }
   // The number of lines (as the pointer arrays name it).
   uint64_t extent() const { return inarray; }
+  // The bytes the table holds.
+  uint64_t bytesHeld() const {
+    return entries_.capacity() * sizeof(Entry) + far_.capacity() * sizeof(FileStoreLine);
+  }
 
 private:
   friend class FileStore;
+  friend class FileStoreBuffer;
 
-  FileStoreLine &at(uint64_t index) { return entries_[static_cast<size_t>(index)]; }
+  // A line: its offset from base_ and its length, or (length farLength) the number of its entry in far_.
+  struct Entry {
+    uint32_t start;
+    uint32_t length;
+  };
+  static constexpr uint32_t farLength = UINT32_MAX;
+
+  // The text that lines are kept in by offset (units, its terminator included); null: none. Lines already in the
+  // table are not moved by a new base: setBase is for an empty table, moveBase for the base moving, dropBase for a
+  // base that is about to go.
+  void setBase(char16_t *base, uint64_t units) {
+    base_ = base;
+    baseUnits_ = units;
+  }
+  // The text at from, when it is the base, moved to to (the same units): every line that lay in it follows it.
+  void moveBase(char16_t *from, char16_t *to);
+  // No base from now on: every line kept by offset is kept by its own entry instead.
+  void dropBase();
+  // The entry of a line.
+  Entry entryOf(char16_t *string, uint64_t length);
+  // The line at index becomes that text.
+  void set(uint64_t index, char16_t *string, uint64_t length);
+  void set(uint64_t index, const FileStoreLine &line) { set(index, line.string, line.length); }
   void reserve(uint64_t n);
   void push(char16_t *string, uint64_t length);
   void insert(uint64_t index, char16_t *string, uint64_t length);
   // The lines at the indexes of order (each at most once) become the lines, in that order.
   void keep(const std::vector<uint64_t> &order);
+  // Takes other's lines (and its base), leaving it empty.
+  void takeFrom(FileStoreLines &other);
   void clear();
   void shrink();
   void sync() {
@@ -54,7 +105,10 @@ private:
     allocated = entries_.capacity();
   }
 
-  std::vector<FileStoreLine> entries_;
+  char16_t *base_ = nullptr;
+  uint64_t baseUnits_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<FileStoreLine> far_; // the lines not kept by offset; an entry no line names any more is left unused
 };
 
 class FileStoreBuffer {
@@ -78,7 +132,7 @@ public:
   bool wasteful() const;
   // Copies the lines that are stored here into one new block and frees the old blocks. Every line lies either here
   // or in the size units at elsewhere (null: nowhere else); those are left alone.
-  void compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size);
+  void compact(FileStoreLines &lines, const char16_t *elsewhere, uint64_t size);
   // Frees every block.
   void clear();
   // The bytes held by the blocks.

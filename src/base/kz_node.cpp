@@ -1152,8 +1152,7 @@ bool NodeTextLinesData::isLastLineOpen() const { return store ? store->isLastLin
 bool NodeTextLinesData::nextLine(LineWalk &walk, std::u16string_view &line) const {
   if (store) {
     if (walk.index >= store->lines.inarray) return false;
-    const FileStoreLine *at = store->lines[walk.index++];
-    line = at ? at->view() : std::u16string_view();
+    line = store->lines.line(walk.index++).view();
     return true;
   }
   const std::u16string_view joined = blankLines.view();

@@ -19,7 +19,8 @@
 // subtree. The parent link is a back link (NodeLink) that does not own. A child's index in its parent is kept up to
 // date by append and removeChild; when it is -1 the operations that need it search the parent's list and store what
 // they find. Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
-// (base/block_pool.h); their kind data and the slots of longer child lists are blocks of the pool. A node made
+// (base/block_pool.h); an element made from its name alone is the first cell of a pair, its data in the second (see
+// NodeNameElement); other kind data and the slots of longer child lists are blocks of the pool. A node made
 // otherwise (on the stack, as a member, a derived class) is named, once it is a parent, by an entry of a table of
 // such parents; children are always made by new.
 //
