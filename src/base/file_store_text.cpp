@@ -22,14 +22,18 @@ void copyUnits(char16_t *to, std::u16string_view from) {
 // FileStoreLines
 
 FileStoreLines::Entry FileStoreLines::entryOf(char16_t *string, uint64_t length) {
-  const std::less<const char16_t *> before;
-  if (base_ && !before(string, base_) && before(string, base_ + baseUnits_)) {
-    const auto offset = static_cast<uint64_t>(string - base_);
-    if (offset <= UINT32_MAX && length < farLength) return Entry{static_cast<uint32_t>(offset), static_cast<uint32_t>(length)};
+  const auto at = reinterpret_cast<uintptr_t>(string);
+  if (string && length < farLength) {
+    if (!anchor_) anchor_ = at;
+    // (Unsigned difference read as signed: exact for any two addresses of the process.)
+    const auto bytes = static_cast<intptr_t>(at - anchor_);
+    const intptr_t units = bytes / static_cast<intptr_t>(sizeof(char16_t));
+    if (bytes % static_cast<intptr_t>(sizeof(char16_t)) == 0 && units >= INT32_MIN && units <= INT32_MAX)
+      return Entry{static_cast<int32_t>(units), static_cast<uint32_t>(length)};
   }
-  if (far_.size() >= farLength) throw std::length_error("FileStoreLines: too many lines outside the text");
+  if (far_.size() >= INT32_MAX) throw std::length_error("FileStoreLines: too many lines out of reach");
   far_.push_back(FileStoreLine{string, length});
-  return Entry{static_cast<uint32_t>(far_.size() - 1), farLength};
+  return Entry{static_cast<int32_t>(far_.size() - 1), farLength};
 }
 
 void FileStoreLines::set(uint64_t index, char16_t *string, uint64_t length) {
@@ -38,7 +42,7 @@ void FileStoreLines::set(uint64_t index, char16_t *string, uint64_t length) {
     // A line outside the text keeps its side entry while it stays outside.
     const Entry made = entryOf(string, length);
     if (made.length == farLength) {
-      far_[entry.start] = far_[made.start];
+      far_[static_cast<uint32_t>(entry.start)] = far_[static_cast<uint32_t>(made.start)];
       far_.pop_back();
       return;
     }
@@ -49,26 +53,26 @@ void FileStoreLines::set(uint64_t index, char16_t *string, uint64_t length) {
 }
 
 void FileStoreLines::moveBase(char16_t *from, char16_t *to) {
-  if (!base_ || from != base_ || to == base_) return;
+  const auto start = reinterpret_cast<uintptr_t>(from);
+  if (!textStart_ || start != textStart_ || to == from) return;
   // (The old place is compared, never read.)
-  const auto start = reinterpret_cast<uintptr_t>(base_);
-  const uintptr_t end = start + baseUnits_ * sizeof(char16_t);
-  for (FileStoreLine &line : far_) {
-    const auto at = reinterpret_cast<uintptr_t>(line.string);
-    if (at >= start && at < end) line.string = to + (at - start) / sizeof(char16_t);
-  }
-  base_ = to;
-}
-
-void FileStoreLines::dropBase() {
+  const uintptr_t end = start + textUnits_ * sizeof(char16_t);
+  const auto moved = [&](char16_t *string) {
+    const auto at = reinterpret_cast<uintptr_t>(string);
+    return at >= start && at < end ? to + (at - start) / sizeof(char16_t) : string;
+  };
+  for (FileStoreLine &line : far_) line.string = moved(line.string);
+  // Every line kept by distance is kept again from the new anchor: the text's lines follow the text, the others
+  // stay where they are.
+  const uintptr_t oldAnchor = anchor_;
+  anchor_ = reinterpret_cast<uintptr_t>(to);
+  textStart_ = anchor_;
   for (Entry &entry : entries_) {
     if (entry.length == farLength) continue;
-    if (far_.size() >= farLength) throw std::length_error("FileStoreLines: too many lines outside the text");
-    far_.push_back(FileStoreLine{base_ + entry.start, entry.length});
-    entry = Entry{static_cast<uint32_t>(far_.size() - 1), farLength};
+    const uintptr_t at = oldAnchor + static_cast<uintptr_t>(static_cast<intptr_t>(entry.start) *
+                                                            static_cast<intptr_t>(sizeof(char16_t)));
+    entry = entryOf(moved(reinterpret_cast<char16_t *>(at)), entry.length);
   }
-  base_ = nullptr;
-  baseUnits_ = 0;
 }
 
 void FileStoreLines::reserve(uint64_t n) {
@@ -98,8 +102,9 @@ void FileStoreLines::keep(const std::vector<uint64_t> &order) {
 void FileStoreLines::takeFrom(FileStoreLines &other) {
   entries_ = std::move(other.entries_);
   far_ = std::move(other.far_);
-  base_ = other.base_;
-  baseUnits_ = other.baseUnits_;
+  anchor_ = other.anchor_;
+  textStart_ = other.textStart_;
+  textUnits_ = other.textUnits_;
   sync();
   other.clear();
 }
@@ -107,8 +112,8 @@ void FileStoreLines::takeFrom(FileStoreLines &other) {
 void FileStoreLines::clear() {
   entries_.clear();
   far_.clear();
-  base_ = nullptr;
-  baseUnits_ = 0;
+  anchor_ = textStart_ = 0;
+  textUnits_ = 0;
   sync();
 }
 
@@ -121,8 +126,8 @@ void FileStoreLines::shrink() {
     kept.reserve(static_cast<size_t>(named));
     for (Entry &entry : entries_) {
       if (entry.length != farLength) continue;
-      kept.push_back(far_[entry.start]);
-      entry.start = static_cast<uint32_t>(kept.size() - 1);
+      kept.push_back(far_[static_cast<uint32_t>(entry.start)]);
+      entry.start = static_cast<int32_t>(kept.size() - 1);
     }
     far_.swap(kept);
   }

@@ -4,10 +4,11 @@
 // - FileStoreLine: one line, a pointer to its first unit and its length; string[length] is always 0, so the text
 //   of a line can be handed out as a terminated string.
 // - FileStoreLines: the table of lines. Callers read it (inarray, operator[], line); only FileStore changes it. A
-//   document has one entry per line, so an entry takes 8 bytes: a line that lies in the store's loaded text (the
-//   table's base) is kept as its 32-bit offset there and its 32-bit length; any other line (one stored in the
-//   buffer, or beyond what 32 bits reach) as the number of a FileStoreLine in a side table. Reading gives a
-//   FileStoreLine by value: it stays valid, as the line it names, until the line is changed or the table cleared.
+//   document has one entry per line, so an entry takes 8 bytes: a line is kept as its 32-bit length and the signed
+//   32-bit distance in units of its first unit from the table's anchor (the loaded text's start, else the first
+//   line's), which reaches the loaded text and nearly every line of the buffer; any other line (beyond that reach,
+//   or of 2^32 - 1 units and more) as the number of a FileStoreLine in a side table. Reading gives a FileStoreLine
+//   by value: it stays valid, as the line it names, until the line is changed or the table cleared.
 // - FileStoreBuffer: an append-only text of its own for the lines that did not come from a load (added, edited,
 //   copied). It grows by blocks that never move, so a line stored in it keeps its place until the buffer is
 //   emptied or compacted. What a line leaves behind when it is edited or removed is counted as waste; compact()
@@ -54,8 +55,8 @@ public:
   Line operator[](uint64_t index) const { return Line(line(index)); }
   FileStoreLine line(uint64_t index) const {
     const Entry entry = entries_[static_cast<size_t>(index)];
-    if (entry.length != farLength) return FileStoreLine{base_ + entry.start, entry.length};
-    return far_[entry.start];
+    if (entry.length != farLength) return FileStoreLine{unitsAt(entry.start), entry.length};
+    return far_[static_cast<uint32_t>(entry.start)];
   }
   // The number of lines (as the pointer arrays name it).
   uint64_t extent() const { return inarray; }
@@ -68,24 +69,31 @@ private:
   friend class FileStore;
   friend class FileStoreBuffer;
 
-  // A line: its offset from base_ and its length, or (length farLength) the number of its entry in far_.
+  // A line: its distance in units from anchor_ and its length, or (length farLength) the number of its entry in far_.
   struct Entry {
-    uint32_t start;
+    int32_t start;
     uint32_t length;
   };
   static constexpr uint32_t farLength = UINT32_MAX;
 
-  // The text that lines are kept in by offset (units, its terminator included); null: none. Lines already in the
-  // table are not moved by a new base: setBase is for an empty table, moveBase for the base moving, dropBase for a
-  // base that is about to go.
-  void setBase(char16_t *base, uint64_t units) {
-    base_ = base;
-    baseUnits_ = units;
+  // The units at that distance from the anchor. (Computed on addresses: the anchor need not be a live unit.)
+  char16_t *unitsAt(int32_t start) const {
+    return reinterpret_cast<char16_t *>(anchor_ + static_cast<uintptr_t>(static_cast<intptr_t>(start) *
+                                                                         static_cast<intptr_t>(sizeof(char16_t))));
   }
-  // The text at from, when it is the base, moved to to (the same units): every line that lay in it follows it.
+  // The loaded text that the lines to come lie in (units, its terminator included), for an empty table: it becomes
+  // the anchor. moveBase follows the text when it moves; dropBase forgets it (it is about to go: the lines are
+  // elsewhere by then).
+  void setBase(char16_t *base, uint64_t units) {
+    anchor_ = textStart_ = reinterpret_cast<uintptr_t>(base);
+    textUnits_ = units;
+  }
+  // The text at from, when it is the loaded text, moved to to (the same units): every line that lay in it follows it.
   void moveBase(char16_t *from, char16_t *to);
-  // No base from now on: every line kept by offset is kept by its own entry instead.
-  void dropBase();
+  void dropBase() {
+    textStart_ = 0;
+    textUnits_ = 0;
+  }
   // The entry of a line.
   Entry entryOf(char16_t *string, uint64_t length);
   // The line at index becomes that text.
@@ -105,8 +113,9 @@ private:
     allocated = entries_.capacity();
   }
 
-  char16_t *base_ = nullptr;
-  uint64_t baseUnits_ = 0;
+  uintptr_t anchor_ = 0;    // the address distances count from; 0 until the first line or a loaded text
+  uintptr_t textStart_ = 0; // the loaded text (0: none) and its units
+  uint64_t textUnits_ = 0;
   std::vector<Entry> entries_;
   std::vector<FileStoreLine> far_; // the lines not kept by offset; an entry no line names any more is left unused
 };

@@ -244,6 +244,23 @@ TEST(FileStoreText, LoadedLinesTakeEightBytesAndEditsBesideThem) {
   EXPECT_EQ(linesOf(store), model);
   store.shrinkToFit();
   EXPECT_EQ(linesOf(store), model);
+
+  // Lines added one by one (kept in the buffer, by distance where the allocator puts its blocks within reach, else
+  // beside the table) read back the same, also after the buffer is compacted into one block.
+  FileStore added;
+  Lines addedModel;
+  for (int i = 0; i < 5000; ++i) {
+    addedModel.push_back(u"added line " + u16::fromUtf8(std::to_string(i)));
+    added.addLineText(StrStore(addedModel.back().c_str()), 0);
+  }
+  EXPECT_EQ(linesOf(added), addedModel);
+  for (size_t i = 0; i < addedModel.size(); i += 2) {
+    addedModel[i] += u", edited to a longer line";
+    ASSERT_TRUE(added.setLine(StrStore(addedModel[i].c_str()), i));
+  }
+  EXPECT_EQ(linesOf(added), addedModel);
+  added.shrinkToFit();
+  EXPECT_EQ(linesOf(added), addedModel);
 }
 
 TEST(FileStoreText, ManyEditsOfOneLineDoNotPileUp) {
