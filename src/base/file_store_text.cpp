@@ -21,35 +21,25 @@ void copyUnits(char16_t *to, std::u16string_view from) {
 // ---------------------------------------------------------------------------------------------------------------
 // FileStoreLines
 
-FileStoreLines::Entry FileStoreLines::entryOf(char16_t *string, uint64_t length) {
-  const auto at = reinterpret_cast<uintptr_t>(string);
-  if (string && length < farLength) {
-    if (!anchor_) anchor_ = at;
-    // (Unsigned difference read as signed: exact for any two addresses of the process.)
-    const auto bytes = static_cast<intptr_t>(at - anchor_);
-    const intptr_t units = bytes / static_cast<intptr_t>(sizeof(char16_t));
-    if (bytes % static_cast<intptr_t>(sizeof(char16_t)) == 0 && units >= INT32_MIN && units <= INT32_MAX)
-      return Entry{static_cast<int32_t>(units), static_cast<uint32_t>(length)};
+FileStoreLines::Entry FileStoreLines::entryOutOfReach(char16_t *string, uint64_t length) {
+  if (!anchor_ && string && length < farLength) {
+    anchor_ = reinterpret_cast<uintptr_t>(string);
+    return Entry{0, static_cast<uint32_t>(length)};
   }
   if (far_.size() >= INT32_MAX) throw std::length_error("FileStoreLines: too many lines out of reach");
   far_.push_back(FileStoreLine{string, length});
   return Entry{static_cast<int32_t>(far_.size() - 1), farLength};
 }
 
-void FileStoreLines::set(uint64_t index, char16_t *string, uint64_t length) {
-  Entry &entry = entries_[static_cast<size_t>(index)];
-  if (entry.length == farLength) {
-    // A line outside the text keeps its side entry while it stays outside.
-    const Entry made = entryOf(string, length);
-    if (made.length == farLength) {
-      far_[static_cast<uint32_t>(entry.start)] = far_[static_cast<uint32_t>(made.start)];
-      far_.pop_back();
-      return;
-    }
-    entry = made;
+void FileStoreLines::setBeside(Entry &entry, char16_t *string, uint64_t length) {
+  // A line beside the table keeps its side entry while it stays out of reach.
+  const Entry made = entryOf(string, length);
+  if (made.length == farLength) {
+    far_[static_cast<uint32_t>(entry.start)] = far_[static_cast<uint32_t>(made.start)];
+    far_.pop_back();
     return;
   }
-  entry = entryOf(string, length);
+  entry = made;
 }
 
 void FileStoreLines::moveBase(char16_t *from, char16_t *to) {
@@ -77,11 +67,6 @@ void FileStoreLines::moveBase(char16_t *from, char16_t *to) {
 
 void FileStoreLines::reserve(uint64_t n) {
   entries_.reserve(static_cast<size_t>(n));
-  sync();
-}
-
-void FileStoreLines::push(char16_t *string, uint64_t length) {
-  entries_.push_back(entryOf(string, length));
   sync();
 }
 

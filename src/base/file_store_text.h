@@ -94,13 +94,37 @@ private:
     textStart_ = 0;
     textUnits_ = 0;
   }
-  // The entry of a line.
-  Entry entryOf(char16_t *string, uint64_t length);
-  // The line at index becomes that text.
-  void set(uint64_t index, char16_t *string, uint64_t length);
+  // The entry of a line: by its distance when it is within reach (the common case, inline), else beside the table.
+  Entry entryOf(char16_t *string, uint64_t length) {
+    const auto at = reinterpret_cast<uintptr_t>(string);
+    if (anchor_ && length < farLength) {
+      // (Unsigned difference read as signed: exact for any two addresses of the process.)
+      const auto bytes = static_cast<intptr_t>(at - anchor_);
+      constexpr auto reach = static_cast<intptr_t>(sizeof(char16_t));
+      if (bytes % reach == 0 && bytes >= intptr_t{INT32_MIN} * reach && bytes <= intptr_t{INT32_MAX} * reach)
+        return Entry{static_cast<int32_t>(bytes / reach), static_cast<uint32_t>(length)};
+    }
+    return entryOutOfReach(string, length);
+  }
+  // The entry of a line that entryOf does not keep by distance (the first line of a table without an anchor is).
+  Entry entryOutOfReach(char16_t *string, uint64_t length);
+  // The line at index becomes that text (inline while it is kept by distance).
+  void set(uint64_t index, char16_t *string, uint64_t length) {
+    Entry &entry = entries_[static_cast<size_t>(index)];
+    if (entry.length != farLength) {
+      entry = entryOf(string, length);
+      return;
+    }
+    setBeside(entry, string, length);
+  }
+  // set for a line kept beside the table.
+  void setBeside(Entry &entry, char16_t *string, uint64_t length);
   void set(uint64_t index, const FileStoreLine &line) { set(index, line.string, line.length); }
   void reserve(uint64_t n);
-  void push(char16_t *string, uint64_t length);
+  void push(char16_t *string, uint64_t length) {
+    entries_.push_back(entryOf(string, length));
+    sync();
+  }
   void insert(uint64_t index, char16_t *string, uint64_t length);
   // The lines at the indexes of order (each at most once) become the lines, in that order.
   void keep(const std::vector<uint64_t> &order);
