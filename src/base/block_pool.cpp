@@ -45,16 +45,24 @@ void unpoison(void *block, size_t size) {
 constexpr size_t granule = 8;
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0, "slabs are aligned to 16 bytes");
 constexpr size_t sizeClassCount = maxBlockSize / granule;
-// The class of cells comes after the size classes.
+// The classes of cells and of cell pairs come after the size classes.
 constexpr size_t cellClass = sizeClassCount;
-constexpr size_t classCount = sizeClassCount + 1;
+constexpr size_t pairClass = sizeClassCount + 1;
+constexpr size_t classCount = sizeClassCount + 2;
+// Where a slab of cells keeps its kind, after its number: nonzero for a slab of pairs.
+constexpr size_t pairSlabMark = sizeof(uint32_t);
+static_assert(pairSlabMark < cellSlabHeader);
+static_assert(cellsPerSlab % 2 == 0, "a slab of pairs holds whole pairs");
 constexpr size_t slabBytes = 64 * 1024;
 // A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
 constexpr size_t threadLimit = 8192;
 
 // The class of a request of size bytes, and the size of the blocks of a class.
 size_t classOf(size_t size) { return (size - 1) / granule; }
-size_t blockSizeOf(size_t index) { return index == cellClass ? cellSize : (index + 1) * granule; }
+size_t blockSizeOf(size_t index) {
+  if (index == cellClass) return cellSize;
+  return index == pairClass ? cellPairSize : (index + 1) * granule;
+}
 
 struct FreeBlock {
   FreeBlock *next;
@@ -103,8 +111,13 @@ struct Shared {
   BlockList lists[classCount];
   std::vector<void *> slabs;
   uint32_t cellSlabCount = 1; // slab numbers in use (0 is never made)
-  char *cellsUnused = nullptr; // the part of the newest slab of cells that no list has taken yet
-  char *cellsEnd = nullptr;
+  // The part of the newest slab of cells, and of pairs, that no list has taken yet.
+  struct Unused {
+    char *next = nullptr;
+    char *end = nullptr;
+  };
+  Unused cells;
+  Unused pairs;
 };
 
 Shared &shared() {
@@ -116,25 +129,29 @@ Shared &shared() {
 // a process that makes few nodes does not write to a whole slab.
 constexpr size_t cellBatch = 512;
 
-// Puts cells that no list has taken yet on list (the pool's lock held), from a new slab when the newest is used up.
-void takeNewCells(Shared &pool, BlockList &list) {
-  if (pool.cellsUnused == pool.cellsEnd) {
+// Puts cells (or pairs) that no list has taken yet on list (the pool's lock held), from a new slab when the newest is
+// used up.
+void takeNewCells(Shared &pool, BlockList &list, bool pairs) {
+  Shared::Unused &unused = pairs ? pool.pairs : pool.cells;
+  const size_t size = pairs ? cellPairSize : cellSize;
+  if (unused.next == unused.end) {
     if (pool.cellSlabCount == cellSlabLimit) throw std::bad_alloc();
     char *slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
     const uint32_t number = pool.cellSlabCount++;
     std::memcpy(slab, &number, sizeof number);
+    slab[pairSlabMark] = pairs ? 1 : 0;
     detail::cellSlabs[number] = reinterpret_cast<uintptr_t>(slab + cellSlabHeader);
     pool.slabs.push_back(slab);
-    pool.cellsUnused = slab + cellSlabHeader;
-    pool.cellsEnd = pool.cellsUnused + size_t{cellsPerSlab} * cellSize;
+    unused.next = slab + cellSlabHeader;
+    unused.end = unused.next + size_t{cellsPerSlab} * cellSize;
   }
-  const size_t count = std::min<size_t>(cellBatch, (pool.cellsEnd - pool.cellsUnused) / cellSize);
+  const size_t count = std::min<size_t>(cellBatch, (unused.end - unused.next) / size);
   for (size_t i = count; i > 0; --i) {
-    char *cell = pool.cellsUnused + (i - 1) * cellSize;
+    char *cell = unused.next + (i - 1) * size;
     list.push(reinterpret_cast<FreeBlock *>(cell));
-    poisonFree(cell, cellSize);
+    poisonFree(cell, size);
   }
-  pool.cellsUnused += count * cellSize;
+  unused.next += count * size;
 }
 
 // Fills list with free blocks of class index: the shared list's blocks when it has some, else a new slab's.
@@ -145,8 +162,8 @@ void refill(size_t index, BlockList &list) {
     list.take(pool.lists[index]);
     return;
   }
-  if (index == cellClass) {
-    takeNewCells(pool, list);
+  if (index == cellClass || index == pairClass) {
+    takeNewCells(pool, list, index == pairClass);
     return;
   }
   // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
@@ -248,8 +265,12 @@ void release(void *block, size_t size) noexcept {
 
 void *allocateCell() { return take(cellClass); }
 
+void *allocateCellPair() { return take(pairClass); }
+
 void releaseCell(void *cell) noexcept {
-  if (cell) give(cell, cellClass);
+  if (!cell) return;
+  const uintptr_t slab = reinterpret_cast<uintptr_t>(cell) & ~(uintptr_t{cellSlabBytes} - 1);
+  give(cell, reinterpret_cast<const char *>(slab)[pairSlabMark] ? pairClass : cellClass);
 }
 
 } // namespace blockpool

@@ -26,7 +26,7 @@ void release(void *block, size_t size) noexcept;
 // Cells: blocks of exactly cellSize bytes, each named by a 32-bit link, for the objects a tree links to by number
 // (its nodes, the headers of their child lists). A cell lies in a slab of cellSlabBytes, aligned to its size, whose
 // first cellSlabHeader bytes hold the slab's number; the cells follow. The link of a cell is its slab's number above
-// cellSlotBits bits and its place in the slab below; slab 0 is never made, so link 0 names no cell and cellAt(0) is
+// cellSlotBits bits and its place in the slab below (a slab's header also tells whether it holds pairs); slab 0 is never made, so link 0 names no cell and cellAt(0) is
 // null. Links stay below 2^31: the top bit is left to the users of links. Cells are taken and given back as the
 // blocks above (per-thread lists, surplus to a shared list, poisoned while free under the address sanitizer).
 inline constexpr size_t cellSize = 24;
@@ -39,7 +39,12 @@ static_assert(cellsPerSlab <= (uint32_t{1} << cellSlotBits), "a slab's places fi
 
 // A free cell (throws std::bad_alloc when every slab number is taken).
 void *allocateCell();
-// Gives back a cell that allocateCell made (on any thread).
+// Two adjacent free cells as one block of cellPairSize bytes, for an object that lives in a cell and keeps more data
+// right after it: the first cell's link names the pair (the second's is never used). Pairs lie in slabs of their own,
+// so that giving back tells a pair from a single cell by its slab.
+inline constexpr size_t cellPairSize = 2 * cellSize;
+void *allocateCellPair();
+// Gives back a cell that allocateCell made, or a pair that allocateCellPair made (on any thread).
 void releaseCell(void *cell) noexcept;
 
 namespace detail {

@@ -159,22 +159,21 @@ void FileStore::releaseLine(const FileStoreLine &line) {
 }
 
 void FileStore::replaceLineUnits(uint64_t index, std::u16string_view units) {
-  FileStoreLine &line = lines.at(index);
+  const FileStoreLine line = lines.line(index);
   if (!isInText(line) && units.size() <= line.length) {
     if (!units.empty()) std::memmove(line.string, units.data(), units.size() * sizeof(char16_t));
     line.string[units.size()] = 0;
-    line.length = units.size();
+    lines.set(index, line.string, units.size());
     return;
   }
   char16_t *stored = buffer_.store(units);
   releaseLine(line);
-  line.string = stored;
-  line.length = units.size();
+  lines.set(index, stored, units.size());
 }
 
 void FileStore::compactIfWasteful() {
   if (!buffer_.wasteful()) return;
-  buffer_.compact(lines.entries_, text.string, text.string ? text.length + 1 : 0);
+  buffer_.compact(lines, text.string, text.string ? text.length + 1 : 0);
   currentText = nullptr; // it may have been a moved line's text
 }
 
@@ -225,9 +224,7 @@ void FileStore::moveFrom(FileStore &other) {
   if (&other == this) return;
   clear(0);
   // The lines are views into other's text and buffer, whose blocks move over with them and stay where they are.
-  lines.entries_ = std::move(other.lines.entries_);
-  lines.sync();
-  other.lines.clear();
+  lines.takeFrom(other.lines);
   buffer_ = std::move(other.buffer_);
   other.buffer_.clear();
   lineLocations = std::move(other.lineLocations);
@@ -294,12 +291,14 @@ void FileStore::addLine(StrStore **holder, uint32_t flags) {
     }
 
     if (continues) {
-      FileStoreLine &last = lines.at(lines.inarray - 1);
+      const uint64_t lastIndex = lines.inarray - 1;
+      FileStoreLine last = lines.line(lastIndex);
       const bool stored = !isInText(last);
       if ((flags & addJoinWithSpace) && !piece.empty() && last.length > 0 && last.string[last.length - 1] != u' ') {
         buffer_.extend(last, u" ", stored);
       }
       buffer_.extend(last, piece, !isInText(last));
+      lines.set(lastIndex, last);
       currentText = nullptr; // the open line may have moved
     } else {
       appendLineUnits(piece);
@@ -636,6 +635,7 @@ void FileStore::splitIntoLines() {
   char16_t *s = text.string;
   const uint64_t n = text.length;
   if (n == 0) return;
+  lines.setBase(s, n + 1);
   lines.reserve(countLines(s, n));
   uint64_t pos = 0;
   while (pos < n) {
@@ -675,9 +675,10 @@ void FileStore::splitIntoLines() {
 void FileStore::detachLinesFromText() {
   if (!textSplit_) return;
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    FileStoreLine &line = lines.at(i);
-    if (isInText(line)) line.string = buffer_.store(line.view());
+    const FileStoreLine line = lines.line(i);
+    if (isInText(line)) lines.set(i, buffer_.store(line.view()), line.length);
   }
+  lines.dropBase(); // the text may now be freed or loaded anew
   currentText = nullptr;
   restoreBreaks();
 }
@@ -931,12 +932,12 @@ bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *character
     return false;
   }
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    const FileStoreLine *line = lines[i];
-    const uint64_t length = line->length;
+    const FileStoreLine line = lines.line(i);
+    const uint64_t length = line.length;
     bool ok = length <= UINT32_MAX;
     if (ok) {
       writeU32(word, static_cast<uint32_t>(length));
-      ok = std::fwrite(word, 1, 4, file) == 4 && writeUnits16(file, line->c_str(), length, false);
+      ok = std::fwrite(word, 1, 4, file) == 4 && writeUnits16(file, line.c_str(), length, false);
     }
     if (!ok) {
       if (errorsOut) {
@@ -945,7 +946,7 @@ bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *character
         message.appendChar(u',');
         message.appendUInt64(length);
         message.appendText(u"): \"");
-        message.appendChars(line->c_str(), static_cast<size_t>(length));
+        message.appendChars(line.c_str(), static_cast<size_t>(length));
         message.appendChar(u'"');
         errorsOut->setError(baseid::listSaveLineFailed, message);
       }

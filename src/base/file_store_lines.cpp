@@ -162,7 +162,7 @@ uint64_t FileStore::getCharacterCount(uint32_t flags) const {
 }
 
 uint64_t FileStore::getMemoryUsage() const {
-  return sizeof(FileStore) + lines.allocated * sizeof(FileStoreLine) + buffer_.bytesHeld() +
+  return sizeof(FileStore) + lines.bytesHeld() + buffer_.bytesHeld() +
          text.capacity * sizeof(char16_t);
 }
 
@@ -288,8 +288,8 @@ void FileStore::decodeLineEntities() {
 
 void FileStore::recountLengths() {
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    FileStoreLine &line = lines.at(i);
-    line.length = u16::length(line.string);
+    const FileStoreLine line = lines.line(i);
+    lines.set(i, line.string, u16::length(line.string));
   }
 }
 
@@ -653,15 +653,11 @@ bool FileStore::isLastLineOpen() const { return state.count > 2 && state[2] == 1
 
 void FileStore::shrinkToFit() {
   if (fileName) fileName->shrinkToFit();
-  buffer_.compact(lines.entries_, text.string, text.string ? text.length + 1 : 0);
+  buffer_.compact(lines, text.string, text.string ? text.length + 1 : 0);
   lines.shrink();
-  // The text block may move: the lines that live in it follow it by their offsets.
-  const char16_t *before = text.string;
-  std::vector<std::pair<uint64_t, uint64_t>> inText; // (line index, offset in text)
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (isInText(*lines[i])) inText.emplace_back(i, static_cast<uint64_t>(lines[i]->string - before));
-  }
+  // The text block may move: the lines that live in it follow it (those kept by offset need nothing).
+  char16_t *before = text.string;
   text.shrinkToFit();
-  for (const auto &[index, offset] : inText) lines.at(index).string = text.string + offset;
+  lines.moveBase(before, text.string);
   currentText = nullptr;
 }

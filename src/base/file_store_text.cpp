@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -20,36 +21,103 @@ void copyUnits(char16_t *to, std::u16string_view from) {
 // ---------------------------------------------------------------------------------------------------------------
 // FileStoreLines
 
+FileStoreLines::Entry FileStoreLines::entryOutOfReach(char16_t *string, uint64_t length) {
+  if (!anchor_ && string && length < farLength) {
+    anchor_ = reinterpret_cast<uintptr_t>(string);
+    return Entry{0, static_cast<uint32_t>(length)};
+  }
+  if (far_.size() >= INT32_MAX) throw std::length_error("FileStoreLines: too many lines out of reach");
+  far_.push_back(FileStoreLine{string, length});
+  return Entry{static_cast<int32_t>(far_.size() - 1), farLength};
+}
+
+void FileStoreLines::setBeside(Entry &entry, char16_t *string, uint64_t length) {
+  // A line beside the table keeps its side entry while it stays out of reach.
+  const Entry made = entryOf(string, length);
+  if (made.length == farLength) {
+    far_[static_cast<uint32_t>(entry.start)] = far_[static_cast<uint32_t>(made.start)];
+    far_.pop_back();
+    return;
+  }
+  entry = made;
+}
+
+void FileStoreLines::moveBase(char16_t *from, char16_t *to) {
+  const auto start = reinterpret_cast<uintptr_t>(from);
+  if (!textStart_ || start != textStart_ || to == from) return;
+  // (The old place is compared, never read.)
+  const uintptr_t end = start + textUnits_ * sizeof(char16_t);
+  const auto moved = [&](char16_t *string) {
+    const auto at = reinterpret_cast<uintptr_t>(string);
+    return at >= start && at < end ? to + (at - start) / sizeof(char16_t) : string;
+  };
+  for (FileStoreLine &line : far_) line.string = moved(line.string);
+  // Every line kept by distance is kept again from the new anchor: the text's lines follow the text, the others
+  // stay where they are.
+  const uintptr_t oldAnchor = anchor_;
+  anchor_ = reinterpret_cast<uintptr_t>(to);
+  textStart_ = anchor_;
+  for (Entry &entry : entries_) {
+    if (entry.length == farLength) continue;
+    const uintptr_t at = oldAnchor + static_cast<uintptr_t>(static_cast<intptr_t>(entry.start) *
+                                                            static_cast<intptr_t>(sizeof(char16_t)));
+    entry = entryOf(moved(reinterpret_cast<char16_t *>(at)), entry.length);
+  }
+}
+
 void FileStoreLines::reserve(uint64_t n) {
   entries_.reserve(static_cast<size_t>(n));
   sync();
 }
 
-void FileStoreLines::push(char16_t *string, uint64_t length) {
-  entries_.push_back(FileStoreLine{string, length});
-  sync();
-}
-
 void FileStoreLines::insert(uint64_t index, char16_t *string, uint64_t length) {
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), FileStoreLine{string, length});
+  const Entry entry = entryOf(string, length);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), entry);
   sync();
 }
 
 void FileStoreLines::keep(const std::vector<uint64_t> &order) {
-  std::vector<FileStoreLine> kept;
+  std::vector<Entry> kept;
   kept.reserve(order.size());
   for (uint64_t index : order) kept.push_back(entries_[static_cast<size_t>(index)]);
   entries_.swap(kept);
   sync();
 }
 
+void FileStoreLines::takeFrom(FileStoreLines &other) {
+  entries_ = std::move(other.entries_);
+  far_ = std::move(other.far_);
+  anchor_ = other.anchor_;
+  textStart_ = other.textStart_;
+  textUnits_ = other.textUnits_;
+  sync();
+  other.clear();
+}
+
 void FileStoreLines::clear() {
   entries_.clear();
+  far_.clear();
+  anchor_ = textStart_ = 0;
+  textUnits_ = 0;
   sync();
 }
 
 void FileStoreLines::shrink() {
+  // The side entries that no line names any more go.
+  uint64_t named = 0;
+  for (const Entry &entry : entries_) named += entry.length == farLength;
+  if (named < far_.size()) {
+    std::vector<FileStoreLine> kept;
+    kept.reserve(static_cast<size_t>(named));
+    for (Entry &entry : entries_) {
+      if (entry.length != farLength) continue;
+      kept.push_back(far_[static_cast<uint32_t>(entry.start)]);
+      entry.start = static_cast<int32_t>(kept.size() - 1);
+    }
+    far_.swap(kept);
+  }
   entries_.shrink_to_fit();
+  far_.shrink_to_fit();
   sync();
 }
 
@@ -112,13 +180,14 @@ void FileStoreBuffer::release(const FileStoreLine &line) {
 
 bool FileStoreBuffer::wasteful() const { return waste_ >= kWasteWorthCompacting && waste_ > live_; }
 
-void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size) {
+void FileStoreBuffer::compact(FileStoreLines &lines, const char16_t *elsewhere, uint64_t size) {
   const auto storedHere = [elsewhere, size](const char16_t *string) {
     const std::less<const char16_t *> before;
     return !elsewhere || before(string, elsewhere) || !before(string, elsewhere + size);
   };
   uint64_t total = 0;
-  for (const FileStoreLine &line : lines) {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const FileStoreLine line = lines.line(i);
     if (storedHere(line.string)) total += line.length + 1;
   }
   if (total == 0) {
@@ -129,12 +198,13 @@ void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t 
   block.size = total;
   block.units = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(block.size));
   uint64_t used = 0;
-  for (FileStoreLine &line : lines) {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const FileStoreLine line = lines.line(i);
     if (!storedHere(line.string)) continue;
     char16_t *at = block.units.get() + used;
     copyUnits(at, line.view());
     at[line.length] = 0;
-    line.string = at;
+    lines.set(i, at, line.length);
     used += line.length + 1;
   }
   blocks_.clear();

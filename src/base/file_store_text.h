@@ -3,8 +3,12 @@
 //
 // - FileStoreLine: one line, a pointer to its first unit and its length; string[length] is always 0, so the text
 //   of a line can be handed out as a terminated string.
-// - FileStoreLines: the table of lines, one FileStoreLine per line. Callers read it (inarray, operator[]); only
-//   FileStore changes it.
+// - FileStoreLines: the table of lines. Callers read it (inarray, operator[], line); only FileStore changes it. A
+//   document has one entry per line, so an entry takes 8 bytes: a line is kept as its 32-bit length and the signed
+//   32-bit distance in units of its first unit from the table's anchor (the loaded text's start, else the first
+//   line's), which reaches the loaded text and nearly every line of the buffer; any other line (beyond that reach,
+//   or of 2^32 - 1 units and more) as the number of a FileStoreLine in a side table. Reading gives a FileStoreLine
+//   by value: it stays valid, as the line it names, until the line is changed or the table cleared.
 // - FileStoreBuffer: an append-only text of its own for the lines that did not come from a load (added, edited,
 //   copied). It grows by blocks that never move, so a line stored in it keeps its place until the buffer is
 //   emptied or compacted. What a line leaves behind when it is edited or removed is counted as waste; compact()
@@ -30,23 +34,102 @@ struct FileStoreLine {
 
 class FileStoreLines {
 public:
+  // A line read from the table: a FileStoreLine held by value that reads as a pointer to one (lines[i]->view(),
+  // *lines[i]), so that it lasts for the expression that reads it; a caller that keeps a line keeps *lines[i].
+  class Line {
+  public:
+    const FileStoreLine *operator->() const { return &line_; }
+    FileStoreLine operator*() const { return line_; }
+    explicit operator bool() const { return true; } // a line of the table is never missing
+
+  private:
+    friend class FileStoreLines;
+    explicit Line(FileStoreLine line) : line_(line) {}
+    FileStoreLine line_;
+  };
+
   uint64_t inarray = 0;   // the number of lines
   uint64_t allocated = 0; // the number of lines the table has room for
 
-  // The line at index (unchecked: index must be below inarray); never null.
-  const FileStoreLine *operator[](uint64_t index) const { return &entries_[static_cast<size_t>(index)]; }
+  // The line at index (unchecked: index must be below inarray).
+  Line operator[](uint64_t index) const { return Line(line(index)); }
+  FileStoreLine line(uint64_t index) const {
+    const Entry entry = entries_[static_cast<size_t>(index)];
+    if (entry.length != farLength) return FileStoreLine{unitsAt(entry.start), entry.length};
+    return far_[static_cast<uint32_t>(entry.start)];
+  }
   // The number of lines (as the pointer arrays name it).
   uint64_t extent() const { return inarray; }
+  // The bytes the table holds.
+  uint64_t bytesHeld() const {
+    return entries_.capacity() * sizeof(Entry) + far_.capacity() * sizeof(FileStoreLine);
+  }
 
 private:
   friend class FileStore;
+  friend class FileStoreBuffer;
 
-  FileStoreLine &at(uint64_t index) { return entries_[static_cast<size_t>(index)]; }
+  // A line: its distance in units from anchor_ and its length, or (length farLength) the number of its entry in far_.
+  struct Entry {
+    int32_t start;
+    uint32_t length;
+  };
+  static constexpr uint32_t farLength = UINT32_MAX;
+
+  // The units at that distance from the anchor. (Computed on addresses: the anchor need not be a live unit.)
+  char16_t *unitsAt(int32_t start) const {
+    return reinterpret_cast<char16_t *>(anchor_ + static_cast<uintptr_t>(static_cast<intptr_t>(start) *
+                                                                         static_cast<intptr_t>(sizeof(char16_t))));
+  }
+  // The loaded text that the lines to come lie in (units, its terminator included), for an empty table: it becomes
+  // the anchor. moveBase follows the text when it moves; dropBase forgets it (it is about to go: the lines are
+  // elsewhere by then).
+  void setBase(char16_t *base, uint64_t units) {
+    anchor_ = textStart_ = reinterpret_cast<uintptr_t>(base);
+    textUnits_ = units;
+  }
+  // The text at from, when it is the loaded text, moved to to (the same units): every line that lay in it follows it.
+  void moveBase(char16_t *from, char16_t *to);
+  void dropBase() {
+    textStart_ = 0;
+    textUnits_ = 0;
+  }
+  // The entry of a line: by its distance when it is within reach (the common case, inline), else beside the table.
+  Entry entryOf(char16_t *string, uint64_t length) {
+    const auto at = reinterpret_cast<uintptr_t>(string);
+    if (anchor_ && length < farLength) {
+      // (Unsigned difference read as signed: exact for any two addresses of the process.)
+      const auto bytes = static_cast<intptr_t>(at - anchor_);
+      constexpr auto reach = static_cast<intptr_t>(sizeof(char16_t));
+      if (bytes % reach == 0 && bytes >= intptr_t{INT32_MIN} * reach && bytes <= intptr_t{INT32_MAX} * reach)
+        return Entry{static_cast<int32_t>(bytes / reach), static_cast<uint32_t>(length)};
+    }
+    return entryOutOfReach(string, length);
+  }
+  // The entry of a line that entryOf does not keep by distance (the first line of a table without an anchor is).
+  Entry entryOutOfReach(char16_t *string, uint64_t length);
+  // The line at index becomes that text (inline while it is kept by distance).
+  void set(uint64_t index, char16_t *string, uint64_t length) {
+    Entry &entry = entries_[static_cast<size_t>(index)];
+    if (entry.length != farLength) {
+      entry = entryOf(string, length);
+      return;
+    }
+    setBeside(entry, string, length);
+  }
+  // set for a line kept beside the table.
+  void setBeside(Entry &entry, char16_t *string, uint64_t length);
+  void set(uint64_t index, const FileStoreLine &line) { set(index, line.string, line.length); }
   void reserve(uint64_t n);
-  void push(char16_t *string, uint64_t length);
+  void push(char16_t *string, uint64_t length) {
+    entries_.push_back(entryOf(string, length));
+    sync();
+  }
   void insert(uint64_t index, char16_t *string, uint64_t length);
   // The lines at the indexes of order (each at most once) become the lines, in that order.
   void keep(const std::vector<uint64_t> &order);
+  // Takes other's lines (and its base), leaving it empty.
+  void takeFrom(FileStoreLines &other);
   void clear();
   void shrink();
   void sync() {
@@ -54,7 +137,11 @@ private:
     allocated = entries_.capacity();
   }
 
-  std::vector<FileStoreLine> entries_;
+  uintptr_t anchor_ = 0;    // the address distances count from; 0 until the first line or a loaded text
+  uintptr_t textStart_ = 0; // the loaded text (0: none) and its units
+  uint64_t textUnits_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<FileStoreLine> far_; // the lines not kept by offset; an entry no line names any more is left unused
 };
 
 class FileStoreBuffer {
@@ -78,7 +165,7 @@ public:
   bool wasteful() const;
   // Copies the lines that are stored here into one new block and frees the old blocks. Every line lies either here
   // or in the size units at elsewhere (null: nowhere else); those are left alone.
-  void compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size);
+  void compact(FileStoreLines &lines, const char16_t *elsewhere, uint64_t size);
   // Frees every block.
   void clear();
   // The bytes held by the blocks.

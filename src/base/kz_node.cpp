@@ -917,21 +917,37 @@ std::u16string_view KZNodeClass::rawTextViewOf() const {
 
 // --- the compact form of elements -----------------------------------------------------------------------------------
 
+KZNodeClass *KZNodeClass::makeInPair() {
+  void *cell = blockpool::allocateCellPair();
+  freshCell = cell;
+  auto *node = ::new (cell) KZNodeClass();
+  node->pairCell_ = 1;
+  return node;
+}
+
+void KZNodeClass::makeNameElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
+  if (pairCell_) {
+    makeCompactElement(name, at, keptName);
+  } else {
+    setKind(kindElement);
+    static_cast<NodeElementData *>(kindData)->append(name, nullptr, 0, NodeAttribute::noValue,
+                                                     NodeAttribute::nameOnly, at);
+  }
+}
+
 void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
   freeKindData();
-  const size_t size = keptName ? NodeNameElement::keptNameBlockSize : NodeNameElement::blockSize(name.size());
-  auto *data = new (blockpool::allocate(size)) NodeNameElement();
-  if (keptName) {
-    data->text = keptName;
-  } else {
-    char16_t *units = data->units();
+  const char16_t *text = keptName;
+  if (!keptName) {
+    auto *units = static_cast<char16_t *>(blockpool::allocate(NodeNameElement::ownNameBlockSize(name.size())));
     std::copy(name.begin(), name.end(), units);
     units[name.size()] = 0;
-    data->text = units;
+    text = units;
   }
+  auto *data = ::new (reinterpret_cast<char *>(this) + sizeof(KZNodeClass)) NodeNameElement();
   data->line = narrow(at.line);
   data->column = narrow(at.column);
-  kindData = data;
+  kindData = const_cast<char16_t *>(text);
   kind = kindElement;
   isElement = 1;
   elementForm_ = keptName ? compactElement | keptNameElement : compactElement;
@@ -959,12 +975,12 @@ Location KZNodeClass::compactNameLocation(const NodeNameElement &compact) const 
 }
 
 void KZNodeClass::releaseCompact() noexcept {
-  auto *data = static_cast<NodeNameElement *>(kindData);
+  NodeNameElement *data = compactData();
   if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
-  const size_t size = (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize
-                                                       : NodeNameElement::blockSize(data->nameLength());
+  if (!(elementForm_ & keptNameElement))
+    blockpool::release(kindData, NodeNameElement::ownNameBlockSize(data->nameLength()));
   data->~NodeNameElement();
-  blockpool::release(data, size);
+  kindData = nullptr;
 }
 
 void KZNodeClass::storeCompactEndTag(NodeNameElement &compact, const Location *at) {
@@ -986,7 +1002,7 @@ NodeElementData *KZNodeClass::expandElement() const {
   auto *self = const_cast<KZNodeClass *>(this);
   NodeNameElement *compact = compactData();
   auto data = std::make_unique<NodeElementData>();
-  data->append(compact->name(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
+  data->append(compactName(*compact), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
                compactNameLocation(*compact));
   data->reserved = compact->reserved;
   data->secondFlags = compact->secondFlags;
@@ -1045,7 +1061,7 @@ const StrStore *KZNodeClass::elementName() const {
     const_cast<KZNodeClass *>(this)->elementForm_ |= compactRarePart;
     if (!string) {
       string = std::make_unique<StrStore>(0, size_t{0});
-      string->setStringAndStringLength(compact->text, compact->nameLength());
+      string->setStringAndStringLength(static_cast<const char16_t *>(kindData), compact->nameLength());
     }
     return string.get();
   }
@@ -1055,7 +1071,7 @@ const StrStore *KZNodeClass::elementName() const {
 }
 
 std::u16string_view KZNodeClass::elementNameView() const {
-  if (const NodeNameElement *compact = compactData()) return compact->name();
+  if (const NodeNameElement *compact = compactData()) return compactName(*compact);
   NodeElementData *e = elementData();
   return e && e->count ? e->attributes()[0].name() : std::u16string_view();
 }
@@ -1067,7 +1083,7 @@ Location KZNodeClass::nameEntryLocation() const {
 }
 
 std::u16string_view KZNodeClass::entryNameAt(uint64_t index) const {
-  if (const NodeNameElement *compact = compactData()) return compact->name();
+  if (const NodeNameElement *compact = compactData()) return compactName(*compact);
   const NodeAttribute *record = attributeAt(index);
   return record ? record->name() : std::u16string_view();
 }
@@ -1136,8 +1152,7 @@ bool NodeTextLinesData::isLastLineOpen() const { return store ? store->isLastLin
 bool NodeTextLinesData::nextLine(LineWalk &walk, std::u16string_view &line) const {
   if (store) {
     if (walk.index >= store->lines.inarray) return false;
-    const FileStoreLine *at = store->lines[walk.index++];
-    line = at ? at->view() : std::u16string_view();
+    line = store->lines.line(walk.index++).view();
     return true;
   }
   const std::u16string_view joined = blankLines.view();
@@ -1223,17 +1238,21 @@ NodeElementData &KZNodeClass::makeElement() {
 void KZNodeClass::setElementName(const StrStore &name) { addAttributeNameOnly(name.view()); }
 
 KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name, const char16_t *keptName) {
-  auto node = std::make_unique<KZNodeClass>();
   // An empty name (a tag name of two quotation marks) is still the first entry: the node is an element, and the
   // attributes added later follow its name.
   // A name that declares a namespace (see addAttributeEntry) needs the full form.
   const std::u16string_view text = name.view();
-  if (!text.empty() && text.size() <= NodeNameElement::maxNameUnits && !declaresNamespace(text))
+  std::unique_ptr<KZNodeClass> node;
+  if (!text.empty() && text.size() <= NodeNameElement::maxNameUnits && !declaresNamespace(text)) {
+    node.reset(makeInPair());
     node->makeCompactElement(text, nameLocation(name), keptName);
-  else if (text.empty())
+  } else if (text.empty()) {
+    node = std::make_unique<KZNodeClass>();
     node->makeElement().append({}, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
-  else
+  } else {
+    node = std::make_unique<KZNodeClass>();
     node->addAttributeEntry(text, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
+  }
   appendChild(node.get());
   return node.release();
 }
@@ -1470,7 +1489,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   switch (source.kind) {
   case kindElement: {
     if (const NodeNameElement *compact = source.compactData()) {
-      makeCompactElement(compact->name(), source.compactNameLocation(*compact));
+      makeNameElement(source.compactName(*compact), source.compactNameLocation(*compact));
       break;
     }
     NodeElementData *from = source.elementData();
@@ -1514,7 +1533,8 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
     if (top.next < top.from->childCount()) {
       const KZNodeClass *child = top.from->childAt(top.next++);
       if (!child) continue;
-      auto node = std::make_unique<KZNodeClass>();
+      // A compact element's copy is one too, in a pair of its own.
+      std::unique_ptr<KZNodeClass> node(child->compactData() ? makeInPair() : new KZNodeClass());
       KZNodeClass *target = top.to;
       target->appendChild(node.get());
       KZNodeClass *copy = node.release();

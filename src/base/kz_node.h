@@ -19,7 +19,8 @@
 // subtree. The parent link is a back link (NodeLink) that does not own. A child's index in its parent is kept up to
 // date by append and removeChild; when it is -1 the operations that need it search the parent's list and store what
 // they find. Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
-// (base/block_pool.h); their kind data and the slots of longer child lists are blocks of the pool. A node made
+// (base/block_pool.h); an element made from its name alone is the first cell of a pair, its data in the second (see
+// NodeNameElement); other kind data and the slots of longer child lists are blocks of the pool. A node made
 // otherwise (on the stack, as a member, a derived class) is named, once it is a parent, by an entry of a table of
 // such parents; children are always made by new.
 //
@@ -45,6 +46,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -345,21 +347,23 @@ private:
 };
 static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes one");
 
-// The data of an element that holds only its name entry, the compact form of kind 3: the name's text and place, where
-// its end tag stands, the second flag word and the index the tree's user keeps with the element, with the name's
-// units (terminated) from the end of the record on, in the same block, or, for a name whose units the tree's user
-// keeps for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements
-// of a validated document's structure tree hold only their names, so they are made in this form: 32 bytes for a kept
-// name, 40 for an own name of up to three units. The entry of this form is always name-only without value, so its
-// flags and value state are not kept. The name's location length (the start tag's, as the structure tree locates its
-// names) is kept beside the name's length for nearly every tag (up to placeLengthLimit units); any other lies in the
-// element's part of rare fields. Where the end tag
-// stands is kept in 48 bits, counted from the name's place (the entry's place does not change in this form), for
-// nearly every end tag; one that does not fit (more than 16383 lines below the name, a column of 2^24 or more, a
-// length above 255, a name without a place) lies in the element's part of rare fields instead. The form holds no
-// entry record: every reading of an element's name, its place, the end tag's, the name as a string, works on it
-// directly; what asks for a record (attributeAt, nameEntry), what changes the element's entries, and elementData(),
-// first moves it into a NodeElementData, which keeps the name entry as it was. Only KZNodeClass makes and frees one.
+// The data of an element that holds only its name entry, the compact form of kind 3: the name's place, where its end
+// tag stands, the second flag word and the index the tree's user keeps with the element. The record lies in the
+// second cell of the element's node, a node made in a cell pair (blockpool::allocateCellPair), so that an element of
+// this form takes no block of its own: the node's kind data word holds the address of the name's units (terminated),
+// which the tree's user keeps for as long as the element lives (KZNodeClass::appendChildElement with a kept name), or
+// else a block of the pool holding a copy. The elements of a validated document's structure tree hold only their
+// names, so they are made in this form: 48 bytes with the node. The entry of this form is always name-only without
+// value, so its flags and value state are not kept. The name's location length (the start tag's, as the structure
+// tree locates its names) is kept beside the name's length for nearly every tag (up to placeLengthLimit units); any
+// other lies in the element's part of rare fields. Where the end tag stands is kept in 48 bits, counted from the
+// name's place (the entry's place does not change in this form), for nearly every end tag; one that does not fit
+// (more than 16383 lines below the name, a column of 2^24 or more, a length above 255, a name without a place) lies
+// in the element's part of rare fields instead. The form holds no entry record: every reading of an element's name,
+// its place, the end tag's, the name as a string, works on it directly; what asks for a record (attributeAt,
+// nameEntry), what changes the element's entries, and elementData(), first moves it into a NodeElementData, which
+// keeps the name entry as it was. Only KZNodeClass makes and frees one; a node that is not a cell pair (one on the
+// stack, a member, one made by new alone) makes the full form instead.
 struct NodeNameElement {
   // The longest name kept in this form.
   static constexpr uint32_t maxNameUnits = 64;
@@ -375,7 +379,6 @@ struct NodeNameElement {
   static constexpr uint16_t placeLengthInRarePart = (1u << (16 - nameLengthBits)) - 1;
   static constexpr int64_t placeLengthLimit = placeLengthInRarePart - 2; // the longest kept in the word
 
-  const char16_t *text = nullptr; // the name: the units after the record, or the kept name
   int32_t line = -1;              // the name's place
   int32_t column = -1;
   uint32_t endTagWord = 0;        // the low 32 of the end tag's 48 bits
@@ -394,17 +397,13 @@ struct NodeNameElement {
 
   uint32_t nameLength() const { return lengthWord & ((1u << nameLengthBits) - 1); }
   uint32_t placeLengthCode() const { return lengthWord >> nameLengthBits; }
-  std::u16string_view name() const { return std::u16string_view(text, nameLength()); }
-  // The units of an own name (terminated), after the record.
-  char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
-  // The size of the block for an own name of that many units, and for a kept name.
-  static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
-  static constexpr size_t keptNameBlockSize = 32;
+  // The size of the block of an own name of that many units (terminated).
+  static constexpr size_t ownNameBlockSize(size_t nameUnits) { return (nameUnits + 1) * sizeof(char16_t); }
 };
-static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
-              "the structure tree makes one per element");
+static_assert(sizeof(NodeNameElement) == blockpool::cellSize, "the record fills the second cell of its node's pair");
 static_assert(NodeNameElement::maxNameUnits < (1u << NodeNameElement::nameLengthBits),
               "the name's length fits its bits");
+static_assert(NodeNameElement::ownNameBlockSize(NodeNameElement::maxNameUnits) <= blockpool::maxBlockSize);
 
 class KZNodeClass;
 
@@ -576,6 +575,7 @@ private:
                                 // text's textForm_t
   uint8_t inCell_ : 1 = 0;      // the node is a cell (made by new), named by its cell's link
   uint8_t outsideEntry_ : 1 = 0; // a node outside the cells that has an entry in the table of parents
+  uint8_t pairCell_ : 1 = 0;     // the node is the first cell of a pair; the second holds a compact element's record
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -1000,17 +1000,28 @@ private:
   void shrinkOwnData();
   NodeElementData &makeElement();
   // Bits of elementForm_.
-  static constexpr uint8_t compactElement = 1;  // kindData is a NodeNameElement
+  static constexpr uint8_t compactElement = 1;  // a NodeNameElement in the pair's second cell; kindData its name
   static constexpr uint8_t compactRarePart = 2; // the NodeNameElement has a part of rare fields (its name string)
   static constexpr uint8_t keptNameElement = 4; // the NodeNameElement reads its name where the tree's user keeps it
   // The compact form's data; null for any other.
   NodeNameElement *compactData() const {
-    return kind == kindElement && (elementForm_ & compactElement) ? static_cast<NodeNameElement *>(kindData) : nullptr;
+    if (kind != kindElement || !(elementForm_ & compactElement)) return nullptr;
+    char *second = reinterpret_cast<char *>(const_cast<KZNodeClass *>(this)) + sizeof(KZNodeClass);
+    return std::launder(reinterpret_cast<NodeNameElement *>(second));
   }
-  // Makes the node an element in the compact form holding a name-only entry (flags nameOnly) located at at; with
-  // keptName (name's units, kept by the caller) the element reads its name there.
+  // A compact element's name.
+  std::u16string_view compactName(const NodeNameElement &compact) const {
+    return {static_cast<const char16_t *>(kindData), compact.nameLength()};
+  }
+  // A new node in a cell pair, which can hold an element in the compact form.
+  static KZNodeClass *makeInPair();
+  // Makes the node (a cell pair) an element in the compact form holding a name-only entry (flags nameOnly) located at
+  // at; with keptName (name's units, kept by the caller) the element reads its name there.
   void makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
-  // Frees the compact form's block (and its part of rare fields).
+  // Makes the node an element holding a name-only entry located at at: in the compact form when the node is a cell
+  // pair, else in the full form.
+  void makeNameElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
+  // Frees the compact form's record and its name's block (and its part of rare fields).
   void releaseCompact() noexcept;
   // Where a compact element's name stands.
   Location compactNameLocation(const NodeNameElement &compact) const;

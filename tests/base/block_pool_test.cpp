@@ -78,6 +78,53 @@ TEST(BlockPool, BlocksCrossThreadsAndOutliveTheirThreads) {
   EXPECT_TRUE(checkAndRelease(takeBlocks(sizes, 20000)));
 }
 
+// Cells and cell pairs taken in turn, over several slabs of each: all distinct, their links name them, a pair's 48
+// bytes hold what is written to them, and a pair given back is taken again as a pair, never as a cell (and the
+// reverse), also on another thread.
+TEST(BlockPool, CellPairsAndCellsKeepApart) {
+  struct Taken {
+    unsigned char *block;
+    size_t size;
+  };
+  const size_t perKind = 3 * blockpool::cellsPerSlab; // more than a slab of either kind
+  auto takeBoth = [&] {
+    std::vector<Taken> taken;
+    for (size_t i = 0; i < perKind; ++i) {
+      taken.push_back({static_cast<unsigned char *>(blockpool::allocateCell()), blockpool::cellSize});
+      taken.push_back({static_cast<unsigned char *>(blockpool::allocateCellPair()), blockpool::cellPairSize});
+    }
+    for (size_t n = 0; n < taken.size(); ++n) std::memset(taken[n].block, static_cast<int>(n % 251), taken[n].size);
+    return taken;
+  };
+  for (int round = 0; round < 2; ++round) { // the second round takes what the first gave back
+    std::vector<Taken> taken;
+    std::thread maker([&] { taken = takeBoth(); });
+    maker.join();
+    std::set<unsigned char *> cells, pairs;
+    for (const Taken &t : taken) (t.size == blockpool::cellSize ? cells : pairs).insert(t.block);
+    ASSERT_EQ(cells.size(), perKind);
+    ASSERT_EQ(pairs.size(), perKind);
+    for (const Taken &t : taken) {
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(t.block) % 8, 0u);
+      const uint32_t link = blockpool::cellLink(t.block);
+      ASSERT_NE(link, 0u);
+      ASSERT_EQ(link & (uint32_t{1} << 31), 0u);
+      ASSERT_EQ(blockpool::cellAt(link), t.block);
+    }
+    // No cell lies in a pair (nor in the cell after a pair's first).
+    for (unsigned char *pair : pairs) {
+      ASSERT_EQ(cells.count(pair), 0u);
+      ASSERT_EQ(cells.count(pair + blockpool::cellSize), 0u);
+    }
+    bool intact = true;
+    for (size_t n = 0; n < taken.size(); ++n)
+      for (size_t i = 0; i < taken[n].size; ++i) intact = intact && taken[n].block[i] == n % 251;
+    EXPECT_TRUE(intact);
+    for (const Taken &t : taken) blockpool::releaseCell(t.block); // on this thread, not the maker's
+  }
+  blockpool::releaseCell(nullptr); // nothing happens
+}
+
 // Objects of a class with the pool's operators come from the pool and are destroyed as usual.
 struct Pooled : BlockPooled {
   explicit Pooled(int v) : value(v) {}

@@ -196,6 +196,73 @@ TEST(FileStoreText, MovesAndCopiesKeepTheViews) {
   EXPECT_TRUE(copied.equals(moved));
 }
 
+// A loaded text's lines take 8 bytes each in the table; lines edited or added beside them (kept outside the text)
+// read back the same, also after the text moves (shrinkToFit), after lines are dropped (the side entries of the
+// dropped ones go) and after the text is decoded anew (the lines stay as they were).
+TEST(FileStoreText, LoadedLinesTakeEightBytesAndEditsBesideThem) {
+  std::u16string document;
+  Lines model;
+  for (int i = 0; i < 5000; ++i) {
+    model.push_back(u"line " + u16::fromUtf8(std::to_string(i)) + (i % 7 ? u"" : u"\t"));
+    document += model.back() + (i % 3 ? u"\n" : u"\r\n");
+  }
+  FileStore store;
+  loadUnits(store, document);
+  expectAgreement(store, model, document);
+  const uint64_t loaded = store.getMemoryUsage();
+  EXPECT_LE(loaded, sizeof(FileStore) + model.size() * 8 + 64 + store.text.capacity * sizeof(char16_t));
+
+  for (size_t i = 0; i < model.size(); i += 3) {
+    model[i] = u"edited " + model[i] + u" at length";
+    ASSERT_TRUE(store.setLine(StrStore(model[i].c_str()), static_cast<int64_t>(i)));
+  }
+  for (size_t i = 0; i < model.size(); i += 6) { // an edited line edited again, in place or anew
+    model[i] = i % 12 ? u"e" : model[i] + u" and longer still";
+    ASSERT_TRUE(store.setLine(StrStore(model[i].c_str()), static_cast<int64_t>(i)));
+  }
+  store.addLineText(StrStore(u"added"), 0);
+  model.push_back(u"added");
+  expectAgreement(store, model, document);
+
+  store.removeDuplicateLines(); // the edited "e" lines but the first go
+  Lines unique;
+  for (const std::u16string &line : model)
+    if (std::find(unique.begin(), unique.end(), line) == unique.end()) unique.push_back(line);
+  model = unique;
+  expectAgreement(store, model, document);
+  store.shrinkToFit();
+  expectAgreement(store, model, document);
+  // The table holds an entry per line and a side entry per line outside the text, no more.
+  uint64_t outside = 0;
+  for (const std::u16string &line : model) outside += line.rfind(u"line ", 0) != 0;
+  EXPECT_LE(store.getMemoryUsage() - store.text.capacity * sizeof(char16_t),
+            sizeof(FileStore) + model.size() * 8 + outside * 16 + outside * 2 * 40);
+
+  const CodePageRequest request{65001, 0};
+  const std::string buffer = std::string("other\ntext") + std::string(2, '\0');
+  ASSERT_EQ(store.setStringFromCodePage(buffer.data(), buffer.size(), &request, 0), 1);
+  EXPECT_EQ(linesOf(store), model);
+  store.shrinkToFit();
+  EXPECT_EQ(linesOf(store), model);
+
+  // Lines added one by one (kept in the buffer, by distance where the allocator puts its blocks within reach, else
+  // beside the table) read back the same, also after the buffer is compacted into one block.
+  FileStore added;
+  Lines addedModel;
+  for (int i = 0; i < 5000; ++i) {
+    addedModel.push_back(u"added line " + u16::fromUtf8(std::to_string(i)));
+    added.addLineText(StrStore(addedModel.back().c_str()), 0);
+  }
+  EXPECT_EQ(linesOf(added), addedModel);
+  for (size_t i = 0; i < addedModel.size(); i += 2) {
+    addedModel[i] += u", edited to a longer line";
+    ASSERT_TRUE(added.setLine(StrStore(addedModel[i].c_str()), i));
+  }
+  EXPECT_EQ(linesOf(added), addedModel);
+  added.shrinkToFit();
+  EXPECT_EQ(linesOf(added), addedModel);
+}
+
 TEST(FileStoreText, ManyEditsOfOneLineDoNotPileUp) {
   FileStore store;
   store.addLineText(StrStore(u"start"), 0);

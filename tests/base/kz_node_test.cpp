@@ -595,6 +595,75 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
   }
 }
 
+// A compact element lives in its node's cell pair. A copy made into a node that is not a pair (on the stack) holds
+// the full form and reads the same; a pair node that turns into another kind and back into an element, one whose own
+// name is copied, and one moved into the full form free what they held (the sanitizer build reports any leak).
+TEST(KZNode, CompactElementsInTheirNodesPairs) {
+  static_assert(sizeof(NodeNameElement) == blockpool::cellSize);
+  KZNodeClass root;
+  root.setElementName(StrStore(u"root"));
+  const std::u16string keptName = u"li";
+  std::vector<KZNodeClass *> made;
+  for (int i = 0; i < 3 * static_cast<int>(blockpool::cellsPerSlab); ++i) { // pairs over several slabs
+    KZNodeClass *node = i % 2 ? root.appendChildElement(located(u"li", i + 1, 3), keptName.c_str())
+                              : root.appendChildElement(located(u"li", i + 1, 3));
+    node->setReservedIndex(i);
+    node->setSecondFlags(static_cast<uint32_t>(i) * 3);
+    Location endTag;
+    endTag.line = i + 2;
+    endTag.column = 1;
+    endTag.length = 5;
+    node->closeAncestor(StrStore(u"li"), &endTag, 2);
+    made.push_back(node);
+  }
+  for (size_t i = 0; i < made.size(); ++i) {
+    KZNodeClass *node = made[i];
+    ASSERT_EQ(NodeLink::decode(NodeLink(node).value()), node);
+    ASSERT_EQ(node->elementNameView(), u"li");
+    ASSERT_EQ(node->elementNameView().data() == keptName.c_str(), i % 2 == 1);
+    ASSERT_EQ(node->reservedIndex(), static_cast<int32_t>(i));
+    ASSERT_EQ(node->secondFlags(), static_cast<uint32_t>(i) * 3);
+    ASSERT_EQ(node->nameEntryLocation().line, static_cast<int64_t>(i) + 1);
+    ASSERT_EQ(node->endTagLocation()->line, static_cast<int64_t>(i) + 2);
+  }
+
+  // Copied into a node on the stack: the full form, with the same readings.
+  KZNodeClass copy;
+  copy.copyFrom(*made[1]);
+  EXPECT_TRUE(copy.isElement);
+  EXPECT_EQ(copy.elementNameView(), u"li");
+  EXPECT_NE(copy.elementNameView().data(), keptName.c_str());
+  EXPECT_EQ(copy.nameEntryLocation().line, 2);
+  EXPECT_EQ(copy.nameEntryLocation().column, 3);
+  EXPECT_EQ(copy.secondFlags(), 3u);
+  EXPECT_TRUE(copy.equals(*made[1]));
+
+  // Another kind and back: the pair's second cell is used again.
+  KZNodeClass *changing = made[4];
+  StrStoreEx text = located(u"text");
+  changing->setText(&text, 0);
+  EXPECT_FALSE(changing->isElement);
+  EXPECT_EQ(changing->rawTextView(), u"text");
+  KZNodeClass again;
+  again.setElementName(StrStore(u"x"));
+  again.appendChildElement(located(u"dd", 9, 9));
+  changing->copyFrom(again);
+  EXPECT_EQ(changing->elementNameView(), u"x");
+  EXPECT_EQ(changing->childAt(0)->elementNameView(), u"dd");
+  EXPECT_EQ(changing->childAt(0)->nameEntryLocation().line, 9);
+
+  // Moved into the full form (an attribute added), an own name and a kept one.
+  made[2]->addAttributeString(u"id", u"a");
+  made[3]->addAttributeString(u"id", u"b");
+  EXPECT_EQ(made[2]->elementNameView(), u"li");
+  EXPECT_EQ(made[3]->elementNameView(), u"li");
+  EXPECT_EQ(made[3]->reservedIndex(), 3);
+  EXPECT_EQ(made[3]->endTagLocation()->line, 5);
+  // Removing children in the middle frees their pairs.
+  for (int i = 0; i < 100; ++i) root.removeChild(root.childAt(10));
+  EXPECT_EQ(root.childAt(10)->reservedIndex(), 110);
+}
+
 // A compact element keeps nearly every end tag in a few bits counted from its name's place and the rest beside the
 // tree: either way it reads back as the full form keeps it, also after the element has changed form, and a later
 // end tag or none replaces it. An element made where one with a kept end tag stood starts without one.

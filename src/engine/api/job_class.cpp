@@ -120,7 +120,7 @@ bool JobClass::hasHeaderLine(const StrStore &name) const {
   if (!headerLines || name.isEmpty()) return false;
   const uint64_t count = headerLines->lines.inarray;
   for (uint64_t i = 0; i < count; ++i) {
-    const auto *line = headerLines->lines[i];
+    const auto line = headerLines->lines[i];
     if (!line || line->length <= name.length) continue;
     if (u16::compareNoCaseN(line->c_str(), name.c_str(), static_cast<size_t>(name.length)) == 0 &&
         line->c_str()[name.length] == u':')

@@ -22,7 +22,7 @@
 namespace {
 
 std::u16string_view lineAt(const FileStore &document, uint64_t index) {
-  const FileStoreLine *line = document.lines[index];
+  const auto line = document.lines[index];
   return line && line->c_str() ? line->view() : std::u16string_view();
 }
 
@@ -188,7 +188,7 @@ void ValEngine::go_LinkList() {
   link.text = &linkText;
   link.typeText.setString(u"LINK LIST");
   for (uint64_t i = 0; i < document.lines.inarray; ++i) {
-    const FileStoreLine *stored = document.lines[i];
+    const auto stored = document.lines[i];
     if (!stored || !stored->c_str()) continue;
     const std::u16string_view line = stored->view();
     if (i == 0 && line == declaredLinkList) {

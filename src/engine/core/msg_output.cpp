@@ -4,6 +4,7 @@
 // Message texts carry document content. A line-based form never lets that content start a line of its own: line
 // breaks inside a text become spaces before the text is added, so that every line of a report (such as
 // "ENDOFFILE=YES") comes from the writer.
+#include <optional>
 #include <string>
 
 #include "base/file_store.h"
@@ -90,15 +91,16 @@ std::u16string withoutUserInfo(std::u16string_view name) {
 }
 
 // The line (1-based) of the document of the job whose engine owns the message's store, or null.
-const FileStoreLine *documentLine(const MsgRecord &m) {
+std::optional<FileStoreLine> documentLine(const MsgRecord &m) {
   const JobClass *job = m.owner && m.owner->engine ? m.owner->engine->run.job : nullptr;
-  if (!job || m.location.line < 1 || static_cast<uint64_t>(m.location.line) > job->document.lines.inarray) return nullptr;
-  return job->document.lines[static_cast<uint64_t>(m.location.line - 1)];
+  if (!job || m.location.line < 1 || static_cast<uint64_t>(m.location.line) > job->document.lines.inarray)
+    return std::nullopt;
+  return job->document.lines.line(static_cast<uint64_t>(m.location.line - 1));
 }
 
 // The source excerpt of the template variable docsource.
 void appendDocSource(StrStore &out, const MsgRecord &m) {
-  const FileStoreLine *source = documentLine(m);
+  const std::optional<FileStoreLine> source = documentLine(m);
   if (!source) return;
   const std::u16string_view line = source->view();
   const int64_t width = m.getExcerptWidth();

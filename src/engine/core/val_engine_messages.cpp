@@ -2,6 +2,7 @@
 // hook, and the settings the message list reads.
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
@@ -21,11 +22,11 @@
 namespace {
 
 // The text of a document line (1-based) of the engine's job, or null when there is no such line.
-const FileStoreLine *documentLine(const ValEngine &engine, int64_t line) {
-  if (!engine.run.job || line < 1) return nullptr;
+std::optional<FileStoreLine> documentLine(const ValEngine &engine, int64_t line) {
+  if (!engine.run.job || line < 1) return std::nullopt;
   const FileStore &document = engine.run.job->document;
-  if (static_cast<uint64_t>(line) > document.lines.inarray) return nullptr;
-  return document.lines[static_cast<uint64_t>(line - 1)];
+  if (static_cast<uint64_t>(line) > document.lines.inarray) return std::nullopt;
+  return document.lines.line(static_cast<uint64_t>(line - 1));
 }
 
 } // namespace
@@ -79,7 +80,7 @@ void ValEngine::onMessageAdded_Aux(MsgRecord &message) {
   std::u16string_view highlight;
   const Location &at = message.location;
   if (at.column >= 1 && at.length >= 1) {
-    if (const FileStoreLine *line = documentLine(*this, at.line)) {
+    if (const std::optional<FileStoreLine> line = documentLine(*this, at.line)) {
       const std::u16string_view text = line->view();
       if (static_cast<uint64_t>(at.column - 1) < text.size()) highlight = text.substr(at.column - 1, at.length);
     }

@@ -72,7 +72,7 @@ bool getHTTPHeaderValue(InterpreterW &in, VarStore &result, KZProgramStore &curs
     if (!lines || name.isEmpty()) return;
     StrStore value;
     for (uint64_t i = 0; i < lines->lines.inarray; ++i) {
-      const auto *line = lines->lines[i];
+      const auto line = lines->lines[i];
       if (!line) continue;
       const std::u16string_view text = headerValue({line->c_str(), static_cast<size_t>(line->length)}, name);
       if (!text.data()) continue;

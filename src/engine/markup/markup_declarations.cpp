@@ -128,7 +128,7 @@ void appendLinesBefore(MarkupRun &run, StrStore &text, int64_t line) {
   bool first = true;
   for (int64_t number = line - 2; number < line; ++number) {
     if (number < 1 || static_cast<uint64_t>(number) > document->lines.inarray) continue;
-    const FileStoreLine *source = document->lines[static_cast<uint64_t>(number - 1)];
+    const auto source = document->lines[static_cast<uint64_t>(number - 1)];
     if (!source || source->length >= maxQuotedLineLength) continue;
     text.appendText(first ? u" More: Source (line " : u", source (line ");
     text.appendInt64(number);

@@ -104,17 +104,17 @@ bool MarkupScanner::fetchLine() {
     return false;
   }
   uint64_t index = s_.nextLineIndex++;
-  const FileStoreLine *line = document->lines[index];
+  const FileStoreLine line = document->lines.line(index);
   static const char16_t empty[] = u"";
-  s_.currentLine = line->string ? line->string : empty;
-  s_.lineLength = line->length;
+  s_.currentLine = line.string ? line.string : empty;
+  s_.lineLength = line.length;
   s_.lineSource = nullptr;
   if (document->lineLocations && index < document->lineLocations->extent()) {
     const StrStoreEx *source = (*document->lineLocations)[index];
-    if (source && source->hasLocationData() && source->length == line->length) s_.lineSource = source;
+    if (source && source->hasLocationData() && source->length == line.length) s_.lineSource = source;
   }
   s_.cursor = 0;
-  s_.lineLocation = Location{static_cast<int64_t>(line->length), static_cast<int64_t>(index) + 1, 1};
+  s_.lineLocation = Location{static_cast<int64_t>(line.length), static_cast<int64_t>(index) + 1, 1};
   if (s_.lineSource) {
     Location first = locationAt(0, -1);
     s_.lineLocation.line = first.line;
