@@ -925,9 +925,9 @@ KZNodeClass *KZNodeClass::makeInPair() {
   return node;
 }
 
-void KZNodeClass::makeNameElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
+void KZNodeClass::makeNameElement(std::u16string_view name, const Location &at) {
   if (pairCell_) {
-    makeCompactElement(name, at, keptName);
+    makeCompactElement(name, at);
   } else {
     setKind(kindElement);
     static_cast<NodeElementData *>(kindData)->append(name, nullptr, 0, NodeAttribute::noValue,

@@ -1018,9 +1018,9 @@ private:
   // Makes the node (a cell pair) an element in the compact form holding a name-only entry (flags nameOnly) located at
   // at; with keptName (name's units, kept by the caller) the element reads its name there.
   void makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
-  // Makes the node an element holding a name-only entry located at at: in the compact form when the node is a cell
-  // pair, else in the full form.
-  void makeNameElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
+  // Makes the node an element holding a name-only entry (an own copy of name) located at at: in the compact form when
+  // the node is a cell pair, else in the full form.
+  void makeNameElement(std::u16string_view name, const Location &at);
   // Frees the compact form's record and its name's block (and its part of rare fields).
   void releaseCompact() noexcept;
   // Where a compact element's name stands.
