@@ -613,13 +613,18 @@ void NodeChildren::shrink() {
 
 namespace {
 
+// Frees an array of more than pooledChildSlots slots; out of line, so that freeing the common small lists stays
+// short where it is inlined.
+[[gnu::noinline, gnu::cold]] void releaseLargeSlotArray(NodeLink *array, uint64_t capacity) noexcept {
+  largeblock::release(array, static_cast<size_t>(capacity) * sizeof(NodeLink));
+}
+
 // Frees an array of capacity child slots.
 void releaseSlotArray(NodeLink *array, uint64_t capacity) noexcept {
-  const size_t bytes = static_cast<size_t>(capacity) * sizeof(NodeLink);
   if (capacity <= pooledChildSlots) {
-    blockpool::release(array, bytes);
+    blockpool::release(array, static_cast<size_t>(capacity) * sizeof(NodeLink));
   } else {
-    largeblock::release(array, bytes);
+    releaseLargeSlotArray(array, capacity);
   }
 }
 
