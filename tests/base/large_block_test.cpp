@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,66 @@ TEST(LargeBlock, NullBlocksAndNewMappings) {
   for (size_t i = 0; i < 2 * kMapped; ++i) zero = zero && mapped[i] == 0;
   EXPECT_TRUE(zero);
   largeblock::release(mapped, 2 * kMapped);
+}
+
+} // namespace
+
+namespace {
+
+// The array against a std::vector model, across the size at which its block becomes a mapping.
+TEST(LargeArray, GrowsLikeAVectorAndKeepsItsRecords) {
+  struct Record {
+    uint32_t a;
+    uint32_t b;
+  };
+  constexpr size_t kMappedRecords = largeblock::mappedFrom / sizeof(Record);
+  LargeArray<Record> array;
+  std::vector<Record> model;
+  const auto same = [&] {
+    if (array.size() != model.size() || array.capacity() != model.capacity()) return false;
+    for (size_t i = 0; i < model.size(); ++i)
+      if (array[i].a != model[i].a || array[i].b != model[i].b) return false;
+    return true;
+  };
+  for (size_t i = 0; i < 3 * kMappedRecords; ++i) {
+    const Record record{static_cast<uint32_t>(i), static_cast<uint32_t>(i * 3)};
+    array.push_back(record);
+    model.push_back(record);
+    if (i % 4099 == 0 || i == kMappedRecords - 1 || i == kMappedRecords) ASSERT_TRUE(same()) << i;
+  }
+  EXPECT_TRUE(same());
+  // Inserting at the front, in the middle and at the end moves the later records up.
+  for (size_t at : {size_t{0}, model.size() / 2, model.size()}) {
+    array.insert(at, Record{7, 7});
+    model.insert(model.begin() + static_cast<std::ptrdiff_t>(at), Record{7, 7});
+  }
+  EXPECT_TRUE(same());
+  // Shrinking back below the threshold and to nothing; reserve gives exactly the room asked for.
+  while (model.size() > kMappedRecords / 2) {
+    array.pop_back();
+    model.pop_back();
+  }
+  array.shrink_to_fit();
+  model.shrink_to_fit();
+  EXPECT_TRUE(same());
+  array.reserve(kMappedRecords + 1);
+  model.reserve(kMappedRecords + 1);
+  EXPECT_TRUE(same());
+
+  LargeArray<Record> moved(std::move(array));
+  EXPECT_EQ(array.size(), 0u);
+  EXPECT_EQ(moved.size(), model.size());
+  array = std::move(moved);
+  EXPECT_TRUE(same());
+  LargeArray<Record> other;
+  other.push_back(Record{1, 2});
+  other.swap(array);
+  EXPECT_EQ(array.size(), 1u);
+  EXPECT_EQ(array[0].b, 2u);
+  array.clear();
+  EXPECT_TRUE(array.empty());
+  array.shrink_to_fit();
+  EXPECT_EQ(array.capacity(), 0u);
 }
 
 } // namespace
