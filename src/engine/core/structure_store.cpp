@@ -454,8 +454,7 @@ void StructureStore::LeftOpenWalk::clear() {
   found_ = nullptr;
 }
 
-void StructureStore::LeftOpenWalk::settle() {
-  if (cleared_.empty()) return;
+void StructureStore::LeftOpenWalk::settleCleared() {
   // One climb from the innermost: every node above a cleared element counts one less per cleared element below it.
   int32_t below = 0;
   size_t next = cleared_.size();

@@ -241,10 +241,14 @@ public:
     ~LeftOpenWalk() { settle(); }
     KZNodeClass *next();
     void clear();
-    // Brings the counts of the ancestors of the elements cleared so far down.
-    void settle();
+    // Brings the counts of the ancestors of the elements cleared so far down (a walk that cleared none has nothing
+    // to do, which is told here, where the walk ends).
+    void settle() {
+      if (!cleared_.empty()) settleCleared();
+    }
 
   private:
+    void settleCleared();
     StructureStore &store_;
     const KZNodeClass *node_;
     KZNodeClass *found_ = nullptr;
