@@ -6,6 +6,7 @@
 #include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "base/large_block.h"
 #include "base/location_runs.h"
 #include "base/unicode_helpers.h"
 #include "platform/file_open.h"
@@ -32,28 +33,42 @@ constexpr uint32_t kRetryPauseMs = 200;
 constexpr uint64_t kFirstBytesLimit = 2048;
 constexpr uint64_t kFirstReadBlock = 65536; // the first block for a stream of unknown size; it doubles as it fills
 
-using ByteBlock = std::unique_ptr<unsigned char, decltype(&std::free)>;
+// The bytes of a file being read, with room for two bytes more; a large file's are a mapping of their own, which
+// goes back to the system once the text is decoded (base/large_block.h).
+class ByteBlock {
+public:
+  ByteBlock() = default;
+  ByteBlock(const ByteBlock &) = delete;
+  ByteBlock &operator=(const ByteBlock &) = delete;
+  ~ByteBlock() { largeblock::release(bytes_, size_); }
 
-// A block of n bytes from the C heap and two more behind them.
-ByteBlock allocateBytes(ByteBlock block, uint64_t n) {
-  if (n > SIZE_MAX - 2) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
-  auto *grown = static_cast<unsigned char *>(std::realloc(block.get(), static_cast<size_t>(n + 2)));
-  if (!grown) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
-  static_cast<void>(block.release());
-  return ByteBlock(grown, &std::free);
-}
+  unsigned char *get() const { return bytes_; }
+  // Room for n bytes and two more behind them; the bytes held so far are kept.
+  void resize(uint64_t n) {
+    if (n > SIZE_MAX - 2) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+    const size_t size = static_cast<size_t>(n + 2);
+    auto *grown = static_cast<unsigned char *>(largeblock::resize(bytes_, size_, size));
+    if (!grown) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+    bytes_ = grown;
+    size_ = size;
+  }
+
+private:
+  unsigned char *bytes_ = nullptr;
+  size_t size_ = 0;
+};
 
 // Reads the stream from where it stands to its end, at most limit bytes, into block (with room for two bytes more);
 // size receives the number read. False when reading failed.
 bool readToEnd(std::FILE *file, uint64_t limit, ByteBlock &block, uint64_t &size) {
   uint64_t capacity = std::min(kFirstReadBlock, limit);
-  block = allocateBytes(std::move(block), capacity);
+  block.resize(capacity);
   size = 0;
   for (;;) {
     size += std::fread(block.get() + size, 1, static_cast<size_t>(capacity - size), file);
     if (size < capacity || size == limit) break;
     capacity = capacity > limit / 2 ? limit : capacity * 2;
-    block = allocateBytes(std::move(block), capacity);
+    block.resize(capacity);
   }
   return !std::ferror(file);
 }
@@ -589,7 +604,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
     return loadFailed;
   }
   const uint64_t limit = (flags & loadFirst2048) ? kFirstBytesLimit : UINT64_MAX;
-  ByteBlock buffer(nullptr, &std::free);
+  ByteBlock buffer;
   uint64_t wanted = 0;
   // A stream that cannot seek (a pipe) is read from where it stands; one whose size reads as 0 (a file under /proc
   // may have content all the same) from its start. Both are read to their end.
@@ -615,7 +630,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
     }
   } else {
     wanted = std::min(static_cast<uint64_t>(size), limit);
-    buffer = allocateBytes(std::move(buffer), wanted);
+    buffer.resize(wanted);
     if (std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file) != wanted) {
       setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
       return loadFailed;

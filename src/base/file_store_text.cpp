@@ -72,12 +72,12 @@ void FileStoreLines::reserve(uint64_t n) {
 
 void FileStoreLines::insert(uint64_t index, char16_t *string, uint64_t length) {
   const Entry entry = entryOf(string, length);
-  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), entry);
+  entries_.insert(static_cast<size_t>(index), entry);
   sync();
 }
 
 void FileStoreLines::keep(const std::vector<uint64_t> &order) {
-  std::vector<Entry> kept;
+  LargeArray<Entry> kept;
   kept.reserve(order.size());
   for (uint64_t index : order) kept.push_back(entries_[static_cast<size_t>(index)]);
   entries_.swap(kept);

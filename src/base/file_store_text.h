@@ -8,7 +8,9 @@
 //   32-bit distance in units of its first unit from the table's anchor (the loaded text's start, else the first
 //   line's), which reaches the loaded text and nearly every line of the buffer; any other line (beyond that reach,
 //   or of 2^32 - 1 units and more) as the number of a FileStoreLine in a side table. Reading gives a FileStoreLine
-//   by value: it stays valid, as the line it names, until the line is changed or the table cleared.
+//   by value: it stays valid, as the line it names, until the line is changed or the table cleared. The entries lie
+//   in a large block (base/large_block.h), so that a table that grows a line at a time to megabytes leaves no old
+//   copies behind.
 // - FileStoreBuffer: an append-only text of its own for the lines that did not come from a load (added, edited,
 //   copied). It grows by blocks that never move, so a line stored in it keeps its place until the buffer is
 //   emptied or compacted. What a line leaves behind when it is edited or removed is counted as waste; compact()
@@ -16,6 +18,8 @@
 //
 // A loaded document is one decoded text (FileStore::text) whose lines end where they stand: the first unit of each
 // line break is turned into 0 (see FileStore::splitIntoLines).
+#include "base/large_block.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -140,7 +144,7 @@ private:
   uintptr_t anchor_ = 0;    // the address distances count from; 0 until the first line or a loaded text
   uintptr_t textStart_ = 0; // the loaded text (0: none) and its units
   uint64_t textUnits_ = 0;
-  std::vector<Entry> entries_;
+  LargeArray<Entry> entries_;
   std::vector<FileStoreLine> far_; // the lines not kept by offset; an entry no line names any more is left unused
 };
 

@@ -4,6 +4,7 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "base/large_block.h"
 #include "base/location_runs.h"
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
@@ -612,12 +613,18 @@ void NodeChildren::shrink() {
 
 namespace {
 
+// Frees an array of more than pooledChildSlots slots; out of line, so that freeing the common small lists stays
+// short where it is inlined.
+[[gnu::noinline, gnu::cold]] void releaseLargeSlotArray(NodeLink *array, uint64_t capacity) noexcept {
+  largeblock::release(array, static_cast<size_t>(capacity) * sizeof(NodeLink));
+}
+
 // Frees an array of capacity child slots.
 void releaseSlotArray(NodeLink *array, uint64_t capacity) noexcept {
   if (capacity <= pooledChildSlots) {
     blockpool::release(array, static_cast<size_t>(capacity) * sizeof(NodeLink));
   } else {
-    std::free(array);
+    releaseLargeSlotArray(array, capacity);
   }
 }
 
@@ -640,13 +647,15 @@ void NodeChildren::resizeArray(uint64_t capacity) {
   if (capacity <= pooledChildSlots) {
     grown = static_cast<NodeLink *>(blockpool::allocate(bytes));
   } else if (hadArray && children->capacity > pooledChildSlots) {
-    grown = static_cast<NodeLink *>(std::realloc(children->array, bytes));
+    // A large array grows in place or moves without a copy once it is a mapping (base/large_block.h).
+    grown = static_cast<NodeLink *>(
+        largeblock::resize(children->array, static_cast<size_t>(children->capacity) * sizeof(NodeLink), bytes));
     if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
     children->array = grown;
     children->capacity = static_cast<uint32_t>(capacity);
     return;
   } else {
-    grown = static_cast<NodeLink *>(std::malloc(bytes));
+    grown = static_cast<NodeLink *>(largeblock::allocate(bytes));
     if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
   }
   std::memcpy(grown, children->slots(), children->count * sizeof(NodeLink));

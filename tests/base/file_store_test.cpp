@@ -241,6 +241,14 @@ TEST(FileStoreLoad, SizeThatReadsZeroIsReadToTheEnd) {
   writer.join();
   ASSERT_EQ(result, 1);
   EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"one", wide(longLine)}));
+
+  // A file of known size well beyond the first block is read whole, and so is the next load into the same store.
+  const std::string large = testenv::freshDir("file-store-large") + "/large.txt";
+  testenv::writeFile(large, longLine + "\n" + longLine + longLine + "\nend");
+  for (int load = 0; load < 2; ++load) {
+    ASSERT_EQ(store.loadFile(wide(large).c_str(), "rb", &request, 0), 1);
+    EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{wide(longLine), wide(longLine + longLine), u"end"}));
+  }
 }
 
 TEST(FileStoreLoad, OpenFailures) {

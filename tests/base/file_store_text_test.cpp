@@ -263,6 +263,30 @@ TEST(FileStoreText, LoadedLinesTakeEightBytesAndEditsBesideThem) {
   EXPECT_EQ(linesOf(added), addedModel);
 }
 
+// A table grown a line at a time well past the size where its entries become a mapping of their own reads back the
+// same through the operations that rebuild it (removing duplicates, sorting, shrinking, moving to another store).
+TEST(FileStoreText, LargeTablesGrownLineByLine) {
+  FileStore store;
+  Lines model;
+  for (int i = 0; i < 40000; ++i) {
+    model.push_back(u"line " + u16::fromUtf8(std::to_string(i % 30000)));
+    store.addLineText(StrStore(model.back().c_str()), 0);
+  }
+  EXPECT_EQ(linesOf(store), model);
+  store.removeDuplicateLines();
+  model.resize(30000);
+  EXPECT_EQ(linesOf(store), model);
+  store.sortLines();
+  std::sort(model.begin(), model.end());
+  EXPECT_EQ(linesOf(store), model);
+  store.shrinkToFit();
+  EXPECT_EQ(linesOf(store), model);
+  FileStore taken;
+  taken.moveFrom(store);
+  EXPECT_EQ(linesOf(taken), model);
+  EXPECT_EQ(store.lines.inarray, 0u);
+}
+
 TEST(FileStoreText, ManyEditsOfOneLineDoNotPileUp) {
   FileStore store;
   store.addLineText(StrStore(u"start"), 0);

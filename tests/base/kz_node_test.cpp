@@ -4,6 +4,7 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/kz_node.h"
+#include "base/large_block.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "base/xml_reader.h"
@@ -1654,4 +1655,45 @@ TEST(KZNodeLinks, BodyOfAMillionChildren) {
   body->shrinkToFit();
   EXPECT_TRUE(childrenLinkBack(*body));
   body.reset();
+}
+
+// A child list grows through every form of its slots (in its cell, a pooled block, a heap block, a mapping of its
+// own) and shrinks back through them; the children keep their order and links at each step.
+TEST(KZNodeLinks, ChildListsGrowAndShrinkThroughEveryForm) {
+  constexpr uint64_t kMappedSlots = largeblock::mappedFrom / sizeof(NodeLink);
+  auto parent = std::make_unique<KZNodeClass>();
+  parent->setElementName(StrStore(u"ul"));
+  std::vector<KZNodeClass *> made;
+  const auto sameChildren = [&] {
+    if (parent->childCount() != made.size()) return false;
+    for (uint64_t i = 0; i < made.size(); ++i)
+      if (parent->childAt(i) != made[i]) return false;
+    return childrenLinkBack(*parent);
+  };
+  for (uint64_t count : {uint64_t{4}, uint64_t{64}, uint64_t{65}, kMappedSlots - 1, kMappedSlots, 3 * kMappedSlots}) {
+    while (made.size() < count) made.push_back(element(*parent, u"li"));
+    ASSERT_TRUE(sameChildren()) << count;
+  }
+  // Removing from the end and giving back the spare slots: the list falls below each form again.
+  for (uint64_t count : {2 * kMappedSlots, kMappedSlots, kMappedSlots - 1, uint64_t{65}, uint64_t{64}, uint64_t{2}}) {
+    while (made.size() > count) {
+      parent->removeChild(made.back());
+      made.pop_back();
+    }
+    parent->shrinkToFit();
+    ASSERT_TRUE(sameChildren()) << count;
+    // A list shrunk to fit grows again from there.
+    made.push_back(element(*parent, u"li"));
+    ASSERT_TRUE(sameChildren()) << count;
+    parent->removeChild(made.back());
+    made.pop_back();
+  }
+  // Removing from the front of a mapped list moves the rest down.
+  while (made.size() < kMappedSlots + 10) made.push_back(element(*parent, u"li"));
+  for (int i = 0; i < 20; ++i) {
+    parent->removeChild(made.front());
+    made.erase(made.begin());
+  }
+  EXPECT_TRUE(sameChildren());
+  parent.reset();
 }

@@ -112,8 +112,10 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   const uint64_t index = records_.size() - 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
   record.setDepthAndNameCount(depth, number);
-  if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX)
-    deepDepths_[static_cast<uint32_t>(index)] = static_cast<int32_t>(depth);
+  if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX) {
+    deepDepths_.growTo(index + 1);
+    deepDepths_[index] = static_cast<int32_t>(depth);
+  }
   if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
   count.lastElement = element;
   if (!implied) count.lastExplicitElement = element;
@@ -306,7 +308,8 @@ int32_t StructureStore::depthOf(const KZNodeClass *node) const {
 }
 
 int32_t StructureStore::deepDepthOf(const KZNodeClass *node) const {
-  return deepDepths_.at(static_cast<uint32_t>(node->reservedIndex()));
+  // Only an element whose record holds no depth comes here, and each such element has its entry.
+  return deepDepths_[static_cast<uint32_t>(node->reservedIndex())];
 }
 
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
@@ -451,8 +454,7 @@ void StructureStore::LeftOpenWalk::clear() {
   found_ = nullptr;
 }
 
-void StructureStore::LeftOpenWalk::settle() {
-  if (cleared_.empty()) return;
+void StructureStore::LeftOpenWalk::settleCleared() {
   // One climb from the innermost: every node above a cleared element counts one less per cleared element below it.
   int32_t below = 0;
   size_t next = cleared_.size();

@@ -241,10 +241,14 @@ public:
     ~LeftOpenWalk() { settle(); }
     KZNodeClass *next();
     void clear();
-    // Brings the counts of the ancestors of the elements cleared so far down.
-    void settle();
+    // Brings the counts of the ancestors of the elements cleared so far down (a walk that cleared none has nothing
+    // to do, which is told here, where the walk ends).
+    void settle() {
+      if (!cleared_.empty()) settleCleared();
+    }
 
   private:
+    void settleCleared();
     StructureStore &store_;
     const KZNodeClass *node_;
     KZNodeClass *found_ = nullptr;
@@ -329,7 +333,9 @@ private:
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
-  std::unordered_map<uint32_t, int32_t> deepDepths_; // the depths beyond StructureNode::maxKeptDepth
+  // By record index: the depths beyond StructureNode::maxKeptDepth, made up to the last element that has one (a
+  // document that nests less makes none).
+  BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name

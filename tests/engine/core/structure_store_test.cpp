@@ -479,6 +479,18 @@ TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
   EXPECT_EQ(run.store->nearestOpenElement(u"b", StructureNode::maxKeptDepth - 1), chain[kept - 2]);
   run.store->reset(&run.errors);
   EXPECT_EQ(run.store->depthOf(run.start(u"a")), 1);
+  // The next tree's deep elements have their own depths: a chain below a few closed elements, its records at other
+  // indexes than the first tree's.
+  run.store->reset(&run.errors);
+  for (int i = 0; i < 3; ++i) {
+    run.start(u"p");
+    run.end(u"p");
+  }
+  chain.clear();
+  for (int i = 0; i < depth - 1; ++i) chain.push_back(run.start(u"c"));
+  EXPECT_EQ(run.store->depthOf(chain.back()), depth - 1);
+  EXPECT_EQ(run.store->depthOf(chain[kept]), static_cast<int32_t>(kept) + 1);
+  EXPECT_EQ(run.store->depthOf(chain[kept - 1]), static_cast<int32_t>(kept));
 }
 
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing

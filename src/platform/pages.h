@@ -1,0 +1,22 @@
+#pragma once
+// Memory taken from the system by whole pages, for the few tables of a run that grow to megabytes: a table kept
+// here grows (or shrinks) in place or is moved by the system without a copy, and what it gives back returns to the
+// system at once, so that neither an old copy nor a freed table stays resident in the process's heap.
+#include <cstddef>
+
+namespace pages {
+
+// The size of a page; every mapping covers whole pages.
+size_t pageSize();
+// bytes (at most SIZE_MAX less a page) rounded up to whole pages (0 stays 0).
+size_t roundToPages(size_t bytes);
+// A new zero-filled mapping of at least bytes (above 0) bytes, or null when the system has no room.
+void *map(size_t bytes);
+// The mapping of oldBytes at block resized to at least newBytes (above 0): in place when the pages behind it are
+// free, else moved; its first min(oldBytes, newBytes) bytes are kept. Null when the system has no room: the old
+// mapping then stays as it was.
+void *remap(void *block, size_t oldBytes, size_t newBytes);
+// Gives back a mapping that map or remap made for bytes (the same size that was asked for); nothing for null.
+void unmap(void *block, size_t bytes) noexcept;
+
+} // namespace pages
