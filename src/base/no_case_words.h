@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/hash_utils.h"
 #include "base/open_slots.h"
 #include "platform/text.h"
 
@@ -55,7 +56,23 @@ struct NoCaseWordEqual {
 // only. A caller that looks a word up and then adds it passes the hash it computed to both.
 template <class T> class NoCaseWordMap {
 public:
-  static size_t hashOf(std::u16string_view word) { return NoCaseWordHash()(word); }
+  // The hash of the word's lower-cased units (as NoCaseWordEqual compares them), mixed four units at a time, the
+  // last four (which may overlap the four before) closing it. ASCII units are lower-cased four at once, in the word
+  // that holds them; a group with any other unit goes through u16::toLower unit by unit.
+  static size_t hashOf(std::u16string_view word) {
+    const char16_t *at = word.data();
+    const size_t n = word.size();
+    uint64_t hash = n * hashFactor;
+    if (n < 4) {
+      if (n == 0) return 0;
+      uint64_t units = at[0];
+      if (n > 1) units |= static_cast<uint64_t>(at[1]) << 16;
+      if (n > 2) units |= static_cast<uint64_t>(at[2]) << 32;
+      return static_cast<size_t>(mixed(hash, folded(units, at, n)));
+    }
+    for (size_t i = 0; i + 4 < n; i += 4) hash = mixed(hash, folded(unitWord(at + i), at + i, 4));
+    return static_cast<size_t>(mixed(hash, folded(unitWord(at + n - 4), at + n - 4, 4)));
+  }
 
   // The record of word, null when the word is not in.
   T *find(std::u16string_view word) const { return find(word, hashOf(word)); }
@@ -105,6 +122,25 @@ public:
   size_t size() const { return used_; }
 
 private:
+  static constexpr uint64_t hashFactor = 0x9E3779B97F4A7C15ull;
+  static uint64_t mixed(uint64_t hash, uint64_t units) {
+    hash = (hash ^ units) * hashFactor;
+    return hash ^ (hash >> 29);
+  }
+  // The n units at (1 to 4), packed in units (unit i in bits 16 * i, the missing ones 0), lower-cased.
+  static uint64_t folded(uint64_t units, const char16_t *at, size_t n) {
+    if (units & 0xFF80FF80FF80FF80ull) return foldedOther(at, n);
+    // In each unit below 0x80: bit 7 of unit + 0x3F is set from 'A' on, that of unit + 0x25 from past 'Z'.
+    const uint64_t capitals =
+        ((units + 0x003F003F003F003Full) & ~(units + 0x0025002500250025ull)) & 0x0080008000800080ull;
+    return units + (capitals >> 2);
+  }
+  [[gnu::noinline]] static uint64_t foldedOther(const char16_t *at, size_t n) {
+    uint64_t units = 0;
+    for (size_t i = 0; i < n; ++i) units |= static_cast<uint64_t>(u16::toLower(at[i])) << (16 * i);
+    return units;
+  }
+
   struct Slot {
     std::u16string_view word;
     size_t hash = 0;

@@ -34,6 +34,35 @@ TEST(NoCaseWordMap, FindsWordsIgnoringCase) {
   EXPECT_EQ(map.find(u"apple"), nullptr);
 }
 
+TEST(NoCaseWordMap, FindsEveryCasingOfAWord) {
+  // Four ASCII units are lower-cased together, other units one by one: a word is found however it is written,
+  // whichever way each group of four is read. Units next to the capitals ('@', '[', '`', '{') are not letters.
+  struct Case {
+    std::u16string_view stored;
+    std::u16string_view asked;
+    bool found;
+  };
+  const Case cases[] = {
+      {u"AZaz", u"azAZ", true},
+      {u"Ab", u"aB", true},
+      {u"\u00C4b", u"\u00E4B", true},
+      {u"kelvin", u"\u212AELVIN", true},
+      {u"\u212Aelvinscale", u"KELVINSCALE", true},
+      {u"Stra\u00DFenbahn", u"STRA\u00DFENBAHN", true},
+      {u"mixed\u00C4 word", u"MIXED\u00E4 WORD", true},
+      {u"@[`{", u"@[`{", true},
+      {u"@[@[", u"`{`{", false},
+      {u"abc", u"abcd", false},
+  };
+  for (const Case &c : cases) {
+    NoCaseWordMap<Record> map;
+    Record stored{std::u16string(c.stored)};
+    map.insert(stored.word, &stored);
+    EXPECT_EQ(map.find(c.asked), c.found ? &stored : nullptr) << std::string(c.asked.begin(), c.asked.end());
+    EXPECT_EQ(map.erase(c.asked), c.found);
+  }
+}
+
 TEST(NoCaseWordMap, EraseKeepsTheOtherWordsFound) {
   // Enough words to grow the table several times and to make runs of slots that wrap around its end.
   std::vector<Record> records;

@@ -131,7 +131,7 @@ std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u
 
 bool isUserWord(EngineGlobals &globals, std::u16string_view word) {
   BuiltinSpeller *made = speller(globals);
-  return made && made->userWords.contains(word);
+  return made && !made->userWords.empty() && made->userWords.contains(word);
 }
 
 bool hasBuiltinSpeller(EngineGlobals &globals) { return speller(globals) != nullptr; }

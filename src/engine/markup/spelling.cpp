@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/hash_utils.h"
 #include "base/string_array.h"
 #include "base/text_search.h"
 #include "base/word_utils.h"
@@ -141,7 +142,8 @@ size_t formatOneDecimal(char16_t *out, double value) {
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
 
 // Whether the dictionaries in force know the word (the host's spell checker when one is set). counted: the word's
-// keyword density record, or null; the dictionaries' answer is kept on it for the next time the word is met.
+// keyword density record holding the word exactly as written, or null; the dictionaries' answer is kept on it for
+// the next time the word is met.
 bool wordIsKnown(MarkupRun &run, std::u16string_view word, CountedWord *counted) {
   EngineGlobals *globals = engineGlobals();
   if (globals && (globals->hostCallback30002 || globals->hostCallback30000)) {
@@ -149,8 +151,6 @@ bool wordIsKnown(MarkupRun &run, std::u16string_view word, CountedWord *counted)
     if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
     return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
   }
-  // The record holds the text the word was first written with: its answer serves that text only.
-  if (counted && counted->word.view() != word) counted = nullptr;
   bool known = false;
   if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration) {
     known = counted->knownByDictionaries;
@@ -212,7 +212,9 @@ int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, st
     const size_t hash = run.densityIndex.hashOf(word);
     if (CountedWord *found = run.densityIndex.find(word, hash)) {
       ++found->count;
-      counted = found;
+      // The record holds the text the word was first written with (of the same length): its spelling answer
+      // serves that text only.
+      if (sameUnits(found->word.view().data(), word.data(), word.size())) counted = found;
     } else {
       auto record = std::make_unique<CountedWord>();
       record->word.assign(word.data(), word.size());
@@ -278,18 +280,20 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
 
   int64_t added = 0;
   std::u16string_view previous; // the word before, in the text
+  const size_t n = view.size();
   size_t i = 0, gapStart = 0;
-  while (i < view.size()) {
-    if (!isWordUnit(view, i)) {
-      ++i;
-      continue;
-    }
+  while (i < n && !isWordUnit(view, i)) ++i;
+  while (i < n) {
     const size_t start = i;
-    while (i < view.size() && isWordUnit(view, i)) ++i;
+    do ++i;
+    while (i < n && isWordUnit(view, i));
     const std::u16string_view word = view.substr(start, i - start);
     added += takeWord(run, engine, word, previous, view.substr(gapStart, start - gapStart), flags, spelling, counting);
     previous = word;
     gapStart = i;
+    // The unit that ended the word belongs to none; the gap goes on to the next word.
+    if (i < n) ++i;
+    while (i < n && !isWordUnit(view, i)) ++i;
   }
   return added;
 }

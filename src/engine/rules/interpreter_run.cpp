@@ -107,7 +107,7 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   if (!program || program->count == 0) return false;
   try {
     programTypeMask = mask;
-    errorInfo.clear();
+    if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
     // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
     if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
     KZProgramStore &local = *runCursors[runCursorDepth];
