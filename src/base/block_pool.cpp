@@ -183,33 +183,44 @@ void handOver(size_t index, BlockList &list) {
   pool.lists[index].take(list);
 }
 
-// This thread's lists. Trivially destructible, so that it can still be read while the thread ends, after the objects
-// with destructors are gone; gone tells that the lists were handed over and blocks now go to the shared lists. Made
-// at compile time, so that reaching it needs no test whether this thread has made it yet.
+// This thread's lists, made by its first allocation and reached through one pointer. The pointer has the
+// initial-exec TLS model, so that reading it is one load from the thread's block instead of a call into the dynamic
+// loader (the pool is asked on every node and small block); it takes 8 bytes of the loader's static TLS reserve,
+// which a library loaded later still finds. gone tells that the lists were handed over at the thread's end: the
+// pointer then names goneLists, so blocks freed after that (by later thread-exit destructors) go to the shared lists.
 struct ThreadLists {
   BlockList lists[classCount];
-  bool exitRegistered = false;
   bool gone = false;
 };
-constinit thread_local ThreadLists threadLists;
+constinit ThreadLists goneLists{{}, true};
+[[gnu::tls_model("initial-exec")]] constinit thread_local ThreadLists *threadLists = nullptr;
 
-// Hands the thread's lists over when the thread ends; made by the thread's first refill.
+// Hands the thread's lists over and frees them when the thread ends; made with them.
 struct ThreadExit {
   ~ThreadExit() {
-    threadLists.gone = true;
-    for (size_t i = 0; i < classCount; ++i) handOver(i, threadLists.lists[i]);
+    ThreadLists *mine = threadLists;
+    threadLists = &goneLists;
+    if (!mine || mine == &goneLists) return;
+    for (size_t i = 0; i < classCount; ++i) handOver(i, mine->lists[i]);
+    delete mine;
   }
 };
 
-void registerThreadExit() {
-  threadLists.exitRegistered = true;
+[[gnu::noinline]] ThreadLists &makeThreadLists() {
+  threadLists = new ThreadLists();
   static thread_local ThreadExit handOverAtExit;
   (void)handOverAtExit;
+  return *threadLists;
+}
+
+[[gnu::always_inline]] inline ThreadLists &threadListsOf() {
+  ThreadLists *mine = threadLists;
+  return mine ? *mine : makeThreadLists();
 }
 
 // A block of class index from this thread's list.
 [[gnu::always_inline]] inline void *take(size_t index) {
-  ThreadLists &mine = threadLists;
+  ThreadLists &mine = threadListsOf();
   if (mine.gone) {
     BlockList one;
     refill(index, one);
@@ -219,10 +230,7 @@ void registerThreadExit() {
     return block;
   }
   BlockList &list = mine.lists[index];
-  if (!list.head) {
-    if (!mine.exitRegistered) registerThreadExit();
-    refill(index, list);
-  }
+  if (!list.head) refill(index, list);
   FreeBlock *block = list.pop();
   unpoison(block, blockSizeOf(index));
   return block;
@@ -231,7 +239,7 @@ void registerThreadExit() {
 // Gives block back to this thread's list of class index.
 [[gnu::always_inline]] inline void give(void *block, size_t index) noexcept {
   poisonFree(block, blockSizeOf(index));
-  ThreadLists &mine = threadLists;
+  ThreadLists &mine = threadListsOf();
   if (mine.gone) {
     BlockList one;
     one.push(static_cast<FreeBlock *>(block));

@@ -717,8 +717,9 @@ private:
   uint32_t next_ = 0;
 };
 
-// The cell that this thread's last new of a node took, until the node's constructor claims it.
-constinit thread_local const void *freshCell = nullptr;
+// The cell that this thread's last new of a node took, until the node's constructor claims it. Read and written for
+// every node: the initial-exec TLS model makes that a plain load and store (8 bytes of the loader's static TLS reserve).
+[[gnu::tls_model("initial-exec")]] constinit thread_local const void *freshCell = nullptr;
 
 } // namespace
 
