@@ -132,12 +132,7 @@ void StrStoreEx::dropLocations() {
   runs.reset();
 }
 
-void StrStoreEx::setLocationAt(uint64_t position, const Location &location) {
-  if (position == 0) {
-    startLocation = location;
-    stateFlags |= hasStartLocation;
-    return;
-  }
+void StrStoreEx::setRunLocationAt(uint64_t position, const Location &location) {
   if (runs) {
     runs->set(position, location);
     return;
@@ -457,12 +452,7 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
     placeInRun(start, source.startLocation, 0, static_cast<uint64_t>(si));
   const uint64_t oldLength = length;
   appendChars(source.string + si, static_cast<size_t>(ei - si + 1));
-  if (oldLength == 0) {
-    startLocation = start;
-    stateFlags |= hasStartLocation;
-  } else {
-    setLocationAt(oldLength, start);
-  }
+  setLocationAt(oldLength, start);
   if (source.runs) {
     const LocationRuns &from = *source.runs;
     for (size_t k = from.firstAtOrAfter(static_cast<uint64_t>(si) + 1);
