@@ -92,6 +92,7 @@ void noteUsedEntry(MarkupRun &run, TagStore *attribute, int64_t index, const Fir
     if (used[i] == attribute) return;
   std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
   if (notes.size() != used.inarray) notes.clear(); // the list was emptied without its notes
+  if (notes.capacity() == 0) notes.reserve(32);      // one block per run, enough for most tags
   used.add(attribute);
   if (notes.size() + 1 != used.inarray) return;
   if (index == found.first)
