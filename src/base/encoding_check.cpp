@@ -25,6 +25,10 @@
 #include <new>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // ---------------------------------------------------------------------------------------------------------------
 // EncodingCheck
 
@@ -176,6 +180,12 @@ uint64_t checkUtf8Sequence(const unsigned char *bytes, uint64_t n, const char16_
 
   uint64_t i = 0;
   while (i < n) {
+#if defined(__SSE2__)
+    if (n - i >= 16 && _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i))) == 0) {
+      i += 16; // sixteen ASCII bytes, tested at once
+      continue;
+    }
+#endif
     if (n - i >= 8 && allAscii8(bytes + i)) {
       i += 8;
       continue;

@@ -12,6 +12,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char16_t kNoUnit = 0xFFFF; // a table entry for a byte that the decoder does not turn into one unit
@@ -135,6 +139,15 @@ bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePag
     block.reserve(used, n - pos);
     char16_t *to = block.at(used);
     const uint64_t start = pos;
+#if defined(__SSE2__)
+    // Sixteen ASCII bytes at a time, each widened to its unit by interleaving it with a zero byte.
+    for (const __m128i zero = _mm_setzero_si128(); pos + 16 <= n; pos += 16, to += 16) {
+      const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + pos));
+      if (_mm_movemask_epi8(sixteen) != 0) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(sixteen, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(sixteen, zero));
+    }
+#endif
     while (pos + 8 <= n && isAsciiWord(bytes + pos)) { // eight bytes at a time
       for (int i = 0; i < 8; ++i) to[i] = bytes[pos + i];
       to += 8;

@@ -21,6 +21,17 @@ namespace {
 
 constexpr size_t npos = LocationRuns::npos;
 
+// The place of the character at index within the run that begins at runPosition with location run: the run's
+// location with the column moved on by the distance (a run without a column keeps it; a column that would not be
+// positive is unknown).
+void placeInRun(Location &out, const Location &run, uint64_t runPosition, uint64_t index) {
+  out = run;
+  if (run.column >= 1) {
+    int64_t column = run.column + static_cast<int64_t>(index - runPosition);
+    out.column = column > 0 ? column : -1;
+  }
+}
+
 StrStore *cloneString(const StrStore *s) { return new StrStore(s, StrStore::exact); }
 StrStoreEx *cloneChild(const StrStoreEx *c) { return new StrStoreEx(*c, StrStore::exact); }
 
@@ -121,12 +132,7 @@ void StrStoreEx::dropLocations() {
   runs.reset();
 }
 
-void StrStoreEx::setLocationAt(uint64_t position, const Location &location) {
-  if (position == 0) {
-    startLocation = location;
-    stateFlags |= hasStartLocation;
-    return;
-  }
+void StrStoreEx::setRunLocationAt(uint64_t position, const Location &location) {
   if (runs) {
     runs->set(position, location);
     return;
@@ -208,11 +214,7 @@ void StrStoreEx::locate(Location &out, uint64_t index, int mode) const {
   Location run;
   size_t runIndex = npos;
   if (!governingRun(index, runPosition, run, runIndex)) return;
-  out = run;
-  if (run.column >= 1) {
-    int64_t column = run.column + static_cast<int64_t>(index - runPosition);
-    out.column = column > 0 ? column : -1;
-  }
+  placeInRun(out, run, runPosition, index);
   if (mode != locationSpanTrimmed && mode != locationSpan) return;
 
   // The span: from index to the character before the first later run on another line than the governing run's,
@@ -442,8 +444,12 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
     }
     if (si == ei + 1) return *this;
   }
+  // A source without runs is located by its start alone (it has location data, or the range was resolved).
   Location start;
-  source.locate(start, static_cast<uint64_t>(si), locationOfRun);
+  if (source.runs)
+    source.locate(start, static_cast<uint64_t>(si), locationOfRun);
+  else if (source.stateFlags & hasStartLocation)
+    placeInRun(start, source.startLocation, 0, static_cast<uint64_t>(si));
   const uint64_t oldLength = length;
   appendChars(source.string + si, static_cast<size_t>(ei - si + 1));
   setLocationAt(oldLength, start);

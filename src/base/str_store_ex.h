@@ -123,7 +123,14 @@ public:
   void getStartLocation(Location &out) const;
   // Records location as the place of the character at position: startLocation for position 0, else a run (the runs
   // are made when missing).
-  void setLocationAt(uint64_t position, const Location &location);
+  void setLocationAt(uint64_t position, const Location &location) {
+    if (position != 0) {
+      setRunLocationAt(position, location);
+      return;
+    }
+    startLocation = location;
+    stateFlags |= hasStartLocation;
+  }
   // Drops all location data (startLocation's flag and the runs).
   void dropLocations();
 
@@ -331,6 +338,8 @@ public:
 private:
   // The rest of clear for a string with runs or (alsoAttachments) attachments.
   void clearExtras(bool alsoAttachments);
+  // setLocationAt for a position after the first: a run (the runs are made when missing).
+  void setRunLocationAt(uint64_t position, const Location &location);
   // getLocation for a string with location data and an index within 0..length; raises nothing of its own.
   void locate(Location &out, uint64_t index, int mode) const;
   // The nearest run at or before index: its position, location and index in runs (LocationRuns::npos for

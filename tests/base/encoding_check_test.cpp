@@ -67,6 +67,15 @@ TEST(EncodingCheckUtf8, FirstMalformedSequence) {
   EXPECT_EQ(checkUtf8Sequence(nullptr, 5, nullptr, nullptr), 0u);
 }
 
+// ASCII is passed over many bytes at a time: a bad byte is found wherever it stands in a long ASCII text.
+TEST(EncodingCheckUtf8, ABadByteIsFoundAtEveryPlace) {
+  for (size_t k = 0; k < 40; ++k) {
+    const std::vector<unsigned char> bytes = bytesOf(std::string(k, 'a') + "\xC3\xA9" + std::string(k, 'b') + "\xFF" +
+                                                     std::string(20, 'c'));
+    EXPECT_EQ(checkUtf8Sequence(bytes.data(), bytes.size(), nullptr, nullptr), 2 * k + 3) << k;
+  }
+}
+
 struct ProblemCase {
   int32_t codePage;
   std::string bytes;

@@ -58,6 +58,16 @@ TEST(DecodeDocumentBytes, AgreesWithTheDecoderOnRandomBytes) {
   }
 }
 
+// Long ASCII stretches are widened many bytes at a time: a sequence wherever it stands among them decodes alike.
+TEST(DecodeDocumentBytes, AgreesWithTheDecoderAroundLongAsciiStretches) {
+  for (size_t k = 0; k < 40; ++k) {
+    const std::string bytes = std::string(k, 'a') + "\xC3\xA9" + std::string(k, 'b') + "\x80" + std::string(k + 17, 'c');
+    for (int32_t page : {65001, 0}) {
+      ASSERT_EQ(decodedInOneBlock(bytes, page), decodedWhole(bytes, page)) << page << " at " << k;
+    }
+  }
+}
+
 TEST(DecodeDocumentBytes, OtherCodePagesAreLeftToTheDecoder) {
   StrStore out(u"kept");
   EXPECT_FALSE(decodeDocumentBytes(reinterpret_cast<const unsigned char *>("x"), 1, 932, out));

@@ -78,20 +78,38 @@ int64_t nextSameName(const MarkupRun &run, int64_t index) {
 
 namespace {
 
-void noteUsedEntry(MarkupRun &run, TagStore *attribute) {
+// The state of the tag's names under which first was found as the first part named like an entry.
+struct FirstPartFound {
+  const TagDisArray *parts;
+  uint64_t generation;
+  int64_t partCount;
+  int64_t first; // its part number, 0 when none
+};
+
+void noteUsedEntry(MarkupRun &run, TagStore *attribute, int64_t index, const FirstPartFound &found) {
   PointerArrayManagerT<TagStore> &used = run.usedAttributeEntries;
   for (uint64_t i = 0; i < used.inarray; ++i)
     if (used[i] == attribute) return;
+  std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
+  if (notes.size() != used.inarray) notes.clear(); // the list was emptied without its notes
+  if (notes.capacity() == 0) notes.reserve(32);      // one block per run, enough for most tags
   used.add(attribute);
+  if (notes.size() + 1 != used.inarray) return;
+  if (index == found.first)
+    notes.push_back({attribute, found.parts, found.generation, found.partCount, index});
+  else
+    notes.push_back({attribute, nullptr, 0, 0, 0}); // not known: looked up when needed
 }
 
-// One attribute part against one active or inactive entry (the steps of a match).
-void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
+// One attribute part against one active or inactive entry (the steps of a match). found: the state of the names
+// under which the first part of the entry's name was found.
+void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active,
+               const FirstPartFound &found) {
   TokenRecord &token = *run.currentToken;
   if (!part.spareByte && active) {
     if (attribute.getInt(settingMessageWhenUsed) == 1) token.usedAttributesWithMessage.append(attribute.id);
     part.checkListA.append(attribute.id);
-    noteUsedEntry(run, &attribute);
+    noteUsedEntry(run, &attribute, index, found);
     if (!(part.flags & flagCaseMatch) && part.name.view() == attribute.name.view()) part.flags |= flagCaseMatch;
   }
   if (part.validated) {
@@ -147,29 +165,41 @@ void matchAttributes(MarkupRun &run, ValEngine &engine) {
     // The entries are taken in the list's order. Without required checks only the entries named by the tag's parts
     // can match: their positions come from the list's name index, so a tag costs its own parts, not the list.
     const bool everyEntry = requiredChecks || info->duplicateNames;
-    std::vector<uint32_t> &positions = run.matchPositions;
+    // Each position with the first part that names it (the part numbers ascend, so after sorting the first pair of
+    // a position holds its first part): that part is the entry's first part for as long as the names stay as they
+    // are now.
+    std::vector<uint64_t> &positions = run.matchPositions;
     positions.clear();
+    const uint64_t collected = parts.nameGeneration();
     if (!everyEntry) {
       for (int64_t p = 1; p < count; ++p) {
         const TagDis *part = parts.part(p);
         if (!part) continue;
         const int64_t found = info->positionOf(part->name.view());
-        if (found >= 0) positions.push_back(static_cast<uint32_t>(found));
+        if (found >= 0) positions.push_back(static_cast<uint64_t>(found) << 32 | static_cast<uint64_t>(p));
       }
       std::sort(positions.begin(), positions.end());
-      positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+      positions.erase(std::unique(positions.begin(), positions.end(),
+                                  [](uint64_t a, uint64_t b) { return a >> 32 == b >> 32; }),
+                      positions.end());
     }
     const uint64_t steps = everyEntry ? info->attributes.inarray : positions.size();
     for (uint64_t step = 0; step < steps; ++step) {
-      TagStore *attribute = info->attributes[everyEntry ? step : positions[step]];
+      TagStore *attribute = info->attributes[everyEntry ? step : positions[step] >> 32];
       if (!attribute) break;
-      const std::u16string_view name = attribute->name.view();
-      TagDis *first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
+      TagDis *first = nullptr;
+      if (!everyEntry && parts.nameGeneration() == collected && parts.partCount == count)
+        first = parts.part(static_cast<int64_t>(positions[step] & 0xFFFFFFFFu));
+      if (!first) {
+        const std::u16string_view name = attribute->name.view();
+        first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
+      }
       if (!first && !requiredChecks) continue;
+      const FirstPartFound found{&parts, parts.nameGeneration(), parts.partCount, first ? first->partNumber : 0};
       const bool active = isAttributeActive(run, engine, *attribute);
       for (int64_t index = first ? first->partNumber : 0; index > 0; index = nextSameName(run, index)) {
         TagDis *part = parts.part(index);
-        if (part) matchPart(run, engine, *part, index, *attribute, active);
+        if (part) matchPart(run, engine, *part, index, *attribute, active, found);
       }
       if (requiredChecks && active) checkRequiredAttribute(run, engine, *attribute);
     }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/char_tables.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
@@ -158,6 +162,19 @@ bool fourPrintable(const char16_t *p) {
   return ((word + 0x0001000100010001ULL) & 0x0080008000800080ULL) == 0;
 }
 
+// Whether the eight units at p are all printable ASCII, compared at once where the processor can (units of 0x8000
+// and above read as negative and fail the lower bound).
+bool eightPrintable(const char16_t *p) {
+#if defined(__SSE2__)
+  const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  const __m128i printable =
+      _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x1F)), _mm_cmplt_epi16(units, _mm_set1_epi16(0x7F)));
+  return _mm_movemask_epi8(printable) == 0xFFFF;
+#else
+  return fourPrintable(p) && fourPrintable(p + 4);
+#endif
+}
+
 void checkCodePoints(ValEngine &engine) {
   FileStore *document = jobDocument(engine);
   if (!document) return;
@@ -168,6 +185,10 @@ void checkCodePoints(ValEngine &engine) {
     const std::u16string_view line = document->lines[index]->view();
     bool replacementReported = false;
     for (size_t i = 0; i < line.size();) {
+      if (i + 8 <= line.size() && eightPrintable(line.data() + i)) {
+        i += 8;
+        continue;
+      }
       if (i + 4 <= line.size() && fourPrintable(line.data() + i)) {
         i += 4;
         continue;

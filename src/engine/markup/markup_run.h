@@ -94,6 +94,16 @@ struct MarkupRun {
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
   PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
+  // Per used entry (same order): the first part of its name when it was matched, with the state of the tag's names
+  // then, so that the attribute programs need not look the part up again while the names stay as they were.
+  struct UsedAttributePart {
+    const TagStore *entry = nullptr;
+    const TagDisArray *parts = nullptr;
+    uint64_t generation = 0;
+    int64_t partCount = 0;
+    int64_t partNumber = 0;
+  };
+  std::vector<UsedAttributePart> usedAttributeParts;
   StrStore currentAttributeName;            // the attribute the attribute programs and builtins read (tagPosition);
                                             // set by a CurrentAttributeScope only, empty outside one
   int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
@@ -105,7 +115,9 @@ struct MarkupRun {
   int64_t onInactiveAttributeMessageIndex = -2;
   int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
-  std::vector<uint32_t> matchPositions;  // positions in a candidate's attribute list that the tag's parts name
+  // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
+  // position in the high half, the part number in the low half.
+  std::vector<uint64_t> matchPositions;
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---

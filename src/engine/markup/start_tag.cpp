@@ -97,6 +97,21 @@ void resetStartTagState(TokenRecord &t) {
   t.failedAttributesWithMessage.count = 0;
 }
 
+// The number of the first attribute part named like the used entry at index i of the used entries (-1: not known), or
+// -1 when there is none. The part noted when the entry was matched stands while the tag's names are as they were.
+int64_t firstPartOf(const MarkupRun &run, const TagStore *entry, int64_t i) {
+  const TagDisArray &parts = run.currentToken->tagParts;
+  const std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
+  if (i >= 0 && static_cast<uint64_t>(i) < notes.size()) {
+    const MarkupRun::UsedAttributePart &note = notes[static_cast<size_t>(i)];
+    if (note.entry == entry && note.parts == &parts && note.generation == parts.nameGeneration() &&
+        note.partCount == parts.partCount)
+      return note.partNumber;
+  }
+  const TagDis *named = parts.findAttribute(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
+  return named ? named->partNumber : -1;
+}
+
 void markParts(MarkupRun &run, ValEngine &engine) {
   const bool colonCheck = engine.settingsFlag(settings::validatorFlags2, settings::ignoreAttsWithColons);
   const bool dataCheck = ((engine.docTypeFlags & 0x40000) && !isForeignDocument(engine)) ||
@@ -162,6 +177,7 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     }
     markParts(run, engine);
     run.usedAttributeEntries.clear();
+    run.usedAttributeParts.clear();
     if (token(run).elementReported) addTagAttributesToNode(run, engine);
     matchAttributes(run, engine);
     if (!token(run).attributesUnchecked) {
@@ -230,7 +246,9 @@ void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
 
 void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
   PointerArrayManagerT<TagStore> *entries = &run.usedAttributeEntries;
+  bool inMatchOrder = true; // entries are the used entries in their order, each with its note
   if (token(run).tagWord & tagHasLang) {
+    inMatchOrder = false;
     // The lang attributes' programs run first, the others after them in their order.
     PointerArrayManagerT<TagStore> &ordered = run.orderedAttributeEntries;
     ordered.clear();
@@ -256,9 +274,7 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    const TagDis *named =
-        token(run).tagParts.findAttribute(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
-    current.set(entry->name.view(), named ? named->partNumber : -1);
+    current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
       interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&

@@ -199,6 +199,9 @@ public:
   // Tells the array that the name of a part changed. create, reset and TagDis::setName call it; code that writes a
   // part's name directly calls it too, so that the name index is rebuilt before the next lookup.
   void namesChanged() { ++nameGeneration_; }
+  // A stamp of the names and the part count: while it and partCount stay the same, findAttribute gives the same
+  // answers, so that a caller may keep an answer instead of asking again.
+  uint64_t nameGeneration() const { return nameGeneration_; }
 
 private:
   // A tag with more attribute parts than this is searched through the name index.

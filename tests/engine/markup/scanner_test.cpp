@@ -218,6 +218,28 @@ TEST(MarkupScanner, TokensAndMessages) {
   }
 }
 
+// A line is read several characters at a time: a marked character is found wherever it stands, and a character
+// above 0x7F whose low byte is that of a marked one ('<' 0x3C, '"' 0x22, '>' 0x3E) stays ordinary.
+TEST(MarkupScanner, MarkedCharactersAreFoundAtEveryPlaceInALine) {
+  for (size_t k = 0; k < 20; ++k) {
+    SCOPED_TRACE(k);
+    std::u16string run(k, u'x');
+    for (size_t j = 1; j < k; j += 3) run[j] = j % 2 ? u'\u013C' : u'\u3E22';
+    const std::u16string input = run + u"<b title='" + run + u"'>" + run + u"</b>";
+    Scan scan;
+    scan.run(input, kRecover);
+    const std::string text = u16::toUtf8(run.c_str());
+    std::vector<Token> expected;
+    const int64_t k1 = static_cast<int64_t>(k);
+    if (k > 0) expected.push_back({1, text, 1, 1});
+    expected.push_back({0, "b title='" + text + "'", 1, k1 + 2});
+    if (k > 0) expected.push_back({1, text, 1, 2 * k1 + 13});
+    expected.push_back({0, "/b", 1, 3 * k1 + 14});
+    EXPECT_EQ(scan.tokens, expected);
+    EXPECT_TRUE(scan.host.reports.empty());
+  }
+}
+
 TEST(MarkupScanner, EveryCharacterKeepsItsPlace) {
   Scan scan;
   scan.run(u"<a\r\n  b=1>x\ry\r\n\U0001F600z", kDefaults);

@@ -163,6 +163,33 @@ TEST_F(StartTags, ASelfClosedElementThatNeedsItsEndTagIsReported) {
   EXPECT_TRUE(markuptest::containing(quiet, u"Self-closing").empty()) << markuptest::describe(quiet);
 }
 
+// An attribute's program runs with the first part of its name current (names compared ignoring case), also when a
+// missing required attribute was added to the tag and when the lang attributes' programs run first.
+TEST_F(StartTags, AttributeProgramsSeeTheFirstPartOfTheirName) {
+  const std::string report = "  program <<END\nMessage(1, MSG_WARNING, \"R:\" + CurrentAttName + \"@\" + CurrentAttIndex);\nEND\n";
+  useConfiguration("category Test\n  active yes\n@category Test\ntag html\ntag body\ntag p\n  end optional\n"
+                   "  attributes class title lang\ntag img\n  end none\n  attributes src title alt\n"
+                   "attribute class\nattribute src\nattribute alt\n  required yes\nattribute title\n" + report +
+                   "attribute lang\n" + report);
+  struct ProgramCase {
+    std::u16string_view document;
+    std::vector<std::u16string> expected; // the answers in order
+  };
+  const ProgramCase cases[] = {
+      {u"<p class=a TITLE=b title=c>x</p>", {u"TITLE@2"}},
+      {u"<p title=a class=b>x</p>", {u"title@1"}},
+      {u"<img src=a.png title=t>", {u"title@2"}},
+      {u"<p class=a title=b lang=en>x</p>", {u"title@2", u"lang@3"}}, // messages stand in document order
+  };
+  for (const ProgramCase &c : cases) {
+    std::vector<std::u16string> answers;
+    const std::vector<Msg> messages = check(c.document);
+    for (const Msg &m : messages)
+      if (m.text.rfind(u"R:", 0) == 0) answers.push_back(m.text.substr(2));
+    EXPECT_EQ(answers, c.expected) << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
+  }
+}
+
 // A textarea's content is skipped to its end tag in an HTML5 document even though its record does not ask for it;
 // inside svg it is read as markup.
 TEST_F(StartTags, TextareaContentIsSkippedOutsideForeignElements) {
