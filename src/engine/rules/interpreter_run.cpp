@@ -7,6 +7,7 @@
 #include "base/file_store.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
@@ -24,13 +25,13 @@ void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
   cursor.borrowErrorInfo(&holder);
 }
 
-// One level of runs of whole programs for the life of the object.
-class RunLevel {
+// One level of a depth counter (runs of whole programs, nesting) for the life of the object.
+class DepthLevel {
 public:
-  explicit RunLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
-  RunLevel(const RunLevel &) = delete;
-  RunLevel &operator=(const RunLevel &) = delete;
-  ~RunLevel() { --depth_; }
+  explicit DepthLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
+  DepthLevel(const DepthLevel &) = delete;
+  DepthLevel &operator=(const DepthLevel &) = delete;
+  ~DepthLevel() { --depth_; }
 
 private:
   uint32_t &depth_;
@@ -99,6 +100,44 @@ bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore
   return true;
 }
 
+// The runProgram(N, ...) token of program when the whole program is that one statement in the form foldedRunProgramAt
+// finds (with or without its ';'), the nesting bound is not reached and the build has a body for the call; null
+// otherwise.
+const ProgramToken *loneFoldedRunProgram(const InterpreterW &in, const KZProgramStore &program) {
+  if (program.count > 2 || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  const ProgramToken *call = interpreter_tokens::tokenAt(program, 0);
+  if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
+      !call->extra->intParams)
+    return nullptr;
+  const ProgramToken *next = interpreter_tokens::tokenAt(program, 1);
+  if (next && next->type != tokSemicolon) return nullptr;
+  return documentKeyword(kw_runProgram) ? call : nullptr;
+}
+
+// Runs the program of loneFoldedRunProgram as the statement runner, the evaluation and the call's body would run
+// it, without a cursor, a result value or the statement loop: one nesting level, the folded numbers in order until
+// one leaves an error held, and an exception wrapped as each of those layers wraps it on its way out.
+void runLoneFoldedRunProgram(InterpreterW &in, const ProgramToken &call) {
+  try {
+    try {
+      try {
+        const DepthLevel nesting(in.nestingDepth);
+        try {
+          runBuiltinProgramList(in, *call.extra->intParams);
+        } catch (const Exception &caught) {
+          rethrowWrapped(wrapRunProgram, caught);
+        }
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapEvaluatePrimary, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapRunStatement, e);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapRunStatements, e);
+  }
+}
+
 } // namespace
 
 // --- whole programs ------------------------------------------------------------------------------------------------
@@ -108,10 +147,16 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
+    // Most of the configuration's programs are a lone runProgram(N) statement: its checks are called directly.
+    if (const ProgramToken *call = loneFoldedRunProgram(*this, *program); call && !errorInfo.hasError()) {
+      ++runCount;
+      runLoneFoldedRunProgram(*this, *call);
+      return true;
+    }
     // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
     if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
     KZProgramStore &local = *runCursors[runCursorDepth];
-    const RunLevel level(runCursorDepth);
+    const DepthLevel level(runCursorDepth);
     local.assignTokens(*program);
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
