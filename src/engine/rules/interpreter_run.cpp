@@ -44,30 +44,18 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
   return interpreter_tokens::takeLoneLiteral(cursor, type);
 }
 
-// Whether program is one statement `if (DoctypeFlags & N) { ... }` and nothing more, with none of the bits of N in
-// the document type's flags: its run would evaluate the condition and pass over the block, and ends here instead.
-// Such programs stand on most of the configuration's tags.
+// Whether program is one statement `if (DoctypeFlags & N) { ... }` and nothing more (recognised when it was
+// tokenized), with none of the bits of N in the document type's flags: its run would evaluate the condition and pass
+// over the block, and ends here instead. Such programs stand on most of the configuration's tags.
 bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
-  constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
-  if (program.count < head + 1 || !program.tokens || program.tokens->inarray < head) return false;
-  const ProgramToken *first = (*program.tokens)[0];
-  if (!first || first->type != kw_if) return false; // most programs end here, before the other tokens are read
-  const ProgramToken *t[head];
-  for (uint64_t i = 0; i < head; ++i)
-    if (!(t[i] = (*program.tokens)[i])) return false;
-  const auto plain = [](const ProgramToken &token) { return !token.subToken && !token.extra; };
-  if (t[0]->type != kw_if || t[1]->type != tokOpenParen || !(t[1]->tokenFlags & ProgramToken::linked) ||
-      t[1]->value != 5 || t[2]->type != kw_DocTypeFlags || !plain(*t[2]) || t[3]->type != tokBitAnd ||
-      !plain(*t[3]) || t[4]->type != tokInteger || !t[4]->hasIntValue || !plain(*t[4]) ||
-      t[5]->type != tokCloseParen || t[6]->type != tokOpenBrace || !(t[6]->tokenFlags & ProgramToken::linked) ||
-      t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != program.count - 1)
-    return false;
+  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return false;
   const DocumentKeywordCall flags = documentKeyword(kw_DocTypeFlags);
   if (!flags) return false;
+  const ProgramToken &keyword = *(*program.tokens)[2];
   VarStore value; // the keyword reads no argument: the cursor stays at the program's start
-  if (!flags(in, value, program, *t[2]) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
+  if (!flags(in, value, program, keyword) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
     return false;
-  return (value.integer & t[4]->value) == 0;
+  return (value.integer & (*program.tokens)[4]->value) == 0;
 }
 
 // The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with

@@ -148,6 +148,15 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
     EXPECT_EQ(in.runCount, runs + 1) << utf8(c.program);
     EXPECT_EQ(errorCode(), 0) << errorText();
   }
+
+  // A store tokenized again holds the new program only: the test of the earlier one no longer ends its runs.
+  engine.docTypeFlags = 0x40000;
+  auto program = programtest::tokenizeText(u"if (DoctypeFlags & 0x2E2) { runProgram(1); }");
+  const auto source = programtest::sourceOf(u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(4);");
+  program->tokenize(source.get(), 0);
+  checks.ran.clear();
+  in.runTokenizedProgram(program.get(), programStartTag);
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{4}));
 }
 
 // A statement that is one call of runProgram() with literal numbers (alone in its program, among other statements
