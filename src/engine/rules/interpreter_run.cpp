@@ -72,16 +72,28 @@ const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramSt
   return next && next->type != tokSemicolon ? nullptr : call;
 }
 
-// Evaluates the call of foldedRunProgramAt as the evaluator does: one nesting level, the token taken, the body
-// reached through the document keyword table and an exception wrapped as the evaluation wraps it. False, doing
-// nothing, when the build has no body for it (the evaluator then reports it).
+// Runs the folded numbers of a runProgram() call whose whole argument list was folded, as the call's body does: in
+// order until one leaves an error held, an exception of the class library wrapped as the body wraps it. The last
+// one's result.
+int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
+  try {
+    return runBuiltinProgramList(in, *call.extra->intParams);
+  } catch (const Exception &caught) {
+    rethrowWrapped(wrapRunProgram, caught);
+  }
+}
+
+// Evaluates the call of foldedRunProgramAt as the evaluator and the call's body do: one nesting level, the token
+// taken, the result 0 until the numbers have run and then the last one's result, and an exception wrapped as the
+// evaluation wraps it. The body is not called: with every argument folded it reads nothing more. False, doing
+// nothing, when the build has no body for the call (the evaluator then reports it).
 bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
-  const DocumentKeywordCall body = documentKeyword(kw_runProgram);
-  if (!body) return false;
+  if (!documentKeyword(kw_runProgram)) return false;
   const InterpreterNestingGuard nesting(in, cursor);
   ++cursor.cursor;
   try {
-    body(in, result, cursor, call);
+    result.setInteger(0);
+    result.setInteger(runFoldedNumbers(in, call));
   } catch (const std::exception &e) {
     rethrowWrapped(wrapEvaluatePrimary, e);
   }
@@ -110,11 +122,7 @@ void runLoneFoldedRunProgram(InterpreterW &in, const ProgramToken &call) {
     try {
       try {
         const DepthLevel nesting(in.nestingDepth);
-        try {
-          runBuiltinProgramList(in, *call.extra->intParams);
-        } catch (const Exception &caught) {
-          rethrowWrapped(wrapRunProgram, caught);
-        }
+        runFoldedNumbers(in, call);
       } catch (const std::exception &e) {
         rethrowWrapped(wrapEvaluatePrimary, e);
       }
