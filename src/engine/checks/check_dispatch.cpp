@@ -157,6 +157,7 @@ struct Row {
   int32_t number;
   Gate gate;
   Check check;
+  uint32_t aria = 0; // WAI-ARIA bits of the document type's flags that the number sets whether or not its gate passes
 };
 
 using G = Gate;
@@ -258,8 +259,8 @@ constexpr Row rows[] = {
     {101, G::none, C::sizesAttribute},
     {102, G::none, C::ariaRoles},
     {103, G::accessibility, C::ariaNotAllowed},
-    {104, G::accessibility, C::ariaSupport},
-    {105, G::accessibility, C::aria11},
+    {104, G::accessibility, C::ariaSupport, 0x2000000},
+    {105, G::accessibility, C::aria11, 0x6000000},
     {106, G::accessibility, C::ariaTokenCase},
     {107, G::accessibility, C::ariaNaming},
     {110, G::none, C::html5Attribute},
@@ -277,7 +278,7 @@ constexpr Row rows[] = {
     {123, G::amp, C::ampStructure},
     {128, G::none, C::validationMode},
     {130, G::none, C::html5Attribute},
-    {131, G::accessibility, C::aria13},
+    {131, G::accessibility, C::aria13, 0x66000000},
     {160, G::none, C::jobSummary},
     {256, G::none, C::tagPrograms},
     {257, G::none, C::flagDescriptions},
@@ -353,14 +354,9 @@ bool gatePasses(const InterpreterW &in, Gate gate) {
   return false;
 }
 
-// The WAI-ARIA bits that 104, 105 and 131 set whether or not their gate passes.
-uint32_t ariaBitsOf(int32_t number) {
-  switch (number) {
-  case 104: return 0x2000000;
-  case 105: return 0x6000000;
-  case 131: return 0x66000000;
-  default: return 0;
-  }
+// Whether the row's check runs also on an interpreter without an engine (256 to 258).
+bool runsWithoutEngine(const Row &row) {
+  return row.check == Check::tagPrograms || row.check == Check::flagDescriptions;
 }
 
 int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument) {
@@ -538,16 +534,9 @@ int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std:
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
-  const bool withoutEngine = number == 256 || number == 257 || number == 258;
-  if (!in.engine && !withoutEngine) return 0;
-  if (number <= 2047) {
-    if (number < 1 || number > 1024) return 0;
-  } else if ((number & (number - 1)) != 0 || number < 0x800 || number > 0x100000) {
-    return 0;
-  }
-  const Row *row = findRow(number);
-  if (!row) return 0;
-  if (const uint32_t aria = ariaBitsOf(number)) in.engine->docTypeFlags |= aria;
+  const Row *row = findRow(number); // null for every number outside 1 to 1024 and the powers of two 0x800 to 0x100000
+  if (!row || (!in.engine && !runsWithoutEngine(*row))) return 0;
+  if (row->aria) in.engine->docTypeFlags |= row->aria;
   if (row->gate != Gate::none && !gatePasses(in, row->gate)) return 0;
   return runCheck(in, row->check, number, argument); // the argument: only the HTML5 value checks
 }

@@ -37,12 +37,9 @@ int32_t runOne(InterpreterW &in, int64_t number) {
 // The folded leading numbers of the call, run in order; false when an error stopped the list.
 bool runFolded(InterpreterW &in, const ProgramToken &keyword, int32_t &last) {
   const IntStore *numbers = keyword.extra ? keyword.extra->intParams.get() : nullptr;
-  if (!numbers) return true;
-  for (int64_t i = 0; i < numbers->count; ++i) {
-    last = runOne(in, (*numbers)[i]);
-    if (document_frame::held(in)) return false;
-  }
-  return true;
+  if (!numbers || numbers->count == 0) return true;
+  last = runBuiltinProgramList(in, *numbers);
+  return !document_frame::held(in);
 }
 
 int32_t runProgramCall(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword) {

@@ -3,6 +3,8 @@
 // that begin the text of an exception that passes through one of them (rethrowWrapped).
 #include <cstdint>
 
+#include "engine/rules/rules_ids.h"
+
 namespace document_ids {
 
 // --- codes of recorded errors ----------------------------------------------------------------------------------------
@@ -104,7 +106,7 @@ inline constexpr const char16_t *wrapCheckRangeEx = u"2011041231: ";            
 inline constexpr const char16_t *wrapIsInRangeEx = u"2011041263: ";               // isInRangeEx()
 inline constexpr const char16_t *wrapAbortValidation = u"2012100800: ";           // abortValidation()
 inline constexpr const char16_t *wrapGetTagName = u"2011041310: ";                // getTagName()
-inline constexpr const char16_t *wrapRunProgram = u"2011041269: ";                // runProgram()
+inline constexpr const char16_t *wrapRunProgram = rules_ids::wrapRunProgram;        // runProgram()
 inline constexpr const char16_t *runProgramBoxPrefix = u"2020101900: ";           // runProgram()'s exception box
 // Message ids of the obsolete element advice.
 inline constexpr int32_t idAdviceCenter = 2018102500;

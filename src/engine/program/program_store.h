@@ -150,6 +150,13 @@ public:
     ownershipMask = 15,
   };
 
+  // Bits of flags that tokenize sets from the shape of the whole program.
+  enum shapeFlags_t : uint32_t {
+    // One statement `if (DoctypeFlags & N) { ... }` and nothing more: tokens 2 and 4 are the keyword and the literal
+    // N, the block ends the program.
+    docTypeFlagTest = 0x10,
+  };
+
   // Options of tokenize.
   enum tokenizeOptions_t : uint32_t {
     withFunctionTable = 1, // build the table of user functions
@@ -315,6 +322,8 @@ private:
   // nextBrace[i]: the index of the first token at or after i whose opChar is '{', or -1.
   void tokenize_LinkElseChain(uint64_t index, const int64_t *nextBrace);
   void tokenize_BuildFunctionTable();
+  // Sets the shapeFlags_t bits of flags that the finished token list has.
+  void tokenize_MarkShape();
   void tokenize_SetIntConstant(ProgramToken *token, int32_t value, int64_t before);
 
   // Slots of the list during tokenizing (empty slots are deleted tokens).

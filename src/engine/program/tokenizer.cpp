@@ -123,6 +123,7 @@ void classifyNumber(ProgramToken &token) {
 void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
   if (!errorInfo) adoptErrorInfo(std::make_unique<ErrorInfo>());
   errorInfo->clear();
+  flags &= ~static_cast<uint32_t>(docTypeFlagTest);
   adoptTokens(std::make_unique<PointerArrayManagerT<ProgramToken>>(true));
   cursor = count = 0;
   ownedSource_.reset();
@@ -147,7 +148,24 @@ void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
   tokenize_Compact();
   if (!errorInfo->hasError()) tokenize_LinkTokens();
   if ((options & withFunctionTable) && !errorInfo->hasError()) tokenize_BuildFunctionTable();
+  if (!errorInfo->hasError()) tokenize_MarkShape();
   cursor = 0;
+}
+
+void KZProgramStore::tokenize_MarkShape() {
+  constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
+  if (count < head + 1 || !tokens || tokens->inarray < head) return;
+  const ProgramToken *t[head];
+  for (uint64_t i = 0; i < head; ++i)
+    if (!(t[i] = (*tokens)[i])) return;
+  const auto plain = [](const ProgramToken &token) { return !token.subToken && !token.extra; };
+  if (t[0]->type != kw_if || t[1]->type != tokOpenParen || !(t[1]->tokenFlags & ProgramToken::linked) ||
+      t[1]->value != 5 || t[2]->type != kw_DocTypeFlags || !plain(*t[2]) || t[3]->type != tokBitAnd ||
+      !plain(*t[3]) || t[4]->type != tokInteger || !t[4]->hasIntValue || !plain(*t[4]) ||
+      t[5]->type != tokCloseParen || t[6]->type != tokOpenBrace || !(t[6]->tokenFlags & ProgramToken::linked) ||
+      t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != count - 1)
+    return;
+  flags |= docTypeFlagTest;
 }
 
 void KZProgramStore::tokenize_Lex(StrStoreEx &input) {

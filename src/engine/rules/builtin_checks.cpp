@@ -3,6 +3,9 @@
 
 #include <atomic>
 
+#include "base/int_store.h"
+#include "engine/rules/interpreter.h"
+
 namespace {
 
 constinit const BuiltinChecks absentChecks{};
@@ -22,4 +25,13 @@ const BuiltinChecks &builtinChecks() { return *registeredChecks.load(std::memory
 
 void registerBuiltinChecks(const BuiltinChecks *checks) {
   registeredChecks.store(checks ? checks : &absentChecks, std::memory_order_release);
+}
+
+int32_t runBuiltinProgramList(InterpreterW &in, const IntStore &numbers) {
+  int32_t last = 0;
+  for (int64_t i = 0; i < numbers.count; ++i) {
+    last = builtinChecks().runBuiltinProgram(in, numbers.data[i], 0);
+    if (in.errorInfo.hasError()) break;
+  }
+  return last;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class InterpreterW;
+class IntStore;
 class StrStore;
 
 class BuiltinChecks {
@@ -28,6 +29,11 @@ public:
   // collected ID values and class names; a kind outside 1 to 24 records an error. Absent: nothing.
   virtual void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) const;
 };
+
+// Runs the built-in check programs numbers (runBuiltinProgram with argument 0) in order, stopping after one that
+// leaves an error held in the interpreter; gives the last one's result, 0 when none ran. The folded numbers of a
+// runProgram() call run through this, also where the interpreter calls it without the statement runners.
+int32_t runBuiltinProgramList(InterpreterW &in, const IntStore &numbers);
 
 // The registered checks, or the absent answers when none are registered.
 const BuiltinChecks &builtinChecks();

@@ -7,6 +7,7 @@
 #include "base/file_store.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
@@ -24,13 +25,13 @@ void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
   cursor.borrowErrorInfo(&holder);
 }
 
-// One level of runs of whole programs for the life of the object.
-class RunLevel {
+// One level of a depth counter (runs of whole programs, nesting) for the life of the object.
+class DepthLevel {
 public:
-  explicit RunLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
-  RunLevel(const RunLevel &) = delete;
-  RunLevel &operator=(const RunLevel &) = delete;
-  ~RunLevel() { --depth_; }
+  explicit DepthLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
+  DepthLevel(const DepthLevel &) = delete;
+  DepthLevel &operator=(const DepthLevel &) = delete;
+  ~DepthLevel() { --depth_; }
 
 private:
   uint32_t &depth_;
@@ -43,30 +44,18 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
   return interpreter_tokens::takeLoneLiteral(cursor, type);
 }
 
-// Whether program is one statement `if (DoctypeFlags & N) { ... }` and nothing more, with none of the bits of N in
-// the document type's flags: its run would evaluate the condition and pass over the block, and ends here instead.
-// Such programs stand on most of the configuration's tags.
+// Whether program is one statement `if (DoctypeFlags & N) { ... }` and nothing more (recognised when it was
+// tokenized), with none of the bits of N in the document type's flags: its run would evaluate the condition and pass
+// over the block, and ends here instead. Such programs stand on most of the configuration's tags.
 bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
-  constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
-  if (program.count < head + 1 || !program.tokens || program.tokens->inarray < head) return false;
-  const ProgramToken *first = (*program.tokens)[0];
-  if (!first || first->type != kw_if) return false; // most programs end here, before the other tokens are read
-  const ProgramToken *t[head];
-  for (uint64_t i = 0; i < head; ++i)
-    if (!(t[i] = (*program.tokens)[i])) return false;
-  const auto plain = [](const ProgramToken &token) { return !token.subToken && !token.extra; };
-  if (t[0]->type != kw_if || t[1]->type != tokOpenParen || !(t[1]->tokenFlags & ProgramToken::linked) ||
-      t[1]->value != 5 || t[2]->type != kw_DocTypeFlags || !plain(*t[2]) || t[3]->type != tokBitAnd ||
-      !plain(*t[3]) || t[4]->type != tokInteger || !t[4]->hasIntValue || !plain(*t[4]) ||
-      t[5]->type != tokCloseParen || t[6]->type != tokOpenBrace || !(t[6]->tokenFlags & ProgramToken::linked) ||
-      t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != program.count - 1)
-    return false;
+  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return false;
   const DocumentKeywordCall flags = documentKeyword(kw_DocTypeFlags);
   if (!flags) return false;
+  const ProgramToken &keyword = *(*program.tokens)[2];
   VarStore value; // the keyword reads no argument: the cursor stays at the program's start
-  if (!flags(in, value, program, *t[2]) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
+  if (!flags(in, value, program, keyword) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
     return false;
-  return (value.integer & t[4]->value) == 0;
+  return (value.integer & (*program.tokens)[4]->value) == 0;
 }
 
 // The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with
@@ -83,20 +72,66 @@ const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramSt
   return next && next->type != tokSemicolon ? nullptr : call;
 }
 
-// Evaluates the call of foldedRunProgramAt as the evaluator does: one nesting level, the token taken, the body
-// reached through the document keyword table and an exception wrapped as the evaluation wraps it. False, doing
-// nothing, when the build has no body for it (the evaluator then reports it).
+// Runs the folded numbers of a runProgram() call whose whole argument list was folded, as the call's body does: in
+// order until one leaves an error held, an exception of the class library wrapped as the body wraps it. The last
+// one's result.
+int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
+  try {
+    return runBuiltinProgramList(in, *call.extra->intParams);
+  } catch (const Exception &caught) {
+    rethrowWrapped(wrapRunProgram, caught);
+  }
+}
+
+// Evaluates the call of foldedRunProgramAt as the evaluator and the call's body do: one nesting level, the token
+// taken, the result 0 until the numbers have run and then the last one's result, and an exception wrapped as the
+// evaluation wraps it. The body is not called: with every argument folded it reads nothing more. False, doing
+// nothing, when the build has no body for the call (the evaluator then reports it).
 bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &call) {
-  const DocumentKeywordCall body = documentKeyword(kw_runProgram);
-  if (!body) return false;
+  if (!documentKeyword(kw_runProgram)) return false;
   const InterpreterNestingGuard nesting(in, cursor);
   ++cursor.cursor;
   try {
-    body(in, result, cursor, call);
+    result.setInteger(0);
+    result.setInteger(runFoldedNumbers(in, call));
   } catch (const std::exception &e) {
     rethrowWrapped(wrapEvaluatePrimary, e);
   }
   return true;
+}
+
+// The runProgram(N, ...) token of program when the whole program is that one statement in the form foldedRunProgramAt
+// finds (with or without its ';'), the nesting bound is not reached and the build has a body for the call; null
+// otherwise.
+const ProgramToken *loneFoldedRunProgram(const InterpreterW &in, const KZProgramStore &program) {
+  if (program.count > 2 || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  const ProgramToken *call = interpreter_tokens::tokenAt(program, 0);
+  if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
+      !call->extra->intParams)
+    return nullptr;
+  const ProgramToken *next = interpreter_tokens::tokenAt(program, 1);
+  if (next && next->type != tokSemicolon) return nullptr;
+  return documentKeyword(kw_runProgram) ? call : nullptr;
+}
+
+// Runs the program of loneFoldedRunProgram as the statement runner, the evaluation and the call's body would run
+// it, without a cursor, a result value or the statement loop: one nesting level, the folded numbers in order until
+// one leaves an error held, and an exception wrapped as each of those layers wraps it on its way out.
+void runLoneFoldedRunProgram(InterpreterW &in, const ProgramToken &call) {
+  try {
+    try {
+      try {
+        const DepthLevel nesting(in.nestingDepth);
+        runFoldedNumbers(in, call);
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapEvaluatePrimary, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapRunStatement, e);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapRunStatements, e);
+  }
 }
 
 } // namespace
@@ -108,10 +143,16 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
+    // Most of the configuration's programs are a lone runProgram(N) statement: its checks are called directly.
+    if (const ProgramToken *call = loneFoldedRunProgram(*this, *program); call && !errorInfo.hasError()) {
+      ++runCount;
+      runLoneFoldedRunProgram(*this, *call);
+      return true;
+    }
     // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
     if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
     KZProgramStore &local = *runCursors[runCursorDepth];
-    const RunLevel level(runCursorDepth);
+    const DepthLevel level(runCursorDepth);
     local.assignTokens(*program);
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it

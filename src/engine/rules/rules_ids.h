@@ -53,6 +53,7 @@ inline constexpr char16_t wrapDoWhile[] = u"2011041235: ";
 inline constexpr char16_t wrapFor[] = u"2011041237: ";
 inline constexpr char16_t wrapFunctionValue[] = u"2014052800: ";
 inline constexpr char16_t wrapCallUserFunction[] = u"2011041239: ";
+inline constexpr char16_t wrapRunProgram[] = u"2011041269: "; // runProgram(), also run without the statement runners
 
 // --- ids of internal failures: variable references and methods on values -------------------------------------------
 

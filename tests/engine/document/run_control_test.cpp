@@ -24,15 +24,18 @@ namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-// Records the programs run; program 2 raises an exception of the class library, program 5 records an error.
+// Records the programs run; program 2 raises an exception of the class library, program 5 records an error,
+// program 8 runs the program inner (when set) on the same interpreter.
 class RecordingChecks : public BuiltinChecks {
 public:
   mutable std::vector<int32_t> ran;
   mutable uint32_t depth = 0; // the interpreter's nesting depth at the last program
+  const KZProgramStore *inner = nullptr;
   int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const override {
     ran.push_back(number);
     depth = in.nestingDepth;
     if (argument != 0) return -99;
+    if (number == 8 && inner) in.runTokenizedProgram(inner, in.programTypeMask);
     if (number == 2) throw Exception(u"program two failed");
     if (number == 5) in.errorInfo.setError(77, u"program five stopped");
     return number * 10;
@@ -145,6 +148,15 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
     EXPECT_EQ(in.runCount, runs + 1) << utf8(c.program);
     EXPECT_EQ(errorCode(), 0) << errorText();
   }
+
+  // A store tokenized again holds the new program only: the test of the earlier one no longer ends its runs.
+  engine.docTypeFlags = 0x40000;
+  auto program = programtest::tokenizeText(u"if (DoctypeFlags & 0x2E2) { runProgram(1); }");
+  const auto source = programtest::sourceOf(u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(4);");
+  program->tokenize(source.get(), 0);
+  checks.ran.clear();
+  in.runTokenizedProgram(program.get(), programStartTag);
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{4}));
 }
 
 // A statement that is one call of runProgram() with literal numbers (alone in its program, among other statements
@@ -223,6 +235,34 @@ TEST_F(RunControl, ARunProgramStatementRunsAsTheSameCallInAnExpression) {
     EXPECT_EQ(asStatement.runs, 1u) << utf8(c.statements);
   }
   EXPECT_TRUE(boxes.empty());
+}
+
+// A check that runs a program of its own in the middle of a run: the outer program goes on after it where it was,
+// whether either of them is a lone runProgram() statement or a longer program.
+TEST_F(RunControl, ACheckRunsAProgramInTheMiddleOfARun) {
+  struct Case {
+    const char16_t *outer;
+    const char16_t *inner;
+    std::vector<int32_t> ran;
+  };
+  const Case cases[] = {
+      {u"runProgram(8)", u"runProgram(3); runProgram(4);", {8, 3, 4}},
+      {u"runProgram(8);", u"runProgram(3)", {8, 3}},
+      {u"runProgram(8, 6)", u"if (1) { runProgram(4); } runProgram(7);", {8, 4, 7, 6}},
+      {u"runProgram(3); runProgram(8); runProgram(6);", u"runProgram(4)", {3, 8, 4, 6}},
+      {u"runProgram(3); runProgram(8); runProgram(6);", u"$x = 1; runProgram(4, 3); runProgram(7);",
+       {3, 8, 4, 3, 7, 6}},
+  };
+  for (const Case &c : cases) {
+    const auto inner = programtest::tokenizeText(c.inner);
+    checks.inner = inner.get();
+    checks.ran.clear();
+    EXPECT_TRUE(run(c.outer)) << thrown;
+    EXPECT_EQ(checks.ran, c.ran) << utf8(c.outer) << " around " << utf8(c.inner);
+    EXPECT_EQ(errorCode(), 0) << errorText();
+    EXPECT_EQ(in.nestingDepth, 0u) << utf8(c.outer);
+    checks.inner = nullptr;
+  }
 }
 
 TEST_F(RunControl, AnExceptionOfALaterProgramIsShownAndTheNextOnesStillRun) {
