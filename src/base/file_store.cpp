@@ -14,6 +14,10 @@
 #include "platform/system_error.h"
 #include "platform/text.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <functional>
@@ -113,12 +117,41 @@ uint64_t countLines(const char16_t *s, uint64_t n) {
   return breaks + 1;
 }
 
+#if !defined(__SSE2__)
 // Whether one of the four units at s is CR or below (0 to 13). Each 16-bit lane of the word borrows from its top bit
 // only when it is below 14, and a lane at or above 0x8000 never signals (the ~word masks its top bit out).
 bool hasUnitUpToCr(const char16_t *s) {
   uint64_t word;
   std::memcpy(&word, s, sizeof word);
   return ((word - 0x000E000E000E000EULL) & ~word & 0x8000800080008000ULL) != 0;
+}
+#endif
+
+bool stopsLine(char16_t c) { return c == u'\n' || c == u'\r' || c == 0; }
+
+// The offset of the first LF, CR or 0 unit of the n units at s from offset at on; n when there is none.
+uint64_t findBreakOrNul(const char16_t *s, uint64_t at, uint64_t n) {
+#if defined(__SSE2__)
+  // Eight units at a time: only the three units that stop a line signal, so a TAB costs nothing.
+  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), zero = _mm_setzero_si128();
+  for (; at + 8 <= n; at += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + at));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, lf), _mm_cmpeq_epi16(units, cr)),
+                                      _mm_cmpeq_epi16(units, zero));
+    if (const int mask = _mm_movemask_epi8(hits)) return at + (static_cast<unsigned>(__builtin_ctz(mask)) >> 1);
+  }
+  for (; at < n; ++at)
+    if (stopsLine(s[at])) return at;
+#else
+  // Units above CR never stop a line: four of them are passed over at a time, and the units of a group with one at
+  // CR or below (a TAB, say) are read one by one.
+  for (; at < n; ++at) {
+    while (at + 4 <= n && !hasUnitUpToCr(s + at)) at += 4;
+    if (at == n) break;
+    if (stopsLine(s[at])) return at;
+  }
+#endif
+  return n;
 }
 
 // Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
@@ -654,16 +687,11 @@ void FileStore::splitIntoLines() {
   lines.reserve(countLines(s, n));
   uint64_t pos = 0;
   while (pos < n) {
-    // The line runs to the next CR or LF. Units above CR are never a break: four of them are passed over at a time,
-    // and the units of a group with one at CR or below (a TAB, say) are read one by one.
-    uint64_t end = pos;
-    for (; end < n; ++end) {
-      while (end + 4 <= n && !hasUnitUpToCr(s + end)) end += 4;
-      if (end == n) break;
-      const char16_t c = s[end];
-      if (c > u'\r') continue;
-      if (c == u'\n' || c == u'\r') break;
-      if (c == 0) keptUnits_.emplace_back(end, 0); // a 0 of the text itself
+    // The line runs to the next CR or LF; a 0 of the text itself is kept and passed over.
+    uint64_t end = findBreakOrNul(s, pos, n);
+    while (end < n && s[end] == 0) {
+      keptUnits_.emplace_back(end, 0);
+      end = findBreakOrNul(s, end + 1, n);
     }
     uint64_t next = end + 1;
     int32_t kind = breakNone;

@@ -2,6 +2,7 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "base/value_syntax.h"
 #include "platform/text.h"
 
 #include <cstdarg>
@@ -463,13 +464,27 @@ StrStore &StrStore::appendFormatted(const char16_t *format, ...) {
   return appendChars(buffer, std::min(n, sizeof buffer / sizeof buffer[0] - 1));
 }
 
-StrStore &StrStore::appendInt(int32_t value) { return appendFormatted(u"%d", value); }
-StrStore &StrStore::appendUnsigned(uint32_t value) { return appendFormatted(u"%u", value); }
-StrStore &StrStore::appendInt64(int64_t value) { return appendFormatted(u"%lld", static_cast<long long>(value)); }
-StrStore &StrStore::appendUInt64(uint64_t value) {
-  return appendFormatted(u"%llu", static_cast<unsigned long long>(value));
+StrStore &StrStore::appendInt(int32_t value) { return appendInt64(value); }
+StrStore &StrStore::appendUnsigned(uint32_t value) { return appendUInt64(value); }
+StrStore &StrStore::appendInt64(int64_t value) {
+  char16_t units[kDecimalUnits];
+  return appendChars(units, decimalUnits(value, units));
 }
-StrStore &StrStore::appendHex4(uint32_t value) { return appendFormatted(u"%04X", value); }
+StrStore &StrStore::appendUInt64(uint64_t value) {
+  char16_t units[kDecimalUnits];
+  return appendChars(units, decimalUnits(value, units));
+}
+StrStore &StrStore::appendHex4(uint32_t value) {
+  // At least four upper-case digits, more when the value needs them.
+  char16_t units[8];
+  size_t n = 0;
+  for (int shift = 28; shift >= 0; shift -= 4) {
+    const uint32_t digit = (value >> shift) & 15;
+    if (n == 0 && digit == 0 && shift >= 16) continue;
+    units[n++] = u"0123456789ABCDEF"[digit];
+  }
+  return appendChars(units, n);
+}
 
 StrStore &StrStore::appendFormattedNumber(uint64_t value, const char16_t *format) {
   if (!format) return *this;

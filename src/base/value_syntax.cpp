@@ -459,12 +459,12 @@ int32_t parseNumberEx(const char16_t *text, uint32_t flags, const char16_t **end
 // Number texts
 
 char16_t *formatInt64(int64_t value, char16_t *buffer) {
-  u16::format(buffer, kNumberBufferUnits, u"%lld", static_cast<long long>(value));
+  buffer[decimalUnits(value, buffer)] = 0;
   return buffer;
 }
 
 char16_t *formatUInt64(uint64_t value, char16_t *buffer) {
-  u16::format(buffer, kNumberBufferUnits, u"%llu", static_cast<unsigned long long>(value));
+  buffer[decimalUnits(value, buffer)] = 0;
   return buffer;
 }
 

@@ -154,5 +154,26 @@ constexpr size_t kNumberBufferUnits = 64;
 char16_t *formatInt64(int64_t value, char16_t *buffer);
 char16_t *formatUInt64(uint64_t value, char16_t *buffer);
 
+// The most units decimalUnits writes: a sign and 19 digits, or 20 digits.
+constexpr size_t kDecimalUnits = 20;
+
+// Writes the value in decimal ("%lld", "%llu": a '-' before a negative value, no other sign, no leading zeros) into
+// out, which holds kDecimalUnits units, without a terminator; returns the number of units.
+inline size_t decimalUnits(uint64_t value, char16_t *out) {
+  char digits[kDecimalUnits];
+  size_t n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value);
+  for (size_t i = 0; i < n; ++i) out[i] = static_cast<char16_t>(digits[n - 1 - i]);
+  return n;
+}
+inline size_t decimalUnits(int64_t value, char16_t *out) {
+  if (value >= 0) return decimalUnits(static_cast<uint64_t>(value), out);
+  out[0] = u'-';
+  return 1 + decimalUnits(uint64_t{0} - static_cast<uint64_t>(value), out + 1); // INT64_MIN too
+}
+
 // The number of units of a line break of the given kind: 0 for kind 0, 2 for kind 3 (CR LF), 1 for any other kind.
 int lineBreakLength(int kind);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -291,6 +292,53 @@ TEST(StrStoreCore, AppendWrappers) {
   StrStore e;
   e.appendException(EOutOfMemoryError(u"StrStore::append()"));
   EXPECT_EQ(text(e), u"EOutOfMemoryError: StrStore::append()");
+}
+
+TEST(StrStoreCore, NumberAppendsMatchPrintf) {
+  // Each value appended after a prefix, so that the digits land behind existing text and the block grows.
+  const int64_t signedValues[] = {0,           1,          -1,         9,          10,        -10,
+                                  99,          100,        -999999,    2147483647, -2147483648LL,
+                                  4294967296LL, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+  for (int64_t value : signedValues) {
+    StrStore s(u"n=");
+    s.appendInt64(value);
+    const std::string expected = "n=" + std::to_string(value);
+    EXPECT_EQ(text(s), std::u16string(expected.begin(), expected.end())) << value;
+    if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+      StrStore t(u"n=");
+      t.appendInt(static_cast<int32_t>(value));
+      EXPECT_EQ(text(t), text(s)) << value;
+    }
+  }
+  const uint64_t unsignedValues[] = {0, 7, 4294967295ULL, 9999999999999999999ULL, 10000000000000000000ULL,
+                                     std::numeric_limits<uint64_t>::max()};
+  for (uint64_t value : unsignedValues) {
+    StrStore s(u"n=");
+    s.appendUInt64(value);
+    const std::string expected = "n=" + std::to_string(value);
+    EXPECT_EQ(text(s), std::u16string(expected.begin(), expected.end())) << value;
+    if (value <= std::numeric_limits<uint32_t>::max()) {
+      StrStore t(u"n=");
+      t.appendUnsigned(static_cast<uint32_t>(value));
+      EXPECT_EQ(text(t), text(s)) << value;
+    }
+  }
+  const std::pair<uint32_t, const char16_t *> hex[] = {{0, u"0000"},         {0xF, u"000F"},      {0x1000, u"1000"},
+                                                       {0xFFFF, u"FFFF"},    {0x10000, u"10000"}, {0xA0B0C, u"A0B0C"},
+                                                       {0x80000000, u"80000000"}, {0xFFFFFFFF, u"FFFFFFFF"}};
+  for (auto [value, expected] : hex) {
+    StrStore s;
+    s.appendHex4(value);
+    EXPECT_EQ(text(s), expected) << value;
+  }
+  // Many appends to one string: each lands after the last, across block growth.
+  StrStore many;
+  std::string expected;
+  for (int i = -300; i <= 300; i += 7) {
+    many.appendInt(i).appendChar(u',');
+    expected += std::to_string(i) + ",";
+  }
+  EXPECT_EQ(text(many), std::u16string(expected.begin(), expected.end()));
 }
 
 TEST(StrStoreCore, FailedAllocationsRaiseWithTheMemberSignature) {

@@ -60,6 +60,7 @@
 
 #include "base/error_info.h"
 #include "base/file_store.h"
+#include "base/hash_utils.h"
 #include "base/int_store.h"
 #include "base/no_case_words.h"
 #include "base/pointer_array.h"
@@ -310,10 +311,12 @@ public:
   uint8_t nameEndOrSpaceChars[256] = {};  // nameEndChars plus TAB, LF, FF, CR and space
   PointerArrayManagerT<TagAttributeInfo> attributeCache; // owning, indexed by tag id
   TagAttributeInfo noTagAttributes;       // the empty record given for an id beyond table 0's id map
-  // Hashes a name as its units; transparent, so that the cache is searched with a view, without making a key.
+  // Hashes a name as its units, four at a time; transparent, so that the cache is searched with a view, without
+  // making a key. Deliberately not noexcept: the map then keeps each key's hash in its node, so that a search
+  // compares hashes before names and never hashes a stored key again to find where its bucket ends.
   struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
+    size_t operator()(std::u16string_view name) const { return static_cast<size_t>(hashUnitWords(name)); }
   };
   // What the name cache knows of an asked name: the first tag of its run (null for a name no tag has), the run's
   // position and length in table 0, and which of the run's first 64 entries are named exactly as asked. The run does
