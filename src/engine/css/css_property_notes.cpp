@@ -219,7 +219,7 @@ constexpr SupportRow supportRows[] = {
              nullptr, true, nullptr, 2},
     /* 8 */ {nullptr, 2017013105, 0, 0, 5, nullptr, nullptr, false, nullptr, 3},
     /* 9 */ {nullptr, 0, 1, 3, 52,
-             u"The \"ruby-span\" property has been removed from the specification. No browser is currently known to "
+             u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to "
              u"support this property.",
              nullptr, true, nullptr, 4},
     /* 10 */ {nullptr, 0, 1, 0, 5,

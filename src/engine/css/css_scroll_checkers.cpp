@@ -41,7 +41,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
-                           u"specification and should not be used.",
+                           u"CSS standard and should not be used.",
                            nameOf(object), u"");
     static constexpr StyleNoteDescriptor note{2022101900, 8, 50, 0x4000103, 1,
                                               u"css_scrollbar_color_old_value_msgcount"};

@@ -287,7 +287,7 @@ TEST_F(FlowCheckers, ResizeNoneOutsideATextareaRuleHasNoNote) {
 TEST_F(FlowCheckers, ScrollbarColourKeywordsAndNotes) {
   const auto dark = rules(u"scrollbar-color: dark", 2);
   const auto removed = markuptest::containing(dark, u"The \"dark\" and \"light\" values for the \"scrollbar-color\" "
-                                                    u"property were removed from the specification");
+                                                    u"property were removed from the CSS standard");
   ASSERT_EQ(removed.size(), 1u) << markuptest::describe(dark);
   EXPECT_EQ(removed[0].id, 2022101900);
   EXPECT_EQ(containing(dark, u"is invalid"), 0u) << markuptest::describe(dark);
