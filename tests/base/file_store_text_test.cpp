@@ -88,6 +88,9 @@ const std::u16string kDocuments[] = {
     u"lf cr\n\r\n\rdone",
     u"\n\n\n",
     u"  spaced  \r\n\t\r\n  \r\nz",
+    // Breaks on both sides of eight-unit boundaries: a CR LF split by one, a lone CR last in a group, an LF first.
+    u"1234567\r\n9abcdef\r\n\r\n\rxy\r\r\r\r\r\r\r\r\n\n\n\n\n\n\n\nlong line without any break at all\r",
+    u"abcdefg\rhijklmn\r\nopqrstuvwxyz0123456789\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\ntail of the text\n",
 };
 
 TEST(FileStoreText, LoadedLinesAgreeWithTheText) {
@@ -96,6 +99,11 @@ TEST(FileStoreText, LoadedLinesAgreeWithTheText) {
     FileStore store;
     loadUnits(store, document);
     expectAgreement(store, splitModel(document), document);
+    // The table is made once, for every break and the text after the last one (empty when a break ends the text).
+    if (!document.empty()) {
+      const bool breakLast = document.back() == u'\r' || document.back() == u'\n';
+      EXPECT_EQ(store.lines.allocated, store.lines.inarray + (breakLast ? 1 : 0));
+    }
     // Splitting again gives the same lines from the same text.
     store.splitIntoLines();
     expectAgreement(store, splitModel(document), document);
