@@ -240,6 +240,55 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   engine.addParsingProblemMessage(text, &where);
 }
 
+// The text after the name of an end tag: a space after its slash, or parts that do not belong in an end tag.
+[[gnu::noinline, gnu::cold]] void reportEndTagExtraText(ValEngine &engine, const EndTagText &parts,
+                                                        std::u16string_view namePart, StrStoreEx &name,
+                                                        const Location &where) {
+  bool onlySpace = false;
+  if (namePart == u"/" && parts.attributeLength > 0) {
+    appendLocated(name, parts.attributeLocated, parts.attributeStart, parts.attributeLength);
+    StrStore shown(u"/");
+    shown.appendStore(name);
+    engine.printErrorArgs(markupids::msgEndTagSpaceAfterSlash, &where, &shown, nullptr);
+    onlySpace = !parts.attributeHasValue && !parts.attributeUnplaced && parts.partCount <= 2;
+  }
+  if (!onlySpace) {
+    StrStore shown(u"/");
+    shown.appendStore(name);
+    engine.printErrorArgs(markupids::msgEndTagInvalidText, &where, &shown, nullptr);
+  }
+}
+
+// An HTML end tag of head or body (name has four units) that matches no open element: the start tag it implies is
+// added when the document is at that point. The open element it matches now, if any.
+[[gnu::noinline]] KZNodeClass *implyStartTagForEndTag(MarkupRun &run, ValEngine &engine, StructureStore &structure,
+                                                      const StrStoreEx &name) {
+  const bool noneOpen = structure.currentNode == &structure;
+  const std::u16string_view current = elementNameOf(structure.currentNode);
+  if (equalsNoCase(name.view(), u"head") && noneOpen) {
+    implyStartTag(run, engine, u"head", &name, ImpliedStartCause::endTag);
+  } else if (equalsNoCase(name.view(), u"body") && !(run.bodyFlags & bodyOpenFlag) && isHtml4OrHigherAssumed(engine) &&
+             (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
+    implyStartTag(run, engine, u"body", &name, ImpliedStartCause::endTag);
+  }
+  return findOpenElement(structure, name.view());
+}
+
+// The structure closed another element than the end tag matched: an internal fault.
+[[noreturn, gnu::noinline, gnu::cold]] void throwWrongElementClosed(const KZNodeClass *matched,
+                                                                    const KZNodeClass *closed) {
+  StrStore text(u"ValEngine::validateEndTag(): tagbeingclosed is \"");
+  Location start;
+  matched->getLocation(start);
+  text.appendUnicodeString(elementNameOf(matched)).appendText(u"\" (line: ");
+  text.appendInt64(start.line < 1 ? 0 : start.line).appendText(u") but closing ");
+  if (closed)
+    text.appendChar(u'"').appendUnicodeString(elementNameOf(closed)).appendChar(u'"');
+  else
+    text.appendText(u"(null)");
+  throw Exception(text.c_str());
+}
+
 } // namespace
 
 void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool implied) {
@@ -262,39 +311,15 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     StrStoreEx &name = t.tagParts.workText;
     name.clear();
     if (parts.nameLength > 1) appendLocated(name, parts.located, parts.nameStart + 1, parts.nameLength - 1);
-    if (parts.partCount > 1 || parts.unplaced) {
-      bool onlySpace = false;
-      if (namePart == u"/" && parts.attributeLength > 0) {
-        appendLocated(name, parts.attributeLocated, parts.attributeStart, parts.attributeLength);
-        StrStore shown(u"/");
-        shown.appendStore(name);
-        engine.printErrorArgs(markupids::msgEndTagSpaceAfterSlash, &where, &shown, nullptr);
-        onlySpace = !parts.attributeHasValue && !parts.attributeUnplaced && parts.partCount <= 2;
-      }
-      if (!onlySpace) {
-        StrStore shown(u"/");
-        shown.appendStore(name);
-        engine.printErrorArgs(markupids::msgEndTagInvalidText, &where, &shown, nullptr);
-      }
-    }
+    if (parts.partCount > 1 || parts.unplaced) reportEndTagExtraText(engine, parts, namePart, name, where);
 
     StructureStore *structure = engine.structure();
     KZNodeClass *matched = nullptr;
     if (structure && !name.isEmpty()) {
       matched = findOpenElement(*structure, name.view());
       if (matched && engine.isXMLTypeDoc() && !implied && (matched->flags & KZNodeClass::implied)) matched = nullptr;
-      if (!matched && !engine.isXMLTypeDoc() && isHtml5OrHigherAssumed(engine) && name.length == 4) {
-        const bool noneOpen = structure->currentNode == structure;
-        const std::u16string_view current = elementNameOf(structure->currentNode);
-        if (equalsNoCase(name.view(), u"head") && noneOpen) {
-          implyStartTag(run, engine, u"head", &name, ImpliedStartCause::endTag);
-        } else if (equalsNoCase(name.view(), u"body") && !(run.bodyFlags & bodyOpenFlag) &&
-                   isHtml4OrHigherAssumed(engine) &&
-                   (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
-          implyStartTag(run, engine, u"body", &name, ImpliedStartCause::endTag);
-        }
-        matched = findOpenElement(*structure, name.view());
-      }
+      if (!matched && name.length == 4 && !engine.isXMLTypeDoc() && isHtml5OrHigherAssumed(engine))
+        matched = implyStartTagForEndTag(run, engine, *structure, name);
     }
 
     checkEndTagCase(engine, name, matched, t);
@@ -317,18 +342,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       item.name = &name;
       item.itemFlags = implied ? StructureItem::implied : StructureItem::endTagPresent;
       KZNodeClass *closed = structure->add(item);
-      if (closed != matched) {
-        StrStore text(u"ValEngine::validateEndTag(): tagbeingclosed is \"");
-        Location start;
-        matched->getLocation(start);
-        text.appendUnicodeString(elementNameOf(matched)).appendText(u"\" (line: ");
-        text.appendInt64(start.line < 1 ? 0 : start.line).appendText(u") but closing ");
-        if (closed)
-          text.appendChar(u'"').appendUnicodeString(elementNameOf(closed)).appendChar(u'"');
-        else
-          text.appendText(u"(null)");
-        throw Exception(text.c_str());
-      }
+      if (closed != matched) throwWrongElementClosed(matched, closed);
     }
     if (run.bufferedSpelling) flushSpellTextRun(run, engine);
     run.lastClosedElement = matched;

@@ -180,6 +180,24 @@ bool needsNfcCheck(std::u16string_view text) {
   return false;
 }
 
+// The text of the current token is not in normalization form C: reported with the advice.
+[[gnu::noinline]] void checkTextNormalized(MarkupRun &run, ValEngine &engine, std::u16string_view text) {
+  std::u16string normalized;
+  if (!unicode::normalize(text, unicode::NormForm::nfc, normalized) || normalized == text) return;
+  const MessageEntry &entry = markupMessage(MarkupMessage::notNfc);
+  StrStore message(entry.text);
+  StrStore visit;
+  appendMarkupText(MarkupSentence::normalizationAdvice, {markupids::nfcArticle}, visit);
+  appendExtendedInfo(engine, message, visit.view());
+  const Location where = tokenLocation(run);
+  reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
+}
+
+[[gnu::noinline, gnu::cold]] void reportTextAfterHtmlEnd(MarkupRun &run, ValEngine &engine) {
+  const Location where = tokenLocation(run);
+  engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
 } // namespace
 
 std::u16string_view trimmedText(std::u16string_view text) {
@@ -342,10 +360,8 @@ void processText(MarkupRun &run, ValEngine &engine) {
   switch (run.tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (run.htmlEndSeen && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) && !blank) {
-      const Location where = tokenLocation(run);
-      engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
-    }
+    if (run.htmlEndSeen && !blank && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag))
+      reportTextAfterHtmlEnd(run, engine);
     break;
   case TokenRecord::kindCData:
     if ((run.scanner.rawTextMode & 0x3) != 0x3) countCData(run, engine);
@@ -360,18 +376,8 @@ void processText(MarkupRun &run, ValEngine &engine) {
 void checkTextNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   const std::u16string_view text = t.text.view();
-  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text)) {
-    std::u16string normalized;
-    if (unicode::normalize(text, unicode::NormForm::nfc, normalized) && normalized != text) {
-      const MessageEntry &entry = markupMessage(MarkupMessage::notNfc);
-      StrStore message(entry.text);
-      StrStore visit;
-      appendMarkupText(MarkupSentence::normalizationAdvice, {markupids::nfcArticle}, visit);
-      appendExtendedInfo(engine, message, visit.view());
-      const Location where = tokenLocation(run);
-      reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
-    }
-  }
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text))
+    checkTextNormalized(run, engine, text);
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask
   if (run.textProgram) {
