@@ -22,8 +22,32 @@ char16_t *reallocUnits(char16_t *block, size_t n) {
 
 [[noreturn]] void outOfMemory(const char16_t *message) { throw EOutOfMemoryError(message); }
 
+// Copies 1 to 8 units without a call: two pieces of a fixed size that may overlap, both read before either is
+// written (so that the copy is right even where the two places overlap).
+inline void copyFewUnits(char16_t *to, const char16_t *from, size_t n) {
+  if (n >= 4) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - 4, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - 4, &tail, sizeof tail);
+  } else if (n >= 2) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + n - 2, sizeof tail);
+    std::memcpy(to, &head, sizeof head);
+    std::memcpy(to + n - 2, &tail, sizeof tail);
+  } else {
+    to[0] = from[0];
+  }
+}
+
+// Copies n units (the places may overlap): up to 8 of them without a call.
 inline void copyUnits(char16_t *to, const char16_t *from, size_t n) {
-  if (n) std::memmove(to, from, n * sizeof(char16_t));
+  if (n > 8)
+    std::memmove(to, from, n * sizeof(char16_t));
+  else if (n)
+    copyFewUnits(to, from, n);
 }
 
 // The slack added to the new length when an append outgrows the block, chosen by the old length.
@@ -371,7 +395,8 @@ size_t StrStore::growthTarget(uint64_t newLength) const {
   return newLength > kMaxUnits - slack ? kMaxUnits + 1 : newLength + slack;
 }
 
-StrStore &StrStore::appendSlow(const char16_t *text, size_t count) {
+// The slow paths stay out of line, so that the appends that fit (nearly all) run without saving registers.
+[[gnu::noinline]] StrStore &StrStore::appendSlow(const char16_t *text, size_t count) {
   uint64_t newLength = length + count;
   if (newLength + 1 > capacity) {
     size_t cap = growthTarget(newLength);
@@ -387,7 +412,7 @@ StrStore &StrStore::appendSlow(const char16_t *text, size_t count) {
   return *this;
 }
 
-StrStore &StrStore::append(const char16_t *text, int64_t count, bool dropTrailingNuls) {
+[[gnu::noinline]] StrStore &StrStore::append(const char16_t *text, int64_t count, bool dropTrailingNuls) {
   if (!text || !*text) return *this;
   size_t n;
   if (insideOwnText(text)) {
@@ -428,13 +453,14 @@ StrStore &StrStore::appendChar(char16_t unit) {
 
 StrStore &StrStore::appendChars(const char16_t *text, size_t n) {
   if (!text || n == 0) return *this;
-  if (insideOwnText(text)) return append(text, static_cast<int64_t>(n), false);
-  if (length + n + 1 <= capacity) {
-    copyUnits(string + length, text, n);
+  if (length + n + 1 <= capacity && !insideOwnText(text)) {
+    char16_t *to = string + length;
+    copyUnits(to, text, n);
     length += n;
-    string[length] = 0;
+    to[n] = 0;
     return *this;
   }
+  if (insideOwnText(text)) return append(text, static_cast<int64_t>(n), false);
   return appendSlow(text, n);
 }
 

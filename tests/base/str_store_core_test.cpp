@@ -184,6 +184,31 @@ TEST(StrStoreCore, AppendCountsAndNuls) {
   EXPECT_EQ(text(t), u"qabcdezzz");
 }
 
+// Appends and sets of every short length, in a block with room and in one that must grow, read back unit for unit:
+// each unit of the source and nothing past it, the terminator right behind.
+TEST(StrStoreCore, ShortRunsAreCopiedWhole) {
+  const std::u16string source = u"ABCDEFGHIJKLMNOPQRSTU";
+  for (size_t before = 0; before <= 9; ++before) {
+    for (size_t n = 1; n <= 18; ++n) {
+      SCOPED_TRACE(std::to_string(before) + " + " + std::to_string(n));
+      const std::u16string start = std::u16string(u"0123456789").substr(0, before);
+      const std::u16string expected = start + source.substr(0, n);
+      StrStore roomy(0, 64);
+      roomy.setString(start.c_str());
+      roomy.appendChars(source.c_str(), n);
+      EXPECT_EQ(text(roomy), expected);
+      EXPECT_EQ(roomy.string[roomy.length], 0);
+      StrStore tight(start); // room for its own units only
+      const StrStore part(source.substr(0, n));
+      tight.appendStore(part);
+      EXPECT_EQ(text(tight), expected);
+      StrStore set;
+      set.setStringAndStringLength(source.c_str(), static_cast<int64_t>(n));
+      EXPECT_EQ(text(set), source.substr(0, n));
+    }
+  }
+}
+
 TEST(StrStoreCore, AppendOwnText) {
   StrStore s(u"abc");
   s.appendStore(s);
