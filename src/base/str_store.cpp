@@ -529,7 +529,7 @@ StrStore &StrStore::appendRepeated(char16_t unit, int64_t n) {
 
 StrStore &StrStore::appendException(const Exception &e) {
   appendText(e.className());
-  appendText(u": ");
+  appendChars(u": ", 2);
   return appendUnicodeString(e.message());
 }
 
