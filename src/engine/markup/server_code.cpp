@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "engine/api/result_class.h"
@@ -37,13 +41,21 @@ bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, Se
   return false;
 }
 
-// Whether text holds unit a or unit b, four units tested at a time.
+// Whether text holds unit a or unit b, eight units tested at a time (four without SSE2).
 bool holdsEitherUnit(std::u16string_view text, char16_t a, char16_t b) {
   const size_t n = text.size();
   const char16_t *s = text.data();
   size_t from = 0;
+#if defined(__SSE2__)
+  const __m128i wantA = _mm_set1_epi16(static_cast<short>(a)), wantB = _mm_set1_epi16(static_cast<short>(b));
+  for (; from + 8 <= n; from += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB)))) return true;
+  }
+#else
   for (; from + 4 <= n; from += 4)
     if (fourUnitsHold(s + from, a) || fourUnitsHold(s + from, b)) return true;
+#endif
   for (; from < n; ++from)
     if (s[from] == a || s[from] == b) return true;
   return false;
@@ -51,6 +63,18 @@ bool holdsEitherUnit(std::u16string_view text, char16_t a, char16_t b) {
 
 // The index after the first pair of units c at or after from, or npos.
 size_t findPairEnd(std::u16string_view text, char16_t c, size_t from) {
+#if defined(__SSE2__)
+  // Eight places at a time: a unit c whose follower (read one unit further on) is c as well.
+  const size_t n = text.size();
+  const char16_t *s = text.data();
+  const __m128i want = _mm_set1_epi16(static_cast<short>(c));
+  for (; from + 9 <= n; from += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from));
+    const __m128i followers = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from + 1));
+    const __m128i pairs = _mm_and_si128(_mm_cmpeq_epi16(units, want), _mm_cmpeq_epi16(followers, want));
+    if (const int mask = _mm_movemask_epi8(pairs)) return from + (static_cast<unsigned>(__builtin_ctz(mask)) >> 1) + 2;
+  }
+#endif
   for (size_t i = findUnitFast(text, c, from); i != std::u16string_view::npos; i = findUnitFast(text, c, i + 1))
     if (i + 1 < text.size() && text[i + 1] == c) return i + 2;
   return std::u16string_view::npos;

@@ -12,6 +12,7 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/markup/token_record.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -113,6 +114,29 @@ TEST_F(ServerCode, TemplatesCountForAnywhereOnlyWithTheirOption) {
   EXPECT_TRUE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::anywhere));
   EXPECT_FALSE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::atStart));
   EXPECT_FALSE(markup::containsServerSideCode(engine, u"}} a {{", ServerCodePlace::anywhere));
+}
+
+// Texts are searched several units at a time: a "{{" and a "}}" after it are found wherever they stand, and lone
+// braces, a pair split by another unit or a closing pair only before the opening one are no template.
+TEST_F(ServerCode, TemplatesAreFoundAtEveryPlace) {
+  setFlag(1035, 0x100, true);
+  for (size_t k = 0; k < 20; ++k) {
+    SCOPED_TRACE(k);
+    const std::u16string pad(k, u'x');
+    const struct {
+      std::u16string text;
+      bool found;
+    } cases[] = {
+        {pad + u"{{" + pad + u"}}" + pad, true},
+        {pad + u"{ {" + pad + u"x{x{}}" + pad, false},
+        {pad + u"}}" + pad + u"{{" + pad, false},
+        {pad + u"{" + pad + u"{{}" + pad + u"}}", true},
+        {u"{" + pad + u"{" + pad + u"}}", k == 0},
+    };
+    for (const auto &c : cases)
+      EXPECT_EQ(markup::containsServerSideCode(engine, c.text, ServerCodePlace::anywhere), c.found)
+          << u16::toUtf8(c.text);
+  }
 }
 
 TEST_F(ServerCode, PhpStartAndJson) {
