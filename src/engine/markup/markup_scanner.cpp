@@ -209,22 +209,24 @@ void MarkupScanner::beginMarkupToken(int64_t i) {
   s_.tagTextStart = i + 1;
   int64_t p = i + 1;
   while (p < n && u16::isHtmlSpace(line[p])) ++p;
-  s_.declarationToken = p < n && line[p] == u'!';
-  if (at(p, u"!--")) {
+  // The constructs are told apart by their first character: a name (the common case) is none of them.
+  const char16_t first = p < n ? line[p] : 0;
+  s_.declarationToken = first == u'!';
+  if (first == u'!' && at(p, u"!--")) {
     s_.inComment = true;
     s_.cursor = p + 2; // the closing "--" may follow "<!--" directly
-  } else if (p < n && line[p] == u'?') {
+  } else if (first == u'?') {
     if (!atNoCase(p, u"?xml:namespace prefix") && !atNoCase(p, u"?import ")) {
       s_.inBlock = true;
       openBlock(u'?');
       notePhpStart(p + 1);
     }
-  } else if (p < n && line[p] == u'%') {
+  } else if (first == u'%') {
     if (option(ScannerState::ignoreTextInPercents)) s_.inServerScript = true;
-  } else if (at(p, u"##")) {
+  } else if (first == u'#' && at(p, u"##")) {
     s_.inBlock = true;
     openBlock(u'#');
-  } else if (at(p, u"![CDATA[")) {
+  } else if (first == u'!' && at(p, u"![CDATA[")) {
     s_.cdataStart = locationAt(p, 8);
     s_.inCData = true;
     s_.tagTextStart = p + 8;
