@@ -45,10 +45,11 @@ View trimSpace(View text) {
   return text;
 }
 
-bool onlySpace(View text) {
-  for (char16_t unit : text)
-    if (!u16::isSpace(unit)) return false;
-  return true;
+// The index of text's first unit that is not white space; npos when there is none.
+size_t firstBeyondSpace(View text) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!u16::isSpace(text[i])) return i;
+  return View::npos;
 }
 
 size_t findNoCase(View text, View word) {
@@ -144,13 +145,13 @@ void checkClassAttribute(InterpreterW &in) {
   const StrStore &value = in.getAttValue(index);
   if (in.errorInfo.hasError() || holdsServerSideCode(engine, value.view())) return;
   const View units = value.view();
-  if (onlySpace(units)) {
+  const size_t first = firstBeyondSpace(units);
+  if (first == View::npos) {
     reportEmptyClass(in, index, units);
     return;
   }
   collectValue(in, 23, value);
-  const View trimmed = trimSpace(units);
-  if (!trimmed.empty() && trimmed.front() == u'.') checkLeadingPeriod(in, index, trimmed);
+  if (units[first] == u'.') checkLeadingPeriod(in, index, trimSpace(units));
   const size_t colon = units.find(u':');
   if (colon != View::npos && colon != 0) checkStyleDeclarations(in, index, units, colon);
 }
