@@ -45,10 +45,11 @@ View trimSpace(View text) {
   return text;
 }
 
-bool onlySpace(View text) {
-  for (char16_t unit : text)
-    if (!u16::isSpace(unit)) return false;
-  return true;
+// The index of text's first unit that is not white space; npos when there is none.
+size_t firstBeyondSpace(View text) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!u16::isSpace(text[i])) return i;
+  return View::npos;
 }
 
 size_t findNoCase(View text, View word) {
@@ -85,6 +86,55 @@ int64_t classAttributeIndex(InterpreterW &in) {
 
 } // namespace
 
+namespace {
+
+// The notes of checkClassAttribute, out of the way of the usual value, which has none.
+
+[[gnu::cold, gnu::noinline]] void reportEmptyClass(InterpreterW &in, int64_t index, View units) {
+  if (incrementCounter(in, u"class_att_empty_oronlyspaces_msgcount") > classNoteLimit) return;
+  ValEngine &engine = *in.engine;
+  StrStore text = entryText(units.empty() ? ChecksMessage::classEmpty : ChecksMessage::classOnlySpace,
+                            {in.getAttNameStore(index).view()});
+  if (extendedInfo(engine)) appendSentence(text, ChecksSentence::classEmptyAdvice);
+  values::appendMessageLimitNote(text, classNoteLimit);
+  const Location where = attributeValuePlace(engine, index);
+  program_messages::addMessage(in, 0x1, checks_ids::msgClassEmpty, program_messages::storeMessage, categoryUseless,
+                               text, &where);
+}
+
+[[gnu::cold, gnu::noinline]] void checkLeadingPeriod(InterpreterW &in, int64_t index, View trimmed) {
+  const View copy = trimmed.substr(0, trimmed.find(u' '));
+  bool htmlSpace = false;
+  for (char16_t unit : copy) htmlSpace = htmlSpace || isHtmlSpace(unit);
+  if (copy.size() < 2 || htmlSpace ||
+      incrementCounter(in, u"class_att_classname_starts_period_intended_warn_msgcount") > classNoteLimit)
+    return;
+  ValEngine &engine = *in.engine;
+  StrStore text = entryText(ChecksMessage::classLeadingPeriod, {copy, copy.substr(1)});
+  if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::classLeadingPeriodAdvice);
+  values::appendMessageLimitNote(text, classNoteLimit);
+  const Location where = attributeValuePlace(engine, index);
+  program_messages::addMessage(in, 0x3, checks_ids::msgClassLeadingPeriod, program_messages::storeWarning,
+                               categoryMaybeUnintended, text, &where);
+}
+
+// The word before the first ':' at colon (after the class names that may stand before it) as a property name.
+[[gnu::cold, gnu::noinline]] void checkStyleDeclarations(InterpreterW &in, int64_t index, View units, size_t colon) {
+  View property = trimSpace(units.substr(0, colon));
+  for (size_t i = property.size(); i > 0; --i)
+    if (u16::isSpace(property[i - 1])) {
+      property.remove_prefix(i);
+      break;
+    }
+  if (property.empty() || !values::isCssPropertyName(property, values::propertyNameStripPrefix)) return;
+  const Location where = attributeValuePlace(*in.engine, index);
+  program_messages::addMessage(in, 0x1, checks_ids::msgClassStyleDeclarations, program_messages::storeWarning, 0,
+                               entryText(ChecksMessage::classStyleDeclarations, {in.getAttNameStore(index).view()}),
+                               &where);
+}
+
+} // namespace
+
 void checkClassAttribute(InterpreterW &in) {
   if (in.errorInfo.hasError() || !in.engine) return;
   const int64_t index = classAttributeIndex(in);
@@ -95,48 +145,15 @@ void checkClassAttribute(InterpreterW &in) {
   const StrStore &value = in.getAttValue(index);
   if (in.errorInfo.hasError() || holdsServerSideCode(engine, value.view())) return;
   const View units = value.view();
-  if (onlySpace(units)) {
-    if (incrementCounter(in, u"class_att_empty_oronlyspaces_msgcount") > classNoteLimit) return;
-    StrStore text = entryText(units.empty() ? ChecksMessage::classEmpty : ChecksMessage::classOnlySpace,
-                              {in.getAttNameStore(index).view()});
-    if (extendedInfo(engine)) appendSentence(text, ChecksSentence::classEmptyAdvice);
-    values::appendMessageLimitNote(text, classNoteLimit);
-    const Location where = attributeValuePlace(engine, index);
-    program_messages::addMessage(in, 0x1, checks_ids::msgClassEmpty, program_messages::storeMessage, categoryUseless,
-                                 text, &where);
+  const size_t first = firstBeyondSpace(units);
+  if (first == View::npos) {
+    reportEmptyClass(in, index, units);
     return;
   }
   collectValue(in, 23, value);
-  const View trimmed = trimSpace(units);
-  if (!trimmed.empty() && trimmed.front() == u'.') {
-    const View copy = trimmed.substr(0, trimmed.find(u' '));
-    bool htmlSpace = false;
-    for (char16_t unit : copy) htmlSpace = htmlSpace || isHtmlSpace(unit);
-    if (copy.size() >= 2 && !htmlSpace &&
-        incrementCounter(in, u"class_att_classname_starts_period_intended_warn_msgcount") <= classNoteLimit) {
-      StrStore text = entryText(ChecksMessage::classLeadingPeriod, {copy, copy.substr(1)});
-      if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::classLeadingPeriodAdvice);
-      values::appendMessageLimitNote(text, classNoteLimit);
-      const Location where = attributeValuePlace(engine, index);
-      program_messages::addMessage(in, 0x3, checks_ids::msgClassLeadingPeriod, program_messages::storeWarning,
-                                   categoryMaybeUnintended, text, &where);
-    }
-  }
-  // The word before the first ':' (after the class names that may stand before it) as a property name.
+  if (units[first] == u'.') checkLeadingPeriod(in, index, trimSpace(units));
   const size_t colon = units.find(u':');
-  if (colon == View::npos || colon == 0) return;
-  View property = trimSpace(units.substr(0, colon));
-  for (size_t i = property.size(); i > 0; --i)
-    if (u16::isSpace(property[i - 1])) {
-      property.remove_prefix(i);
-      break;
-    }
-  if (!property.empty() && values::isCssPropertyName(property, values::propertyNameStripPrefix)) {
-    const Location where = attributeValuePlace(engine, index);
-    program_messages::addMessage(in, 0x1, checks_ids::msgClassStyleDeclarations, program_messages::storeWarning, 0,
-                                 entryText(ChecksMessage::classStyleDeclarations, {in.getAttNameStore(index).view()}),
-                                 &where);
-  }
+  if (colon != View::npos && colon != 0) checkStyleDeclarations(in, index, units, colon);
 }
 
 void checkDataAttributeName(InterpreterW &in) {

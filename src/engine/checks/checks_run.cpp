@@ -49,6 +49,15 @@ ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
   return &run.summaries[index];
 }
 
+// The summary made for element, or null when none was made (an index past the table's end has none): the table
+// grows only where a summary is stored.
+const ElementSummary *madeSummary(const ChecksRun &run, const KZNodeClass &element) {
+  const int32_t reserved = element.reservedIndex();
+  if (reserved < 0 || static_cast<uint64_t>(reserved) >= run.summaries.size()) return nullptr;
+  const ElementSummary &kept = run.summaries[static_cast<uint64_t>(reserved)];
+  return kept.made ? &kept : nullptr;
+}
+
 // The element after node in document order below root: its first child element, else the next element sibling of
 // node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
 KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
@@ -154,10 +163,27 @@ bool linesEndIsSpace(const KZNodeClass &piece, bool last) {
   return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
 
+// Whether a reference may stand at the end of raw (a text that is not empty), the only place where decoding may
+// change the last unit: a reference is '&', letters, digits and '#', then ';', and never holds another's '&'.
+bool mayEndWithReference(std::u16string_view raw) {
+  if (raw.back() != u';') return false;
+  const auto inReference = [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'#';
+  };
+  size_t body = raw.size() - 1;
+  while (body > 0 && inReference(raw[body - 1])) --body;
+  return body > 0 && raw[body - 1] == u'&';
+}
+
 // The first (or last) unit of a piece of text content, decoded, is white space (an empty piece has none).
 bool pieceEndIsSpace(const KZNodeClass &piece, bool last) {
   if (piece.flags & KZNodeClass::significant) return false; // read as "{text}"
   if (piece.kind != KZNodeClass::kindText) return linesEndIsSpace(piece, last);
+  // The unit at that end is the raw text's unless a reference stands there (which the text's own decoding, when it
+  // has one, then tells): most texts are not decoded for this.
+  const std::u16string_view raw = piece.rawTextView();
+  if (raw.empty()) return false;
+  if (last ? !mayEndWithReference(raw) : raw.front() != u'&') return u16::isSpace(last ? raw.back() : raw.front());
   const std::u16string_view text = piece.getDecodedText();
   return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
@@ -214,7 +240,7 @@ ChecksRun &runWithSummaries(ValEngine &engine) {
 
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   ChecksRun &run = runWithSummaries(engine);
-  if (const ElementSummary *kept = slotOf(run, element); kept && kept->made) return *kept;
+  if (const ElementSummary *kept = madeSummary(run, element)) return *kept;
   const auto start = [](const KZNodeClass *node, uint32_t bit) {
     SummaryFrame frame{node, 0, bit, {}, nullptr};
     frame.sum.made = true;
@@ -238,7 +264,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit & blockLevelMask; // section, math and svg are not kept
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
-      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->made) {
+      if (const ElementSummary *kept = madeSummary(run, *child)) {
         addChild(top, bit, *kept);
         continue;
       }

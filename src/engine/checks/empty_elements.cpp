@@ -159,12 +159,12 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
     }
     [[fallthrough]];
   case Kind::other: {
-    const StrStore identifiers = identifiersOf(in, node, classAndId);
     const View name = node.elementNameView();
     StrStore counter;
     counter.appendChars(name.data(), name.size()).appendText(u"_elem_containsnotext_msgcount");
     const int64_t count = incrementCounter(in, counter.view());
     if (count > emptyElementLimit) return;
+    const StrStore identifiers = identifiersOf(in, node, classAndId); // read from the source only for a message
     const int32_t result =
         send(in, ChecksMessage::elementNoText, entryText(ChecksMessage::elementNoText, {name, identifiers.view()}),
              &where, 13);

@@ -105,29 +105,30 @@ void collectAnchorAttributes(InterpreterW &in) {
   ValEngine &engine = *in.engine;
   // Runs for every a start tag: the variables are found through their memos.
   struct Index {
-    const char16_t *attribute;
+    View attribute;
     CheckVariable &variable;
     int64_t value = 0;
   };
   Index found[] = {{u"accesskey", accesskeyIndex}, {u"alt", altIndex},         {u"href", hrefIndex},
                    {u"id", idIndex},               {u"name", nameIndex},       {u"onclick", onclickIndex},
                    {u"selected", selectedIndex}};
+  constexpr View relName = u"rel";
   int64_t rel = 0;
-  // The eight attributes are found in one pass over the tag's parts (the first part of each name, any case); a long
-  // tag asks its index of names instead.
+  // The eight attributes are found in one pass over the tag's parts (the first part of each name, any case; the
+  // length tells most names apart without comparing units); a long tag asks its index of names instead.
   if (!in.checkProgramType(programMaskCurrentTag, u"getAttIndex()")) return;
   const TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   if (parts.partCount > scannedParts) {
-    for (Index &entry : found) entry.value = in.getAttIndex(entry.attribute);
-    rel = in.getAttIndex(u"rel");
+    for (Index &entry : found) entry.value = in.getAttIndex(entry.attribute.data());
+    rel = in.getAttIndex(relName.data());
   } else {
     for (int64_t i = parts.partCount - 1; i >= 1; --i) {
       const TagDis *part = parts.part(i);
       if (!part) continue;
       const View name = part->name.view();
       for (Index &entry : found)
-        if (equalsNoCase(name, entry.attribute)) entry.value = i;
-      if (equalsNoCase(name, u"rel")) rel = i;
+        if (name.size() == entry.attribute.size() && equalsNoCase(name, entry.attribute)) entry.value = i;
+      if (name.size() == relName.size() && equalsNoCase(name, relName)) rel = i;
     }
   }
   for (Index &entry : found) variableOf(in, entry.variable).setInteger(entry.value);

@@ -52,7 +52,8 @@ const page_tables::PlaceholderText *findPlaceholder(View decoded) {
   char16_t letters[page_tables::placeholderLinkTextLongest];
   size_t n = 0;
   for (char16_t unit : decoded) {
-    if (!StrStore::isLetterEx(unit, 1)) continue;
+    // (an ASCII unit is a letter by its range alone, which keeps the usual text free of calls)
+    if (unit < 0x80 ? !u16::isAlpha(unit) : !StrStore::isLetterEx(unit, 1)) continue;
     if (n == std::size(letters)) return nullptr;
     letters[n++] = unit;
   }

@@ -187,6 +187,30 @@ bool isCheckableDataDocument(std::u16string_view text) {
 
 void setInteger(VarStore &array, int64_t index, int64_t value) { array.array->elementAt(index).setInteger(value); }
 
+// The parts of addLink that few links take, out of the way of the usual one.
+
+// The status of a recorded link (found by text), instead of a new link.
+[[gnu::cold, gnu::noinline]] void storeLinkStatus(ValEngine &engine, const LinkArgs &link, std::u16string_view text,
+                                                  int32_t storedFlags) {
+  const int64_t index = engine.findLinkForStatus(text, link.flags);
+  if (index < 0) return;
+  LinkArrays &arrays = engine.linkArrays;
+  setInteger(arrays.array(LinkArrays::statusInt), index, 3);
+  if (link.statusText) arrays.array(LinkArrays::statusString).array->elementAt(index).setString(link.statusText);
+  setInteger(arrays.array(LinkArrays::flags), index, storedFlags);
+}
+
+// A same-document fragment link's text with its place, kept for the end of the document.
+[[gnu::cold, gnu::noinline]] void keepFragmentText(ValEngine &engine, const LinkArgs &link, std::u16string_view text) {
+  auto fragment = link.locatedText ? std::make_unique<StrStoreEx>(*link.locatedText) : std::make_unique<StrStoreEx>();
+  if (!link.locatedText) fragment->setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  if ((link.parts & LinkArgs::hasLocation) && link.location) {
+    fragment->startLocation = *link.location;
+    fragment->stateFlags |= StrStoreEx::hasStartLocation;
+  }
+  engine.locatedTexts.add(fragment.release());
+}
+
 } // namespace
 
 int64_t ValEngine::findLink(std::u16string_view text) {
@@ -259,13 +283,7 @@ int32_t ValEngine::addLink(LinkArgs &link) {
     const int32_t storedFlags = link.flags & LinkArgs::storedFlags;
 
     if (link.flags & LinkArgs::alreadyRecorded) {
-      const int64_t index = findLinkForStatus(text, link.flags);
-      if (index >= 0) {
-        setInteger(linkArrays.array(LinkArrays::statusInt), index, 3);
-        if (link.statusText)
-          linkArrays.array(LinkArrays::statusString).array->elementAt(index).setString(link.statusText);
-        setInteger(linkArrays.array(LinkArrays::flags), index, storedFlags);
-      }
+      storeLinkStatus(*this, link, text, storedFlags);
     } else {
       VarStore &links = linkArrays.array(LinkArrays::links);
       const int64_t index = links.array->size;
@@ -282,16 +300,7 @@ int32_t ValEngine::addLink(LinkArgs &link) {
         linkArrays.array(LinkArrays::expectedMediaType)
             .array->elementAt(index)
             .setString(link.expectedMediaType->stringView());
-      if ((link.parts & LinkArgs::keepFragment) && text.front() == u'#') {
-        auto fragment = link.locatedText ? std::make_unique<StrStoreEx>(*link.locatedText)
-                                         : std::make_unique<StrStoreEx>();
-        if (!link.locatedText) fragment->setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
-        if ((link.parts & LinkArgs::hasLocation) && link.location) {
-          fragment->startLocation = *link.location;
-          fragment->stateFlags |= StrStoreEx::hasStartLocation;
-        }
-        locatedTexts.add(fragment.release());
-      }
+      if ((link.parts & LinkArgs::keepFragment) && text.front() == u'#') keepFragmentText(*this, link, text);
     }
 
     if ((link.flags & LinkArgs::checkDataDocument) && isCheckableDataDocument(link.text->view()))

@@ -67,6 +67,31 @@ TEST_F(ContentDefaultConfiguration, ScriptsWhiteSpaceAndEmptyElements) {
   EXPECT_EQ(messages.size(), 5u) << markuptest::describe(messages);
 }
 
+// Where link text begins or ends is read from its decoded text: a reference at either end counts as what it stands
+// for, a ';' or '&' of the text itself as written.
+TEST_F(ContentDefaultConfiguration, LinkTextEndsWithReferences) {
+  struct Case {
+    std::u16string_view text;
+    bool beginsWithSpace;
+    bool endsWithSpace;
+  };
+  const Case cases[] = {
+      {u"&#32;Guide", true, false},         {u"Guide&#32;", false, true},      {u"Guide&#x20;", false, true},
+      {u"Guide &amp; more;", false, false}, {u"a&amp;#32;", false, false},     {u"&amp;#32;a", false, false},
+      {u"Guide&&#32;", false, true},        {u"x = 1;", false, false},         {u"&amp; Guide", false, false},
+      {u"Guide&lt;", false, false},         {u"Guide <b>bold&#32;</b>", false, true},
+  };
+  for (const Case &c : cases) {
+    const auto messages = found(page(u"<p><a href=\"a.html\">" + std::u16string(c.text) + u"</a></p>"));
+    EXPECT_EQ(!markuptest::containing(messages, u"The link text of the <a> element begins with whitespace").empty(),
+              c.beginsWithSpace)
+        << std::string(c.text.begin(), c.text.end()) << markuptest::describe(messages);
+    EXPECT_EQ(!markuptest::containing(messages, u"The link text of the <a> element ends with whitespace").empty(),
+              c.endsWithSpace)
+        << std::string(c.text.begin(), c.text.end()) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(ContentDefaultConfiguration, CommentedStyleInXhtml) {
   const auto messages = found(
       u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "

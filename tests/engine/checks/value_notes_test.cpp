@@ -178,9 +178,9 @@ TEST_F(ValueNoteChecks, ClassValues) {
   EXPECT_FALSE(markuptest::containing(check(u"<!DOCTYPE html>\n" + empties), u"classes 7").empty());
 
   messages = found(u"<p class=\".menu\">a<p class=\".\">b<p class=\".x\tother\">c<p class=\"color: red\">d"
-                   u"<p class=\".x color:red\">e<p class=\":x\">f<p class=\"a:b\">g",
+                   u"<p class=\".x color:red\">e<p class=\":x\">f<p class=\"a:b\">g<p class=\" \t.lead\">h",
                    2000000000);
-  ASSERT_EQ(ids(messages), (std::vector<int64_t>{2024022800, 2012013102, 2012013102, 2024022800}))
+  ASSERT_EQ(ids(messages), (std::vector<int64_t>{2024022800, 2012013102, 2012013102, 2024022800, 2024022800}))
       << markuptest::describe(messages);
   EXPECT_EQ(messages[0].text, u"Perhaps the class name \".menu\" should be \"menu\" instead? This message is "
                               u"displayed up to 5 times.");
