@@ -543,7 +543,11 @@ void ValueCheck::run(TagStore *attribute) {
         TagStore *entry = valueEntry(ids[i]);
         if (!entry || !categoryActive(*entry)) continue;
         IntStore &considered = part_.consideredValueIds;
-        if (!considered.contains(entry->id, compareIds)) considered.insertSorted(entry->id, compareIds);
+        // The ids mostly come in ascending order: one that is past the last is appended without a search.
+        if (considered.count == 0 || considered.data[considered.count - 1] < entry->id)
+          considered.append(entry->id);
+        else if (!considered.contains(entry->id, compareIds))
+          considered.insertSorted(entry->id, compareIds);
         run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
@@ -557,7 +561,7 @@ void ValueCheck::run(TagStore *attribute) {
           part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
           note(markupids::msgValueNeedsQuotes);
         }
-        part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
+        if (run_.pendingValueMessageIds.count > 0) part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
         if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.
