@@ -127,6 +127,7 @@ private:
   void deferredKinds();
   void fallbacks(const TagStore &attribute);
   void showNewerConfigurationBox();
+  [[gnu::noinline]] void checkNormalisation();
 };
 
 bool ValueCheck::categoryActive(const TagStore &entry) const {
@@ -498,28 +499,31 @@ void ValueCheck::fallbacks(const TagStore &attribute) {
   }
 }
 
+// A value that is not in normalisation form C gets its warning.
+void ValueCheck::checkNormalisation() {
+  bool nonAscii = v_.empty();
+  for (char16_t c : v_)
+    if (c < 1 || c > 127) nonAscii = true;
+  if (nonAscii && !isNormalizedNfc(v_.data(), static_cast<int64_t>(v_.size()))) {
+    const std::u16string_view name = part_.name.view();
+    const int32_t id = equalsNoCaseView(name, u"id")      ? markupids::idIdValueNotNfc
+                       : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
+                                                          : markupids::idValueNotNfc;
+    StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
+    if (engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
+      message.appendText(u" See ").appendText(markupids::nfcArticle);
+      message.appendText(u" for more information about normalization in HTML and CSS.");
+    }
+    const Location where = part_.getValueLocation();
+    program_messages::addMessage(*engine_.interpreter, 1, id, program_messages::storeWarning, 0, message, &where);
+  }
+}
+
 void ValueCheck::run(TagStore *attribute) {
   // 1. quotation characters.
   if (!part_.hasValue || !quoted()) checkInvalidQuotes(engine_, part_);
   // 2. normalisation.
-  if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) {
-    bool nonAscii = v_.empty();
-    for (char16_t c : v_)
-      if (c < 1 || c > 127) nonAscii = true;
-    if (nonAscii && !isNormalizedNfc(v_.data(), static_cast<int64_t>(v_.size()))) {
-      const std::u16string_view name = part_.name.view();
-      const int32_t id = equalsNoCaseView(name, u"id")      ? markupids::idIdValueNotNfc
-                         : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
-                                                            : markupids::idValueNotNfc;
-      StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
-      if (engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
-        message.appendText(u" See ").appendText(markupids::nfcArticle);
-        message.appendText(u" for more information about normalization in HTML and CSS.");
-      }
-      const Location where = part_.getValueLocation();
-      program_messages::addMessage(*engine_.interpreter, 1, id, program_messages::storeWarning, 0, message, &where);
-    }
-  }
+  if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) checkNormalisation();
   // 3. server-side code.
   bool done = false;
   if (run_.serverSideMarkersOn) {
