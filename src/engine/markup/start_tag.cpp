@@ -83,6 +83,26 @@ bool isCustomDataName(const StrStore &name) {
          !name.hasUpperCase();
 }
 
+// The error a tag or attribute entry's program left in the interpreter, reported at the element name with the
+// entry's position in its table.
+[[gnu::cold, gnu::noinline]] void reportProgramError(MarkupRun &run, ValEngine &engine, int32_t table,
+                                                     const TagStore &entry, int32_t number) {
+  engine.interpreter->errorInfo.getText(engine.interpreterErrorText);
+  const TagDis *part0 = token(run).tagParts.part0;
+  const Location where = part0 ? nameLocation(*part0) : Location();
+  const int64_t position = engine.configuration->resolvePosition(table, CfgStore::byId, entry.id);
+  engine.printErrorArgs(number, &where, engine.interpreterErrorText.c_str(), nullptr, static_cast<int32_t>(position));
+}
+
+[[gnu::cold, gnu::noinline]] void reportNoAttributes(ValEngine &engine, const TagDis &element) {
+  ValArgs args;
+  args.number = markupids::msgNoAttributes;
+  args.text1 = element.name.c_str();
+  const Location where = nameLocation(element);
+  args.location = &where;
+  engine.printMessage(args);
+}
+
 // Clears what the sequence of the previous start tag left in the token; the implied mark stays.
 void resetStartTagState(TokenRecord &t) {
   t.tagWord &= tagImplied;
@@ -167,14 +187,7 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     t.tagParts.partCountCopy = t.tagParts.partCount;
     if (t.tagParts.partCount == 0 || !t.tagParts.part0) return;
     engine.eventKind = EventKind::attribute;
-    if (t.noAttributesWarning && t.tagParts.partCount == 1) {
-      ValArgs args;
-      args.number = markupids::msgNoAttributes;
-      args.text1 = t.tagParts.part0->name.c_str();
-      const Location where = nameLocation(*t.tagParts.part0);
-      args.location = &where;
-      engine.printMessage(args);
-    }
+    if (t.noAttributesWarning && t.tagParts.partCount == 1) reportNoAttributes(engine, *t.tagParts.part0);
     markParts(run, engine);
     run.usedAttributeEntries.clear();
     run.usedAttributeParts.clear();
@@ -213,14 +226,8 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
       chosen = static_cast<int32_t>(engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id));
     if (entry->getInt(4) != 1) continue;
     interpreter.errorInfo.clear();
-    if (!interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) || !interpreter.errorInfo.hasError())
-      continue;
-    interpreter.errorInfo.getText(engine.interpreterErrorText);
-    const TagDis *part0 = token(run).tagParts.part0;
-    const Location where = part0 ? nameLocation(*part0) : Location();
-    const int64_t position = engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id);
-    engine.printErrorArgs(markupids::msgStartTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
-                          static_cast<int32_t>(position));
+    if (interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) && interpreter.errorInfo.hasError())
+      reportProgramError(run, engine, CfgStore::tableTags, *entry, markupids::msgStartTagProgramError);
   }
   TokenRecord &t = token(run);
   if (engine.configuration && t.tagParts.part0 && t.tagParts.partCount > 0) {
@@ -277,16 +284,8 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
     current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
       interpreter.errorInfo.clear();
-      if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&
-          interpreter.errorInfo.hasError()) {
-        interpreter.errorInfo.getText(engine.interpreterErrorText);
-        const TagDis *part0 = token(run).tagParts.part0;
-        const Location where = part0 ? nameLocation(*part0) : Location();
-        const int64_t position =
-            engine.configuration->resolvePosition(CfgStore::tableAttributes, CfgStore::byId, entry->id);
-        engine.printErrorArgs(markupids::msgAttributeProgramError, &where, engine.interpreterErrorText.c_str(),
-                              nullptr, static_cast<int32_t>(position));
-      }
+      if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) && interpreter.errorInfo.hasError())
+        reportProgramError(run, engine, CfgStore::tableAttributes, *entry, markupids::msgAttributeProgramError);
     }
     if (event) fireEvent(engine, event->functionName.c_str(), -1, 5);
   }
