@@ -127,6 +127,7 @@ private:
   void deferredKinds();
   void fallbacks(const TagStore &attribute);
   void showNewerConfigurationBox();
+  [[gnu::noinline]] void checkNormalisation();
 };
 
 bool ValueCheck::categoryActive(const TagStore &entry) const {
@@ -498,28 +499,31 @@ void ValueCheck::fallbacks(const TagStore &attribute) {
   }
 }
 
+// A value that is not in normalisation form C gets its warning.
+void ValueCheck::checkNormalisation() {
+  bool nonAscii = v_.empty();
+  for (char16_t c : v_)
+    if (c < 1 || c > 127) nonAscii = true;
+  if (nonAscii && !isNormalizedNfc(v_.data(), static_cast<int64_t>(v_.size()))) {
+    const std::u16string_view name = part_.name.view();
+    const int32_t id = equalsNoCaseView(name, u"id")      ? markupids::idIdValueNotNfc
+                       : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
+                                                          : markupids::idValueNotNfc;
+    StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
+    if (engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
+      message.appendText(u" See ").appendText(markupids::nfcArticle);
+      message.appendText(u" for more information about normalization in HTML and CSS.");
+    }
+    const Location where = part_.getValueLocation();
+    program_messages::addMessage(*engine_.interpreter, 1, id, program_messages::storeWarning, 0, message, &where);
+  }
+}
+
 void ValueCheck::run(TagStore *attribute) {
   // 1. quotation characters.
   if (!part_.hasValue || !quoted()) checkInvalidQuotes(engine_, part_);
   // 2. normalisation.
-  if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) {
-    bool nonAscii = v_.empty();
-    for (char16_t c : v_)
-      if (c < 1 || c > 127) nonAscii = true;
-    if (nonAscii && !isNormalizedNfc(v_.data(), static_cast<int64_t>(v_.size()))) {
-      const std::u16string_view name = part_.name.view();
-      const int32_t id = equalsNoCaseView(name, u"id")      ? markupids::idIdValueNotNfc
-                         : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
-                                                            : markupids::idValueNotNfc;
-      StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
-      if (engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
-        message.appendText(u" See ").appendText(markupids::nfcArticle);
-        message.appendText(u" for more information about normalization in HTML and CSS.");
-      }
-      const Location where = part_.getValueLocation();
-      program_messages::addMessage(*engine_.interpreter, 1, id, program_messages::storeWarning, 0, message, &where);
-    }
-  }
+  if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) checkNormalisation();
   // 3. server-side code.
   bool done = false;
   if (run_.serverSideMarkersOn) {
@@ -543,7 +547,11 @@ void ValueCheck::run(TagStore *attribute) {
         TagStore *entry = valueEntry(ids[i]);
         if (!entry || !categoryActive(*entry)) continue;
         IntStore &considered = part_.consideredValueIds;
-        if (!considered.contains(entry->id, compareIds)) considered.insertSorted(entry->id, compareIds);
+        // The ids mostly come in ascending order: one that is past the last is appended without a search.
+        if (considered.count == 0 || considered.data[considered.count - 1] < entry->id)
+          considered.append(entry->id);
+        else if (!considered.contains(entry->id, compareIds))
+          considered.insertSorted(entry->id, compareIds);
         run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
@@ -557,7 +565,7 @@ void ValueCheck::run(TagStore *attribute) {
           part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
           note(markupids::msgValueNeedsQuotes);
         }
-        part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
+        if (run_.pendingValueMessageIds.count > 0) part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
         if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.

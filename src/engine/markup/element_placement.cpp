@@ -367,6 +367,30 @@ int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &
   return position;
 }
 
+namespace {
+
+// An element name without an entry is taken as an unknown custom element when the options allow one here: its
+// records become those of the internal entry. Whether it was.
+[[gnu::noinline]] bool takeUnknownCustomElement(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
+  const StructureStore *structure = engine.structure();
+  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) ||
+      !values::isValidCustomElementName(name.view()) || (structure && structure->isInListedAncestor()))
+    return false;
+  const StrStore internalName(unknownCustomElementEntry);
+  if (lookupElementRecords(run, engine, internalName, false, true) < 0) return false;
+  run.currentToken->tagWord |= firstTagFlagUnknownCustom;
+  return true;
+}
+
+// The configured texts of the element's candidate records, each shown once per run.
+[[gnu::noinline]] void showCandidateMessages(MarkupRun &run, ValEngine &engine) {
+  IntStore withMessage;
+  CfgStore::collectIds(withMessage, run.currentToken->candidates);
+  showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.shownOnceTagMessages);
+}
+
+} // namespace
+
 void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.part0;
@@ -378,15 +402,8 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atEnd))
     stripServerPlaceholders(run, engine, name);
 
-  if (lookupElementRecords(run, engine, name, true, !recheck) < 0) {
-    const StructureStore *structure = engine.structure();
-    if (!engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) ||
-        !values::isValidCustomElementName(name.view()) || (structure && structure->isInListedAncestor()))
-      return;
-    const StrStore internalName(unknownCustomElementEntry);
-    if (lookupElementRecords(run, engine, internalName, false, true) < 0) return;
-    token.tagWord |= firstTagFlagUnknownCustom;
-  }
+  if (lookupElementRecords(run, engine, name, true, !recheck) < 0 && !takeUnknownCustomElement(run, engine, name))
+    return;
   token.elementReported = 0;
 
   if (token.candidates.inarray == 0) {
@@ -426,11 +443,9 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
     reportMisplacedElement(run, engine, recheck, invalidMark, selfNesting, container);
     return;
   }
-  IntStore withMessage;
   for (uint64_t i = 0; i < token.candidates.inarray; ++i)
     if (token.candidates[i]->getInt(2) == 1) {
-      CfgStore::collectIds(withMessage, token.candidates);
-      showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.shownOnceTagMessages);
+      showCandidateMessages(run, engine);
       break;
     }
   applyEndTagSettings(run, engine);

@@ -83,6 +83,26 @@ bool isCustomDataName(const StrStore &name) {
          !name.hasUpperCase();
 }
 
+// The error a tag or attribute entry's program left in the interpreter, reported at the element name with the
+// entry's position in its table.
+[[gnu::cold, gnu::noinline]] void reportProgramError(MarkupRun &run, ValEngine &engine, int32_t table,
+                                                     const TagStore &entry, int32_t number) {
+  engine.interpreter->errorInfo.getText(engine.interpreterErrorText);
+  const TagDis *part0 = token(run).tagParts.part0;
+  const Location where = part0 ? nameLocation(*part0) : Location();
+  const int64_t position = engine.configuration->resolvePosition(table, CfgStore::byId, entry.id);
+  engine.printErrorArgs(number, &where, engine.interpreterErrorText.c_str(), nullptr, static_cast<int32_t>(position));
+}
+
+[[gnu::cold, gnu::noinline]] void reportNoAttributes(ValEngine &engine, const TagDis &element) {
+  ValArgs args;
+  args.number = markupids::msgNoAttributes;
+  args.text1 = element.name.c_str();
+  const Location where = nameLocation(element);
+  args.location = &where;
+  engine.printMessage(args);
+}
+
 // Clears what the sequence of the previous start tag left in the token; the implied mark stays.
 void resetStartTagState(TokenRecord &t) {
   t.tagWord &= tagImplied;
@@ -167,14 +187,7 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     t.tagParts.partCountCopy = t.tagParts.partCount;
     if (t.tagParts.partCount == 0 || !t.tagParts.part0) return;
     engine.eventKind = EventKind::attribute;
-    if (t.noAttributesWarning && t.tagParts.partCount == 1) {
-      ValArgs args;
-      args.number = markupids::msgNoAttributes;
-      args.text1 = t.tagParts.part0->name.c_str();
-      const Location where = nameLocation(*t.tagParts.part0);
-      args.location = &where;
-      engine.printMessage(args);
-    }
+    if (t.noAttributesWarning && t.tagParts.partCount == 1) reportNoAttributes(engine, *t.tagParts.part0);
     markParts(run, engine);
     run.usedAttributeEntries.clear();
     run.usedAttributeParts.clear();
@@ -213,14 +226,8 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
       chosen = static_cast<int32_t>(engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id));
     if (entry->getInt(4) != 1) continue;
     interpreter.errorInfo.clear();
-    if (!interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) || !interpreter.errorInfo.hasError())
-      continue;
-    interpreter.errorInfo.getText(engine.interpreterErrorText);
-    const TagDis *part0 = token(run).tagParts.part0;
-    const Location where = part0 ? nameLocation(*part0) : Location();
-    const int64_t position = engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id);
-    engine.printErrorArgs(markupids::msgStartTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
-                          static_cast<int32_t>(position));
+    if (interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) && interpreter.errorInfo.hasError())
+      reportProgramError(run, engine, CfgStore::tableTags, *entry, markupids::msgStartTagProgramError);
   }
   TokenRecord &t = token(run);
   if (engine.configuration && t.tagParts.part0 && t.tagParts.partCount > 0) {
@@ -277,16 +284,8 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
     current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
       interpreter.errorInfo.clear();
-      if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&
-          interpreter.errorInfo.hasError()) {
-        interpreter.errorInfo.getText(engine.interpreterErrorText);
-        const TagDis *part0 = token(run).tagParts.part0;
-        const Location where = part0 ? nameLocation(*part0) : Location();
-        const int64_t position =
-            engine.configuration->resolvePosition(CfgStore::tableAttributes, CfgStore::byId, entry->id);
-        engine.printErrorArgs(markupids::msgAttributeProgramError, &where, engine.interpreterErrorText.c_str(),
-                              nullptr, static_cast<int32_t>(position));
-      }
+      if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) && interpreter.errorInfo.hasError())
+        reportProgramError(run, engine, CfgStore::tableAttributes, *entry, markupids::msgAttributeProgramError);
     }
     if (event) fireEvent(engine, event->functionName.c_str(), -1, 5);
   }
@@ -351,6 +350,68 @@ void addTagPartsToNode(KZNodeClass &node, const TagDisArray &parts) {
   }
 }
 
+namespace {
+
+void caseMessage(ValEngine &engine, int32_t number, const TagDis &part, const char16_t *configured) {
+  ValArgs args;
+  args.number = number;
+  const Location where = nameLocation(part);
+  args.location = &where;
+  args.text1 = shownName(part).c_str();
+  args.text2 = configured;
+  args.tagPartName = &part.name;
+  engine.printMessage(args);
+}
+
+bool isHtml5Rules(const ValEngine &engine) {
+  return (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask)) && !isForeignDocument(engine);
+}
+
+// The element name written in another case than its entry's.
+[[gnu::noinline]] void checkElementNameCase(MarkupRun &run, ValEngine &engine, bool xmlish, bool requireLowercase) {
+  TokenRecord &t = token(run);
+  TagDis *part0 = t.tagParts.part0;
+  const StrStoreSmall &configured = t.candidates[0]->name;
+  const bool differs = part0->name.view() != configured.view();
+  if (xmlish) {
+    if (differs) caseMessage(engine, coreids::caseElementNameCase, *part0, configured.c_str());
+  } else if (isInForeignElement(engine)) {
+    if (differs && !isHtml5Rules(engine))
+      caseMessage(engine, coreids::caseElementNameCaseForeign, *part0, configured.c_str());
+  } else if (requireLowercase) {
+    const Location where = nameLocation(*part0);
+    engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, part0->name.c_str(), nullptr);
+  }
+}
+
+// The attribute names' case, for the first count parts.
+[[gnu::noinline]] void checkAttributeNameCase(MarkupRun &run, ValEngine &engine, bool xmlish, int64_t count) {
+  const bool html5 = isHtml5Rules(engine);
+  const bool foreign = isInForeignElement(engine);
+  for (int64_t i = 1; i < count && i < token(run).tagParts.partCount; ++i) {
+    const TagDis *part = token(run).tagParts.part(i);
+    if (!part) continue;
+    if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
+    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run, engine, shownName(*part).view())) continue;
+    const bool matched = part->checkListA.count > 0 && engine.configuration;
+    const char16_t *configured =
+        matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()
+                : nullptr;
+    if (xmlish && matched) {
+      caseMessage(engine, coreids::caseAttributeNameCase, *part, configured);
+      continue;
+    }
+    if (foreign && matched) {
+      if (!html5) caseMessage(engine, coreids::caseAttributeNameCaseForeign, *part, configured);
+      continue;
+    }
+    const Location where = nameLocation(*part);
+    engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, shownName(*part).c_str(), nullptr);
+  }
+}
+
+} // namespace
+
 void checkNameCase(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   TagDis *part0 = t.tagParts.part0;
@@ -368,51 +429,10 @@ void checkNameCase(MarkupRun &run, ValEngine &engine) {
   if (count == 0) return;
   const bool xmlish = engine.xmlDocument || engine.xmlDeclarationCount() > 0;
   const bool requireLowercase = engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags);
-  const bool html5 = (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask)) && !isForeignDocument(engine);
-  const bool foreign = isInForeignElement(engine);
-  auto caseMessage = [&](int32_t number, const TagDis &part, const char16_t *configured) {
-    ValArgs args;
-    args.number = number;
-    const Location where = nameLocation(part);
-    args.location = &where;
-    args.text1 = shownName(part).c_str();
-    args.text2 = configured;
-    args.tagPartName = &part.name;
-    engine.printMessage(args);
-  };
-  if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0]) {
-    const StrStoreSmall &configured = t.candidates[0]->name;
-    const bool differs = name != configured.view();
-    if (xmlish) {
-      if (differs) caseMessage(coreids::caseElementNameCase, *part0, configured.c_str());
-    } else if (foreign) {
-      if (differs && !html5) caseMessage(coreids::caseElementNameCaseForeign, *part0, configured.c_str());
-    } else if (requireLowercase) {
-      const Location where = nameLocation(*part0);
-      engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, part0->name.c_str(), nullptr);
-    }
-  }
+  if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0])
+    checkElementNameCase(run, engine, xmlish, requireLowercase);
   if ((!requireLowercase && !xmlish) || count < 2) return;
-  for (int64_t i = 1; i < count && i < token(run).tagParts.partCount; ++i) {
-    const TagDis *part = token(run).tagParts.part(i);
-    if (!part) continue;
-    if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
-    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run, engine, shownName(*part).view())) continue;
-    const bool matched = part->checkListA.count > 0 && engine.configuration;
-    const char16_t *configured =
-        matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()
-                : nullptr;
-    if (xmlish && matched) {
-      caseMessage(coreids::caseAttributeNameCase, *part, configured);
-      continue;
-    }
-    if (foreign && matched) {
-      if (!html5) caseMessage(coreids::caseAttributeNameCaseForeign, *part, configured);
-      continue;
-    }
-    const Location where = nameLocation(*part);
-    engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, shownName(*part).c_str(), nullptr);
-  }
+  checkAttributeNameCase(run, engine, xmlish, count);
 }
 
 } // namespace markup

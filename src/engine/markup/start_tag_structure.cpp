@@ -90,9 +90,10 @@ bool isXmlOrDeclared(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
 uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uint32_t &notes) {
   const std::u16string_view name = elementName(run);
   const bool selfClosing = (token(run).tagByte & tagSelfClosing) != 0;
-  const bool foreign = isInForeignElement(engine) || isSvgOrMath(name);
+  // Whether the element is foreign is asked only where the answer is used: most settings return before.
+  const auto isForeign = [&] { return isInForeignElement(engine) || isSvgOrMath(name); };
   if (selfClosing && engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
-    if (setting == 0 && !foreign) notes |= noteSelfClosedNeedsEndTag;
+    if (setting == 0 && !isForeign()) notes |= noteSelfClosedNeedsEndTag;
   } else if (setting == 1 && engine.settingsFlag(settings::validatorFlags, settings::requireOptionalClosingTags)) {
     return 0;
   } else if (setting == 2 && !selfClosing) {
@@ -102,7 +103,7 @@ uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uin
     return static_cast<uint8_t>(setting);
   }
   // The element is complete with its start tag: a slash that may belong to an unquoted value is noted.
-  if (foreign) return 2;
+  if (isForeign()) return 2;
   std::u16string_view text = trimmedTagText(run);
   if (text.empty()) return 2;
   text.remove_suffix(1);

@@ -92,8 +92,20 @@ private:
   void readQuoted(ReadState &state);
   void readUnquoted(ReadState &state, int mode);
   void detectSelfClosingSlash();
+  [[gnu::noinline]] void takeSelfClosingSlash(int64_t end, int64_t slash, char16_t before);
   bool checkTagNamePart();
-  void reportQuotedAttributeName(TagDis &part);
+  [[gnu::cold, gnu::noinline]] void reportQuotedAttributeName(TagDis &part);
+  // The error number at length characters from index of the token's text: the reports are rare, so they stay out of
+  // the readers' code.
+  [[gnu::cold, gnu::noinline]] void reportAt(int32_t number, int64_t index, int64_t length,
+                                             const char16_t *text = nullptr) {
+    engine_.printErrorArgs(number, at(index, length), text, nullptr);
+  }
+  [[gnu::cold, gnu::noinline]] void reportAtPart(int32_t number, const StrStoreEx &part) {
+    Location where;
+    part.getLocation(where, 0, StrStoreEx::locationSpan);
+    engine_.printErrorArgs(number, &where, part.c_str(), nullptr);
+  }
   void runElementChecks();
   void setPartCount(int64_t count) { token_->tagParts.partCount = count; }
 
@@ -192,9 +204,7 @@ void Dissector::readQuoted(ReadState &state) {
         break;
       }
     if (close < 0) {
-      if (report_)
-        engine_.printErrorArgs(markupids::msgUnmatchedQuote, at(open, 1), static_cast<const char16_t *>(nullptr),
-                               nullptr);
+      if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
       // The quote is taken as an ordinary character: the part is read again after it.
       cursor_ = open + 1;
       const bool seen = state.whitespaceSeen;
@@ -229,9 +239,7 @@ void Dissector::readQuoted(ReadState &state) {
     return;
   while (cursor_ < length_ && text_[cursor_] == quote) ++cursor_;
   if (cursor_ >= length_ || u16::isHtmlSpace(text_[cursor_]) || text_[cursor_] == u'=') return;
-  if (report_)
-    engine_.printErrorArgs(markupids::msgMissingSpace, at(cursor_, 1), static_cast<const char16_t *>(nullptr),
-                           nullptr);
+  if (report_) reportAt(markupids::msgMissingSpace, cursor_, 1);
 }
 
 void Dissector::readUnquoted(ReadState &state, int mode) {
@@ -244,14 +252,12 @@ void Dissector::readUnquoted(ReadState &state, int mode) {
     if (mode == 1 && i > start && engine_.configuration) {
       const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
       if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {
-        if (report_) engine_.printErrorArgs(coreids::caseMissingEquals, at(start, i - start), name.c_str(), nullptr);
+        if (report_) reportAt(coreids::caseMissingEquals, start, i - start, name.c_str());
         state.nameSplit = true;
         break;
       }
     }
-    if (!recovery_ && report_)
-      engine_.printErrorArgs(markupids::msgQuoteInUnquotedText, at(i, 1), static_cast<const char16_t *>(nullptr),
-                             nullptr);
+    if (!recovery_ && report_) reportAt(markupids::msgQuoteInUnquotedText, i, 1);
   }
   state.start = start;
   state.end = i;
@@ -276,6 +282,11 @@ void Dissector::detectSelfClosingSlash() {
     while (k > 0 && u16::isHtmlSpace(text_[k - 1])) --k;
     if (k < word && k > 0 && text_[k - 1] == u'=') return;
   }
+  takeSelfClosingSlash(end, slash, before);
+}
+
+// The tag ends in a self-closing slash at slash, white space up to end after it: the work text ends before it.
+void Dissector::takeSelfClosingSlash(int64_t end, int64_t slash, char16_t before) {
   token_->tagByte |= tagSelfClosing;
   if (report_ && end < length_) {
     ValArgs args;
@@ -290,25 +301,16 @@ void Dissector::detectSelfClosingSlash() {
     printMessage2(run_, engine_, markupids::msgNoSpaceBeforeSlash, *at(slash, 1));
   int64_t first = 0;
   while (first < slash && u16::isHtmlSpace(text_[first])) ++first;
-  if (report_ && first == slash)
-    engine_.printErrorArgs(markupids::msgMissingEndTag, at(0, 1), static_cast<const char16_t *>(nullptr), nullptr);
+  if (report_ && first == slash) reportAt(markupids::msgMissingEndTag, 0, 1);
 }
 
 bool Dissector::checkTagNamePart() {
   TagDis &name = *token_->tagParts.part0;
   if (name.quoteKind == 0 && name.name.length == 1 && name.name.c_str()[0] == u'=') {
-    if (report_) {
-      Location where;
-      name.name.getLocation(where, 0, StrStoreEx::locationSpan);
-      engine_.printErrorArgs(markupids::msgEqualsAsTagName, &where, u"=", nullptr);
-    }
+    if (report_) reportAtPart(markupids::msgEqualsAsTagName, name.name); // its text is the "="
     return false;
   }
-  if (name.quoteKind != 0 && report_) {
-    Location where;
-    name.name.getLocation(where, 0, StrStoreEx::locationSpan);
-    engine_.printErrorArgs(markupids::msgTagNameInQuotes, &where, name.name.c_str(), nullptr);
-  }
+  if (name.quoteKind != 0 && report_) reportAtPart(markupids::msgTagNameInQuotes, name.name);
   return true;
 }
 
@@ -404,8 +406,7 @@ void Dissector::run() {
     TagDisArray &tagParts = token_->tagParts;
     const int64_t n = tagParts.partCount;
     if (part.quoteKind == 0 && part.end > part.start && text_[part.start] == u'=') {
-      if (report_)
-        engine_.printErrorArgs(coreids::caseMisplacedEquals, at(part.start, 1), tagParts.part0->name.c_str(), nullptr);
+      if (report_) reportAt(coreids::caseMisplacedEquals, part.start, 1, tagParts.part0->name.c_str());
       setPartCount(n);
       return;
     }
@@ -446,19 +447,13 @@ void Dissector::run() {
     ReadState value;
     readTagPart(value, 0);
     if (value.atEnd) {
-      if (report_) {
-        Location where;
-        attribute->name.getLocation(where, 0, StrStoreEx::locationSpan);
-        engine_.printErrorArgs(markupids::msgMissingValue, &where, attribute->name.c_str(), nullptr);
-      }
+      if (report_) reportAtPart(markupids::msgMissingValue, attribute->name);
       attribute->value.clear();
       setPartCount(n + 1);
       return;
     }
     if (value.isEquals(text_)) {
-      if (report_)
-        engine_.printErrorArgs(coreids::caseMisplacedEquals, at(value.start, 1), tagParts.part0->name.c_str(),
-                               nullptr);
+      if (report_) reportAt(coreids::caseMisplacedEquals, value.start, 1, tagParts.part0->name.c_str());
       return;
     }
     copyRange(attribute->value, value.start, value.end);
