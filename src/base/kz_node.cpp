@@ -770,22 +770,32 @@ void KZNodeClass::deleteChildren() noexcept {
   if (children.empty()) return;
   // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
   // list, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
-  // recurses, and the walk needs no memory of its own (the parent links lead back up).
+  // recurses, and the walk needs no memory of its own (the parent links lead back up). A child that has no children
+  // is deleted where it is met, without a step down and back.
   // Below this node the walk keeps the link of the current node, which its children's parent links get.
   KZNodeClass *current = this;
   uint32_t currentLink = 0;
   while (true) {
-    uint32_t childLink = 0;
-    while (!current->children.empty() && !childLink) childLink = current->children.takeLast().value();
-    if (childLink) {
-      KZNodeClass *child = NodeLink::decode(childLink);
-      if (current != this) {
-        child->parent = NodeLink::fromValue(currentLink);
-      } else if (child->parent != this) {
-        child->parent = this;
+    KZNodeClass *child = nullptr;
+    while (!current->children.empty()) {
+      const uint32_t childLink = current->children.takeLast().value();
+      if (!childLink) continue;
+      KZNodeClass *taken = NodeLink::decode(childLink);
+      if (taken->children.empty()) {
+        deleteChildless(taken);
+        continue;
       }
-      current = child;
+      if (current != this) {
+        taken->parent = NodeLink::fromValue(currentLink);
+      } else if (taken->parent != this) {
+        taken->parent = this;
+      }
+      child = taken;
       currentLink = childLink;
+      break;
+    }
+    if (child) {
+      current = child;
       continue;
     }
     current->children.release();
@@ -793,9 +803,25 @@ void KZNodeClass::deleteChildren() noexcept {
     KZNodeClass *up = current->parent;
     currentLink = current->parent.value();
     current->parent = nullptr;
-    delete current;
+    deleteChildless(current);
     current = up;
   }
+}
+
+void KZNodeClass::deleteChildless(KZNodeClass *node) noexcept {
+  if (node->hasRarePart_ | node->outsideEntry_) {
+    delete node;
+    return;
+  }
+  // A compact element whose name the tree's user keeps and a text in the node's word hold nothing of their own.
+  const bool ownsNothing =
+      node->kind == kindElement
+          ? (node->elementForm_ & (compactElement | compactRarePart | keptNameElement)) ==
+                (compactElement | keptNameElement)
+          : node->kind == kindText && node->elementForm_ != textInBlock;
+  if (!ownsNothing) node->freeKindData();
+  // The child list is empty and the node has no part of its own left: nothing of its destructor remains to be run.
+  blockpool::releaseCell(node);
 }
 
 void KZNodeClass::freeKindData() noexcept {
