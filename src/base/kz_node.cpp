@@ -1673,18 +1673,22 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
   for (KZNodeClass *node = this; node; node = node->parent) {
     const std::u16string_view nodeName = node->elementNameView();
     if (!node->isElement || !node->attributeCount() || !viewEquals(nodeName, name.view(), true)) continue;
-    if (options & 1) {
-      node->flags |= closedByImpliedEnd;
-    } else if (options & 2) {
-      node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
-      node->flags |= closedByEndTag;
-    }
-    if (NodeNameElement *compact = node->compactData()) {
-      node->storeCompactEndTag(*compact, endTag);
-    } else {
-      node->elementData()->setEndTagLocation(endTag);
-    }
+    node->closeElement(endTag, options);
     return node;
   }
   return nullptr;
+}
+
+void KZNodeClass::closeElement(const Location *endTag, uint32_t options) {
+  if (options & 1) {
+    flags |= closedByImpliedEnd;
+  } else if (options & 2) {
+    flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
+    flags |= closedByEndTag;
+  }
+  if (NodeNameElement *compact = compactData()) {
+    storeCompactEndTag(*compact, endTag);
+  } else {
+    elementData()->setEndTagLocation(endTag);
+  }
 }

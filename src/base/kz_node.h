@@ -758,6 +758,8 @@ public:
   // closedByImpliedEnd on it, otherwise option 2 clears both closing flags and sets closedByEndTag; it takes
   // a copy of endTag (none when null) as its end-tag location. Returns it; null when none matches.
   KZNodeClass *closeAncestor(const StrStore &name, const Location *endTag, uint32_t options);
+  // Closes this element (one with a name entry) as closeAncestor closes the element it finds.
+  void closeElement(const Location *endTag, uint32_t options);
   // Appends the XML text of node (written from depth 2, lines joined by LF) to target; "(nullptr)" for null.
   static void appendNodeToStrStore(StrStore &target, const KZNodeClass *node);
 

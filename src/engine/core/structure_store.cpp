@@ -216,8 +216,16 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t nu
   while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
   if (!match || match == this) return nullptr;
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
-  KZNodeClass *closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
-  if (!closed) return nullptr;
+  // The store's element spelt exactly as the end tag is closed at once; any other is matched by the tree's rule.
+  KZNodeClass *closed = match;
+  const std::u16string_view matchName = nameOf(match), endName = item.name->view();
+  if (recordOf(match) && matchName.size() == endName.size() &&
+      sameUnits(matchName.data(), endName.data(), endName.size())) {
+    match->closeElement(hasEnd ? &end : nullptr, closeOptions);
+  } else {
+    closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
+    if (!closed) return nullptr;
+  }
   leaveTo(closed->parent ? closed->parent : this);
   restoreSpellingScope(closed);
   return closed;
