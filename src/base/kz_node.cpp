@@ -972,7 +972,7 @@ void KZNodeClass::makeNameElement(std::u16string_view name, const Location &at) 
 }
 
 void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
-  freeKindData();
+  if (kind != kindEmpty) freeKindData(); // a new node (nearly every caller's) holds none
   const char16_t *text = keptName;
   if (!keptName) {
     auto *units = static_cast<char16_t *>(blockpool::allocate(NodeNameElement::ownNameBlockSize(name.size())));
