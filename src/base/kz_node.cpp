@@ -770,22 +770,32 @@ void KZNodeClass::deleteChildren() noexcept {
   if (children.empty()) return;
   // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
   // list, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
-  // recurses, and the walk needs no memory of its own (the parent links lead back up).
+  // recurses, and the walk needs no memory of its own (the parent links lead back up). A child that has no children
+  // is deleted where it is met, without a step down and back.
   // Below this node the walk keeps the link of the current node, which its children's parent links get.
   KZNodeClass *current = this;
   uint32_t currentLink = 0;
   while (true) {
-    uint32_t childLink = 0;
-    while (!current->children.empty() && !childLink) childLink = current->children.takeLast().value();
-    if (childLink) {
-      KZNodeClass *child = NodeLink::decode(childLink);
-      if (current != this) {
-        child->parent = NodeLink::fromValue(currentLink);
-      } else if (child->parent != this) {
-        child->parent = this;
+    KZNodeClass *child = nullptr;
+    while (!current->children.empty()) {
+      const uint32_t childLink = current->children.takeLast().value();
+      if (!childLink) continue;
+      KZNodeClass *taken = NodeLink::decode(childLink);
+      if (taken->children.empty()) {
+        deleteChildless(taken);
+        continue;
       }
-      current = child;
+      if (current != this) {
+        taken->parent = NodeLink::fromValue(currentLink);
+      } else if (taken->parent != this) {
+        taken->parent = this;
+      }
+      child = taken;
       currentLink = childLink;
+      break;
+    }
+    if (child) {
+      current = child;
       continue;
     }
     current->children.release();
@@ -793,9 +803,25 @@ void KZNodeClass::deleteChildren() noexcept {
     KZNodeClass *up = current->parent;
     currentLink = current->parent.value();
     current->parent = nullptr;
-    delete current;
+    deleteChildless(current);
     current = up;
   }
+}
+
+void KZNodeClass::deleteChildless(KZNodeClass *node) noexcept {
+  if (node->hasRarePart_ | node->outsideEntry_) {
+    delete node;
+    return;
+  }
+  // A compact element whose name the tree's user keeps and a text in the node's word hold nothing of their own.
+  const bool ownsNothing =
+      node->kind == kindElement
+          ? (node->elementForm_ & (compactElement | compactRarePart | keptNameElement)) ==
+                (compactElement | keptNameElement)
+          : node->kind == kindText && node->elementForm_ != textInBlock;
+  if (!ownsNothing) node->freeKindData();
+  // The child list is empty and the node has no part of its own left: nothing of its destructor remains to be run.
+  blockpool::releaseCell(node);
 }
 
 void KZNodeClass::freeKindData() noexcept {
@@ -946,7 +972,7 @@ void KZNodeClass::makeNameElement(std::u16string_view name, const Location &at) 
 }
 
 void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
-  freeKindData();
+  if (kind != kindEmpty) freeKindData(); // a new node (nearly every caller's) holds none
   const char16_t *text = keptName;
   if (!keptName) {
     auto *units = static_cast<char16_t *>(blockpool::allocate(NodeNameElement::ownNameBlockSize(name.size())));
@@ -1647,18 +1673,22 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
   for (KZNodeClass *node = this; node; node = node->parent) {
     const std::u16string_view nodeName = node->elementNameView();
     if (!node->isElement || !node->attributeCount() || !viewEquals(nodeName, name.view(), true)) continue;
-    if (options & 1) {
-      node->flags |= closedByImpliedEnd;
-    } else if (options & 2) {
-      node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
-      node->flags |= closedByEndTag;
-    }
-    if (NodeNameElement *compact = node->compactData()) {
-      node->storeCompactEndTag(*compact, endTag);
-    } else {
-      node->elementData()->setEndTagLocation(endTag);
-    }
+    node->closeElement(endTag, options);
     return node;
   }
   return nullptr;
+}
+
+void KZNodeClass::closeElement(const Location *endTag, uint32_t options) {
+  if (options & 1) {
+    flags |= closedByImpliedEnd;
+  } else if (options & 2) {
+    flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
+    flags |= closedByEndTag;
+  }
+  if (NodeNameElement *compact = compactData()) {
+    storeCompactEndTag(*compact, endTag);
+  } else {
+    elementData()->setEndTagLocation(endTag);
+  }
 }

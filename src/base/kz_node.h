@@ -758,6 +758,8 @@ public:
   // closedByImpliedEnd on it, otherwise option 2 clears both closing flags and sets closedByEndTag; it takes
   // a copy of endTag (none when null) as its end-tag location. Returns it; null when none matches.
   KZNodeClass *closeAncestor(const StrStore &name, const Location *endTag, uint32_t options);
+  // Closes this element (one with a name entry) as closeAncestor closes the element it finds.
+  void closeElement(const Location *endTag, uint32_t options);
   // Appends the XML text of node (written from depth 2, lines joined by LF) to target; "(nullptr)" for null.
   static void appendNodeToStrStore(StrStore &target, const KZNodeClass *node);
 
@@ -992,6 +994,9 @@ private:
   uint32_t outsideLink() const;
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
+  // Deletes a node of the tree being taken apart, which has no children left: the common node (no part of rare
+  // fields, no entry in the table of parents) gives back its kind data and its cell directly, without its destructor.
+  static void deleteChildless(KZNodeClass *node) noexcept;
   // Frees the kind data and sets kind 0.
   void freeKindData() noexcept;
   // Copies this single node's own data (not its children) from source.

@@ -1513,6 +1513,89 @@ TEST(KZNodeLinks, LinksAcrossManySlabs) {
   EXPECT_EQ(copy.childAt(kParents - 1)->childCount(), root->childAt(kParents - 1)->childCount());
 }
 
+// Taking a tree apart frees every form of node, as a leaf and as a parent, whatever it holds of its own: the cells
+// given back are made into new nodes that start empty (no stale errors, direct text or end tag), and nothing is
+// left behind (the leak checker of the sanitizer build tells).
+TEST(KZNodeLinks, TakingATreeApartFreesEveryFormOfNode) {
+  const std::u16string keptName = u"em";
+  using Make = KZNodeClass *(*)(KZNodeClass &parent, const std::u16string &kept);
+  const Make forms[] = {
+      [](KZNodeClass &parent, const std::u16string &kept) {
+        return parent.appendChildElement(located(u"em"), kept.c_str());
+      },
+      [](KZNodeClass &parent, const std::u16string &) { return parent.appendChildElement(located(u"b")); },
+      [](KZNodeClass &parent, const std::u16string &kept) { // its place's length lies beside the tree
+        return parent.appendChildElement(located(u"em", 7, 3, 70000), kept.c_str());
+      },
+      [](KZNodeClass &parent, const std::u16string &) { // a far end tag beside the tree
+        KZNodeClass *node = parent.appendChildElement(located(u"i"));
+        Location endTag;
+        endTag.line = 50000;
+        endTag.column = 1;
+        endTag.length = 4;
+        node->closeAncestor(StrStore(u"i"), &endTag, 2);
+        return node;
+      },
+      [](KZNodeClass &parent, const std::u16string &) { // the full form
+        KZNodeClass *node = parent.appendChildElement(located(u"a"));
+        node->addAttributeString(u"href", u"x");
+        return node;
+      },
+      [](KZNodeClass &parent, const std::u16string &) { return textChild(parent, u"x"); },       // in the word
+      [](KZNodeClass &parent, const std::u16string &) { return textChild(parent, u"words"); },   // in a block
+      [](KZNodeClass &parent, const std::u16string &) {
+        KZNodeClass *node = textChild(parent, u"err");
+        node->addError(3, u"kept beside the tree");
+        return node;
+      },
+      [](KZNodeClass &parent, const std::u16string &) {
+        KZNodeClass *node = element(parent, u"d");
+        node->setDirectText(std::unique_ptr<char16_t[]>(new char16_t[2]{u'd', 0}));
+        return node;
+      },
+      [](KZNodeClass &parent, const std::u16string &) {
+        KZNodeClass *node = element(parent, u"lines");
+        node->setTextLines(StrStore(u"a line"));
+        return node;
+      },
+  };
+  for (const bool byClear : {false, true}) {
+    SCOPED_TRACE(byClear ? "cleared" : "deleted");
+    auto root = std::make_unique<KZNodeClass>();
+    root->setElementName(StrStore(u"root"));
+    // Every form as a leaf and as a parent of every form, two levels down, with a hole among the children.
+    for (const Make outer : forms) {
+      KZNodeClass *parent = outer(*root, keptName);
+      for (const Make inner : forms) {
+        KZNodeClass *child = inner(*parent, keptName);
+        for (const Make leaf : forms) leaf(*child, keptName);
+      }
+      KZNodeClass *taken = parent->childAt(1);
+      parent->children.slot(1) = nullptr;
+      delete taken;
+    }
+    if (byClear) {
+      root->clear(0);
+      EXPECT_EQ(root->childCount(), 0u);
+    } else {
+      root.reset();
+    }
+    KZNodeClass fresh;
+    for (size_t i = 0; i < 4 * std::size(forms) * std::size(forms) * std::size(forms); ++i) {
+      KZNodeClass *node = i % 2 ? element(fresh, u"n") : fresh.appendChildElement(located(u"n"));
+      ASSERT_EQ(node->errors(), nullptr);
+      ASSERT_EQ(node->directText(), nullptr);
+      ASSERT_EQ(node->childCount(), 0u);
+      ASSERT_FALSE(node->endTagLocation().has_value());
+      if (i % 2 == 0) ASSERT_EQ(node->nameEntryLocation().line, 7);
+      node->addError(9, u"new");
+      StrStore errors;
+      node->errors()->appendText(errors);
+      ASSERT_EQ(str(&errors), u"9: new"); // not chained to a freed node's error
+    }
+  }
+}
+
 // A node not made by new (on the stack, a member, a derived class made by new) can be a parent: its children lead
 // back to it, also after another such parent was destroyed and its entry reused, and after its children move.
 TEST(KZNodeLinks, ParentsOutsideTheCells) {

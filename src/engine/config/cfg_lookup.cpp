@@ -12,6 +12,7 @@
 
 #include "base/exception.h"
 #include "base/list_join.h"
+#include "base/open_slots.h"
 #include "engine/config/cfg_store.h"
 #include "engine/config/config_ids.h"
 #include "engine/config/value_types.h"
@@ -167,9 +168,9 @@ bool beginsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
 
 std::u16string_view nameView(const StrStoreSmall &name) { return name.view(); }
 
-// The run of tags named name (ignoring case), through the name cache; the cache is emptied when it is full.
-const CfgStore::CachedName &findTagCached(CfgStore &store, std::u16string_view name) {
-  if (auto found = store.nameCache.find(name); found != store.nameCache.end()) return found->second;
+// Finds the run of tags named name (ignoring case) in the tables and remembers it; the cache is emptied when it is
+// full. Out of line: the lookups nearly always hit.
+[[gnu::noinline]] const CfgStore::CachedName &cacheTagRun(CfgStore &store, std::u16string_view name, uint64_t hash) {
   const int64_t start = store.findRunStart(CfgStore::tableTags, name.data(), static_cast<int64_t>(name.size()));
   CfgStore::CachedName run(start >= 0 ? store.entryAt(CfgStore::tableTags, start) : nullptr);
   if (run.first) {
@@ -182,10 +183,45 @@ const CfgStore::CachedName &findTagCached(CfgStore &store, std::u16string_view n
     }
   }
   if (store.nameCache.size() >= CfgStore::nameCacheLimit) store.nameCache.clear();
-  return store.nameCache.emplace(std::u16string(name), run).first->second;
+  return store.nameCache.insert(name, hash, run);
+}
+
+// The run of tags named name (ignoring case), through the name cache.
+const CfgStore::CachedName &findTagCached(CfgStore &store, std::u16string_view name) {
+  const uint64_t hash = CfgStore::NameCache::hashOf(name);
+  if (const CfgStore::CachedName *found = store.nameCache.find(name, hash)) return *found;
+  return cacheTagRun(store, name, hash);
 }
 
 } // namespace
+
+// --- the name cache -------------------------------------------------------------------------------------------------
+
+const CfgStore::CachedName &CfgStore::NameCache::insert(std::u16string_view name, uint64_t hash,
+                                                        const CachedName &run) {
+  // The texts' places are kept in 32 bits: a block that would outgrow them starts again empty.
+  if (texts_.size() + name.size() > UINT32_MAX) clear();
+  if ((used_ + 1) * 2 > slots_.size())
+    regrowOpenSlots(slots_, slots_.empty() ? 64 : slots_.size() * 2, [](const Slot &slot) { return slot.hash != 0; });
+  const size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  while (slots_[at].hash) at = (at + 1) & mask;
+  Slot &slot = slots_[at];
+  slot.hash = hash;
+  slot.textStart = static_cast<uint32_t>(texts_.size());
+  slot.textLength = static_cast<uint32_t>(name.size());
+  slot.run = run;
+  texts_.append(name);
+  ++used_;
+  return slot.run;
+}
+
+void CfgStore::NameCache::clear() {
+  if (used_ == 0) return;
+  std::fill(slots_.begin(), slots_.end(), Slot());
+  texts_.clear();
+  used_ = 0;
+}
 
 // --- names ----------------------------------------------------------------------------------------------------------
 

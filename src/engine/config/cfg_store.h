@@ -57,6 +57,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/file_store.h"
@@ -311,13 +312,6 @@ public:
   uint8_t nameEndOrSpaceChars[256] = {};  // nameEndChars plus TAB, LF, FF, CR and space
   PointerArrayManagerT<TagAttributeInfo> attributeCache; // owning, indexed by tag id
   TagAttributeInfo noTagAttributes;       // the empty record given for an id beyond table 0's id map
-  // Hashes a name as its units, four at a time; transparent, so that the cache is searched with a view, without
-  // making a key. Deliberately not noexcept: the map then keeps each key's hash in its node, so that a search
-  // compares hashes before names and never hashes a stored key again to find where its bucket ends.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const { return static_cast<size_t>(hashUnitWords(name)); }
-  };
   // What the name cache knows of an asked name: the first tag of its run (null for a name no tag has), the run's
   // position and length in table 0, and which of the run's first 64 entries are named exactly as asked. The run does
   // not depend on the active categories, so it stays right until the next change of the tables.
@@ -328,9 +322,46 @@ public:
     uint64_t exactMask = 0;
     CachedName(TagStore *tag = nullptr) : first(tag) {}
   };
-  // Exact asked text -> its run (cfg_lookup.cpp fills it). Bounded by nameCacheLimit. A hit allocates nothing; a miss
-  // stores its text once.
-  std::unordered_map<std::u16string, CachedName, NameHash, std::equal_to<>> nameCache;
+  // Exact asked text -> its run (cfg_lookup.cpp fills it), in open slots (base/open_slots.h) at most half full, each
+  // holding its text's hash and place in one block of the texts: a lookup hashes the asked text once and compares
+  // the texts of one hash only. Bounded by nameCacheLimit. A hit allocates nothing; a miss stores its text once. A
+  // run found stays where it is until the next insert or clear.
+  class NameCache {
+  public:
+    // The hash of a text as the slots keep it (never 0: 0 marks a free slot).
+    static uint64_t hashOf(std::u16string_view name) { return hashUnitWords(name) | 1; }
+    // The run of name (hash: hashOf(name)), null when it is not in.
+    const CachedName *find(std::u16string_view name, uint64_t hash) const {
+      if (slots_.empty()) return nullptr;
+      const size_t mask = slots_.size() - 1;
+      for (size_t at = hash & mask; slots_[at].hash; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (slot.hash == hash && slot.textLength == name.size() &&
+            sameUnits(texts_.data() + slot.textStart, name.data(), name.size()))
+          return &slot.run;
+      }
+      return nullptr;
+    }
+    // Adds name, which is not in (hash: hashOf(name)), with its run.
+    const CachedName &insert(std::u16string_view name, uint64_t hash, const CachedName &run);
+    size_t size() const { return used_; }
+    bool empty() const { return used_ == 0; }
+    size_t count(std::u16string_view name) const { return find(name, hashOf(name)) ? 1 : 0; }
+    // Takes every name out; the slots are kept for the next names.
+    void clear();
+
+  private:
+    struct Slot {
+      uint64_t hash = 0; // 0: a free slot
+      uint32_t textStart = 0;
+      uint32_t textLength = 0;
+      CachedName run;
+    };
+    std::vector<Slot> slots_; // a power of two in size, or empty before the first name
+    std::u16string texts_;    // the names' texts, one after another
+    size_t used_ = 0;
+  };
+  NameCache nameCache;
   // A key of the name indexes: a name and its hash, kept so that walking a bucket never hashes a name again.
   struct FoldedName {
     std::u16string name;

@@ -178,11 +178,14 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     addToCounter(item.kind);
     break;
   case StructureItem::endTag:
+  {
     addToCounter(item.kind);
-    countEndTag(name.view(), isImplied);
-    if (currentNode) item.node = closeByEndTag(item);
+    const int64_t number = findName(name.view());
+    if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)]->closeCount;
+    if (currentNode) item.node = closeByEndTag(item, number);
     if (!currentNode) currentNode = this;
     break;
+  }
   case StructureItem::text:
   case StructureItem::comment:
   case StructureItem::processingInstruction:
@@ -195,7 +198,13 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
   return item.node;
 }
 
-KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item) {
+bool StructureStore::isNamed(const KZNodeClass *node, int64_t number, std::u16string_view name) const {
+  const StructureNode *record = recordOf(node);
+  if (record && record->nameCount() >= 0) return record->nameCount() == number;
+  return equalsNoCase(nameOf(node), name);
+}
+
+KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t number) {
   if (!item.name) return nullptr;
   const bool isImplied = (item.itemFlags & StructureItem::implied) != 0;
   // The end location: implied, the start of the name when it has locations, else none; else the name's location.
@@ -204,11 +213,19 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item) {
   if (hasEnd) item.name->getStartLocation(end);
   // The nearest element of that name at or above the current node; the root is no element of the document.
   KZNodeClass *match = currentNode;
-  while (match && match != this && !equalsNoCase(nameOf(match), item.name->view())) match = match->parent;
+  while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
   if (!match || match == this) return nullptr;
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
-  KZNodeClass *closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
-  if (!closed) return nullptr;
+  // The store's element spelt exactly as the end tag is closed at once; any other is matched by the tree's rule.
+  KZNodeClass *closed = match;
+  const std::u16string_view matchName = nameOf(match), endName = item.name->view();
+  if (recordOf(match) && matchName.size() == endName.size() &&
+      sameUnits(matchName.data(), endName.data(), endName.size())) {
+    match->closeElement(hasEnd ? &end : nullptr, closeOptions);
+  } else {
+    closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
+    if (!closed) return nullptr;
+  }
   leaveTo(closed->parent ? closed->parent : this);
   restoreSpellingScope(closed);
   return closed;
@@ -235,11 +252,18 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
 // --- per-name counts ------------------------------------------------------------------------------------------------
 
 int64_t StructureStore::findName(std::u16string_view name) const {
+  if (const int64_t last = lastNameIf(name); last >= 0) return last;
   const TagNameCount *entry = nameIndex_.find(name);
-  return entry ? entry->number : -1;
+  if (!entry) return -1;
+  lastNameFound_ = entry->number;
+  return lastNameFound_;
 }
 
 TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
+  if (const int64_t last = lastNameIf(name); last >= 0) {
+    if (number) *number = last;
+    return *nameCounts_[static_cast<size_t>(last)];
+  }
   const size_t hash = nameIndex_.hashOf(name);
   const TagNameCount *found = nameIndex_.find(name, hash);
   int64_t index = found ? found->number : -1;
@@ -252,6 +276,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     nameCounts_.push_back(std::move(entry));
     sortedNamesValid_ = false;
   }
+  lastNameFound_ = index;
   if (number) *number = index;
   return *nameCounts_[static_cast<size_t>(index)];
 }

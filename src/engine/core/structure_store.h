@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "base/block_array.h"
+#include "base/hash_utils.h"
 #include "base/int_store.h"
 #include "base/kz_node.h"
 #include "base/location.h"
@@ -302,13 +303,26 @@ private:
   KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
-  KZNodeClass *closeByEndTag(const StructureItem &item);
+  // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
+  // given (-1 for a name without one).
+  KZNodeClass *closeByEndTag(const StructureItem &item, int64_t number);
+  // Whether node is an element named name (ignoring case), whose count entry's number is given: an element of the
+  // store compares its entry's number, any other its name.
+  bool isNamed(const KZNodeClass *node, int64_t number, std::u16string_view name) const;
   void addTextNode(StructureItem &item);
   void rebuildSortedNames() const;
   // The count entry of name (found ignoring case, or added with zero counts).
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
   // The number of the count entry of name (found ignoring case), or -1.
   int64_t findName(std::u16string_view name) const;
+  // lastNameFound_ when name is spelt exactly as that entry, else -1.
+  int64_t lastNameIf(std::u16string_view name) const {
+    if (lastNameFound_ < 0) return -1;
+    const StrStoreSmall &last = nameCounts_[static_cast<size_t>(lastNameFound_)]->name;
+    return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
+               ? lastNameFound_
+               : -1;
+  }
   // countStartTag for an element whose record (when given) already knows its count entry.
   int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The depth of node, whose record is given.
@@ -339,6 +353,9 @@ private:
   BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
+  // The number of the count entry found or made last (-1 for none): a name is mostly asked again at once (an end
+  // tag is looked up, then counted; an element's end tag follows its start tag), so its entry is tried first.
+  mutable int64_t lastNameFound_ = -1;
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;

@@ -116,6 +116,13 @@ TEST(CfgLookup, NameCache) {
   ASSERT_NE(c.store.findTagByName(u"span"), nullptr);
   EXPECT_EQ(utf8(c.store.findTagByName(u"span")->name), "span");
 
+  // Names asked while the cache grows keep their runs: asked again between many others, each reads the same tag.
+  const TagStore *div = c.store.findTagByName(u"div"), *span = c.store.findTagByName(u"span");
+  for (size_t i = 0; i < 300; ++i) {
+    EXPECT_EQ(c.store.findTagByName(StrStore(u16::fromUtf8("other" + std::to_string(i)))), nullptr);
+    ASSERT_EQ(c.store.findTagByName(i % 2 ? u"DIV" : u"span"), i % 2 ? div : span) << i;
+  }
+
   // The cache is bounded.
   for (size_t i = 0; i < CfgStore::nameCacheLimit + 10; ++i)
     c.store.findTagByName(StrStore(u16::fromUtf8("name" + std::to_string(i))));

@@ -428,7 +428,8 @@ TEST(CfgStore, ClearKeepsProgramSourcesAndDropsTheRest) {
   store.programSources[0].setString(u"#doctypecount++;");
   store.excludedKeywords.setString(u"a,b");
   store.fontFamilies.clear();
-  store.nameCache[u"p"] = nullptr;
+  ASSERT_NE(store.findTagByName(u"p"), nullptr);
+  ASSERT_FALSE(store.nameCache.empty());
   store.clear(true);
   for (int t = 0; t < CfgStore::tableCount; ++t) EXPECT_EQ(store.count(t), 0);
   EXPECT_EQ(store.idMaps[0].count, 0);

@@ -223,6 +223,51 @@ TEST(StructureStore, TheNearestOpenElementOfANameFollowsEnteringAndLeaving) {
   EXPECT_EQ(run.store->nearestOpenElement(u"p"), nullptr);
 }
 
+// Names asked one after another, alike or not (the same length, a common start, another case), each find their own
+// count entry; so does a name asked before it had one.
+TEST(StructureStore, NamesAskedInTurnFindTheirOwnEntries) {
+  StructureRun run;
+  EXPECT_EQ(run.store->nearestOpenElement(u"ab"), nullptr);
+  KZNodeClass *ab = run.start(u"ab");
+  EXPECT_EQ(run.store->nearestOpenElement(u"ab"), ab);
+  KZNodeClass *ba = run.start(u"ba");
+  KZNodeClass *first = run.start(u"section1");
+  KZNodeClass *second = run.start(u"section2");
+  struct Ask {
+    const char16_t *name;
+    KZNodeClass *open;
+  };
+  const Ask asks[] = {{u"ab", ab},           {u"ba", ba},         {u"AB", ab},        {u"section2", second},
+                      {u"section1", first},  {u"section3", nullptr}, {u"SECTION1", first}, {u"a", nullptr},
+                      {u"ab", ab},           {u"section2", second}};
+  for (const Ask &ask : asks) EXPECT_EQ(run.store->nearestOpenElement(ask.name), ask.open) << u16::toUtf8(ask.name);
+  // An end tag spelt as its element and one spelt otherwise close theirs alike, keeping where they stand.
+  EXPECT_EQ(run.end(u"section2", StructureItem::endTagPresent, 40), second);
+  EXPECT_EQ(run.end(u"Section1", StructureItem::endTagPresent, 41), first);
+  for (const auto &[closed, line] : {std::pair{second, 40}, std::pair{first, 41}}) {
+    EXPECT_TRUE(closed->flags & KZNodeClass::closedByEndTag);
+    ASSERT_TRUE(closed->endTagLocation().has_value());
+    EXPECT_EQ(closed->endTagLocation()->line, line);
+  }
+  EXPECT_EQ(run.end(u"ba", StructureItem::implied), ba);
+  EXPECT_TRUE(ba->flags & KZNodeClass::closedByImpliedEnd);
+  EXPECT_EQ(run.end(u"BA"), nullptr); // no open ba is left
+  run.end(u"section3");
+  struct Row {
+    const char16_t *name;
+    int64_t open, close;
+  };
+  const Row expected[] = {{u"ab", 1, 0}, {u"ba", 1, 1}, {u"section1", 1, 1}, {u"section2", 1, 1}};
+  ASSERT_EQ(run.store->tagCountSize(), 4);
+  for (int64_t i = 0; i < 4; ++i) {
+    const TagNameCount *entry = run.store->tagCountAt(i);
+    EXPECT_EQ(std::u16string(entry->name.view()), expected[i].name);
+    EXPECT_EQ(entry->openCount, expected[i].open) << i;
+    EXPECT_EQ(entry->closeCount, expected[i].close) << i;
+  }
+  EXPECT_EQ(run.store->nearestOpenElement(u"ab"), ab);
+}
+
 TEST(StructureStore, CustomElementsCompareExactlyAndKeepTheFirstLocation) {
   StructureRun run;
   run.store->addCustomElement(StructureRun::located(u"my-card", 4, 2));
