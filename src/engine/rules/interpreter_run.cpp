@@ -44,6 +44,24 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
   return interpreter_tokens::takeLoneLiteral(cursor, type);
 }
 
+// Runs body as a statement of a whole program that the statement runner would have run through an evaluation: an
+// exception on its way out is wrapped as the evaluation, the statement and the statement loop wrap it.
+template <class Body> void runAsEvaluatedStatement(Body &&body) {
+  try {
+    try {
+      try {
+        body();
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapEvaluatePrimary, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapRunStatement, e);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapRunStatements, e);
+  }
+}
+
 // What the test of a program `if (DoctypeFlags & N) { ... }` (one statement and nothing more, recognised when it was
 // tokenized) decides before the program runs. Such programs stand on most of the configuration's tags.
 enum class DocTypeTest {
@@ -76,26 +94,16 @@ DocTypeTest testDocType(InterpreterW &in, KZProgramStore &program) {
 // evaluated again: the keyword reads nothing and changes nothing.
 void runDocTypeBlock(InterpreterW &in, KZProgramStore &program) {
   constexpr uint64_t blockAt = 6; // if ( DoctypeFlags & N ) {
-  try {
+  runAsEvaluatedStatement([&] {
     try {
-      try {
-        try {
-          const DepthLevel evaluation(in.nestingDepth);
-          ScratchValue local(in); // the statements of the branch: their values go nowhere
-          program.cursor = blockAt;
-          in.runStatement(*local, program, 0);
-        } catch (const std::exception &e) {
-          rethrowWrapped(wrapIf, e);
-        }
-      } catch (const std::exception &e) {
-        rethrowWrapped(wrapEvaluatePrimary, e);
-      }
+      const DepthLevel evaluation(in.nestingDepth);
+      ScratchValue local(in); // the statements of the branch: their values go nowhere
+      program.cursor = blockAt;
+      in.runStatement(*local, program, 0);
     } catch (const std::exception &e) {
-      rethrowWrapped(wrapRunStatement, e);
+      rethrowWrapped(wrapIf, e);
     }
-  } catch (const std::exception &e) {
-    rethrowWrapped(wrapRunStatements, e);
-  }
+  });
 }
 
 // The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with
@@ -167,22 +175,12 @@ bool onlyFoldedRunPrograms(const InterpreterW &in, const KZProgramStore &program
 // numbers in order, until one leaves an error held; an exception wrapped as each of those layers wraps it on its way
 // out.
 void runFoldedRunPrograms(InterpreterW &in, const KZProgramStore &program) {
-  try {
-    try {
-      try {
-        for (uint64_t at = 0; at < program.count && !in.errorInfo.hasError(); at += 2) {
-          const DepthLevel nesting(in.nestingDepth);
-          runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
-        }
-      } catch (const std::exception &e) {
-        rethrowWrapped(wrapEvaluatePrimary, e);
-      }
-    } catch (const std::exception &e) {
-      rethrowWrapped(wrapRunStatement, e);
+  runAsEvaluatedStatement([&] {
+    for (uint64_t at = 0; at < program.count && !in.errorInfo.hasError(); at += 2) {
+      const DepthLevel nesting(in.nestingDepth);
+      runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
     }
-  } catch (const std::exception &e) {
-    rethrowWrapped(wrapRunStatements, e);
-  }
+  });
 }
 
 // A statement took no token: the token at the cursor is taken and is the bad-token error, so that no runner repeats

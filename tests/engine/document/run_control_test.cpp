@@ -84,6 +84,35 @@ protected:
   int32_t errorCode() const { return in.errorInfo.hasError() ? in.errorInfo.code : 0; }
   std::string errorText() const { return in.errorInfo.text ? utf8(in.errorInfo.text->view()) : std::string(); }
 
+  // What a run of program from a nesting depth did: the checks run, the depth of the last one, whether it ended
+  // without an exception, the error, the exception's text and the runs counted.
+  struct Outcome {
+    std::vector<int32_t> ran;
+    uint32_t depth = 0;
+    bool finished = false;
+    int32_t code = 0;
+    std::string text, thrown;
+    uint64_t runs = 0;
+    bool operator==(const Outcome &) const = default;
+  };
+  Outcome outcome(std::u16string_view program, uint32_t startDepth) {
+    checks.ran.clear();
+    checks.depth = 0;
+    thrown.clear();
+    in.nestingDepth = startDepth;
+    const uint64_t before = in.runCount;
+    Outcome o;
+    o.finished = run(program);
+    in.nestingDepth = 0;
+    o.ran = checks.ran;
+    o.depth = checks.depth;
+    o.code = errorCode();
+    o.text = errorText();
+    o.thrown = thrown;
+    o.runs = in.runCount - before;
+    return o;
+  }
+
   RecordingChecks checks;
   std::vector<dialog::MessageBoxRequest> boxes;
   ValEngine engine;
@@ -173,32 +202,6 @@ TEST_F(RunControl, ADocTypeFlagTestThatHoldsRunsItsBlockAsAnyTestWould) {
   const auto inner = programtest::tokenizeText(u"runProgram(3); runProgram(4)");
   checks.inner = inner.get();
   engine.docTypeFlags = 0x40002;
-  struct Outcome {
-    std::vector<int32_t> ran;
-    uint32_t depth = 0;
-    bool finished = false;
-    int32_t code = 0;
-    std::string text, thrown;
-    uint64_t runs = 0;
-    bool operator==(const Outcome &) const = default;
-  };
-  const auto outcome = [&](const std::u16string &program, uint32_t startDepth) {
-    checks.ran.clear();
-    checks.depth = 0;
-    thrown.clear();
-    in.nestingDepth = startDepth;
-    const uint64_t before = in.runCount;
-    Outcome o;
-    o.finished = run(program);
-    in.nestingDepth = 0;
-    o.ran = checks.ran;
-    o.depth = checks.depth;
-    o.code = errorCode();
-    o.text = errorText();
-    o.thrown = thrown;
-    o.runs = in.runCount - before;
-    return o;
-  };
   for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 8}) {
     for (const char16_t *block : blocks) {
       const Outcome recognised = outcome(u"if (DoctypeFlags & 0x2E2) " + std::u16string(block), startDepth);
@@ -243,31 +246,6 @@ TEST_F(RunControl, ARunProgramStatementRunsAsTheSameCallInAnExpression) {
       {u"{ runProgram(3); runProgram(2); } runProgram(6);", u"{ runProgram(3) + 0; runProgram(2) + 0; } runProgram(6) + 0;"},
       {u"if (1) runProgram(3); else runProgram(4); runProgram(6)",
        u"if (1) runProgram(3) + 0; else runProgram(4) + 0; runProgram(6) + 0"},
-  };
-  struct Outcome {
-    std::vector<int32_t> ran;
-    uint32_t depth = 0;
-    bool finished = false;
-    int32_t code = 0;
-    std::string text, thrown;
-    uint64_t runs = 0;
-  };
-  const auto outcome = [&](const char16_t *program, uint32_t startDepth) {
-    checks.ran.clear();
-    checks.depth = 0;
-    thrown.clear();
-    in.nestingDepth = startDepth;
-    const uint64_t before = in.runCount;
-    Outcome o;
-    o.finished = run(program);
-    in.nestingDepth = 0;
-    o.ran = checks.ran;
-    o.depth = checks.depth;
-    o.code = errorCode();
-    o.text = errorText();
-    o.thrown = thrown;
-    o.runs = in.runCount - before;
-    return o;
   };
   // Near the bound the "+ 0" needs no level of its own: its literal is read at once.
   for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 3}) {
