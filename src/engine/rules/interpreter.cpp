@@ -78,9 +78,7 @@ void InterpreterW::setDestructiveFunctionsFlag(int64_t handle) {
 
 // --- checks --------------------------------------------------------------------------------------------------------
 
-bool InterpreterW::checkProgramType(uint32_t mask, const char16_t *functionName) {
-  if (errorInfo.hasError()) return false;
-  if (programTypeMask & mask) return true;
+bool InterpreterW::refuseProgramType(const char16_t *functionName) {
   errorInfo.setErrorFormat(errWrongProgramType, u"cannot do this or use this function in this program type: %s",
                            functionName ? functionName : u"", nullptr, 0, 0);
   return false;

@@ -190,7 +190,11 @@ public:
   // False at once when errorInfo holds an error; true when programTypeMask has one of the bits of mask; otherwise
   // sets error 2013070200 "cannot do this or use this function in this program type: " + functionName and returns
   // false.
-  bool checkProgramType(uint32_t mask, const char16_t *functionName);
+  bool checkProgramType(uint32_t mask, const char16_t *functionName) {
+    if (errorInfo.hasError()) return false;
+    if (programTypeMask & mask) return true;
+    return refuseProgramType(functionName);
+  }
 
   // Enters one level of nesting. False, with error 2026051501 set at the cursor's current token (when no error is
   // held yet), when maxNestingDepth levels are already entered; the level is then not entered. Every true answer is
@@ -367,6 +371,8 @@ public:
 private:
   // The bound of enterNesting reached: sets its error (when none is held yet) and returns false.
   [[gnu::cold]] [[gnu::noinline]] bool refuseNesting(KZProgramStore &cursor);
+  // The program type of checkProgramType not among the bits asked for: sets its error and returns false.
+  [[gnu::cold]] [[gnu::noinline]] bool refuseProgramType(const char16_t *functionName);
   // acquireScratchValue when every value made so far is out: a new value is made.
   VarStore &growScratchValues();
   // releaseScratchValue for a value that holds a container, and for a value with a large text block.
