@@ -292,6 +292,17 @@ void setDefaultResult(VarStore &result, Way way) {
   }
 }
 
+// A call of a builtin whose body this build lacks: the value a failing body would leave, and the
+// unavailable-function error unless an error is held.
+[[gnu::cold]] [[gnu::noinline]] void reportUnavailable(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                                       const ProgramToken &keyword, Way way) {
+  setDefaultResult(result, way);
+  if (in.errorInfo.hasError()) return;
+  StrStore text(u"unavailable function '");
+  text.appendStore(keyword.text).appendText(u"()'");
+  cursor.setErrorAtToken(&in.errorInfo, InterpreterW::errUnavailableBuiltin, text.c_str());
+}
+
 } // namespace
 
 StrStore &InterpreterW::textResult(VarStore &result) {
@@ -311,11 +322,6 @@ bool InterpreterW::callGenericBuiltin(VarStore &result, KZProgramStore &cursor, 
     call(*this, result, cursor, keyword);
     return true;
   }
-  setDefaultResult(result, row.way);
-  if (!errorInfo.hasError()) {
-    StrStore text(u"unavailable function '");
-    text.appendStore(keyword.text).appendText(u"()'");
-    cursor.setErrorAtToken(&errorInfo, errUnavailableBuiltin, text.c_str());
-  }
+  reportUnavailable(*this, result, cursor, keyword, row.way);
   return true;
 }

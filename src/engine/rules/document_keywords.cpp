@@ -1,10 +1,9 @@
 // The registered bodies of the document keywords.
 #include "engine/rules/document_keywords.h"
 
-namespace {
+DocumentKeywordTable document_keywords_detail::registered;
 
-// Filled at library start, before any interpreter runs; only read afterwards.
-DocumentKeywordTable g_documentKeywords;
+namespace {
 
 constexpr int32_t firstGenericKeyword = 53;
 constexpr int32_t lastGenericKeyword = 164;
@@ -13,12 +12,7 @@ std::array<UpperBuiltinCall, lastGenericKeyword - firstGenericKeyword + 1> g_upp
 
 } // namespace
 
-DocumentKeywordCall documentKeyword(int32_t keyword) {
-  if (keyword < firstDocumentKeyword || keyword > lastDocumentKeyword) return nullptr;
-  return g_documentKeywords.calls[keyword - firstDocumentKeyword];
-}
-
-void registerDocumentKeywords(const DocumentKeywordTable &table) { g_documentKeywords = table; }
+void registerDocumentKeywords(const DocumentKeywordTable &table) { document_keywords_detail::registered = table; }
 
 void registerUpperBuiltin(int32_t keyword, UpperBuiltinCall call) {
   if (keyword >= firstGenericKeyword && keyword <= lastGenericKeyword) g_upperBuiltins[keyword - firstGenericKeyword] = call;

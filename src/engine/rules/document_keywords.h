@@ -32,8 +32,18 @@ struct DocumentKeywordTable {
   }
 };
 
-// The body of a document keyword, or null (no body registered, or a number outside the range).
-DocumentKeywordCall documentKeyword(int32_t keyword);
+namespace document_keywords_detail {
+// The registered bodies (registerDocumentKeywords): filled at library start, before any interpreter runs; only read
+// afterwards.
+extern DocumentKeywordTable registered;
+} // namespace document_keywords_detail
+
+// The body of a document keyword, or null (no body registered, or a number outside the range). Inline: the
+// evaluator asks for one on every document keyword it meets.
+inline DocumentKeywordCall documentKeyword(int32_t keyword) {
+  if (keyword < firstDocumentKeyword || keyword > lastDocumentKeyword) return nullptr;
+  return document_keywords_detail::registered.calls[keyword - firstDocumentKeyword];
+}
 // Replaces the registered bodies with a copy of table. Called once at library start, or by a test around its work.
 void registerDocumentKeywords(const DocumentKeywordTable &table);
 

@@ -78,9 +78,7 @@ void InterpreterW::setDestructiveFunctionsFlag(int64_t handle) {
 
 // --- checks --------------------------------------------------------------------------------------------------------
 
-bool InterpreterW::checkProgramType(uint32_t mask, const char16_t *functionName) {
-  if (errorInfo.hasError()) return false;
-  if (programTypeMask & mask) return true;
+bool InterpreterW::refuseProgramType(const char16_t *functionName) {
   errorInfo.setErrorFormat(errWrongProgramType, u"cannot do this or use this function in this program type: %s",
                            functionName ? functionName : u"", nullptr, 0, 0);
   return false;
@@ -89,11 +87,7 @@ bool InterpreterW::checkProgramType(uint32_t mask, const char16_t *functionName)
 // The value text of "+" stops at the same depth as the programs themselves.
 static_assert(VarStore::maxTextDepth == InterpreterW::maxNestingDepth);
 
-bool InterpreterW::enterNesting(KZProgramStore &cursor) {
-  if (nestingDepth < maxNestingDepth) {
-    ++nestingDepth;
-    return true;
-  }
+bool InterpreterW::refuseNesting(KZProgramStore &cursor) {
   if (!errorInfo.hasError()) {
     StrStore text(u"program nesting too deep: more than ");
     text.appendUInt64(maxNestingDepth).appendText(u" levels of nested expressions, blocks or function calls");
@@ -113,24 +107,21 @@ StrStore &InterpreterW::acquireScratchString() {
   return *pool.strings[static_cast<uint64_t>(pool.nextFree++)];
 }
 
-VarStore &InterpreterW::acquireScratchValue() {
+VarStore &InterpreterW::growScratchValues() {
   ScratchValuePool &pool = scratchValues;
-  if (pool.nextFree == pool.values.size()) pool.values.push_back(std::make_unique<VarStore>());
-  VarStore &value = *pool.values[pool.nextFree++];
-  if (value.text) value.text->clear();
-  return value;
+  pool.values.push_back(std::make_unique<VarStore>());
+  return *pool.values[pool.nextFree++];
 }
 
-void InterpreterW::releaseScratchValue() noexcept {
-  ScratchValuePool &pool = scratchValues;
-  if (pool.nextFree == 0) return; // the pool was freed while the value was out
-  VarStore &value = *pool.values[--pool.nextFree];
-  // What a value held goes with its use, as with a value of its own: containers are freed, number words dropped,
-  // and a large text block is reduced so that the pool does not keep the largest text it ever saw.
+void InterpreterW::dropScratchPayload(VarStore &value) noexcept {
   value.setUndefined();
   value.word = 0;
+  if (value.text) reduceScratchText(value);
+}
+
+void InterpreterW::reduceScratchText(VarStore &value) noexcept {
   try {
-    if (value.text) value.text->unAllocate(0);
+    value.text->unAllocate(0);
   } catch (const std::exception &) {
     value.text->clear(); // a block that cannot be reduced is kept
   }

@@ -190,12 +190,22 @@ public:
   // False at once when errorInfo holds an error; true when programTypeMask has one of the bits of mask; otherwise
   // sets error 2013070200 "cannot do this or use this function in this program type: " + functionName and returns
   // false.
-  bool checkProgramType(uint32_t mask, const char16_t *functionName);
+  bool checkProgramType(uint32_t mask, const char16_t *functionName) {
+    if (errorInfo.hasError()) return false;
+    if (programTypeMask & mask) return true;
+    return refuseProgramType(functionName);
+  }
 
   // Enters one level of nesting. False, with error 2026051501 set at the cursor's current token (when no error is
   // held yet), when maxNestingDepth levels are already entered; the level is then not entered. Every true answer is
   // paired with one leaveNesting.
-  bool enterNesting(KZProgramStore &cursor);
+  bool enterNesting(KZProgramStore &cursor) {
+    if (nestingDepth < maxNestingDepth) {
+      ++nestingDepth;
+      return true;
+    }
+    return refuseNesting(cursor);
+  }
   // Leaves a level entered by enterNesting.
   void leaveNesting() { --nestingDepth; }
 
@@ -325,9 +335,28 @@ public:
   void releaseScratchString() { --scratchStrings.nextFree; }
   // A scratch value of the pool, undefined with an empty text; give it back with releaseScratchValue (ScratchValue
   // pairs the two).
-  VarStore &acquireScratchValue();
+  VarStore &acquireScratchValue() {
+    ScratchValuePool &pool = scratchValues;
+    if (pool.nextFree == pool.values.size()) return growScratchValues();
+    VarStore &value = *pool.values[pool.nextFree++];
+    if (value.text) value.text->clear();
+    return value;
+  }
   // Gives back the value handed out last: its payload is freed, and a large text block reduced.
-  void releaseScratchValue() noexcept;
+  void releaseScratchValue() noexcept {
+    ScratchValuePool &pool = scratchValues;
+    if (pool.nextFree == 0) return; // the pool was freed while the value was out
+    VarStore &value = *pool.values[--pool.nextFree];
+    // What a value held goes with its use, as with a value of its own: containers are freed, number words dropped,
+    // and a large text block is reduced so that the pool does not keep the largest text it ever saw.
+    if (value.type > 100) {
+      dropScratchPayload(value);
+      return;
+    }
+    value.type = VarStore::typeUndefined;
+    value.word = 0;
+    if (value.text && value.text->capacity > StrStore::shrinkThreshold) reduceScratchText(value);
+  }
 
   // === Text expressions of the template tool (interpreter_text_line.cpp) =========================================
   // Each leaves out empty (or partly built) when error holds an error, and does nothing when it holds one on entry.
@@ -340,6 +369,15 @@ public:
   void FileContents(StrStore &out, StrStoreEx &source, ErrorInfo &error);
 
 private:
+  // The bound of enterNesting reached: sets its error (when none is held yet) and returns false.
+  [[gnu::cold]] [[gnu::noinline]] bool refuseNesting(KZProgramStore &cursor);
+  // The program type of checkProgramType not among the bits asked for: sets its error and returns false.
+  [[gnu::cold]] [[gnu::noinline]] bool refuseProgramType(const char16_t *functionName);
+  // acquireScratchValue when every value made so far is out: a new value is made.
+  VarStore &growScratchValues();
+  // releaseScratchValue for a value that holds a container, and for a value with a large text block.
+  void dropScratchPayload(VarStore &value) noexcept;
+  void reduceScratchText(VarStore &value) noexcept;
   // Frees what the interpreter owns (shared by the destructor and destroy).
   void freeOwned();
   // Clears the variables and merges the engine's predefined variables on the first call.

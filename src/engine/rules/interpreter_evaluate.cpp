@@ -80,10 +80,28 @@ void applyOperator(int32_t op, VarStore &left, const VarStore &right, ErrorInfo 
 }
 
 // Sets the bad-token error for token (the current one).
-void setBadTokenError(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &token) {
+[[gnu::cold]] [[gnu::noinline]] void setBadTokenError(InterpreterW &in, KZProgramStore &cursor,
+                                                      const ProgramToken &token) {
   StrStore text(u"bad token '");
   text.appendStore(token.text).appendText(u"' where expression or function expected");
   cursor.setErrorAtToken(&in.errorInfo, errBadToken, text.c_str());
+}
+
+// Sets the error of a simple read of a variable that is missing or undefined; name is its name's token.
+[[gnu::cold]] [[gnu::noinline]] void setUndefinedReadError(InterpreterW &in, KZProgramStore &cursor,
+                                                           const ProgramToken &name) {
+  StrStore text(u"undefined variable '$");
+  text.appendStore(name.text).appendChar(u'\'');
+  cursor.setErrorAtToken(&in.errorInfo, errUndefinedSimpleRead, text.c_str());
+}
+
+// Sets the error of a document keyword whose body this build lacks, unless an error is held.
+[[gnu::cold]] [[gnu::noinline]] void setUnavailableKeywordError(InterpreterW &in, KZProgramStore &cursor,
+                                                                const ProgramToken &token) {
+  if (in.errorInfo.hasError()) return;
+  StrStore text(u"unavailable function '");
+  text.appendStore(token.text).appendText(u"()'");
+  cursor.setErrorAtToken(&in.errorInfo, InterpreterW::errUnavailableBuiltin, text.c_str());
 }
 
 // The primary that begins with token (already taken). False when the evaluation ends with it: a ']' given back, or
@@ -146,11 +164,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     // A simple read is the whole expression: only the caller reads it.
     if ((valueWanted & InterpreterW::integerReadingOnly) && variable && variable->type > 100) result.setInteger(0);
     else result.assignVariable(variable);
-    if (!variable || variable->type == VarStore::typeUndefined) {
-      StrStore text(u"undefined variable '$");
-      text.appendStore(name->text).appendChar(u'\'');
-      cursor.setErrorAtToken(&in.errorInfo, errUndefinedSimpleRead, text.c_str());
-    }
+    if (!variable || variable->type == VarStore::typeUndefined) setUndefinedReadError(in, cursor, *name);
     return true;
   }
   case tokVariableAssign: {
@@ -182,11 +196,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   } else if (token.type >= firstDocumentKeyword && token.type <= lastDocumentKeyword) {
     // The document keywords: their bodies are registered by the document area.
     if (const DocumentKeywordCall call = documentKeyword(token.type)) return call(in, result, cursor, token);
-    if (!in.errorInfo.hasError()) {
-      StrStore text(u"unavailable function '");
-      text.appendStore(token.text).appendText(u"()'");
-      cursor.setErrorAtToken(&in.errorInfo, InterpreterW::errUnavailableBuiltin, text.c_str());
-    }
+    setUnavailableKeywordError(in, cursor, token);
     return false;
   }
   // A name, a keyword evaluated elsewhere or a stray operator: a call of a user function when a '(' follows.

@@ -44,18 +44,66 @@ const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cur
   return interpreter_tokens::takeLoneLiteral(cursor, type);
 }
 
-// Whether program is one statement `if (DoctypeFlags & N) { ... }` and nothing more (recognised when it was
-// tokenized), with none of the bits of N in the document type's flags: its run would evaluate the condition and pass
-// over the block, and ends here instead. Such programs stand on most of the configuration's tags.
-bool skipsForDocType(InterpreterW &in, KZProgramStore &program) {
-  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return false;
+// Runs body as a statement of a whole program that the statement runner would have run through an evaluation: an
+// exception on its way out is wrapped as the evaluation, the statement and the statement loop wrap it.
+template <class Body> void runAsEvaluatedStatement(Body &&body) {
+  try {
+    try {
+      try {
+        body();
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapEvaluatePrimary, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapRunStatement, e);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapRunStatements, e);
+  }
+}
+
+// What the test of a program `if (DoctypeFlags & N) { ... }` (one statement and nothing more, recognised when it was
+// tokenized) decides before the program runs. Such programs stand on most of the configuration's tags.
+enum class DocTypeTest {
+  none,     // not such a program, or the test is left to the run itself
+  passOver, // none of the bits of N in the document type's flags: the run would evaluate the test and pass over
+            // the block
+  runBlock, // some of them: the run would evaluate the test and run the block
+};
+
+// The nesting levels the evaluation of the test of such a program takes beyond the statement's own: the test in
+// parentheses, the keyword, and the operand. A run that starts that near the bound is left to the evaluator.
+constexpr uint32_t docTypeTestLevels = 4;
+
+DocTypeTest testDocType(InterpreterW &in, KZProgramStore &program) {
+  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return DocTypeTest::none;
   const DocumentKeywordCall flags = documentKeyword(kw_DocTypeFlags);
-  if (!flags) return false;
+  if (!flags) return DocTypeTest::none;
   const ProgramToken &keyword = *(*program.tokens)[2];
   VarStore value; // the keyword reads no argument: the cursor stays at the program's start
   if (!flags(in, value, program, keyword) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
-    return false;
-  return (value.integer & (*program.tokens)[4]->value) == 0;
+    return DocTypeTest::none;
+  if ((value.integer & (*program.tokens)[4]->value) == 0) return DocTypeTest::passOver;
+  return in.nestingDepth + docTypeTestLevels < InterpreterW::maxNestingDepth ? DocTypeTest::runBlock
+                                                                             : DocTypeTest::none;
+}
+
+// Runs the block of a program whose test testDocType found true, as the statement runner, the evaluation of `if`
+// and its body would after the test: one nesting level for the evaluation of `if`, then the block as the statement
+// at token 6, and an exception wrapped as each of those layers wraps it on its way out. The test itself is not
+// evaluated again: the keyword reads nothing and changes nothing.
+void runDocTypeBlock(InterpreterW &in, KZProgramStore &program) {
+  constexpr uint64_t blockAt = 6; // if ( DoctypeFlags & N ) {
+  runAsEvaluatedStatement([&] {
+    try {
+      const DepthLevel evaluation(in.nestingDepth);
+      ScratchValue local(in); // the statements of the branch: their values go nowhere
+      program.cursor = blockAt;
+      in.runStatement(*local, program, 0);
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapIf, e);
+    }
+  });
 }
 
 // The runProgram(N, ...) token at the cursor when it is a whole statement there (nothing after it, or a ';') with
@@ -100,38 +148,50 @@ bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore
   return true;
 }
 
-// The runProgram(N, ...) token of program when the whole program is that one statement in the form foldedRunProgramAt
-// finds (with or without its ';'), the nesting bound is not reached and the build has a body for the call; null
-// otherwise.
-const ProgramToken *loneFoldedRunProgram(const InterpreterW &in, const KZProgramStore &program) {
-  if (program.count > 2 || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
-  const ProgramToken *call = interpreter_tokens::tokenAt(program, 0);
-  if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
-      !call->extra->intParams)
-    return nullptr;
-  const ProgramToken *next = interpreter_tokens::tokenAt(program, 1);
-  if (next && next->type != tokSemicolon) return nullptr;
-  return documentKeyword(kw_runProgram) ? call : nullptr;
+// Whether the token at index is a runProgram(N, ...) call with every number folded into it, so that the call reads
+// nothing from the cursor.
+bool foldedRunProgramToken(const KZProgramStore &program, uint64_t index) {
+  const ProgramToken *call = interpreter_tokens::tokenAt(program, index);
+  return call && call->type == kw_runProgram && (call->tokenFlags & ProgramToken::argsAbsorbed) && call->extra &&
+         call->extra->intParams;
 }
 
-// Runs the program of loneFoldedRunProgram as the statement runner, the evaluation and the call's body would run
-// it, without a cursor, a result value or the statement loop: one nesting level, the folded numbers in order until
-// one leaves an error held, and an exception wrapped as each of those layers wraps it on its way out.
-void runLoneFoldedRunProgram(InterpreterW &in, const ProgramToken &call) {
-  try {
-    try {
-      try {
-        const DepthLevel nesting(in.nestingDepth);
-        runFoldedNumbers(in, call);
-      } catch (const std::exception &e) {
-        rethrowWrapped(wrapEvaluatePrimary, e);
-      }
-    } catch (const std::exception &e) {
-      rethrowWrapped(wrapRunStatement, e);
-    }
-  } catch (const std::exception &e) {
-    rethrowWrapped(wrapRunStatements, e);
+// Whether the whole program is statements in the form foldedRunProgramAt finds, one after the other (the last with
+// or without its ';'), the nesting bound is not reached and the build has a body for the call. Most of the
+// configuration's programs are one or two such statements.
+bool onlyFoldedRunPrograms(const InterpreterW &in, const KZProgramStore &program) {
+  if (in.nestingDepth >= InterpreterW::maxNestingDepth) return false;
+  for (uint64_t at = 0; at < program.count; at += 2) {
+    if (!foldedRunProgramToken(program, at)) return false;
+    const ProgramToken *next = interpreter_tokens::tokenAt(program, at + 1);
+    if (!next) return at + 1 >= program.count && documentKeyword(kw_runProgram);
+    if (next->type != tokSemicolon) return false;
   }
+  return documentKeyword(kw_runProgram) != nullptr;
+}
+
+// Runs the program of onlyFoldedRunPrograms as the statement runner, the evaluation and the call's body would run
+// it, without a cursor, a result value or the statement loop: for each statement one nesting level and its folded
+// numbers in order, until one leaves an error held; an exception wrapped as each of those layers wraps it on its way
+// out.
+void runFoldedRunPrograms(InterpreterW &in, const KZProgramStore &program) {
+  runAsEvaluatedStatement([&] {
+    for (uint64_t at = 0; at < program.count && !in.errorInfo.hasError(); at += 2) {
+      const DepthLevel nesting(in.nestingDepth);
+      runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
+    }
+  });
+}
+
+// A statement took no token: the token at the cursor is taken and is the bad-token error, so that no runner repeats
+// the statement for ever.
+[[gnu::cold]] [[gnu::noinline]] void takeStuckToken(InterpreterW &in, KZProgramStore &cursor) {
+  const ProgramToken *stuck = interpreter_tokens::peek(cursor);
+  ++cursor.cursor; // the location names the token itself
+  StrStore text(u"bad token '");
+  if (stuck) text.appendStore(stuck->text);
+  text.appendText(u"' where expression or function expected");
+  cursor.setErrorAtToken(&in.errorInfo, errBadToken, text.c_str());
 }
 
 } // namespace
@@ -143,10 +203,10 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
-    // Most of the configuration's programs are a lone runProgram(N) statement: its checks are called directly.
-    if (const ProgramToken *call = loneFoldedRunProgram(*this, *program); call && !errorInfo.hasError()) {
+    // Most of the configuration's programs are runProgram(N) statements only: their checks are called directly.
+    if (onlyFoldedRunPrograms(*this, *program) && !errorInfo.hasError()) {
       ++runCount;
-      runLoneFoldedRunProgram(*this, *call);
+      runFoldedRunPrograms(*this, *program);
       return true;
     }
     // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
@@ -158,8 +218,15 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
     if (!errorInfo.hasError()) {
       ++runCount;
-      VarStore scratch;
-      if (!skipsForDocType(*this, local)) runStatements(scratch, local, 0);
+      switch (testDocType(*this, local)) {
+      case DocTypeTest::passOver: break;
+      case DocTypeTest::runBlock: runDocTypeBlock(*this, local); break;
+      case DocTypeTest::none: {
+        VarStore scratch;
+        runStatements(scratch, local, 0);
+        break;
+      }
+      }
     }
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
@@ -305,14 +372,7 @@ void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32
     if (next && next->type == tokSemicolon) ++cursor.cursor;
     // A token that ends an expression without starting one (a stray ']') is left where it is by the evaluator; a
     // statement that takes nothing would be run again for ever, so it is the evaluator's bad-token error instead.
-    if (cursor.cursor == before && !cursor.returned && cursor.cursor < cursor.count) {
-      const ProgramToken *stuck = interpreter_tokens::peek(cursor);
-      ++cursor.cursor; // the location names the token itself
-      StrStore text(u"bad token '");
-      if (stuck) text.appendStore(stuck->text);
-      text.appendText(u"' where expression or function expected");
-      cursor.setErrorAtToken(&errorInfo, errBadToken, text.c_str());
-    }
+    if (cursor.cursor == before && !cursor.returned && cursor.cursor < cursor.count) takeStuckToken(*this, cursor);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunStatement, e);
   }

@@ -178,6 +178,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
       addSlot(entry);
     }
     cache[slot] = entry;
+    cacheEmpty_ = false;
   }
   byAddress.units = name.data();
   byAddress.memo = memoOf(generation_, entry->slot);
@@ -297,7 +298,9 @@ void SymbolValueStore::remove(const char16_t *name) {
 void SymbolValueStore::clear() {
   resetSlots();
   for (int k = 0; k < listCount; ++k) lists[k].clear();
+  if (cacheEmpty_) return; // a new store, or one cleared and not looked into since
   std::memset(cache, 0, sizeof cache);
+  cacheEmpty_ = true;
 }
 
 void SymbolValueStore::compact() {

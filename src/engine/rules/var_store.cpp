@@ -198,11 +198,6 @@ void VarStore::destruct_DATATYPE_100() {
   word = 0;
 }
 
-void VarStore::dropPayload() {
-  if (type > 100) destruct_DATATYPE_100();
-  type = typeUndefined;
-}
-
 void VarStore::setType(int newType) {
   dropPayload();
   word = 0;
@@ -217,7 +212,6 @@ void VarStore::setType(int newType) {
   type = static_cast<uint8_t>(newType);
 }
 
-void VarStore::setUndefined() { dropPayload(); }
 
 // --- kinds and plain setters -------------------------------------------------------------------------------------
 
@@ -234,18 +228,6 @@ const char16_t *VarStore::typeName() const {
   case typeFunction: return u"function";
   default: return u"(unknown)";
   }
-}
-
-void VarStore::setInteger(int64_t value) {
-  dropPayload();
-  integer = value;
-  type = typeInteger;
-}
-
-void VarStore::setFloat(double value) {
-  dropPayload();
-  number = value;
-  type = typeFloat;
 }
 
 void VarStore::setNode(KZNodeClass *value) {

@@ -135,7 +135,7 @@ public:
   void setType(int newType);
 
   // Makes the value undefined (a payload is freed; the text object stays).
-  void setUndefined();
+  void setUndefined() { dropPayload(); }
 
   // --- kinds and plain setters ---------------------------------------------------------------------------------
 
@@ -150,8 +150,16 @@ public:
   bool isSet() const { return type == typeSetCase || type == typeSetNoCase; }
 
   // The value becomes that integer / float / node pointer (a payload is freed; the text object stays).
-  void setInteger(int64_t value);
-  void setFloat(double value);
+  void setInteger(int64_t value) {
+    dropPayload();
+    integer = value;
+    type = typeInteger;
+  }
+  void setFloat(double value) {
+    dropPayload();
+    number = value;
+    type = typeFloat;
+  }
   void setNode(KZNodeClass *value);
 
   // A string's text (the empty text without text object); the empty text for every other kind.
@@ -424,8 +432,12 @@ public:
   static constexpr int32_t jsonMaxDepth = 512;
 
 private:
-  // Frees the payload (types above 100) and sets the type byte to 0.
-  void dropPayload();
+  // Frees the payload (types above 100) and sets the type byte to 0. Inline: the plain setters run on every
+  // evaluation, and only a container has anything to free.
+  void dropPayload() {
+    if (type > 100) destruct_DATATYPE_100();
+    type = typeUndefined;
+  }
   // Makes the value an empty string with a text object, unless it is a string already.
   StrStore &ensureStringForAppend();
   // The text object, created empty when missing.

@@ -84,6 +84,35 @@ protected:
   int32_t errorCode() const { return in.errorInfo.hasError() ? in.errorInfo.code : 0; }
   std::string errorText() const { return in.errorInfo.text ? utf8(in.errorInfo.text->view()) : std::string(); }
 
+  // What a run of program from a nesting depth did: the checks run, the depth of the last one, whether it ended
+  // without an exception, the error, the exception's text and the runs counted.
+  struct Outcome {
+    std::vector<int32_t> ran;
+    uint32_t depth = 0;
+    bool finished = false;
+    int32_t code = 0;
+    std::string text, thrown;
+    uint64_t runs = 0;
+    bool operator==(const Outcome &) const = default;
+  };
+  Outcome outcome(std::u16string_view program, uint32_t startDepth) {
+    checks.ran.clear();
+    checks.depth = 0;
+    thrown.clear();
+    in.nestingDepth = startDepth;
+    const uint64_t before = in.runCount;
+    Outcome o;
+    o.finished = run(program);
+    in.nestingDepth = 0;
+    o.ran = checks.ran;
+    o.depth = checks.depth;
+    o.code = errorCode();
+    o.text = errorText();
+    o.thrown = thrown;
+    o.runs = in.runCount - before;
+    return o;
+  }
+
   RecordingChecks checks;
   std::vector<dialog::MessageBoxRequest> boxes;
   ValEngine engine;
@@ -159,6 +188,39 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
   EXPECT_EQ(checks.ran, (std::vector<int32_t>{4}));
 }
 
+// A whole program `if (DoctypeFlags & N) { ... }` whose test is true runs its block exactly as the same program does
+// when its test is written in another form: the same programs at the same nesting depth, the same error, return or
+// exception text, the same runs counted.
+TEST_F(RunControl, ADocTypeFlagTestThatHoldsRunsItsBlockAsAnyTestWould) {
+  const char16_t *blocks[] = {
+      u"{ runProgram(3); runProgram(4); }",
+      u"{ runProgram(3); runProgram(5); runProgram(6); }", // program 5's error stops the block
+      u"{ runProgram(4, 2, 6); runProgram(7); }",          // program 2's exception ends the program
+      u"{ runProgram(3); return 1; runProgram(6); }",
+      u"{ $x = 1; if ($x) { runProgram(8); } runProgram(6); }",
+  };
+  const auto inner = programtest::tokenizeText(u"runProgram(3); runProgram(4)");
+  checks.inner = inner.get();
+  engine.docTypeFlags = 0x40002;
+  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 8}) {
+    for (const char16_t *block : blocks) {
+      const Outcome recognised = outcome(u"if (DoctypeFlags & 0x2E2) " + std::u16string(block), startDepth);
+      const Outcome general = outcome(u"if ((DoctypeFlags) & 0x2E2) " + std::u16string(block), startDepth);
+      const std::string name = utf8(block) + " at depth " + std::to_string(startDepth);
+      EXPECT_FALSE(recognised.ran.empty()) << name;
+      EXPECT_TRUE(recognised == general) << name << ": " << recognised.text << recognised.thrown << " / "
+                                         << general.text << general.thrown;
+      EXPECT_EQ(recognised.runs, general.runs) << name; // the inner program of check 8 is a run of its own
+    }
+  }
+  // Near the bound the test itself reaches it.
+  const Outcome atBound = outcome(u"if (DoctypeFlags & 0x2E2) { runProgram(3); }", InterpreterW::maxNestingDepth - 3);
+  EXPECT_TRUE(atBound.ran.empty());
+  EXPECT_EQ(atBound.code, 2026051501) << atBound.text;
+  checks.inner = nullptr;
+  EXPECT_TRUE(boxes.empty());
+}
+
 // A statement that is one call of runProgram() with literal numbers (alone in its program, among other statements
 // or in a block) runs exactly as the same call inside an expression does: the same programs at the same nesting
 // depth, the same error or exception text, one run counted; at the nesting bound it runs nothing and ends with the
@@ -175,34 +237,15 @@ TEST_F(RunControl, ARunProgramStatementRunsAsTheSameCallInAnExpression) {
       {u"runProgram(4, 2, 6);", u"runProgram(4, 2, 6) + 0;"}, // program 2's exception ends the program
       {u"runProgram(3); runProgram(4, 6);", u"runProgram(3) + 0; runProgram(4, 6) + 0;"},
       {u"runProgram(3); runProgram(5); runProgram(6);", u"runProgram(3) + 0; runProgram(5) + 0; runProgram(6) + 0;"},
+      {u"runProgram(3); runProgram(4)", u"runProgram(3) + 0; runProgram(4) + 0"},
+      {u"runProgram(3); runProgram(4, 2, 6); runProgram(7);",
+       u"runProgram(3) + 0; runProgram(4, 2, 6) + 0; runProgram(7) + 0;"},
+      {u"runProgram(3); runProgram(4); $x = 1; runProgram(6);",
+       u"runProgram(3) + 0; runProgram(4) + 0; $x = 1; runProgram(6) + 0;"},
+      {u"runProgram(3);; runProgram(6);", u"runProgram(3) + 0;; runProgram(6) + 0;"},
       {u"{ runProgram(3); runProgram(2); } runProgram(6);", u"{ runProgram(3) + 0; runProgram(2) + 0; } runProgram(6) + 0;"},
       {u"if (1) runProgram(3); else runProgram(4); runProgram(6)",
        u"if (1) runProgram(3) + 0; else runProgram(4) + 0; runProgram(6) + 0"},
-  };
-  struct Outcome {
-    std::vector<int32_t> ran;
-    uint32_t depth = 0;
-    bool finished = false;
-    int32_t code = 0;
-    std::string text, thrown;
-    uint64_t runs = 0;
-  };
-  const auto outcome = [&](const char16_t *program, uint32_t startDepth) {
-    checks.ran.clear();
-    checks.depth = 0;
-    thrown.clear();
-    in.nestingDepth = startDepth;
-    const uint64_t before = in.runCount;
-    Outcome o;
-    o.finished = run(program);
-    in.nestingDepth = 0;
-    o.ran = checks.ran;
-    o.depth = checks.depth;
-    o.code = errorCode();
-    o.text = errorText();
-    o.thrown = thrown;
-    o.runs = in.runCount - before;
-    return o;
   };
   // Near the bound the "+ 0" needs no level of its own: its literal is read at once.
   for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 3}) {

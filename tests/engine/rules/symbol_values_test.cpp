@@ -121,6 +121,24 @@ TEST(SymbolValueStore, ManyNamesRemoveAndClear) {
   EXPECT_EQ(store.getInteger(u"n1"), -1);
 }
 
+// Cleared again and again, with and without lookups in between: a name is found only while it exists, and then as
+// the variable made last (a slot of the lookup cache never outlives its entry).
+TEST(SymbolValueStore, ClearedRepeatedly) {
+  SymbolValueStore store;
+  store.clear();
+  EXPECT_EQ(store.find(u"a"), nullptr);
+  for (int round = 0; round < 3; ++round) {
+    store.setInteger(u"a", round);
+    ASSERT_NE(store.find(u"a"), nullptr);
+    EXPECT_EQ(store.find(u"a")->integer, round);
+    store.clear();
+    EXPECT_EQ(store.find(u"a"), nullptr);
+    store.clear();
+    EXPECT_EQ(store.find(u"a"), nullptr);
+    EXPECT_EQ(store.getInteger(u"a"), -1);
+  }
+}
+
 TEST(SymbolValueStore, ByNameAccessors) {
   SymbolValueStore store;
   store.setString(u"s", StrStore(u"text"));
