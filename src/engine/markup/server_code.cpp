@@ -86,6 +86,13 @@ bool holdsTemplate(std::u16string_view text) {
   return open != std::u16string_view::npos && findPairEnd(text, u'}', open) != std::u16string_view::npos;
 }
 
+// Whether a placeholder of a kind the engine makes stands at the place asked.
+bool placeholderIn(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) {
+  for (const ServerPlaceholder &p : serverPlaceholders)
+    if (placeholderAt(text, p.text, place) && p.on(engine)) return true;
+  return false;
+}
+
 int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view close,
                  std::u16string_view placeholder, uint32_t flags) {
   // An empty placeholder removes the regions (the replacement is never a null pointer, which does nothing).
@@ -133,19 +140,23 @@ void collapseServerCode(MarkupRun &run, ValEngine &engine) {
 }
 
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) {
-  if (!text.data() || (place != ServerCodePlace::anywhere && place != ServerCodePlace::atStart &&
-                       place != ServerCodePlace::atEnd && place != ServerCodePlace::whole))
-    return false;
-  const bool templates = place == ServerCodePlace::anywhere &&
-                         engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport);
-  // Every placeholder begins with '!' and a template with '{': most texts hold neither, which one pass tells.
-  if (templates && !holdsEitherUnit(text, u'!', u'{')) return false;
-  // A text without a '!' is tested for a template only.
-  if (findUnitFast(text, u'!', 0) != std::u16string_view::npos) {
-    for (const ServerPlaceholder &p : serverPlaceholders)
-      if (placeholderAt(text, p.text, place) && p.on(engine)) return true;
+  if (!text.data() || text.empty()) return false;
+  // Every placeholder begins and ends with '!': a text whose unit at the place asked is another holds none.
+  switch (place) {
+  case ServerCodePlace::anywhere: break;
+  case ServerCodePlace::atStart:
+  case ServerCodePlace::whole:
+    if (text.front() != u'!') return false;
+    return placeholderIn(engine, text, place);
+  case ServerCodePlace::atEnd:
+    if (text.back() != u'!') return false;
+    return placeholderIn(engine, text, place);
+  default: return false;
   }
-  return templates && holdsTemplate(text);
+  // A template begins with '{': most texts hold neither unit, which one pass tells before any setting is read.
+  if (!holdsEitherUnit(text, u'!', u'{')) return false;
+  if (findUnitFast(text, u'!', 0) != std::u16string_view::npos && placeholderIn(engine, text, place)) return true;
+  return engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text);
 }
 
 bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {

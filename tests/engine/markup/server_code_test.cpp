@@ -95,6 +95,10 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
       {u"x!PHP!y", 1, true},  {u"x!PHP!y", 2, false}, {u"!PHP!y", 2, true},  {u"x!PHP!", 4, true},
       {u"!PHP!", 8, true},    {u"!PHP!x", 8, false},  {u"!PHP!", 3, false},  {u"!ASP!", 1, false},
       {u"!MIVA!x", 1, false}, {u"!MIVA!x", 2, false}, {u"!CF!", 8, false},   {u"{{a}}", 1, false},
+      // A '!' at the place asked that begins or ends no placeholder, and one placeholder beside another '!'.
+      {u"!x!PHP!", 2, false}, {u"!!PHP!", 2, false},  {u"!!PHP!", 4, true},  {u"!PHP!!", 4, false},
+      {u"!PHP!!", 2, true},   {u"!PHP!!", 8, false},  {u"!x!", 8, false},    {u"!", 1, false},
+      {u"a!PHP!b!", 4, false}, {u"", 2, false},       {u"", 4, false},       {u"", 8, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
