@@ -21,6 +21,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/server_code.h"
 #include "engine/markup/token_record.h"
 #include "platform/text.h"
 
@@ -146,7 +147,7 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, S
   case ServerCodePlace::anywhere: break;
   case ServerCodePlace::atStart:
   case ServerCodePlace::whole:
-    if (text.front() != u'!') return false;
+    if (!mayBeginWithPlaceholder(text)) return false;
     return placeholderIn(engine, text, place);
   case ServerCodePlace::atEnd:
     if (text.back() != u'!') return false;

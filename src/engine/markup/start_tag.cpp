@@ -28,6 +28,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/server_code.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/markup/token_record.h"
@@ -146,7 +147,8 @@ void markParts(MarkupRun &run, ValEngine &engine) {
       continue;
     }
     bool serverSide = false;
-    if (run.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
+    if (run.serverSideMarkersOn && mayBeginWithPlaceholder(part->name.view()) &&
+        containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;
       serverSide = true;

@@ -1,6 +1,7 @@
 // The value checks of attributes seen through whole documents: a small configuration, a document, the messages at
 // the end of each tag. The start tags reach the value check through the tag and attribute checks.
 #include "engine/markup/check_fixture.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST_F(AttributeValuesRun, ABooleanAttributeGivenTrueIsReported) {
   EXPECT_NE(reported[0].text.find(u"Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes."),
             std::u16string::npos);
   EXPECT_TRUE(markuptest::containing(check(u"<input disabled>"), u"\"disabled\"").empty());
+}
+
+// An attribute name that begins with a collapsed server-side region is taken as server-side code and not
+// reported; the attribute after it is checked as usual.
+TEST_F(AttributeValuesRun, AnAttributeNameBeginningWithAPlaceholderIsNotReported) {
+  const struct {
+    const char16_t *document;
+    bool reported;
+  } cases[] = {
+      {u"<body <% x %>>x</body>", false},
+      {u"<body <% x %>y>x</body>", false},
+      {u"<body <% x %> y>x</body>", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.document));
+    const auto messages = check(c.document);
+    EXPECT_EQ(!markuptest::containing(messages, u"Bad attribute").empty(), c.reported) << markuptest::describe(messages);
+  }
 }
 
 } // namespace
