@@ -116,10 +116,23 @@ private:
     return &place_;
   }
   // out becomes the characters [start, end) of the token's text with their locations; an empty range is located
-  // at start.
-  void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
+  // at start. One copy for all the readers: it stays out of line.
+  [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
     out.clear();
-    if (end > start && token_->text.hasLocationData()) {
+    const StrStoreEx &source = token_->text;
+    if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
+      // A tag on one line: the characters and the start moved on by start columns, without the general append.
+      out.appendChars(text_ + start, static_cast<size_t>(end - start));
+      Location where = source.startLocation;
+      if (where.column >= 1) {
+        const int64_t column = where.column + start;
+        where.column = column > 0 ? column : -1;
+      }
+      out.startLocation = where;
+      out.stateFlags |= StrStoreEx::hasStartLocation;
+      return;
+    }
+    if (end > start && source.hasLocationData()) {
       out.appendRange(token_->text, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
       return;
     }

@@ -165,6 +165,36 @@ std::u16string headPage(std::u16string_view head) {
          u"</head>\n<body>\n<p>x</p>\n</body>\n</html>";
 }
 
+// The faults of attribute names and values are placed by the characters of the tag they stand in, whether the tag
+// lies on one line (far along it or at its start) or is spread over lines.
+TEST_F(DefaultFaults, AttributeFaultsArePlacedOnOneLineAndAcrossLines) {
+  struct PlaceCase {
+    const char *name;
+    const char16_t *body;
+    int64_t line;
+    int64_t column;
+    const char16_t *text;
+  };
+  const PlaceCase cases[] = {
+      {"value far along the line", u"<p>x</p> <p>y</p> <p dir=\"sideways\">z</p>", 5, 27,
+       u"Bad value \"sideways\" for attribute \"dir\" on element <p>"},
+      {"value of a second attribute", u"<p class=\"c\" dir=\"sideways\">z</p>", 5, 19,
+       u"Bad value \"sideways\" for attribute \"dir\" on element <p>"},
+      {"value on the tag's second line", u"<p\n  dir=\"sideways\">z</p>", 6, 8,
+       u"Bad value \"sideways\" for attribute \"dir\" on element <p>"},
+      {"value on the tag's third line", u"<p class=\"c\"\n\n dir=\"sideways\">z</p>", 7, 7,
+       u"Bad value \"sideways\" for attribute \"dir\" on element <p>"},
+      {"unknown attribute far along the line", u"<p>x</p> <p colr=\"red\">z</p>", 5, 13, u""},
+      {"unknown attribute on the tag's second line", u"<p>x</p> <p\n   colr=\"red\">z</p>", 6, 4, u""},
+  };
+  for (const PlaceCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, c.line, c.column, -1, c.text, u""}))
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
   const FaultCase cases[] = {
       {"no title", u"<meta charset=\"utf-8\">",
