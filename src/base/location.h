@@ -15,6 +15,17 @@ struct Location {
   // Makes this the unknown location (-1, -1, -1).
   void setUnknown() { *this = Location(); }
 
+  // The place of the character distance units on along the same line: the column moves on by the distance (a place
+  // without a column keeps it; a column that would not be positive is unknown).
+  Location movedOn(int64_t distance) const {
+    Location out = *this;
+    if (column >= 1) {
+      const int64_t moved = column + distance;
+      out.column = moved > 0 ? moved : -1;
+    }
+    return out;
+  }
+
   // Field-by-field equality.
   bool operator==(const Location &other) const = default;
 

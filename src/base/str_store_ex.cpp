@@ -21,15 +21,9 @@ namespace {
 
 constexpr size_t npos = LocationRuns::npos;
 
-// The place of the character at index within the run that begins at runPosition with location run: the run's
-// location with the column moved on by the distance (a run without a column keeps it; a column that would not be
-// positive is unknown).
+// The place of the character at index within the run that begins at runPosition with location run.
 void placeInRun(Location &out, const Location &run, uint64_t runPosition, uint64_t index) {
-  out = run;
-  if (run.column >= 1) {
-    int64_t column = run.column + static_cast<int64_t>(index - runPosition);
-    out.column = column > 0 ? column : -1;
-  }
+  out = run.movedOn(static_cast<int64_t>(index - runPosition));
 }
 
 StrStore *cloneString(const StrStore *s) { return new StrStore(s, StrStore::exact); }

@@ -123,12 +123,7 @@ private:
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
       // A tag on one line: the characters and the start moved on by start columns, without the general append.
       out.appendChars(text_ + start, static_cast<size_t>(end - start));
-      Location where = source.startLocation;
-      if (where.column >= 1) {
-        const int64_t column = where.column + start;
-        where.column = column > 0 ? column : -1;
-      }
-      out.startLocation = where;
+      out.startLocation = source.startLocation.movedOn(start);
       out.stateFlags |= StrStoreEx::hasStartLocation;
       return;
     }
