@@ -205,6 +205,16 @@ void IntStore::insertSorted(int32_t value, Compare compare) {
   ++count;
 }
 
+bool IntStore::insertSortedUnique(int32_t value, Compare compare) {
+  if (count == 0 || compare(value, data[count - 1]) > 0) {
+    append(value);
+    return true;
+  }
+  if (contains(value, compare)) return false;
+  insertSorted(value, compare);
+  return true;
+}
+
 void IntStore::appendAll(const IntStore &other) {
   int64_t n = other.count;
   if (n == 0) return;

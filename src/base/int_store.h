@@ -82,6 +82,9 @@ public:
   void append(int32_t value);
   // Without compare: append. With it: inserts value at findInsertPosition, moving the rest up.
   void insertSorted(int32_t value, Compare compare = nullptr);
+  // With compare, when value is not yet present: inserts it at its place (a value past the last element, the usual
+  // case of values met in order, is appended without a search). Returns whether it was inserted.
+  bool insertSortedUnique(int32_t value, Compare compare);
   // Appends all elements of other.
   void appendAll(const IntStore &other);
   // Appends, in order, each element of other that is not yet present.

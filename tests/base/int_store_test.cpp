@@ -221,6 +221,18 @@ TEST(IntStore, InsertSortedPutsANewValueBeforeAnEqualOne) {
   EXPECT_EQ(elements(plain), (std::vector<int32_t>{5, 1, 3}));
 }
 
+// A value is added once, at its place, whether it comes after the last element, before it or among the others.
+TEST(IntStore, InsertSortedUniqueAddsEachValueOnceInOrder) {
+  IntStore a;
+  std::vector<bool> added;
+  for (int32_t v : {4, 7, 7, 2, 9, 4, 5, 9, 1}) added.push_back(a.insertSortedUnique(v, ascending));
+  EXPECT_EQ(elements(a), (std::vector<int32_t>{1, 2, 4, 5, 7, 9}));
+  EXPECT_EQ(added, (std::vector<bool>{true, true, false, true, true, false, true, false, true}));
+  IntStore d;
+  for (int32_t v : {3, 9, 1, 9, 3}) d.insertSortedUnique(v, descending);
+  EXPECT_EQ(elements(d), (std::vector<int32_t>{9, 3, 1}));
+}
+
 TEST(IntStore, SortedInsertsMatchAStandardSort) {
   std::mt19937 random(20240611);
   for (int round = 0; round < 50; ++round) {

@@ -546,12 +546,7 @@ void ValueCheck::run(TagStore *attribute) {
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
         TagStore *entry = valueEntry(ids[i]);
         if (!entry || !categoryActive(*entry)) continue;
-        IntStore &considered = part_.consideredValueIds;
-        // The ids mostly come in ascending order: one that is past the last is appended without a search.
-        if (considered.count == 0 || considered.data[considered.count - 1] < entry->id)
-          considered.append(entry->id);
-        else if (!considered.contains(entry->id, compareIds))
-          considered.insertSorted(entry->id, compareIds);
+        part_.consideredValueIds.insertSortedUnique(entry->id, compareIds);
         run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();

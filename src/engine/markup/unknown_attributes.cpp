@@ -189,7 +189,7 @@ void collectCandidateAttributes(MarkupRun &run, ValEngine &engine, IntStore &out
       const int64_t position = configuration.resolvePosition(CfgStore::tableAttributes, CfgStore::byId, attribute->id);
       if (position < 0 || position > INT32_MAX) continue;
       const auto at = static_cast<int32_t>(position);
-      if (!out.contains(at, &compareIds)) out.insertSorted(at, &compareIds);
+      out.insertSortedUnique(at, &compareIds);
     }
   }
   for (int64_t i = 0; i < out.count; ++i)

@@ -158,7 +158,7 @@ private:
   std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry
   uint32_t emptySlots_ = 0;         // null slots of the table
   uint32_t generation_ = 0;         // see the top of this file; never 0
-  bool cacheEmpty_ = true;          // no slot of cache has been set since it was last emptied: clear need not
+  bool cacheEmpty_ = true;          // no slot of cache was set since it was last emptied: clear leaves it alone
   // Where names were last found, by the address of the name's units: the code that asks for a variable by name asks
   // with the same literal (or the same token's text) again and again, and a hit here needs no hash. A hint checked
   // like a token's memo (findCached), so an address that now holds another name or a memo of another generation is

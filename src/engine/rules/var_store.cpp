@@ -212,7 +212,6 @@ void VarStore::setType(int newType) {
   type = static_cast<uint8_t>(newType);
 }
 
-
 // --- kinds and plain setters -------------------------------------------------------------------------------------
 
 const char16_t *VarStore::typeName() const {
