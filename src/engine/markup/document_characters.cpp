@@ -151,6 +151,20 @@ int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
   return listed;
 }
 
+#if defined(__SSE2__)
+// The units of the sixteen at p that are neither printable ASCII (0x20 to 0x7E) nor TAB, one bit each from bit 0
+// (units of 0x8000 and above read as negative and fail the lower bound). The compares of the two groups of eight are
+// packed into one byte per unit.
+unsigned sixteenToLookAt(const char16_t *p) {
+  const __m128i low = _mm_set1_epi16(0x1F), high = _mm_set1_epi16(0x7F), tab = _mm_set1_epi16(u'\t');
+  const auto quiet = [&](const char16_t *at) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    return _mm_or_si128(_mm_and_si128(_mm_cmpgt_epi16(units, low), _mm_cmplt_epi16(units, high)),
+                        _mm_cmpeq_epi16(units, tab));
+  };
+  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(quiet(p), quiet(p + 8)))) & 0xFFFFu;
+}
+#else
 // Whether the four units at p are all printable ASCII (0x20 to 0x7E), tested in one 64-bit word: no lane has a bit
 // at 0x80 or above; no lane borrows when 0x20 is taken from it (a borrow sets the lane's top bit, and while every
 // lane is below 0x80 only a lane below 0x20 borrows); and no lane reaches 0x80 when 1 is added to it (only 0x7F does).
@@ -161,18 +175,20 @@ bool fourPrintable(const char16_t *p) {
   if ((word - 0x0020002000200020ULL) & 0x8000800080008000ULL) return false;
   return ((word + 0x0001000100010001ULL) & 0x0080008000800080ULL) == 0;
 }
-
-// Whether the eight units at p are all printable ASCII, compared at once where the processor can (units of 0x8000
-// and above read as negative and fail the lower bound).
-bool eightPrintable(const char16_t *p) {
-#if defined(__SSE2__)
-  const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-  const __m128i printable =
-      _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x1F)), _mm_cmplt_epi16(units, _mm_set1_epi16(0x7F)));
-  return _mm_movemask_epi8(printable) == 0xFFFF;
-#else
-  return fourPrintable(p) && fourPrintable(p + 4);
 #endif
+
+// The offset of the first unit of line from offset i on that is neither printable ASCII nor TAB; the line's size
+// when there is none.
+size_t nextUnitToLookAt(std::u16string_view line, size_t i) {
+#if defined(__SSE2__)
+  for (; i + 16 <= line.size(); i += 16)
+    if (const unsigned found = sixteenToLookAt(line.data() + i)) return i + static_cast<size_t>(__builtin_ctz(found));
+#else
+  while (i + 4 <= line.size() && fourPrintable(line.data() + i)) i += 4;
+#endif
+  for (; i < line.size(); ++i)
+    if (const char16_t unit = line[i]; !((unit >= 0x20 && unit <= 0x7E) || unit == u'\t')) return i;
+  return line.size();
 }
 
 void checkCodePoints(ValEngine &engine) {
@@ -184,21 +200,9 @@ void checkCodePoints(ValEngine &engine) {
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
     const std::u16string_view line = document->lines[index]->view();
     bool replacementReported = false;
-    for (size_t i = 0; i < line.size();) {
-      if (i + 8 <= line.size() && eightPrintable(line.data() + i)) {
-        i += 8;
-        continue;
-      }
-      if (i + 4 <= line.size() && fourPrintable(line.data() + i)) {
-        i += 4;
-        continue;
-      }
-      // Printable ASCII and TAB never give a message.
+    // Printable ASCII and TAB never give a message: they are passed over many at a time.
+    for (size_t i = nextUnitToLookAt(line, 0); i < line.size(); i = nextUnitToLookAt(line, i)) {
       const char16_t unit = line[i];
-      if ((unit >= 0x20 && unit <= 0x7E) || unit == u'\t') {
-        ++i;
-        continue;
-      }
       int32_t units = 1;
       uint32_t c = unit;
       if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF)

@@ -94,16 +94,19 @@ TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 4, 9, 1, u"Found invalid HTML5 code point (U+0378 / #888)"}));
 }
 
-// A line of printable ASCII is passed over several units at a time: an invalid code point is found at any column.
+// A line of printable ASCII and TABs is passed over several units at a time: an invalid code point is found at any
+// column.
 TEST_F(DocumentCharacters, AnInvalidCodePointIsFoundAtEveryColumn) {
-  for (int k = 0; k < 20; ++k) {
-    SCOPED_TRACE(k);
-    const std::string line = "<p>" + std::string(static_cast<size_t>(k), 'a') + "\xC2\x85" + "bbbbbbbbbbbb</p>";
-    const std::vector<Msg> messages = checkUtf8File(line);
-    const std::vector<Msg> invalid = markuptest::containing(messages, u"Found invalid HTML5 code point");
-    ASSERT_EQ(invalid.size(), 1u) << markuptest::describe(messages);
-    EXPECT_EQ(invalid[0].line, 1);
-    EXPECT_EQ(invalid[0].column, 4 + k);
+  for (const char fill : {'a', '\t'}) {
+    for (int k = 0; k < 36; ++k) {
+      SCOPED_TRACE(testing::Message() << k << " " << int(fill));
+      const std::string line = "<p>" + std::string(static_cast<size_t>(k), fill) + "\xC2\x85" + "bbbbbbbbbbbb</p>";
+      const std::vector<Msg> messages = checkUtf8File(line);
+      const std::vector<Msg> invalid = markuptest::containing(messages, u"Found invalid HTML5 code point");
+      ASSERT_EQ(invalid.size(), 1u) << markuptest::describe(messages);
+      EXPECT_EQ(invalid[0].line, 1);
+      EXPECT_EQ(invalid[0].column, 4 + k);
+    }
   }
 }
 
