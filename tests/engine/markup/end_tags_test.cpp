@@ -131,6 +131,30 @@ TEST_F(EndTags, AnHtml5DocumentWithoutBodyGetsOneImpliedAtItsEnd) {
   EXPECT_NE(listing().find(u"<body>"), std::u16string::npos) << u16::toUtf8(listing());
 }
 
+// The per-element end-tag events are looked up in each run's own function program: a configuration without them
+// after one with them fires none, and one with them again fires them again (an upper-case end tag finds the
+// lower-case function).
+TEST_F(EndTags, PerElementEndTagEventsFollowTheFunctionsOfEachRun) {
+  const std::string functions = "function onEndTagPre_div() {\n  Message(1, 32, \"before div end\");\n}\n"
+                                "function onEndTag_p() {\n  Message(1, 32, \"after p end\");\n}";
+  const std::u16string page = u"<div><p>a</P></DIV>";
+  struct Case {
+    bool withFunctions;
+    size_t before, after;
+  };
+  for (const Case c : {Case{true, 1, 1}, Case{false, 0, 0}, Case{true, 1, 1}}) {
+    if (c.withFunctions)
+      useFunctions(functions);
+    else
+      useConfiguration(vocabulary);
+    const std::vector<Msg> messages = check(page);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"before div end"}), c.before)
+        << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"after p end"}), c.after)
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EndTags, AProgramThatEndsTheCurrentElementBeforeItsEndTagRaisesNoInternalError) {
   useFunctions("function onEndTagPre_div() {\n  endCurrentElement();\n}");
   const std::vector<Msg> messages = check(u"<div><span>x</div><p>y</p>");
