@@ -92,6 +92,8 @@ struct EndTagText {
 
 bool isNameEnd(char16_t c) { return u16::isHtmlSpace(c) || c == u'/' || c == u'='; }
 
+EndTagText readEndTagTextFromToken(const TokenRecord &t, std::u16string_view trimmed);
+
 EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
   EndTagText out;
   const TagDisArray &parts = t.tagParts;
@@ -110,6 +112,12 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
     }
     return out;
   }
+  return readEndTagTextFromToken(t, trimmed);
+}
+
+// The end tag read from the token text, for a tag that the dissection made no parts of.
+[[gnu::noinline]] EndTagText readEndTagTextFromToken(const TokenRecord &t, std::u16string_view trimmed) {
+  EndTagText out;
   const std::u16string_view all = t.text.view();
   const size_t base = static_cast<size_t>(trimmed.data() - all.data());
   std::u16string_view rest = trimmed;
