@@ -67,6 +67,12 @@ bool isHeading(std::u16string_view name) {
   return name.size() == 2 && (name[0] == u'h' || name[0] == u'H') && name[1] >= u'1' && name[1] <= u'6';
 }
 
+// Whether name begins with prefix (lower case, led by a letter no other unit lowers to), ignoring case: the first
+// unit is tested here, where most names already differ.
+bool beginsWithLetterPrefix(std::u16string_view name, std::u16string_view prefix) {
+  return !name.empty() && (name[0] | 0x20) == prefix[0] && beginsNoCase(name, prefix);
+}
+
 bool hasUpperCase(std::u16string_view text) {
   for (char16_t c : text)
     if (u16::isUpper(c)) return true;
@@ -202,8 +208,11 @@ Location endTagLocation(const TokenRecord &t) {
 }
 
 KZNodeClass *findOpenElement(const StructureStore &structure, std::u16string_view name) {
-  for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
-    if (node->isElement && equalsNoCase(elementNameOf(node), name)) return node;
+  for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent) {
+    if (!node->isElement) continue;
+    const std::u16string_view open = node->elementNameView();
+    if (open.size() == name.size() && equalsNoCase(open, name)) return node;
+  }
   return nullptr;
 }
 
@@ -388,9 +397,10 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
 
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
   const std::u16string_view view = name.view();
-  bool compareWithStart = beginsNoCase(view, jspPrefix) && matched;
+  bool compareWithStart = matched && beginsWithLetterPrefix(view, jspPrefix);
   if (!compareWithStart) {
-    if (beginsNoCase(view, coldFusionPrefix) && engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument))
+    if (beginsWithLetterPrefix(view, coldFusionPrefix) &&
+        engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument))
       return;
     if (!engine.isXMLTypeDoc()) {
       // Only a name with an upper-case letter can be reported: the other tests are asked for such a name only.

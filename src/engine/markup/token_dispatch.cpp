@@ -353,7 +353,8 @@ void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, 
   }
   validateEndTag(run, engine, trimmed);
   const std::u16string_view name = trimmedText(trimmed.substr(1));
-  if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
+  if (name.size() >= 4 && (name[0] | 0x20) == u'h' && beginsNoCase(name, u"html") &&
+      (name.size() == 4 || !u16::isAlnum(name[4]))) {
     run.htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
