@@ -155,6 +155,24 @@ TEST_F(EndTags, PerElementEndTagEventsFollowTheFunctionsOfEachRun) {
   }
 }
 
+// The case of an end tag: with lower-case names required an upper-case HTML end tag is reported, and a "jsp:" end
+// tag is compared with its start tag instead.
+TEST_F(EndTags, TheCaseOfAnEndTagIsCheckedByItsKind) {
+  api.setFlag(configuration, 1000, 0x80000, 1); // lower-case names required
+  struct Case {
+    const char16_t *page;
+    size_t upperCase, mismatch;
+  };
+  for (const Case c : {Case{u"<div>x</DIV>", 1, 0}, Case{u"<div>x</div>", 0, 0}, Case{u"<div>x</dIv>", 1, 0},
+                       Case{u"<jsp:x>y</JSP:X>", 0, 1}, Case{u"<jsp:x>y</jsp:x>", 0, 0}}) {
+    const std::vector<Msg> messages = check(c.page);
+    EXPECT_EQ(markuptest::containing(messages, u"contains uppercase characters").size(), c.upperCase)
+        << u16::toUtf8(c.page) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::containing(messages, u"does not match the case of the start tag").size(), c.mismatch)
+        << u16::toUtf8(c.page) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EndTags, AProgramThatEndsTheCurrentElementBeforeItsEndTagRaisesNoInternalError) {
   useFunctions("function onEndTagPre_div() {\n  endCurrentElement();\n}");
   const std::vector<Msg> messages = check(u"<div><span>x</div><p>y</p>");
