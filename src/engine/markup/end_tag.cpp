@@ -67,6 +67,12 @@ bool isHeading(std::u16string_view name) {
   return name.size() == 2 && (name[0] == u'h' || name[0] == u'H') && name[1] >= u'1' && name[1] <= u'6';
 }
 
+// Whether name begins with prefix (lower case, led by a letter no other unit lowers to), ignoring case: the first
+// unit is tested here, where most names already differ.
+bool beginsWithLetterPrefix(std::u16string_view name, std::u16string_view prefix) {
+  return !name.empty() && (name[0] | 0x20) == prefix[0] && beginsNoCase(name, prefix);
+}
+
 bool hasUpperCase(std::u16string_view text) {
   for (char16_t c : text)
     if (u16::isUpper(c)) return true;
@@ -92,6 +98,8 @@ struct EndTagText {
 
 bool isNameEnd(char16_t c) { return u16::isHtmlSpace(c) || c == u'/' || c == u'='; }
 
+EndTagText readEndTagTextFromToken(const TokenRecord &t, std::u16string_view trimmed);
+
 EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
   EndTagText out;
   const TagDisArray &parts = t.tagParts;
@@ -110,6 +118,12 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
     }
     return out;
   }
+  return readEndTagTextFromToken(t, trimmed);
+}
+
+// The end tag read from the token text, for a tag that the dissection made no parts of.
+[[gnu::noinline]] EndTagText readEndTagTextFromToken(const TokenRecord &t, std::u16string_view trimmed) {
+  EndTagText out;
   const std::u16string_view all = t.text.view();
   const size_t base = static_cast<size_t>(trimmed.data() - all.data());
   std::u16string_view rest = trimmed;
@@ -163,6 +177,17 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
   return out;
 }
 
+// Fires the per-element event of prefix for the element name when the function program defines a function of that
+// prefix at all; whether it does is looked up once per run (state: -1 not yet, 0 no, 1 yes).
+void fireEndTagEvent(MarkupRun &run, ValEngine &engine, int8_t &state, std::u16string_view prefix,
+                     std::u16string_view elementName, uint32_t flags) {
+  if (state < 0) {
+    const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
+    state = functions && functions->hasFunctionPrefix(prefix) ? 1 : 0;
+  }
+  if (state > 0) firePerElementEvent(run, engine, prefix, elementName, flags);
+}
+
 // Appends count characters of source from first, with their locations when the source has them.
 void appendLocated(StrStoreEx &out, const StrStoreEx *source, size_t first, size_t count) {
   if (!source || count == 0) return;
@@ -183,8 +208,11 @@ Location endTagLocation(const TokenRecord &t) {
 }
 
 KZNodeClass *findOpenElement(const StructureStore &structure, std::u16string_view name) {
-  for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
-    if (node->isElement && equalsNoCase(elementNameOf(node), name)) return node;
+  for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent) {
+    if (!node->isElement) continue;
+    const std::u16string_view open = node->elementNameView();
+    if (open.size() == name.size() && equalsNoCase(open, name)) return node;
+  }
   return nullptr;
 }
 
@@ -240,10 +268,21 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   engine.addParsingProblemMessage(text, &where);
 }
 
+// An error of the end tag at its place, with its name (or none).
+[[gnu::noinline, gnu::cold]] void reportEndTagError(ValEngine &engine, int32_t msgid, const TokenRecord &t,
+                                                    const StrStoreEx *name) {
+  const Location where = endTagLocation(t);
+  if (name)
+    engine.printErrorArgs(msgid, &where, name, nullptr);
+  else
+    engine.printErrorArgs(msgid, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
 // The text after the name of an end tag: a space after its slash, or parts that do not belong in an end tag.
 [[gnu::noinline, gnu::cold]] void reportEndTagExtraText(ValEngine &engine, const EndTagText &parts,
                                                         std::u16string_view namePart, StrStoreEx &name,
-                                                        const Location &where) {
+                                                        const TokenRecord &t) {
+  const Location where = endTagLocation(t);
   bool onlySpace = false;
   if (namePart == u"/" && parts.attributeLength > 0) {
     appendLocated(name, parts.attributeLocated, parts.attributeStart, parts.attributeLength);
@@ -301,17 +340,16 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     if (parts.partCount <= 0) return;
     const std::u16string_view namePart = parts.located->view().substr(parts.nameStart, parts.nameLength);
     t.tagByte &= ~static_cast<uint32_t>(tagIgnoredColon);
-    if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons) &&
-        namePart.find(u':') != std::u16string_view::npos)
+    if (namePart.find(u':') != std::u16string_view::npos &&
+        engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons))
       t.tagByte |= tagIgnoredColon;
-    const Location where = endTagLocation(t);
 
     // NAME, with its locations, in the token's work text (each token has its own, so an implied end tag handled in
     // the middle leaves it alone).
     StrStoreEx &name = t.tagParts.workText;
     name.clear();
     if (parts.nameLength > 1) appendLocated(name, parts.located, parts.nameStart + 1, parts.nameLength - 1);
-    if (parts.partCount > 1 || parts.unplaced) reportEndTagExtraText(engine, parts, namePart, name, where);
+    if (parts.partCount > 1 || parts.unplaced) reportEndTagExtraText(engine, parts, namePart, name, t);
 
     StructureStore *structure = engine.structure();
     KZNodeClass *matched = nullptr;
@@ -323,9 +361,9 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     }
 
     checkEndTagCase(engine, name, matched, t);
-    if (parts.selfClosing) engine.printErrorArgs(markupids::msgEndTagSelfClosing, &where, &name, nullptr);
+    if (parts.selfClosing) reportEndTagError(engine, markupids::msgEndTagSelfClosing, t, &name);
     if (name.isEmpty()) {
-      engine.printErrorArgs(markupids::msgMissingEndTag, &where, static_cast<const char16_t *>(nullptr), nullptr);
+      reportEndTagError(engine, markupids::msgMissingEndTag, t, nullptr);
       return;
     }
     if (!matched || !structure) {
@@ -359,12 +397,14 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
 
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
   const std::u16string_view view = name.view();
-  bool compareWithStart = beginsNoCase(view, jspPrefix) && matched;
+  bool compareWithStart = matched && beginsWithLetterPrefix(view, jspPrefix);
   if (!compareWithStart) {
-    if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(view, coldFusionPrefix))
+    if (beginsWithLetterPrefix(view, coldFusionPrefix) &&
+        engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument))
       return;
     if (!engine.isXMLTypeDoc()) {
-      if (token.tagByte & tagIgnoredColon) return;
+      // Only a name with an upper-case letter can be reported: the other tests are asked for such a name only.
+      if (!hasUpperCase(view) || (token.tagByte & tagIgnoredColon)) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
       if (current && current->isElement && (current->secondFlags() & 0x2) && equalsNoCase(elementNameOf(current), view))
@@ -372,7 +412,6 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       if (!engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags)) return;
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
-      if (!hasUpperCase(view)) return;
       const Location where = endTagLocation(token);
       engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, &name, nullptr);
       return;
@@ -423,19 +462,22 @@ const NameRules<EndRule> endRules = NameRules<EndRule>()
 
 EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule::none); }
 
+// Closes the current element once when its name is in names.
+[[gnu::noinline]] void closeCurrentIfNamed(MarkupRun &run, ValEngine &engine, const StructureStore &structure,
+                                           const StrStoreEx &name, List names) {
+  const KZNodeClass *current = structure.currentNode;
+  if (current && current != &structure && current->isElement && inList(elementNameOf(current), names))
+    closeImpliedElement(run, engine, &name, ImpliedEndCause::endTag);
+}
+
 } // namespace
 
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  firePerElementEvent(run, engine, endTagPreEvent, view, 13);
+  fireEndTagEvent(run, engine, run.endTagPreEvents, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  // Each list closes the current element once when its name is in the list.
-  auto closeIf = [&](List names) {
-    const KZNodeClass *current = structure->currentNode;
-    if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
-      closeImpliedElement(run, engine, &name, ImpliedEndCause::endTag);
-  };
+  auto closeIf = [&](List names) { closeCurrentIfNamed(run, engine, *structure, name, names); };
   switch (endRuleOf(view)) {
   case EndRule::closesParagraph: closeIf({u"p"}); break;
   case EndRule::dl: closeIf({u"dd", u"dt"}); break;
@@ -473,6 +515,38 @@ void flushSpellTextRun(MarkupRun &run, ValEngine &engine) {
   pending.clear();
 }
 
+namespace {
+
+// The end of an unknown custom element: its content is checked as transparent content, unless the configuration's
+// program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
+[[gnu::noinline]] void endUnknownCustomElement(MarkupRun &run, ValEngine &engine) {
+  if (run.onEndTagUnknownCustomElementIndex == -2) {
+    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
+    run.onEndTagUnknownCustomElementIndex =
+        functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
+  }
+  bool checkContent = true;
+  if (run.onEndTagUnknownCustomElementIndex >= 0) {
+    engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
+    fireEvent(engine, u"onEndTagUnknownCustomElement", run.onEndTagUnknownCustomElementIndex, 5);
+    if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
+      if (flags->isInteger())
+        checkContent = (flags->integer & 1) != 0;
+      else if (flags->isFloat())
+        checkContent = (static_cast<int64_t>(flags->number) & 1) != 0;
+      else if (flags->isString())
+        checkContent = (parseLeadingInt(flags->text ? flags->text->c_str() : u"", nullptr) & 1) != 0;
+      else
+        checkContent = false;
+    }
+  }
+  if (checkContent)
+    documentServices().runContentRule(*engine.interpreter, markupids::transparentContentRule, 1,
+                                      markupids::idTransparentContent);
+}
+
+} // namespace
+
 void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   const StructureNode *record = structure ? structure->recordOf(matched) : nullptr;
@@ -492,33 +566,9 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
       }
     }
   } else if (matched->secondFlags() & tagUnknownCustom) {
-    // The content of an unknown custom element is checked as transparent content, unless the configuration's
-    // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-    if (run.onEndTagUnknownCustomElementIndex == -2) {
-      const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-      run.onEndTagUnknownCustomElementIndex =
-          functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
-    }
-    bool checkContent = true;
-    if (run.onEndTagUnknownCustomElementIndex >= 0) {
-      engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-      fireEvent(engine, u"onEndTagUnknownCustomElement", run.onEndTagUnknownCustomElementIndex, 5);
-      if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
-        if (flags->isInteger())
-          checkContent = (flags->integer & 1) != 0;
-        else if (flags->isFloat())
-          checkContent = (static_cast<int64_t>(flags->number) & 1) != 0;
-        else if (flags->isString())
-          checkContent = (parseLeadingInt(flags->text ? flags->text->c_str() : u"", nullptr) & 1) != 0;
-        else
-          checkContent = false;
-      }
-    }
-    if (checkContent)
-      documentServices().runContentRule(*engine.interpreter, markupids::transparentContentRule, 1,
-                                        markupids::idTransparentContent);
+    endUnknownCustomElement(run, engine);
   }
-  firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
+  fireEndTagEvent(run, engine, run.endTagEvents, endTagEvent, name.view(), 5);
 }
 
 void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,

@@ -90,6 +90,8 @@ struct MarkupRun {
   int64_t onEndTagImpliedFromEndTagIndex = -2;
   int64_t onEndTagUnknownCustomElementIndex = -2;
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
+  int8_t endTagPreEvents = -1;            // whether functions named "onEndTagPre_..." / "onEndTag_..." exist: -1 not
+  int8_t endTagEvents = -1;               // looked up yet, 0 none, 1 some
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---

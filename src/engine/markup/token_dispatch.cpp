@@ -154,9 +154,10 @@ void countCData(MarkupRun &run, ValEngine &engine) {
     run.firstUnmarkedCDataLocation = s.cdataStart;
 }
 
-void checkTextPlacement(MarkupRun &run, ValEngine &engine) {
+// Text before the body is open: an omitted body start tag or text where none may stand.
+[[gnu::noinline]] void checkTextPlacement(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
-  if (run.bodyOpen || !structure) return;
+  if (!structure) return;
   const Location where = tokenLocation(run);
   if (bodyOmittedHere(*structure) && engine.html5Document) {
     const MessageEntry &entry = markupMessage(MarkupMessage::omittedBody);
@@ -191,6 +192,22 @@ bool needsNfcCheck(std::u16string_view text) {
   appendExtendedInfo(engine, message, visit.view());
   const Location where = tokenLocation(run);
   reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
+}
+
+[[gnu::noinline, gnu::cold]] void reportEmptyTag(MarkupRun &run, ValEngine &engine) {
+  engine.printErrorArgs(markupids::msgEmptyTag, &run.scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
+                        nullptr);
+}
+
+[[gnu::noinline, gnu::cold]] void reportSpaceAfterLessThan(MarkupRun &run, ValEngine &engine, size_t spaces) {
+  Location where = tokenLocation(run);
+  where.length = static_cast<int64_t>(spaces);
+  engine.printErrorArgs(markupids::msgSpaceAfterLessThan, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
+[[gnu::noinline, gnu::cold]] void reportSpacesBeforeGreaterThan(MarkupRun &run, ValEngine &engine) {
+  if (engine.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundTags)) return;
+  printMessage2(run, engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(run));
 }
 
 [[gnu::noinline, gnu::cold]] void reportTextAfterHtmlEnd(MarkupRun &run, ValEngine &engine) {
@@ -319,31 +336,25 @@ bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view 
 bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   TokenRecord &t = token(run);
   if (trimmed.empty()) {
-    engine.printErrorArgs(markupids::msgEmptyTag, &run.scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
-                          nullptr);
+    reportEmptyTag(run, engine);
     return true;
   }
   const size_t spaces = t.text.length - trimmed.size();
-  if (spaces > 0) {
-    Location where = tokenLocation(run);
-    where.length = static_cast<int64_t>(spaces);
-    engine.printErrorArgs(markupids::msgSpaceAfterLessThan, &where, static_cast<const char16_t *>(nullptr), nullptr);
-  }
+  if (spaces > 0) reportSpaceAfterLessThan(run, engine, spaces);
   return false;
 }
 
 void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop) {
   const std::u16string_view text = token(run).text.view();
-  if (!text.empty() && u16::isHtmlSpace(text.back()) &&
-      !engine.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundTags))
-    printMessage2(run, engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(run));
+  if (!text.empty() && u16::isHtmlSpace(text.back())) reportSpacesBeforeGreaterThan(run, engine);
   if (trimmed.front() != u'/') {
     validateStartTag(run, engine, trimmed);
     return;
   }
   validateEndTag(run, engine, trimmed);
   const std::u16string_view name = trimmedText(trimmed.substr(1));
-  if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
+  if (name.size() >= 4 && (name[0] | 0x20) == u'h' && beginsNoCase(name, u"html") &&
+      (name.size() == 4 || !u16::isAlnum(name[4]))) {
     run.htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
@@ -354,7 +365,7 @@ void processText(MarkupRun &run, ValEngine &engine) {
   const bool rawText = (run.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
-    checkTextPlacement(run, engine);
+    if (!run.bodyOpen) checkTextPlacement(run, engine);
     checkTextNode(run, engine);
   }
   switch (run.tokenKindCopy) {

@@ -131,6 +131,48 @@ TEST_F(EndTags, AnHtml5DocumentWithoutBodyGetsOneImpliedAtItsEnd) {
   EXPECT_NE(listing().find(u"<body>"), std::u16string::npos) << u16::toUtf8(listing());
 }
 
+// The per-element end-tag events are looked up in each run's own function program: a configuration without them
+// after one with them fires none, and one with them again fires them again (an upper-case end tag finds the
+// lower-case function).
+TEST_F(EndTags, PerElementEndTagEventsFollowTheFunctionsOfEachRun) {
+  const std::string functions = "function onEndTagPre_div() {\n  Message(1, 32, \"before div end\");\n}\n"
+                                "function onEndTag_p() {\n  Message(1, 32, \"after p end\");\n}";
+  const std::u16string page = u"<div><p>a</P></DIV>";
+  struct Case {
+    bool withFunctions;
+    size_t before, after;
+  };
+  for (const Case c : {Case{true, 1, 1}, Case{false, 0, 0}, Case{true, 1, 1}}) {
+    if (c.withFunctions)
+      useFunctions(functions);
+    else
+      useConfiguration(vocabulary);
+    const std::vector<Msg> messages = check(page);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"before div end"}), c.before)
+        << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"after p end"}), c.after)
+        << markuptest::describe(messages);
+  }
+}
+
+// The case of an end tag: with lower-case names required an upper-case HTML end tag is reported, and a "jsp:" end
+// tag is compared with its start tag instead.
+TEST_F(EndTags, TheCaseOfAnEndTagIsCheckedByItsKind) {
+  api.setFlag(configuration, 1000, 0x80000, 1); // lower-case names required
+  struct Case {
+    const char16_t *page;
+    size_t upperCase, mismatch;
+  };
+  for (const Case c : {Case{u"<div>x</DIV>", 1, 0}, Case{u"<div>x</div>", 0, 0}, Case{u"<div>x</dIv>", 1, 0},
+                       Case{u"<jsp:x>y</JSP:X>", 0, 1}, Case{u"<jsp:x>y</jsp:x>", 0, 0}}) {
+    const std::vector<Msg> messages = check(c.page);
+    EXPECT_EQ(markuptest::containing(messages, u"contains uppercase characters").size(), c.upperCase)
+        << u16::toUtf8(c.page) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::containing(messages, u"does not match the case of the start tag").size(), c.mismatch)
+        << u16::toUtf8(c.page) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EndTags, AProgramThatEndsTheCurrentElementBeforeItsEndTagRaisesNoInternalError) {
   useFunctions("function onEndTagPre_div() {\n  endCurrentElement();\n}");
   const std::vector<Msg> messages = check(u"<div><span>x</div><p>y</p>");
