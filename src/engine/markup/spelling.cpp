@@ -85,7 +85,8 @@ inline bool isWordUnit(std::u16string_view text, size_t i) {
   const char16_t c = text[i];
   if (c < 0x80) {
     const uint8_t unit = asciiWordUnits[c];
-    if (unit != asciiApostrophe) return unit == asciiWord;
+    if (unit == asciiWord) return true;
+    if (unit != asciiApostrophe) return false;
   } else if (u16::isAlnum(c)) {
     return true;
   } else if (c != u'\u2019') {
@@ -297,11 +298,19 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
     engine.currentWordIndex.clear();
     applyDictionaryList(run, engine, *pending);
   }
+  // Where the first word begins; a text with none and no reference to decode has no word (most such texts are the
+  // white space between two tags).
+  size_t first = 0;
+  while (first < given.size() && !isWordUnit(given, first)) ++first;
+  const bool decoding = !(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos;
+  if (first == given.size() && !decoding) return 0;
   std::u16string_view view = given;
-  if (!(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos) {
+  if (decoding) {
     run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
     run.spellingScratch.decodeEntities(0);
     view = run.spellingScratch.view();
+    first = 0;
+    while (first < view.size() && !isWordUnit(view, first)) ++first;
   }
   const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
   if (comment && !spelling) return 0;
@@ -323,8 +332,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   int64_t added = 0;
   std::u16string_view previous; // the word before, in the text
   const size_t n = view.size();
-  size_t i = 0, gapStart = 0;
-  while (i < n && !isWordUnit(view, i)) ++i;
+  size_t i = first, gapStart = 0;
   while (i < n) {
     const size_t start = i;
     do ++i;
