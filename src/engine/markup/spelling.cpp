@@ -81,18 +81,24 @@ constexpr std::array<uint8_t, 128> asciiWordUnits = makeAsciiWordUnits();
 
 // A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't"). ASCII, most
 // of a text, is answered from a table before the Unicode classes are asked.
+// The units that are not an ASCII letter, digit or unit of no word: out of line, so that each word walk keeps only
+// the ASCII test.
+[[gnu::noinline]] bool isOtherWordUnit(std::u16string_view text, size_t i) {
+  const char16_t c = text[i];
+  if (c >= 0x80) {
+    if (u16::isAlnum(c)) return true;
+    if (c != u'\u2019') return false;
+  }
+  return i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) && u16::isAlnum(text[i + 1]);
+}
 inline bool isWordUnit(std::u16string_view text, size_t i) {
   const char16_t c = text[i];
   if (c < 0x80) {
     const uint8_t unit = asciiWordUnits[c];
     if (unit == asciiWord) return true;
     if (unit != asciiApostrophe) return false;
-  } else if (u16::isAlnum(c)) {
-    return true;
-  } else if (c != u'\u2019') {
-    return false;
   }
-  return i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) && u16::isAlnum(text[i + 1]);
+  return isOtherWordUnit(text, i);
 }
 
 // The characters between two words keep them from counting as a repeat unless they are all white space (a comma,
@@ -184,7 +190,7 @@ void fillStartDictionaries(MarkupRun &run) {
 }
 
 // Whether an HTML comment's text is left out of spelling.
-bool skipsComment(const ValEngine &engine, std::u16string_view text) {
+[[gnu::noinline]] bool skipsComment(const ValEngine &engine, std::u16string_view text) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::spellCheckHtmlComments)) return true;
   if (text.starts_with(u"!--#") || text.starts_with(u"!--[if ") || beginsWordNoCase(text, u"!DOCTYPE ")) return true;
   if (engine.settingsFlag(settings::validatorFlags2, settings::spellCheckHashComments)) return false;
@@ -280,6 +286,22 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
   return added;
 }
 
+// The word list a program selected becomes the dictionaries in force before the next text with words.
+[[gnu::noinline]] void applyPendingWordList(MarkupRun &run, ValEngine &engine) {
+  std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
+  pending->addAll(*engine.currentWordList);
+  engine.currentWordList.reset();
+  engine.currentWordIndex.clear();
+  applyDictionaryList(run, engine, *pending);
+}
+
+// The text with its character references decoded, in the run's scratch store.
+[[gnu::noinline]] std::u16string_view decodedText(MarkupRun &run, std::u16string_view given) {
+  run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
+  run.spellingScratch.decodeEntities(0);
+  return run.spellingScratch.view();
+}
+
 int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_view given, uint32_t flags) {
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
@@ -292,11 +314,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   if (densityPossible && words.keywordWords->inarray == 0 && !run.densityIndex.empty()) run.densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given)) return 0;
-    std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
-    pending->addAll(*engine.currentWordList);
-    engine.currentWordList.reset();
-    engine.currentWordIndex.clear();
-    applyDictionaryList(run, engine, *pending);
+    applyPendingWordList(run, engine);
   }
   // Where the first word begins; a text with none and no reference to decode has no word (most such texts are the
   // white space between two tags).
@@ -306,9 +324,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   if (first == given.size() && !decoding) return 0;
   std::u16string_view view = given;
   if (decoding) {
-    run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
-    run.spellingScratch.decodeEntities(0);
-    view = run.spellingScratch.view();
+    view = decodedText(run, given);
     first = 0;
     while (first < view.size() && !isWordUnit(view, first)) ++first;
   }
