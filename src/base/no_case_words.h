@@ -83,6 +83,23 @@ public:
       if (slots_[at].hash == hash && NoCaseWordEqual()(slots_[at].word, word)) return slots_[at].record;
     return nullptr;
   }
+  // The same, and exact set to whether the record's word has the very units of word: the units are compared as
+  // they are first, most words being met again written alike, and ignoring case only when they differ.
+  T *find(std::u16string_view word, size_t hash, bool &exact) const {
+    exact = false;
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask) {
+      const Slot &slot = slots_[at];
+      if (slot.hash != hash || slot.word.size() != word.size()) continue;
+      if (sameUnits(slot.word.data(), word.data(), word.size())) {
+        exact = true;
+        return slot.record;
+      }
+      if (NoCaseWordEqual()(slot.word, word)) return slot.record;
+    }
+    return nullptr;
+  }
   // Adds a word that is not in yet (hash: hashOf(word)).
   void insert(std::u16string_view word, size_t hash, T *record) {
     if ((used_ + 1) * 2 > slots_.size()) grow();

@@ -59,6 +59,12 @@ TEST(NoCaseWordMap, FindsEveryCasingOfAWord) {
     Record stored{std::u16string(c.stored)};
     map.insert(stored.word, &stored);
     EXPECT_EQ(map.find(c.asked), c.found ? &stored : nullptr) << std::string(c.asked.begin(), c.asked.end());
+    // The lookup that also tells whether the word was stored with the very units asked.
+    bool exact = true;
+    EXPECT_EQ(map.find(c.asked, map.hashOf(c.asked), exact), c.found ? &stored : nullptr);
+    EXPECT_EQ(exact, c.found && c.stored == c.asked) << std::string(c.asked.begin(), c.asked.end());
+    EXPECT_EQ(map.find(c.stored, map.hashOf(c.stored), exact), &stored);
+    EXPECT_TRUE(exact);
     EXPECT_EQ(map.erase(c.asked), c.found);
   }
 }

@@ -81,17 +81,24 @@ constexpr std::array<uint8_t, 128> asciiWordUnits = makeAsciiWordUnits();
 
 // A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't"). ASCII, most
 // of a text, is answered from a table before the Unicode classes are asked.
+// The units that are not an ASCII letter, digit or unit of no word: out of line, so that each word walk keeps only
+// the ASCII test.
+[[gnu::noinline]] bool isOtherWordUnit(std::u16string_view text, size_t i) {
+  const char16_t c = text[i];
+  if (c >= 0x80) {
+    if (u16::isAlnum(c)) return true;
+    if (c != u'\u2019') return false;
+  }
+  return i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) && u16::isAlnum(text[i + 1]);
+}
 inline bool isWordUnit(std::u16string_view text, size_t i) {
   const char16_t c = text[i];
   if (c < 0x80) {
     const uint8_t unit = asciiWordUnits[c];
-    if (unit != asciiApostrophe) return unit == asciiWord;
-  } else if (u16::isAlnum(c)) {
-    return true;
-  } else if (c != u'\u2019') {
-    return false;
+    if (unit == asciiWord) return true;
+    if (unit != asciiApostrophe) return false;
   }
-  return i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) && u16::isAlnum(text[i + 1]);
+  return isOtherWordUnit(text, i);
 }
 
 // The characters between two words keep them from counting as a repeat unless they are all white space (a comma,
@@ -141,31 +148,27 @@ size_t formatOneDecimal(char16_t *out, double value) {
 
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
 
-// Whether the dictionaries in force know the word (the host's spell checker when one is set). counted: the word's
-// keyword density record holding the word exactly as written, or null; the dictionaries' answer is kept on it for
-// the next time the word is met.
-bool wordIsKnown(MarkupRun &run, std::u16string_view word, CountedWord *counted) {
-  EngineGlobals *globals = engineGlobals();
-  if (globals && (globals->hostCallback30002 || globals->hostCallback30000)) {
-    const std::u16string copy(word);
-    if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
-    return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
-  }
+// Whether the host's spell checker, set in place of the dictionaries, knows the word.
+[[gnu::noinline]] bool hostKnows(EngineGlobals &globals, std::u16string_view word) {
+  const std::u16string copy(word);
+  if (globals.hostCallback30002) return globals.hostCallback30002(copy.c_str(), 1, 0) != 0;
+  return globals.hostCallback30000(globals.keepAnsiText(copy.c_str()), 1) != 0;
+}
+
+// Whether the dictionaries in force know the word. counted: the word's keyword density record holding the word
+// exactly as written, or null; the answer is kept on it for the next time the word is met.
+[[gnu::noinline]] bool dictionariesKnow(MarkupRun &run, std::u16string_view word, CountedWord *counted) {
   bool known = false;
-  if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration) {
-    known = counted->knownByDictionaries;
-  } else {
-    for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
-      if (dictionary->knows(word)) {
-        known = true;
-        break;
-      }
-    if (counted) {
-      counted->dictionaryGeneration = run.spellingDictionariesGeneration;
-      counted->knownByDictionaries = known;
+  for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
+    if (dictionary->knows(word)) {
+      known = true;
+      break;
     }
+  if (counted) {
+    counted->dictionaryGeneration = run.spellingDictionariesGeneration;
+    counted->knownByDictionaries = known;
   }
-  return known || (globals && isUserWord(*globals, word));
+  return known;
 }
 
 void dictionariesChanged(MarkupRun &run) {
@@ -187,7 +190,7 @@ void fillStartDictionaries(MarkupRun &run) {
 }
 
 // Whether an HTML comment's text is left out of spelling.
-bool skipsComment(const ValEngine &engine, std::u16string_view text) {
+[[gnu::noinline]] bool skipsComment(const ValEngine &engine, std::u16string_view text) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::spellCheckHtmlComments)) return true;
   if (text.starts_with(u"!--#") || text.starts_with(u"!--[if ") || beginsWordNoCase(text, u"!DOCTYPE ")) return true;
   if (engine.settingsFlag(settings::validatorFlags2, settings::spellCheckHashComments)) return false;
@@ -197,53 +200,106 @@ bool skipsComment(const ValEngine &engine, std::u16string_view text) {
   return content.starts_with(u"#");
 }
 
+// What the words of one text share, looked up once for the text.
+struct TextWords {
+  MarkupRun &run;
+  ValEngine &engine;
+  EngineGlobals *globals; // null when the engine is not set up
+  ResultClass *result;    // set while spelling
+  uint32_t flags;
+  bool spelling;
+  bool counting;
+  bool hostSpeller; // the host's spell checker answers in place of the dictionaries
+};
+
+// A new keyword density word: its record (count 1) joins the list and the index.
+[[gnu::noinline]] CountedWord *addCountedWord(MarkupRun &run, WordStatistics &words, std::u16string_view word,
+                                              size_t hash) {
+  auto record = std::make_unique<CountedWord>();
+  record->word.assign(word.data(), word.size());
+  CountedWord *counted = record.get();
+  words.keywordWords->add(record.release());
+  run.densityIndex.insert(counted->word.view(), hash, counted);
+  return counted;
+}
+
+// A word none of the spell checkers know: kept as misspelled unless the user's word list (when the dictionaries
+// answer) or the run's excluded words hold it. Returns 1 when it was added to the misspelled words.
+[[gnu::noinline]] int64_t unknownWord(const TextWords &text, std::u16string_view word) {
+  if (!text.hostSpeller && text.globals && isUserWord(*text.globals, word)) return 0;
+  MarkupRun &run = text.run;
+  if (run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0) return 0;
+  return text.engine.wordStatistics.misspelledWords->add(word) ? 1 : 0;
+}
+
+// A word equal to the word before it ignoring case: kept as repeated when only white space lies between them, it
+// begins with a letter, it is not kept yet and the settings do not allow it to repeat.
+[[gnu::noinline]] void repeatedWord(MarkupRun &run, ValEngine &engine, std::u16string_view word,
+                                    std::u16string_view gap) {
+  if (!gapAllowsRepeat(gap) || !u16::isAlpha(word[0]) || run.repeatedWordIndex.contains(word)) return;
+  StrStore text;
+  text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+  if (engine.settings && engine.settings->validator.isRepeatedWordAllowed(text)) return;
+  WordStatistics &words = engine.wordStatistics;
+  int64_t index = -1;
+  words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
+  if (index >= 0) run.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+}
+
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
 // the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
-int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, std::u16string_view previous,
-                 std::u16string_view gap, uint32_t flags, bool spelling, bool counting) {
-  WordStatistics &words = engine.wordStatistics;
+int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string_view previous,
+                 std::u16string_view gap) {
+  MarkupRun &run = text.run;
+  WordStatistics &words = text.engine.wordStatistics;
   int64_t added = 0;
   const bool skip = word.size() > longestWord ||
-                    ((flags & textCssComment) && NoCaseWordEqual()(word, u"monospace")) || word == u"&";
+                    ((text.flags & textCssComment) && NoCaseWordEqual()(word, u"monospace")) || word == u"&";
   // The word is counted first: its density record keeps the dictionaries' answer for the spelling check below.
   CountedWord *counted = nullptr;
-  if (!skip && counting) {
+  if (!skip && text.counting) {
     ++words.keywordTotal;
     const size_t hash = run.densityIndex.hashOf(word);
-    if (CountedWord *found = run.densityIndex.find(word, hash)) {
+    bool exact = false;
+    if (CountedWord *found = run.densityIndex.find(word, hash, exact)) {
       ++found->count;
-      // The record holds the text the word was first written with (of the same length): its spelling answer
-      // serves that text only.
-      if (sameUnits(found->word.view().data(), word.data(), word.size())) counted = found;
+      // The record holds the text the word was first written with: its spelling answer serves that text only.
+      if (exact) counted = found;
     } else {
-      auto record = std::make_unique<CountedWord>();
-      record->word.assign(word.data(), word.size());
-      counted = record.get();
-      words.keywordWords->add(record.release());
-      run.densityIndex.insert(counted->word.view(), hash, counted);
+      counted = addCountedWord(run, words, word, hash);
     }
   }
-  if (!skip && spelling) {
-    ++engine.run.result->value6018;
-    if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
-    if (!wordIsKnown(run, word, counted) &&
-        !(run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
-      if (words.misspelledWords->add(word)) added = 1;
-    }
+  if (!skip && text.spelling) {
+    ++text.result->value6018;
+    if (text.flags & (textHtmlComment | textCssComment)) ++text.result->value6019;
+    bool known;
+    if (text.hostSpeller)
+      known = hostKnows(*text.globals, word);
+    else if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration)
+      known = counted->knownByDictionaries;
+    else
+      known = dictionariesKnow(run, word, counted);
+    if (!known) added = unknownWord(text, word);
   }
-  if (words.repeatedWords) {
-    if (!previous.empty() && NoCaseWordEqual()(word, previous) && gapAllowsRepeat(gap) && u16::isAlpha(word[0]) &&
-        !run.repeatedWordIndex.contains(word)) {
-      StrStore text;
-      text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
-      if (!(engine.settings && engine.settings->validator.isRepeatedWordAllowed(text))) {
-        int64_t index = -1;
-        words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
-        if (index >= 0) run.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
-      }
-    }
-  }
+  if (words.repeatedWords && !previous.empty() && NoCaseWordEqual()(word, previous))
+    repeatedWord(run, text.engine, word, gap);
   return added;
+}
+
+// The word list a program selected becomes the dictionaries in force before the next text with words.
+[[gnu::noinline]] void applyPendingWordList(MarkupRun &run, ValEngine &engine) {
+  std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
+  pending->addAll(*engine.currentWordList);
+  engine.currentWordList.reset();
+  engine.currentWordIndex.clear();
+  applyDictionaryList(run, engine, *pending);
+}
+
+// The text with its character references decoded, in the run's scratch store.
+[[gnu::noinline]] std::u16string_view decodedText(MarkupRun &run, std::u16string_view given) {
+  run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
+  run.spellingScratch.decodeEntities(0);
+  return run.spellingScratch.view();
 }
 
 int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_view given, uint32_t flags) {
@@ -258,17 +314,19 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   if (densityPossible && words.keywordWords->inarray == 0 && !run.densityIndex.empty()) run.densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given)) return 0;
-    std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
-    pending->addAll(*engine.currentWordList);
-    engine.currentWordList.reset();
-    engine.currentWordIndex.clear();
-    applyDictionaryList(run, engine, *pending);
+    applyPendingWordList(run, engine);
   }
+  // Where the first word begins; a text with none and no reference to decode has no word (most such texts are the
+  // white space between two tags).
+  size_t first = 0;
+  while (first < given.size() && !isWordUnit(given, first)) ++first;
+  const bool decoding = !(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos;
+  if (first == given.size() && !decoding) return 0;
   std::u16string_view view = given;
-  if (!(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos) {
-    run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
-    run.spellingScratch.decodeEntities(0);
-    view = run.spellingScratch.view();
+  if (decoding) {
+    view = decodedText(run, given);
+    first = 0;
+    while (first < view.size() && !isWordUnit(view, first)) ++first;
   }
   const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
   if (comment && !spelling) return 0;
@@ -278,17 +336,25 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   if ((flags & textCssComment) && !engine.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments))
     return 0;
 
+  EngineGlobals *globals = engineGlobals();
+  const TextWords text{run,
+                       engine,
+                       globals,
+                       spelling ? engine.run.result : nullptr,
+                       flags,
+                       spelling,
+                       counting,
+                       globals && (globals->hostCallback30002 || globals->hostCallback30000)};
   int64_t added = 0;
   std::u16string_view previous; // the word before, in the text
   const size_t n = view.size();
-  size_t i = 0, gapStart = 0;
-  while (i < n && !isWordUnit(view, i)) ++i;
+  size_t i = first, gapStart = 0;
   while (i < n) {
     const size_t start = i;
     do ++i;
     while (i < n && isWordUnit(view, i));
     const std::u16string_view word = view.substr(start, i - start);
-    added += takeWord(run, engine, word, previous, view.substr(gapStart, start - gapStart), flags, spelling, counting);
+    added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
     previous = word;
     gapStart = i;
     // The unit that ended the word belongs to none; the gap goes on to the next word.

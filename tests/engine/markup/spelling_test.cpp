@@ -103,6 +103,31 @@ TEST_F(Spelling, ProgramDropsEveryOccurrenceOfAnExcludedWord) {
                                    "3 total words checked (0 in comments).");
 }
 
+// Texts of white space and punctuation only have no word; a word after them, after a reference or starting with a
+// letter outside ASCII is still found.
+TEST_F(Spelling, WordsAfterUnitsOfNoWord) {
+  struct Case {
+    const char16_t *document;
+    const char *wanted;
+  };
+  const Case cases[] = {
+      {u"<p>-- , zorblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p>'zorblax'</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p>\u00C4zorblax</p>", "Possibly misspelled word (1, 1 unique): \u00C4zorblax. Complete list. 1 total"},
+      {u"<p>&#122;orblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p> &amp; zorblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p>\n  </p><p>-- </p><p>cat zorblax</p><p> . </p>",
+       "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 2 total"},
+  };
+  for (const Case &c : cases) {
+    useSpelling(plainTags);
+    const auto messages = check(c.document);
+    const auto texts = textsBeginning(messages, u"Possibly misspelled");
+    ASSERT_EQ(texts.size(), 1u) << describe(messages);
+    EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]);
+  }
+}
+
 TEST_F(Spelling, RepeatedWords) {
   struct Case {
     const char16_t *document;
