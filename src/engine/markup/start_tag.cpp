@@ -285,7 +285,7 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
     if (!hasProgram && !event) continue;
     current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
-      interpreter.errorInfo.clear();
+      if (interpreter.errorInfo.hasError() || interpreter.errorInfo.text) interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) && interpreter.errorInfo.hasError())
         reportProgramError(run, engine, CfgStore::tableAttributes, *entry, markupids::msgAttributeProgramError);
     }

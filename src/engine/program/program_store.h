@@ -155,6 +155,10 @@ public:
     // One statement `if (DoctypeFlags & N) { ... }` and nothing more: tokens 2 and 4 are the keyword and the literal
     // N, the block ends the program.
     docTypeFlagTest = 0x10,
+    // Statements `runProgram(N, ...)` only, each with every number folded into its token and followed by ';' (the
+    // last one may go without): tokens 0, 2, 4, ... are the calls, the tokens between them the ';'.
+    foldedRunProgramsOnly = 0x20,
+    shapeMask = docTypeFlagTest | foldedRunProgramsOnly,
   };
 
   // Options of tokenize.
@@ -324,6 +328,8 @@ private:
   void tokenize_BuildFunctionTable();
   // Sets the shapeFlags_t bits of flags that the finished token list has.
   void tokenize_MarkShape();
+  // Whether the finished token list has the shape of foldedRunProgramsOnly.
+  bool foldedRunProgramStatements() const;
   void tokenize_SetIntConstant(ProgramToken *token, int32_t value, int64_t before);
 
   // Slots of the list during tokenizing (empty slots are deleted tokens).

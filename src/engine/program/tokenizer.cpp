@@ -123,7 +123,7 @@ void classifyNumber(ProgramToken &token) {
 void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
   if (!errorInfo) adoptErrorInfo(std::make_unique<ErrorInfo>());
   errorInfo->clear();
-  flags &= ~static_cast<uint32_t>(docTypeFlagTest);
+  flags &= ~static_cast<uint32_t>(shapeMask);
   adoptTokens(std::make_unique<PointerArrayManagerT<ProgramToken>>(true));
   cursor = count = 0;
   ownedSource_.reset();
@@ -153,6 +153,10 @@ void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
 }
 
 void KZProgramStore::tokenize_MarkShape() {
+  if (foldedRunProgramStatements()) {
+    flags |= foldedRunProgramsOnly;
+    return;
+  }
   constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
   if (count < head + 1 || !tokens || tokens->inarray < head) return;
   const ProgramToken *t[head];
@@ -166,6 +170,20 @@ void KZProgramStore::tokenize_MarkShape() {
       t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != count - 1)
     return;
   flags |= docTypeFlagTest;
+}
+
+bool KZProgramStore::foldedRunProgramStatements() const {
+  if (count == 0 || !tokens || tokens->inarray < count) return false;
+  for (uint64_t at = 0; at < count; at += 2) {
+    const ProgramToken *call = (*tokens)[at];
+    if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
+        !call->extra->intParams)
+      return false;
+    if (at + 1 == count) return true;
+    const ProgramToken *separator = (*tokens)[at + 1];
+    if (!separator || separator->type != tokSemicolon) return false;
+  }
+  return true;
 }
 
 void KZProgramStore::tokenize_Lex(StrStoreEx &input) {

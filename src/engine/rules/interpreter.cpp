@@ -12,15 +12,16 @@
 
 InterpreterW::InterpreterW() = default;
 
-InterpreterW::~InterpreterW() { freeOwned(); }
+// The variables go with their store's own destructor, which leaves its lookup cache as it is.
+InterpreterW::~InterpreterW() { freeOwned(false); }
 
-void InterpreterW::destroy() { freeOwned(); }
+void InterpreterW::destroy() { freeOwned(true); }
 
-void InterpreterW::freeOwned() {
+void InterpreterW::freeOwned(bool keepUsable) {
   functionCursor.reset();
   regEx.reset();
   patterns.reset();
-  variables.clear();
+  if (keepUsable) variables.clear();
   reportedFonts.clear();
   listedFonts.clear();
   workText.clear();

@@ -378,8 +378,9 @@ private:
   // releaseScratchValue for a value that holds a container, and for a value with a large text block.
   void dropScratchPayload(VarStore &value) noexcept;
   void reduceScratchText(VarStore &value) noexcept;
-  // Frees what the interpreter owns (shared by the destructor and destroy).
-  void freeOwned();
+  // Frees what the interpreter owns (shared by the destructor and destroy); the variables only when keepUsable (the
+  // destructor leaves them to their store's destructor).
+  void freeOwned(bool keepUsable);
   // Clears the variables and merges the engine's predefined variables on the first call.
   void clearVariables();
 };

@@ -75,15 +75,17 @@ enum class DocTypeTest {
 // parentheses, the keyword, and the operand. A run that starts that near the bound is left to the evaluator.
 constexpr uint32_t docTypeTestLevels = 4;
 
-DocTypeTest testDocType(InterpreterW &in, KZProgramStore &program) {
+// The test is read from the program's tokens before a cursor is pointed at them: the keyword reads no argument, so
+// the cursor it is given is not moved and its tokens are not read.
+DocTypeTest testDocType(InterpreterW &in, const KZProgramStore &program, KZProgramStore &cursor) {
   if (!(program.flags & KZProgramStore::docTypeFlagTest)) return DocTypeTest::none;
   const DocumentKeywordCall flags = documentKeyword(kw_DocTypeFlags);
   if (!flags) return DocTypeTest::none;
   const ProgramToken &keyword = *(*program.tokens)[2];
-  VarStore value; // the keyword reads no argument: the cursor stays at the program's start
-  if (!flags(in, value, program, keyword) || in.errorInfo.hasError() || value.type != VarStore::typeInteger)
+  ScratchValue value(in);
+  if (!flags(in, *value, cursor, keyword) || in.errorInfo.hasError() || value->type != VarStore::typeInteger)
     return DocTypeTest::none;
-  if ((value.integer & (*program.tokens)[4]->value) == 0) return DocTypeTest::passOver;
+  if ((value->integer & (*program.tokens)[4]->value) == 0) return DocTypeTest::passOver;
   return in.nestingDepth + docTypeTestLevels < InterpreterW::maxNestingDepth ? DocTypeTest::runBlock
                                                                              : DocTypeTest::none;
 }
@@ -148,26 +150,12 @@ bool evaluateFoldedRunProgram(InterpreterW &in, VarStore &result, KZProgramStore
   return true;
 }
 
-// Whether the token at index is a runProgram(N, ...) call with every number folded into it, so that the call reads
-// nothing from the cursor.
-bool foldedRunProgramToken(const KZProgramStore &program, uint64_t index) {
-  const ProgramToken *call = interpreter_tokens::tokenAt(program, index);
-  return call && call->type == kw_runProgram && (call->tokenFlags & ProgramToken::argsAbsorbed) && call->extra &&
-         call->extra->intParams;
-}
-
 // Whether the whole program is statements in the form foldedRunProgramAt finds, one after the other (the last with
-// or without its ';'), the nesting bound is not reached and the build has a body for the call. Most of the
-// configuration's programs are one or two such statements.
+// or without its ';': the shape the tokenizer marked), the nesting bound is not reached and the build has a body for
+// the call. Most of the configuration's programs are one or two such statements.
 bool onlyFoldedRunPrograms(const InterpreterW &in, const KZProgramStore &program) {
-  if (in.nestingDepth >= InterpreterW::maxNestingDepth) return false;
-  for (uint64_t at = 0; at < program.count; at += 2) {
-    if (!foldedRunProgramToken(program, at)) return false;
-    const ProgramToken *next = interpreter_tokens::tokenAt(program, at + 1);
-    if (!next) return at + 1 >= program.count && documentKeyword(kw_runProgram);
-    if (next->type != tokSemicolon) return false;
-  }
-  return documentKeyword(kw_runProgram) != nullptr;
+  return (program.flags & KZProgramStore::foldedRunProgramsOnly) && in.nestingDepth < InterpreterW::maxNestingDepth &&
+         documentKeyword(kw_runProgram) != nullptr;
 }
 
 // Runs the program of onlyFoldedRunPrograms as the statement runner, the evaluation and the call's body would run
@@ -203,30 +191,27 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
+    ++runCount;
     // Most of the configuration's programs are runProgram(N) statements only: their checks are called directly.
-    if (onlyFoldedRunPrograms(*this, *program) && !errorInfo.hasError()) {
-      ++runCount;
+    if (onlyFoldedRunPrograms(*this, *program)) {
       runFoldedRunPrograms(*this, *program);
       return true;
     }
-    // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
+    // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens
+    // once the program is known to run a statement.
     if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
     KZProgramStore &local = *runCursors[runCursorDepth];
     const DepthLevel level(runCursorDepth);
+    const DocTypeTest test = testDocType(*this, *program, local);
+    if (test == DocTypeTest::passOver) return true;
     local.assignTokens(*program);
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
-    if (!errorInfo.hasError()) {
-      ++runCount;
-      switch (testDocType(*this, local)) {
-      case DocTypeTest::passOver: break;
-      case DocTypeTest::runBlock: runDocTypeBlock(*this, local); break;
-      case DocTypeTest::none: {
-        VarStore scratch;
-        runStatements(scratch, local, 0);
-        break;
-      }
-      }
+    if (test == DocTypeTest::runBlock) {
+      runDocTypeBlock(*this, local);
+    } else {
+      ScratchValue scratch(*this); // the statements' values go nowhere
+      runStatements(*scratch, local, 0);
     }
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);

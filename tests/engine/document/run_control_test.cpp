@@ -186,6 +186,16 @@ TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
   checks.ran.clear();
   in.runTokenizedProgram(program.get(), programStartTag);
   EXPECT_EQ(checks.ran, (std::vector<int32_t>{4}));
+
+  // The same for a program of runProgram() statements only, tokenized again as a longer one.
+  program = programtest::tokenizeText(u"runProgram(1); runProgram(3)");
+  const auto longer = programtest::sourceOf(u"runProgram(1); $x = 2; runProgram(3)");
+  program->tokenize(longer.get(), 0);
+  checks.ran.clear();
+  in.reset(InterpreterW::resetVariables);
+  in.runTokenizedProgram(program.get(), programStartTag);
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{1, 3}));
+  EXPECT_EQ(integer(u"x"), 2);
 }
 
 // A whole program `if (DoctypeFlags & N) { ... }` whose test is true runs its block exactly as the same program does
@@ -295,7 +305,12 @@ TEST_F(RunControl, ACheckRunsAProgramInTheMiddleOfARun) {
       {u"runProgram(3); runProgram(8); runProgram(6);", u"runProgram(4)", {3, 8, 4, 6}},
       {u"runProgram(3); runProgram(8); runProgram(6);", u"$x = 1; runProgram(4, 3); runProgram(7);",
        {3, 8, 4, 3, 7, 6}},
+      {u"$x = 1; runProgram(8); runProgram(6);", u"if (DoctypeFlags & 0x2E2) { runProgram(4); }", {8, 6}},
+      {u"$x = 1; runProgram(8); runProgram(6);", u"if (DoctypeFlags & 0x40000) { runProgram(4); }", {8, 4, 6}},
+      {u"if (DoctypeFlags & 0x40000) { runProgram(8); runProgram(6); }", u"if (DoctypeFlags & 0x2E2) { runProgram(4); }",
+       {8, 6}},
   };
+  engine.docTypeFlags = 0x40000;
   for (const Case &c : cases) {
     const auto inner = programtest::tokenizeText(c.inner);
     checks.inner = inner.get();
