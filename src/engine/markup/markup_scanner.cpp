@@ -1,6 +1,7 @@
 #include "engine/markup/markup_scanner.h"
 
 #include <array>
+#include <string_view>
 
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -21,16 +22,20 @@ constexpr std::array<bool, 128> makeTextSpecial() {
   t['"'] = t['&'] = t['>'] = t['<'] = true;
   return t;
 }
-// Characters below 0x80 that the tag phase looks at (white space only counts inside quotes with recovery on).
-constexpr std::array<bool, 128> makeTagSpecial(bool withSpace) {
+// Characters below 0x80 that the tag phase looks at (white space only counts inside quotes with recovery on). In a
+// plain tag (no comment, CDATA section, block, server code or macro open) only the quotes, '<' and '>' do anything.
+constexpr std::array<bool, 128> makeTagSpecial(bool withSpace, bool plain) {
   std::array<bool, 128> t{};
-  for (char16_t c : u"\"'><-]#%?[") t[c] = c != 0;
+  for (char16_t c : plain ? std::u16string_view(u"\"'><") : std::u16string_view(u"\"'><-]#%?[")) t[c] = true;
   if (withSpace) t[' '] = t['\t'] = t['\n'] = t['\f'] = t['\r'] = true;
   return t;
 }
 constexpr std::array<bool, 128> textSpecial = makeTextSpecial();
-constexpr std::array<bool, 128> tagSpecial = makeTagSpecial(false);
-constexpr std::array<bool, 128> tagSpecialWithSpace = makeTagSpecial(true);
+// Indexed by [with white space][plain tag].
+constexpr std::array<bool, 128> tagSpecial[2][2] = {
+    {makeTagSpecial(false, false), makeTagSpecial(false, true)},
+    {makeTagSpecial(true, false), makeTagSpecial(true, true)},
+};
 
 constexpr char16_t noQuote = u'x';
 
@@ -128,7 +133,18 @@ void MarkupScanner::appendTokenText(int64_t from, int64_t to, int32_t kind) {
   int64_t n = static_cast<int64_t>(s_.lineLength);
   if (from < 0 || from > to || from >= n) return;
   if (to >= n) to = n - 1;
-  if (t_.text.length > 0) t_.lendRuns();
+  StrStoreEx &text = t_.text;
+  if (text.length == 0 && !s_.lineSource) {
+    // The first piece of a token from a plain line (the usual case): its characters and the place of the first
+    // one. A piece that begins with a NUL unit is not appended, as with the general append.
+    const char16_t *first = s_.currentLine + from;
+    if (*first == 0) return;
+    text.appendChars(first, static_cast<size_t>(to - from + 1));
+    text.startLocation = Location{to - from + 1, s_.lineLocation.line, from + 1};
+    text.stateFlags |= StrStoreEx::hasStartLocation;
+    return;
+  }
+  if (text.length > 0) t_.lendRuns();
   if (s_.lineSource) {
     t_.text.appendRange(*s_.lineSource, static_cast<uint64_t>(from), static_cast<uint64_t>(to), 0);
   } else {
@@ -212,6 +228,13 @@ void MarkupScanner::beginMarkupToken(int64_t i) {
   // The constructs are told apart by their first character: a name (the common case) is none of them.
   const char16_t first = p < n ? line[p] : 0;
   s_.declarationToken = first == u'!';
+  if (first == u'!' || first == u'?' || first == u'%' || first == u'#') beginConstruct(p, first);
+  s_.inTag = true;
+  s_.tagStartLocation = locationAt(i, 1);
+}
+
+void MarkupScanner::beginConstruct(int64_t p, char16_t first) {
+  const char16_t *line = s_.currentLine;
   if (first == u'!' && at(p, u"!--")) {
     s_.inComment = true;
     s_.cursor = p + 2; // the closing "--" may follow "<!--" directly
@@ -239,8 +262,6 @@ void MarkupScanner::beginMarkupToken(int64_t i) {
       s_.cdataAfterStyleComment = before.find(u"/*") != before.npos;
     s_.cursor = p + 7; // the scan goes on after "![CDATA["
   }
-  s_.inTag = true;
-  s_.tagStartLocation = locationAt(i, 1);
 }
 
 MarkupScanner::Step MarkupScanner::scanText() {
@@ -316,7 +337,8 @@ MarkupScanner::Step MarkupScanner::scanTag() {
   for (;;) {
     const char16_t *line = s_.currentLine;
     int64_t n = static_cast<int64_t>(s_.lineLength);
-    s_.cursor = skipOrdinary(line, s_.cursor, n, s_.inQuotes && recover ? tagSpecialWithSpace : tagSpecial);
+    const bool plain = !miva && !s_.inComment && !s_.inCData && !s_.inServerScript && !blockOpen();
+    s_.cursor = skipOrdinary(line, s_.cursor, n, tagSpecial[s_.inQuotes && recover][plain]);
     if (s_.cursor >= n) {
       Step step = endOfTagLine();
       if (step != Step::tag) return step;
