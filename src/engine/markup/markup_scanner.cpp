@@ -1,7 +1,6 @@
 #include "engine/markup/markup_scanner.h"
 
 #include <array>
-#include <string_view>
 
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -22,20 +21,16 @@ constexpr std::array<bool, 128> makeTextSpecial() {
   t['"'] = t['&'] = t['>'] = t['<'] = true;
   return t;
 }
-// Characters below 0x80 that the tag phase looks at (white space only counts inside quotes with recovery on). In a
-// plain tag (no comment, CDATA section, block, server code or macro open) only the quotes, '<' and '>' do anything.
-constexpr std::array<bool, 128> makeTagSpecial(bool withSpace, bool plain) {
+// Characters below 0x80 that the tag phase looks at (white space only counts inside quotes with recovery on).
+constexpr std::array<bool, 128> makeTagSpecial(bool withSpace) {
   std::array<bool, 128> t{};
-  for (char16_t c : plain ? std::u16string_view(u"\"'><") : std::u16string_view(u"\"'><-]#%?[")) t[c] = true;
+  for (char16_t c : u"\"'><-]#%?[") t[c] = c != 0;
   if (withSpace) t[' '] = t['\t'] = t['\n'] = t['\f'] = t['\r'] = true;
   return t;
 }
 constexpr std::array<bool, 128> textSpecial = makeTextSpecial();
-// Indexed by [with white space][plain tag].
-constexpr std::array<bool, 128> tagSpecial[2][2] = {
-    {makeTagSpecial(false, false), makeTagSpecial(false, true)},
-    {makeTagSpecial(true, false), makeTagSpecial(true, true)},
-};
+constexpr std::array<bool, 128> tagSpecial = makeTagSpecial(false);
+constexpr std::array<bool, 128> tagSpecialWithSpace = makeTagSpecial(true);
 
 constexpr char16_t noQuote = u'x';
 
@@ -337,8 +332,7 @@ MarkupScanner::Step MarkupScanner::scanTag() {
   for (;;) {
     const char16_t *line = s_.currentLine;
     int64_t n = static_cast<int64_t>(s_.lineLength);
-    const bool plain = !miva && !s_.inComment && !s_.inCData && !s_.inServerScript && !blockOpen();
-    s_.cursor = skipOrdinary(line, s_.cursor, n, tagSpecial[s_.inQuotes && recover][plain]);
+    s_.cursor = skipOrdinary(line, s_.cursor, n, s_.inQuotes && recover ? tagSpecialWithSpace : tagSpecial);
     if (s_.cursor >= n) {
       Step step = endOfTagLine();
       if (step != Step::tag) return step;

@@ -232,11 +232,13 @@ void TokenRecord::attachEngine(ValEngine *engine) {
     if (TagDis *p = tagParts.part(i)) p->engine = engine;
 }
 
+void TokenRecord::keepRuns() {
+  text.runs->assignFrom(*text.runs, 0);
+  spareRuns_ = std::move(text.runs);
+}
+
 void TokenRecord::clearText() {
-  if (text.runs) {
-    text.runs->assignFrom(*text.runs, 0);
-    spareRuns_ = std::move(text.runs);
-  }
+  if (text.runs) keepRuns();
   text.clear();
 }
 

@@ -286,6 +286,10 @@ public:
   void lendRuns();
 
 private:
+  // Empties the text's location runs and keeps their block for a later token (out of line: only a token that
+  // spans lines or comes from located lines has runs).
+  [[gnu::noinline]] void keepRuns();
+
   std::unique_ptr<LocationRuns> spareRuns_;
 };
 
