@@ -128,7 +128,18 @@ void MarkupScanner::appendTokenText(int64_t from, int64_t to, int32_t kind) {
   int64_t n = static_cast<int64_t>(s_.lineLength);
   if (from < 0 || from > to || from >= n) return;
   if (to >= n) to = n - 1;
-  if (t_.text.length > 0) t_.lendRuns();
+  StrStoreEx &text = t_.text;
+  if (text.length == 0 && !s_.lineSource) {
+    // The first piece of a token from a plain line (the usual case): its characters and the place of the first
+    // one. A piece that begins with a NUL unit is not appended, as with the general append.
+    const char16_t *first = s_.currentLine + from;
+    if (*first == 0) return;
+    text.appendChars(first, static_cast<size_t>(to - from + 1));
+    text.startLocation = Location{to - from + 1, s_.lineLocation.line, from + 1};
+    text.stateFlags |= StrStoreEx::hasStartLocation;
+    return;
+  }
+  if (text.length > 0) t_.lendRuns();
   if (s_.lineSource) {
     t_.text.appendRange(*s_.lineSource, static_cast<uint64_t>(from), static_cast<uint64_t>(to), 0);
   } else {
@@ -212,6 +223,13 @@ void MarkupScanner::beginMarkupToken(int64_t i) {
   // The constructs are told apart by their first character: a name (the common case) is none of them.
   const char16_t first = p < n ? line[p] : 0;
   s_.declarationToken = first == u'!';
+  if (first == u'!' || first == u'?' || first == u'%' || first == u'#') beginConstruct(p, first);
+  s_.inTag = true;
+  s_.tagStartLocation = locationAt(i, 1);
+}
+
+void MarkupScanner::beginConstruct(int64_t p, char16_t first) {
+  const char16_t *line = s_.currentLine;
   if (first == u'!' && at(p, u"!--")) {
     s_.inComment = true;
     s_.cursor = p + 2; // the closing "--" may follow "<!--" directly
@@ -239,8 +257,6 @@ void MarkupScanner::beginMarkupToken(int64_t i) {
       s_.cdataAfterStyleComment = before.find(u"/*") != before.npos;
     s_.cursor = p + 7; // the scan goes on after "![CDATA["
   }
-  s_.inTag = true;
-  s_.tagStartLocation = locationAt(i, 1);
 }
 
 MarkupScanner::Step MarkupScanner::scanText() {

@@ -64,6 +64,8 @@ private:
   Step endOfTagLine();
   bool startsMarkupToken(int64_t i);
   void beginMarkupToken(int64_t i);
+  // The start of a comment, a CDATA section, a block or server code, told by the first character after the '<'.
+  [[gnu::noinline]] void beginConstruct(int64_t p, char16_t first);
   bool toggleQuote(char16_t c);
   bool tryQuoteRecovery(char16_t c, bool &reread);
   void endComment();

@@ -39,7 +39,15 @@ TagDis::TagDis(int64_t number, ValEngine *owner) : partNumber(number), engine(ow
 
 TagDis::~TagDis() = default;
 
+// The members a part holds only after unusual tags (a rewritten name, unknown references): freed out of line.
+void TagDis::dropRareMembers() {
+  nameAsWritten.reset();
+  unknownReferences.reset();
+}
+
 void TagDis::reset(int64_t number) {
+  if (nameAsWritten || unknownReferences) [[unlikely]]
+    dropRareMembers();
   checkListA.count = 0;
   consideredValueIds.count = 0;
   unknownReferenceCount = 0;
@@ -47,12 +55,10 @@ void TagDis::reset(int64_t number) {
   partNumber = number;
   reportedMessages.count = 0;
   name.clear(true);
-  nameAsWritten.reset();
   value.clear(true);
   decodedValue.clear(true);
   valueCopy_.clear();
   valueTextInPlace_ = false;
-  unknownReferences.reset();
   flags = 0;
   serverSideState = -1;
   quoteKind = 0;
@@ -127,20 +133,24 @@ TagDis *TagDisArray::create(int64_t n) {
     if (engine) engine->runFlags |= ValEngine::runAbort;
     throw TooManyTagDis_Exception();
   }
-  uint64_t index = static_cast<uint64_t>(n);
   TagDis *existing = part(n);
-  if (existing) {
+  if (existing) [[likely]] {
     existing->reset(n);
     existing->engine = engine;
   } else {
-    existing = new TagDis(n, engine);
-    parts.setPointer(existing, index, true);
+    existing = addPart(n);
   }
   existing->owner = this;
   if (n == 0) part0 = existing;
   if (n + 1 > partCount) partCount = n + 1;
   namesChanged();
   return existing;
+}
+
+TagDis *TagDisArray::addPart(int64_t n) {
+  TagDis *made = new TagDis(n, engine);
+  parts.setPointer(made, static_cast<uint64_t>(n), true);
+  return made;
 }
 
 TagDis *TagDisArray::findIndexed(const char16_t *name, uint64_t length) const {
@@ -222,11 +232,13 @@ void TokenRecord::attachEngine(ValEngine *engine) {
     if (TagDis *p = tagParts.part(i)) p->engine = engine;
 }
 
+void TokenRecord::keepRuns() {
+  text.runs->assignFrom(*text.runs, 0);
+  spareRuns_ = std::move(text.runs);
+}
+
 void TokenRecord::clearText() {
-  if (text.runs) {
-    text.runs->assignFrom(*text.runs, 0);
-    spareRuns_ = std::move(text.runs);
-  }
+  if (text.runs) keepRuns();
   text.clear();
 }
 

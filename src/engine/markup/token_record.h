@@ -141,6 +141,7 @@ public:
 
 private:
   Location valueLocation(int mode) const;
+  [[gnu::noinline]] void dropRareMembers();
 
   StrStore valueCopy_;            // the value text when it differs from the value as located
   bool valueTextInPlace_ = false; // the value text is the value as located
@@ -204,6 +205,8 @@ public:
   uint64_t nameGeneration() const { return nameGeneration_; }
 
 private:
+  // A new part at index n, for an index no tag has used yet.
+  [[gnu::noinline]] TagDis *addPart(int64_t n);
   // A tag with more attribute parts than this is searched through the name index.
   static constexpr int64_t indexedFrom = 16;
   // Finds the first attribute part with that name through the name index (built on demand).
@@ -283,6 +286,10 @@ public:
   void lendRuns();
 
 private:
+  // Empties the text's location runs and keeps their block for a later token (out of line: only a token that
+  // spans lines or comes from located lines has runs).
+  [[gnu::noinline]] void keepRuns();
+
   std::unique_ptr<LocationRuns> spareRuns_;
 };
 
