@@ -59,9 +59,6 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
   std::vector<int32_t> &chain = run.sameNameChain;
   chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
-  run.sameNameChainParts = &parts;
-  run.sameNameChainGeneration = parts.nameGeneration();
-  run.sameNameChainCount = count;
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;

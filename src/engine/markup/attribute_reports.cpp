@@ -145,10 +145,7 @@ void reportUnescapedLessThan(ValEngine &engine, TagDisArray &parts) {
 void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   const int64_t count = parts.partCount;
   if (count < 3) return;
-  // The chain the matching built stands while the tag's names and parts are as they were then.
-  if (run.sameNameChainParts != &parts || run.sameNameChainGeneration != parts.nameGeneration() ||
-      run.sameNameChainCount != count)
-    buildSameNameChain(run, parts, count);
+  buildSameNameChain(run, parts, count);
   const char16_t *element = parts.part0 ? parts.part0->name.c_str() : u"";
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);

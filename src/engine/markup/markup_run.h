@@ -115,10 +115,6 @@ struct MarkupRun {
   int64_t onInactiveAttributeMessageIndex = -2;
   int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
-  // The parts, their name stamp and count the chain was built for (null: to be built); cleared with each start tag.
-  const TagDisArray *sameNameChainParts = nullptr;
-  uint64_t sameNameChainGeneration = 0;
-  int64_t sameNameChainCount = 0;
   // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
   // position in the high half, the part number in the low half.
   std::vector<uint64_t> matchPositions;

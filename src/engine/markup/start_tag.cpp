@@ -193,7 +193,6 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     markParts(run, engine);
     run.usedAttributeEntries.clear();
     run.usedAttributeParts.clear();
-    run.sameNameChainParts = nullptr;
     if (token(run).elementReported) addTagAttributesToNode(run, engine);
     matchAttributes(run, engine);
     if (!token(run).attributesUnchecked) {
@@ -421,7 +420,7 @@ void checkNameCase(MarkupRun &run, ValEngine &engine) {
   if (!part0 || t.tagParts.partCount == 0) return;
   const std::u16string_view name = part0->name.view();
   if (beginsNoCase(name, u"jsp:") ||
-      (beginsNoCase(name, u"cf") && engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)))
+      (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(name, u"cf")))
     return;
   if (t.tagByte & tagColonIgnored) {
     checkNamespacePrefix(run, engine, *part0, false);
