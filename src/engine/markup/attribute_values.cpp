@@ -76,6 +76,17 @@ struct EntryResult {
   bool appended = false; // the check appended the entry to the matched entries itself
 };
 
+// Whether runAttributeValuePrograms has anything to run for the matched value entries: an entry with a value
+// program, or an attribute-value event function of the configuration.
+bool anyValueProgram(const MarkupRun &run, const ValEngine &engine) {
+  if (run.matchedValueEntries.inarray == 0) return false;
+  const CfgStore *cfg = engine.configuration;
+  if (cfg && cfg->attributeValueIdFunctions && cfg->attributeValueIdFunctions->inarray > 0) return true;
+  for (uint64_t i = 0; i < run.matchedValueEntries.inarray; ++i)
+    if (TagStore *entry = run.matchedValueEntries[i]; entry && entry->getInt(2) == 1) return true;
+  return false;
+}
+
 class ValueCheck {
 public:
   ValueCheck(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex)
@@ -353,7 +364,10 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   case ValueType::uriNonEmpty:
   case ValueType::angularJsExpression:
     for (char16_t c : v_)
-      if (!isBlankOrNbsp(c)) r.accepted = true;
+      if (!isBlankOrNbsp(c)) {
+        r.accepted = true;
+        break;
+      }
     break;
   case ValueType::floatHtml5:
   case ValueType::floatPosHtml5:
@@ -568,9 +582,10 @@ void ValueCheck::run(TagStore *attribute) {
       if (!part_.valueChecked) fallbacks(*attribute);
     }
   }
-  // 8. the value programs.
-  const StrStore &name = (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
-  {
+  // 8. the value programs (most accepted values have none, and then no attribute is made current).
+  if (anyValueProgram(run_, engine_)) {
+    const StrStore &name =
+        (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
     const CurrentAttributeScope current(run_, engine_, name.view(), partIndex_, &part_.value);
     runAttributeValuePrograms(run_, engine_);
   }

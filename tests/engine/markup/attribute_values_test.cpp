@@ -218,6 +218,34 @@ TEST_F(ValueChecks, TheProgramsOfMatchedEntriesRunAndTheirErrorsAre430) {
   EXPECT_EQ(store->messages[store->messages.size() - 1]->number, markupids::msgValueProgramError);
 }
 
+// A value program and an attribute-value event function each run without the other; a matched entry with neither
+// leaves no attribute current.
+TEST_F(ValueChecks, AValueProgramOrAValueEventFunctionRunsOnItsOwn) {
+  struct Case {
+    bool program, event;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::to_string(c.program) + std::to_string(c.event));
+    engine.interpreter->variables.findOrAdd(std::u16string_view(u"ran"))->setInteger(0);
+    engine.interpreter->variables.findOrAdd(std::u16string_view(u"events"))->setInteger(0);
+    const int32_t id = valueEntry(14, u"(integers 1 to 7)");
+    TagStore *entry = configuration->entryById(CfgStore::tableValues, id);
+    if (c.program) {
+      entry->setStringStore(u"$ran++;", 0);
+      entry->setInt(2, 1);
+    }
+    const std::u16string function =
+        c.event ? u"onAttributeValueID_" + u16::fromUtf8(std::to_string(id)) : std::u16string(u"unrelated");
+    configuration->setNamedString(5, (u"function " + function + u"() { $events++; }").c_str());
+    engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
+    listValues({id});
+    EXPECT_TRUE(check(u"font", u"size", u"3").valueChecked);
+    EXPECT_EQ(engine.interpreter->variables.getInteger(u"ran"), c.program ? 1 : 0);
+    EXPECT_EQ(engine.interpreter->variables.getInteger(u"events"), c.event ? 1 : 0);
+    EXPECT_EQ(engine.tagPosition, -1);
+  }
+}
+
 TEST_F(ValueChecks, BooleanAttributes) {
   listValues({valueEntry(23, u"(boolean-html5)", 5)});
   EXPECT_FALSE(check(u"input", u"disabled", u"true").valueChecked);

@@ -298,6 +298,41 @@ TEST_F(AttributeChecks, AttributesGivenMoreThanOnceAreCountedOnceAtTheFirst) {
   EXPECT_EQ(part(3).name.length, 0); // the later ones are emptied and not reported again
 }
 
+// The duplicates are those of the names at the end of the tag: a name changed after the matching, a part added by
+// it or a tag read before count as they stand then.
+TEST_F(AttributeChecks, DuplicatesAreThoseOfTheNamesAtTheEndOfTheTag) {
+  useSource(baseSource + std::string("tag input\n  category HTML\n  end none\n  attributes type\n"));
+  struct Case {
+    const char16_t *element;
+    std::vector<Att> attributes;
+    int64_t renamed; // the part renamed between the matching and the report (0: none)
+    const char16_t *renamedTo;
+    const char16_t *expected;
+  };
+  const Case cases[] = {
+      {u"p", {{u"class", u"a"}, {u"title", u"t"}, {u"klass", u"b"}}, 3, u"class", u"The \"class\" attribute is used 2 times"},
+      {u"p", {{u"class", u"a"}, {u"title", u"t"}, {u"class", u"b"}}, 3, u"klass", nullptr},
+      {u"p", {{u"class", u"a"}, {u"class", u"t"}, {u"title", u"b"}}, 0, nullptr, u"The \"class\" attribute is used 2 times"},
+      {u"p", {{u"title", u"a"}, {u"class", u"t"}, {u"klass", u"b"}}, 0, nullptr, nullptr},
+      {u"input", {{u"size", u"s"}, {u"size", u"t"}}, 0, nullptr, u"The \"size\" attribute is used 2 times"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(msgtest::utf8(c.attributes[0].name) + std::to_string(c.renamed));
+    store->clear();
+    tag(c.element, c.attributes);
+    markup::matchAttributes(markupRunOf(engine), engine);
+    if (c.renamed) part(c.renamed).setName(c.renamedTo);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
+    size_t found = 0;
+    for (const MsgRecord *m : stored())
+      if (m->text.view().find(u"attribute is used") != std::u16string_view::npos) {
+        ++found;
+        EXPECT_TRUE(c.expected && m->text.view().starts_with(c.expected)) << msgtest::utf8(m->text.view());
+      }
+    EXPECT_EQ(found, c.expected ? 1u : 0u) << describeStored();
+  }
+}
+
 TEST_F(AttributeChecks, DuplicatesAmongAThousandAttributesAreFoundThroughTheNameIndex) {
   useSource(baseSource);
   setInteger(4001, 1000); // room for every error
