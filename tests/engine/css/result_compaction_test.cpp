@@ -10,8 +10,19 @@
 
 namespace {
 
+sysclock::LocalTime in2026() { return markuptest::localTimeIn(2026); }
+
 class ResultCompaction : public markuptest::MarkupCheck {
 protected:
+  // The results hold the time of the run: both runs read one fixed clock.
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2026), nullptr);
+  }
+  void TearDown() override {
+    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    MarkupCheck::TearDown();
+  }
   // Every answer of the result, in one text.
   std::string answers(const std::vector<markuptest::Msg> &messages) {
     std::string out = markuptest::describe(messages);
