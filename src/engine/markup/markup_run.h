@@ -90,6 +90,15 @@ struct MarkupRun {
   int64_t onEndTagImpliedFromEndTagIndex = -2;
   int64_t onEndTagUnknownCustomElementIndex = -2;
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
+  // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
+  // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.
+  struct ElementEventPrefix {
+    const char16_t *prefix = nullptr; // null: a free slot
+    size_t length = 0;
+    const void *program = nullptr;
+    bool present = false;
+  };
+  ElementEventPrefix elementEventPrefixes[4];
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
