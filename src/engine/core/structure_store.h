@@ -55,6 +55,8 @@ struct TagNameCount {
   int64_t number = -1;                     // its place among the store's count entries
 };
 
+class StructureNode;
+
 // One item the markup checker hands to StructureStore::add.
 struct StructureItem {
   // Item kinds.
@@ -74,6 +76,7 @@ struct StructureItem {
   enum : int32_t { endTagRequired = 0, emptyElement = 2 };
 
   KZNodeClass *node = nullptr;     // out: the node made or closed
+  StructureNode *record = nullptr; // out: start tags: the record of the element made (recordOf), or null
   const StrStoreEx *name = nullptr; // element name (tags) or the text (text kinds), with source locations
   int64_t slot = -1;               // start tags: index at which the end-tag rule is stored (0 or 1), else -1
   int32_t kind = startTag;
@@ -298,9 +301,21 @@ private:
     int32_t kind = 0;
   };
 
+  // What makeElement made: the element, its record (null when the element cannot find it: its index is too large
+  // for the tree to keep) and its name's count entry.
+  struct MadeElement {
+    KZNodeClass *element;
+    StructureNode *record;
+    TagNameCount *count;
+  };
   // A new element under the current node, its record made; entered unless doNotEnter; implied (node flags implied
-  // and closedByImpliedEnd) when asked.
-  KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
+  // and closedByImpliedEnd) when asked. The name's counts are left to the caller.
+  MadeElement makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
+  // Counts a start tag in the name's count entry (see countStartTag).
+  static void countIn(TagNameCount &entry, bool implied) {
+    ++entry.useCount;
+    if (!implied) ++entry.openCount;
+  }
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
@@ -323,8 +338,6 @@ private:
                ? lastNameFound_
                : -1;
   }
-  // countStartTag for an element whose record (when given) already knows its count entry.
-  int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The depth of node, whose record is given.
   int32_t depthIn(const StructureNode &record, const KZNodeClass *node) const {
     const int32_t depth = record.keptDepth();
