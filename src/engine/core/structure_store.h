@@ -205,6 +205,16 @@ public:
   KZNodeClass *nearestOpenElement(std::u16string_view name) const;
   // The same among the open elements at depth maxDepth or above (depthOf).
   KZNodeClass *nearestOpenElement(std::u16string_view name, int32_t maxDepth) const;
+  // The number of the count entry of name (found ignoring case; see countStartTag), or -1 when the name has none
+  // yet. A name keeps its number for the life of the store; one without gets one when it is first counted, which
+  // grows tagCountSize.
+  int64_t nameNumber(std::u16string_view name) const { return findName(name); }
+  // nearestOpenElement for the name of count entry number (nameNumber), or null for a bad number.
+  KZNodeClass *nearestOpenElementOf(int64_t number) const {
+    if (number < 0 || number >= tagCountSize()) return nullptr;
+    const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
+    return open.empty() ? nullptr : open.back();
+  }
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.

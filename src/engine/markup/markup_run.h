@@ -70,6 +70,19 @@ struct MarkupRun {
   StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
   StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
   StrStore placementContainer;
+  // The numbers of the structure's count entries named as the container entries the placement asked about, by tag
+  // id: -2 not asked yet; -1 none when asked, with the structure's count of names then (asked again once it has
+  // more). They hold for one structure generation and one state of the configuration.
+  struct ContainerName {
+    int32_t number = -2;
+    int64_t namesWhenAsked = 0;
+  };
+  struct ContainerNames {
+    uint64_t generation = 0;
+    uint64_t configurationStamp = 0;
+    std::vector<ContainerName> byId;
+  };
+  ContainerNames containerNames;
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
