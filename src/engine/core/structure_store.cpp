@@ -98,7 +98,7 @@ int64_t StructureStore::getTypeCounter(int64_t index) const {
 
 // --- building -----------------------------------------------------------------------------------------------------
 
-KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter, bool implied) {
+StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter, bool implied) {
   const StructureNode *parentRecord = recordOf(currentNode);
   const int64_t depth = parentRecord ? int64_t{depthIn(*parentRecord, currentNode)} + 1 : 1;
   int64_t number = -1;
@@ -126,7 +126,7 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
     count.openElements.push_back(element);
   }
   lastNode = element;
-  return element;
+  return {element, index <= INT32_MAX ? &record : nullptr, &count};
 }
 
 void StructureStore::applyMustBeEmpty() {
@@ -146,6 +146,7 @@ void StructureStore::applyMustBeEmpty() {
 
 KZNodeClass *StructureStore::add(StructureItem &item) {
   item.node = nullptr;
+  item.record = nullptr;
   if (currentNode && (currentNode->flags & mustBeEmpty) && item.kind != StructureItem::endTag) applyMustBeEmpty();
   if (flags & pendingClose) {
     flags &= ~pendingClose;
@@ -158,20 +159,20 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
   case StructureItem::startTag:
   case StructureItem::impliedStartTag: {
     addToCounter(item.kind);
-    if (currentNode) {
-      const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
-      makeElement(name, doNotEnter, isImplied);
-    } else {
+    if (!currentNode) {
       lastNode = nullptr;
+      countStartTag(name.view(), isImplied, true);
+      break;
     }
-    countStart(lastNode ? recordOf(lastNode) : nullptr, name.view(), isImplied, true);
-    if (lastNode) {
-      lastNode->flags |= static_cast<uint16_t>(item.elementFlags);
-      StructureNode *record = recordOf(lastNode);
-      if (record && item.slot >= 0 && item.slot < 2)
-        record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
-      item.node = lastNode;
-    }
+    // The element's record and count entry come from making it: neither is looked up again.
+    const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
+    const MadeElement made = makeElement(name, doNotEnter, isImplied);
+    countIn(*made.count, isImplied);
+    made.element->flags |= static_cast<uint16_t>(item.elementFlags);
+    if (made.record && item.slot >= 0 && item.slot < 2)
+      made.record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
+    item.node = made.element;
+    item.record = made.record;
     break;
   }
   case StructureItem::characterReference:
@@ -241,12 +242,13 @@ void StructureStore::addTextNode(StructureItem &item) {
 }
 
 KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bool doNotEnter, bool count) {
-  KZNodeClass *element = nullptr;
-  if (currentNode) {
-    element = makeElement(name, doNotEnter, implied);
+  if (!currentNode) {
+    countStartTag(name.view(), implied, count);
+    return nullptr;
   }
-  countStart(element ? recordOf(element) : nullptr, name.view(), implied, count);
-  return element;
+  const MadeElement made = makeElement(name, doNotEnter, implied);
+  if (count) countIn(*made.count, implied);
+  return made.element;
 }
 
 // --- per-name counts ------------------------------------------------------------------------------------------------
@@ -282,16 +284,9 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
 }
 
 int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
-  return countStart(nullptr, name, implied, count);
-}
-
-int64_t StructureStore::countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count) {
-  int64_t number = record ? record->nameCount() : -1;
-  TagNameCount &entry = number >= 0 ? *nameCounts_[static_cast<size_t>(number)] : countEntryOf(name, &number);
-  if (count) {
-    ++entry.useCount;
-    if (!implied) ++entry.openCount;
-  }
+  int64_t number = -1;
+  TagNameCount &entry = countEntryOf(name, &number);
+  if (count) countIn(entry, implied);
   return number;
 }
 

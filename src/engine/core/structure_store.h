@@ -55,6 +55,8 @@ struct TagNameCount {
   int64_t number = -1;                     // its place among the store's count entries
 };
 
+class StructureNode;
+
 // One item the markup checker hands to StructureStore::add.
 struct StructureItem {
   // Item kinds.
@@ -74,6 +76,7 @@ struct StructureItem {
   enum : int32_t { endTagRequired = 0, emptyElement = 2 };
 
   KZNodeClass *node = nullptr;     // out: the node made or closed
+  StructureNode *record = nullptr; // out: start tags: the record of the element made (recordOf), or null
   const StrStoreEx *name = nullptr; // element name (tags) or the text (text kinds), with source locations
   int64_t slot = -1;               // start tags: index at which the end-tag rule is stored (0 or 1), else -1
   int32_t kind = startTag;
@@ -202,6 +205,16 @@ public:
   KZNodeClass *nearestOpenElement(std::u16string_view name) const;
   // The same among the open elements at depth maxDepth or above (depthOf).
   KZNodeClass *nearestOpenElement(std::u16string_view name, int32_t maxDepth) const;
+  // The number of the count entry of name (found ignoring case; see countStartTag), or -1 when the name has none
+  // yet. A name keeps its number for the life of the store; one without gets one when it is first counted, which
+  // grows tagCountSize.
+  int64_t nameNumber(std::u16string_view name) const { return findName(name); }
+  // nearestOpenElement for the name of count entry number (nameNumber), or null for a bad number.
+  KZNodeClass *nearestOpenElementOf(int64_t number) const {
+    if (number < 0 || number >= tagCountSize()) return nullptr;
+    const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
+    return open.empty() ? nullptr : open.back();
+  }
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.
@@ -298,9 +311,21 @@ private:
     int32_t kind = 0;
   };
 
+  // What makeElement made: the element, its record (null when the element cannot find it: its index is too large
+  // for the tree to keep) and its name's count entry.
+  struct MadeElement {
+    KZNodeClass *element;
+    StructureNode *record;
+    TagNameCount *count;
+  };
   // A new element under the current node, its record made; entered unless doNotEnter; implied (node flags implied
-  // and closedByImpliedEnd) when asked.
-  KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
+  // and closedByImpliedEnd) when asked. The name's counts are left to the caller.
+  MadeElement makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
+  // Counts a start tag in the name's count entry (see countStartTag).
+  static void countIn(TagNameCount &entry, bool implied) {
+    ++entry.useCount;
+    if (!implied) ++entry.openCount;
+  }
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
@@ -323,8 +348,6 @@ private:
                ? lastNameFound_
                : -1;
   }
-  // countStartTag for an element whose record (when given) already knows its count entry.
-  int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The depth of node, whose record is given.
   int32_t depthIn(const StructureNode &record, const KZNodeClass *node) const {
     const int32_t depth = record.keptDepth();

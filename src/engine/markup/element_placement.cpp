@@ -64,14 +64,43 @@ struct AncestorMatch {
   const TagStore *entry = nullptr;
 };
 
-AncestorMatch bestAncestor(ValEngine &engine, const IntStore &list, bool stopAtFirst) {
+// The largest tag id whose structure number the run keeps; an entry beyond is looked up by its name.
+constexpr int32_t maxKeptContainerId = 1 << 20;
+
+// The open element nearest the current node named as the entry (nearestOpenElement of its name): the entry's number
+// among the structure's count entries is looked up once per run and structure, not by its name for every tag.
+KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, const CfgStore &cfg, const TagStore &entry) {
+  if (entry.id < 0 || entry.id > maxKeptContainerId) return structure.nearestOpenElement(nameOf(entry.name));
+  MarkupRun::ContainerNames &known = run.containerNames;
+  if (known.generation != structure.generation() || known.configurationStamp != cfg.changeStamp) {
+    known.byId.clear();
+    known.generation = structure.generation();
+    known.configurationStamp = cfg.changeStamp;
+  }
+  const auto id = static_cast<size_t>(entry.id);
+  if (id >= known.byId.size()) known.byId.resize(id + 1);
+  MarkupRun::ContainerName &slot = known.byId[id];
+  if (slot.number == -2 || (slot.number == -1 && slot.namesWhenAsked != structure.tagCountSize())) {
+    const int64_t number = structure.nameNumber(nameOf(entry.name));
+    if (number > INT32_MAX) return structure.nearestOpenElementOf(number);
+    slot.number = static_cast<int32_t>(number);
+    slot.namesWhenAsked = structure.tagCountSize();
+  }
+  return structure.nearestOpenElementOf(slot.number);
+}
+
+AncestorMatch bestAncestor(MarkupRun &run, ValEngine &engine, const IntStore &list, bool stopAtFirst) {
   AncestorMatch best;
+  const StructureStore *structure = engine.structure();
+  if (!structure) return best;
+  const int64_t currentDepth = structure->depthOf(structure->currentNode);
   for (int64_t k = 0; k < list.count; ++k) {
     const TagStore *entry = containerEntry(engine, list[k]);
     if (!entry) break;
     if (entry->kind != CfgStore::kindOrdinary) continue;
-    int64_t distance = -1;
-    if (!nearestOpenElement(engine, nameOf(entry->name), &distance)) continue;
+    const KZNodeClass *found = openElementOf(run, *structure, *engine.configuration, *entry);
+    if (!found) continue;
+    const int64_t distance = currentDepth - structure->depthOf(found);
     if (best.distance < 0 || distance < best.distance) {
       best.distance = distance;
       best.entry = entry;
@@ -127,7 +156,7 @@ ContainerWalk containerWalk(const ValEngine &engine, TagStore &record) {
   return static_cast<ContainerWalk>(record.containerWalk[firstTagEntriesActive(engine) ? 1 : 0]);
 }
 
-Decision placeRecord(ValEngine &engine, TagStore &record) {
+Decision placeRecord(MarkupRun &run, ValEngine &engine, TagStore &record) {
   Decision d;
   const IntStore &valid = record.lists[0];
   const IntStore &invalid = record.lists[1];
@@ -137,9 +166,9 @@ Decision placeRecord(ValEngine &engine, TagStore &record) {
     d.invalidMark = walk == walkInvalid;
     return d;
   }
-  const AncestorMatch bad = bestAncestor(engine, invalid, false);
+  const AncestorMatch bad = bestAncestor(run, engine, invalid, false);
   d.invalidEntry = bad.entry;
-  const AncestorMatch good = bestAncestor(engine, valid, bad.distance < 0);
+  const AncestorMatch good = bestAncestor(run, engine, valid, bad.distance < 0);
   if (good.distance >= 0 && bad.distance < 0) {
     d.accepted = true;
   } else if (good.distance >= 0) {
@@ -420,7 +449,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
     bool removed = false;
     for (uint64_t i = 0; i < token.candidates.inarray; ++i) {
       TagStore *record = token.candidates[i];
-      const Decision d = placeRecord(engine, *record);
+      const Decision d = placeRecord(run, engine, *record);
       if (d.invalidEntry) {
         container.setString(d.invalidEntry->name.c_str());
         if (sameNoCase(nameOf(d.invalidEntry->name), name.view())) selfNesting.setString(name.c_str());

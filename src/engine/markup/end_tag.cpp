@@ -177,17 +177,6 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
   return out;
 }
 
-// Fires the per-element event of prefix for the element name when the function program defines a function of that
-// prefix at all; whether it does is looked up once per run (state: -1 not yet, 0 no, 1 yes).
-void fireEndTagEvent(MarkupRun &run, ValEngine &engine, int8_t &state, std::u16string_view prefix,
-                     std::u16string_view elementName, uint32_t flags) {
-  if (state < 0) {
-    const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-    state = functions && functions->hasFunctionPrefix(prefix) ? 1 : 0;
-  }
-  if (state > 0) firePerElementEvent(run, engine, prefix, elementName, flags);
-}
-
 // Appends count characters of source from first, with their locations when the source has them.
 void appendLocated(StrStoreEx &out, const StrStoreEx *source, size_t first, size_t count) {
   if (!source || count == 0) return;
@@ -474,7 +463,7 @@ EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule
 
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  fireEndTagEvent(run, engine, run.endTagPreEvents, endTagPreEvent, view, 13);
+  firePerElementEvent(run, engine, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   auto closeIf = [&](List names) { closeCurrentIfNamed(run, engine, *structure, name, names); };
@@ -568,7 +557,7 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
   } else if (matched->secondFlags() & tagUnknownCustom) {
     endUnknownCustomElement(run, engine);
   }
-  fireEndTagEvent(run, engine, run.endTagEvents, endTagEvent, name.view(), 5);
+  firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
 void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,

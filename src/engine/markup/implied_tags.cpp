@@ -54,8 +54,9 @@ constexpr List colgroupElement = {u"colgroup"};
 constexpr List colgroupContent = {u"col", u"template"};
 
 bool inList(std::u16string_view name, List list) {
+  // Names of another length never match: most are passed over without a call.
   for (std::u16string_view entry : list)
-    if (equalsNoCase(name, entry)) return true;
+    if (entry.size() == name.size() && equalsNoCase(name, entry)) return true;
   return false;
 }
 
@@ -252,10 +253,30 @@ void setBodyFlags(MarkupRun &run, uint32_t set, uint32_t clear) {
   if (clear & bodyOpenFlag) run.bodyOpen = 0;
 }
 
+namespace {
+
+// Whether the function table has a name beginning with prefix, remembered per run for up to four prefix texts (the
+// callers pass constants: the same text comes at the same address) and asked again for another program.
+bool hasElementEventPrefix(MarkupRun &run, const KZProgramStore &functions, std::u16string_view prefix) {
+  for (MarkupRun::ElementEventPrefix &slot : run.elementEventPrefixes) {
+    const bool same = slot.prefix == prefix.data() && slot.length == prefix.size();
+    if (same && slot.program == &functions) return slot.present;
+    if (slot.prefix && !same) continue;
+    slot.prefix = prefix.data();
+    slot.length = prefix.size();
+    slot.program = &functions;
+    slot.present = functions.hasFunctionPrefix(prefix);
+    return slot.present;
+  }
+  return functions.hasFunctionPrefix(prefix);
+}
+
+} // namespace
+
 void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-  if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
+  if (!functions || elementName.empty() || !hasElementEventPrefix(run, *functions, prefix)) return;
   StrStore &programName = run.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);

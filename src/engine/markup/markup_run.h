@@ -70,6 +70,19 @@ struct MarkupRun {
   StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
   StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
   StrStore placementContainer;
+  // The numbers of the structure's count entries named as the container entries the placement asked about, by tag
+  // id: -2 not asked yet; -1 none when asked, with the structure's count of names then (asked again once it has
+  // more). They hold for one structure generation and one state of the configuration.
+  struct ContainerName {
+    int32_t number = -2;
+    int64_t namesWhenAsked = 0;
+  };
+  struct ContainerNames {
+    uint64_t generation = 0;
+    uint64_t configurationStamp = 0;
+    std::vector<ContainerName> byId;
+  };
+  ContainerNames containerNames;
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
@@ -90,8 +103,15 @@ struct MarkupRun {
   int64_t onEndTagImpliedFromEndTagIndex = -2;
   int64_t onEndTagUnknownCustomElementIndex = -2;
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
-  int8_t endTagPreEvents = -1;            // whether functions named "onEndTagPre_..." / "onEndTag_..." exist: -1 not
-  int8_t endTagEvents = -1;               // looked up yet, 0 none, 1 some
+  // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
+  // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.
+  struct ElementEventPrefix {
+    const char16_t *prefix = nullptr; // null: a free slot
+    size_t length = 0;
+    const void *program = nullptr;
+    bool present = false;
+  };
+  ElementEventPrefix elementEventPrefixes[4];
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---

@@ -223,7 +223,7 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   KZNodeClass *node = structure->add(item);
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
   if (node) node->addSecondFlags(t.tagByte);
-  t.tagParts.structureRecord = node ? structure->recordOf(node) : nullptr;
+  t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
   if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;
   if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);

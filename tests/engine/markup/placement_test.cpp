@@ -271,6 +271,46 @@ TEST_F(Placement, AChangedContainerKindIsSeenByTheNextCheck) {
   EXPECT_EQ(accepted(), 0u);
 }
 
+// Which containers are open is read from the structure as it stands at each check: a container name the document
+// had not used yet, a new document in the same structure and a new configuration whose entries are numbered
+// otherwise are all seen by the next check.
+TEST_F(Placement, TheOpenContainersAreThoseOfTheStructureAtEachCheck) {
+  const std::string containers = "tag x-a\n  in x-b x-c\n  not-in x-d\ntag x-b\ntag x-c\ntag x-d\n";
+  useConfiguration(containers);
+  check(u"x-a"); // no container has been used yet
+  EXPECT_EQ(accepted(), 0u);
+  open(u"x-c");
+  check(u"x-a"); // x-c is counted now and open
+  EXPECT_EQ(accepted(), 1u);
+  open(u"x-d");
+  check(u"x-a"); // x-d, invalid, is nearer than x-c
+  EXPECT_EQ(accepted(), 0u);
+  open(u"x-b");
+  check(u"x-a"); // x-b, valid, is nearer than x-d
+  EXPECT_EQ(accepted(), 1u);
+
+  structure.reset(&errors); // the names stay counted, but no element is open
+  check(u"x-a");
+  EXPECT_EQ(accepted(), 0u);
+  open(u"x-b");
+  check(u"x-a");
+  EXPECT_EQ(accepted(), 1u);
+
+  // The same names at other ids: x-a may now stand only in x-d.
+  useConfiguration("tag x-d\ntag x-b\ntag x-c\ntag x-a\n  in x-d\n");
+  structure.reset(&errors);
+  open(u"x-d");
+  check(u"x-a");
+  EXPECT_EQ(accepted(), 1u);
+  open(u"x-b");
+  check(u"x-a"); // x-d is still an open ancestor
+  EXPECT_EQ(accepted(), 1u);
+  structure.reset(&errors);
+  open(u"x-b");
+  check(u"x-a");
+  EXPECT_EQ(accepted(), 0u);
+}
+
 TEST_F(Placement, ADivInsideHtmlOpensAnImpliedBody) {
   useConfiguration(listConfiguration);
   open(u"html");
