@@ -123,17 +123,7 @@ private:
     const StrStoreEx &source = token_->text;
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
       // A tag on one line: the characters and the start moved on by start columns, without the general append.
-      // A short part that fits the block (the usual case) is copied here.
-      const size_t n = static_cast<size_t>(end - start);
-      if (n < 16 && n < out.capacity) {
-        const char16_t *from = text_ + start;
-        char16_t *to = out.string;
-        for (size_t k = 0; k < n; ++k) to[k] = from[k];
-        to[n] = 0;
-        out.length = n;
-      } else {
-        out.appendChars(text_ + start, n);
-      }
+      out.appendChars(text_ + start, static_cast<size_t>(end - start));
       out.startLocation = source.startLocation.movedOn(start);
       out.stateFlags |= StrStoreEx::hasStartLocation;
       return;
