@@ -107,12 +107,45 @@ StrStore errorTextOf(int32_t code) {
   return StrStore(text);
 }
 
-// The offsets of the units of the n units at s that stop a line or are kept over (LF, CR and 0), in order, into
-// stops; returns the number of lines splitIntoLines makes of them: one per LF, per CR not followed by LF (s[n] is
-// 0), and one for the text after the last break.
-uint64_t collectLineStops(const char16_t *s, uint64_t n, std::vector<uint64_t> &stops) {
-  stops.clear();
+// The number of lines splitIntoLines makes of the n units at s (s[n] is 0): one per LF, per CR not followed by LF,
+// and one for the text after the last break.
+uint64_t countLines(const char16_t *s, uint64_t n) {
+  uint64_t breaks = 0;
   uint64_t i = 0;
+#if defined(__SSE2__)
+  // Eight units at a time: a break lane is all ones, so subtracting it counts it in that lane. The follower of each
+  // unit is read from one unit further on (the last one read is at most s[n], the terminator). A lane counts at
+  // most one break per step, so the lanes are summed before any of them can pass 0xFFFF.
+  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), ones = _mm_set1_epi16(1);
+  while (i + 8 <= n) {
+    const uint64_t stop = std::min(n - 7, i + 8 * uint64_t{0xFFFF});
+    __m128i lanes = _mm_setzero_si128();
+    for (; i < stop; i += 8) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+      const __m128i followers = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 1));
+      const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi16(followers, lf), _mm_cmpeq_epi16(units, cr));
+      lanes = _mm_sub_epi16(lanes, _mm_or_si128(_mm_cmpeq_epi16(units, lf), loneCr));
+    }
+    // Unsigned lanes summed in pairs (madd reads them signed: the high bit is taken back out of each pair's sum).
+    const __m128i high = _mm_srli_epi16(lanes, 15);
+    const __m128i pairs = _mm_add_epi32(_mm_madd_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0x7FFF)), ones),
+                                        _mm_slli_epi32(_mm_madd_epi16(high, ones), 15));
+    alignas(16) uint32_t sums[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(sums), pairs);
+    breaks += uint64_t{sums[0]} + sums[1] + sums[2] + sums[3];
+  }
+#endif
+  for (; i < n; ++i) {
+    breaks += static_cast<uint64_t>(s[i] == u'\n') + static_cast<uint64_t>((s[i] == u'\r') & (s[i + 1] != u'\n'));
+  }
+  return breaks + 1;
+}
+
+// The offsets of the units in [from, to) of the text at s that stop a line or are kept over (LF, CR and 0), in
+// order, into stops (emptied first).
+void collectLineStops(const char16_t *s, uint64_t from, uint64_t to, std::vector<uint64_t> &stops) {
+  stops.clear();
+  uint64_t i = from;
 #if defined(__SSE2__)
   // Sixteen units at a time: the compares of two groups of eight are packed into one byte per unit, and only the
   // three units that stop a line signal (a TAB costs nothing).
@@ -122,17 +155,13 @@ uint64_t collectLineStops(const char16_t *s, uint64_t n, std::vector<uint64_t> &
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, lf), _mm_cmpeq_epi16(units, cr)),
                         _mm_cmpeq_epi16(units, zero));
   };
-  for (; i + 16 <= n; i += 16) {
+  for (; i + 16 <= to; i += 16) {
     auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(s + i), hits(s + i + 8))));
     for (; mask; mask &= mask - 1) stops.push_back(i + static_cast<unsigned>(std::countr_zero(mask)));
   }
 #endif
-  for (; i < n; ++i)
+  for (; i < to; ++i)
     if (s[i] == u'\n' || s[i] == u'\r' || s[i] == 0) stops.push_back(i);
-  uint64_t lineCount = 1;
-  for (const uint64_t at : stops)
-    lineCount += static_cast<uint64_t>(s[at] == u'\n') + static_cast<uint64_t>((s[at] == u'\r') & (s[at + 1] != u'\n'));
-  return lineCount;
 }
 
 // Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
@@ -665,15 +694,30 @@ void FileStore::splitIntoLines() {
   const uint64_t n = text.length;
   if (n == 0) return;
   lines.setBase(s, n + 1);
+  lines.reserve(countLines(s, n));
+  // The stops are found a window at a time, so that their list stays small whatever the text's length.
+  constexpr uint64_t window = 4096;
   std::vector<uint64_t> stops;
-  lines.reserve(collectLineStops(s, n, stops));
+  stops.reserve(window);
   size_t stop = 0;
+  uint64_t scanned = 0; // the stops before this offset have been collected
+  // Makes stops[stop] the next stop collected, with the next window when needed; false at the end of the text.
+  const auto haveStop = [&] {
+    while (stop == stops.size()) {
+      if (scanned == n) return false;
+      const uint64_t to = std::min(n, scanned + window);
+      collectLineStops(s, scanned, to, stops);
+      scanned = to;
+      stop = 0;
+    }
+    return true;
+  };
   uint64_t pos = 0;
   while (pos < n) {
     // The line runs to the next CR or LF; a 0 of the text itself is kept and passed over.
-    while (stop < stops.size() && stops[stop] < pos) ++stop; // the LF of a CR LF
+    while (haveStop() && stops[stop] < pos) ++stop; // the LF of a CR LF
     uint64_t end = n;
-    for (; stop < stops.size(); ++stop) {
+    for (; haveStop(); ++stop) {
       if (s[stops[stop]] != 0) {
         end = stops[stop++];
         break;

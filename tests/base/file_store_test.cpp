@@ -195,30 +195,40 @@ TEST(FileStoreLoad, LineBreaksAndCollapsing) {
 
 TEST(FileStoreLoad, BreaksAtEveryOffsetOfLongLines) {
   // A break (or a 0 unit of the text, which stays in its line) at each offset of a line longer than the units
-  // scanned at a time, among TABs and letters; the lines and the text given back must match a plain split.
+  // scanned at a time, among TABs and letters, and at each offset around the boundaries of the blocks of units whose
+  // breaks are found together (4096 units); the lines and the text given back must match a plain split.
+  const auto check = [](const std::string &bytes, const std::string &what) {
+    std::vector<std::u16string> expected(1);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n' || bytes[i] == '\r') {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        expected.emplace_back();
+      } else {
+        expected.back() += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
+      }
+    }
+    FileStore store;
+    ASSERT_EQ(loadBytes(store, bytes, {65001, 0}, 0), 1);
+    EXPECT_EQ(linesOf(store), expected) << what;
+    StrStore back;
+    store.getLoadedText(back);
+    EXPECT_EQ(back.view(), std::u16string(bytes.begin(), bytes.end())) << what;
+  };
+  struct Layout {
+    size_t length, firstAt, lastAt, gap; // breaks at at and at + gap for each at in [firstAt, lastAt)
+  };
+  const Layout layouts[] = {{37, 0, 20, 9}, {8300, 4088, 4100, 4096}};
   const std::string breaks[] = {"\n", "\r\n", "\r", std::string(1, '\0')};
-  for (const std::string &brk : breaks) {
-    for (size_t at = 0; at < 20; ++at) {
-      std::string bytes;
-      for (size_t i = 0; i < 37; ++i) {
-        if (i == at || i == at + 9) bytes += brk;
-        bytes += i % 3 ? 'x' : '\t';
-      }
-      std::vector<std::u16string> expected(1);
-      for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r') {
-          if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-          expected.emplace_back();
-        } else {
-          expected.back() += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
+  for (const Layout &layout : layouts) {
+    for (const std::string &brk : breaks) {
+      for (size_t at = layout.firstAt; at < layout.lastAt; ++at) {
+        std::string bytes;
+        for (size_t i = 0; i < layout.length; ++i) {
+          if (i == at || i == at + layout.gap) bytes += brk;
+          bytes += i % 3 ? 'x' : '\t';
         }
+        check(bytes, std::to_string(layout.length) + " " + std::to_string(at) + " " + std::to_string(int(brk[0])));
       }
-      FileStore store;
-      ASSERT_EQ(loadBytes(store, bytes, {65001, 0}, 0), 1);
-      EXPECT_EQ(linesOf(store), expected) << at << " " << int(brk[0]);
-      StrStore back;
-      store.getLoadedText(back);
-      EXPECT_EQ(back.view(), std::u16string(bytes.begin(), bytes.end())) << at << " " << int(brk[0]);
     }
   }
 }
