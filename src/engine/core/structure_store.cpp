@@ -307,10 +307,7 @@ void StructureStore::leaveTo(KZNodeClass *target) {
 }
 
 KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const {
-  const int64_t number = findName(name);
-  if (number < 0) return nullptr;
-  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
-  return open.empty() ? nullptr : open.back();
+  return nearestOpenElementOf(findName(name));
 }
 
 KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name, int32_t maxDepth) const {

@@ -321,11 +321,9 @@ bool atStartOfDocument(const ValEngine &engine) {
          engine.run.result->counters[6];
 }
 
-KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance) {
+KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name) {
   const StructureStore *structure = engine.structure();
-  KZNodeClass *found = structure ? structure->nearestOpenElement(name) : nullptr;
-  if (found && distance) *distance = structure->depthOf(structure->currentNode) - structure->depthOf(found);
-  return found;
+  return structure ? structure->nearestOpenElement(name) : nullptr;
 }
 
 bool isContainerEntryActive(ValEngine &engine, int64_t id) {

@@ -38,9 +38,8 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
 // out becomes "(which was started in line N) " for the nearest open element named name with a known line, else empty.
 void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view name);
 // The nearest element named name (ignoring case) from the current node upwards (the current node included), through
-// the structure's index of open elements; *distance (when given) receives its distance from the current node (0 for
-// the current node). Null when there is none.
-KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance = nullptr);
+// the structure's index of open elements. Null when there is none.
+KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name);
 // Whether the structure has counted no real start tag yet (only start tags taken as server-side code).
 bool atStartOfDocument(const ValEngine &engine);
 
