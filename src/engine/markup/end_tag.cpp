@@ -57,12 +57,6 @@ constexpr std::u16string_view endTagEvent = u"onEndTag_";
 constexpr std::u16string_view jspPrefix = u"jsp:";
 constexpr std::u16string_view coldFusionPrefix = u"cf";
 
-bool inList(std::u16string_view name, List list) {
-  for (std::u16string_view entry : list)
-    if (equalsNoCase(name, entry)) return true;
-  return false;
-}
-
 bool isHeading(std::u16string_view name) {
   return name.size() == 2 && (name[0] == u'h' || name[0] == u'H') && name[1] >= u'1' && name[1] <= u'6';
 }

@@ -8,6 +8,7 @@
 // the run, so every step here looks at the structure again after a program ran instead of trusting what it saw
 // before.
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/markup/markup.h"
@@ -99,6 +100,8 @@ void appendQuotingErrorNote(ValEngine &engine, StrStore &out, int32_t number, co
 
 // --- End tags, implied tags, end-of-document element checks (end_tag.cpp, implied_tags.cpp,
 // end_of_document_elements.cpp) ------------------------------------------------------------------------------
+// Whether name is one of names, ignoring case; names of another length are passed over without a comparison.
+bool inList(std::u16string_view name, std::initializer_list<std::u16string_view> names);
 // What implies a start tag (implyStartTag).
 enum class ImpliedStartCause : uint32_t { startTag = 0, endTag = 2, text = 4, documentEnd = 8 };
 // The current token as an end tag; implied: made up by closeImpliedElement, not read from the document.

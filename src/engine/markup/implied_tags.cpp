@@ -53,13 +53,6 @@ constexpr std::u16string_view startTagPreEvent = u"onStartTagPre_";
 constexpr List colgroupElement = {u"colgroup"};
 constexpr List colgroupContent = {u"col", u"template"};
 
-bool inList(std::u16string_view name, List list) {
-  // Names of another length never match: most are passed over without a call.
-  for (std::u16string_view entry : list)
-    if (entry.size() == name.size() && equalsNoCase(name, entry)) return true;
-  return false;
-}
-
 // What a start tag does to the open elements before it is added, by element name (the branches of
 // applyImpliedTagsForStartTag).
 enum class StartRule : uint8_t {
@@ -204,6 +197,12 @@ struct StartTagRules {
 };
 
 } // namespace
+
+bool inList(std::u16string_view name, std::initializer_list<std::u16string_view> names) {
+  for (std::u16string_view entry : names)
+    if (entry.size() == name.size() && equalsNoCase(name, entry)) return true;
+  return false;
+}
 
 // --- shared pieces ----------------------------------------------------------------------------------------------------
 
