@@ -81,7 +81,10 @@ Location LinkArgs::getLocation(const ValEngine &engine) const {
 
 namespace {
 
-uint64_t linkHash(std::u16string_view text) { return std::hash<std::u16string_view>()(text); }
+uint32_t linkHash(std::u16string_view text) {
+  const uint64_t hash = std::hash<std::u16string_view>()(text);
+  return static_cast<uint32_t>(hash ^ (hash >> 32));
+}
 
 std::u16string_view elementText(const VarStore &array, int64_t index) {
   const VarStore *element = array.isArray() ? array.array->at(index) : nullptr;
@@ -105,7 +108,7 @@ bool hasLocalStatus(const VarStore &flags, int64_t index) {
 
 } // namespace
 
-uint64_t LinkIndex::slotOf(uint64_t hash) const {
+uint64_t LinkIndex::slotOf(uint32_t hash) const {
   const uint64_t mask = slots_.size() - 1;
   uint64_t at = hash & mask;
   while (slots_[at].head != none && slots_[at].hash != hash) at = (at + 1) & mask;
@@ -121,10 +124,11 @@ void LinkIndex::grow() {
 
 void LinkIndex::add(std::u16string_view text, int64_t index) {
   if ((hashes_ + 1) * 2 > slots_.size()) grow();
-  const uint64_t hash = linkHash(text);
+  const uint32_t hash = linkHash(text);
   Slot &slot = slots_[slotOf(hash)];
-  const uint64_t added = links_.size();
-  links_.push_back(Link{index, none});
+  const uint32_t added = static_cast<uint32_t>(links_.size());
+  const uint32_t at = static_cast<uint32_t>(index);
+  links_.push_back(Link{at, none});
   if (slot.head == none) {
     slot = Slot{hash, added, added};
     ++hashes_;
@@ -132,18 +136,18 @@ void LinkIndex::add(std::u16string_view text, int64_t index) {
   }
   // Links are recorded with growing indexes and join the end of their chain; an index below the chain's last (the
   // program started its arrays again) is put in its place, so that the chain stays in increasing order.
-  if (links_[slot.tail].index <= index) {
+  if (links_[slot.tail].index <= at) {
     links_[slot.tail].next = added;
     slot.tail = added;
     return;
   }
-  if (index < links_[slot.head].index) {
+  if (at < links_[slot.head].index) {
     links_[added].next = slot.head;
     slot.head = added;
     return;
   }
-  uint64_t before = slot.head;
-  while (links_[links_[before].next].index <= index) before = links_[before].next;
+  uint32_t before = slot.head;
+  while (links_[links_[before].next].index <= at) before = links_[before].next;
   links_[added].next = links_[before].next;
   links_[before].next = added;
 }
@@ -151,7 +155,7 @@ void LinkIndex::add(std::u16string_view text, int64_t index) {
 int64_t LinkIndex::find(std::u16string_view text, const VarStore &links, const VarStore *flags) const {
   if (slots_.empty()) return -1;
   const Slot &slot = slots_[slotOf(linkHash(text))];
-  for (uint64_t at = slot.head; at != none; at = links_[at].next) {
+  for (uint32_t at = slot.head; at != none; at = links_[at].next) {
     const int64_t index = links_[at].index;
     if (elementText(links, index) == text && !(flags && hasLocalStatus(*flags, index))) return index;
   }

@@ -124,21 +124,24 @@ public:
   uint64_t size() const { return links_.size(); }
 
 private:
-  static constexpr uint64_t none = UINT64_MAX;
-  // One slot of the open-addressing table: a hash of link texts and the first and last element of its chain in
-  // links_ (head none: an empty slot).
+  // Positions and indexes are kept in 32 bits (a link array of four thousand million elements does not fit in
+  // memory), which halves the table and the chains of a link-dense document.
+  static constexpr uint32_t none = UINT32_MAX;
+  // One slot of the open-addressing table: a 32-bit hash of link texts and the first and last element of its chain
+  // in links_ (head none: an empty slot). Texts whose hashes agree in these bits share one chain; a lookup compares
+  // the texts anyway.
   struct Slot {
-    uint64_t hash = 0;
-    uint64_t head = none;
-    uint64_t tail = none;
+    uint32_t hash = 0;
+    uint32_t head = none;
+    uint32_t tail = none;
   };
   // One recorded link: its index and the next element of its chain (none: the last).
   struct Link {
-    int64_t index;
-    uint64_t next;
+    uint32_t index;
+    uint32_t next;
   };
   // The slot of hash: the one that holds it, else the empty slot where it belongs. The table is not empty.
-  uint64_t slotOf(uint64_t hash) const;
+  uint64_t slotOf(uint32_t hash) const;
   void grow();
 
   std::vector<Slot> slots_; // a power of two in size, at most half full; linear probing
