@@ -294,6 +294,12 @@ private:
 
   // Appends c to the buffer, percent-encoded with the default set (flags 0) or the simple set (flags 1).
   void bufferEncoded(uint32_t c, int flags) {
+    // A printable ASCII unit outside the set stays as it is (percentEncodeCodePoint's own first test).
+    if (c > 0x20 && c < 0x7F &&
+        (flags & 1 || (c != u'"' && c != u'#' && c != u'<' && c != u'>' && c != u'?' && c != u'`'))) {
+      buffer_.push_back(c);
+      return;
+    }
     scratch_.clear();
     percentEncodeCodePoint(c, scratch_, flags);
     for (uint64_t i = 0; i < scratch_.length; ++i) buffer_.push_back(scratch_.string[i]);

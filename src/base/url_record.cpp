@@ -9,6 +9,7 @@
 #include "base/string_array.h"
 #include "platform/text.h"
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -233,17 +234,30 @@ bool isUrlCodePoint(uint32_t codePoint) {
   return !isUnicodeNoncharacter(codePoint);
 }
 
+namespace {
+
+// The ASCII units a plain relative URL may hold besides '#': letters, digits and ! $ & ' ( ) * + , - . / ; = ? @ _ ~.
+constexpr std::array<bool, 128> plainRelativeUnits = [] {
+  std::array<bool, 128> table{};
+  for (char16_t c = u'a'; c <= u'z'; ++c) table[c] = true;
+  for (char16_t c = u'A'; c <= u'Z'; ++c) table[c] = true;
+  for (char16_t c = u'0'; c <= u'9'; ++c) table[c] = true;
+  for (char16_t c : std::u16string_view(u"!$&'()*+,-./;=?@_~")) table[c] = true;
+  return table;
+}();
+
+} // namespace
+
 bool isPlainRelativeUrl(std::u16string_view text) {
   if (text.substr(0, 2) == u"//") return false;
-  static constexpr std::u16string_view allowed = u"!$&'()*+,-./;=?@_~";
   bool fragment = false;
   for (char16_t c : text) {
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) continue;
+    if (c < 128 && plainRelativeUnits[c]) continue;
     if (c == u'#' && !fragment) {
       fragment = true;
       continue;
     }
-    if (allowed.find(c) == std::u16string_view::npos) return false;
+    return false;
   }
   return true;
 }

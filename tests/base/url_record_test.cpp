@@ -325,6 +325,17 @@ TEST(UrlRecord, PlainRelativeAddresses) {
   for (const char16_t *text : {u"//host/x", u"http://a.example/", u"a b", u"a\\b", u"a%20b", u"a#b#c", u"a|b",
                                u"C:/x", u"mailto:x", u"\u00E9", u"a\tb", u"[x]", u"a\"b", u"a<b"})
     EXPECT_FALSE(isPlainRelativeUrl(text)) << u16::toUtf8(text);
+  // Every other unit refuses the text, wherever it stands.
+  const std::u16string_view allowed = u"!$&'()*+,-./;=?@_~#";
+  for (char16_t c = 0; c < 0x100; ++c) {
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (alnum || allowed.find(c) != std::u16string_view::npos) continue;
+    const std::u16string unit(1, c);
+    for (const std::u16string &text : {unit, u"a" + unit + u"b", u"a/b#" + unit})
+      EXPECT_FALSE(isPlainRelativeUrl(text)) << static_cast<int>(c);
+  }
+  EXPECT_FALSE(isPlainRelativeUrl(u"a/b\u0100"));
+  EXPECT_FALSE(isPlainRelativeUrl(u"a/b\uFF0E"));
 }
 
 TEST(UrlRecord, DataAddressesAreNotParsed) {
