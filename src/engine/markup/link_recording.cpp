@@ -30,13 +30,21 @@ bool hasAsciiUpper(std::u16string_view text) {
   return false;
 }
 
-// Whether text begins with a special scheme and ":" (http, https, ftp, file, gopher, ws, wss; any case).
+// Whether text begins with a special scheme and ":" (http, https, ftp, file, gopher, ws, wss; any case). The first
+// ':' of such a text stands right after its scheme, so its place picks the names to compare; most links have none
+// within the first seven units.
 bool hasSpecialSchemePrefix(std::u16string_view text) {
-  static constexpr std::u16string_view schemes[] = {u"http:",   u"https:", u"ftp:", u"file:",
-                                                    u"gopher:", u"ws:",    u"wss:"};
-  for (std::u16string_view scheme : schemes)
-    if (beginsNoCase(text, scheme)) return true;
-  return false;
+  size_t colon = 0;
+  while (colon < text.size() && colon < 7 && text[colon] != u':') ++colon;
+  if (colon >= text.size() || text[colon] != u':') return false;
+  switch (colon) {
+  case 2: return beginsNoCase(text, u"ws:");
+  case 3: return beginsNoCase(text, u"ftp:") || beginsNoCase(text, u"wss:");
+  case 4: return beginsNoCase(text, u"http:") || beginsNoCase(text, u"file:");
+  case 5: return beginsNoCase(text, u"https:");
+  case 6: return beginsNoCase(text, u"gopher:");
+  default: return false;
+  }
 }
 
 // Adds one of the two case warnings (style category, at where) while counter stays at most 3.

@@ -133,6 +133,34 @@ TEST_F(LinkRuns, UpperCaseHostsAndSchemesAreReportedThreeTimesEach) {
       << markuptest::describe(messages);
 }
 
+TEST_F(LinkRuns, EverySpecialSchemeIsCheckedForUpperCaseAndNoOtherText) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute "
+                   "href\n  program <<END\n"
+                   "addLink(0);\nEND\n");
+  struct Case {
+    const char16_t *href;
+    const char16_t *protocol; // the scheme reported, or null: no case warning at all
+  };
+  const Case cases[] = {
+      {u"WS://a.example/", u"WS"},          {u"wsS://a.example/", u"wsS"},        {u"Ftp://a.example/", u"Ftp"},
+      {u"FILE:///x", u"FILE"},              {u"Http://a.example/", u"Http"},      {u"HTTPS://a.example/", u"HTTPS"},
+      {u"GOPHER://a.example/", u"GOPHER"},  {u"XHTTP://A.example/", nullptr},     {u"W:/A.example/", nullptr},
+      {u"GOPHERS://A.example/", nullptr},   {u"HTTP/x:y", nullptr},               {u"Local/Page.html", nullptr},
+      {u"HT:TP://A.example/", nullptr},     {u"MAILTO:A@B.example", nullptr}};
+  for (const Case &one : cases) {
+    const auto messages = runJob(u"<a href=\"" + std::u16string(one.href) + u"\">1</a>", 6);
+    const auto schemes = textsBeginning(messages, u"This link contains a protocol");
+    if (!one.protocol) {
+      EXPECT_TRUE(schemes.empty()) << u16::toUtf8(one.href) << markuptest::describe(messages);
+      EXPECT_TRUE(textsBeginning(messages, u"This link contains a hostname").empty()) << u16::toUtf8(one.href);
+      continue;
+    }
+    ASSERT_EQ(schemes.size(), 1u) << u16::toUtf8(one.href) << markuptest::describe(messages);
+    EXPECT_TRUE(schemes[0].starts_with(u"This link contains a protocol (" + std::u16string(one.protocol) + u") "))
+        << u16::toUtf8(schemes[0]);
+  }
+}
+
 TEST_F(LinkRuns, UpperCaseOutsideTheSchemeAndHostGivesNoCaseWarning) {
   useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute "
                    "href\n  program <<END\n"
