@@ -1,12 +1,15 @@
 // addLink() with the link kinds of a tag and the insecure-content warning, and runLinkCheckProgramForTags().
 #include "engine/document/builtins_links.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
+#include "base/text_search.h"
 #include "engine/api/job_class.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
@@ -249,11 +252,21 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
       }
     }
     if (named) {
+      // The tag name is read as a C text: it holds no NUL, so the cut can only fall in the second name.
       const std::u16string_view tagText(tag->name.c_str());
-      link.typeText.assign(tagText.data(), tagText.size());
-      link.typeText.appendChar(u' ');
-      link.typeText.append(second.data(), second.size());
-      link.typeText.cutAtChar(u'\0');
+      const size_t nul = findUnitFast(second, u'\0');
+      if (nul != std::u16string_view::npos) second = second.substr(0, nul);
+      char16_t joined[64];
+      if (tagText.size() + 1 + second.size() <= std::size(joined)) {
+        std::copy(tagText.begin(), tagText.end(), joined);
+        joined[tagText.size()] = u' ';
+        std::copy(second.begin(), second.end(), joined + tagText.size() + 1);
+        link.typeText.assign(joined, tagText.size() + 1 + second.size());
+      } else {
+        link.typeText.assign(tagText.data(), tagText.size());
+        link.typeText.appendChar(u' ');
+        link.typeText.append(second.data(), second.size());
+      }
     }
   }
   const JobClass *job = engine.run.job;
@@ -280,7 +293,7 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
   // parts.
   StrStore copy;
   const StrStore *url = &source;
-  if ((link.flags & LinkArgs::checkDataDocument) || source.view().find(u'\0') != std::u16string_view::npos) {
+  if ((link.flags & LinkArgs::checkDataDocument) || findUnitFast(source.view(), u'\0') != std::u16string_view::npos) {
     copy.setString(source.c_str());
     url = &copy;
   }

@@ -73,6 +73,25 @@ TEST_F(LinkRuns, ALinkCheckJobFillsTheLinkArraysForTheTagsItsProgramNames) {
   }
 }
 
+TEST_F(LinkRuns, TheTypeOfALinkNamesItsTagAndAttributeHoweverLong) {
+  const std::string longName = "data-" + std::string(70, 'x'); // past any room kept for short names
+  useConfiguration(std::string("config\n  version links test\n  link-check <<END\n"
+                               "runLinkCheckProgramForTags(\"a\", \"custom-element-with-a-long-name\");\n"
+                               "addLink(0x41, \"href\");\naddLink(0x41, \"") +
+                   longName + "\");\nEND\n  functions <<END\n" + dumpLinks + "END\n");
+  const std::u16string name16(longName.begin(), longName.end());
+  const std::u16string document = u"<html><body><a href=\"one.html\" " + name16 +
+                                  u"=\"two.html\">1</a>\n<custom-element-with-a-long-name " + name16 +
+                                  u"=\"three.html\"></custom-element-with-a-long-name></body></html>";
+  const std::vector<std::u16string> expected = {u"link one.html|a href|0|1:22||",
+                                                u"link two.html|a " + name16 + u"|0|1:" +
+                                                    u16::fromUtf8(std::to_string(34 + name16.size())) + u"||",
+                                                u"link three.html|custom-element-with-a-long-name " + name16 + u"|0|2:" +
+                                                    u16::fromUtf8(std::to_string(36 + name16.size())) + u"||"};
+  const auto messages = runJob(document, 8, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
+  EXPECT_EQ(textsBeginning(messages, u"link "), expected) << markuptest::describe(messages);
+}
+
 TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
   useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n  attributes "
                    "src\n  start-program <<END\n"
