@@ -123,6 +123,9 @@ void LinkIndex::grow() {
 }
 
 void LinkIndex::add(std::u16string_view text, int64_t index) {
+  // Indexes and positions are kept in 32 bits: a link past them (an array of over four thousand million slots) is
+  // left out of the index rather than recorded under a wrong index.
+  if (index < 0 || index >= none || links_.size() >= none) return;
   if ((hashes_ + 1) * 2 > slots_.size()) grow();
   const uint32_t hash = linkHash(text);
   Slot &slot = slots_[slotOf(hash)];
