@@ -269,8 +269,11 @@ public:
   void attachEngine(ValEngine *engine);
   // Empties the text and its locations (keeping the blocks) and sets the kind and the scanner flags to 0.
   void clearToken();
-  // Empties the text and its locations only.
-  void clearText();
+  // Empties the text and its locations only (once per token: inline).
+  void clearText() {
+    if (text.runs) keepRuns();
+    text.clear();
+  }
   // The tag fields back to their values for a new tag: the word and the bytes (end-tag mode undecided), the parts.
   void resetTag();
   // Whether an attribute part of the current tag has that name, ignoring case.
