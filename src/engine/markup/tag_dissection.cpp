@@ -13,6 +13,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
@@ -87,7 +88,18 @@ private:
     strayQuote_ = (token_->scannerFlags & TokenRecord::extraQuoteReported) != 0;
   }
 
-  void readTagPart(ReadState &state, int mode);
+  // Reads the next part into state. At the end of the work text (every tag's last read) state is only marked so,
+  // without the reader's call.
+  void readTagPart(ReadState &state, int mode) {
+    if (cursor_ >= length_) {
+      state = ReadState();
+      state.start = state.end = cursor_;
+      state.atEnd = true;
+      return;
+    }
+    readTagPartAt(state, mode);
+  }
+  void readTagPartAt(ReadState &state, int mode);
   void readPart(ReadState &state, int mode);
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
@@ -167,7 +179,7 @@ private:
   Location place_;
 };
 
-void Dissector::readTagPart(ReadState &state, int mode) {
+void Dissector::readTagPartAt(ReadState &state, int mode) {
   try {
     state = ReadState();
     readPart(state, mode);
@@ -207,11 +219,9 @@ void Dissector::readQuoted(ReadState &state) {
   int64_t close = -1; // the closing quote, or where the value ends without one
   int64_t next = -1;  // where reading goes on
   if (!recovery_) {
-    for (int64_t i = open + 1; i < length_; ++i)
-      if (text_[i] == quote) {
-        close = i;
-        break;
-      }
+    const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
+                                      static_cast<size_t>(open + 1));
+    if (found != std::u16string_view::npos) close = static_cast<int64_t>(found);
     if (close < 0) {
       if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
       // The quote is taken as an ordinary character: the part is read again after it.
