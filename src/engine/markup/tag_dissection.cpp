@@ -128,10 +128,10 @@ private:
     place_.length = length;
     return &place_;
   }
-  // out becomes the characters [start, end) of the token's text with their locations; an empty range is located
-  // at start. One copy for all the readers: it stays out of line.
+  // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
+  // becomes the characters [start, end) of the token's text with their locations; an empty range is located at
+  // start. One copy for all the readers: it stays out of line.
   [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
-    out.clear();
     const StrStoreEx &source = token_->text;
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
       // A tag on one line: the characters and the start moved on by start columns, without the general append.
