@@ -100,6 +100,12 @@ private:
     readTagPartAt(state, mode);
   }
   void readTagPartAt(ReadState &state, int mode);
+  // The "=" at the cursor read as a part: the usual one after an attribute name is taken without the reader's call.
+  void takeEquals(ReadState &state) {
+    state.start = cursor_;
+    state.end = ++cursor_;
+    if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+  }
   void readPart(ReadState &state, int mode);
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
@@ -202,8 +208,7 @@ void Dissector::readPart(ReadState &state, int mode) {
   }
   const char16_t c = text_[cursor_];
   if (c == u'=') {
-    state.end = ++cursor_;
-    if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+    takeEquals(state);
     return;
   }
   if (isQuote(c)) {
@@ -447,7 +452,12 @@ void Dissector::run() {
     if (part.nameSplit) {
       equals.whitespaceSeen = false;
     } else {
-      readTagPart(equals, 0);
+      if (cursor_ < length_ && text_[cursor_] == u'=') {
+        equals = ReadState();
+        takeEquals(equals);
+      } else {
+        readTagPart(equals, 0);
+      }
       if (equals.atEnd) {
         copyRange(attribute->value, part.end, part.end);
         setPartCount(n + 1);
