@@ -198,8 +198,7 @@ bool MarkupScanner::scanMarkup() {
 
 // --- text phase ---------------------------------------------------------------------------------------------------
 
-bool MarkupScanner::startsMarkupToken(int64_t i) {
-  if (!rawText()) return true;
+bool MarkupScanner::startsMarkupTokenInRawText(int64_t i) {
   if (at(i, u"<!--") || at(i, u"<![CDATA[")) return true;
   if (at(i, u"</")) {
     const StrStore &name = s_.rawTextName;
@@ -303,7 +302,7 @@ MarkupScanner::Step MarkupScanner::scanText() {
       }
       break;
     case u'<':
-      if (startsMarkupToken(i)) {
+      if (!rawText() || startsMarkupTokenInRawText(i)) {
         if (s_.textSeen) {
           appendTokenText(s_.textStart, i - 1, TokenRecord::kindText);
           return Step::token; // the next call starts at this '<'
@@ -402,25 +401,8 @@ bool MarkupScanner::toggleQuote(char16_t c) {
   int64_t n = static_cast<int64_t>(s_.lineLength);
   int64_t i = s_.cursor;
   s_.inQuotes = !s_.inQuotes;
-  if (isQuote(c) && i + 1 < n && line[i + 1] == c) {
-    if (i + 2 < n && line[i + 2] == c) {
-      int64_t end = i;
-      while (end < n && line[end] == c) ++end;
-      host_.report(M::threeOrMoreQuotes, locationAt(i, end - i));
-      s_.cursor = end - 1; // the whole run toggles once
-    } else if (!s_.inQuotes) {
-      bool reported = true;
-      if (i + 2 >= n)
-        host_.report(M::twoQuotesAtLineEnd, locationAt(i, 2));
-      else if (line[i + 2] == u' ')
-        host_.report(M::twoQuotesBeforeSpace, locationAt(i, 3));
-      else if (line[i + 2] == u'>')
-        host_.report(M::twoQuotesBeforeGreaterThan, locationAt(i, 3));
-      else
-        reported = false;
-      if (reported) ++s_.cursor; // the second quote is skipped
-    }
-  }
+  if (isQuote(c) && i + 1 < n && line[i + 1] == c && (!s_.inQuotes || (i + 2 < n && line[i + 2] == c)))
+    reportDoubledQuotes(c); // a pair that only opens an empty value is not reported
   if (s_.inQuotes) {
     s_.quoteChar = c == u'[' ? u']' : c;
     s_.openQuotePos = i;
@@ -431,15 +413,44 @@ bool MarkupScanner::toggleQuote(char16_t c) {
   s_.openQuotePos = s_.openQuoteLine = -1;
   int64_t j = s_.cursor + 1;
   while (j < n && u16::isHtmlSpace(line[j])) ++j;
-  if (option(ScannerState::recoverMissingQuotes) && !s_.declarationToken) {
-    while (j < n && isQuote(line[j])) {
-      host_.report(M::extraQuote, locationAt(j, 1));
-      t_.scannerFlags |= TokenRecord::extraQuoteReported;
-      ++j;
-    }
-  }
+  if (j < n && isQuote(line[j]) && option(ScannerState::recoverMissingQuotes) && !s_.declarationToken)
+    j = skipExtraQuotes(j);
   s_.cursor = j;
   return true;
+}
+
+void MarkupScanner::reportDoubledQuotes(char16_t c) {
+  const char16_t *line = s_.currentLine;
+  int64_t n = static_cast<int64_t>(s_.lineLength);
+  int64_t i = s_.cursor;
+  if (i + 2 < n && line[i + 2] == c) {
+    int64_t end = i;
+    while (end < n && line[end] == c) ++end;
+    host_.report(M::threeOrMoreQuotes, locationAt(i, end - i));
+    s_.cursor = end - 1; // the whole run toggles once
+  } else if (!s_.inQuotes) {
+    bool reported = true;
+    if (i + 2 >= n)
+      host_.report(M::twoQuotesAtLineEnd, locationAt(i, 2));
+    else if (line[i + 2] == u' ')
+      host_.report(M::twoQuotesBeforeSpace, locationAt(i, 3));
+    else if (line[i + 2] == u'>')
+      host_.report(M::twoQuotesBeforeGreaterThan, locationAt(i, 3));
+    else
+      reported = false;
+    if (reported) ++s_.cursor; // the second quote is skipped
+  }
+}
+
+int64_t MarkupScanner::skipExtraQuotes(int64_t j) {
+  const char16_t *line = s_.currentLine;
+  int64_t n = static_cast<int64_t>(s_.lineLength);
+  while (j < n && isQuote(line[j])) {
+    host_.report(M::extraQuote, locationAt(j, 1));
+    t_.scannerFlags |= TokenRecord::extraQuoteReported;
+    ++j;
+  }
+  return j;
 }
 
 bool MarkupScanner::tryQuoteRecovery(char16_t c, bool &reread) {

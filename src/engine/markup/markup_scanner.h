@@ -62,11 +62,17 @@ private:
   Step scanText();
   Step scanTag();
   Step endOfTagLine();
-  bool startsMarkupToken(int64_t i);
+  // Inside raw text (script, style): whether the '<' at i starts a markup token all the same. Outside it every '<'
+  // does.
+  bool startsMarkupTokenInRawText(int64_t i);
   void beginMarkupToken(int64_t i);
   // The start of a comment, a CDATA section, a block or server code, told by the first character after the '<'.
   [[gnu::noinline]] void beginConstruct(int64_t p, char16_t first);
   bool toggleQuote(char16_t c);
+  // The quote at the cursor is followed by the same quote: the doubled quotes are reported (rare, out of line).
+  [[gnu::cold, gnu::noinline]] void reportDoubledQuotes(char16_t c);
+  // Quotes from j on after a closed value are reported one by one; the index after them.
+  [[gnu::cold, gnu::noinline]] int64_t skipExtraQuotes(int64_t j);
   bool tryQuoteRecovery(char16_t c, bool &reread);
   void endComment();
   Step constructEnds(char16_t c);

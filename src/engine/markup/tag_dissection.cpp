@@ -13,6 +13,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
@@ -87,7 +88,24 @@ private:
     strayQuote_ = (token_->scannerFlags & TokenRecord::extraQuoteReported) != 0;
   }
 
-  void readTagPart(ReadState &state, int mode);
+  // Reads the next part into state. At the end of the work text (every tag's last read) state is only marked so,
+  // without the reader's call.
+  void readTagPart(ReadState &state, int mode) {
+    if (cursor_ >= length_) {
+      state = ReadState();
+      state.start = state.end = cursor_;
+      state.atEnd = true;
+      return;
+    }
+    readTagPartAt(state, mode);
+  }
+  void readTagPartAt(ReadState &state, int mode);
+  // The "=" at the cursor read as a part: the usual one after an attribute name is taken without the reader's call.
+  void takeEquals(ReadState &state) {
+    state.start = cursor_;
+    state.end = ++cursor_;
+    if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+  }
   void readPart(ReadState &state, int mode);
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
@@ -116,10 +134,10 @@ private:
     place_.length = length;
     return &place_;
   }
-  // out becomes the characters [start, end) of the token's text with their locations; an empty range is located
-  // at start. One copy for all the readers: it stays out of line.
+  // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
+  // becomes the characters [start, end) of the token's text with their locations; an empty range is located at
+  // start. One copy for all the readers: it stays out of line.
   [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
-    out.clear();
     const StrStoreEx &source = token_->text;
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
       // A tag on one line: the characters and the start moved on by start columns, without the general append.
@@ -167,7 +185,7 @@ private:
   Location place_;
 };
 
-void Dissector::readTagPart(ReadState &state, int mode) {
+void Dissector::readTagPartAt(ReadState &state, int mode) {
   try {
     state = ReadState();
     readPart(state, mode);
@@ -190,8 +208,7 @@ void Dissector::readPart(ReadState &state, int mode) {
   }
   const char16_t c = text_[cursor_];
   if (c == u'=') {
-    state.end = ++cursor_;
-    if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+    takeEquals(state);
     return;
   }
   if (isQuote(c)) {
@@ -207,11 +224,9 @@ void Dissector::readQuoted(ReadState &state) {
   int64_t close = -1; // the closing quote, or where the value ends without one
   int64_t next = -1;  // where reading goes on
   if (!recovery_) {
-    for (int64_t i = open + 1; i < length_; ++i)
-      if (text_[i] == quote) {
-        close = i;
-        break;
-      }
+    const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
+                                      static_cast<size_t>(open + 1));
+    if (found != std::u16string_view::npos) close = static_cast<int64_t>(found);
     if (close < 0) {
       if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
       // The quote is taken as an ordinary character: the part is read again after it.
@@ -437,7 +452,12 @@ void Dissector::run() {
     if (part.nameSplit) {
       equals.whitespaceSeen = false;
     } else {
-      readTagPart(equals, 0);
+      if (cursor_ < length_ && text_[cursor_] == u'=') {
+        equals = ReadState();
+        takeEquals(equals);
+      } else {
+        readTagPart(equals, 0);
+      }
       if (equals.atEnd) {
         copyRange(attribute->value, part.end, part.end);
         setPartCount(n + 1);

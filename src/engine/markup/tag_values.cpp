@@ -200,8 +200,7 @@ void TagDis::setValidated(uint32_t marks) {
 
 // --- TagDis: names ------------------------------------------------------------------------------------------------
 
-void TagDis::rewriteFrameworkPrefix() {
-  if (name.length == 0) return;
+void TagDis::rewriteFrameworkPrefixOfName() {
   const PrefixRewrite rewrite = frameworkRewrite(name.view(), engine);
   if (rewrite.cut == 0 && !rewrite.colonToHyphen) return;
   if (nameAsWritten) *nameAsWritten = name;

@@ -237,11 +237,6 @@ void TokenRecord::keepRuns() {
   spareRuns_ = std::move(text.runs);
 }
 
-void TokenRecord::clearText() {
-  if (text.runs) keepRuns();
-  text.clear();
-}
-
 void TokenRecord::clearToken() {
   clearText();
   kind = kindMarkup;

@@ -127,8 +127,15 @@ public:
   // Sets the marks of validatedMarks_t.
   void setValidated(uint32_t marks);
   // Rewrites a framework attribute prefix of the name (x-ng-, data-hx-, data-ws-, data-sse-, data-ng-, ng:), keeping
-  // the name as written and setting nameRewritten when it does.
-  void rewriteFrameworkPrefix();
+  // the name as written and setting nameRewritten when it does. Every one of them begins with 'x', 'd' or 'n' in
+  // either case: a name beginning with another ASCII unit is left at once, without the call.
+  void rewriteFrameworkPrefix() {
+    if (name.length == 0) return;
+    const char16_t first = name.c_str()[0];
+    const char16_t folded = static_cast<char16_t>(first | 0x20);
+    if (first < 0x80 && folded != u'x' && folded != u'd' && folded != u'n') return;
+    rewriteFrameworkPrefixOfName();
+  }
   // Replaces the name text (without locations); attribute parts have their framework prefix rewritten again.
   void setName(std::u16string_view text);
 
@@ -141,6 +148,7 @@ public:
 
 private:
   Location valueLocation(int mode) const;
+  void rewriteFrameworkPrefixOfName();
   [[gnu::noinline]] void dropRareMembers();
 
   StrStore valueCopy_;            // the value text when it differs from the value as located
@@ -269,8 +277,11 @@ public:
   void attachEngine(ValEngine *engine);
   // Empties the text and its locations (keeping the blocks) and sets the kind and the scanner flags to 0.
   void clearToken();
-  // Empties the text and its locations only.
-  void clearText();
+  // Empties the text and its locations only (once per token: inline).
+  void clearText() {
+    if (text.runs) keepRuns();
+    text.clear();
+  }
   // The tag fields back to their values for a new tag: the word and the bytes (end-tag mode undecided), the parts.
   void resetTag();
   // Whether an attribute part of the current tag has that name, ignoring case.

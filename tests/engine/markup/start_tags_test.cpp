@@ -92,6 +92,25 @@ attribute alt
   EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
 }
 
+// The parts of a tag are made again for the next one: a part whose value ran over two lines holds only the next
+// tag's value, at its own place.
+TEST_F(StartTags, ThePartsOfTheNextTagHoldOnlyItsOwnTextsAndPlaces) {
+  useConfiguration(kElements + R"(tag input
+  end none
+  attributes maxlength disabled
+attribute maxlength
+  values (int-non-neg-html5)
+attribute disabled
+  values (boolean-html5)
+)");
+  const std::vector<Msg> messages = check(u"<input maxlength=\"1\n2\"><input disabled=\"true\"><p title=>x</p>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 21, 4, u"Bad value \"true\" for attribute \"disabled\" on element <input>."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 30, -1, u"Cannot get the value of the \"title\" attribute."}))
+      << markuptest::describe(messages);
+}
+
 // The quoted-name report goes through the onAttributeQuotedMessage program, which may reword it or drop it.
 TEST_F(StartTags, TheQuotedAttributeNameMessageCanBeRewordedOrDropped) {
   useConfiguration(kElements + R"(config

@@ -278,6 +278,8 @@ TEST_F(TagValues, FrameworkPrefixes) {
       {u"data-hello", "data-hello", "data-hello"}, {u"data-sx", "data-sx", "data-sx"},
       {u"ng:model", "ng:model", "ng-model"},       {u"Ng:model", "Ng:model", "Ng:model"},
       {u"data-", "data-", "data-"},                {u"", "", ""},
+      {u"Data-Hx-get", "Hx-get", "Hx-get"},        {u"hx-get", "hx-get", "hx-get"},
+      {u"\u00e9data-hx-x", "\u00e9data-hx-x", "\u00e9data-hx-x"},
   };
   for (bool frameworks : {false, true}) {
     setFlag(1035, 0x100, frameworks);
