@@ -231,6 +231,24 @@ uint32_t eventProgramMask(EventKind eventKind) {
   return index >= 1 && index <= 9 ? masks[index] : 0;
 }
 
+namespace {
+
+[[gnu::noinline]] uint8_t readTokenSettings(MarkupRun &run, const ValEngine &engine) {
+  uint8_t read = MarkupRun::tokenSettingsRead;
+  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)) read |= MarkupRun::settingColdFusion;
+  if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) read |= MarkupRun::settingTemplates;
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) read |= MarkupRun::settingUnicodeNfc;
+  run.tokenSettings = read;
+  return read;
+}
+
+} // namespace
+
+uint8_t tokenSettingsOf(MarkupRun &run, const ValEngine &engine) {
+  const uint8_t read = run.tokenSettings;
+  return (read & MarkupRun::tokenSettingsRead) ? read : readTokenSettings(run, engine);
+}
+
 int32_t processToken(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   for (;;) {
@@ -381,13 +399,13 @@ void processText(MarkupRun &run, ValEngine &engine) {
   default:
     throw Exception(markupids::internalTextTokenError);
   }
-  if (!rawText) collectSpellingText(run, engine, t.text);
+  if (!rawText) collectSpellingText(run, engine, t.text, blank);
 }
 
 void checkTextNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   const std::u16string_view text = t.text.view();
-  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text))
+  if ((tokenSettingsOf(run, engine) & MarkupRun::settingUnicodeNfc) && needsNfcCheck(text))
     checkTextNormalized(run, engine, text);
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask
@@ -407,10 +425,10 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
   if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
 }
 
-void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
-  MarkupChecker &checker = *documentCheckers().markup;
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text, bool blank) {
   if (!run.bufferedSpelling) {
-    checker.spellCheckText(engine, text, SpellText::plain);
+    // White space alone holds no word to check or count.
+    if (!blank) spellCheckText(run, engine, text.view(), SpellText::plain);
     return;
   }
   if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
