@@ -216,6 +216,7 @@ bool endTagMissing(const ValEngine &engine, const StructureStore &structure, con
 // The elements between the current node and the element about to be closed stay open inside it: they are marked,
 // so that the nesting report finds them without searching.
 void markElementsLeftOpen(ValEngine &engine, StructureStore &structure, const KZNodeClass *closing) {
+  if (structure.currentNode == closing) return; // the usual end tag: nothing stays open inside it
   std::vector<KZNodeClass *> chain;
   for (KZNodeClass *node = structure.currentNode; node && node != closing && node != &structure; node = node->parent)
     if (node->isElement && endTagMissing(engine, structure, node)) chain.push_back(node);
@@ -338,7 +339,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     KZNodeClass *matched = nullptr;
     if (structure && !name.isEmpty()) {
       matched = findOpenElement(*structure, name.view());
-      if (matched && engine.isXMLTypeDoc() && !implied && (matched->flags & KZNodeClass::implied)) matched = nullptr;
+      if (matched && !implied && (matched->flags & KZNodeClass::implied) && engine.isXMLTypeDoc()) matched = nullptr;
       if (!matched && name.length == 4 && !engine.isXMLTypeDoc() && isHtml5OrHigherAssumed(engine))
         matched = implyStartTagForEndTag(run, engine, *structure, name);
     }

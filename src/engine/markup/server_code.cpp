@@ -22,6 +22,7 @@
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/server_code.h"
+#include "engine/markup/token_dispatch.h"
 #include "engine/markup/token_record.h"
 #include "platform/text.h"
 
@@ -113,30 +114,40 @@ int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uin
   return regions;
 }
 
+namespace {
+
+// The collapses of a token that holds a nested construct (server code inside the tag): ASP, PHP and server-side
+// includes.
+[[gnu::noinline]] void collapseNestedServerCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text) {
+  collapseAspCode(run, engine, text, 0);
+  if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
+      collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
+    ++run.serverPlaceholderCount;
+    reportNote(engine, markupids::infoPhpCollapsed);
+    engine.runFlags |= ValEngine::runPhpFound;
+  }
+  if (run.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
+    ++run.serverPlaceholderCount;
+    reportNote(engine, coreids::noteSsiCollapsed);
+  }
+}
+
+} // namespace
+
 void collapseServerCode(MarkupRun &run, ValEngine &engine) {
   StrStoreEx &text = run.currentToken->text;
   if (text.length == 0) return;
-  if (run.scanner.nestedConstruct) {
-    collapseAspCode(run, engine, text, 0);
-    if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
-        collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
-      ++run.serverPlaceholderCount;
-      reportNote(engine, markupids::infoPhpCollapsed);
-      engine.runFlags |= ValEngine::runPhpFound;
-    }
-    if (run.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
-      ++run.serverPlaceholderCount;
-      reportNote(engine, coreids::noteSsiCollapsed);
-    }
-  }
+  if (run.scanner.nestedConstruct) collapseNestedServerCode(run, engine, text);
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
     ++run.serverPlaceholderCount;
     reportNote(engine, markupids::infoMivaCollapsed);
   }
-  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
+  const uint8_t steps = tokenSettingsOf(run, engine);
+  if ((steps & MarkupRun::settingColdFusion) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
     ++run.serverPlaceholderCount;
-  if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
+  // A template only counts as a placeholder: once the document has one, the others change nothing.
+  if ((steps & MarkupRun::settingTemplates) && run.serverPlaceholderCount == 0 && holdsTemplate(text.view()))
     ++run.serverPlaceholderCount;
 }
 

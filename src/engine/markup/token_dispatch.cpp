@@ -231,14 +231,82 @@ uint32_t eventProgramMask(EventKind eventKind) {
   return index >= 1 && index <= 9 ? masks[index] : 0;
 }
 
+namespace {
+
+[[gnu::noinline]] uint8_t readTokenSettings(MarkupRun &run, const ValEngine &engine) {
+  uint8_t read = MarkupRun::tokenSettingsRead;
+  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)) read |= MarkupRun::settingColdFusion;
+  if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) read |= MarkupRun::settingTemplates;
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) read |= MarkupRun::settingUnicodeNfc;
+  run.tokenSettings = read;
+  return read;
+}
+
+} // namespace
+
+uint8_t tokenSettingsOf(MarkupRun &run, const ValEngine &engine) {
+  const uint8_t read = run.tokenSettings;
+  return (read & MarkupRun::tokenSettingsRead) ? read : readTokenSettings(run, engine);
+}
+
+namespace {
+
+// The units that begin the tokens other than tags: declarations and comments, server-side code, processing
+// instructions.
+constexpr uint64_t markedTokenUnits = (1ull << u'!') | (1ull << u'#') | (1ull << u'%') | (1ull << u'?');
+
+bool beginsMarkedToken(char16_t first) { return first < 64 && ((markedTokenUnits >> first) & 1) != 0; }
+
+// A token that begins with one of the marks: 0 handled, 1 rewritten (to be dispatched again), -1 a tag after all.
+[[gnu::noinline]] int32_t processMarkedToken(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
+  switch (trimmed.front()) {
+  case u'!': return processMarkupDeclaration(run, engine, trimmed) != 0 ? 1 : 0;
+  case u'#':
+    if (trimmed.size() > 1 && trimmed[1] == u'#') {
+      addServerCodeNode(engine);
+      return 0;
+    }
+    return -1;
+  case u'%':
+    if (engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents)) {
+      addCounter(engine, counterServerCode);
+      addServerCodeNode(engine);
+      return 0;
+    }
+    return -1;
+  case u'?':
+    if (beginsWith(trimmed, u"?xml ")) {
+      processXmlDeclaration(run, engine, trimmed);
+      return 0;
+    }
+    if (beginsWith(trimmed, u"?=")) {
+      notePhpShortTag(run, engine, true);
+    } else if (!beginsWith(trimmed, u"?php")) {
+      if (trimmed.size() > 1 && isXmlNameStart(trimmed[1])) {
+        processXmlPi(run, engine, trimmed);
+        return 0;
+      }
+      notePhpShortTag(run, engine, false);
+    }
+    notePhpStart(run, engine, trimmed.substr(1));
+    addServerCodeNode(engine);
+    return 0;
+  default: return -1;
+  }
+}
+
+[[gnu::noinline, gnu::cold]] int32_t takeResultErrors(ValEngine &engine) {
+  engine.errors = engine.run.result->errors;
+  return -1;
+}
+
+} // namespace
+
 int32_t processToken(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   for (;;) {
     run.tokenKindCopy = t.kind;
-    if (engine.run.result && engine.run.result->errors.hasError()) {
-      engine.errors = engine.run.result->errors;
-      return -1;
-    }
+    if (engine.run.result && engine.run.result->errors.hasError()) return takeResultErrors(engine);
     if (t.kind == TokenRecord::kindText || t.kind == TokenRecord::kindCData) {
       processText(run, engine);
       return 0;
@@ -250,44 +318,12 @@ int32_t processToken(MarkupRun &run, ValEngine &engine) {
       trimmed = trimmedText(t.text.view()); // an ignore comment may have been rewritten into its end tag
     }
     if (checkEmptyTag(run, engine, trimmed)) return 0;
-    bool stop = false;
-    switch (trimmed.front()) {
-    case u'!':
-      if (processMarkupDeclaration(run, engine, trimmed) != 0) continue; // rewritten: dispatch again
-      return 0;
-    case u'#':
-      if (trimmed.size() > 1 && trimmed[1] == u'#') {
-        addServerCodeNode(engine);
-        return 0;
-      }
-      break;
-    case u'%':
-      if (engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents)) {
-        addCounter(engine, counterServerCode);
-        addServerCodeNode(engine);
-        return 0;
-      }
-      break;
-    case u'?':
-      if (beginsWith(trimmed, u"?xml ")) {
-        processXmlDeclaration(run, engine, trimmed);
-        return 0;
-      }
-      if (beginsWith(trimmed, u"?=")) {
-        notePhpShortTag(run, engine, true);
-      } else if (!beginsWith(trimmed, u"?php")) {
-        if (trimmed.size() > 1 && isXmlNameStart(trimmed[1])) {
-          processXmlPi(run, engine, trimmed);
-          return 0;
-        }
-        notePhpShortTag(run, engine, false);
-      }
-      notePhpStart(run, engine, trimmed.substr(1));
-      addServerCodeNode(engine);
-      return 0;
-    default:
-      break;
+    if (beginsMarkedToken(trimmed.front())) {
+      const int32_t handled = processMarkedToken(run, engine, trimmed);
+      if (handled > 0) continue; // rewritten: dispatch again
+      if (handled == 0) return 0;
     }
+    bool stop = false;
     processTag(run, engine, trimmed, &stop);
     return stop ? 1 : 0;
   }
@@ -381,13 +417,13 @@ void processText(MarkupRun &run, ValEngine &engine) {
   default:
     throw Exception(markupids::internalTextTokenError);
   }
-  if (!rawText) collectSpellingText(run, engine, t.text);
+  if (!rawText) collectSpellingText(run, engine, t.text, blank);
 }
 
 void checkTextNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   const std::u16string_view text = t.text.view();
-  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text))
+  if ((tokenSettingsOf(run, engine) & MarkupRun::settingUnicodeNfc) && needsNfcCheck(text))
     checkTextNormalized(run, engine, text);
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask
@@ -407,10 +443,10 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
   if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
 }
 
-void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
-  MarkupChecker &checker = *documentCheckers().markup;
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text, bool blank) {
   if (!run.bufferedSpelling) {
-    checker.spellCheckText(engine, text, SpellText::plain);
+    // White space alone holds no word to check or count.
+    if (!blank) spellCheckText(run, engine, text.view(), SpellText::plain);
     return;
   }
   if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);

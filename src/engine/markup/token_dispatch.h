@@ -33,10 +33,14 @@ bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimme
 // End tags to end-tag validation, other tags to start-tag validation; *stop set after "</html>" when the settings
 // stop there.
 void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop);
+// The run's settings that every token asks for (MarkupRun::tokenSettings), read at the first need: the settings do
+// not change while a document is checked.
+uint8_t tokenSettingsOf(MarkupRun &run, const ValEngine &engine);
 // The NFC check, the text program and the text events of a text or CDATA token.
 void checkTextNode(MarkupRun &run, ValEngine &engine);
-// Hands text to spelling (at once, or collected across inline elements when spelling is buffered).
-void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text);
+// Hands text to spelling (at once, or collected across inline elements when spelling is buffered); blank: the text
+// is HTML white space only (nothing to spell-check at once).
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text, bool blank);
 // Runs the event program name (index: its cached function index, -1 to look it up). Flag bit 0x4 sets the
 // program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
 // gives message 460.

@@ -138,6 +138,27 @@ TEST_F(MarkupRun, TextAfterTheHtmlEndTagIsReportedUnlessTheRunStopsThere) {
   }
 }
 
+// The settings that every text asks for are read once per run: a change between two runs of one engine holds from
+// the next run on.
+TEST_F(MarkupRun, TheNormalizationCheckOfTextsFollowsTheSettingOfEachRun) {
+  const std::vector<std::u16string> page = {u"<html><body><p>cafe\u0301 au lait</p></body></html>"};
+  const std::u16string_view notNfc = u"This text is not in Unicode Normalization Form C";
+  bool first = true;
+  for (const bool on : {true, false, true}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    if (!first) {
+      api.freeHandle(job, 0);
+      job = api.getNewHandle(2);
+    }
+    first = false;
+    api.setFlag(configuration, 1021, 0x80, on ? 1 : 0);
+    const std::vector<Placed> messages = placed(run(page));
+    const bool reported = std::any_of(messages.begin(), messages.end(),
+                                      [&](const Placed &m) { return m.begins.rfind(notNfc, 0) == 0; });
+    EXPECT_EQ(reported, on) << describe(messages);
+  }
+}
+
 TEST_F(MarkupRun, StrayGreaterThanIsShownFiveTimesWithTheLimitNote) {
   const std::vector<Placed> messages = placed(run({u"<p>1 > 2 > 3 > 4 > 5 > 6 > 7</p>"}));
   int shown = 0;
