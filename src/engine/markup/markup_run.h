@@ -45,11 +45,6 @@ struct MarkupRun {
   int64_t onCDataHtmlIndex = -2;
   int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
                                           // there are any is asked)
-  // The settings that every token asks for, read at the first token (markup::tokenSettingsOf): the ColdFusion and
-  // template collapses of markup tokens, the normalization check of texts.
-  static constexpr uint8_t tokenSettingsRead = 0x1, settingColdFusion = 0x2, settingTemplates = 0x4,
-                           settingUnicodeNfc = 0x8;
-  uint8_t tokenSettings = 0;
   StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
   Location firstCDataLocation;            // the first CDATA section outside math and svg
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker

@@ -22,7 +22,6 @@
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/server_code.h"
-#include "engine/markup/token_dispatch.h"
 #include "engine/markup/token_record.h"
 #include "platform/text.h"
 
@@ -142,12 +141,12 @@ void collapseServerCode(MarkupRun &run, ValEngine &engine) {
     ++run.serverPlaceholderCount;
     reportNote(engine, markupids::infoMivaCollapsed);
   }
-  const uint8_t steps = tokenSettingsOf(run, engine);
-  if ((steps & MarkupRun::settingColdFusion) &&
+  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
     ++run.serverPlaceholderCount;
   // A template only counts as a placeholder: once the document has one, the others change nothing.
-  if ((steps & MarkupRun::settingTemplates) && run.serverPlaceholderCount == 0 && holdsTemplate(text.view()))
+  if (run.serverPlaceholderCount == 0 && engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) &&
+      holdsTemplate(text.view()))
     ++run.serverPlaceholderCount;
 }
 

@@ -233,24 +233,6 @@ uint32_t eventProgramMask(EventKind eventKind) {
 
 namespace {
 
-[[gnu::noinline]] uint8_t readTokenSettings(MarkupRun &run, const ValEngine &engine) {
-  uint8_t read = MarkupRun::tokenSettingsRead;
-  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)) read |= MarkupRun::settingColdFusion;
-  if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) read |= MarkupRun::settingTemplates;
-  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) read |= MarkupRun::settingUnicodeNfc;
-  run.tokenSettings = read;
-  return read;
-}
-
-} // namespace
-
-uint8_t tokenSettingsOf(MarkupRun &run, const ValEngine &engine) {
-  const uint8_t read = run.tokenSettings;
-  return (read & MarkupRun::tokenSettingsRead) ? read : readTokenSettings(run, engine);
-}
-
-namespace {
-
 // The units that begin the tokens other than tags: declarations and comments, server-side code, processing
 // instructions.
 constexpr uint64_t markedTokenUnits = (1ull << u'!') | (1ull << u'#') | (1ull << u'%') | (1ull << u'?');
@@ -423,7 +405,7 @@ void processText(MarkupRun &run, ValEngine &engine) {
 void checkTextNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   const std::u16string_view text = t.text.view();
-  if ((tokenSettingsOf(run, engine) & MarkupRun::settingUnicodeNfc) && needsNfcCheck(text))
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text))
     checkTextNormalized(run, engine, text);
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask

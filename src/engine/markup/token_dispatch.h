@@ -33,9 +33,6 @@ bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimme
 // End tags to end-tag validation, other tags to start-tag validation; *stop set after "</html>" when the settings
 // stop there.
 void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop);
-// The run's settings that every token asks for (MarkupRun::tokenSettings), read at the first need: the settings do
-// not change while a document is checked.
-uint8_t tokenSettingsOf(MarkupRun &run, const ValEngine &engine);
 // The NFC check, the text program and the text events of a text or CDATA token.
 void checkTextNode(MarkupRun &run, ValEngine &engine);
 // Hands text to spelling (at once, or collected across inline elements when spelling is buffered); blank: the text

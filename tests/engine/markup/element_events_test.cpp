@@ -51,4 +51,15 @@ TEST_F(ElementEvents, EachCheckRunsThePerElementProgramsOfItsOwnConfiguration) {
   }
 }
 
+// A program may change the run's options while the document is checked: what it turns on holds for the tokens after
+// it (here the normalization check of texts, turned on by the end of the first paragraph).
+TEST_F(ElementEvents, AnOptionTurnedOnByAProgramHoldsForTheLaterTexts) {
+  useFunctions("function onEndTag_p() {\n  setFlag(9, 0x80, 1);\n}");
+  api.setFlag(configuration, 1021, 0x80, 0);
+  const std::vector<Msg> messages = check(u"<div><p>cafe\u0301</p><span>cafe\u0301</span></div>");
+  const std::vector<Msg> found = markuptest::containing(messages, u"This text is not in Unicode Normalization Form C");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(messages);
+  EXPECT_GT(found[0].column, 17) << markuptest::describe(messages); // the span's text, not the paragraph's
+}
+
 } // namespace
