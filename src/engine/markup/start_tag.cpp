@@ -227,7 +227,7 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
     if (chosen < 0 && entry->getInt(6) == 1)
       chosen = static_cast<int32_t>(engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id));
     if (entry->getInt(4) != 1) continue;
-    interpreter.errorInfo.clear();
+    if (interpreter.errorInfo.hasError() || interpreter.errorInfo.text) interpreter.errorInfo.clear();
     if (interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) && interpreter.errorInfo.hasError())
       reportProgramError(run, engine, CfgStore::tableTags, *entry, markupids::msgStartTagProgramError);
   }
@@ -283,7 +283,7 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
+    current.setEntryName(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
       if (interpreter.errorInfo.hasError() || interpreter.errorInfo.text) interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) && interpreter.errorInfo.hasError())
