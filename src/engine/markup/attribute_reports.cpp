@@ -145,7 +145,7 @@ void reportUnescapedLessThan(ValEngine &engine, TagDisArray &parts) {
 void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   const int64_t count = parts.partCount;
   if (count < 3) return;
-  buildSameNameChain(run, parts, count);
+  useSameNameChain(run, parts, count); // as the matching left it, unless a program changed the names
   const char16_t *element = parts.part0 ? parts.part0->name.c_str() : u"";
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);

@@ -145,6 +145,10 @@ struct MarkupRun {
   int64_t onInactiveAttributeMessageIndex = -2;
   int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
+  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
+  const TagDisArray *sameNameChainParts = nullptr;
+  uint64_t sameNameChainGeneration = 0;
+  int64_t sameNameChainCount = -1;
   // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
   // position in the high half, the part number in the low half.
   std::vector<uint64_t> matchPositions;
