@@ -542,7 +542,11 @@ void ValueCheck::run(TagStore *attribute) {
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
         TagStore *entry = i < kKeptEntries ? kept_[i] : valueEntry(ids[i]);
         if (!entry || !engine_.configuration->isCategoryActive(entry->category)) continue;
-        part_.consideredValueIds.insertSortedUnique(entry->id, compareIds);
+        IntStore &considered = part_.consideredValueIds; // the ids mostly come in ascending order
+        if (considered.count == 0 || considered[considered.count - 1] < entry->id)
+          considered.append(entry->id);
+        else
+          considered.insertSortedUnique(entry->id, compareIds);
         run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
