@@ -264,7 +264,7 @@ bool getCurrentNodePath(InterpreterW &in, VarStore &result, KZProgramStore &curs
     node->getXPath(out, (flags & 1) ? 1 : 0);
     constexpr uint32_t attributePrograms = programAttribute | programAttributeValue;
     if ((in.programTypeMask & attributePrograms) && !markupRunOf(*in.engine).currentAttributeName.isEmpty())
-      out.appendText(u"/@").appendStore(markupRunOf(*in.engine).currentAttributeName);
+      out.appendText(u"/@").appendUnicodeString(markupRunOf(*in.engine).currentAttributeName.view());
   });
   return true;
 }

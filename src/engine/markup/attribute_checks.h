@@ -54,6 +54,8 @@ bool isXhtmlDocument(const ValEngine &engine);
 // Links each attribute part of the current tag (below count) to the next part of the same name, ignoring case
 // (MarkupRun::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
+// buildSameNameChain, unless the chain was built for these parts while their names and count were as they are now.
+void useSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
 int64_t nextSameName(const MarkupRun &run, int64_t index);
 
 // The name of a part as written (its alternative located name when the name was rewritten).

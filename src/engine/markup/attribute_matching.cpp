@@ -58,6 +58,13 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
   std::vector<int32_t> &chain = run.sameNameChain;
+  run.sameNameChainParts = &parts;
+  run.sameNameChainGeneration = parts.nameGeneration();
+  run.sameNameChainCount = count;
+  if (count <= 2) { // one attribute at most: no part has a later one of its name
+    chain.clear();
+    return;
+  }
   chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
@@ -69,6 +76,12 @@ void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count)
     chain[tail ? static_cast<size_t>(tail) : firstIndex] = static_cast<int32_t>(i);
     tail = static_cast<int32_t>(i);
   }
+}
+
+void useSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
+  if (run.sameNameChainParts != &parts || run.sameNameChainGeneration != parts.nameGeneration() ||
+      run.sameNameChainCount != count)
+    buildSameNameChain(run, parts, count);
 }
 
 int64_t nextSameName(const MarkupRun &run, int64_t index) {

@@ -108,10 +108,16 @@ void printOneMessage(MarkupRun &run, ValEngine &engine, TagDis &part, int32_t id
   }
 }
 
+// The option is read at the first part with such references (most tags have none).
 void reportProblemReferences(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
+  bool optionRead = false;
   for (int64_t i = 0; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part || part->unknownReferenceCount <= 0) continue;
+    if (!optionRead) {
+      if (!engine.settingsFlag(settings::entityFlags, settings::listProblemReferences)) return;
+      optionRead = true;
+    }
     if (!part->unknownReferences || part->unknownReferences->inarray == 0) {
       const Location valueAt = part->getValueLocation();
       printMessage2(run, engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
@@ -145,7 +151,7 @@ void reportUnescapedLessThan(ValEngine &engine, TagDisArray &parts) {
 void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   const int64_t count = parts.partCount;
   if (count < 3) return;
-  buildSameNameChain(run, parts, count);
+  useSameNameChain(run, parts, count); // as the matching left it, unless a program changed the names
   const char16_t *element = parts.part0 ? parts.part0->name.c_str() : u"";
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);
@@ -197,16 +203,19 @@ void reportAttributeProblems(MarkupRun &run, ValEngine &engine) {
       reportInvalidAttributeValue(run, engine, *part, i);
     if (part->reportedMessages.count > 0) printAttributeMessages(run, engine, *part);
   }
-  if (engine.settingsFlag(settings::entityFlags, settings::listProblemReferences))
-    reportProblemReferences(run, engine, parts);
+  reportProblemReferences(run, engine, parts);
   if (isXhtmlDocument(engine)) reportUnescapedLessThan(engine, parts);
-  if (engine.settingsFlag(settings::validatorFlags, settings::requireAttValues)) {
-    for (int64_t i = 1; i < parts.partCountCopy; ++i) {
-      TagDis *part = parts.part(i);
-      if (!part || part->hasValue || part->serverSideState == 1 || part->name.length == 0) continue;
-      const Location where = partNameLocation(*part);
-      engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);
+  // Attributes without a value, where values are required (the option is read at the first such part).
+  bool optionRead = false;
+  for (int64_t i = 1; i < parts.partCountCopy; ++i) {
+    TagDis *part = parts.part(i);
+    if (!part || part->hasValue || part->serverSideState == 1 || part->name.length == 0) continue;
+    if (!optionRead) {
+      if (!engine.settingsFlag(settings::validatorFlags, settings::requireAttValues)) break;
+      optionRead = true;
     }
+    const Location where = partNameLocation(*part);
+    engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);
   }
   reportDuplicateAttributes(run, engine, parts);
 }

@@ -25,6 +25,7 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
@@ -76,17 +77,6 @@ struct EntryResult {
   bool appended = false; // the check appended the entry to the matched entries itself
 };
 
-// Whether runAttributeValuePrograms has anything to run for the matched value entries: an entry with a value
-// program, or an attribute-value event function of the configuration.
-bool anyValueProgram(const MarkupRun &run, const ValEngine &engine) {
-  if (run.matchedValueEntries.inarray == 0) return false;
-  const CfgStore *cfg = engine.configuration;
-  if (cfg && cfg->attributeValueIdFunctions && cfg->attributeValueIdFunctions->inarray > 0) return true;
-  for (uint64_t i = 0; i < run.matchedValueEntries.inarray; ++i)
-    if (TagStore *entry = run.matchedValueEntries[i]; entry && entry->getInt(2) == 1) return true;
-  return false;
-}
-
 class ValueCheck {
 public:
   ValueCheck(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex)
@@ -101,6 +91,9 @@ private:
   std::u16string_view v_;
   int64_t partIndex_;
   uint32_t deferred_ = 0;
+  // The value entries of the first ids of the attribute's list, as the pre-pass found them for the main pass.
+  static constexpr int64_t kKeptEntries = 16;
+  TagStore *kept_[kKeptEntries];
 
   const char16_t *text() const { return part_.valueText().c_str(); }
   bool html5Rules() const { return engine_.html5Document != 0; }
@@ -130,7 +123,6 @@ private:
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
   }
-  bool categoryActive(const TagStore &entry) const;
   void prePass(const TagStore &attribute, bool &any);
   EntryResult literal(TagStore &entry);
   EntryResult byKind(TagStore &entry);
@@ -141,22 +133,12 @@ private:
   [[gnu::noinline]] void checkNormalisation();
 };
 
-bool ValueCheck::categoryActive(const TagStore &entry) const {
-  const CfgStore &cfg = *engine_.configuration;
-  const TagStore *category = cfg.entryById(CfgStore::tableCategories, entry.category);
-  if (category && category->kind == CfgStore::kindAllCategories) return true;
-  if (entry.category >= 0 && entry.category < CfgStore::activeFlagCount && cfg.activeFlags[entry.category]) return true;
-  if (const int32_t *extra = cfg.extraActiveCategories)
-    for (; *extra != -1; ++extra)
-      if (*extra == entry.category) return true;
-  return false;
-}
-
 void ValueCheck::prePass(const TagStore &attribute, bool &any) {
   const IntStore &ids = attribute.lists[0];
   bool negativeKind = false, zeroKind = false;
   for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
-    const TagStore *entry = valueEntry(ids[i]);
+    TagStore *entry = valueEntry(ids[i]);
+    if (i < kKeptEntries) kept_[i] = entry;
     if (!entry) continue;
     bool match = false;
     switch (entry->kind) {
@@ -558,9 +540,13 @@ void ValueCheck::run(TagStore *attribute) {
       // 5. the main pass.
       const IntStore &ids = attribute->lists[0];
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
-        TagStore *entry = valueEntry(ids[i]);
-        if (!entry || !categoryActive(*entry)) continue;
-        part_.consideredValueIds.insertSortedUnique(entry->id, compareIds);
+        TagStore *entry = i < kKeptEntries ? kept_[i] : valueEntry(ids[i]);
+        if (!entry || !engine_.configuration->isCategoryActive(entry->category)) continue;
+        IntStore &considered = part_.consideredValueIds; // the ids mostly come in ascending order
+        if (considered.count == 0 || considered[considered.count - 1] < entry->id)
+          considered.append(entry->id);
+        else
+          considered.insertSortedUnique(entry->id, compareIds);
         run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
@@ -583,13 +569,16 @@ void ValueCheck::run(TagStore *attribute) {
     }
   }
   // 8. the value programs (most accepted values have none, and then no attribute is made current).
-  if (anyValueProgram(run_, engine_)) {
-    const StrStore &name =
-        (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
-    const CurrentAttributeScope current(run_, engine_, name.view(), partIndex_, &part_.value);
-    runAttributeValuePrograms(run_, engine_);
-  }
+  if (run_.matchedValueEntries.inarray > 0) runAttributeValuePrograms(run_, engine_, part_, partIndex_);
   run_.matchedValueEntries.inarray = 0;
+}
+
+// The error a value entry's program left in the interpreter, reported at the element name.
+[[gnu::cold, gnu::noinline]] void reportValueProgramError(MarkupRun &run, ValEngine &engine, const TagStore &entry) {
+  engine.interpreter->errorInfo.getText(engine.interpreterErrorText);
+  Location where;
+  if (const TagDis *name = run.currentToken->tagParts.part0) name->name.getStartLocation(where);
+  engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr, entry.id);
 }
 
 } // namespace
@@ -660,28 +649,31 @@ void checkAttributeValues(MarkupRun &run, ValEngine &engine, TagDis &part, int64
   }
 }
 
-void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine) {
+void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   try {
     InterpreterW &interpreter = *engine.interpreter;
     const CfgStore *cfg = engine.configuration;
+    // The part becomes the current attribute before the first program or event function runs (most accepted
+    // values have none).
+    std::optional<CurrentAttributeScope> current;
+    const auto makeCurrent = [&] {
+      if (!current) current.emplace(run, engine, partNameAsWritten(part).view(), partIndex, &part.value);
+    };
     std::optional<EventKindScope> kind; // event kind 5 from the first value-id function on
     for (uint64_t i = 0; i < run.matchedValueEntries.inarray; ++i) {
       TagStore *entry = run.matchedValueEntries[i];
       if (!entry) continue;
       if (entry->getInt(2) == 1) {
-        if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError()) {
-          interpreter.errorInfo.getText(engine.interpreterErrorText);
-          Location where;
-          if (const TagDis *name = run.currentToken->tagParts.part0) name->name.getStartLocation(where);
-          engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr,
-                                entry->id);
-        }
+        makeCurrent();
+        if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError())
+          reportValueProgramError(run, engine, *entry);
       }
       if (!cfg || !cfg->attributeValueIdFunctions) continue;
       const auto &functions = *cfg->attributeValueIdFunctions;
       for (uint64_t f = 0; f < functions.inarray; ++f) {
         const NumberFunctionRecord *record = functions[f];
         if (!record || record->number != entry->id) continue;
+        makeCurrent();
         if (!kind) kind.emplace(engine, EventKind::attributeValue);
         fireEvent(engine, record->functionName.c_str(), -1, 5);
         break;

@@ -38,8 +38,9 @@ void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part
 // Checks the value of one part against the value entries of its attribute entry; sets the part's accepted mark
 // (valueChecked). What it writes on the part for the end-of-tag reports is listed in attribute_values.h.
 void checkAttributeValues(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry);
-// Runs the programs of the value entries matched in the current tag.
-void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine);
+// Runs the programs and value-id event functions of the value entries matched for the part (the run's matched
+// entries), with the part as the current attribute while they run.
+void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
 // The namespace-prefix check of an element name (isAttribute false) or an attribute name.
 void checkNamespacePrefix(MarkupRun &run, ValEngine &engine, TagDis &part, bool isAttribute);
 

@@ -15,21 +15,26 @@ const MarkupRun &markupRunOf(const ValEngine &engine) {
 }
 
 CurrentAttributeScope::CurrentAttributeScope(MarkupRun &run, ValEngine &engine)
-    : run_(run), engine_(engine), savedPosition_(engine.tagPosition), savedValue_(run.currentAttributeValue) {
-  if (!run.currentAttributeName.isEmpty()) savedName_ = run.currentAttributeName;
+    : run_(run), engine_(engine), savedView_(run.currentAttributeName.text), savedPosition_(engine.tagPosition),
+      savedValue_(run.currentAttributeValue) {
+  if (!savedView_.empty() && savedView_.data() == run.currentAttributeCopy.c_str())
+    savedName_.setStringAndStringLength(savedView_.data(), static_cast<int64_t>(savedView_.size()));
 }
 
 CurrentAttributeScope::~CurrentAttributeScope() {
-  if (savedName_.isEmpty())
-    run_.currentAttributeName.clear();
-  else
-    run_.currentAttributeName = std::move(savedName_);
+  if (!savedName_.isEmpty()) {
+    run_.currentAttributeCopy = std::move(savedName_);
+    run_.currentAttributeName.text = run_.currentAttributeCopy.view();
+  } else {
+    run_.currentAttributeName.text = savedView_;
+  }
   engine_.tagPosition = savedPosition_;
   run_.currentAttributeValue = savedValue_;
 }
 
 void CurrentAttributeScope::set(std::u16string_view name, int64_t partIndex, const StrStoreEx *value) {
-  run_.currentAttributeName.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
+  run_.currentAttributeCopy.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
+  run_.currentAttributeName.text = run_.currentAttributeCopy.view();
   engine_.tagPosition = partIndex;
   run_.currentAttributeValue = value;
 }

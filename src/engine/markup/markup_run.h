@@ -127,8 +127,16 @@ struct MarkupRun {
     int64_t partNumber = 0;
   };
   std::vector<UsedAttributePart> usedAttributeParts;
-  StrStore currentAttributeName;            // the attribute the attribute programs and builtins read (tagPosition);
-                                            // set by a CurrentAttributeScope only, empty outside one
+  // The name of the attribute the attribute programs and builtins read (tagPosition); set by a CurrentAttributeScope
+  // only, empty outside one. It views currentAttributeCopy, or the name of a configuration entry, which outlives the
+  // scope.
+  struct AttributeName {
+    std::u16string_view text;
+    bool isEmpty() const { return text.empty(); }
+    std::u16string_view view() const { return text; }
+  };
+  AttributeName currentAttributeName;
+  StrStore currentAttributeCopy;            // the copied name currentAttributeName views (a part's name may change)
   int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
   int64_t onUnknownAttributeHxIndex = -2;
   int64_t onUnknownAttributeSseIndex = -2;
@@ -138,6 +146,10 @@ struct MarkupRun {
   int64_t onInactiveAttributeMessageIndex = -2;
   int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
+  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
+  const TagDisArray *sameNameChainParts = nullptr;
+  uint64_t sameNameChainGeneration = 0;
+  int64_t sameNameChainCount = -1;
   // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
   // position in the high half, the part number in the low half.
   std::vector<uint64_t> matchPositions;
@@ -225,13 +237,21 @@ public:
   ~CurrentAttributeScope();
   CurrentAttributeScope(const CurrentAttributeScope &) = delete;
   CurrentAttributeScope &operator=(const CurrentAttributeScope &) = delete;
-  // Makes the attribute the current one (a loop over the tag's attributes sets one after the other).
+  // Makes the attribute the current one (a loop over the tag's attributes sets one after the other); the name is
+  // copied.
   void set(std::u16string_view name, int64_t partIndex, const StrStoreEx *value = nullptr);
+  // The same for the name of a configuration entry: it outlives the scope, so it is not copied.
+  void setEntryName(std::u16string_view name, int64_t partIndex) {
+    run_.currentAttributeName.text = name;
+    engine_.tagPosition = partIndex;
+    run_.currentAttributeValue = nullptr;
+  }
 
 private:
   MarkupRun &run_;
   ValEngine &engine_;
-  StrStore savedName_; // the outer attribute's name; empty (no copy made) when there is no outer one
+  std::u16string_view savedView_; // the outer attribute's name (empty when there is no outer one)
+  StrStore savedName_; // a copy of it when it viewed the copied name, which an inner set overwrites; else empty
   int64_t savedPosition_;
   const StrStoreEx *savedValue_;
 };

@@ -227,7 +227,7 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
     if (chosen < 0 && entry->getInt(6) == 1)
       chosen = static_cast<int32_t>(engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id));
     if (entry->getInt(4) != 1) continue;
-    interpreter.errorInfo.clear();
+    if (interpreter.errorInfo.hasError() || interpreter.errorInfo.text) interpreter.errorInfo.clear();
     if (interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) && interpreter.errorInfo.hasError())
       reportProgramError(run, engine, CfgStore::tableTags, *entry, markupids::msgStartTagProgramError);
   }
@@ -254,6 +254,7 @@ void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
 }
 
 void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
+  if (run.usedAttributeEntries.inarray == 0) return; // no entry matched: nothing to run, nothing to set
   PointerArrayManagerT<TagStore> *entries = &run.usedAttributeEntries;
   bool inMatchOrder = true; // entries are the used entries in their order, each with its note
   if (token(run).tagWord & tagHasLang) {
@@ -283,7 +284,7 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    current.set(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
+    current.setEntryName(entry->name.view(), firstPartOf(run, entry, inMatchOrder ? static_cast<int64_t>(i) : -1));
     if (hasProgram) {
       if (interpreter.errorInfo.hasError() || interpreter.errorInfo.text) interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) && interpreter.errorInfo.hasError())
@@ -420,7 +421,7 @@ void checkNameCase(MarkupRun &run, ValEngine &engine) {
   if (!part0 || t.tagParts.partCount == 0) return;
   const std::u16string_view name = part0->name.view();
   if (beginsNoCase(name, u"jsp:") ||
-      (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(name, u"cf")))
+      (beginsNoCase(name, u"cf") && engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)))
     return;
   if (t.tagByte & tagColonIgnored) {
     checkNamespacePrefix(run, engine, *part0, false);
@@ -429,10 +430,12 @@ void checkNameCase(MarkupRun &run, ValEngine &engine) {
   if (t.tagByte & tagInsideAsp) return;
   const int64_t count = t.elementReported || t.attributesUnchecked ? 1 : t.tagParts.partCountCopy;
   if (count == 0) return;
+  const bool elementCaseDiffers =
+      t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0];
+  if (!elementCaseDiffers && count < 2) return; // no name to check
   const bool xmlish = engine.xmlDocument || engine.xmlDeclarationCount() > 0;
   const bool requireLowercase = engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags);
-  if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0])
-    checkElementNameCase(run, engine, xmlish, requireLowercase);
+  if (elementCaseDiffers) checkElementNameCase(run, engine, xmlish, requireLowercase);
   if ((!requireLowercase && !xmlish) || count < 2) return;
   checkAttributeNameCase(run, engine, xmlish, count);
 }

@@ -128,6 +128,43 @@ TEST_F(CurrentTag, TheCurrentAttributeHoldsOnlyWhileItsProgramsRun) {
   EXPECT_EQ(markup.currentAttributeValue, nullptr);
 }
 
+// A name set by copy and a configuration entry's name (kept as it is) nest in either order, and each scope puts
+// the outer name back, also when the inner one copied a name over the outer's copy.
+TEST_F(CurrentTag, CopiedAndEntryNamesNestAndComeBack) {
+  fillTag(u"a", {{u"href", u"x.html", 0}, {u"title", u"t", 0}});
+  MarkupRun &markup = markupRunOf(engine);
+  const std::u16string entryName = u"title";
+  {
+    std::u16string written = u"href";
+    CurrentAttributeScope outer(markup, engine, written, 1);
+    written = u"gone"; // the scope holds its own copy
+    EXPECT_EQ(utf8(markup.currentAttributeName.view()), "href");
+    {
+      CurrentAttributeScope inner(markup, engine);
+      inner.setEntryName(entryName, 2);
+      EXPECT_EQ(utf8(markup.currentAttributeName.view()), "title");
+      EXPECT_EQ(value(u"CurrentAttIndex", programAttribute), "2");
+      {
+        const CurrentAttributeScope innermost(markup, engine, u"lang", 3);
+        EXPECT_EQ(utf8(markup.currentAttributeName.view()), "lang");
+      }
+      EXPECT_EQ(utf8(markup.currentAttributeName.view()), "title");
+      inner.set(u"style", 2); // a copy over the outer's copy
+      EXPECT_EQ(utf8(markup.currentAttributeName.view()), "style");
+    }
+    EXPECT_EQ(utf8(markup.currentAttributeName.view()), "href");
+    EXPECT_EQ(value(u"CurrentAttIndex", programAttribute), "1");
+    outer.setEntryName(entryName, 2);
+    {
+      const CurrentAttributeScope inner(markup, engine, u"href", 1);
+      EXPECT_EQ(utf8(markup.currentAttributeName.view()), "href");
+    }
+    EXPECT_EQ(utf8(markup.currentAttributeName.view()), "title");
+  }
+  EXPECT_TRUE(markup.currentAttributeName.isEmpty());
+  EXPECT_EQ(value(u"CurrentAttIndex", programStartTag), "-1");
+}
+
 TEST_F(CurrentTag, WithoutAnEngineTheValuesHaveTheirDefaults) {
   in.engine = nullptr;
   EXPECT_EQ(value(u"numAttributes"), "-1");

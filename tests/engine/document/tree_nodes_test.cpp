@@ -159,7 +159,7 @@ TEST_F(TreeNodes, PathsWithIdsAndTheAttributeBeingChecked) {
   start(u"p");
   EXPECT_EQ(value(u"getCurrentNodePath()"), "//div[@id='main']/p[1]");
   EXPECT_EQ(value(u"getCurrentNodePath(1)"), "/html[1]/body[1]/div[1]/p[1]");
-  markupRunOf(engine).currentAttributeName.setString(u"class");
+  markupRunOf(engine).currentAttributeName.text = u"class";
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programAttribute), "/html[1]/body[1]/div[1]/p[1]/@class");
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programText), "/html[1]/body[1]/div[1]/p[1]");
   EXPECT_EQ(value(u"getNumAncestorElements(0)"), "3");
