@@ -130,19 +130,8 @@ void ValEngine::restoreConfiguration() {
   }
 }
 
-bool ValEngine::settingsFlag(int32_t id, uint32_t mask) const { return settings && configurationFlag(*settings, id, mask); }
-
 bool configurationFlag(const ConfigClass &configuration, int32_t id, uint32_t mask) {
-  // The bit words of the validator that the checks ask for per token and per attribute are read directly; they have
-  // no rule of their own (the flag identifier table maps them to these words with a bit test).
-  const ZazuverivOptionGroup &validator = configuration.validator;
-  switch (id) {
-  case 1000: return (validator.validatorFlags & mask) != 0;
-  case 1002: return (validator.entityFlags & mask) != 0;
-  case 1021: return (validator.validatorFlags2 & mask) != 0;
-  case 1035: return (validator.validatorFlags3 & mask) != 0;
-  default: break;
-  }
+  if (const uint32_t *word = directFlagWord(configuration, id)) return (*word & mask) != 0;
   auto &settings = const_cast<ConfigClass &>(configuration); // the lookup hands out writable words; only read here
   FlagOption option;
   if (!lookupFlagOption(settings, id, mask, option) || option.get == OptionAccess::refused) return false;

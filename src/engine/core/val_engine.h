@@ -18,6 +18,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
+#include "engine/api/config_class.h"
 #include "engine/api/engine_records.h"
 #include "engine/core/area_slot.h"
 #include "engine/core/configuration_changes.h"
@@ -61,6 +62,22 @@ namespace checks {
 struct ChecksRun; // engine/checks/checks_run.h
 }
 class StyleChecker; // engine/css/style_checker.h
+
+// QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
+// number); false for an identifier the configuration does not know.
+bool configurationFlag(const ConfigClass &configuration, int32_t id, uint32_t mask);
+// The bit words of the validator that the checks ask for per token and per attribute, which are read directly (they
+// have no rule of their own: the flag identifier table maps them to these words with a bit test); null for another id.
+inline const uint32_t *directFlagWord(const ConfigClass &configuration, int32_t id) {
+  const ZazuverivOptionGroup &validator = configuration.validator;
+  switch (id) {
+  case 1000: return &validator.validatorFlags;
+  case 1002: return &validator.entityFlags;
+  case 1021: return &validator.validatorFlags2;
+  case 1035: return &validator.validatorFlags3;
+  default: return nullptr;
+  }
+}
 
 class ValEngine {
 public:
@@ -216,8 +233,13 @@ public:
   bool isWCAG21Enabled() const;
   bool isAccAndWCAG21Enabled() const;
   bool isWCAG22Enabled() const;
-  // QNBGetFlag and QNBGetInteger on the settings handle.
-  bool settingsFlag(int32_t id, uint32_t mask) const;
+  // QNBGetFlag and QNBGetInteger on the settings handle. The direct bit words are read here (a call site's constant
+  // id folds to one test).
+  bool settingsFlag(int32_t id, uint32_t mask) const {
+    if (!settings) return false;
+    if (const uint32_t *word = directFlagWord(*settings, id)) return (*word & mask) != 0;
+    return configurationFlag(*settings, id, mask);
+  }
   // QNBSetFlag on the settings handle (the run's private copy of the options).
   void setSettingsFlag(int32_t id, uint32_t mask, bool on);
   int32_t settingsInteger(int32_t id) const;
@@ -480,6 +502,3 @@ private:
   bool appendLogEntry(FileStore &entry);
 };
 
-// QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
-// number); false for an identifier the configuration does not know.
-bool configurationFlag(const ConfigClass &configuration, int32_t id, uint32_t mask);
