@@ -116,6 +116,7 @@ TEST_F(Spelling, WordsAfterUnitsOfNoWord) {
       {u"<p>\u00C4zorblax</p>", "Possibly misspelled word (1, 1 unique): \u00C4zorblax. Complete list. 1 total"},
       {u"<p>&#122;orblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
       {u"<p> &amp; zorblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p>cat &#122;orblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 2 total"},
       {u"<p>\n  </p><p>-- </p><p>cat zorblax</p><p> . </p>",
        "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 2 total"},
   };
