@@ -46,6 +46,18 @@ constexpr std::array<uint8_t, kNamedReferenceCount> makeNameLengths() {
 }
 constexpr std::array<uint8_t, kNamedReferenceCount> kNameLengths = makeNameLengths();
 
+// A reference ("&" NAME ";") is never shorter than its text, so that a text can be decoded where it stands: every
+// name has two units or more and every text at most four.
+constexpr bool referencesFitInPlace() {
+  for (size_t i = 0; i < kNamedReferenceCount; ++i) {
+    size_t n = 0;
+    while (kNamedCharacterReferences[i].text[n]) ++n;
+    if (kNameLengths[i] < 2 || n > 4) return false;
+  }
+  return true;
+}
+static_assert(referencesFitInPlace(), "a named reference must take at least as many units as its text");
+
 // The names are sorted by code unit, so those that begin with an ASCII unit c are the entries from kFirstOfUnit[c] up
 // to kFirstOfUnit[c + 1]; a lookup searches only them.
 constexpr std::array<uint16_t, 129> makeFirstOfUnit() {
