@@ -236,6 +236,7 @@ struct TextWords {
                                               size_t hash) {
   auto record = std::make_unique<CountedWord>();
   record->word.assign(word.data(), word.size());
+  record->hash = hash;
   CountedWord *counted = record.get();
   words.keywordWords->add(record.release());
   run.densityIndex.insert(counted->word.view(), hash, counted);
@@ -628,7 +629,7 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
     kept.reserve(list.inarray);
     for (uint64_t i = list.inarray; i-- > 0;) {
       CountedWord *entry = list[i];
-      bool excluded = words.isKeywordIgnored(entry->word.view());
+      bool excluded = words.isKeywordIgnored(entry->word.view(), entry->hash);
       if (wordProgram >= 0) {
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_exclude"))->setInteger(excluded ? 1 : 0);
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word.view());

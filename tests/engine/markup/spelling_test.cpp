@@ -167,6 +167,17 @@ TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
   EXPECT_TRUE(texts[0].ends_with(u" Complete list. 0 words excluded.")) << u16::toUtf8(texts[0]);
 }
 
+TEST_F(Spelling, KeywordDensityLeavesOutTheExcludedWordsInAnyCase) {
+  // "the", "and" and "with" are on the default exclusion list; the density counts them but lists only the others.
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  const auto messages = check(u"<p>The zebra and THE yak With the zebra</p>");
+  const auto texts = textsBeginning(messages, u"Keyword density");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_TRUE(texts[0].starts_with(u"Keyword density: zebra (2x - 25.0%), yak (1x - 12.5%).")) << u16::toUtf8(texts[0]);
+  EXPECT_TRUE(texts[0].ends_with(u" Complete list. 5 words excluded.")) << u16::toUtf8(texts[0]);
+}
+
 TEST_F(Spelling, KeywordDensityListsTheFirstWordsByCountThenWord) {
   // 25 words once each, in a scrambled order, and two words more often: the default limit of 20 lists the two,
   // then the first 18 of the others by word.
