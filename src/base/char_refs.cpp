@@ -25,6 +25,10 @@ int hexValue(char16_t c) {
   return -1;
 }
 
+// The most units a character reference stands for: two code points outside the BMP (the tables hold no longer
+// text).
+constexpr size_t kLongestReferenceText = 4;
+
 // The longest of the names that HTML accepts without ';' ("Aacute", "middot", ...).
 constexpr size_t kLongestLegacyName = 6;
 
@@ -77,6 +81,76 @@ int64_t substituteUnits(StrStore &out, std::u16string_view text, EscapeOf escape
   }
   rebuilt.appendChars(text.data() + copied, text.size() - copied);
   out = std::move(rebuilt);
+  return count;
+}
+
+// The UTF-16 units of a code point (not 0) written to out: one or two; U+FFFD for a surrogate or a value above the
+// last code point.
+size_t codePointUnits(uint32_t codePoint, char16_t *out) {
+  if (codePoint > kMaxCodePoint || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    out[0] = 0xFFFD;
+    return 1;
+  }
+  if (codePoint <= 0xFFFF) {
+    out[0] = static_cast<char16_t>(codePoint);
+    return 1;
+  }
+  const uint32_t v = codePoint - 0x10000;
+  out[0] = static_cast<char16_t>(0xD800 + (v >> 10));
+  out[1] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+  return 2;
+}
+
+// The text of the character reference whose body (after the '&') begins at text, written to out: the units written
+// (at most kLongestReferenceText), 0 when text begins no reference (decodeEntity's flags; length and invalid as
+// decodeEntity sets them). The text of a named reference is one or two code points, of a numeric one a code point.
+size_t referenceText(const char16_t *text, uint64_t *length, uint32_t flags, bool *invalid, char16_t *out) {
+  if (!text) return 0;
+  // A reference holds only ASCII letters and digits and '#': the search for its ';' stops at any other unit.
+  const char16_t *semicolon = text;
+  while (isAsciiLetterOrDigit(*semicolon) || *semicolon == u'#') ++semicolon;
+  if (*semicolon != u';') return 0;
+  const std::u16string_view body(text, static_cast<size_t>(semicolon - text));
+
+  size_t count = 0;
+  if (!body.empty() && body[0] == u'#') {
+    size_t i = 1;
+    uint32_t base = 10;
+    if (i < body.size() && (body[i] == u'x' || body[i] == u'X')) {
+      if (body[i] == u'X' && (flags & 0x80)) return 0;
+      base = 16;
+      ++i;
+    }
+    uint32_t value = 0; // saturates just above the last code point
+    for (; i < body.size(); ++i) {
+      int digit = hexValue(body[i]);
+      if (digit < 0 || static_cast<uint32_t>(digit) >= base) return 0;
+      value = value * base + static_cast<uint32_t>(digit);
+      if (value > kMaxCodePoint) value = kMaxCodePoint + 1;
+    }
+    if (value < 1) return 0;
+    if (flags & 0x40) {
+      if (isForbiddenReferenceControl(value) || isUnicodeNoncharacter(value) || !isAssignedCodePoint(value)) {
+        if (invalid) *invalid = true;
+        return 0;
+      }
+    }
+    count = codePointUnits(value, out);
+  } else {
+    const char16_t *replacement = nullptr;
+    if (flags & 1) {
+      replacement = basicEntityText(body);
+    } else {
+      replacement = lookupNamedCharacterReference(body);
+      if (replacement && (flags & 8) && replacement[0] == 0xA0 && replacement[1] == 0) replacement = u" ";
+    }
+    if (!replacement) return 0;
+    while (replacement[count] && count < kLongestReferenceText) {
+      out[count] = replacement[count];
+      ++count;
+    }
+  }
+  if (length) *length = body.size() + 1;
   return count;
 }
 
@@ -137,27 +211,37 @@ int64_t StrStore::decodeEntities(uint32_t flags) {
   const char16_t *ref = nextReference(text, end);
   if (!ref) return (flags & 0x12) ? 0 : 1;
 
+  // Decoded in place (a text with a reference holds its block): a reference takes at least four units ("&lt;",
+  // "&#9;") and stands for at most four, so what is written never overtakes what is still to be read. A reference
+  // left as it is keeps its units where they are.
   const uint32_t entityFlags = (flags & 8) | ((flags & 0x20) ? 1 : 0);
-  StrStore rebuilt(0, static_cast<size_t>(length) + 1);
   int64_t decoded = 0;
   int64_t failed = 0;
-  const char16_t *copied = text; // start of the text not yet written
+  char16_t *out = string + (ref - text); // the end of the text written
+  const char16_t *copied = ref;          // start of the text not yet written
   while (ref) {
-    rebuilt.appendChars(copied, static_cast<size_t>(ref - copied));
+    const size_t plain = static_cast<size_t>(ref - copied);
+    if (out != copied) std::copy(copied, ref, out);
+    out += plain;
     uint64_t n = 0;
-    if (rebuilt.decodeEntity(ref + 1, &n, entityFlags)) {
+    char16_t units[kLongestReferenceText];
+    const size_t count = referenceText(ref + 1, &n, entityFlags, nullptr, units);
+    if (count != 0 && count <= n + 1) {
       ++decoded;
+      out = std::copy(units, units + count, out);
       copied = ref + 1 + n;
     } else {
       ++failed;
-      rebuilt.appendChar(u'&');
+      *out++ = u'&';
       copied = ref + 1;
     }
     ref = nextReference(copied, end);
   }
   if (decoded) {
-    rebuilt.appendChars(copied, static_cast<size_t>(end - copied));
-    *this = std::move(rebuilt);
+    if (out != copied) std::copy(copied, end, out);
+    out += end - copied;
+    length = static_cast<uint64_t>(out - string);
+    string[length] = 0;
   }
   if (flags & 2) return failed;
   if (flags & 0x10) return decoded;
@@ -165,48 +249,10 @@ int64_t StrStore::decodeEntities(uint32_t flags) {
 }
 
 bool StrStore::decodeEntity(const char16_t *text, uint64_t *length, uint32_t flags, bool *invalid) {
-  if (!text) return false;
-  // A reference holds only ASCII letters and digits and '#': the search for its ';' stops at any other unit.
-  const char16_t *semicolon = text;
-  while (isAsciiLetterOrDigit(*semicolon) || *semicolon == u'#') ++semicolon;
-  if (*semicolon != u';') return false;
-  const std::u16string_view body(text, static_cast<size_t>(semicolon - text));
-
-  if (!body.empty() && body[0] == u'#') {
-    size_t i = 1;
-    uint32_t base = 10;
-    if (i < body.size() && (body[i] == u'x' || body[i] == u'X')) {
-      if (body[i] == u'X' && (flags & 0x80)) return false;
-      base = 16;
-      ++i;
-    }
-    uint32_t value = 0; // saturates just above the last code point
-    for (; i < body.size(); ++i) {
-      int digit = hexValue(body[i]);
-      if (digit < 0 || static_cast<uint32_t>(digit) >= base) return false;
-      value = value * base + static_cast<uint32_t>(digit);
-      if (value > kMaxCodePoint) value = kMaxCodePoint + 1;
-    }
-    if (value < 1) return false;
-    if (flags & 0x40) {
-      if (isForbiddenReferenceControl(value) || isUnicodeNoncharacter(value) || !isAssignedCodePoint(value)) {
-        if (invalid) *invalid = true;
-        return false;
-      }
-    }
-    appendCodePoint(value);
-  } else {
-    const char16_t *replacement = nullptr;
-    if (flags & 1) {
-      replacement = basicEntityText(body);
-    } else {
-      replacement = lookupNamedCharacterReference(body);
-      if (replacement && (flags & 8) && replacement[0] == 0xA0 && replacement[1] == 0) replacement = u" ";
-    }
-    if (!replacement) return false;
-    appendText(replacement);
-  }
-  if (length) *length = body.size() + 1;
+  char16_t units[kLongestReferenceText];
+  const size_t count = referenceText(text, length, flags, invalid, units);
+  if (count == 0) return false;
+  appendChars(units, count);
   return true;
 }
 
@@ -290,11 +336,8 @@ StrStore &StrStore::encodeNumericReferences(const StrStore &source, int64_t *cou
 
 StrStore &StrStore::appendCodePoint(uint32_t codePoint) {
   if (codePoint == 0) return *this;
-  if (codePoint > kMaxCodePoint || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return appendChar(0xFFFD);
-  if (codePoint <= 0xFFFF) return appendChar(static_cast<char16_t>(codePoint));
-  const uint32_t v = codePoint - 0x10000;
-  const char16_t pair[2] = {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
-  return appendChars(pair, 2);
+  char16_t units[2];
+  return appendChars(units, codePointUnits(codePoint, units));
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -190,7 +191,7 @@ bool Dictionary::knows(std::u16string_view word) {
   for (; slots_[at].used; at = (at + 1) & mask) {
     const Slot &slot = slots_[at];
     if (slot.hash == hash && slot.length == word.size() &&
-        std::u16string_view(texts_).substr(slot.offset, slot.length) == word)
+        std::memcmp(texts_.data() + slot.offset, word.data(), word.size() * sizeof(char16_t)) == 0)
       return slot.known != 0;
   }
   const bool known = checker_->check(word);

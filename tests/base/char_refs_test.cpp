@@ -48,11 +48,16 @@ TEST(CharRefs, DecodeEntities) {
       {u"&eacute;&lt;", 0x22, u"&eacute;<", 1},      // 0x20: only the basic names
       {u"&AMP;&amp;", 0x20, u"&AMP;&", 0},
       {std::u16string(u"&amp;\0&lt;", 10), 0x10, std::u16string(u"&\0<", 3), 2},
+      // the shortest references of the longest texts, between plain units and references left as they are
+      {u"x&Afr;y&#9;&nGt;z", 0x10, u"x\U0001D504y\t\u226B\u20D2z", 3},
+      {u"&unknown;&lt;&bogus;&#x10000;.", 0x12, u"&unknown;<&bogus;\U00010000.", 2},
+      {u"&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;&lt;&gt;", 0, u"<><><><><><><><><>", 0},
   };
   for (const Case &c : cases) {
     StrStore s(c.in);
     EXPECT_EQ(s.decodeEntities(c.flags), c.result) << utf8(c.in) << " flags " << c.flags;
     EXPECT_EQ(text(s), c.out) << utf8(c.in) << " flags " << c.flags;
+    EXPECT_EQ(s.c_str()[s.length], 0) << utf8(c.in) << " flags " << c.flags;
   }
 }
 

@@ -50,6 +50,10 @@ TEST(CharTables, LookupNamedCharacterReference) {
       {u"Amp", nullptr},
       {u"ampx", nullptr},
       {u"", nullptr},
+      {u"A", nullptr},     // before the first name of its first unit
+      {u"zzzz", nullptr},  // after the last name
+      {u"1amp", nullptr},  // a first unit no name begins with
+      {u"\u00E9", nullptr}, // outside ASCII
       {nullptr, nullptr},
   };
   for (const Case &c : cases) {

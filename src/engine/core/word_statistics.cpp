@@ -114,6 +114,7 @@ int64_t WordStatistics::countKeyword(std::u16string_view word) {
   if (found) return ++(*keywordWords)[at]->count;
   auto entry = std::make_unique<CountedWord>();
   entry->word.assign(word.data(), word.size());
+  entry->hash = NoCaseWordMap<CountedWord>::hashOf(word);
   keywordWords->insertAt(entry.release(), at);
   return 1;
 }
@@ -176,6 +177,10 @@ void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
 
 bool WordStatistics::isKeywordIgnored(std::u16string_view word) const {
   return keywordIgnoreWords && keywordIgnoreWords->index.find(word) != nullptr;
+}
+
+bool WordStatistics::isKeywordIgnored(std::u16string_view word, size_t hash) const {
+  return keywordIgnoreWords && keywordIgnoreWords->index.find(word, hash) != nullptr;
 }
 
 // --- the engine's spelling word lists ------------------------------------------------------------------------------

@@ -89,6 +89,7 @@ struct CountedWord : BlockPooled {
   // dictionaryGeneration (0: no answer yet).
   uint32_t dictionaryGeneration = 0;
   bool knownByDictionaries = false;
+  size_t hash = 0; // NoCaseWordMap's hash of word, kept for the summary's lookups
 };
 
 // The words of one run for the end-of-document passes of the markup checker.
@@ -135,6 +136,8 @@ public:
   void makeKeywordIgnoreList(const StrStore &ignoreText);
   // Whether the keyword ignore list holds word (ignoring case; one lookup of its index).
   bool isKeywordIgnored(std::u16string_view word) const;
+  // The same for a word whose NoCaseWordMap hash is known.
+  bool isKeywordIgnored(std::u16string_view word, size_t hash) const;
 };
 
 // The spell checker's own word list, as syncSpellingWordList reaches it: the operations 31005 (count), 46000

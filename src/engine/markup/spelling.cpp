@@ -68,13 +68,15 @@ bool isBlank(std::u16string_view text) {
 }
 
 // The ASCII units by what they are to a word: a letter or digit (asciiWord), the apostrophe (asciiApostrophe), which
-// belongs to a word between two of them, or neither (0).
-constexpr uint8_t asciiWord = 1, asciiApostrophe = 2;
+// belongs to a word between two of them, or neither: the '&' that may begin a character reference (asciiAmpersand)
+// or any other (0).
+constexpr uint8_t asciiWord = 1, asciiApostrophe = 2, asciiAmpersand = 3;
 constexpr std::array<uint8_t, 128> makeAsciiWordUnits() {
   std::array<uint8_t, 128> units{};
   for (char16_t c = u'a'; c <= u'z'; ++c) units[c] = units[c - 32] = asciiWord;
   for (char16_t c = u'0'; c <= u'9'; ++c) units[c] = asciiWord;
   units[u'\''] = asciiApostrophe;
+  units[u'&'] = asciiAmpersand;
   return units;
 }
 constexpr std::array<uint8_t, 128> asciiWordUnits = makeAsciiWordUnits();
@@ -99,6 +101,23 @@ inline bool isWordUnit(std::u16string_view text, size_t i) {
     if (unit != asciiApostrophe) return false;
   }
   return isOtherWordUnit(text, i);
+}
+
+// Where the first word of text begins (text.size() when it has none); ampersand is set when a '&' comes before it.
+inline size_t firstWordUnit(std::u16string_view text, bool &ampersand) {
+  ampersand = false;
+  size_t i = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0x80) {
+      const uint8_t unit = asciiWordUnits[c];
+      if (unit == asciiWord) break;
+      if (unit == asciiAmpersand) ampersand = true;
+      if (unit != asciiApostrophe) continue;
+    }
+    if (isOtherWordUnit(text, i)) break;
+  }
+  return i;
 }
 
 // The characters between two words keep them from counting as a repeat unless they are all white space (a comma,
@@ -217,6 +236,7 @@ struct TextWords {
                                               size_t hash) {
   auto record = std::make_unique<CountedWord>();
   record->word.assign(word.data(), word.size());
+  record->hash = hash;
   CountedWord *counted = record.get();
   words.keywordWords->add(record.release());
   run.densityIndex.insert(counted->word.view(), hash, counted);
@@ -303,6 +323,14 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
 }
 
 int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_view given, uint32_t flags) {
+  // Where the first word begins; a text with none and no reference to decode has no word (most such texts are the
+  // white space between two tags): it is done before anything else is asked, unless a word list waits to be applied.
+  bool ampersand = false;
+  size_t first = firstWordUnit(given, ampersand);
+  const bool decoding =
+      !(flags & textNoDecoding) &&
+      (ampersand || (first < given.size() && findUnitFast(given, u'&', first) != std::u16string_view::npos));
+  if (first == given.size() && !decoding && !engine.currentWordList) return 0;
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
                         !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.ignoreSpellingDepth == 0 &&
@@ -316,11 +344,6 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
     if (isBlank(given)) return 0;
     applyPendingWordList(run, engine);
   }
-  // Where the first word begins; a text with none and no reference to decode has no word (most such texts are the
-  // white space between two tags).
-  size_t first = 0;
-  while (first < given.size() && !isWordUnit(given, first)) ++first;
-  const bool decoding = !(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos;
   if (first == given.size() && !decoding) return 0;
   std::u16string_view view = given;
   if (decoding) {
@@ -606,7 +629,7 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
     kept.reserve(list.inarray);
     for (uint64_t i = list.inarray; i-- > 0;) {
       CountedWord *entry = list[i];
-      bool excluded = words.isKeywordIgnored(entry->word.view());
+      bool excluded = words.isKeywordIgnored(entry->word.view(), entry->hash);
       if (wordProgram >= 0) {
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_exclude"))->setInteger(excluded ? 1 : 0);
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word.view());

@@ -116,6 +116,7 @@ TEST_F(Spelling, WordsAfterUnitsOfNoWord) {
       {u"<p>\u00C4zorblax</p>", "Possibly misspelled word (1, 1 unique): \u00C4zorblax. Complete list. 1 total"},
       {u"<p>&#122;orblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
       {u"<p> &amp; zorblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 1 total"},
+      {u"<p>cat &#122;orblax</p>", "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 2 total"},
       {u"<p>\n  </p><p>-- </p><p>cat zorblax</p><p> . </p>",
        "Possibly misspelled word (1, 1 unique): zorblax. Complete list. 2 total"},
   };
@@ -156,14 +157,27 @@ TEST_F(Spelling, RepeatedWords) {
 }
 
 TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
-  useSpelling(plainTags);
-  api.setFlag(configuration, 1034, 0x10000, 1);
-  const auto messages = check(u"<p>Zebra yak zebra xerus ZEBRA yak</p>");
-  const auto texts = textsBeginning(messages, u"Keyword density");
-  ASSERT_EQ(texts.size(), 1u) << describe(messages);
-  EXPECT_TRUE(texts[0].starts_with(u"Keyword density: Zebra (3x - 50.0%), yak (2x - 33.3%), xerus (1x - 16.7%)."))
-      << u16::toUtf8(texts[0]);
-  EXPECT_TRUE(texts[0].ends_with(u" Complete list. 0 words excluded.")) << u16::toUtf8(texts[0]);
+  // Words of the default exclusion list ("the", "and", "with"), in any case, are counted but not listed.
+  struct Case {
+    const char16_t *document;
+    const char16_t *start;
+    const char16_t *end;
+  };
+  const Case cases[] = {
+      {u"<p>Zebra yak zebra xerus ZEBRA yak</p>",
+       u"Keyword density: Zebra (3x - 50.0%), yak (2x - 33.3%), xerus (1x - 16.7%).", u" Complete list. 0 words excluded."},
+      {u"<p>The zebra and THE yak With the zebra</p>", u"Keyword density: zebra (2x - 25.0%), yak (1x - 12.5%).",
+       u" Complete list. 5 words excluded."},
+  };
+  for (const Case &c : cases) {
+    useSpelling(plainTags);
+    api.setFlag(configuration, 1034, 0x10000, 1);
+    const auto messages = check(c.document);
+    const auto texts = textsBeginning(messages, u"Keyword density");
+    ASSERT_EQ(texts.size(), 1u) << describe(messages);
+    EXPECT_TRUE(texts[0].starts_with(c.start)) << u16::toUtf8(texts[0]);
+    EXPECT_TRUE(texts[0].ends_with(c.end)) << u16::toUtf8(texts[0]);
+  }
 }
 
 TEST_F(Spelling, KeywordDensityListsTheFirstWordsByCountThenWord) {
