@@ -388,12 +388,22 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
   else out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
 }
 
-int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
-  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
-  ScratchValue value(*this);
-  evaluate(*value, cursor, valueUsed | integerReadingOnly);
+namespace {
+
+// evaluateInt of an argument that is not a lone integer literal. Out of line, so that a literal is read without the
+// frame of an evaluation.
+[[gnu::noinline]] int64_t evaluateIntArgument(InterpreterW &in, KZProgramStore &cursor) {
+  ScratchValue value(in);
+  in.evaluate(*value, cursor, InterpreterW::valueUsed | InterpreterW::integerReadingOnly);
   // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.
   return value->toInt();
+}
+
+} // namespace
+
+int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
+  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
+  return evaluateIntArgument(*this, cursor);
 }
 
 // --- function files ------------------------------------------------------------------------------------------------

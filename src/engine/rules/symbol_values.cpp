@@ -108,11 +108,22 @@ ValueClass *SymbolValueStore::entryOfMemo(uint64_t memo, std::u16string_view nam
   return sameUnits(held.data(), name.data(), held.size()) ? entry : nullptr;
 }
 
+namespace {
+
+// The lookup of findCached when the memo names no entry: found (or added) by name, and the memo made to name it.
+// Out of line, so that a memo hit runs without the lookup's frame.
+[[gnu::noinline]] ValueClass *findAndRemember(SymbolValueStore &store, std::u16string_view name,
+                                              std::atomic<uint64_t> &memo, bool create, const uint32_t &generation) {
+  ValueClass *entry = create ? store.findOrAdd(name) : store.find(name);
+  if (entry) memo.store(memoOf(generation, entry->slot), std::memory_order_relaxed);
+  return entry;
+}
+
+} // namespace
+
 ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create) {
   if (ValueClass *entry = entryOfMemo(memo.load(std::memory_order_relaxed), name)) return entry;
-  ValueClass *entry = create ? findOrAdd(name) : find(name);
-  if (entry) memo.store(memoOf(generation_, entry->slot), std::memory_order_relaxed);
-  return entry;
+  return findAndRemember(*this, name, memo, create, generation_);
 }
 
 // --- life cycle ------------------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/block_pool.h"
 #include "base/location.h"
 #include "base/str_store.h"
 
@@ -43,7 +44,9 @@ class ValueClass;
 struct VarStoreArray;
 class VarStoreSet;
 
-class VarStore {
+// Values are made and freed by the thousand for each document (array elements, variables): their objects come from
+// the block pool.
+class VarStore : public BlockPooled {
 public:
   // Type codes (the type byte).
   enum type_t : uint8_t {
