@@ -41,18 +41,17 @@ static_assert([] {
   return true;
 }());
 
-ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
-  const int32_t reserved = element.reservedIndex();
+// The slot of the element of record index reserved (KZNodeClass::reservedIndex), grown to; null without an index.
+ElementSummary *slotOf(ChecksRun &run, int32_t reserved) {
   if (reserved < 0) return nullptr;
   const auto index = static_cast<size_t>(reserved);
   run.summaries.growTo(index + 1);
   return &run.summaries[index];
 }
 
-// The summary made for element, or null when none was made (an index past the table's end has none): the table
-// grows only where a summary is stored.
-const ElementSummary *madeSummary(const ChecksRun &run, const KZNodeClass &element) {
-  const int32_t reserved = element.reservedIndex();
+// The summary made for the element of record index reserved, or null when none was made (an index past the table's
+// end has none): the table grows only where a summary is stored.
+const ElementSummary *madeSummary(const ChecksRun &run, int32_t reserved) {
   if (reserved < 0 || static_cast<uint64_t>(reserved) >= run.summaries.size()) return nullptr;
   const ElementSummary &kept = run.summaries[static_cast<uint64_t>(reserved)];
   return kept.made ? &kept : nullptr;
@@ -98,6 +97,11 @@ size_t TextSet::slotOf(std::u16string_view text, size_t hash) const {
 }
 
 void TextSet::grow() {
+  if (slots_.empty()) {
+    // Room for the members the first table holds, so that a small document's set grows its lists no more.
+    entries_.reserve(48);
+    units_.reserve(512);
+  }
   std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
   const size_t mask = slots.size() - 1;
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -255,9 +259,10 @@ ChecksRun &runWithSummaries(ValEngine &engine) {
 
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   ChecksRun &run = runWithSummaries(engine);
-  if (const ElementSummary *kept = madeSummary(run, element)) return *kept;
-  const auto start = [](const KZNodeClass *node, uint32_t bit) {
-    SummaryFrame frame{node, 0, bit, {}, nullptr};
+  const int32_t reserved = element.reservedIndex();
+  if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
+  const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
+    SummaryFrame frame{node, 0, bit, index, {}, nullptr};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -265,7 +270,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   const StructureStore *tree = engine.structure();
   std::vector<SummaryFrame> &stack = run.summaryStack;
   stack.clear();
-  stack.push_back(start(&element, 0)); // (the bit of the element asked about is not used)
+  stack.push_back(start(&element, reserved, 0)); // (the bit of the element asked about is not used)
   ElementSummary answer;
   while (!stack.empty()) {
     SummaryFrame &top = stack.back();
@@ -279,19 +284,20 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit & blockLevelMask; // section, math and svg are not kept
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
-      if (const ElementSummary *kept = madeSummary(run, *child)) {
+      const int32_t index = child->reservedIndex();
+      if (const ElementSummary *kept = madeSummary(run, index)) {
         addChild(top, bit, *kept);
         continue;
       }
-      stack.push_back(start(child, bit));
+      stack.push_back(start(child, index, bit));
       continue;
     }
     ElementSummary done = top.sum;
     if (top.lastPiece) done.endsWithSpace = pieceEndIsSpace(*top.lastPiece, true);
     const uint32_t bit = top.bit;
-    const KZNodeClass *doneNode = top.node;
+    const int32_t doneIndex = top.reserved;
     stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *doneNode)) *slot = done;
+    if (ElementSummary *slot = slotOf(run, doneIndex)) *slot = done;
     if (stack.empty())
       answer = done;
     else

@@ -121,6 +121,7 @@ struct SummaryFrame {
   const KZNodeClass *node;
   uint64_t next;
   uint32_t bit; // the node's own bit (blockLevelBit)
+  int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
   const KZNodeClass *lastPiece; // the last piece of text content so far when it is a child of node, else null
 };
