@@ -143,6 +143,23 @@ Piece pieceOf(const KZNodeClass &node) {
   return Piece::none;
 }
 
+// Whether the decoded text of a text node holds a unit that isSpace does not take. The units before the first '&'
+// decode as written, so the raw text answers unless its first unit beyond the spaces is an '&': only then is the text
+// decoded.
+template <class IsSpace> bool decodedHoldsBeyond(const KZNodeClass &node, IsSpace isSpace) {
+  for (char16_t c : node.rawTextView()) {
+    if (isSpace(c)) continue;
+    if (c != u'&') return true;
+    for (char16_t d : node.getDecodedText())
+      if (!isSpace(d)) return true;
+    return false;
+  }
+  return false;
+}
+
+bool isHtmlSpaceUnit(char16_t c) { return u16::isHtmlSpace(c); }
+bool isSpaceUnit(char16_t c) { return u16::isSpace(c); }
+
 // Whether a text node's decoded text holds a unit that is not HTML white space (text lines: read as written).
 bool beyondHtmlSpace(const KZNodeClass &node) {
   const auto beyond = [](std::u16string_view text) {
@@ -150,13 +167,20 @@ bool beyondHtmlSpace(const KZNodeClass &node) {
       if (!u16::isHtmlSpace(c)) return true;
     return false;
   };
-  if (node.kind == KZNodeClass::kindText) return beyond(node.getDecodedText());
+  if (node.kind == KZNodeClass::kindText) return decodedHoldsBeyond(node, isHtmlSpaceUnit);
   const NodeTextLinesData &lines = *node.textLinesData();
   NodeTextLinesData::LineWalk walk;
   std::u16string_view line;
   while (lines.nextLine(walk, line))
     if (beyond(line)) return true;
   return false;
+}
+
+// Whether a piece of text (not marked, not a comment) has text content as KZNodeClass::hasTextContent with options 3
+// reads it: a unit of its decoded text that is not white space by the system's class.
+bool pieceHoldsText(const KZNodeClass &node) {
+  if (node.kind == KZNodeClass::kindText && node.childCount() == 0) return decodedHoldsBeyond(node, isSpaceUnit);
+  return node.hasTextContent(3);
 }
 
 // pieceEndIsSpace for text lines (not made by a document's reader).
@@ -237,7 +261,7 @@ void addNode(SummaryFrame &frame, const KZNodeClass &node) {
     return;
   }
   if (sum.textBeyondHtmlSpace && sum.holdsText) return;
-  const bool text = !sum.holdsText && node.hasTextContent(3);
+  const bool text = !sum.holdsText && pieceHoldsText(node);
   if (text) sum.holdsText = true;
   // A unit that is not white space by the system's class is not HTML white space either.
   if (!sum.textBeyondHtmlSpace) sum.textBeyondHtmlSpace = text || beyondHtmlSpace(node);
