@@ -532,7 +532,9 @@ public:
     spill_.append(piece);
     return *this;
   }
-  std::u16string_view view() const { return spilled_ ? std::u16string_view(spill_) : std::u16string_view(units_, length_); }
+  std::u16string_view view() const {
+    return spilled_ ? std::u16string_view(spill_) : std::u16string_view(units_, length_);
+  }
 
 private:
   char16_t units_[160];

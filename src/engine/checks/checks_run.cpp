@@ -267,10 +267,10 @@ void addNode(SummaryFrame &frame, const KZNodeClass &node) {
   if (!sum.textBeyondHtmlSpace) sum.textBeyondHtmlSpace = text || beyondHtmlSpace(node);
 }
 
-// The run state with summaries of the engine's present structure tree (those of an earlier tree are dropped).
-ChecksRun &runWithSummaries(ValEngine &engine) {
+} // namespace
+
+ChecksRun &runWithSummaries(ValEngine &engine, const StructureStore *tree) {
   ChecksRun &run = checksRunOf(engine);
-  const StructureStore *tree = engine.structure();
   const uint64_t generation = tree ? tree->generation() : 0;
   if (run.summariesGeneration != generation) {
     run.summaries.clear();
@@ -279,10 +279,12 @@ ChecksRun &runWithSummaries(ValEngine &engine) {
   return run;
 }
 
-} // namespace
-
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
-  ChecksRun &run = runWithSummaries(engine);
+  const StructureStore *tree = engine.structure();
+  return summaryIn(runWithSummaries(engine, tree), tree, element);
+}
+
+ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNodeClass &element) {
   const int32_t reserved = element.reservedIndex();
   if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
   const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
@@ -291,7 +293,6 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
   };
-  const StructureStore *tree = engine.structure();
   std::vector<SummaryFrame> &stack = run.summaryStack;
   stack.clear();
   stack.push_back(start(&element, reserved, 0)); // (the bit of the element asked about is not used)
