@@ -191,44 +191,29 @@ bool linesEndIsSpace(const KZNodeClass &piece, bool last) {
   return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
 
-// Where a reference may stand at the end of raw (a text that is not empty), the only place where decoding may
-// change the last unit: a reference is '&', letters, digits and '#', then ';', and never holds another's '&'. The
-// place of its '&', or npos.
-size_t referenceAtEnd(std::u16string_view raw) {
-  if (raw.back() != u';') return std::u16string_view::npos;
+// Whether a reference may stand at the end of raw (a text that is not empty), the only place where decoding may
+// change the last unit: a reference is '&', letters, digits and '#', then ';', and never holds another's '&'.
+bool mayEndWithReference(std::u16string_view raw) {
+  if (raw.back() != u';') return false;
   const auto inReference = [](char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'#';
   };
   size_t body = raw.size() - 1;
   while (body > 0 && inReference(raw[body - 1])) --body;
-  return body > 0 && raw[body - 1] == u'&' ? body - 1 : std::u16string_view::npos;
-}
-
-// The first (or last) unit of piece's text by the value rule when a reference may stand at that end of its raw text
-// (its '&' at amp). Only that reference is decoded: references are decoded one after another from the start and none
-// holds an '&', so the reference there decodes as it does in the whole text.
-char16_t decodedEndUnit(const KZNodeClass &piece, std::u16string_view raw, bool last, size_t amp) {
-  const char16_t rawUnit = last ? raw.back() : raw.front();
-  // A one-unit text is the '&' itself; a longer one lies in a block (textData makes nothing). The text is decoded
-  // only in the full form and when it is not final (NodeTextData::decodedView).
-  const NodeTextData *data = raw.size() > 1 ? piece.textData() : nullptr;
-  if (!data || !data->fullText() || (data->state & NodeTextData::rawFinal)) return rawUnit;
-  StrStore unit;
-  if (!unit.decodeEntity(raw.data() + amp + 1, nullptr, 0) || unit.isEmpty()) return rawUnit; // kept as written
-  const std::u16string_view decoded = unit.view();
-  return last ? decoded.back() : decoded.front();
+  return body > 0 && raw[body - 1] == u'&';
 }
 
 // The first (or last) unit of a piece of text content, decoded, is white space (an empty piece has none).
 bool pieceEndIsSpace(const KZNodeClass &piece, bool last) {
   if (piece.flags & KZNodeClass::significant) return false; // read as "{text}"
   if (piece.kind != KZNodeClass::kindText) return linesEndIsSpace(piece, last);
-  // The unit at that end is the raw text's unless a reference stands there: most texts are not decoded for this.
+  // The unit at that end is the raw text's unless a reference stands there (which the text's own decoding, when it
+  // has one, then tells): most texts are not decoded for this.
   const std::u16string_view raw = piece.rawTextView();
   if (raw.empty()) return false;
-  const size_t amp = last ? referenceAtEnd(raw) : raw.front() == u'&' ? 0 : std::u16string_view::npos;
-  if (amp == std::u16string_view::npos) return u16::isSpace(last ? raw.back() : raw.front());
-  return u16::isSpace(decodedEndUnit(piece, raw, last, amp));
+  if (last ? !mayEndWithReference(raw) : raw.front() != u'&') return u16::isSpace(last ? raw.back() : raw.front());
+  const std::u16string_view text = piece.getDecodedText();
+  return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
 
 // Adds what a closed child's summary tells to its parent's (the child comes after what the parent holds so far).
