@@ -516,51 +516,21 @@ int64_t incrementCounter(InterpreterW &in, std::u16string_view name) {
   return in.variables.findOrAdd(name)->increment(1);
 }
 
-namespace {
-
-// A counter's name joined from its pieces, on the stack when it is short (as the prefixes and suffixes of the checks
-// are), else in a string of its own.
-class CounterName {
-public:
-  CounterName &append(std::u16string_view piece) {
-    if (!spilled_ && length_ + piece.size() <= std::size(units_)) {
-      std::copy(piece.begin(), piece.end(), units_ + length_);
-      length_ += piece.size();
-      return *this;
-    }
-    if (!spilled_) spill_.assign(units_, length_), spilled_ = true;
-    spill_.append(piece);
-    return *this;
-  }
-  std::u16string_view view() const {
-    return spilled_ ? std::u16string_view(spill_) : std::u16string_view(units_, length_);
-  }
-
-private:
-  char16_t units_[160];
-  size_t length_ = 0;
-  bool spilled_ = false;
-  std::u16string spill_;
-};
-
-} // namespace
-
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix) {
-  CounterName name;
-  name.append(prefix).append(text.substr(0, maxCounterTextLength)).append(suffix);
-  if (!in.variables.find(name.view())) {
-    CounterName made;
-    made.append(prefix).append(u"_namedcounters");
-    ValueClass *count = in.variables.findOrAdd(made.view());
+  std::u16string name(prefix);
+  name.append(text.substr(0, maxCounterTextLength)).append(suffix);
+  if (!in.variables.find(std::u16string_view(name))) {
+    std::u16string made(prefix);
+    made.append(u"_namedcounters");
+    ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
     if (count->toInt() >= maxNamedCounters) {
-      CounterName other;
-      other.append(prefix).append(u"_other").append(suffix);
-      return incrementCounter(in, other.view());
+      name.assign(prefix).append(u"_other").append(suffix);
+    } else {
+      count->increment(1);
     }
-    count->increment(1);
   }
-  return incrementCounter(in, name.view());
+  return incrementCounter(in, name);
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
