@@ -41,18 +41,17 @@ static_assert([] {
   return true;
 }());
 
-ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
-  const int32_t reserved = element.reservedIndex();
+// The slot of the element of record index reserved (KZNodeClass::reservedIndex), grown to; null without an index.
+ElementSummary *slotOf(ChecksRun &run, int32_t reserved) {
   if (reserved < 0) return nullptr;
   const auto index = static_cast<size_t>(reserved);
   run.summaries.growTo(index + 1);
   return &run.summaries[index];
 }
 
-// The summary made for element, or null when none was made (an index past the table's end has none): the table
-// grows only where a summary is stored.
-const ElementSummary *madeSummary(const ChecksRun &run, const KZNodeClass &element) {
-  const int32_t reserved = element.reservedIndex();
+// The summary made for the element of record index reserved, or null when none was made (an index past the table's
+// end has none): the table grows only where a summary is stored.
+const ElementSummary *madeSummary(const ChecksRun &run, int32_t reserved) {
   if (reserved < 0 || static_cast<uint64_t>(reserved) >= run.summaries.size()) return nullptr;
   const ElementSummary &kept = run.summaries[static_cast<uint64_t>(reserved)];
   return kept.made ? &kept : nullptr;
@@ -98,6 +97,11 @@ size_t TextSet::slotOf(std::u16string_view text, size_t hash) const {
 }
 
 void TextSet::grow() {
+  if (slots_.empty()) {
+    // Room for the members the first table holds, so that a small document's set grows its lists no more.
+    entries_.reserve(48);
+    units_.reserve(512);
+  }
   std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
   const size_t mask = slots.size() - 1;
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -139,6 +143,23 @@ Piece pieceOf(const KZNodeClass &node) {
   return Piece::none;
 }
 
+// Whether the decoded text of a text node holds a unit that isSpace does not take. The units before the first '&'
+// decode as written, so the raw text answers unless its first unit beyond the spaces is an '&': only then is the text
+// decoded.
+template <class IsSpace> bool decodedHoldsBeyond(const KZNodeClass &node, IsSpace isSpace) {
+  for (char16_t c : node.rawTextView()) {
+    if (isSpace(c)) continue;
+    if (c != u'&') return true;
+    for (char16_t d : node.getDecodedText())
+      if (!isSpace(d)) return true;
+    return false;
+  }
+  return false;
+}
+
+bool isHtmlSpaceUnit(char16_t c) { return u16::isHtmlSpace(c); }
+bool isSpaceUnit(char16_t c) { return u16::isSpace(c); }
+
 // Whether a text node's decoded text holds a unit that is not HTML white space (text lines: read as written).
 bool beyondHtmlSpace(const KZNodeClass &node) {
   const auto beyond = [](std::u16string_view text) {
@@ -146,13 +167,20 @@ bool beyondHtmlSpace(const KZNodeClass &node) {
       if (!u16::isHtmlSpace(c)) return true;
     return false;
   };
-  if (node.kind == KZNodeClass::kindText) return beyond(node.getDecodedText());
+  if (node.kind == KZNodeClass::kindText) return decodedHoldsBeyond(node, isHtmlSpaceUnit);
   const NodeTextLinesData &lines = *node.textLinesData();
   NodeTextLinesData::LineWalk walk;
   std::u16string_view line;
   while (lines.nextLine(walk, line))
     if (beyond(line)) return true;
   return false;
+}
+
+// Whether a piece of text (not marked, not a comment) has text content as KZNodeClass::hasTextContent with options 3
+// reads it: a unit of its decoded text that is not white space by the system's class.
+bool pieceHoldsText(const KZNodeClass &node) {
+  if (node.kind == KZNodeClass::kindText && node.childCount() == 0) return decodedHoldsBeyond(node, isSpaceUnit);
+  return node.hasTextContent(3);
 }
 
 // pieceEndIsSpace for text lines (not made by a document's reader).
@@ -218,16 +246,16 @@ void addNode(SummaryFrame &frame, const KZNodeClass &node) {
     return;
   }
   if (sum.textBeyondHtmlSpace && sum.holdsText) return;
-  const bool text = !sum.holdsText && node.hasTextContent(3);
+  const bool text = !sum.holdsText && pieceHoldsText(node);
   if (text) sum.holdsText = true;
   // A unit that is not white space by the system's class is not HTML white space either.
   if (!sum.textBeyondHtmlSpace) sum.textBeyondHtmlSpace = text || beyondHtmlSpace(node);
 }
 
-// The run state with summaries of the engine's present structure tree (those of an earlier tree are dropped).
-ChecksRun &runWithSummaries(ValEngine &engine) {
+} // namespace
+
+ChecksRun &runWithSummaries(ValEngine &engine, const StructureStore *tree) {
   ChecksRun &run = checksRunOf(engine);
-  const StructureStore *tree = engine.structure();
   const uint64_t generation = tree ? tree->generation() : 0;
   if (run.summariesGeneration != generation) {
     run.summaries.clear();
@@ -236,21 +264,23 @@ ChecksRun &runWithSummaries(ValEngine &engine) {
   return run;
 }
 
-} // namespace
-
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
-  ChecksRun &run = runWithSummaries(engine);
-  if (const ElementSummary *kept = madeSummary(run, element)) return *kept;
-  const auto start = [](const KZNodeClass *node, uint32_t bit) {
-    SummaryFrame frame{node, 0, bit, {}, nullptr};
+  const StructureStore *tree = engine.structure();
+  return summaryIn(runWithSummaries(engine, tree), tree, element);
+}
+
+ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNodeClass &element) {
+  const int32_t reserved = element.reservedIndex();
+  if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
+  const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
+    SummaryFrame frame{node, 0, bit, index, {}, nullptr};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
   };
-  const StructureStore *tree = engine.structure();
   std::vector<SummaryFrame> &stack = run.summaryStack;
   stack.clear();
-  stack.push_back(start(&element, 0)); // (the bit of the element asked about is not used)
+  stack.push_back(start(&element, reserved, 0)); // (the bit of the element asked about is not used)
   ElementSummary answer;
   while (!stack.empty()) {
     SummaryFrame &top = stack.back();
@@ -264,19 +294,20 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit & blockLevelMask; // section, math and svg are not kept
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
-      if (const ElementSummary *kept = madeSummary(run, *child)) {
+      const int32_t index = child->reservedIndex();
+      if (const ElementSummary *kept = madeSummary(run, index)) {
         addChild(top, bit, *kept);
         continue;
       }
-      stack.push_back(start(child, bit));
+      stack.push_back(start(child, index, bit));
       continue;
     }
     ElementSummary done = top.sum;
     if (top.lastPiece) done.endsWithSpace = pieceEndIsSpace(*top.lastPiece, true);
     const uint32_t bit = top.bit;
-    const KZNodeClass *doneNode = top.node;
+    const int32_t doneIndex = top.reserved;
     stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *doneNode)) *slot = done;
+    if (ElementSummary *slot = slotOf(run, doneIndex)) *slot = done;
     if (stack.empty())
       answer = done;
     else

@@ -121,6 +121,7 @@ struct SummaryFrame {
   const KZNodeClass *node;
   uint64_t next;
   uint32_t bit; // the node's own bit (blockLevelBit)
+  int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
   const KZNodeClass *lastPiece; // the last piece of text content so far when it is a child of node, else null
 };
@@ -167,6 +168,10 @@ bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
 // The summary of element (made and kept on the first call).
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element);
+// For a walk that asks about many elements of the engine's present structure tree (tree, engine.structure()): the run
+// state with that tree's summaries (those of an earlier tree are dropped), and summaryOf read from it.
+ChecksRun &runWithSummaries(ValEngine &engine, const StructureStore *tree);
+ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNodeClass &element);
 // The first piece of element's text content (see ElementSummary) in document order; null when it has none.
 const KZNodeClass *firstTextPiece(const KZNodeClass &element);
 

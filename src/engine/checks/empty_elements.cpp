@@ -188,7 +188,8 @@ void checkEmptyElements(InterpreterW &in) {
     uint64_t next;
   };
   std::vector<Frame> stack{{tree, 0}};
-  NameAnswers &names = checksRunOf(engine).textKinds;
+  ChecksRun &run = runWithSummaries(engine, tree);
+  NameAnswers &names = run.textKinds;
   while (!stack.empty()) {
     Frame &top = stack.back();
     if (top.next >= top.node->childCount()) {
@@ -199,8 +200,9 @@ void checkEmptyElements(InterpreterW &in) {
     if (!child || !child->isElement) continue;
     const uint32_t entry = names.of(tree, *child, entryOf);
     if (entry == foreignRoot) continue;
-    if (entry != notListed && !holdsTextContent(engine, *child)) reportEmpty(in, *child, textElements[entry].kind);
-    stack.push_back({child, 0});
+    if (entry != notListed && !summaryIn(run, tree, *child).holdsText)
+      reportEmpty(in, *child, textElements[entry].kind);
+    if (child->childCount() != 0) stack.push_back({child, 0});
   }
 }
 

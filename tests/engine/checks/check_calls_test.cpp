@@ -121,4 +121,17 @@ TEST_F(CheckCalls, NamedCountersAreCapped) {
             2);
 }
 
+// The name of a counter is the prefix, the cut text and the suffix, however long the prefix and the suffix are.
+TEST_F(CheckCalls, NamedCountersOfLongPrefixes) {
+  const std::u16string prefix(150, u'p');
+  const std::u16string suffix = u"_" + std::u16string(20, u's');
+  const std::u16string text(100, u't');
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, prefix, text, suffix), 1);
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, prefix, text, suffix), 2);
+  EXPECT_EQ(integer((prefix + std::u16string(checks::maxCounterTextLength, u't') + suffix).c_str()), 2);
+  EXPECT_EQ(integer((prefix + u"_namedcounters").c_str()), 1);
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"short_", u"x", suffix), 1);
+  EXPECT_EQ(integer((u"short_x" + suffix).c_str()), 1);
+}
+
 } // namespace

@@ -64,6 +64,27 @@ TEST_F(EmptyElements, HeadingNamesItsIdentifiers) {
       << markuptest::describe(messages);
 }
 
+// Text is judged by its decoded units: references to white space give none, other references and a bare "&" do.
+TEST_F(EmptyElements, TextIsReadDecoded) {
+  struct Case {
+    const char16_t *heading;
+    bool reported;
+  };
+  const Case cases[] = {
+      {u"<h2>&#32;</h2>", true},      {u"<h2> &#32;\n&#x9;&#10; </h2>", true}, {u"<h2>  </h2>", true},
+      {u"<h2>&amp;</h2>", false},     {u"<h2> &#32;x</h2>", false},             {u"<h2>x&#32;</h2>", false},
+      {u"<h2> &bogus</h2>", false},   {u"<h2>& </h2>", false},                  {u"<h2> &#32;<b>&#65;</b></h2>", false},
+      {u"<h2><b> &#32;</b>&#32;</h2>", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.heading, c.heading + std::char_traits<char16_t>::length(c.heading)));
+    const auto messages = found(u"<html><body>\n" + std::u16string(c.heading) + u"</body></html>");
+    EXPECT_EQ(markuptest::containing(messages, u"heading element contains no detectable text").size(),
+              c.reported ? 1u : 0u)
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EmptyElements, HeadingAtLevelAGivesTheErrorFirst) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   api.setFlag(configuration, 1035, 0x1, 1);

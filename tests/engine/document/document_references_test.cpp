@@ -74,6 +74,25 @@ TEST_F(References, AMissingFragmentIsReportedAndItsLinkGetsALocalStatus) {
   EXPECT_EQ(status(3), "not found in document");
 }
 
+TEST_F(References, AmongManyIdsTheFirstSpellingIgnoringCaseIsNamed) {
+  ids({u"zeta", u"MAIN", u"alpha", u"Main", u"main2", u"ma", u"\u00C9t\u00E9", u"beta"});
+  link(u"#main", true, 10);
+  link(u"#alpha", true, 20);
+  link(u"#\u00E9t\u00E9", true, 30);
+  link(u"#mai", true, 40);
+  link(u"#beta", true, 50);
+  markup::checkIdReferences(markupRunOf(engine), engine);
+  std::vector<std::string> texts;
+  for (const Seen &m : messages()) texts.push_back(m.text);
+  const std::vector<std::string> expected = {
+      "Bad reference. Does this document contain an element with an ID of \"main\"? Note: A case-insensitive match "
+      "with \"MAIN\" was found, but IDs should match case-sensitively.",
+      "Bad reference. Does this document contain an element with an ID of \"\u00E9t\u00E9\"? Note: A "
+      "case-insensitive match with \"\u00C9t\u00E9\" was found, but IDs should match case-sensitively.",
+      "Bad reference. Does this document contain an element with an ID of \"mai\"?"};
+  EXPECT_EQ(texts, expected);
+}
+
 TEST_F(References, AttributeReferencesByKind) {
   struct Case {
     const char16_t *attribute;
