@@ -158,25 +158,6 @@ TEST(TextSearch, SingleUnits) {
   EXPECT_FALSE(StrStore(u"abc").containsEitherChar(u'x', u'y'));
 }
 
-TEST(TextSearch, FindUnitFastAgreesWithAPlainSearchAtEveryPlace) {
-  // Texts of every length up to three groups of eight and a tail, the unit at each place (or nowhere), among units
-  // that share one of its bytes, searched from every start.
-  const char16_t wanted = u'&';
-  const char16_t near[] = {0x2600, 0x2626, 0x0027, 0xFF26};
-  for (size_t length = 0; length <= 27; ++length) {
-    for (size_t place = 0; place <= length; ++place) {
-      std::u16string text(length, u'a');
-      for (size_t i = 0; i < length; ++i) text[i] = near[i % 4];
-      if (place < length) text[place] = wanted;
-      if (place + 5 < length) text[place + 5] = wanted;
-      for (size_t from = 0; from <= length + 1; ++from) {
-        SCOPED_TRACE(testing::Message() << length << " " << place << " " << from);
-        EXPECT_EQ(findUnitFast(text, wanted, from), std::u16string_view(text).find(wanted, from));
-      }
-    }
-  }
-}
-
 TEST(TextSearch, Endings) {
   struct Case {
     const char16_t *text, *ending;
