@@ -432,7 +432,7 @@ bool fits32(const Location &at) { return fits32(at.line) && fits32(at.column) &&
 
 bool NodeTextData::fitsShort(const StrStoreEx &text, bool final) {
   if (text.attachments || text.length > UINT32_MAX) return false;
-  if (!final && text.view().find(u'&') != std::u16string_view::npos) return false;
+  if (!final && findUnitFast(text.view(), u'&') != std::u16string_view::npos) return false;
   if (text.stateFlags & StrStoreEx::hasStartLocation ? !fits32(text.startLocation) : text.startLocation != Location())
     return false;
   if (!text.runs) return true;
@@ -1061,12 +1061,6 @@ void KZNodeClass::setSecondFlags(uint32_t bits) {
     compact->secondFlags = bits;
   else if (kind == kindElement)
     static_cast<NodeElementData *>(kindData)->secondFlags = bits;
-}
-
-int32_t KZNodeClass::reservedIndex() const {
-  if (const NodeNameElement *compact = compactData()) return compact->reserved;
-  const NodeElementData *data = kind == kindElement ? static_cast<const NodeElementData *>(kindData) : nullptr;
-  return data ? data->reserved : -1;
 }
 
 void KZNodeClass::setReservedIndex(int32_t index) {

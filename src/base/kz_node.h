@@ -638,7 +638,12 @@ public:
   Location nameEntryLocation() const;
   // The index the tree's user keeps with an element (-1: none; always -1 for a node that is not an element). The tree
   // leaves it alone and copies do not take it.
-  int32_t reservedIndex() const;
+  int32_t reservedIndex() const {
+    if (kind != kindElement) return -1;
+    if (const NodeNameElement *compact = compactData()) return compact->reserved;
+    const auto *data = static_cast<const NodeElementData *>(kindData);
+    return data ? data->reserved : -1;
+  }
   void setReservedIndex(int32_t index);
   // Where the end tag that closed the element stands (see closeAncestor); none for a node that is not an element.
   std::optional<Location> endTagLocation() const;

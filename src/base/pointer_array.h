@@ -105,6 +105,11 @@ public:
   // Without a comparison appends the element and returns its index. With one inserts it where the order is kept
   // and returns that index, or -1 (nothing inserted) for a null element.
   int64_t add(T *element, Compare compare = nullptr) {
+    // An append to an array with room is done here, without the call.
+    if (!compare && inarray < allocated) {
+      data[inarray] = element;
+      return static_cast<int64_t>(inarray++);
+    }
     return addSlot(element, compare ? &compareElements : nullptr, &compare);
   }
   // Inserts the element at index (0 .. inarray), moving the later ones up; first grows the array to the growth
@@ -131,8 +136,16 @@ public:
   void copyFrom(const PointerArrayManagerT &other, Clone clone = nullptr, uint64_t maxCount = 0) {
     copySlots(other, clone ? &cloneElement : nullptr, &clone, maxCount, &destroyElement);
   }
-  // Deletes the owned elements and empties the array (no longer sparse); the slots stay allocated.
-  void clear() { clearSlots(&destroyElement); }
+  // Deletes the owned elements and empties the array (no longer sparse); the slots stay allocated. An empty array,
+  // or a dense one of one element it does not own, is emptied here without the call.
+  void clear() {
+    if (!sparse && (inarray == 0 || (inarray == 1 && !owning))) {
+      if (inarray) data[0] = nullptr;
+      inarray = 0;
+      return;
+    }
+    clearSlots(&destroyElement);
+  }
 
 private:
   static void destroyElement(void *element) { delete static_cast<T *>(element); }

@@ -71,12 +71,6 @@ bool StructureStore::reset(ErrorInfo *errors) {
   return true;
 }
 
-StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
-  const int32_t index = node ? node->reservedIndex() : -1;
-  if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
-  return &records_[static_cast<uint64_t>(index)];
-}
-
 void StructureStore::addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change) {
   if (change == 0) return;
   const auto index = static_cast<uint32_t>(element->reservedIndex());
@@ -105,10 +99,11 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   TagNameCount &count = countEntryOf(name.view(), &number);
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
   // element spelt as its entry reads its name there.
-  const bool speltAsEntry = count.name.view() == name.view();
+  const std::u16string_view entryName = count.name.view(), spelt = name.view();
+  const bool speltAsEntry = entryName.size() == spelt.size() && sameUnits(entryName.data(), spelt.data(), spelt.size());
   KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
-  record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
+  record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x3;
   const uint64_t index = records_.size() - 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
   record.setDepthAndNameCount(depth, number);
@@ -255,9 +250,12 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
 
 int64_t StructureStore::findName(std::u16string_view name) const {
   if (const int64_t last = lastNameIf(name); last >= 0) return last;
+  const size_t slot = recentSlotOf(name);
+  if (const int64_t recent = recentNameIf(name, slot); recent >= 0) return lastNameFound_ = recent;
   const TagNameCount *entry = nameIndex_.find(name);
   if (!entry) return -1;
   lastNameFound_ = entry->number;
+  if (entry->number < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(entry->number + 1);
   return lastNameFound_;
 }
 
@@ -265,6 +263,12 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   if (const int64_t last = lastNameIf(name); last >= 0) {
     if (number) *number = last;
     return *nameCounts_[static_cast<size_t>(last)];
+  }
+  const size_t slot = recentSlotOf(name);
+  if (const int64_t recent = recentNameIf(name, slot); recent >= 0) {
+    lastNameFound_ = recent;
+    if (number) *number = recent;
+    return *nameCounts_[static_cast<size_t>(recent)];
   }
   const size_t hash = nameIndex_.hashOf(name);
   const TagNameCount *found = nameIndex_.find(name, hash);
@@ -274,11 +278,13 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     auto entry = std::make_unique<TagNameCount>();
     entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
     entry->number = index;
+    entry->insideBits = insideBitsOf(name);
     nameIndex_.insert(entry->name.view(), hash, entry.get());
     nameCounts_.push_back(std::move(entry));
     sortedNamesValid_ = false;
   }
   lastNameFound_ = index;
+  if (index < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(index + 1);
   if (number) *number = index;
   return *nameCounts_[static_cast<size_t>(index)];
 }

@@ -53,6 +53,7 @@ struct TagNameCount {
   KZNodeClass *lastElement = nullptr;       // the element of the name made last (not owned)
   KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   int64_t number = -1;                     // its place among the store's count entries
+  uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
 };
 
 class StructureNode;
@@ -223,7 +224,11 @@ public:
   bool isInListedAncestor() const;
   // The record of an element made by this store, or null (the root, text nodes, elements the store did not make:
   // only the store gives an element a reserved index, and copies of an element do not take it).
-  StructureNode *recordOf(const KZNodeClass *node) const;
+  StructureNode *recordOf(const KZNodeClass *node) const {
+    const int32_t index = node ? node->reservedIndex() : -1;
+    if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
+    return &records_[static_cast<uint64_t>(index)];
+  }
   // Searches the elements below node from the last backwards (each before its own children, also from the last) for
   // the first whose end-tag rule (slot 0) is "required" and that is open: with byEndState not closed by an end tag
   // or an implied end; without it not carrying node flag 0x80. With skipMarked elements with node flag 0x20 are
@@ -348,6 +353,18 @@ private:
                ? lastNameFound_
                : -1;
   }
+  // The slot of recentNames_ for name, by a hash of its very units.
+  static size_t recentSlotOf(std::u16string_view name) {
+    return static_cast<size_t>(hashUnitWords(name) >> 56) & (recentNameSlots - 1);
+  }
+  // The number of the count entry kept in name's slot of recentNames_ when name is spelt exactly as that entry, else
+  // -1.
+  int64_t recentNameIf(std::u16string_view name, size_t slot) const {
+    const uint32_t kept = recentNames_[slot];
+    if (kept == 0) return -1;
+    const std::u16string_view known = nameCounts_[kept - 1]->name.view();
+    return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? int64_t{kept} - 1 : -1;
+  }
   // The depth of node, whose record is given.
   int32_t depthIn(const StructureNode &record, const KZNodeClass *node) const {
     const int32_t depth = record.keptDepth();
@@ -379,6 +396,10 @@ private:
   // The number of the count entry found or made last (-1 for none): a name is mostly asked again at once (an end
   // tag is looked up, then counted; an element's end tag follows its start tag), so its entry is tried first.
   mutable int64_t lastNameFound_ = -1;
+  // Count entries found lately, by a hash of the name's units (recentSlotOf): the entry's number plus 1, 0 for none.
+  // A name spelt as its entry is found there without the hash that ignores case; the entries are never removed.
+  static constexpr size_t recentNameSlots = 256;
+  mutable uint32_t recentNames_[recentNameSlots] = {};
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;

@@ -431,7 +431,7 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
   case StartRule::closesParagraph: closeParagraphOrOpenBody(run, engine, source); break;
   case StartRule::phrasing: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
-    if (equalsNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
+    if (nestedJob && noElementOpen(*structure) && equalsNoCase(name, u"svg")) engine.documentMode |= svgDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(run, engine, source);
     break;
   }

@@ -148,6 +148,40 @@ TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
   EXPECT_EQ(run.store->getTypeCounter(4), 3);
 }
 
+TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
+  // More names than the store keeps at hand, each met in two spellings, in an order that alternates between them:
+  // every start and end tag must still find the one entry of its name.
+  StructureRun run;
+  constexpr int names = 700;
+  auto spelt = [](int i, bool upper) {
+    std::u16string name = upper ? u"N" : u"n";
+    for (char c : std::to_string(i)) name.push_back(static_cast<char16_t>(c));
+    return name;
+  };
+  for (int i = 0; i < names; ++i) {
+    run.start(spelt(i, false));
+    run.end(spelt(i, true));
+    run.start(spelt(i, true));
+    run.end(spelt(i, false));
+  }
+  for (int i = names - 1; i >= 0; --i) {
+    run.start(spelt(i, i % 2 == 0));
+    EXPECT_EQ(run.store->nameNumber(spelt(i, i % 2 != 0)), i);
+    run.end(spelt(i, i % 2 != 0));
+  }
+  ASSERT_EQ(run.store->tagCountSize(), names);
+  for (int64_t k = 0; k < names; ++k) {
+    const TagNameCount *entry = run.store->tagCountAt(k);
+    ASSERT_NE(entry, nullptr);
+    SCOPED_TRACE(u16::toUtf8(entry->name.view()));
+    EXPECT_EQ(entry->name.view()[0], u'n');
+    EXPECT_EQ(entry->openCount, 3);
+    EXPECT_EQ(entry->closeCount, 3);
+    EXPECT_EQ(entry->useCount, 3);
+    EXPECT_TRUE(entry->openElements.empty());
+  }
+}
+
 TEST(StructureStore, AnImpliedStartTagIsMarkedImpliedAndClosedByAnImpliedEnd) {
   StructureRun run;
   KZNodeClass *body = run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
@@ -186,8 +220,11 @@ TEST(StructureStore, SvgAndMathAncestorsAreKnownAtAnyPlace) {
     const char16_t *open; // null: close the current element
     bool svg, math;
   };
-  const Step steps[] = {{u"div", false, false}, {u"SVG", true, false}, {u"g", true, false},
+  // The second svg and math are spelt otherwise than the first.
+  const Step steps[] = {{u"div", false, false}, {u"SVG", true, false},  {u"g", true, false},
                         {u"math", true, true},  {nullptr, true, false}, {nullptr, true, false},
+                        {nullptr, false, false}, {u"svg", true, false},  {u"MATH", true, true},
+                        {nullptr, true, false}, {nullptr, false, false}, {u"Math", false, true},
                         {nullptr, false, false}};
   for (const Step &step : steps) {
     if (step.open) {
