@@ -45,6 +45,7 @@ int32_t StyleSheetChecker::checkPropertyText(ValEngine &, std::u16string_view, s
 bool StyleSheetChecker::isCssPropertyName(std::u16string_view, uint32_t) { return false; }
 bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &, std::u16string_view) { return false; }
 bool StyleSheetChecker::acceptsColor(ValEngine &, ColorForm, std::u16string_view) { return false; }
+void StyleSheetChecker::checkUnusedInlineCss(ValEngine &) {}
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}

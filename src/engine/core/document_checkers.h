@@ -126,6 +126,9 @@ public:
   // Whether text is a colour of that form by the CSS grammar. Absent: false (without a CSS checker these forms
   // accept nothing, as when no document is validated).
   virtual bool acceptsColor(ValEngine &engine, ColorForm form, std::u16string_view text);
+  // The notes at the end of the document of the inline CSS names its selectors declared and it does not use.
+  // Absent: nothing.
+  virtual void checkUnusedInlineCss(ValEngine &engine);
 };
 
 class ExternalCheckers {

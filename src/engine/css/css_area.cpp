@@ -48,6 +48,10 @@ public:
     if (!engine.styleChecker || !(tag.flags & TagDisArray::styleParsed)) return false;
     return engine.styleChecker->inlineStyleHasProperty(tag.inlineStyleSource, name);
   }
+
+  void checkUnusedInlineCss(ValEngine &engine) override {
+    if (engine.styleChecker) engine.styleChecker->reportUnusedInlineNames();
+  }
 };
 
 } // namespace

@@ -741,6 +741,9 @@ public:
   const StyleToken *findClassSelector(std::u16string_view name);
   const StyleToken *findIdSelector(std::u16string_view name);
   const StyleSelectorSimple *findTypeSelector(std::u16string_view name);
+  // At the end of the document: the notes of the type selectors, classes and IDs that the selectors declared (the
+  // used-name sets) and that no element, class attribute or id attribute of the document uses.
+  void reportUnusedInlineNames();
   void indexSelectorNames();
   size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
   std::unordered_map<std::u16string_view, const StyleToken *> classSelectorIndex;

@@ -8,6 +8,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
@@ -235,6 +236,8 @@ void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
              u"The following vendor specific CSS media features were used: ",
              u" Brindle typically ignores proprietary CSS media features unless doing a 'standards-compliant check'.",
              false, markupids::idVendorMediaFeatures);
+
+  documentCheckers().styleSheets->checkUnusedInlineCss(engine);
 }
 
 void finishDocumentNotes(MarkupRun &run, ValEngine &engine) {

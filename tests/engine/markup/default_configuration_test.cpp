@@ -71,7 +71,8 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"</form>\n<hr>\n</body>\n</html>"},
       {"script and style",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Code</title>\n<style>p > a { color: red; }</style>\n"
-       u"<script>if (a < b && c > d) { document.title = \"<p>\"; }</script>\n</head>\n<body><p>x</p></body>\n</html>"},
+       u"<script>if (a < b && c > d) { document.title = \"<p>\"; }</script>\n</head>\n"
+       u"<body><p>x <a href=\"b.html\">the b page</a></p></body>\n</html>"},
       {"character references",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>References</title></head>\n<body>\n"
        u"<p>&copy; 2026 &mdash; &#169; &#xA9; &lt;tag&gt; &quot;q&quot; &nbsp;</p>\n</body>\n</html>"},

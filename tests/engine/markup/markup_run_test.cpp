@@ -116,7 +116,7 @@ TEST_F(MarkupRun, ScriptAndStyleContentIsNotReadAsMarkup) {
   const std::vector<Placed> messages = placed(
       run({u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title>",
            u"<script>if (a < b && c > d) { x = \"<p>\"; }</script>", u"<style>p > a { color: red; background: white }</style></head>",
-           u"<body><p>5 > 3</p></body></html>"}));
+           u"<body><p>5 > 3 <a href=\"b.html\">the b page</a></p></body></html>"}));
   for (const Placed &m : messages)
     EXPECT_TRUE((m.line != 3 && m.line != 4) || m.begins.starts_with(u"If possible, avoid directly embedding script"))
         << describe(messages);

@@ -1,0 +1,139 @@
+// The notes at the end of a document of the inline CSS names its selectors declared and the document does not use:
+// type selectors without an element of their name, classes that no class attribute holds, IDs that no id attribute
+// holds. The declared names are the used-name sets the selector checks fill (sets ignoring case, in their order); the
+// class and ID values are the checks' sets of the attributes' values; the elements are those of the structure tree.
+#include <cstdint>
+#include <string_view>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "base/kz_node.h"
+#include "base/list_join.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+#include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
+#include "engine/checks/checks_run.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/var_store.h"
+#include "engine/rules/var_store_array.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int32_t uselessCategory = 35;
+constexpr int32_t unusedTypeSelectorsId = 2017121900;
+constexpr int32_t unusedClassesId = 2017120500;
+constexpr int32_t unusedIdsId = 2017120501;
+constexpr int32_t resultCounterXmlNames = 17;
+
+// name in lower case, unit by unit.
+std::u16string lowered(std::u16string_view name) {
+  std::u16string out(name);
+  for (char16_t &c : out) c = u16::toLower(c);
+  return out;
+}
+
+// The names of the elements of the tree below root, as spelt (exact) or lower-cased (ignoring case).
+std::unordered_set<std::u16string> elementNames(const KZNodeClass *root, bool exact) {
+  std::unordered_set<std::u16string> names;
+  if (!root) return names;
+  std::vector<const KZNodeClass *> pending{root};
+  while (!pending.empty()) {
+    const KZNodeClass *node = pending.back();
+    pending.pop_back();
+    for (uint64_t i = 0; i < node->childCount(); ++i) {
+      const KZNodeClass *child = node->childAt(i);
+      if (!child || !child->isElement) continue;
+      std::u16string name = exact ? std::u16string(child->elementNameView()) : lowered(child->elementNameView());
+      if (!name.empty()) names.insert(std::move(name));
+      if (child->childCount() > 0) pending.push_back(child);
+    }
+  }
+  return names;
+}
+
+} // namespace
+
+void StyleChecker::reportUnusedInlineNames() {
+  if (!engine.interpreter) return;
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+
+  // One note: the unused members of declared, quoted and joined, at the first one's declaration.
+  const auto note = [&](const VarStore &declared, auto isUsed, auto placeOf, std::u16string_view opening,
+                        std::u16string_view advice, int32_t id) {
+    if (!declared.isSet() || !declared.set || declared.set->size() == 0) return;
+    StringArrayStore unused;
+    Location where;
+    bool placed = false;
+    for (const StrStore *member : *declared.set) {
+      if (!member || isUsed(member->view())) continue;
+      if (!placed) {
+        where = placeOf(member->view());
+        placed = true;
+      }
+      unused.add(StrStore(size_t{0}, member->view()), StringArrayStore::atEnd | StringArrayStore::noTrim);
+    }
+    if (unused.count() == 0) return;
+    StrStore text(size_t{0}, opening);
+    joinList(unused, text, joinAnd | joinAppend);
+    text.appendChar(u'.');
+    if (extended) text.appendWord(StrStore(size_t{0}, advice));
+    program_messages::addMessage(*engine.interpreter, program_messages::deliver | program_messages::fromCss, id,
+                                 program_messages::storeWarning, uselessCategory, text, &where);
+  };
+
+  // Type selectors: an element of the tree of that name, spelt exactly in an XML-type document (or one whose names
+  // count as case-sensitive), else ignoring case.
+  const ResultClass *result = engine.run.result;
+  const bool exact = engine.isXMLTypeDoc() ||
+                     (result && result->counters.count > resultCounterXmlNames &&
+                      result->counters[resultCounterXmlNames] > 0);
+  const std::unordered_set<std::u16string> elements = elementNames(engine.structure(), exact);
+  std::u16string typeAdvice(u"Check the spelling and usage of these type selectors. Consider removing them from the "
+                            u"inline CSS if they are never (and will never) be used. Note that type selectors are "
+                            u"considered to be ");
+  typeAdvice += exact ? u"case-sensitive (because this appears to be an XML type document)."
+                      : u"case-insensitive (because this does not appear to be an XML type document).";
+  note(
+      usedElementNames,
+      [&](std::u16string_view name) { return elements.count(exact ? std::u16string(name) : lowered(name)) != 0; },
+      [&](std::u16string_view name) {
+        const StyleSelectorSimple *found = findTypeSelector(name);
+        return found ? found->typeSelector.location() : Location();
+      },
+      u"The following inline CSS type selectors were declared but were not detected as being used: ", typeAdvice,
+      unusedTypeSelectorsId);
+
+  // Classes and IDs: a value of a class or id attribute, spelt exactly.
+  const checks::ChecksRun *checksRun = engine.checksRun.get();
+  note(
+      usedClassNames,
+      [&](std::u16string_view name) { return checksRun && checksRun->usedClassNames.contains(name); },
+      [&](std::u16string_view name) {
+        const StyleToken *found = findClassSelector(name);
+        return found ? found->location() : Location();
+      },
+      u"The following inline CSS classes were declared but were not detected as being used in any \"class\" "
+      u"attribute: ",
+      u"Check the spelling and usage of these classes. Consider removing them from the inline CSS if they are never "
+      u"(and will never) be used. Note that class names are considered case-sensitive for this test.",
+      unusedClassesId);
+  note(
+      usedIdNames,
+      [&](std::u16string_view name) { return checksRun && checksRun->usedIdValues.contains(name); },
+      [&](std::u16string_view name) {
+        const StyleToken *found = findIdSelector(name);
+        return found ? found->location() : Location();
+      },
+      u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: ",
+      u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and "
+      u"will never) be used. Note that IDs are considered case-sensitive for this test.",
+      unusedIdsId);
+}
