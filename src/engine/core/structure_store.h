@@ -210,6 +210,11 @@ public:
   // yet. A name keeps its number for the life of the store; one without gets one when it is first counted, which
   // grows tagCountSize.
   int64_t nameNumber(std::u16string_view name) const { return findName(name); }
+  // Whether an element named name (ignoring case) was made since the last reset.
+  bool madeElementNamed(std::u16string_view name) const {
+    const int64_t number = findName(name);
+    return number >= 0 && nameCounts_[static_cast<size_t>(number)]->lastElement != nullptr;
+  }
   // nearestOpenElement for the name of count entry number (nameNumber), or null for a bad number.
   KZNodeClass *nearestOpenElementOf(int64_t number) const {
     if (number < 0 || number >= tagCountSize()) return nullptr;

@@ -23,7 +23,6 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/var_store.h"
 #include "engine/rules/var_store_array.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -33,15 +32,8 @@ constexpr int32_t unusedClassesId = 2017120500;
 constexpr int32_t unusedIdsId = 2017120501;
 constexpr int32_t resultCounterXmlNames = 17;
 
-// name in lower case, unit by unit.
-std::u16string lowered(std::u16string_view name) {
-  std::u16string out(name);
-  for (char16_t &c : out) c = u16::toLower(c);
-  return out;
-}
-
-// The names of the elements of the tree below root, as spelt (exact) or lower-cased (ignoring case).
-std::unordered_set<std::u16string> elementNames(const KZNodeClass *root, bool exact) {
+// The names of the elements of the tree below root, as spelt.
+std::unordered_set<std::u16string> elementNames(const KZNodeClass *root) {
   std::unordered_set<std::u16string> names;
   if (!root) return names;
   std::vector<const KZNodeClass *> pending{root};
@@ -51,8 +43,8 @@ std::unordered_set<std::u16string> elementNames(const KZNodeClass *root, bool ex
     for (uint64_t i = 0; i < node->childCount(); ++i) {
       const KZNodeClass *child = node->childAt(i);
       if (!child || !child->isElement) continue;
-      std::u16string name = exact ? std::u16string(child->elementNameView()) : lowered(child->elementNameView());
-      if (!name.empty()) names.insert(std::move(name));
+      const std::u16string_view name = child->elementNameView();
+      if (!name.empty()) names.emplace(name);
       if (child->childCount() > 0) pending.push_back(child);
     }
   }
@@ -95,7 +87,10 @@ void StyleChecker::reportUnusedInlineNames() {
   const bool exact = engine.isXMLTypeDoc() ||
                      (result && result->counters.count > resultCounterXmlNames &&
                       result->counters[resultCounterXmlNames] > 0);
-  const std::unordered_set<std::u16string> elements = elementNames(engine.structure(), exact);
+  // Ignoring case, the structure's count entries tell it; spelt exactly, the tree's names (walked only then).
+  const StructureStore *structure = engine.structure();
+  const std::unordered_set<std::u16string> spelt =
+      exact && usedElementNames.isSet() ? elementNames(structure) : std::unordered_set<std::u16string>();
   std::u16string typeAdvice(u"Check the spelling and usage of these type selectors. Consider removing them from the "
                             u"inline CSS if they are never (and will never) be used. Note that type selectors are "
                             u"considered to be ");
@@ -103,7 +98,9 @@ void StyleChecker::reportUnusedInlineNames() {
                       : u"case-insensitive (because this does not appear to be an XML type document).";
   note(
       usedElementNames,
-      [&](std::u16string_view name) { return elements.count(exact ? std::u16string(name) : lowered(name)) != 0; },
+      [&](std::u16string_view name) {
+        return exact ? spelt.count(std::u16string(name)) != 0 : structure && structure->madeElementNamed(name);
+      },
       [&](std::u16string_view name) {
         const StyleSelectorSimple *found = findTypeSelector(name);
         return found ? found->typeSelector.location() : Location();
