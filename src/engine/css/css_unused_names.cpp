@@ -3,8 +3,8 @@
 // holds. The declared names are the used-name sets the selector checks fill (sets ignoring case, in their order); the
 // class and ID values are the checks' sets of the attributes' values; the elements are those of the structure tree.
 #include <cstdint>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -12,7 +12,6 @@
 #include "base/list_join.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
-#include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/checks_run.h"
 #include "engine/core/message_sink.h"
@@ -20,7 +19,6 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
-#include "engine/markup/markup_helpers.h"
 #include "engine/rules/var_store.h"
 #include "engine/rules/var_store_array.h"
 
@@ -30,7 +28,6 @@ constexpr int32_t uselessCategory = 35;
 constexpr int32_t unusedTypeSelectorsId = 2017121900;
 constexpr int32_t unusedClassesId = 2017120500;
 constexpr int32_t unusedIdsId = 2017120501;
-constexpr int32_t resultCounterXmlNames = 17;
 
 // The names of the elements of the tree below root, as spelt.
 std::unordered_set<std::u16string> elementNames(const KZNodeClass *root) {
@@ -81,12 +78,9 @@ void StyleChecker::reportUnusedInlineNames() {
                                  program_messages::storeWarning, uselessCategory, text, &where);
   };
 
-  // Type selectors: an element of the tree of that name, spelt exactly in an XML-type document (or one whose names
-  // count as case-sensitive), else ignoring case.
-  const ResultClass *result = engine.run.result;
-  const bool exact = engine.isXMLTypeDoc() ||
-                     (result && result->counters.count > resultCounterXmlNames &&
-                      result->counters[resultCounterXmlNames] > 0);
+  // Type selectors: an element of the tree of that name, spelt exactly in an XML-type document (one treated as XML,
+  // or with an XML declaration), else ignoring case.
+  const bool exact = engine.isXMLTypeDoc();
   // Ignoring case, the structure's count entries tell it; spelt exactly, the tree's names (walked only then).
   const StructureStore *structure = engine.structure();
   const std::unordered_set<std::u16string> spelt =
