@@ -399,7 +399,7 @@ void processText(MarkupRun &run, ValEngine &engine) {
   default:
     throw Exception(markupids::internalTextTokenError);
   }
-  if (!rawText) collectSpellingText(run, engine, t.text, blank);
+  if (!rawText) collectSpellingText(run, engine, t.text);
 }
 
 void checkTextNode(MarkupRun &run, ValEngine &engine) {
@@ -425,10 +425,10 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
   if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
 }
 
-void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text, bool blank) {
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
   if (!run.bufferedSpelling) {
-    // White space alone holds no word to check or count.
-    if (!blank) spellCheckText(run, engine, text.view(), SpellText::plain);
+    // A text without a word (white space alone) returns at spelling's first test.
+    spellCheckText(run, engine, text.view(), SpellText::plain);
     return;
   }
   if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);

@@ -35,9 +35,8 @@ bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimme
 void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop);
 // The NFC check, the text program and the text events of a text or CDATA token.
 void checkTextNode(MarkupRun &run, ValEngine &engine);
-// Hands text to spelling (at once, or collected across inline elements when spelling is buffered); blank: the text
-// is HTML white space only (nothing to spell-check at once).
-void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text, bool blank);
+// Hands text to spelling (at once, or collected across inline elements when spelling is buffered).
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text);
 // Runs the event program name (index: its cached function index, -1 to look it up). Flag bit 0x4 sets the
 // program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
 // gives message 460.
