@@ -86,4 +86,20 @@ TEST_F(UnusedNames, ExtendedInformationAddsTheAdvice) {
             std::u16string::npos);
 }
 
+TEST_F(UnusedNames, AnXmlTypeDocumentMatchesTypeSelectorsAsSpelt) {
+  // The XML declaration makes the page an XML-type document: "P" then names no element of the page.
+  const std::vector<Msg> messages =
+      check(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+            u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
+            u"<head><title>Names</title>\n<style>\nP { margin: 0; }\n</style>\n</head>\n"
+            u"<body>\n<p>Some words here.</p>\n</body>\n</html>\n");
+  const std::string described = markuptest::describe(messages);
+  const std::vector<Msg> types = withId(messages, typeSelectorsId);
+  ASSERT_EQ(types.size(), 1u) << described;
+  EXPECT_EQ(types[0].text,
+            u"The following inline CSS type selectors were declared but were not detected as being used: \"P\".")
+      << described;
+  EXPECT_EQ(types[0].line, 6) << described;
+}
+
 } // namespace
