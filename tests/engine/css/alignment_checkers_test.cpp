@@ -6,25 +6,14 @@
 #include <vector>
 
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/check_fixture.h"
+#include "engine/css/css_check_fixture.h"
 
 namespace {
 
 using markuptest::Msg;
 
-class AlignmentCheckers : public markuptest::MarkupCheck {
+class AlignmentCheckers : public csstest::CssCheck {
 protected:
-  void SetUp() override {
-    MarkupCheck::SetUp();
-    useDefaultConfiguration();
-    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
-    api.setFlag(configuration, 1022, 0x1, 1);   // CSS checking
-    api.setFlag2(26000, 0x2000, 1);             // messages carry their ids
-  }
-  void TearDown() override {
-    api.setFlag2(26000, 0x2000, 0);
-    MarkupCheck::TearDown();
-  }
   void legacy(bool on) { api.setFlag(configuration, 1001, 0x800, on ? 1 : 0); }
   std::vector<Msg> sheet(std::u16string_view css) {
     return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });

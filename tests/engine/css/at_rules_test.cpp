@@ -7,25 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/markup/check_fixture.h"
+#include "engine/css/css_check_fixture.h"
 
 namespace {
 
 using markuptest::Msg;
 
-class AtRules : public markuptest::MarkupCheck {
+class AtRules : public csstest::CssCheck {
 protected:
-  void SetUp() override {
-    MarkupCheck::SetUp();
-    useDefaultConfiguration();
-    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
-    api.setFlag(configuration, 1022, 0x1, 1);   // CSS checking
-    api.setFlag2(26000, 0x2000, 1);             // messages carry their ids
-  }
-  void TearDown() override {
-    api.setFlag2(26000, 0x2000, 0);
-    MarkupCheck::TearDown();
-  }
   std::vector<Msg> sheet(std::u16string_view css) {
     return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
   }

@@ -10,25 +10,14 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/value_fixture.h"
-#include "engine/markup/check_fixture.h"
+#include "engine/css/css_check_fixture.h"
 
 namespace {
 
 using markuptest::Msg;
 
-class SelectorChecks : public markuptest::MarkupCheck {
+class SelectorChecks : public csstest::CssCheck {
 protected:
-  void SetUp() override {
-    MarkupCheck::SetUp();
-    useDefaultConfiguration();
-    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
-    api.setFlag(configuration, 1022, 0x1, 1);   // CSS checking
-    api.setFlag2(26000, 0x2000, 1);             // messages carry their ids
-  }
-  void TearDown() override {
-    api.setFlag2(26000, 0x2000, 0);
-    MarkupCheck::TearDown();
-  }
 
   std::vector<Msg> sheet(std::u16string_view css) {
     return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });

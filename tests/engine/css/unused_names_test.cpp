@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/markup/check_fixture.h"
+#include "engine/css/css_check_fixture.h"
 
 namespace {
 
@@ -15,19 +15,8 @@ constexpr int64_t typeSelectorsId = 2017121900;
 constexpr int64_t classesId = 2017120500;
 constexpr int64_t idsId = 2017120501;
 
-class UnusedNames : public markuptest::MarkupCheck {
+class UnusedNames : public csstest::CssCheck {
 protected:
-  void SetUp() override {
-    MarkupCheck::SetUp();
-    useDefaultConfiguration();
-    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
-    api.setFlag(configuration, 1022, 0x1, 1);   // CSS checking
-    api.setFlag2(26000, 0x2000, 1);             // messages carry their ids
-  }
-  void TearDown() override {
-    api.setFlag2(26000, 0x2000, 0);
-    MarkupCheck::TearDown();
-  }
   // The page with that style sheet (from line 5 on) and body.
   std::vector<Msg> page(const std::u16string &css, const std::u16string &body) {
     return check(u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Names</title>\n<style>\n" + css +
