@@ -377,9 +377,11 @@ void NodeElementData::rebuildText(uint64_t units) {
 uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
                                  uint8_t flags, const Location &at) {
   const uint64_t units = name.size() + 1 + (value ? valueSize + 1 : 0);
-  // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly.
-  reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
-          textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
+  // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly, so that its entries
+  // find their room made.
+  if (count >= capacity || textLength + units > textCapacity)
+    reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
+            textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
   char16_t *place = textBlock() + textLength;
   std::copy_n(name.data(), name.size(), place);
   place[name.size()] = 0;
