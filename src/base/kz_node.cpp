@@ -208,11 +208,35 @@ static std::optional<Location> storedEndTag(int32_t line, int32_t column, int32_
 
 // --- element data -------------------------------------------------------------------------------------------------
 
+// An entry array: size records and, after them, room for units text units when the text block shares its
+// allocation (the records' alignment holds for char16_t). freeEntries gives it back.
+static NodeAttribute *allocateEntries(uint32_t size, uint64_t units) {
+  void *raw = ::operator new(size * sizeof(NodeAttribute) + units * sizeof(char16_t));
+  return std::uninitialized_value_construct_n(static_cast<NodeAttribute *>(raw), size) - size;
+}
+
+static void freeEntries(NodeAttribute *array) { ::operator delete(array); }
+
+// Copies the texts of the first count entries to target one after another, in entry order, and points the entries
+// at their copies; returns the units used.
+static uint32_t gatherTexts(NodeAttribute *entries, uint32_t count, char16_t *target) {
+  uint32_t used = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    NodeAttribute &entry = entries[i];
+    if (!entry.text) continue;
+    const uint32_t size = entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
+    std::copy_n(entry.text, size, target + used);
+    entry.text = target + used;
+    used += size;
+  }
+  return used;
+}
+
 NodeElementData::NodeElementData() = default;
 
 NodeElementData::~NodeElementData() {
-  if (capacity > 1) delete[] entryArray_;
-  if (textCapacity > inlineTextUnits) delete[] textBlock_;
+  if (capacity > 1) freeEntries(entryArray_);
+  if (textCapacity > inlineTextUnits && !textInEntryArray_) delete[] textBlock_;
   if (hasRarePart_) RareParts<Rare>::table().drop(this);
 }
 
@@ -261,31 +285,64 @@ void NodeElementData::takeRarePart(const void *owner) {
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
   if (count + entries > maxEntries) throw std::length_error("too many attribute entries");
-  if (count + entries > capacity) resizeEntries(static_cast<uint32_t>(count + entries));
-  if (textLength + units > textCapacity) rebuildText(textLength + units);
+  const bool moreEntries = count + entries > capacity;
+  const bool moreText = textLength + units > textCapacity;
+  // Both made at once (as the reader reserves an element's attributes): one allocation holds them.
+  if (moreEntries && moreText && count + entries > 1 && textLength + units > inlineTextUnits)
+    return resizeTogether(static_cast<uint32_t>(count + entries), textLength + units);
+  if (moreEntries) resizeEntries(static_cast<uint32_t>(count + entries));
+  if (moreText) rebuildText(textLength + units);
 }
 
-void NodeElementData::resizeEntries(uint32_t size) {
-  // One entry lives in the data itself; more go to an array of their own, which takes the inline record's room.
-  if (size > 1) {
-    auto *array = new NodeAttribute[size];
-    std::copy_n(attributes(), count, array);
-    if (capacity > 1) delete[] entryArray_;
-    entryArray_ = array;
-  } else if (capacity > 1) {
-    NodeAttribute *array = entryArray_;
-    std::construct_at(&inlineEntry_, count ? array[0] : NodeAttribute());
-    delete[] array;
-  }
+void NodeElementData::resizeValueStrings(uint32_t size) {
   if (Rare *part = findRare(); part && part->valueStrings) {
     auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
     std::move(part->valueStrings.get(), part->valueStrings.get() + count, strings.get());
     part->valueStrings = std::move(strings);
   }
+}
+
+void NodeElementData::resizeEntries(uint32_t size) {
+  // A text block in the array's allocation moves to a block of its own first, as the array is given back.
+  if (textInEntryArray_) rebuildText(textCapacity);
+  // One entry lives in the data itself; more go to an array of their own, which takes the inline record's room.
+  if (size > 1) {
+    NodeAttribute *array = allocateEntries(size, 0);
+    std::copy_n(attributes(), count, array);
+    if (capacity > 1) freeEntries(entryArray_);
+    entryArray_ = array;
+  } else if (capacity > 1) {
+    NodeAttribute *array = entryArray_;
+    std::construct_at(&inlineEntry_, count ? array[0] : NodeAttribute());
+    freeEntries(array);
+  }
+  resizeValueStrings(size);
   capacity = std::max<uint32_t>(size, 1) & maxEntries;
 }
 
+void NodeElementData::resizeTogether(uint32_t size, uint64_t units) {
+  if (units > maxTextUnits) throw std::length_error("too many attribute text units");
+  // The old array and block are given back only once the records and texts have left them (a record or text kept
+  // in the data itself is overwritten by the new places).
+  NodeAttribute *oldArray = capacity > 1 ? entryArray_ : nullptr;
+  char16_t *oldBlock = textCapacity > inlineTextUnits && !textInEntryArray_ ? textBlock_ : nullptr;
+  NodeAttribute *array = allocateEntries(size, units);
+  auto *target = reinterpret_cast<char16_t *>(array + size);
+  std::copy_n(attributes(), count, array);
+  const uint32_t used = gatherTexts(array, count, target);
+  entryArray_ = array;
+  textBlock_ = target;
+  freeEntries(oldArray);
+  delete[] oldBlock;
+  resizeValueStrings(size);
+  capacity = size & maxEntries;
+  textLength = used;
+  textCapacity = static_cast<uint32_t>(units) & maxTextUnits;
+  textInEntryArray_ = 1;
+}
+
 void NodeElementData::rebuildText(uint64_t units) {
+  if (units > maxTextUnits) throw std::length_error("too many attribute text units");
   // A first text that fits in the data itself (an element name of up to seven units) has nothing to move.
   if (textCapacity == 0 && units <= inlineTextUnits) {
     textCapacity = inlineTextUnits;
@@ -295,23 +352,15 @@ void NodeElementData::rebuildText(uint64_t units) {
   // (an entry's text need not lie in entry order, so moving them in place could overwrite one). A block of its own
   // takes the inline text's room, so the old block is kept aside until the texts have left it.
   char16_t scratch[inlineTextUnits];
-  char16_t *oldBlock = textCapacity > inlineTextUnits ? textBlock_ : nullptr;
+  char16_t *oldBlock = textCapacity > inlineTextUnits && !textInEntryArray_ ? textBlock_ : nullptr;
   std::unique_ptr<char16_t[]> block;
   char16_t *target = textCapacity == inlineTextUnits ? scratch : inlineText_;
   if (units > inlineTextUnits) {
     block = std::make_unique<char16_t[]>(units);
     target = block.get();
   }
-  uint32_t used = 0;
   NodeAttribute *entries = attributes();
-  for (uint32_t i = 0; i < count; ++i) {
-    NodeAttribute &entry = entries[i];
-    if (!entry.text) continue;
-    const uint32_t size = entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
-    std::copy_n(entry.text, size, target + used);
-    entry.text = target + used;
-    used += size;
-  }
+  const uint32_t used = gatherTexts(entries, count, target);
   if (target == scratch) {
     std::copy_n(scratch, used, inlineText_);
     for (uint32_t i = 0; i < count; ++i)
@@ -321,15 +370,18 @@ void NodeElementData::rebuildText(uint64_t units) {
   delete[] oldBlock;
   if (block) textBlock_ = block.release();
   textLength = used;
-  textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units);
+  textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units) & maxTextUnits;
+  textInEntryArray_ = 0;
 }
 
 uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
                                  uint8_t flags, const Location &at) {
   const uint64_t units = name.size() + 1 + (value ? valueSize + 1 : 0);
-  // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly.
-  reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
-          textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
+  // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly, so that its entries
+  // find their room made.
+  if (count >= capacity || textLength + units > textCapacity)
+    reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
+            textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
   char16_t *place = textBlock() + textLength;
   std::copy_n(name.data(), name.size(), place);
   place[name.size()] = 0;
@@ -1034,12 +1086,13 @@ void KZNodeClass::storeCompactEndTag(NodeNameElement &compact, const Location *a
   compact.setEndTagBits(bits);
 }
 
-NodeElementData *KZNodeClass::expandElement() const {
+NodeElementData *KZNodeClass::expandElement(uint64_t entries, uint64_t units) const {
   auto *self = const_cast<KZNodeClass *>(this);
   NodeNameElement *compact = compactData();
   auto data = std::make_unique<NodeElementData>();
-  data->append(compactName(*compact), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
-               compactNameLocation(*compact));
+  const std::u16string_view name = compactName(*compact);
+  if (entries) data->reserve(1 + entries, name.size() + 1 + units);
+  data->append(name, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, compactNameLocation(*compact));
   data->reserved = compact->reserved;
   data->secondFlags = compact->secondFlags;
   if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
@@ -1416,7 +1469,13 @@ void KZNodeClass::addAttributeNameOnly(std::u16string_view name) {
   addAttributeEntry(name, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, Location());
 }
 
-void KZNodeClass::reserveAttributes(uint64_t entries, uint64_t units) { makeElement().reserve(entries, units); }
+void KZNodeClass::reserveAttributes(uint64_t entries, uint64_t units) {
+  // A compact element is moved into its data with the room at once, so that its name is not placed twice.
+  if (kind == kindElement && (elementForm_ & compactElement))
+    expandElement(entries, units);
+  else
+    makeElement().reserve(entries, units);
+}
 
 void KZNodeClass::addAttributeString(const char16_t *name, const char16_t *value) {
   addAttributeEntry(name ? std::u16string_view(name) : std::u16string_view(), value, value ? u16::length(value) : 0,

@@ -246,7 +246,8 @@ private:
 };
 
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
-// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name
+// are made to measure by the reader (reserve) and grow as entries are added. Where both are made at once (the
+// reader's reserve), the text block lies in the array's own allocation, after its records. An element that holds only its name
 // keeps its one record and a short name in the data itself, without a block of its own; an array or block of its own
 // takes the room of the record or text kept inline, which it no longer needs. What only some elements need (strings
 // made on request, namespace declarations) lies in a part of its own, made on first use and kept beside the tree by
@@ -266,8 +267,9 @@ struct NodeElementData : BlockPooled {
     int32_t compactNameLength = -1; // a compact element's name location length that its word cannot hold
   };
 
-  // The most entries an element can hold (the capacity field has 31 bits).
+  // The most entries an element can hold and the most text units (the capacity fields have 31 bits).
   static constexpr uint32_t maxEntries = UINT32_MAX >> 1;
+  static constexpr uint32_t maxTextUnits = UINT32_MAX >> 1;
 
   uint32_t count = 0;        // entries in use
   uint32_t capacity : 31 = 0; // entries there is room for: one in the data itself, more in an array of their own
@@ -277,7 +279,12 @@ private:
 
 public:
   uint32_t textLength = 0;   // units in use
-  uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
+  uint32_t textCapacity : 31 = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
+
+private:
+  uint32_t textInEntryArray_ : 1 = 0; // the text block lies in the entry array's allocation, after its records
+
+public:
   int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
   uint32_t secondFlags = 0;  // the element's second flag word (KZNodeClass::secondFlags)
 
@@ -327,6 +334,11 @@ private:
 
   // Moves the entries into an array of size entries (at least count), or into the data itself for one.
   void resizeEntries(uint32_t size);
+  // Moves the entries into an array of size entries (above 1, at least count) and the texts, in entry order, into a
+  // block of units units (above inlineTextUnits) in the same allocation.
+  void resizeTogether(uint32_t size, uint64_t units);
+  // The value strings follow the entries into an array of size.
+  void resizeValueStrings(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
   // The part of rare fields: made on first use; null when none was made.
@@ -1039,8 +1051,9 @@ private:
   std::u16string_view entryNameAt(uint64_t index) const;
   // Keeps where a compact element's end tag stands (null: forgets it), in its bits or its part of rare fields.
   void storeCompactEndTag(NodeNameElement &compact, const Location *at);
-  // Moves a compact element into a NodeElementData and returns it.
-  NodeElementData *expandElement() const;
+  // Moves a compact element into a NodeElementData, with room for entries more entries and units more text units,
+  // and returns it.
+  NodeElementData *expandElement(uint64_t entries = 0, uint64_t units = 0) const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
   // The forms of a single text (elementForm_ of a text node). Two shapes of text that a document's structure tree

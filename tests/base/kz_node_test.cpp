@@ -1449,6 +1449,39 @@ TEST(KZNode, ShortTextsMoveInAndOutOfTheElement) {
   EXPECT_EQ(node.elementNameView(), u"e");
 }
 
+// The reader reserves an element's attributes at once, so that its records and texts share one block (from the
+// compact form, with names short and long); adding past the room, replacing, removing, shrinking and copying after
+// that keep every name, value and place.
+TEST(KZNode, ReservedAttributesShareOneBlockAndStillGrow) {
+  for (const char16_t *name : {u"a", u"blockquote"}) {
+    SCOPED_TRACE(u8(name));
+    KZNodeClass root;
+    KZNodeClass *node = root.appendChildElement(located(name, 3, 4));
+    const std::u16string href = u"library/functions.html#abs-and-more";
+    node->reserveAttributes(2, 5 + href.size() + 1 + 6 + 2);
+    node->addAttributeLocated(located(u"href", 3, 9), located(href.c_str(), 3, 15));
+    node->addAttributeLocated(located(u"title", 3, 60), located(u"x&amp;y", 3, 67));
+    ASSERT_EQ(node->attributeCount(), 3u);
+    EXPECT_EQ(node->elementNameView(), name);
+    EXPECT_EQ(node->nameEntryLocation().column, 4);
+    EXPECT_EQ(str(node->getAttributeValue(u"href", 0)), href);
+    EXPECT_EQ(str(node->getAttributeValue(u"title", 0)), u"x&y"); // decoded in its place in the block
+    EXPECT_EQ(node->attributeAt(2)->location().column, 60);
+    node->addAttributeString(u"class", u"index"); // past the reserved room: records and texts move apart
+    node->setAttribute(u"href", u"other.html", 0);
+    EXPECT_TRUE(node->removeAttribute(u"title"));
+    node->shrinkToFit();
+    KZNodeClass copy;
+    copy.copyFrom(*node);
+    for (const KZNodeClass *n : {static_cast<const KZNodeClass *>(node), static_cast<const KZNodeClass *>(&copy)}) {
+      EXPECT_EQ(n->elementNameView(), name);
+      EXPECT_EQ(str(n->getAttributeValue(u"href", 0)), u"other.html");
+      EXPECT_EQ(str(n->getAttributeValue(u"class", 0)), u"index");
+      EXPECT_EQ(n->attributeCount(), 3u);
+    }
+  }
+}
+
 // --- links between nodes ---------------------------------------------------------------------------------------------
 
 namespace {

@@ -131,6 +131,7 @@ private:
   void fallbacks(const TagStore &attribute);
   void showNewerConfigurationBox();
   [[gnu::noinline]] void checkNormalisation();
+  bool valueProgramsMayRun() const;
 };
 
 void ValueCheck::prePass(const TagStore &attribute, bool &any) {
@@ -569,8 +570,19 @@ void ValueCheck::run(TagStore *attribute) {
     }
   }
   // 8. the value programs (most accepted values have none, and then no attribute is made current).
-  if (run_.matchedValueEntries.inarray > 0) runAttributeValuePrograms(run_, engine_, part_, partIndex_);
+  if (run_.matchedValueEntries.inarray > 0 && valueProgramsMayRun())
+    runAttributeValuePrograms(run_, engine_, part_, partIndex_);
   run_.matchedValueEntries.inarray = 0;
+}
+
+// Whether a matched value entry has a program, or the configuration has value-id functions: otherwise the value
+// programs have nothing to run.
+bool ValueCheck::valueProgramsMayRun() const {
+  const CfgStore *cfg = engine_.configuration;
+  if (cfg && cfg->attributeValueIdFunctions && cfg->attributeValueIdFunctions->inarray > 0) return true;
+  for (uint64_t i = 0; i < run_.matchedValueEntries.inarray; ++i)
+    if (TagStore *entry = run_.matchedValueEntries[i]; entry && entry->getInt(2) == 1) return true;
+  return false;
 }
 
 // The error a value entry's program left in the interpreter, reported at the element name.

@@ -419,20 +419,21 @@ void checkNameCase(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   TagDis *part0 = t.tagParts.part0;
   if (!part0 || t.tagParts.partCount == 0) return;
+  // Most tags have no name to check: that is told before the name's prefixes are read. A name whose colon was
+  // passed over has its prefix checked instead.
+  const bool colonIgnored = (t.tagByte & tagColonIgnored) != 0;
+  const int64_t count = t.elementReported || t.attributesUnchecked ? 1 : t.tagParts.partCountCopy;
+  const bool elementCaseDiffers =
+      t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0];
+  if (!colonIgnored && ((t.tagByte & tagInsideAsp) || count == 0 || (!elementCaseDiffers && count < 2))) return;
   const std::u16string_view name = part0->name.view();
   if (beginsNoCase(name, u"jsp:") ||
       (beginsNoCase(name, u"cf") && engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument)))
     return;
-  if (t.tagByte & tagColonIgnored) {
+  if (colonIgnored) {
     checkNamespacePrefix(run, engine, *part0, false);
     return;
   }
-  if (t.tagByte & tagInsideAsp) return;
-  const int64_t count = t.elementReported || t.attributesUnchecked ? 1 : t.tagParts.partCountCopy;
-  if (count == 0) return;
-  const bool elementCaseDiffers =
-      t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0];
-  if (!elementCaseDiffers && count < 2) return; // no name to check
   const bool xmlish = engine.xmlDocument || engine.xmlDeclarationCount() > 0;
   const bool requireLowercase = engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags);
   if (elementCaseDiffers) checkElementNameCase(run, engine, xmlish, requireLowercase);

@@ -292,6 +292,23 @@ TEST_F(StartTags, AnUpperCaseElementNameNeedsTheLowerCaseOption) {
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 2, 1, std::u16string(text)})) << markuptest::describe(messages);
 }
 
+// With lower-case names required, the names of a start tag are checked whether it has attributes or not; a "jsp:"
+// tag is passed over, with or without attributes.
+TEST_F(StartTags, TheNamesOfAStartTagAreCheckedForLowerCaseWithOrWithoutAttributes) {
+  api.setFlag(configuration, 1000, 0x80000, 1); // RequireLowercaseTags
+  struct Case {
+    const char16_t *page;
+    size_t upperCase;
+  };
+  for (const Case c : {Case{u"<P>x</p>", 1}, Case{u"<p>x</p>", 0}, Case{u"<p CLASS=\"a\">x</p>", 1},
+                       Case{u"<P CLASS=\"a\">x</p>", 2}, Case{u"<p class=\"a\" id=\"b\">x</p>", 0},
+                       Case{u"<jsp:X>y</jsp:X>", 0}, Case{u"<jsp:X A=\"1\">y</jsp:X>", 0}}) {
+    const std::vector<Msg> messages = check(c.page);
+    EXPECT_EQ(markuptest::containing(messages, u"contains uppercase characters").size(), c.upperCase)
+        << u16::toUtf8(c.page) << markuptest::describe(messages);
+  }
+}
+
 // When every record of the element lets all its attributes pass unchecked, the attributes are not cut into parts.
 TEST_F(StartTags, AttributesOfAnElementThatIgnoresThemAllAreNotDissected) {
   useConfiguration(kElements + R"(tag span
