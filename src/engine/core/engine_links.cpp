@@ -111,7 +111,7 @@ bool hasLocalStatus(const VarStore &flags, int64_t index) {
 uint64_t LinkIndex::slotOf(uint32_t hash) const {
   const uint64_t mask = slots_.size() - 1;
   uint64_t at = hash & mask;
-  while (slots_[at].head != none && slots_[at].hash != hash) at = (at + 1) & mask;
+  while (slots_[at].last != none && slots_[at].hash != hash) at = (at + 1) & mask;
   return at;
 }
 
@@ -119,50 +119,55 @@ void LinkIndex::grow() {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(old.empty() ? 64 : old.size() * 2, Slot());
   for (const Slot &slot : old)
-    if (slot.head != none) slots_[slotOf(slot.hash)] = slot;
+    if (slot.last != none) slots_[slotOf(slot.hash)] = slot;
 }
 
 void LinkIndex::add(std::u16string_view text, int64_t index) {
   // Indexes and positions are kept in 32 bits: a link past them (an array of over four thousand million slots) is
   // left out of the index rather than recorded under a wrong index.
   if (index < 0 || index >= none || links_.size() >= none) return;
-  if ((hashes_ + 1) * 2 > slots_.size()) grow();
+  if ((hashes_ + 1) * 4 > slots_.size() * 3) grow();
   const uint32_t hash = linkHash(text);
   Slot &slot = slots_[slotOf(hash)];
   const uint32_t added = static_cast<uint32_t>(links_.size());
   const uint32_t at = static_cast<uint32_t>(index);
-  links_.push_back(Link{at, none});
-  if (slot.head == none) {
-    slot = Slot{hash, added, added};
+  if (slot.last == none) {
+    links_.emplace_back() = Link{at, added};
+    slot = Slot{hash, added};
     ++hashes_;
     return;
   }
+  const uint32_t last = slot.last;
+  const uint32_t first = links_[last].next;
   // Links are recorded with growing indexes and join the end of their chain; an index below the chain's last (the
   // program started its arrays again) is put in its place, so that the chain stays in increasing order.
-  if (links_[slot.tail].index <= at) {
-    links_[slot.tail].next = added;
-    slot.tail = added;
+  if (links_[last].index <= at) {
+    links_.emplace_back() = Link{at, first};
+    links_[last].next = added;
+    slot.last = added;
     return;
   }
-  if (at < links_[slot.head].index) {
-    links_[added].next = slot.head;
-    slot.head = added;
+  if (at < links_[first].index) { // a new first element: the last one leads to it
+    links_.emplace_back() = Link{at, first};
+    links_[last].next = added;
     return;
   }
-  uint32_t before = slot.head;
+  uint32_t before = first;
   while (links_[links_[before].next].index <= at) before = links_[before].next;
-  links_[added].next = links_[before].next;
+  const uint32_t after = links_[before].next;
+  links_.emplace_back() = Link{at, after};
   links_[before].next = added;
 }
 
 int64_t LinkIndex::find(std::u16string_view text, const VarStore &links, const VarStore *flags) const {
   if (slots_.empty()) return -1;
   const Slot &slot = slots_[slotOf(linkHash(text))];
-  for (uint32_t at = slot.head; at != none; at = links_[at].next) {
+  if (slot.last == none) return -1;
+  for (uint32_t at = links_[slot.last].next;; at = links_[at].next) {
     const int64_t index = links_[at].index;
     if (elementText(links, index) == text && !(flags && hasLocalStatus(*flags, index))) return index;
+    if (at == slot.last) return -1;
   }
-  return -1;
 }
 
 void LinkIndex::clear() {

@@ -9,14 +9,16 @@
 //
 // LinkIndex maps the hash of a link text to the indexes recorded under it: an open-addressing table (probed linearly)
 // with one slot per distinct hash, whose slot holds the chain of the indexes recorded under that hash in increasing
-// order. Recording a link costs O(1) however often its text was recorded before, and a lookup walks only the chain of
-// one hash, stopping at the first index that still holds the text.
+// order. The chain is a ring: the slot names its last link, whose successor is the first, so that a slot is two words
+// and still reaches both ends. Recording a link costs O(1) however often its text was recorded before, and a lookup
+// walks only the chain of one hash, stopping at the first index that still holds the text.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "base/block_array.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
@@ -127,15 +129,14 @@ private:
   // Positions and indexes are kept in 32 bits (a link array of four thousand million elements does not fit in
   // memory), which halves the table and the chains of a link-dense document.
   static constexpr uint32_t none = UINT32_MAX;
-  // One slot of the open-addressing table: a 32-bit hash of link texts and the first and last element of its chain
-  // in links_ (head none: an empty slot). Texts whose hashes agree in these bits share one chain; a lookup compares
-  // the texts anyway.
+  // One slot of the open-addressing table: a 32-bit hash of link texts and the last element of its chain in links_
+  // (none: an empty slot); the last element's successor is the first. Texts whose hashes agree in these bits share
+  // one chain; a lookup compares the texts anyway.
   struct Slot {
     uint32_t hash = 0;
-    uint32_t head = none;
-    uint32_t tail = none;
+    uint32_t last = none;
   };
-  // One recorded link: its index and the next element of its chain (none: the last).
+  // One recorded link: its index and the next element of its chain (the last element's next is the first).
   struct Link {
     uint32_t index;
     uint32_t next;
@@ -144,7 +145,7 @@ private:
   uint64_t slotOf(uint32_t hash) const;
   void grow();
 
-  std::vector<Slot> slots_; // a power of two in size, at most half full; linear probing
-  std::vector<Link> links_; // the chains, in the order of recording
+  std::vector<Slot> slots_; // a power of two in size, at most three quarters full; linear probing
+  BlockArray<Link> links_;  // the chains, in the order of recording (in blocks: growing never copies them)
   uint64_t hashes_ = 0;     // the slots in use
 };

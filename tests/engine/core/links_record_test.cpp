@@ -184,6 +184,24 @@ TEST_F(Links, ATextRecordedManyTimesIsFoundAtItsFirstIndexStillHoldingIt) {
   EXPECT_EQ(engine().findLink(u"b.html"), 2);
 }
 
+TEST_F(Links, AnIndexBelowAChainsFirstBecomesItsFirst) {
+  add(u"x.html");
+  add(u"y.html");
+  add(u"y.html");
+  VarStore &links = *engine().interpreter->variables.find(std::u16string_view(u"links"));
+  links.setUndefined();
+  add(u"y.html"); // index 0, below the chain's first (1)
+  add(u"q.html");
+  add(u"y.html"); // index 2, as the chain's last
+  EXPECT_EQ(engine().findLink(u"y.html"), 0);
+  links.array->elementAt(0).setString(u"z.html");
+  EXPECT_EQ(engine().findLink(u"y.html"), 2);
+  links.array->elementAt(2).setString(u"z.html");
+  EXPECT_EQ(engine().findLink(u"y.html"), -1); // the chain is walked once round, not again
+  EXPECT_EQ(engine().findLink(u"x.html"), -1);
+  EXPECT_EQ(engine().findLink(u"q.html"), 1);
+}
+
 TEST_F(Links, AFragmentLinkIsKeptForTheEndOfDocumentCheck) {
   Location where;
   where.line = 3;
