@@ -117,12 +117,6 @@ ChecksRun &checksRunOf(ValEngine &engine) {
   return *engine.checksRun;
 }
 
-int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
-  if (tree != tree_) answers_.clear(), tree_ = tree;
-  const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
-  return record ? record->nameCount() : -1;
-}
-
 uint32_t blockLevelBit(const KZNodeClass &node) {
   if (!node.isElement) return 0;
   const auto end = std::end(sortedBlockNames);
