@@ -138,6 +138,7 @@ struct ChecksRun {
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
   NameAnswers textHolders;                           // whether text may stand directly in an element (runProgram 1)
+  NameAnswers referenceRoles;                        // what an element is to the ID reference check (runProgram 71)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);
