@@ -267,7 +267,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   const int32_t reserved = element.reservedIndex();
   if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
   const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
-    SummaryFrame frame{node, 0, bit, index, {}, nullptr};
+    SummaryFrame frame{node, 0, node->childCount(), bit, index, {}, nullptr};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -278,7 +278,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   ElementSummary answer;
   while (!stack.empty()) {
     SummaryFrame &top = stack.back();
-    if (top.next < top.node->childCount()) {
+    if (top.next < top.count) {
       const KZNodeClass *child = top.node->childAt(top.next++);
       if (!child) continue;
       if (!child->isElement) {

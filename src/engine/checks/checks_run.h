@@ -121,6 +121,7 @@ private:
 struct SummaryFrame {
   const KZNodeClass *node;
   uint64_t next;
+  uint64_t count; // node's children (the walk does not change the tree)
   uint32_t bit; // the node's own bit (blockLevelBit)
   int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
