@@ -141,11 +141,10 @@ uint64_t countLines(const char16_t *s, uint64_t n) {
   return breaks + 1;
 }
 
-// The offsets of the units in [from, to) of the text at s that stop a line or are kept over (LF, CR and 0), in
-// order, into stops (emptied first).
-void collectLineStops(const char16_t *s, uint64_t from, uint64_t to, std::vector<uint64_t> &stops) {
-  stops.clear();
-  uint64_t i = from;
+// Calls atStop with the offset of each unit of the n units at s that stops a line or is kept over (LF, CR and 0), in
+// order. atStop may change the unit at the offset it is given, never a later one (a block of sixteen is read ahead).
+template <class AtStop> void forEachLineStop(const char16_t *s, uint64_t n, AtStop atStop) {
+  uint64_t i = 0;
 #if defined(__SSE2__)
   // Sixteen units at a time: the compares of two groups of eight are packed into one byte per unit, and only the
   // three units that stop a line signal (a TAB costs nothing).
@@ -155,13 +154,13 @@ void collectLineStops(const char16_t *s, uint64_t from, uint64_t to, std::vector
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, lf), _mm_cmpeq_epi16(units, cr)),
                         _mm_cmpeq_epi16(units, zero));
   };
-  for (; i + 16 <= to; i += 16) {
+  for (; i + 16 <= n; i += 16) {
     auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(s + i), hits(s + i + 8))));
-    for (; mask; mask &= mask - 1) stops.push_back(i + static_cast<unsigned>(std::countr_zero(mask)));
+    for (; mask; mask &= mask - 1) atStop(i + static_cast<unsigned>(std::countr_zero(mask)));
   }
 #endif
-  for (; i < to; ++i)
-    if (s[i] == u'\n' || s[i] == u'\r' || s[i] == 0) stops.push_back(i);
+  for (; i < n; ++i)
+    if (s[i] == u'\n' || s[i] == u'\r' || s[i] == 0) atStop(i);
 }
 
 // Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
@@ -695,53 +694,32 @@ void FileStore::splitIntoLines() {
   if (n == 0) return;
   lines.setBase(s, n + 1);
   lines.reserve(countLines(s, n));
-  // The stops are found a window at a time, so that their list stays small whatever the text's length.
-  constexpr uint64_t window = 4096;
-  std::vector<uint64_t> stops;
-  stops.reserve(window);
-  size_t stop = 0;
-  uint64_t scanned = 0; // the stops before this offset have been collected
-  // Makes stops[stop] the next stop collected, with the next window when needed; false at the end of the text.
-  const auto haveStop = [&] {
-    while (stop == stops.size()) {
-      if (scanned == n) return false;
-      const uint64_t to = std::min(n, scanned + window);
-      collectLineStops(s, scanned, to, stops);
-      scanned = to;
-      stop = 0;
-    }
-    return true;
-  };
+  // One pass over the stops: a line runs to the next CR or LF; a 0 of the text itself is kept and passed over.
   uint64_t pos = 0;
-  while (pos < n) {
-    // The line runs to the next CR or LF; a 0 of the text itself is kept and passed over.
-    while (haveStop() && stops[stop] < pos) ++stop; // the LF of a CR LF
-    uint64_t end = n;
-    for (; haveStop(); ++stop) {
-      if (s[stops[stop]] != 0) {
-        end = stops[stop++];
-        break;
-      }
-      keptUnits_.emplace_back(stops[stop], 0);
+  forEachLineStop(s, n, [&](uint64_t end) {
+    if (end < pos) return; // the LF of a CR LF
+    if (s[end] == 0) {
+      keptUnits_.emplace_back(end, 0);
+      return;
     }
     uint64_t next = end + 1;
-    int32_t kind = breakNone;
-    if (end == n) {
-      next = n;
-    } else if (s[end] == u'\n') {
-      kind = breakLf;
-    } else if (next < n && s[next] == u'\n') {
-      kind = breakCrLf;
-      ++next;
-    } else {
-      kind = breakCr;
-      keptUnits_.emplace_back(end, u'\r');
+    int32_t kind = breakLf;
+    if (s[end] == u'\r') {
+      if (next < n && s[next] == u'\n') {
+        kind = breakCrLf;
+        ++next;
+      } else {
+        kind = breakCr;
+        keptUnits_.emplace_back(end, u'\r');
+      }
     }
     if (pos == 0) lineBreak = kind;
-    s[end] = 0; // the line ends where it stands (at the end of the text, its terminator already is 0)
+    s[end] = 0; // the line ends where it stands
     lines.push(s + pos, end - pos);
     pos = next;
-  }
+  });
+  // The text after the last break (its terminator already is 0).
+  if (pos < n) lines.push(s + pos, n - pos);
   textSplit_ = true;
   text.cursor = static_cast<int64_t>(n);
 }

@@ -184,6 +184,10 @@ TEST(FileStoreLoad, LineBreaksAndCollapsing) {
       {"abc", 0, {u"abc"}, FileStore::breakNone},
       {"a\r\r\nb", 0, {u"a", u"", u"b"}, FileStore::breakCr},
       {"a\r\r\nb", FileStore::loadCollapseCrCrLf, {u"a", u"b"}, FileStore::breakCr},
+      // A break as the text's last unit ends its line and starts none.
+      {"a\rb\r", 0, {u"a", u"b"}, FileStore::breakCr},
+      {"\r\n", 0, {u""}, FileStore::breakCrLf},
+      {"\n\r", 0, {u"", u""}, FileStore::breakLf},
   };
   for (const auto &c : cases) {
     FileStore store;
@@ -195,8 +199,8 @@ TEST(FileStoreLoad, LineBreaksAndCollapsing) {
 
 TEST(FileStoreLoad, BreaksAtEveryOffsetOfLongLines) {
   // A break (or a 0 unit of the text, which stays in its line) at each offset of a line longer than the units
-  // scanned at a time, among TABs and letters, and at each offset around the boundaries of the blocks of units whose
-  // breaks are found together (4096 units); the lines and the text given back must match a plain split.
+  // scanned at a time, among TABs and letters, and at each offset around 4096 units into a longer text; the lines and
+  // the text given back must match a plain split.
   const auto check = [](const std::string &bytes, const std::string &what) {
     std::vector<std::u16string> expected(1);
     for (size_t i = 0; i < bytes.size(); ++i) {

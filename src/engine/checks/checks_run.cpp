@@ -117,12 +117,6 @@ ChecksRun &checksRunOf(ValEngine &engine) {
   return *engine.checksRun;
 }
 
-int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
-  if (tree != tree_) answers_.clear(), tree_ = tree;
-  const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
-  return record ? record->nameCount() : -1;
-}
-
 uint32_t blockLevelBit(const KZNodeClass &node) {
   if (!node.isElement) return 0;
   const auto end = std::end(sortedBlockNames);
@@ -273,7 +267,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   const int32_t reserved = element.reservedIndex();
   if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
   const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
-    SummaryFrame frame{node, 0, bit, index, {}, nullptr};
+    SummaryFrame frame{node, 0, node->childCount(), bit, index, {}, nullptr};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -284,7 +278,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   ElementSummary answer;
   while (!stack.empty()) {
     SummaryFrame &top = stack.back();
-    if (top.next < top.node->childCount()) {
+    if (top.next < top.count) {
       const KZNodeClass *child = top.node->childAt(top.next++);
       if (!child) continue;
       if (!child->isElement) {

@@ -99,8 +99,12 @@ private:
 // record, are looked up each time. Answers are below UINT32_MAX.
 class NameAnswers {
 public:
-  template <class Lookup> uint32_t of(const StructureStore *tree, const KZNodeClass &element, Lookup lookup) {
-    const int32_t number = nameNumber(tree, element);
+  // Tree is StructureStore (a parameter so that the number is read inline where the store's class is complete: the
+  // walks ask once per element).
+  template <class Tree, class Lookup> uint32_t of(const Tree *tree, const KZNodeClass &element, Lookup lookup) {
+    if (tree != tree_) answers_.clear(), tree_ = tree;
+    const auto *record = tree ? tree->recordOf(&element) : nullptr;
+    const int32_t number = record ? record->nameCount() : -1;
     if (number < 0) return lookup(element);
     const auto index = static_cast<size_t>(number);
     if (index >= answers_.size()) answers_.resize(index + 1, 0);
@@ -109,10 +113,7 @@ public:
   }
 
 private:
-  // The number of element's name in tree (-1 when it has none); answers of another tree are dropped first.
-  int32_t nameNumber(const StructureStore *tree, const KZNodeClass &element);
-
-  const StructureStore *tree_ = nullptr;
+  const StructureStore *tree_ = nullptr; // the tree the answers belong to: those of another tree are dropped first
   std::vector<uint32_t> answers_; // by name number: the answer + 1, 0 not asked yet
 };
 
@@ -120,6 +121,7 @@ private:
 struct SummaryFrame {
   const KZNodeClass *node;
   uint64_t next;
+  uint64_t count; // node's children (the walk does not change the tree)
   uint32_t bit; // the node's own bit (blockLevelBit)
   int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
@@ -137,6 +139,7 @@ struct ChecksRun {
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
   NameAnswers textHolders;                           // whether text may stand directly in an element (runProgram 1)
+  NameAnswers referenceRoles;                        // what an element is to the ID reference check (runProgram 71)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

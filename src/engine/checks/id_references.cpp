@@ -12,6 +12,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -56,21 +57,37 @@ bool nameIn(View name, const char16_t *const *list) {
   return false;
 }
 
-// The elements of the structure tree in document order, not entering svg and math. Only elements go on the walk's
-// stack (text and other nodes are passed over where they stand).
-template <class Visit> void forEachHtmlElement(const KZNodeClass &root, Visit visit) {
+// What an element's name makes of it for the walk (ignoring case): a foreign root (svg, math), whose subtree is not
+// entered, or bit 1 << b for each block b whose referring elements have the name.
+constexpr uint32_t foreignRootRole = 1u << blockCount;
+static_assert(blockCount < 31);
+
+uint32_t referenceRoleOf(const KZNodeClass &element) {
+  const View name = element.elementNameView();
+  if (name.size() <= 4)
+    return values::equalsNoCase(name, u"svg") || values::equalsNoCase(name, u"math") ? foreignRootRole : 0;
+  if (name.size() > 8) return 0; // input, label, button, output, keygen, textarea, fieldset
+  uint32_t role = 0;
+  for (int b = 0; b < blockCount; ++b)
+    if (nameIn(name, blocks[b].elements)) role |= 1u << b;
+  return role;
+}
+
+// The elements of the structure tree in document order, not entering svg and math, with their roles (found once per
+// name of the tree). Only elements go on the walk's stack (text and other nodes are passed over where they stand).
+template <class Visit> void forEachHtmlElement(const StructureStore &tree, NameAnswers &roles, Visit visit) {
   std::vector<const KZNodeClass *> stack;
   const auto pushChildren = [&stack](const KZNodeClass &parent) {
     for (uint64_t i = parent.childCount(); i > 0; --i)
       if (const KZNodeClass *child = parent.childAt(i - 1); child && child->isElement) stack.push_back(child);
   };
-  pushChildren(root);
+  pushChildren(tree);
   while (!stack.empty()) {
     const KZNodeClass *node = stack.back();
     stack.pop_back();
-    const View name = node->elementNameView();
-    if (name.size() <= 4 && (values::equalsNoCase(name, u"svg") || values::equalsNoCase(name, u"math"))) continue;
-    visit(*node, name);
+    const uint32_t role = roles.of(&tree, *node, referenceRoleOf);
+    if (role & foreignRootRole) continue;
+    if (role) visit(*node, role);
     if (node->childCount() != 0) pushChildren(*node);
   }
 }
@@ -92,10 +109,9 @@ public:
     if (any && tree) {
       // Each block's references in document order, the blocks one after another.
       std::vector<Found> found;
-      forEachHtmlElement(*tree, [&](const KZNodeClass &node, View name) {
-        if (name.size() < 5 || name.size() > 8) return; // input, label, button, output, keygen, textarea, fieldset
+      forEachHtmlElement(*tree, checksRunOf(engine_).referenceRoles, [&](const KZNodeClass &node, uint32_t role) {
         for (int b = 0; b < blockCount; ++b) {
-          if (!active_[b] || !nameIn(name, blocks[b].elements)) continue;
+          if (!active_[b] || !(role & (1u << b))) continue;
           NodeAttribute *attribute = node.findAttributeByText(blocks[b].attribute, -1, 0);
           if (!attribute || attribute->valueView().empty()) continue;
           found.push_back({b, &node, attribute});

@@ -89,6 +89,21 @@ TEST_F(ValueNoteChecks, LabelReferencesAreCaseSensitiveAndTwiceWithWcag22) {
   EXPECT_EQ(text.find(u"4.1.1"), std::u16string::npos);
 }
 
+// Each spelling of a referring element's name is checked, and none inside svg or math.
+TEST_F(ValueNoteChecks, LabelReferencesOfEverySpellingOutsideSvgAndMath) {
+  const auto messages = found(u"<input id=\"a\"><LABEL for=\"b\">x</LABEL><label for=\"c\">y</label>"
+                              u"<Label for=\"a\">z</Label><svg><label for=\"d\">s</label></svg>"
+                              u"<math><label for=\"e\">m</label></math><lAbel for=\"f\">w</lAbel>",
+                              2000000000);
+  std::u16string named;
+  for (const Msg &m : messages) {
+    if (m.id != 2009101402) continue;
+    for (const char16_t *value : {u"a", u"b", u"c", u"d", u"e", u"f"})
+      if (m.text.find(u"The \"" + std::u16string(value) + u"\" ID reference") != std::u16string::npos) named += value;
+  }
+  EXPECT_EQ(named, u"bcf") << markuptest::describe(messages);
+}
+
 TEST_F(ValueNoteChecks, ListReferenceNeedsTheAttributeAndADatalist) {
   auto messages = found(u"<datalist id=\"d\"></datalist><input list=\"d\"><input list=\"e\">", 2000000000);
   ASSERT_EQ(ids(messages), (std::vector<int64_t>{2009102200})) << markuptest::describe(messages);
