@@ -371,7 +371,9 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    reportNestingErrors(run, engine, matched, implied, name);
+    // Most elements close with nothing left open below them, which their record tells.
+    if (const StructureNode *record = structure->recordOf(matched); record && record->holdsLeftOpen)
+      reportNestingErrors(run, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -456,9 +458,32 @@ EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule
 
 } // namespace
 
+namespace {
+
+constexpr uint8_t endTagPreEventBit = 0x1;
+constexpr uint8_t endTagEventBit = 0x2;
+
+[[gnu::noinline]] uint8_t readEndTagEvents(MarkupRun &run, const KZProgramStore *functions) {
+  run.endTagEventTable = functions;
+  run.endTagEvents = 0;
+  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.endTagEvents |= endTagPreEventBit;
+  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.endTagEvents |= endTagEventBit;
+  return run.endTagEvents;
+}
+
+// The per-element end-tag events the current function table defines (most define none: no name is made for them).
+uint8_t endTagEvents(MarkupRun &run, const ValEngine &engine) {
+  const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
+  if (functions != run.endTagEventTable) [[unlikely]]
+    return readEndTagEvents(run, functions);
+  return run.endTagEvents;
+}
+
+} // namespace
+
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  firePerElementEvent(run, engine, endTagPreEvent, view, 13);
+  if (endTagEvents(run, engine) & endTagPreEventBit) firePerElementEvent(run, engine, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   auto closeIf = [&](List names) { closeCurrentIfNamed(run, engine, *structure, name, names); };
@@ -552,13 +577,15 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
   } else if (matched->secondFlags() & tagUnknownCustom) {
     endUnknownCustomElement(run, engine);
   }
-  firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
+  if (endTagEvents(run, engine) & endTagEventBit) firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
 void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,
                          const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
+  const StructureNode *record = structure->recordOf(matched);
+  if (!record || !record->holdsLeftOpen) return; // nothing is left open below it
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
