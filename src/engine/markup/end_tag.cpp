@@ -381,7 +381,10 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
   }
 }
 
-void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
+namespace {
+
+[[gnu::noinline]] void checkEndTagCaseFully(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched,
+                                            const TokenRecord &token) {
   const std::u16string_view view = name.view();
   bool compareWithStart = matched && beginsWithLetterPrefix(view, jspPrefix);
   if (!compareWithStart) {
@@ -412,6 +415,18 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
 }
 
+} // namespace
+
+void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
+  // Most end tags: a lower-case HTML name led by neither of the prefixes' letters, where nothing can be reported.
+  const std::u16string_view view = name.view();
+  if (!view.empty()) {
+    const char16_t first = view[0] | 0x20;
+    if (first != jspPrefix[0] && first != coldFusionPrefix[0] && !hasUpperCase(view) && !engine.isXMLTypeDoc()) return;
+  }
+  checkEndTagCaseFully(engine, name, matched, token);
+}
+
 namespace {
 
 // What an end tag does before it is matched, by element name: the open elements it ends first, or the body flags it
@@ -432,6 +447,7 @@ enum class EndRule : uint8_t {
   mathText
 };
 
+// endRuleLetters below holds the first letters of these names.
 const NameRules<EndRule> endRules = NameRules<EndRule>()
                                         .add(EndRule::closesParagraph, {u"div", u"td", u"th"})
                                         .add(EndRule::dl, {u"dl"})
@@ -446,7 +462,20 @@ const NameRules<EndRule> endRules = NameRules<EndRule>()
                                         .add(EndRule::math, {u"math"})
                                         .add(EndRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"});
 
-EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule::none); }
+// The first letters of the names endRules holds, by bit (bit 0 'a'): another ASCII first unit has no rule.
+constexpr uint32_t endRuleLetters = [] {
+  uint32_t letters = 0;
+  for (const char16_t c : u"bdhmorstu") letters |= c ? 1u << (c - u'a') : 0;
+  return letters;
+}();
+
+EndRule endRuleOf(std::u16string_view name) {
+  if (!name.empty() && name[0] < 0x80) {
+    const char16_t first = name[0] | 0x20;
+    if (first < u'a' || first > u'z' || !((endRuleLetters >> (first - u'a')) & 1)) return EndRule::none;
+  }
+  return endRules.find(name, EndRule::none);
+}
 
 // Closes the current element once when its name is in names.
 [[gnu::noinline]] void closeCurrentIfNamed(MarkupRun &run, ValEngine &engine, const StructureStore &structure,

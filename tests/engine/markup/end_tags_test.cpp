@@ -194,6 +194,19 @@ TEST_F(EndTags, EveryElementMustBeClosedWhenTheOptionAsksForIt) {
 }
 
 // A list item ends the open one only once the body is open (before that it would only open the body).
+// The end tags that end an open optional element first do so whatever the case of their name.
+TEST_F(EndTags, TheEndTagsThatEndAnOptionalElementFirstDoSoInAnyCase) {
+  useFunctions("function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"implied end by an end tag\");\n}");
+  for (const char16_t *page : {u"<div><p>a</div>", u"<div><p>a</DIV>", u"<div><p>a</Div>", u"<ul><li>a</ul>",
+                               u"<ul><li>a</UL>", u"<ul><li>a</uL>"}) {
+    const std::vector<Msg> messages = check(page);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"implied end by an end tag"}), 1u)
+        << u16::toUtf8(page) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"Stray"}), 0u)
+        << u16::toUtf8(page) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EndTags, ASecondListItemEndsTheFirstAndTheListEndTagTheSecond) {
   useFunctions("function onEndTagImpliedFromStartTag() {\n  Message(1, 32, \"by start tag\");\n}\n"
                "function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"by end tag\");\n}");
