@@ -418,11 +418,18 @@ namespace {
 } // namespace
 
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
-  // Most end tags: a lower-case HTML name led by neither of the prefixes' letters, where nothing can be reported.
+  // Most end tags, led by neither of the prefixes' letters, have nothing to report: in HTML a name in lower case, in
+  // XML a name spelt as its start tag's.
   const std::u16string_view view = name.view();
   if (!view.empty()) {
     const char16_t first = view[0] | 0x20;
-    if (first != jspPrefix[0] && first != coldFusionPrefix[0] && !hasUpperCase(view) && !engine.isXMLTypeDoc()) return;
+    if (first != jspPrefix[0] && first != coldFusionPrefix[0]) {
+      if (!engine.isXMLTypeDoc()) {
+        if (!hasUpperCase(view)) return;
+      } else if (matched && elementNameOf(matched) == view) {
+        return;
+      }
+    }
   }
   checkEndTagCaseFully(engine, name, matched, token);
 }
