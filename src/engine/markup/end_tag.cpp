@@ -371,7 +371,9 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    reportNestingErrors(run, engine, matched, implied, name);
+    // Most elements close with nothing left open below them, which their record tells.
+    if (const StructureNode *record = structure->recordOf(matched); record && record->holdsLeftOpen)
+      reportNestingErrors(run, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -379,7 +381,10 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
   }
 }
 
-void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
+namespace {
+
+[[gnu::noinline]] void checkEndTagCaseFully(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched,
+                                            const TokenRecord &token) {
   const std::u16string_view view = name.view();
   bool compareWithStart = matched && beginsWithLetterPrefix(view, jspPrefix);
   if (!compareWithStart) {
@@ -410,6 +415,25 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
 }
 
+} // namespace
+
+void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
+  // Most end tags, led by neither of the prefixes' letters, have nothing to report: in HTML a name in lower case, in
+  // XML a name spelt as its start tag's.
+  const std::u16string_view view = name.view();
+  if (!view.empty()) {
+    const char16_t first = view[0] | 0x20;
+    if (first != jspPrefix[0] && first != coldFusionPrefix[0]) {
+      if (!engine.isXMLTypeDoc()) {
+        if (!hasUpperCase(view)) return;
+      } else if (matched && elementNameOf(matched) == view) {
+        return;
+      }
+    }
+  }
+  checkEndTagCaseFully(engine, name, matched, token);
+}
+
 namespace {
 
 // What an end tag does before it is matched, by element name: the open elements it ends first, or the body flags it
@@ -430,6 +454,7 @@ enum class EndRule : uint8_t {
   mathText
 };
 
+// endRuleLetters below holds the first letters of these names.
 const NameRules<EndRule> endRules = NameRules<EndRule>()
                                         .add(EndRule::closesParagraph, {u"div", u"td", u"th"})
                                         .add(EndRule::dl, {u"dl"})
@@ -444,7 +469,20 @@ const NameRules<EndRule> endRules = NameRules<EndRule>()
                                         .add(EndRule::math, {u"math"})
                                         .add(EndRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"});
 
-EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule::none); }
+// The first letters of the names endRules holds, by bit (bit 0 'a'): another ASCII first unit has no rule.
+constexpr uint32_t endRuleLetters = [] {
+  uint32_t letters = 0;
+  for (const char16_t c : u"bdhmorstu") letters |= c ? 1u << (c - u'a') : 0;
+  return letters;
+}();
+
+EndRule endRuleOf(std::u16string_view name) {
+  if (!name.empty() && name[0] < 0x80) {
+    const char16_t first = name[0] | 0x20;
+    if (first < u'a' || first > u'z' || !((endRuleLetters >> (first - u'a')) & 1)) return EndRule::none;
+  }
+  return endRules.find(name, EndRule::none);
+}
 
 // Closes the current element once when its name is in names.
 [[gnu::noinline]] void closeCurrentIfNamed(MarkupRun &run, ValEngine &engine, const StructureStore &structure,
@@ -456,9 +494,32 @@ EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule
 
 } // namespace
 
+namespace {
+
+constexpr uint8_t endTagPreEventBit = 0x1;
+constexpr uint8_t endTagEventBit = 0x2;
+
+[[gnu::noinline]] uint8_t readEndTagEvents(MarkupRun &run, const KZProgramStore *functions) {
+  run.endTagEventTable = functions;
+  run.endTagEvents = 0;
+  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.endTagEvents |= endTagPreEventBit;
+  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.endTagEvents |= endTagEventBit;
+  return run.endTagEvents;
+}
+
+// The per-element end-tag events the current function table defines (most define none: no name is made for them).
+uint8_t endTagEvents(MarkupRun &run, const ValEngine &engine) {
+  const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
+  if (functions != run.endTagEventTable) [[unlikely]]
+    return readEndTagEvents(run, functions);
+  return run.endTagEvents;
+}
+
+} // namespace
+
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  firePerElementEvent(run, engine, endTagPreEvent, view, 13);
+  if (endTagEvents(run, engine) & endTagPreEventBit) firePerElementEvent(run, engine, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   auto closeIf = [&](List names) { closeCurrentIfNamed(run, engine, *structure, name, names); };
@@ -552,13 +613,15 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
   } else if (matched->secondFlags() & tagUnknownCustom) {
     endUnknownCustomElement(run, engine);
   }
-  firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
+  if (endTagEvents(run, engine) & endTagEventBit) firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
 void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,
                          const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
+  const StructureNode *record = structure->recordOf(matched);
+  if (!record || !record->holdsLeftOpen) return; // nothing is left open below it
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;

@@ -113,6 +113,10 @@ struct MarkupRun {
     bool present = false;
   };
   ElementEventPrefix elementEventPrefixes[4];
+  // Whether the function table endTagEventTable defines per-element end-tag events: bit 0x1 "onEndTagPre_" names,
+  // 0x2 "onEndTag_" names; asked again for another table.
+  const void *endTagEventTable = nullptr;
+  uint8_t endTagEvents = 0;
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---

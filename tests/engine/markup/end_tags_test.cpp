@@ -133,18 +133,19 @@ TEST_F(EndTags, AnHtml5DocumentWithoutBodyGetsOneImpliedAtItsEnd) {
 
 // The per-element end-tag events are looked up in each run's own function program: a configuration without them
 // after one with them fires none, and one with them again fires them again (an upper-case end tag finds the
-// lower-case function).
+// lower-case function); a program with the events of one kind only fires those.
 TEST_F(EndTags, PerElementEndTagEventsFollowTheFunctionsOfEachRun) {
-  const std::string functions = "function onEndTagPre_div() {\n  Message(1, 32, \"before div end\");\n}\n"
-                                "function onEndTag_p() {\n  Message(1, 32, \"after p end\");\n}";
+  const std::string pre = "function onEndTagPre_div() {\n  Message(1, 32, \"before div end\");\n}\n";
+  const std::string post = "function onEndTag_p() {\n  Message(1, 32, \"after p end\");\n}";
   const std::u16string page = u"<div><p>a</P></DIV>";
   struct Case {
-    bool withFunctions;
+    std::string functions; // empty: the vocabulary alone
     size_t before, after;
   };
-  for (const Case c : {Case{true, 1, 1}, Case{false, 0, 0}, Case{true, 1, 1}}) {
-    if (c.withFunctions)
-      useFunctions(functions);
+  for (const Case &c : {Case{pre + post, 1, 1}, Case{"", 0, 0}, Case{pre + post, 1, 1}, Case{post, 0, 1},
+                        Case{pre, 1, 0}}) {
+    if (!c.functions.empty())
+      useFunctions(c.functions);
     else
       useConfiguration(vocabulary);
     const std::vector<Msg> messages = check(page);
@@ -193,6 +194,19 @@ TEST_F(EndTags, EveryElementMustBeClosedWhenTheOptionAsksForIt) {
 }
 
 // A list item ends the open one only once the body is open (before that it would only open the body).
+// The end tags that end an open optional element first do so whatever the case of their name.
+TEST_F(EndTags, TheEndTagsThatEndAnOptionalElementFirstDoSoInAnyCase) {
+  useFunctions("function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"implied end by an end tag\");\n}");
+  for (const char16_t *page : {u"<div><p>a</div>", u"<div><p>a</DIV>", u"<div><p>a</Div>", u"<ul><li>a</ul>",
+                               u"<ul><li>a</UL>", u"<ul><li>a</uL>"}) {
+    const std::vector<Msg> messages = check(page);
+    EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"implied end by an end tag"}), 1u)
+        << u16::toUtf8(page) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"Stray"}), 0u)
+        << u16::toUtf8(page) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(EndTags, ASecondListItemEndsTheFirstAndTheListEndTagTheSecond) {
   useFunctions("function onEndTagImpliedFromStartTag() {\n  Message(1, 32, \"by start tag\");\n}\n"
                "function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"by end tag\");\n}");
