@@ -110,6 +110,23 @@ private:
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
   void readUnquoted(ReadState &state, int mode);
+  // The index of the first unit at or after i that ends an unquoted part or is a quotation mark, else the end.
+  int64_t skipUnquoted(int64_t i) const {
+    const char16_t *p = text_ + i;
+    const char16_t *const end = text_ + length_;
+    while (p < end && (*p >= 0x80 || !unquotedStops[*p])) ++p;
+    return p - text_;
+  }
+  // The unquoted part from start has a quotation mark at quote: each one is reported, or the part ends before it
+  // (a known attribute name with its "=" missing). Rare: out of line, so that the part reader keeps no frame.
+  [[gnu::cold, gnu::noinline]] void readUnquotedFromQuote(ReadState &state, int64_t start, int64_t quote, int mode);
+  // The unquoted part is the units [start, end).
+  void endUnquoted(ReadState &state, int64_t start, int64_t end) {
+    state.start = start;
+    state.end = end;
+    cursor_ = end;
+    if (end < length_ && u16::isHtmlSpace(text_[end])) state.whitespaceSeen = true;
+  }
   void detectSelfClosingSlash();
   [[gnu::noinline]] void takeSelfClosingSlash(int64_t end, int64_t slash, char16_t before);
   bool checkTagNamePart();
@@ -268,11 +285,17 @@ void Dissector::readQuoted(ReadState &state) {
 
 void Dissector::readUnquoted(ReadState &state, int mode) {
   const int64_t start = cursor_;
-  int64_t i = start;
-  for (; i < length_; ++i) {
-    const char16_t c = text_[i];
-    if (c >= 0x80 || !unquotedStops[c]) continue;
-    if (unquotedStops[c] == partEnds) break;
+  const int64_t i = skipUnquoted(start);
+  if (i < length_ && unquotedStops[text_[i]] == quoteInPart) {
+    readUnquotedFromQuote(state, start, i, mode);
+    return;
+  }
+  endUnquoted(state, start, i);
+}
+
+void Dissector::readUnquotedFromQuote(ReadState &state, int64_t start, int64_t quote, int mode) {
+  int64_t i = quote;
+  for (;;) {
     if (mode == 1 && i > start && engine_.configuration) {
       const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
       if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {
@@ -282,11 +305,10 @@ void Dissector::readUnquoted(ReadState &state, int mode) {
       }
     }
     if (!recovery_ && report_) reportAt(markupids::msgQuoteInUnquotedText, i, 1);
+    i = skipUnquoted(i + 1);
+    if (i >= length_ || unquotedStops[text_[i]] == partEnds) break;
   }
-  state.start = start;
-  state.end = i;
-  cursor_ = i;
-  if (i < length_ && u16::isHtmlSpace(text_[i])) state.whitespaceSeen = true;
+  endUnquoted(state, start, i);
 }
 
 void Dissector::detectSelfClosingSlash() {
