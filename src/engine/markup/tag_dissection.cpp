@@ -153,23 +153,29 @@ private:
   }
   // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
   // becomes the characters [start, end) of the token's text with their locations; an empty range is located at
-  // start. One copy for all the readers: it stays out of line.
+  // start. One copy for all the readers: it stays out of line, and a tag on one line (the usual case) is copied
+  // without a frame of its own.
   [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
     const StrStoreEx &source = token_->text;
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
-      // A tag on one line: the characters and the start moved on by start columns, without the general append.
-      out.appendChars(text_ + start, static_cast<size_t>(end - start));
+      // The characters and the start moved on by start columns, without the general append.
       out.startLocation = source.startLocation.movedOn(start);
       out.stateFlags |= StrStoreEx::hasStartLocation;
+      out.appendChars(text_ + start, static_cast<size_t>(end - start));
       return;
     }
+    copyLocatedRange(out, start, end);
+  }
+  // copyRange for a tag over several lines or from located lines, and for an empty range.
+  [[gnu::noinline]] void copyLocatedRange(StrStoreEx &out, int64_t start, int64_t end) const {
+    const StrStoreEx &source = token_->text;
     if (end > start && source.hasLocationData()) {
-      out.appendRange(token_->text, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
+      out.appendRange(source, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
       return;
     }
     if (end > start) out.setStringAndStringLength(text_ + start, end - start);
     Location where;
-    token_->text.getLocation(where, start, StrStoreEx::locationOfRun);
+    source.getLocation(where, start, StrStoreEx::locationOfRun);
     if (where.line > 0) {
       out.startLocation = where;
       out.stateFlags |= StrStoreEx::hasStartLocation;
