@@ -447,9 +447,10 @@ void Dissector::run() {
   if (kind_ == DissectKind::startTag && report_) {
     runElementChecks();
     if (token_->attributesUnchecked) return;
-    if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0)
+    if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0) {
       reportSelfClosingNonVoid(run_, engine_);
-    bindToken();
+      bindToken();
+    }
   }
 
   readTagPart(part, 1);
