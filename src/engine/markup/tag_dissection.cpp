@@ -109,6 +109,14 @@ private:
   void readPart(ReadState &state, int mode);
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
+  // The rare forms of a quoted part, out of line so that the usual one keeps no frame: a quotation mark without its
+  // closing one, a part read after a missing quotation mark was reported, and what follows a value without white
+  // space after it.
+  [[gnu::cold, gnu::noinline]] void readUnmatchedQuote(ReadState &state);
+  [[gnu::cold, gnu::noinline]] void readQuotedRecovering(ReadState &state);
+  [[gnu::cold, gnu::noinline]] void checkAfterQuotedValue(char16_t quote);
+  // The quoted part opened at open is the characters [open + 1, close); reading goes on at next.
+  [[gnu::always_inline]] void endQuoted(ReadState &state, char16_t quote, int64_t open, int64_t close, int64_t next);
   void readUnquoted(ReadState &state, int mode);
   // The index of the first unit at or after i that ends an unquoted part or is a quotation mark, else the end.
   int64_t skipUnquoted(int64_t i) const {
@@ -242,33 +250,44 @@ void Dissector::readPart(ReadState &state, int mode) {
 }
 
 void Dissector::readQuoted(ReadState &state) {
+  if (recovery_) {
+    readQuotedRecovering(state);
+    return;
+  }
   const char16_t quote = text_[cursor_];
   const int64_t open = cursor_;
-  int64_t close = -1; // the closing quote, or where the value ends without one
-  int64_t next = -1;  // where reading goes on
-  if (!recovery_) {
-    const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
-                                      static_cast<size_t>(open + 1));
-    if (found != std::u16string_view::npos) close = static_cast<int64_t>(found);
-    if (close < 0) {
-      if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
-      // The quote is taken as an ordinary character: the part is read again after it.
-      cursor_ = open + 1;
-      const bool seen = state.whitespaceSeen;
-      readUnquoted(state, 0);
-      state.whitespaceSeen = state.whitespaceSeen || seen;
-      return;
-    }
-    next = close + 1;
-  } else {
-    int64_t i = open + 1;
-    for (; i < length_; ++i) {
-      if (text_[i] == quote) break;
-      if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(run_, engine_, text_, length_, i)) break;
-    }
-    close = i;
-    next = i < length_ && text_[i] == quote ? i + 1 : i;
+  const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
+                                    static_cast<size_t>(open + 1));
+  if (found == std::u16string_view::npos) {
+    readUnmatchedQuote(state);
+    return;
   }
+  const auto close = static_cast<int64_t>(found);
+  endQuoted(state, quote, open, close, close + 1);
+}
+
+void Dissector::readUnmatchedQuote(ReadState &state) {
+  const int64_t open = cursor_;
+  if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
+  // The quote is taken as an ordinary character: the part is read again after it.
+  cursor_ = open + 1;
+  const bool seen = state.whitespaceSeen;
+  readUnquoted(state, 0);
+  state.whitespaceSeen = state.whitespaceSeen || seen;
+}
+
+void Dissector::readQuotedRecovering(ReadState &state) {
+  const char16_t quote = text_[cursor_];
+  const int64_t open = cursor_;
+  int64_t i = open + 1;
+  for (; i < length_; ++i) {
+    if (text_[i] == quote) break;
+    if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(run_, engine_, text_, length_, i)) break;
+  }
+  endQuoted(state, quote, open, i, i < length_ && text_[i] == quote ? i + 1 : i);
+}
+
+inline void Dissector::endQuoted(ReadState &state, char16_t quote, int64_t open, int64_t close, int64_t next) {
   state.quoteKind = quote == u'"' ? TagDis::doubleQuoted : TagDis::singleQuoted;
   state.start = open + 1;
   state.end = close;
@@ -279,6 +298,10 @@ void Dissector::readQuoted(ReadState &state) {
   if (strayQuote_)
     while (cursor_ < length_ && (u16::isHtmlSpace(text_[cursor_]) || isQuote(text_[cursor_]))) ++cursor_;
   if (cursor_ >= length_ || state.whitespaceSeen) return;
+  checkAfterQuotedValue(quote);
+}
+
+void Dissector::checkAfterQuotedValue(char16_t quote) {
   const char16_t after = text_[cursor_];
   if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == DissectKind::xmlDeclaration && after == u'?')) return;
   if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)),
