@@ -109,7 +109,32 @@ private:
   void readPart(ReadState &state, int mode);
   // Out of line, so that the part reader's own frame stays small.
   [[gnu::noinline]] void readQuoted(ReadState &state);
+  // The rare forms of a quoted part, out of line so that the usual one keeps no frame: a quotation mark without its
+  // closing one, a part read after a missing quotation mark was reported, and what follows a value without white
+  // space after it.
+  [[gnu::cold, gnu::noinline]] void readUnmatchedQuote(ReadState &state);
+  [[gnu::cold, gnu::noinline]] void readQuotedRecovering(ReadState &state);
+  [[gnu::cold, gnu::noinline]] void checkAfterQuotedValue(char16_t quote);
+  // The quoted part opened at open is the characters [open + 1, close); reading goes on at next.
+  [[gnu::always_inline]] void endQuoted(ReadState &state, char16_t quote, int64_t open, int64_t close, int64_t next);
   void readUnquoted(ReadState &state, int mode);
+  // The index of the first unit at or after i that ends an unquoted part or is a quotation mark, else the end.
+  int64_t skipUnquoted(int64_t i) const {
+    const char16_t *p = text_ + i;
+    const char16_t *const end = text_ + length_;
+    while (p < end && (*p >= 0x80 || !unquotedStops[*p])) ++p;
+    return p - text_;
+  }
+  // The unquoted part from start has a quotation mark at quote: each one is reported, or the part ends before it
+  // (a known attribute name with its "=" missing). Rare: out of line, so that the part reader keeps no frame.
+  [[gnu::cold, gnu::noinline]] void readUnquotedFromQuote(ReadState &state, int64_t start, int64_t quote, int mode);
+  // The unquoted part is the units [start, end).
+  void endUnquoted(ReadState &state, int64_t start, int64_t end) {
+    state.start = start;
+    state.end = end;
+    cursor_ = end;
+    if (end < length_ && u16::isHtmlSpace(text_[end])) state.whitespaceSeen = true;
+  }
   void detectSelfClosingSlash();
   [[gnu::noinline]] void takeSelfClosingSlash(int64_t end, int64_t slash, char16_t before);
   bool checkTagNamePart();
@@ -136,23 +161,29 @@ private:
   }
   // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
   // becomes the characters [start, end) of the token's text with their locations; an empty range is located at
-  // start. One copy for all the readers: it stays out of line.
+  // start. One copy for all the readers: it stays out of line, and a tag on one line (the usual case) is copied
+  // without a frame of its own.
   [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
     const StrStoreEx &source = token_->text;
     if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
-      // A tag on one line: the characters and the start moved on by start columns, without the general append.
-      out.appendChars(text_ + start, static_cast<size_t>(end - start));
+      // The characters and the start moved on by start columns, without the general append.
       out.startLocation = source.startLocation.movedOn(start);
       out.stateFlags |= StrStoreEx::hasStartLocation;
+      out.appendChars(text_ + start, static_cast<size_t>(end - start));
       return;
     }
+    copyLocatedRange(out, start, end);
+  }
+  // copyRange for a tag over several lines or from located lines, and for an empty range.
+  [[gnu::noinline]] void copyLocatedRange(StrStoreEx &out, int64_t start, int64_t end) const {
+    const StrStoreEx &source = token_->text;
     if (end > start && source.hasLocationData()) {
-      out.appendRange(token_->text, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
+      out.appendRange(source, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
       return;
     }
     if (end > start) out.setStringAndStringLength(text_ + start, end - start);
     Location where;
-    token_->text.getLocation(where, start, StrStoreEx::locationOfRun);
+    source.getLocation(where, start, StrStoreEx::locationOfRun);
     if (where.line > 0) {
       out.startLocation = where;
       out.stateFlags |= StrStoreEx::hasStartLocation;
@@ -219,33 +250,44 @@ void Dissector::readPart(ReadState &state, int mode) {
 }
 
 void Dissector::readQuoted(ReadState &state) {
+  if (recovery_) {
+    readQuotedRecovering(state);
+    return;
+  }
   const char16_t quote = text_[cursor_];
   const int64_t open = cursor_;
-  int64_t close = -1; // the closing quote, or where the value ends without one
-  int64_t next = -1;  // where reading goes on
-  if (!recovery_) {
-    const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
-                                      static_cast<size_t>(open + 1));
-    if (found != std::u16string_view::npos) close = static_cast<int64_t>(found);
-    if (close < 0) {
-      if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
-      // The quote is taken as an ordinary character: the part is read again after it.
-      cursor_ = open + 1;
-      const bool seen = state.whitespaceSeen;
-      readUnquoted(state, 0);
-      state.whitespaceSeen = state.whitespaceSeen || seen;
-      return;
-    }
-    next = close + 1;
-  } else {
-    int64_t i = open + 1;
-    for (; i < length_; ++i) {
-      if (text_[i] == quote) break;
-      if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(run_, engine_, text_, length_, i)) break;
-    }
-    close = i;
-    next = i < length_ && text_[i] == quote ? i + 1 : i;
+  const size_t found = findUnitFast(std::u16string_view(text_, static_cast<size_t>(length_)), quote,
+                                    static_cast<size_t>(open + 1));
+  if (found == std::u16string_view::npos) {
+    readUnmatchedQuote(state);
+    return;
   }
+  const auto close = static_cast<int64_t>(found);
+  endQuoted(state, quote, open, close, close + 1);
+}
+
+void Dissector::readUnmatchedQuote(ReadState &state) {
+  const int64_t open = cursor_;
+  if (report_) reportAt(markupids::msgUnmatchedQuote, open, 1);
+  // The quote is taken as an ordinary character: the part is read again after it.
+  cursor_ = open + 1;
+  const bool seen = state.whitespaceSeen;
+  readUnquoted(state, 0);
+  state.whitespaceSeen = state.whitespaceSeen || seen;
+}
+
+void Dissector::readQuotedRecovering(ReadState &state) {
+  const char16_t quote = text_[cursor_];
+  const int64_t open = cursor_;
+  int64_t i = open + 1;
+  for (; i < length_; ++i) {
+    if (text_[i] == quote) break;
+    if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(run_, engine_, text_, length_, i)) break;
+  }
+  endQuoted(state, quote, open, i, i < length_ && text_[i] == quote ? i + 1 : i);
+}
+
+inline void Dissector::endQuoted(ReadState &state, char16_t quote, int64_t open, int64_t close, int64_t next) {
   state.quoteKind = quote == u'"' ? TagDis::doubleQuoted : TagDis::singleQuoted;
   state.start = open + 1;
   state.end = close;
@@ -256,6 +298,10 @@ void Dissector::readQuoted(ReadState &state) {
   if (strayQuote_)
     while (cursor_ < length_ && (u16::isHtmlSpace(text_[cursor_]) || isQuote(text_[cursor_]))) ++cursor_;
   if (cursor_ >= length_ || state.whitespaceSeen) return;
+  checkAfterQuotedValue(quote);
+}
+
+void Dissector::checkAfterQuotedValue(char16_t quote) {
   const char16_t after = text_[cursor_];
   if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == DissectKind::xmlDeclaration && after == u'?')) return;
   if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)),
@@ -268,11 +314,17 @@ void Dissector::readQuoted(ReadState &state) {
 
 void Dissector::readUnquoted(ReadState &state, int mode) {
   const int64_t start = cursor_;
-  int64_t i = start;
-  for (; i < length_; ++i) {
-    const char16_t c = text_[i];
-    if (c >= 0x80 || !unquotedStops[c]) continue;
-    if (unquotedStops[c] == partEnds) break;
+  const int64_t i = skipUnquoted(start);
+  if (i < length_ && unquotedStops[text_[i]] == quoteInPart) {
+    readUnquotedFromQuote(state, start, i, mode);
+    return;
+  }
+  endUnquoted(state, start, i);
+}
+
+void Dissector::readUnquotedFromQuote(ReadState &state, int64_t start, int64_t quote, int mode) {
+  int64_t i = quote;
+  for (;;) {
     if (mode == 1 && i > start && engine_.configuration) {
       const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
       if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {
@@ -282,11 +334,10 @@ void Dissector::readUnquoted(ReadState &state, int mode) {
       }
     }
     if (!recovery_ && report_) reportAt(markupids::msgQuoteInUnquotedText, i, 1);
+    i = skipUnquoted(i + 1);
+    if (i >= length_ || unquotedStops[text_[i]] == partEnds) break;
   }
-  state.start = start;
-  state.end = i;
-  cursor_ = i;
-  if (i < length_ && u16::isHtmlSpace(text_[i])) state.whitespaceSeen = true;
+  endUnquoted(state, start, i);
 }
 
 void Dissector::detectSelfClosingSlash() {
@@ -419,9 +470,10 @@ void Dissector::run() {
   if (kind_ == DissectKind::startTag && report_) {
     runElementChecks();
     if (token_->attributesUnchecked) return;
-    if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0)
+    if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0) {
       reportSelfClosingNonVoid(run_, engine_);
-    bindToken();
+      bindToken();
+    }
   }
 
   readTagPart(part, 1);

@@ -118,7 +118,7 @@ void TagDisArray::reset() {
   namesChanged();
   partCount = 0;
   partCountCopy = 0;
-  rawTagText.clear();
+  // The raw tag text is never written: it is not emptied (its block is not touched for every tag).
   workText.clear();
   words[0] = words[1] = words[2] = 0;
   flags = 0;

@@ -68,6 +68,16 @@ TEST_F(StartTags, QuotingMistakesAreReportedWhereTheyAre) {
   }
 }
 
+// Every quotation mark inside an unquoted part is reported where it stands, and the part goes on after it.
+TEST_F(StartTags, EachQuoteInsideAnUnquotedPartIsReported) {
+  const std::u16string text = u"Quotation mark found in text string where it probably shouldn't be.";
+  const std::vector<Msg> messages = check(u"<p class=a\"b\"c foo\"x\">y</p>");
+  for (const int64_t column : {11, 13, 19, 21})
+    EXPECT_TRUE(markuptest::hasMessage(messages, {-1, -1, 1, column, 1, text}))
+        << column << "\n" << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {-1, -1, -1, -1, -1, text}), 4u) << markuptest::describe(messages);
+}
+
 TEST_F(StartTags, WellFormedAttributesGiveNoDissectionMessage) {
   // The same elements, with attributes that take any value there, so that only the dissection could object.
   useConfiguration(kElements + R"(attribute title
