@@ -377,9 +377,6 @@ private:
   // outcome. Out of line, so that the evaluation of an expression without one keeps a small frame.
   [[gnu::noinline]] void applyBinaryOperator(VarStore &result, KZProgramStore &cursor, const ProgramToken &op,
                                              uint32_t valueWanted);
-  // runTokenizedProgram of a program that is not runProgram(N) statements only: the statements through the cursor
-  // of this level of runs.
-  [[gnu::noinline]] void runStatementsOfProgram(const KZProgramStore &program);
   // acquireScratchValue when every value made so far is out: a new value is made.
   VarStore &growScratchValues();
   // releaseScratchValue for a value that holds a container, and for a value with a large text block.

@@ -124,8 +124,8 @@ const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramSt
 
 // Runs the folded numbers of a runProgram() call whose whole argument list was folded, as the call's body does: in
 // order until one leaves an error held, an exception of the class library wrapped as the body wraps it. The last
-// one's result.
-int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
+// one's result. Inline in its two callers: most programs run nothing else.
+[[gnu::always_inline]] inline int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
   try {
     return runBuiltinProgramList(in, *call.extra->intParams);
   } catch (const Exception &caught) {
@@ -188,33 +188,23 @@ void runFoldedRunPrograms(InterpreterW &in, const KZProgramStore &program) {
 
 bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t mask) {
   if (!program || program->count == 0) return false;
-  programTypeMask = mask;
-  if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
-  ++runCount;
-  // Most of the configuration's programs are runProgram(N) statements only: their checks are called directly, in a
-  // frame of their own that holds nothing of the general run below.
-  if (onlyFoldedRunPrograms(*this, *program)) {
-    try {
-      runFoldedRunPrograms(*this, *program);
-    } catch (const std::exception &e) {
-      rethrowWrapped(wrapRunTokenizedProgram, e);
-    }
-    return true;
-  }
-  runStatementsOfProgram(*program);
-  return true;
-}
-
-void InterpreterW::runStatementsOfProgram(const KZProgramStore &program) {
   try {
+    programTypeMask = mask;
+    if (errorInfo.hasError() || errorInfo.text) errorInfo.clear(); // (most runs begin with nothing held)
+    ++runCount;
+    // Most of the configuration's programs are runProgram(N) statements only: their checks are called directly.
+    if (onlyFoldedRunPrograms(*this, *program)) {
+      runFoldedRunPrograms(*this, *program);
+      return true;
+    }
     // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens
     // once the program is known to run a statement.
     if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
     KZProgramStore &local = *runCursors[runCursorDepth];
     const DepthLevel level(runCursorDepth);
-    const DocTypeTest test = testDocType(*this, program, local);
-    if (test == DocTypeTest::passOver) return;
-    local.assignTokens(program);
+    const DocTypeTest test = testDocType(*this, *program, local);
+    if (test == DocTypeTest::passOver) return true;
+    local.assignTokens(*program);
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
     if (test == DocTypeTest::runBlock) {
@@ -226,6 +216,7 @@ void InterpreterW::runStatementsOfProgram(const KZProgramStore &program) {
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
   }
+  return true;
 }
 
 // --- named functions -----------------------------------------------------------------------------------------------
