@@ -6,10 +6,12 @@
 // once, when the library starts (registerBuiltinChecks); until then, and in programs built without it, this class
 // answers every question with its "absent" answer, which each member's comment names. Tests give doubles by deriving
 // from this class and registering the double for the length of the test.
+#include <atomic>
 #include <cstdint>
 
-class InterpreterW;
-class IntStore;
+#include "base/int_store.h"
+#include "engine/rules/interpreter.h"
+
 class StrStore;
 
 class BuiltinChecks {
@@ -30,13 +32,29 @@ public:
   virtual void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) const;
 };
 
+namespace builtin_checks_detail {
+// The registered checks (registerBuiltinChecks), never null: the absent answers until checks are registered.
+extern std::atomic<const BuiltinChecks *> registered;
+} // namespace builtin_checks_detail
+
+// The registered checks, or the absent answers when none are registered. Inline: every folded runProgram() number
+// asks for them.
+inline const BuiltinChecks &builtinChecks() {
+  return *builtin_checks_detail::registered.load(std::memory_order_acquire);
+}
+
 // Runs the built-in check programs numbers (runBuiltinProgram with argument 0) in order, stopping after one that
 // leaves an error held in the interpreter; gives the last one's result, 0 when none ran. The folded numbers of a
 // runProgram() call run through this, also where the interpreter calls it without the statement runners.
-int32_t runBuiltinProgramList(InterpreterW &in, const IntStore &numbers);
-
-// The registered checks, or the absent answers when none are registered.
-const BuiltinChecks &builtinChecks();
+// Inline: most of the configuration's programs are such calls only.
+inline int32_t runBuiltinProgramList(InterpreterW &in, const IntStore &numbers) {
+  int32_t last = 0;
+  for (int64_t i = 0; i < numbers.count; ++i) {
+    last = builtinChecks().runBuiltinProgram(in, static_cast<int32_t>(numbers.data[i]), 0);
+    if (in.errorInfo.hasError()) break;
+  }
+  return last;
+}
 // Registers the checks' implementation (it must outlive every interpreter); null puts the absent answers back. Called
 // once at library start-up, or by a test around its work.
 void registerBuiltinChecks(const BuiltinChecks *checks);

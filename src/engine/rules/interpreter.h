@@ -373,6 +373,10 @@ private:
   [[gnu::cold]] [[gnu::noinline]] bool refuseNesting(KZProgramStore &cursor);
   // The program type of checkProgramType not among the bits asked for: sets its error and returns false.
   [[gnu::cold]] [[gnu::noinline]] bool refuseProgramType(const char16_t *functionName);
+  // The rest of evaluate after a binary operator (op, taken) that follows the value in result: result receives the
+  // outcome. Out of line, so that the evaluation of an expression without one keeps a small frame.
+  [[gnu::noinline]] void applyBinaryOperator(VarStore &result, KZProgramStore &cursor, const ProgramToken &op,
+                                             uint32_t valueWanted);
   // acquireScratchValue when every value made so far is out: a new value is made.
   VarStore &growScratchValues();
   // releaseScratchValue for a value that holds a container, and for a value with a large text block.

@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtins.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
@@ -181,6 +182,10 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     *static_cast<VarStore *>(variable) = result;
     return true;
   }
+  case kw_if:
+    // The statement the configuration's programs use most, called without the builtin index.
+    builtins::ifStatement(in, result, cursor, token);
+    return true;
   case kw_return:
     result.setUndefined();
     in.evaluate(result, cursor, 1);
@@ -242,28 +247,32 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
     }
     if (!op || !(op->tokenFlags & ProgramToken::binaryOperator)) return;
     ++cursor.cursor;
-
-    if (op->subToken && (op->tokenFlags & (ProgramToken::intArg | ProgramToken::stringArg))) {
-      // A literal attached at tokenize time: compared without evaluating anything more.
-      if (op->tokenFlags & ProgramToken::intArg) {
-        result.setInteger(compareWithInteger(op->type, result, op->subToken->value));
-      } else {
-        compareWithText(op->type, result, op->subToken->text);
-      }
-      return;
-    }
-    ScratchValue right(*this);
-    const ProgramToken *literal = nullptr;
-    if (!cursor.returned && nestingDepth < maxNestingDepth &&
-        (literal = interpreter_tokens::takeLoneLiteral(cursor, tokInteger))) {
-      // The right side is one integer literal: its value, without a nested evaluation.
-      right->setInteger(literal->value);
-    } else {
-      evaluate(*right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
-      if (errorInfo.hasError()) return;
-    }
-    applyOperator(op->type, result, *right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
+    applyBinaryOperator(result, cursor, *op, valueWanted);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapEvaluateOperator, e);
   }
+}
+
+void InterpreterW::applyBinaryOperator(VarStore &result, KZProgramStore &cursor, const ProgramToken &op,
+                                       uint32_t valueWanted) {
+  if (op.subToken && (op.tokenFlags & (ProgramToken::intArg | ProgramToken::stringArg))) {
+    // A literal attached at tokenize time: compared without evaluating anything more.
+    if (op.tokenFlags & ProgramToken::intArg) {
+      result.setInteger(compareWithInteger(op.type, result, op.subToken->value));
+    } else {
+      compareWithText(op.type, result, op.subToken->text);
+    }
+    return;
+  }
+  ScratchValue right(*this);
+  const ProgramToken *literal = nullptr;
+  if (!cursor.returned && nestingDepth < maxNestingDepth &&
+      (literal = interpreter_tokens::takeLoneLiteral(cursor, tokInteger))) {
+    // The right side is one integer literal: its value, without a nested evaluation.
+    right->setInteger(literal->value);
+  } else {
+    evaluate(*right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
+    if (errorInfo.hasError()) return;
+  }
+  applyOperator(op.type, result, *right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
 }

@@ -124,8 +124,8 @@ const ProgramToken *foldedRunProgramAt(const InterpreterW &in, const KZProgramSt
 
 // Runs the folded numbers of a runProgram() call whose whole argument list was folded, as the call's body does: in
 // order until one leaves an error held, an exception of the class library wrapped as the body wraps it. The last
-// one's result.
-int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
+// one's result. Inline in its two callers: most programs run nothing else.
+[[gnu::always_inline]] inline int32_t runFoldedNumbers(InterpreterW &in, const ProgramToken &call) {
   try {
     return runBuiltinProgramList(in, *call.extra->intParams);
   } catch (const Exception &caught) {
