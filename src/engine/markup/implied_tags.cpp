@@ -79,6 +79,7 @@ enum class StartRule : uint8_t {
   rp,
   rt,
 };
+static_assert(static_cast<uint8_t>(StartRule::rt) < TagNameCount::noMarkupRule, "a rule fits the count entry's byte");
 
 // The names with a rule; filled when the library loads.
 const NameRules<StartRule> startRules =
@@ -115,8 +116,15 @@ const NameRules<StartRule> startRules =
         .add(StartRule::rp, {u"rp"})
         .add(StartRule::rt, {u"rt"});
 
-// The rule of a start tag of that name (any case).
-StartRule startRuleOf(std::u16string_view name) { return startRules.find(name, StartRule::none); }
+// The rule of a start tag of that name (any case), kept in the name's count entry of the structure once found: a
+// name met before is answered by the lookup that finds its entry, which the element made next finds again at once.
+StartRule startRuleOf(StructureStore &structure, std::u16string_view name) {
+  uint8_t *kept = structure.markupRuleOf(name);
+  if (kept && *kept != TagNameCount::noMarkupRule) return static_cast<StartRule>(*kept);
+  const StartRule rule = startRules.find(name, StartRule::none);
+  if (kept) *kept = static_cast<uint8_t>(rule);
+  return rule;
+}
 
 bool foreignDocument(const ValEngine &engine) {
   return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
@@ -427,7 +435,7 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
 
   if (currentIs(*structure, colgroupElement) && !inList(name, colgroupContent)) rules.endCurrent();
 
-  switch (startRuleOf(name)) {
+  switch (startRuleOf(*structure, name)) {
   case StartRule::closesParagraph: closeParagraphOrOpenBody(run, engine, source); break;
   case StartRule::phrasing: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
