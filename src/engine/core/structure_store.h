@@ -218,6 +218,13 @@ public:
     const int64_t number = findName(name);
     return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)]->markupRule;
   }
+  // The same for an element made by this store, through its record; TagNameCount::noMarkupRule for any other node
+  // and for one whose record keeps no entry number.
+  uint8_t markupRuleOf(const KZNodeClass *node) const {
+    const StructureNode *record = recordOf(node);
+    const int32_t number = record ? record->nameCount() : -1;
+    return number < 0 ? TagNameCount::noMarkupRule : nameCounts_[static_cast<size_t>(number)]->markupRule;
+  }
   // Whether an element named name (ignoring case) was made since the last reset.
   bool madeElementNamed(std::u16string_view name) const {
     const int64_t number = findName(name);

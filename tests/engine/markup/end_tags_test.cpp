@@ -384,6 +384,10 @@ TEST_F(EndTags, EveryStartTagOfANameEndsTheOpenElementsOfItsRuleInAnyCase) {
       {u"<body><ul><LI>a<li>b<Li><span>c</span><SPAN>d</SPAN></ul></body>",
        u"<body>\n| <ul>\n| | <li> </li>\n| | <li> </li>\n| | <li>\n| | | <span> </span>\n| | | <span> </span>\n"
        u"| | </li>\n| </ul>\n</body>\n"},
+      // A colgroup is ended by a start tag other than col and template.
+      {u"<body><COLGROUP><span>a</span><colgroup><SPAN>b</SPAN><Colgroup><template></template></body>",
+       u"<body>\n| <colgroup> </colgroup>\n| <span> </span>\n| <colgroup> </colgroup>\n| <span> </span>\n| <colgroup>\n"
+       u"| | <template> </template>\n| </colgroup>\n</body>\n"},
       // A body inside a paragraph ends nothing; the paragraph in it is ended by the div.
       {u"<p>a<BODY><P>b<DIV>c</DIV>", u"<p>\n| <body>\n| | <p> </p>\n| | <div> </div>\n| </body>\n</p>\n"},
   };
