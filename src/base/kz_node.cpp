@@ -941,7 +941,7 @@ bool KZNodeClass::setTextInWord(const StrStoreEx &text, bool final) {
            static_cast<uint64_t>(at.line) << (blankCountBits + blankColumnBits);
     form = textBlankLine;
   }
-  freeKindData();
+  if (kind != kindEmpty) freeKindData(); // a new node (nearly every caller's) holds none
   setTextWord(word);
   kind = kindText;
   elementForm_ = form;
@@ -1378,7 +1378,7 @@ void KZNodeClass::setRawText(StrStoreEx &&text, bool final) {
 }
 
 void KZNodeClass::setTextData(NodeTextData *data) {
-  freeKindData();
+  if (kind != kindEmpty) freeKindData(); // a new node (nearly every caller's) holds none
   kindData = data;
   kind = kindText;
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <optional>
@@ -226,6 +227,36 @@ TEST(KZNode, SetTextOptionsSetFlags) {
 // A text node keeps one located unit in the node itself, most texts in a short form of its own and others
 // (references, places beyond 32 bits) as located strings: every reader gives back the text and its places as they
 // were given, also after textData() has moved a text of the node itself into a block.
+// A text set on a node that holds data of any kind or form replaces it (the old data is freed: the leak check of the
+// test build sees any that is not); a new node holds none.
+TEST(KZNode, ATextReplacesWhatTheNodeHeld) {
+  const StrStoreEx one = located(u"x", 2, 4, 1), longer = located(u"a longer text", 3, 1);
+  const std::function<void(KZNodeClass &)> before[] = {
+      [](KZNodeClass &) {},
+      [&](KZNodeClass &node) { node.setText(&one, 0); },
+      [&](KZNodeClass &node) { node.setText(&longer, 0); },
+      [](KZNodeClass &node) { node.setTextLines(StrStore(u"a\nb\n")); },
+      [](KZNodeClass &node) {
+        node.addAttributeString(u"p", nullptr);
+        node.addAttributeString(u"class", u"c");
+      },
+      [](KZNodeClass &node) { node.appendChildElement(located(u"b")); },
+  };
+  for (const StrStoreEx *text : {&one, &longer}) {
+    for (size_t i = 0; i < std::size(before); ++i) {
+      KZNodeClass parent;
+      auto node = std::make_unique<KZNodeClass>();
+      before[i](*node);
+      node->setText(text, 0);
+      EXPECT_EQ(node->kind, KZNodeClass::kindText) << i;
+      EXPECT_FALSE(node->isElement) << i;
+      EXPECT_EQ(node->rawTextView(), text->view()) << i;
+      EXPECT_EQ(node->attributeCount(), 0u) << i;
+      parent.appendChild(node.release());
+    }
+  }
+}
+
 TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
   const int64_t lastLine = (int64_t{1} << 22) - 1;
   StrStoreEx joined = located(u" ", 7, 10); // a line break read as a space, the text going on on the next line

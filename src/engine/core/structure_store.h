@@ -54,6 +54,8 @@ struct TagNameCount {
   KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   int64_t number = -1;                     // its place among the store's count entries
   uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
+  uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
+  static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
 };
 
 class StructureNode;
@@ -210,6 +212,19 @@ public:
   // yet. A name keeps its number for the life of the store; one without gets one when it is first counted, which
   // grows tagCountSize.
   int64_t nameNumber(std::u16string_view name) const { return findName(name); }
+  // The markup checker's rule kept in the count entry of name (TagNameCount::markupRule), or null when the name has
+  // no entry yet. The entry found here is tried first when the name is counted next.
+  uint8_t *markupRuleOf(std::u16string_view name) {
+    const int64_t number = findName(name);
+    return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)]->markupRule;
+  }
+  // The same for an element made by this store, through its record; TagNameCount::noMarkupRule for any other node
+  // and for one whose record keeps no entry number.
+  uint8_t markupRuleOf(const KZNodeClass *node) const {
+    const StructureNode *record = recordOf(node);
+    const int32_t number = record ? record->nameCount() : -1;
+    return number < 0 ? TagNameCount::noMarkupRule : nameCounts_[static_cast<size_t>(number)]->markupRule;
+  }
   // Whether an element named name (ignoring case) was made since the last reset.
   bool madeElementNamed(std::u16string_view name) const {
     const int64_t number = findName(name);

@@ -89,11 +89,11 @@ KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, cons
   return structure.nearestOpenElementOf(slot.number);
 }
 
-AncestorMatch bestAncestor(MarkupRun &run, ValEngine &engine, const IntStore &list, bool stopAtFirst) {
+// The depth of the current node is given (the placement of one record asks for both lists at the same node).
+AncestorMatch bestAncestor(MarkupRun &run, ValEngine &engine, const StructureStore *structure, int64_t currentDepth,
+                           const IntStore &list, bool stopAtFirst) {
   AncestorMatch best;
-  const StructureStore *structure = engine.structure();
   if (!structure) return best;
-  const int64_t currentDepth = structure->depthOf(structure->currentNode);
   for (int64_t k = 0; k < list.count; ++k) {
     const TagStore *entry = containerEntry(engine, list[k]);
     if (!entry) break;
@@ -166,9 +166,11 @@ Decision placeRecord(MarkupRun &run, ValEngine &engine, TagStore &record) {
     d.invalidMark = walk == walkInvalid;
     return d;
   }
-  const AncestorMatch bad = bestAncestor(run, engine, invalid, false);
+  const StructureStore *structure = engine.structure();
+  const int64_t currentDepth = structure ? structure->depthOf(structure->currentNode) : 0;
+  const AncestorMatch bad = bestAncestor(run, engine, structure, currentDepth, invalid, false);
   d.invalidEntry = bad.entry;
-  const AncestorMatch good = bestAncestor(run, engine, valid, bad.distance < 0);
+  const AncestorMatch good = bestAncestor(run, engine, structure, currentDepth, valid, bad.distance < 0);
   if (good.distance >= 0 && bad.distance < 0) {
     d.accepted = true;
   } else if (good.distance >= 0) {
@@ -368,8 +370,11 @@ void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view n
   if (line > 0) appendMarkupText(MarkupSentence::whichWasStarted, {NumberArg(line)}, out);
 }
 
-int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
-                             bool clearLists) {
+namespace {
+
+// The element's candidate records found by name (lists cleared first when asked); the position after its entries, or
+// -1 when the name has none.
+int64_t findElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool clearLists) {
   TokenRecord &token = *run.currentToken;
   int64_t position = -1;
   if (engine.configuration) {
@@ -378,19 +383,42 @@ int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &
     token.candidates.clear();
     token.sameCaseCandidates.clear();
   }
+  return position;
+}
+
+// The reports of an element left without candidate records by findElementRecords: an unknown name (position -1), or
+// entries that exist but are not active, for each of which an undefined category is reported.
+[[gnu::noinline]] void reportMissingRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, int64_t position) {
   if (position < 0) {
-    if (reportUnknown) reportUnknownStartTag(run, engine, name);
-    return -1;
+    reportUnknownStartTag(run, engine, name);
+    return;
   }
-  // Entries that exist but are not active: an undefined category is reported for each of them.
-  if (reportUnknown && token.candidates.inarray == 0) {
-    const CfgStore &cfg = *engine.configuration;
-    for (int64_t p = position; p < cfg.count(CfgStore::tableTags); ++p) {
-      const TagStore *entry = cfg.entryAt(CfgStore::tableTags, p);
-      if (!entry || !sameNoCase(nameOf(entry->name), name.view())) break;
-      isCategoryActive(run, engine, entry->category, name, 0);
-    }
+  if (run.currentToken->candidates.inarray != 0) return;
+  const CfgStore &cfg = *engine.configuration;
+  for (int64_t p = position; p < cfg.count(CfgStore::tableTags); ++p) {
+    const TagStore *entry = cfg.entryAt(CfgStore::tableTags, p);
+    if (!entry || !sameNoCase(nameOf(entry->name), name.view())) break;
+    isCategoryActive(run, engine, entry->category, name, 0);
   }
+}
+
+// The element name under check as the reports read it (in the run), copied there from the tag unless it is there
+// already: only a report needs the copy.
+[[gnu::noinline]] const StrStoreEx &keepPlacementName(MarkupRun &run, const StrStoreEx &name) {
+  if (&name != &run.placementName) {
+    run.placementName.clear();
+    run.placementName.appendStore(name);
+  }
+  return run.placementName;
+}
+
+} // namespace
+
+int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
+                             bool clearLists) {
+  const int64_t position = findElementRecords(run, engine, name, clearLists);
+  if (reportUnknown && (position < 0 || run.currentToken->candidates.inarray == 0))
+    reportMissingRecords(run, engine, name, position);
   return position;
 }
 
@@ -423,14 +451,21 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
   token.rejected.clear();
-  StrStoreEx &name = run.placementName; // the element name, without the placeholders the options allow
-  name.clear();
-  name.appendStore(part0->name);
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atEnd))
-    stripServerPlaceholders(run, engine, name);
+  // The element name, without the placeholders the options allow: the tag's own name, or the run's copy of it once
+  // placeholders are removed or a report is to read it (keepPlacementName).
+  const StrStoreEx *checked = &part0->name;
+  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
+    checked = &keepPlacementName(run, part0->name);
+    stripServerPlaceholders(run, engine, run.placementName);
+  }
 
-  if (lookupElementRecords(run, engine, name, true, !recheck) < 0 && !takeUnknownCustomElement(run, engine, name))
-    return;
+  const int64_t position = findElementRecords(run, engine, *checked, !recheck);
+  if (position < 0 || token.candidates.inarray == 0) {
+    checked = &keepPlacementName(run, *checked);
+    reportMissingRecords(run, engine, *checked, position);
+    if (position < 0 && !takeUnknownCustomElement(run, engine, *checked)) return;
+  }
+  const StrStoreEx &name = *checked;
   token.elementReported = 0;
 
   if (token.candidates.inarray == 0) {
@@ -467,6 +502,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   }
 
   if (token.candidates.inarray == 0) {
+    keepPlacementName(run, name);
     reportMisplacedElement(run, engine, recheck, invalidMark, selfNesting, container);
     return;
   }

@@ -78,7 +78,10 @@ enum class StartRule : uint8_t {
   rbRtc,
   rp,
   rt,
+  colgroup, // none of its own; tells a current colgroup by its name's count entry (currentIsColgroup)
 };
+static_assert(static_cast<uint8_t>(StartRule::colgroup) < TagNameCount::noMarkupRule,
+              "a rule fits the count entry's byte");
 
 // The names with a rule; filled when the library loads.
 const NameRules<StartRule> startRules =
@@ -113,10 +116,18 @@ const NameRules<StartRule> startRules =
         .add(StartRule::optgroup, {u"optgroup"})
         .add(StartRule::rbRtc, {u"rb", u"rtc"})
         .add(StartRule::rp, {u"rp"})
-        .add(StartRule::rt, {u"rt"});
+        .add(StartRule::rt, {u"rt"})
+        .add(StartRule::colgroup, colgroupElement);
 
-// The rule of a start tag of that name (any case).
-StartRule startRuleOf(std::u16string_view name) { return startRules.find(name, StartRule::none); }
+// The rule of a start tag of that name (any case), kept in the name's count entry of the structure once found: a
+// name met before is answered by the lookup that finds its entry, which the element made next finds again at once.
+StartRule startRuleOf(StructureStore &structure, std::u16string_view name) {
+  uint8_t *kept = structure.markupRuleOf(name);
+  if (kept && *kept != TagNameCount::noMarkupRule) return static_cast<StartRule>(*kept);
+  const StartRule rule = startRules.find(name, StartRule::none);
+  if (kept) *kept = static_cast<uint8_t>(rule);
+  return rule;
+}
 
 bool foreignDocument(const ValEngine &engine) {
   return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
@@ -170,6 +181,14 @@ bool noElementOpen(const StructureStore &structure) {
 bool currentIs(const StructureStore &structure, List names) {
   const KZNodeClass *current = structure.currentNode;
   return current && current != &structure && current->isElement && inList(elementNameOf(current), names);
+}
+
+// Whether the current node is an element named colgroup: told by the rule kept in its name's count entry once a
+// start tag of the name has found it, else by the name.
+bool currentIsColgroup(const StructureStore &structure) {
+  const uint8_t kept = structure.markupRuleOf(structure.currentNode);
+  if (kept != TagNameCount::noMarkupRule) return kept == static_cast<uint8_t>(StartRule::colgroup);
+  return currentIs(structure, colgroupElement);
 }
 
 // The rules that the start tag of an element brings before it.
@@ -425,9 +444,9 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
   const StrStoreEx *source = part0 ? &part0->name : &token.text;
   StartTagRules rules{run, engine, *structure, source};
 
-  if (currentIs(*structure, colgroupElement) && !inList(name, colgroupContent)) rules.endCurrent();
+  if (currentIsColgroup(*structure) && !inList(name, colgroupContent)) rules.endCurrent();
 
-  switch (startRuleOf(name)) {
+  switch (startRuleOf(*structure, name)) {
   case StartRule::closesParagraph: closeParagraphOrOpenBody(run, engine, source); break;
   case StartRule::phrasing: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
@@ -525,6 +544,7 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
     else
       rules.closeIf({u"rtc"});
     break;
+  case StartRule::colgroup:
   case StartRule::none: break;
   }
 }

@@ -221,8 +221,9 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   if (t.unknownMark) item.elementFlags |= 0x10;
   t.unknownMark = 0;
   KZNodeClass *node = structure->add(item);
-  // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
-  if (node) node->addSecondFlags(t.tagByte);
+  // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element); a new
+  // element holds no second flags of its own yet.
+  if (node) node->setSecondFlags(t.tagByte);
   t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
   if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;

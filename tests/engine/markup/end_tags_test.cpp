@@ -383,4 +383,34 @@ TEST_F(EndTags, AnEmptyQuotedTagNameMakesAnElementOfTheListing) {
   }
 }
 
+// The rule of a start tag's name is found once and kept with the name's count entry in the structure: later tags of
+// the name, in another case too, take the same rule as the first.
+TEST_F(EndTags, EveryStartTagOfANameEndsTheOpenElementsOfItsRuleInAnyCase) {
+  struct Case {
+    const char16_t *document;
+    const char16_t *listing; // with names in lower case
+  };
+  const Case cases[] = {
+      // A div ends the open paragraph, each time and in each case.
+      {u"<body><p>a<div>b</div><P>c<DIV>d</DIV><p>e<Div>f</Div></body>",
+       u"<body>\n| <p> </p>\n| <div> </div>\n| <p> </p>\n| <div> </div>\n| <p> </p>\n| <div> </div>\n</body>\n"},
+      // A list item ends the open one; a span ends nothing.
+      {u"<body><ul><LI>a<li>b<Li><span>c</span><SPAN>d</SPAN></ul></body>",
+       u"<body>\n| <ul>\n| | <li> </li>\n| | <li> </li>\n| | <li>\n| | | <span> </span>\n| | | <span> </span>\n"
+       u"| | </li>\n| </ul>\n</body>\n"},
+      // A colgroup is ended by a start tag other than col and template.
+      {u"<body><COLGROUP><span>a</span><colgroup><SPAN>b</SPAN><Colgroup><template></template></body>",
+       u"<body>\n| <colgroup> </colgroup>\n| <span> </span>\n| <colgroup> </colgroup>\n| <span> </span>\n| <colgroup>\n"
+       u"| | <template> </template>\n| </colgroup>\n</body>\n"},
+      // A body inside a paragraph ends nothing; the paragraph in it is ended by the div.
+      {u"<p>a<BODY><P>b<DIV>c</DIV>", u"<p>\n| <body>\n| | <p> </p>\n| | <div> </div>\n| </body>\n</p>\n"},
+  };
+  for (const Case &c : cases) {
+    check(c.document, [&](int64_t each) { api.setInteger(each, 5005, 0x8000); });
+    std::u16string folded = listing();
+    for (char16_t &unit : folded) unit = u16::toLower(unit);
+    EXPECT_EQ(folded, c.listing) << u16::toUtf8(c.document) << "\n" << u16::toUtf8(folded);
+  }
+}
+
 } // namespace

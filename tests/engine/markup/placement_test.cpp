@@ -418,6 +418,39 @@ TEST_F(Placement, AnInactiveElementInsideSvgNamesSvg) {
   EXPECT_EQ(markupRunOf(engine).currentToken->endTagMode, 1);
 }
 
+// The run keeps the name of the element under check only for the reports: each report after an accepted element must
+// name its own element, whichever kind of report it is.
+TEST_F(Placement, EachReportAfterAnAcceptedElementNamesItsOwnElement) {
+  useConfiguration(listConfiguration + std::string("category Old\n  active no\ntag blink\n  category Old\n"));
+  open(u"html");
+  open(u"body", 2);
+  struct Case {
+    const char16_t *accepted;
+    const char16_t *reported;
+    const char *text; // the beginning of the report
+  };
+  const Case cases[] = {
+      {u"ul", u"li", "The <li> element (with parent <body>) cannot be used here."},
+      {u"div", u"blink", "The <blink> element is not valid here."},
+      {u"form", u"xyz", "The <xyz> element is not valid."},
+      {u"p", u"li", "The <li> element (with parent <body>) cannot be used here."},
+  };
+  auto beginningWith = [&](const char *text) {
+    return std::count_if(store->messages.begin(), store->messages.end(),
+                         [&](const MsgRecord *m) { return utf8(m->text.view()).rfind(text, 0) == 0; });
+  };
+  for (const Case &c : cases) {
+    const size_t before = store->messages.size();
+    const auto reports = beginningWith(c.text);
+    check(c.accepted);
+    EXPECT_EQ(accepted(), 1u) << utf8(std::u16string_view(c.accepted)) << "\n" << all();
+    ASSERT_EQ(store->messages.size(), before) << all();
+    check(c.reported);
+    EXPECT_EQ(store->messages.size(), before + 1) << all();
+    EXPECT_EQ(beginningWith(c.text), reports + 1) << c.text << "\n" << all();
+  }
+}
+
 // --- the placement helpers ---------------------------------------------------------------------------------------
 
 TEST_F(Placement, ContainerListsKeepEachNameOnce) {
