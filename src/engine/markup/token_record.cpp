@@ -10,7 +10,6 @@ namespace {
 
 // Reserved sizes of the texts, in units.
 constexpr size_t tokenTextReserve = 2048;
-constexpr size_t rawTagTextReserve = 1024;
 constexpr size_t workTextReserve = 256;
 constexpr size_t nameReserve = 32;
 constexpr uint64_t tokenListReserve = 64;
@@ -105,7 +104,6 @@ Location TagDis::getValueLocationSpanTrimmed() const { return valueLocation(StrS
 // --- TagDisArray --------------------------------------------------------------------------------------------------
 
 TagDisArray::TagDisArray() {
-  rawTagText.reserve(rawTagTextReserve);
   workText.reserve(workTextReserve);
   part0 = new TagDis(0, nullptr);
   parts.setPointer(part0, 0, true);
@@ -118,8 +116,7 @@ void TagDisArray::reset() {
   namesChanged();
   partCount = 0;
   partCountCopy = 0;
-  // The raw tag text is never written: it is not emptied (its block is not touched for every tag).
-  workText.clear();
+  // The work text is left as it is: its user empties it before writing it.
   words[0] = words[1] = words[2] = 0;
   flags = 0;
   inlineStyleSource = nullptr;

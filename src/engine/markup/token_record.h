@@ -170,8 +170,7 @@ public:
   int64_t partCount = 0;              // one more than the highest part number created since the last reset
   int64_t partCountCopy = 0;
   ValEngine *engine = nullptr;        // set when the engine is prepared; not owned
-  StrStoreEx rawTagText;              // the tag text as read
-  StrStoreEx workText;                // a second located text of the tag checks
+  StrStoreEx workText;                // a second located text of the tag checks (its user empties it first)
   int64_t words[3] = {0, 0, 0};       // cleared with every reset; used by the tag checks
   uint32_t flags = 0;                 // flags_t
   StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
