@@ -436,13 +436,14 @@ void go_SpellingMessage(ValEngine &engine) {
     InterpreterW &interpreter = *engine.interpreter;
 
     // The unique words in the order first kept (sorted once below), found again through an open-addressing index
-    // (probed linearly) of their positions in unique: made once for all the page's words, so that keeping a word
-    // allocates nothing.
+    // (probed linearly) of their positions in unique: made once for all the page's distinct texts (the unique words
+    // are at most as many), so that keeping a word allocates nothing.
     const size_t wordCount = words.misspelledWords->size();
+    const size_t spellingCount = words.misspelledWords->spellingCount();
     std::vector<UniqueWord> unique;
-    unique.reserve(wordCount);
+    unique.reserve(spellingCount);
     size_t slotCount = 16;
-    while (slotCount < 2 * wordCount) slotCount *= 2;
+    while (slotCount < 2 * spellingCount) slotCount *= 2;
     constexpr size_t emptySlot = SIZE_MAX;
     std::vector<size_t> index(slotCount, emptySlot);
     const NoCaseWordHash hashWord;
