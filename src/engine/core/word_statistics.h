@@ -89,6 +89,9 @@ struct CountedWord : BlockPooled {
   // dictionaryGeneration (0: no answer yet).
   uint32_t dictionaryGeneration = 0;
   bool knownByDictionaries = false;
+  // The same for the one other spelling that differs from word only in the case of its first (ASCII) letter ("The"
+  // for "the"), for dictionaryGeneration too: 0 no answer, 1 unknown, 2 known.
+  uint8_t otherCaseAnswer = 0;
   size_t hash = 0; // NoCaseWordMap's hash of word, kept for the summary's lookups
 };
 

@@ -186,7 +186,22 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
   if (counted) {
     counted->dictionaryGeneration = run.spellingDictionariesGeneration;
     counted->knownByDictionaries = known;
+    counted->otherCaseAnswer = 0;
   }
+  return known;
+}
+
+// The same for a word whose density record holds it written otherwise (record). When the word differs from the
+// record's text only in the case of its first ASCII letter, it is the one such spelling: its answer is kept on the
+// record beside the record's own, while that one holds.
+[[gnu::noinline]] bool otherCaseKnown(MarkupRun &run, std::u16string_view word, CountedWord &record) {
+  const std::u16string_view written = record.word.view();
+  const bool firstTurned = record.dictionaryGeneration == run.spellingDictionariesGeneration &&
+                           written.size() == word.size() && word[0] != written[0] && word[0] < 0x80 &&
+                           written[0] < 0x80 && word.substr(1) == written.substr(1);
+  if (firstTurned && record.otherCaseAnswer != 0) return record.otherCaseAnswer == 2;
+  const bool known = dictionariesKnow(run, word, nullptr);
+  if (firstTurned) record.otherCaseAnswer = known ? 2 : 1;
   return known;
 }
 
@@ -277,6 +292,7 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
                     ((text.flags & textCssComment) && NoCaseWordEqual()(word, u"monospace")) || word == u"&";
   // The word is counted first: its density record keeps the dictionaries' answer for the spelling check below.
   CountedWord *counted = nullptr;
+  CountedWord *otherCase = nullptr; // the density record when it holds the word written otherwise
   if (!skip && text.counting) {
     ++words.keywordTotal;
     const size_t hash = run.densityIndex.hashOf(word);
@@ -284,7 +300,10 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
     if (CountedWord *found = run.densityIndex.find(word, hash, exact)) {
       ++found->count;
       // The record holds the text the word was first written with: its spelling answer serves that text only.
-      if (exact) counted = found;
+      if (exact)
+        counted = found;
+      else
+        otherCase = found;
     } else {
       counted = addCountedWord(run, words, word, hash);
     }
@@ -297,6 +316,8 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
       known = hostKnows(*text.globals, word);
     else if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration)
       known = counted->knownByDictionaries;
+    else if (otherCase)
+      known = otherCaseKnown(run, word, *otherCase);
     else
       known = dictionariesKnow(run, word, counted);
     if (!known) added = unknownWord(text, word);
@@ -436,13 +457,14 @@ void go_SpellingMessage(ValEngine &engine) {
     InterpreterW &interpreter = *engine.interpreter;
 
     // The unique words in the order first kept (sorted once below), found again through an open-addressing index
-    // (probed linearly) of their positions in unique: made once for all the page's words, so that keeping a word
-    // allocates nothing.
+    // (probed linearly) of their positions in unique: made once for all the page's distinct texts (the unique words
+    // are at most as many), so that keeping a word allocates nothing.
     const size_t wordCount = words.misspelledWords->size();
+    const size_t spellingCount = words.misspelledWords->spellingCount();
     std::vector<UniqueWord> unique;
-    unique.reserve(wordCount);
+    unique.reserve(spellingCount);
     size_t slotCount = 16;
-    while (slotCount < 2 * wordCount) slotCount *= 2;
+    while (slotCount < 2 * spellingCount) slotCount *= 2;
     constexpr size_t emptySlot = SIZE_MAX;
     std::vector<size_t> index(slotCount, emptySlot);
     const NoCaseWordHash hashWord;

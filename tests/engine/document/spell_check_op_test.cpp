@@ -120,6 +120,19 @@ TEST_F(SpellCheckOp, ReplaceThenRestoreTheConfiguredDictionaries) {
   EXPECT_EQ(misspelled(u"alphazork betazork cat"), (Words{"alphazork", "betazork"}));
 }
 
+// With keyword density on, a word met again keeps its answer on its density record, one written in another case
+// beside it ("London" for "london"): each switch of the dictionaries has both judged anew.
+TEST_F(SpellCheckOp, WordsMetAgainInAnotherCaseFollowEachSwitch) {
+  engine.wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+  const char16_t *text = u"london London LONDON london London";
+  EXPECT_EQ(misspelled(text), (Words{"london", "london"}));
+  run(u"spellCheckOp(3, \"brdtesta.adm\");");
+  EXPECT_EQ(misspelled(text), (Words{"london", "London", "LONDON", "london", "London"}));
+  run(u"spellCheckOp(4);");
+  EXPECT_EQ(misspelled(text), (Words{"london", "london"}));
+  EXPECT_EQ(misspelled(u"London london"), (Words{"london"}));
+}
+
 TEST_F(SpellCheckOp, RestoreBringsBackExactlyTheConfiguredLanguage) {
   struct Case {
     Names configured;
