@@ -13,9 +13,13 @@
 // - Nothing allocates.
 #include "base/str_store.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // --- on counted texts (views may hold NUL units; they are compared like any other) ----------------------------
 
@@ -28,11 +32,23 @@ inline bool fourUnitsHold(const char16_t *p, char16_t unit) {
   return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
 }
 
-// The index of the first unit at or after from in text (npos when there is none), four units tested at a time: for
-// the searches of one unit that run over whole texts.
+// The index of the first unit at or after from in text (npos when there is none), eight or four units tested at a
+// time: for the searches of one unit that run over whole texts.
 inline size_t findUnitFast(std::u16string_view text, char16_t unit, size_t from = 0) {
   const size_t n = text.size();
   const char16_t *s = text.data();
+#if defined(__SSE2__)
+  // Eight units a compare while they last, then four.
+  if (from + 8 <= n) {
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(unit));
+    do {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from));
+      const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(units, wanted)));
+      if (hits) return from + static_cast<size_t>(std::countr_zero(hits) >> 1);
+      from += 8;
+    } while (from + 8 <= n);
+  }
+#endif
   while (from + 4 <= n && !fourUnitsHold(s + from, unit)) from += 4;
   for (; from < n; ++from)
     if (s[from] == unit) return from;

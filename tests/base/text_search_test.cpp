@@ -20,6 +20,26 @@ const char16_t *const kEmptyFirst[] = {u"", u"div", u""};
 
 std::string show(const char16_t *s) { return s ? std::string(s, s + std::char_traits<char16_t>::length(s)) : "(null)"; }
 
+TEST(TextSearch, FindUnitFastAgreesWithFindAtEveryPlaceAndLength) {
+  // Every length up to three blocks of eight, the unit at each place (and twice, and nowhere), from each start.
+  for (size_t length = 0; length <= 24; ++length) {
+    for (size_t place = 0; place <= length; ++place) {
+      std::u16string text(length, u'a');
+      if (place < length) text[place] = u'&';
+      if (place + 3 < length) text[place + 3] = u'&';
+      for (size_t from = 0; from <= length; ++from) {
+        const std::u16string_view view(text);
+        ASSERT_EQ(findUnitFast(view, u'&', from), view.find(u'&', from))
+            << "length " << length << ", place " << place << ", from " << from;
+      }
+    }
+  }
+  // A unit whose lanes differ from the wanted one's only in the other byte is not taken for it.
+  const std::u16string near(20, u'\u2600');
+  EXPECT_EQ(findUnitFast(near, u'\u0026'), std::u16string_view::npos);
+  EXPECT_EQ(findUnitFast(near, u'\u2626'), std::u16string_view::npos);
+}
+
 TEST(TextSearch, FindEx) {
   struct Case {
     const char16_t *text, *needle;
