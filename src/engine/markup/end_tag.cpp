@@ -371,9 +371,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    // Most elements close with nothing left open below them, which their record tells.
-    if (const StructureNode *record = structure->recordOf(matched); record && record->holdsLeftOpen)
-      reportNestingErrors(run, engine, matched, implied, name);
+    reportNestingErrors(run, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -621,7 +619,7 @@ void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const StructureNode *record = structure->recordOf(matched);
-  if (!record || !record->holdsLeftOpen) return; // nothing is left open below it
+  if (!record || !record->holdsLeftOpen) return; // most elements close with nothing left open below them
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
