@@ -118,6 +118,7 @@ struct Shared {
   };
   Unused cells;
   Unused pairs;
+  Unused blocks[sizeClassCount]; // the newest slab of each size class
 };
 
 Shared &shared() {
@@ -125,9 +126,21 @@ Shared &shared() {
   return *instance;
 }
 
-// The most cells a list takes from a slab at once: the rest of the slab stays untouched until it is needed, so that
-// a process that makes few nodes does not write to a whole slab.
-constexpr size_t cellBatch = 512;
+// The most bytes of blocks (or cells) a list takes from a slab at once: the rest of the slab stays untouched until it
+// is needed, so that a process that makes few blocks of a size does not write to a whole slab (a document of a few
+// hundred kilobytes uses a score of sizes, each with a slab of its own).
+constexpr size_t batchBytes = 8 * 1024;
+
+// Puts at most batchBytes of blocks of size bytes that no list has taken yet from unused on list, front first.
+void takeUnused(Shared::Unused &unused, BlockList &list, size_t size) {
+  const size_t count = std::min<size_t>(std::max<size_t>(batchBytes / size, 1), (unused.end - unused.next) / size);
+  for (size_t i = count; i > 0; --i) {
+    char *block = unused.next + (i - 1) * size;
+    list.push(reinterpret_cast<FreeBlock *>(block));
+    poisonFree(block, size);
+  }
+  unused.next += count * size;
+}
 
 // Puts cells (or pairs) that no list has taken yet on list (the pool's lock held), from a new slab when the newest is
 // used up.
@@ -145,16 +158,11 @@ void takeNewCells(Shared &pool, BlockList &list, bool pairs) {
     unused.next = slab + cellSlabHeader;
     unused.end = unused.next + size_t{cellsPerSlab} * cellSize;
   }
-  const size_t count = std::min<size_t>(cellBatch, (unused.end - unused.next) / size);
-  for (size_t i = count; i > 0; --i) {
-    char *cell = unused.next + (i - 1) * size;
-    list.push(reinterpret_cast<FreeBlock *>(cell));
-    poisonFree(cell, size);
-  }
-  unused.next += count * size;
+  takeUnused(unused, list, size);
 }
 
-// Fills list with free blocks of class index: the shared list's blocks when it has some, else a new slab's.
+// Fills list with free blocks of class index: the shared list's blocks when it has some, else blocks not yet handed
+// out of the class's newest slab, from a new slab when that one is used up.
 void refill(size_t index, BlockList &list) {
   Shared &pool = shared();
   std::lock_guard<std::mutex> guard(pool.lock);
@@ -169,12 +177,14 @@ void refill(size_t index, BlockList &list) {
   // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
   // multiple of 16 is aligned to 16.
   const size_t size = blockSizeOf(index);
-  char *slab = static_cast<char *>(::operator new(slabBytes));
-  pool.slabs.push_back(slab);
-  for (size_t offset = slabBytes / size * size; offset >= size; offset -= size) {
-    list.push(reinterpret_cast<FreeBlock *>(slab + offset - size));
-    poisonFree(slab + offset - size, size);
+  Shared::Unused &unused = pool.blocks[index];
+  if (static_cast<size_t>(unused.end - unused.next) < size) {
+    char *slab = static_cast<char *>(::operator new(slabBytes));
+    pool.slabs.push_back(slab);
+    unused.next = slab;
+    unused.end = slab + slabBytes / size * size;
   }
+  takeUnused(unused, list, size);
 }
 
 void handOver(size_t index, BlockList &list) {

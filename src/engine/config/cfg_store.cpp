@@ -215,7 +215,7 @@ void TagStore::clear() {
 
 // --- TagAttributeInfo -----------------------------------------------------------------------------------------------
 
-TagAttributeInfo::TagAttributeInfo() { attributes.reserve(300); }
+TagAttributeInfo::TagAttributeInfo() = default;
 
 // --- CfgStore: life -------------------------------------------------------------------------------------------------
 
@@ -482,6 +482,8 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
   attributeCache.setPointer(info, slot, true);
   if (position < 0) return info;
   const IntStore &expanded = entryAt(tableTags, position)->lists[3];
+  // Sized once: a record is kept for every tag a document uses, for as long as the configuration.
+  info->attributes.reserve(static_cast<uint64_t>(expanded.count));
   for (int64_t i = 0; i < expanded.count; ++i) {
     TagStore *attribute = entryById(tableAttributes, expanded[i]);
     if (!attribute) continue;

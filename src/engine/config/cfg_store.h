@@ -201,7 +201,6 @@ struct TagAttributeInfo {
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
   uint8_t attributeFlags = 0;                       // hasRequiredOrWarned
 
-  // An empty record with room for 300 attributes.
   TagAttributeInfo();
   // The name index points into attributes: a record is never copied.
   TagAttributeInfo(const TagAttributeInfo &) = delete;
