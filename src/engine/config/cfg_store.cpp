@@ -217,6 +217,48 @@ void TagStore::clear() {
 
 TagAttributeInfo::TagAttributeInfo() = default;
 
+int64_t TagAttributeInfo::findName(std::u16string_view name, size_t hash) const {
+  const auto high = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
+  for (size_t at = hash & nameMask; nameSlots[at].positionPlusOne; at = (at + 1) & nameMask) {
+    const NameSlot &slot = nameSlots[at];
+    if (slot.hashHigh == high && NoCaseWordEqual()(attributes[slot.positionPlusOne - 1]->name.view(), name))
+      return slot.positionPlusOne - 1;
+  }
+  return -1;
+}
+
+void TagAttributeInfo::indexNames() {
+  nameSlots.reset();
+  nameMask = 0;
+  duplicateNames = 0;
+  if (attributes.inarray == 0) return;
+  size_t slots = 4;
+  while (slots < 2 * attributes.inarray) slots *= 2;
+  nameSlots = std::make_unique<NameSlot[]>(slots);
+  nameMask = slots - 1;
+  for (uint64_t i = 0; i < attributes.inarray; ++i) {
+    const std::u16string_view name = attributes[i]->name.view();
+    const size_t hash = hashOf(name);
+    if (findName(name, hash) >= 0) {
+      duplicateNames = 1;
+      continue;
+    }
+    size_t at = hash & nameMask;
+    while (nameSlots[at].positionPlusOne) at = (at + 1) & nameMask;
+    nameSlots[at] = NameSlot{static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32), static_cast<uint32_t>(i + 1)};
+  }
+}
+
+void TagAttributeInfo::clear() {
+  attributes.clear();
+  nameSlots.reset();
+  nameMask = 0;
+  duplicateNames = 0;
+  flags = 0;
+  noAttributes = 1;
+  attributeFlags = 0;
+}
+
 // --- CfgStore: life -------------------------------------------------------------------------------------------------
 
 namespace {
@@ -464,12 +506,7 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
   if (tagId < 0) return nullptr;
   if (tagId >= idMaps[tableTags].count) {
     // No tag can have this id; an empty record without caching (the cache is indexed by id).
-    noTagAttributes.attributes.clear();
-    noTagAttributes.positionsByName.clear();
-    noTagAttributes.duplicateNames = 0;
-    noTagAttributes.flags = 0;
-    noTagAttributes.noAttributes = 1;
-    noTagAttributes.attributeFlags = 0;
+    noTagAttributes.clear();
     return &noTagAttributes;
   }
   const auto slot = static_cast<uint64_t>(tagId);
@@ -494,15 +531,7 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
     if (attribute->getInt(0) == 3 || attribute->getInt(1) == 1)
       info->attributeFlags |= TagAttributeInfo::hasRequiredOrWarned;
   }
-  // The slots stay where they are from here on: the index points at them.
-  for (uint64_t i = 0; i < info->attributes.inarray; ++i) {
-    const std::u16string_view name = info->attributes[i]->name.view();
-    const size_t hash = NoCaseWordMap<void *>::hashOf(name);
-    if (info->positionsByName.find(name, hash))
-      info->duplicateNames = 1;
-    else
-      info->positionsByName.insert(name, hash, &info->attributes.data[i]);
-  }
+  info->indexNames();
   return info;
 }
 

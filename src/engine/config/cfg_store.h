@@ -192,24 +192,36 @@ struct TagAttributeInfo {
   enum : uint8_t { hasRequiredOrWarned = 2 };
 
   PointerArrayManagerT<TagStore> attributes{false}; // not owning: the attribute entries of the expanded list
-  // Each name (ignoring case) with its slot in attributes, so that a tag's own attributes are matched without
+  // Each name (ignoring case) with its position in attributes, so that a tag's own attributes are matched without
   // looking at every entry of the list; duplicateNames: a name stands there more than once (the index then holds
-  // its first slot). Built once the list is complete; it holds views of the entries' names.
-  NoCaseWordMap<void *> positionsByName;
+  // its first position). Built once the list is complete, by open addressing over the names' hashes: a slot holds
+  // a position + 1 (0: free) and the upper half of the name's hash, so that a lookup compares names only when the
+  // halves agree. Eight bytes a slot, at most half of them used: a record is kept for every tag a document uses.
+  struct NameSlot {
+    uint32_t hashHigh = 0;
+    uint32_t positionPlusOne = 0;
+  };
+  std::unique_ptr<NameSlot[]> nameSlots;
+  size_t nameMask = 0; // the slot count less one, once nameSlots is made
   uint8_t duplicateNames = 0;
   int32_t flags = 0;                                // hasIgnoreAll, hasIgnoreUnknown
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
   uint8_t attributeFlags = 0;                       // hasRequiredOrWarned
 
   TagAttributeInfo();
-  // The name index points into attributes: a record is never copied.
+  // Kept by pointer in the cache: a record is never copied.
   TagAttributeInfo(const TagAttributeInfo &) = delete;
   TagAttributeInfo &operator=(const TagAttributeInfo &) = delete;
   // The position in attributes of the first entry named name (ignoring case); -1 when there is none.
-  int64_t positionOf(std::u16string_view name) const {
-    void *const *slot = positionsByName.find(name);
-    return slot ? slot - attributes.data : -1;
-  }
+  int64_t positionOf(std::u16string_view name) const { return nameSlots ? findName(name, hashOf(name)) : -1; }
+  // Builds the name index over attributes (once the list is complete) and sets duplicateNames.
+  void indexNames();
+  // Forgets the attributes and the index: an empty record.
+  void clear();
+
+private:
+  static size_t hashOf(std::u16string_view name) { return NoCaseWordMap<void *>::hashOf(name); }
+  int64_t findName(std::u16string_view name, size_t hash) const;
 };
 
 // --- event-function records -----------------------------------------------------------------------------------------
