@@ -78,6 +78,18 @@ public:
   void run();
 
 private:
+  // Whether the work text is one plain name after a slash ("/name", the usual end tag): no white space, "=" or
+  // quotation mark anywhere, and no slash at its end. The part reader would cut it into part 0 alone, with nothing
+  // to report.
+  bool isOnePlainEndTagName() const {
+    if (length_ < 2 || text_[0] != u'/' || text_[length_ - 1] == u'/') return false;
+    for (int64_t i = 1; i < length_; ++i)
+      if (text_[i] < 0x80 && unquotedStops[text_[i]]) return false;
+    return true;
+  }
+  // run() for such a text: part 0 is the whole text, as the part reader makes it.
+  void takeOnePlainEndTagName();
+
   // The current token may stand in for another while an implied tag is handled: it is taken again after every step
   // that may run one.
   void bindToken() {
@@ -446,7 +458,23 @@ void Dissector::runElementChecks() {
   bindToken();
 }
 
+void Dissector::takeOnePlainEndTagName() {
+  setPartCount(0);
+  token_->tagByte &= static_cast<uint8_t>(~tagSelfClosing);
+  TagDisArray &parts = token_->tagParts;
+  TagDis *name = parts.create(0);
+  copyRange(name->name, 0, length_);
+  parts.namesChanged();
+  setPartCount(1);
+  token_->attributesUnchecked = 0;
+  token_->unknownAttributesAllowed = 0;
+}
+
 void Dissector::run() {
+  if (kind_ == DissectKind::endTag && isOnePlainEndTagName()) {
+    takeOnePlainEndTagName();
+    return;
+  }
   cursor_ = 0;
   setPartCount(0);
   if (engine_.settingsFlag(settings::validatorFlags, settings::xmlCompatibility))
