@@ -174,6 +174,14 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
 // Appends count characters of source from first, with their locations when the source has them.
 void appendLocated(StrStoreEx &out, const StrStoreEx *source, size_t first, size_t count) {
   if (!source || count == 0) return;
+  if (!source->runs && (source->stateFlags & StrStoreEx::hasStartLocation)) {
+    // A source located by its start alone (a tag on one line): the characters and the place of the first, as
+    // appendRange records them, without its general path.
+    const uint64_t at = out.length;
+    out.appendChars(source->c_str() + first, count);
+    out.setLocationAt(at, source->startLocation.movedOn(static_cast<int64_t>(first)));
+    return;
+  }
   if (source->hasLocationData()) {
     out.appendRange(*source, first, first + count - 1, 0);
   } else {

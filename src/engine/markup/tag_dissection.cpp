@@ -56,6 +56,59 @@ constexpr std::array<uint8_t, 128> makeUnquotedStops() {
 }
 constexpr std::array<uint8_t, 128> unquotedStops = makeUnquotedStops();
 
+// copyTokenRange for a tag over several lines or from located lines, and for an empty range.
+[[gnu::noinline]] void copyLocatedTokenRange(const StrStoreEx &source, StrStoreEx &out, int64_t start, int64_t end) {
+  if (end > start && source.hasLocationData()) {
+    out.appendRange(source, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
+    return;
+  }
+  if (end > start) out.setStringAndStringLength(source.c_str() + start, end - start);
+  Location where;
+  source.getLocation(where, start, StrStoreEx::locationOfRun);
+  if (where.line > 0) {
+    out.startLocation = where;
+    out.stateFlags |= StrStoreEx::hasStartLocation;
+  }
+}
+
+// out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
+// becomes the characters [start, end) of the token's text (source) with their locations; an empty range is located
+// at start. One copy for all the readers: it stays out of line, and a tag on one line (the usual case) is copied
+// without a frame of its own.
+[[gnu::noinline]] void copyTokenRange(const StrStoreEx &source, StrStoreEx &out, int64_t start, int64_t end) {
+  if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
+    // The characters and the start moved on by start columns, without the general append.
+    out.startLocation = source.startLocation.movedOn(start);
+    out.stateFlags |= StrStoreEx::hasStartLocation;
+    out.appendChars(source.c_str() + start, static_cast<size_t>(end - start));
+    return;
+  }
+  copyLocatedTokenRange(source, out, start, end);
+}
+
+// Whether the text of a tag is one plain name after a slash ("/name", the usual end tag): no white space, "=" or
+// quotation mark anywhere, and no slash at its end. The dissection would cut it into part 0 alone, with nothing to
+// report.
+bool isOnePlainEndTagName(std::u16string_view text) {
+  if (text.size() < 2 || text.front() != u'/' || text.back() == u'/') return false;
+  for (const char16_t c : text.substr(1))
+    if (c < 0x80 && unquotedStops[c]) return false;
+  return true;
+}
+
+// The dissection of such a tag, as the part reader makes it: part 0 is the whole text.
+void takeOnePlainEndTagName(TokenRecord &token) {
+  token.tagByte &= static_cast<uint8_t>(~tagSelfClosing);
+  TagDisArray &parts = token.tagParts;
+  parts.partCount = 0;
+  TagDis *name = parts.create(0);
+  copyTokenRange(token.text, name->name, 0, static_cast<int64_t>(token.text.length));
+  parts.namesChanged();
+  parts.partCount = 1;
+  token.attributesUnchecked = 0;
+  token.unknownAttributesAllowed = 0;
+}
+
 // What one call of the part reader found: the part's characters [start, end) of the token's text.
 struct ReadState {
   int64_t start = 0;
@@ -159,36 +212,9 @@ private:
     place_.length = length;
     return &place_;
   }
-  // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
-  // becomes the characters [start, end) of the token's text with their locations; an empty range is located at
-  // start. One copy for all the readers: it stays out of line, and a tag on one line (the usual case) is copied
-  // without a frame of its own.
-  [[gnu::noinline]] void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
-    const StrStoreEx &source = token_->text;
-    if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
-      // The characters and the start moved on by start columns, without the general append.
-      out.startLocation = source.startLocation.movedOn(start);
-      out.stateFlags |= StrStoreEx::hasStartLocation;
-      out.appendChars(text_ + start, static_cast<size_t>(end - start));
-      return;
-    }
-    copyLocatedRange(out, start, end);
-  }
-  // copyRange for a tag over several lines or from located lines, and for an empty range.
-  [[gnu::noinline]] void copyLocatedRange(StrStoreEx &out, int64_t start, int64_t end) const {
-    const StrStoreEx &source = token_->text;
-    if (end > start && source.hasLocationData()) {
-      out.appendRange(source, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
-      return;
-    }
-    if (end > start) out.setStringAndStringLength(text_ + start, end - start);
-    Location where;
-    source.getLocation(where, start, StrStoreEx::locationOfRun);
-    if (where.line > 0) {
-      out.startLocation = where;
-      out.stateFlags |= StrStoreEx::hasStartLocation;
-    }
-  }
+  // out, the name or the value of a part just made, becomes the characters [start, end) of the token's text with
+  // their locations (copyTokenRange).
+  void copyRange(StrStoreEx &out, int64_t start, int64_t end) const { copyTokenRange(token_->text, out, start, end); }
   // An empty quoted value stands at its two quotation marks, the first at quote.
   void placeOnQuotes(StrStoreEx &out, int64_t quote) const {
     Location where;
@@ -569,7 +595,10 @@ void prepareTagParts(MarkupRun &run, ValEngine &engine, DissectKind kind, Dissec
   token.tagParts.reset();
   token.tagWord &= ~tagHasLang;
   try {
-    dissectTag(run, engine, kind, reporting);
+    if (kind == DissectKind::endTag && isOnePlainEndTagName(token.text.view()))
+      takeOnePlainEndTagName(token);
+    else
+      dissectTag(run, engine, kind, reporting);
   } catch (const TooManyTagDis_Exception &) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.

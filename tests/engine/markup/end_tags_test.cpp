@@ -105,6 +105,37 @@ TEST_F(EndTags, AnEndTagOfAnElementAlreadyEndedSaysWhereItEnded) {
   EXPECT_NE(stray[0].text.find(u". The next expected end tag is </div>"), std::u16string::npos);
 }
 
+// What the end-tag program of an element reads of the end tag, and where the element is said to have ended: part 0
+// is the slash and the name as written, each word after the name is a part of its own, and the end tag stands at its
+// name. A plain end tag reads as one with more to cut.
+TEST_F(EndTags, AnEndTagReadsAsWrittenWhateverFollowsItsName) {
+  useConfiguration(std::string(vocabulary) + "tag q\n  end-program <<END\n"
+                                             "Message(1, 32, \"parts \" + getTagName() + \" \" + getNumAttributes());\nEND\n");
+  api.setFlag(configuration, 1001, 0x200, 0);
+  struct Case {
+    const char16_t *document;
+    const char16_t *parts;
+    const char16_t *ended; // what the stray end tag after it says of where the element ended
+  };
+  const Case cases[] = {
+      {u"<q>x</q></q>", u"parts /q 0", u" was ended by the tag at line 1, column 7."},
+      {u"<q>x</Q></q>", u"parts /Q 0", u" was ended by the tag at line 1, column 7."},
+      {u"<q>x</q ></q>", u"parts /q 0", u" was ended by the tag at line 1, column 7."},
+      {u"<q>x</q\n></q>", u"parts /q 0", u" was ended by the tag at line 1, column 7."},
+      {u"<q>x</q a=b></q>", u"parts /q 1", u" was ended by the tag at line 1, column 7."},
+      {u"<q>x\n  </q></q>", u"parts /q 0", u" was ended by the tag at line 2, column 5."},
+  };
+  for (const Case &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    EXPECT_EQ(markuptest::containing(messages, c.parts).size(), 1u) << u16::toUtf8(c.document) << "\n"
+                                                                      << markuptest::describe(messages);
+    const std::vector<Msg> stray = markuptest::containing(messages, u"Stray </q>");
+    ASSERT_EQ(stray.size(), 1u) << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
+    EXPECT_NE(stray[0].text.find(c.ended), std::u16string::npos) << u16::toUtf8(c.document) << "\n"
+                                                                  << u16::toUtf8(stray[0].text);
+  }
+}
+
 TEST_F(EndTags, AListEndTagClosesTheOpenItemImplicitlyWithItsEvent) {
   useFunctions("function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"implied end by an end tag\");\n}");
   const std::vector<Msg> messages = checkWithListing(u"<ul><li>a</ul><p>after</p>");
