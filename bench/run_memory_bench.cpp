@@ -1,6 +1,7 @@
 // The memory of a whole validation run per input byte and per element: pages of short elements
-// (<p><b>x</b></p>, as HTML), of indented short elements (texts over two lines between them) and dense XML
-// (<r><a>x</a><b/></r>), at about 100 KB and 10 MB, validated (job type 6)
+// (<p><b>x</b></p>, as HTML), of indented short elements (texts over two lines between them), of links (one <a href>
+// a line, so that the figure per element is the memory per recorded link) and dense XML (<r><a>x</a><b/></r>), at
+// about 100 KB and 10 MB, validated (job type 6)
 // with the build's default configuration through the engine library. Each case runs in a child process of its own:
 // after the configuration is loaded the peak resident size is reset, and the peak that the run adds is what is
 // reported, per byte of the file and per element, with the run's messages per element.
@@ -33,6 +34,8 @@ constexpr Case cases[] = {
      "<p><b>x</b></p>\n", 2, "</body></html>\n"},
     {"indented HTML", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
      "<div>\n  <p>x</p>\n</div>\n", 2, "</body></html>\n"},
+    {"HTML links", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+     "<a href=\"https://example.org/docs/library/page.html\">Library reference</a>\n", 1, "</body></html>\n"},
     {"dense XML", "xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n", "<r><a>x</a><b/></r>\n", 3,
      "</root>\n"},
 };

@@ -300,6 +300,7 @@ const char16_t *symbolValueText(SymbolValueStore &symbols, int32_t symbol) {
   if (static_cast<uint64_t>(position) >= entries.inarray) return nullptr;
   ValueClass *value = entries[static_cast<uint64_t>(position)];
   if (!value) return nullptr;
+  if (value->pending) symbols.settlePending();
   if (value->isString()) return value->text ? value->text->c_str() : u"";
   if (StrStore *number = value->numberText()) return number->c_str();
   StrStore text;

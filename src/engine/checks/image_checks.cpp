@@ -250,14 +250,16 @@ void recordImageLinkDetails(InterpreterW &in) {
   if (src.isEmpty()) return;
   if (documentCheckers().markup->containsServerSideCode(engine, src.view(), ServerCodePlace::anywhere)) return;
 
-  VarStore &links = engine.linkArrays.array(LinkArrays::links);
-  const int64_t index = links.arrayPushString(src);
+  StrStore type;
+  type.setString(in.getTagName().c_str());
+  type.appendText(u" src");
+  type.toLowerCounting();
+  Location where;
+  const bool placed = jobFlag(in, 2002, 0x40) == 1;
+  if (placed) where = valuePlace(in, srcIndex);
+  const int64_t index =
+      engine.linkArrays.record(src.view(), type.view(), imageLinkFlags, placed ? &where : nullptr, nullptr);
   engine.linkIndex.add(src.view(), index);
-  if (jobFlag(in, 2002, 0x40) == 1) {
-    const Location where = valuePlace(in, srcIndex);
-    engine.linkArrays.array(LinkArrays::line).arrayElementAt(index).setInteger(where.line);
-    engine.linkArrays.array(LinkArrays::column).arrayElementAt(index).setInteger(where.column);
-  }
   bool image = equalsNoCase(tagName, u"img");
   if (!image) {
     const int64_t type = in.getAttIndex(u"type");
@@ -266,12 +268,6 @@ void recordImageLinkDetails(InterpreterW &in) {
       image = checkStringExRP(in, 0, 27, &typeValue, nullptr) == input_types::inputImage;
     }
   }
-  StrStore type;
-  type.setString(in.getTagName().c_str());
-  type.appendText(u" src");
-  type.toLowerCounting();
-  engine.linkArrays.array(LinkArrays::types).arrayElementAt(index).setString(type);
-  engine.linkArrays.array(LinkArrays::flags).arrayElementAt(index).setInteger(imageLinkFlags);
 
   if (image) {
     StrStore comment;
@@ -299,7 +295,7 @@ void recordImageLinkDetails(InterpreterW &in) {
       comment.appendText(u", missing height and width");
     comment.capitalizeFirst(0);
     if (comment.view().back() != u'.') comment.appendChar(u'.');
-    engine.linkArrays.array(LinkArrays::comments).arrayElementAt(index).setString(comment);
+    engine.linkArrays.recordComment(index, comment.view());
   }
 
   LinkArgs link;

@@ -27,18 +27,28 @@ constexpr std::u16string_view arrayNames[LinkArrays::count] = {
 
 } // namespace
 
+LinkArrays::~LinkArrays() {
+  if (armed_) variables_->settlePending();
+}
+
 void LinkArrays::bind(SymbolValueStore &variables) {
   if (variables_ != &variables) {
+    if (armed_) variables_->settlePending();
     for (auto &memo : memos_) memo.store(0);
   }
   variables_ = &variables;
   for (int which = 0; which < count; ++which) array(static_cast<Array>(which));
 }
 
-VarStore &LinkArrays::array(Array which) {
+ValueClass &LinkArrays::entry(Array which) {
   ValueClass *variable = variables_->findCached(arrayNames[which], memos_[which], true);
   if (!variable->isArray()) variable->setType(VarStore::typeArray);
   return *variable;
+}
+
+VarStore &LinkArrays::array(Array which) {
+  if (armed_) variables_->settlePending();
+  return entry(which);
 }
 
 void LinkArrays::clear() {
@@ -47,8 +57,191 @@ void LinkArrays::clear() {
 }
 
 void LinkArrays::reset() {
+  if (armed_) variables_->settlePending();
   variables_ = nullptr;
   for (auto &memo : memos_) memo.store(0);
+}
+
+void LinkArrays::forget() {
+  if (armed_) {
+    if (variables_->pendingOwner() == this) variables_->setPending(nullptr);
+    drop();
+  }
+  variables_ = nullptr;
+  for (auto &memo : memos_) memo.store(0);
+}
+
+// --- pending links ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+void setInteger(VarStore &array, int64_t index, int64_t value) { array.array->elementAt(index).setInteger(value); }
+
+} // namespace
+
+bool LinkArrays::arm() {
+  // Another owner's pending values go in first: the store names one owner.
+  variables_->settlePending();
+  // Links wait only while every array they are written to is there as an array: making or retyping one is left to
+  // the link that is written at once.
+  for (int at = 0; at < writtenCount; ++at) {
+    const Array which = written[at];
+    ValueClass *variable = variables_->findCached(arrayNames[which], memos_[which], false);
+    if (!variable || !variable->isArray()) return false;
+    entries_[at] = variable;
+  }
+  for (ValueClass *marked : entries_) marked->pending = true;
+  firstIndex_ = entries_[0]->array->size;
+  variables_->setPending(this);
+  armed_ = true;
+  return true;
+}
+
+void LinkArrays::write(std::u16string_view text, std::u16string_view type, int32_t flags, const Location *place,
+                       const std::u16string_view *mediaType, const std::u16string_view *comment) {
+  VarStore &linkArray = entry(links);
+  const int64_t index = linkArray.array->size;
+  linkArray.array->elementAt(index).setString(text);
+  entry(types).array->elementAt(index).setString(type);
+  setInteger(entry(LinkArrays::flags), index, flags);
+  if (place) {
+    setInteger(entry(line), index, place->line);
+    setInteger(entry(column), index, place->column);
+  }
+  if (mediaType) entry(expectedMediaType).array->elementAt(index).setString(*mediaType);
+  if (comment) entry(comments).array->elementAt(index).setString(*comment);
+}
+
+const char16_t *LinkArrays::keep(std::u16string_view text) {
+  if (texts_.empty() || textBlockUnits - textUsed_ < text.size()) {
+    texts_.push_back(std::make_unique_for_overwrite<char16_t[]>(textBlockUnits));
+    textUsed_ = 0;
+  }
+  char16_t *kept = texts_.back().get() + textUsed_;
+  std::copy(text.begin(), text.end(), kept);
+  textUsed_ += text.size();
+  return kept;
+}
+
+int64_t LinkArrays::record(std::u16string_view text, std::u16string_view type, int32_t flags, const Location *place,
+                           const std::u16string_view *mediaType) {
+  const size_t units = text.size() + type.size() + (mediaType ? mediaType->size() : 0);
+  if (direct_ || units > textBlockUnits || pending_.size() >= none || extras_.size() >= none ||
+      (!armed_ && !arm())) {
+    VarStore &linkArray = array(links); // pending links first
+    const int64_t index = linkArray.array->size;
+    write(text, type, flags, place, mediaType);
+    return index;
+  }
+  PendingLink &link = pending_.emplace_back();
+  link.text = keep(text);
+  link.textLength = static_cast<uint32_t>(text.size());
+  // Links of one document come in a handful of types: a type kept lately is shared.
+  link.type = nullptr;
+  for (const std::u16string_view recent : recentTypes_) {
+    if (recent.size() == type.size() && std::equal(recent.begin(), recent.end(), type.begin())) {
+      link.type = recent.data();
+      break;
+    }
+  }
+  if (!link.type) {
+    link.type = keep(type);
+    recentTypes_[nextRecentType_++ % std::size(recentTypes_)] = std::u16string_view(link.type, type.size());
+  }
+  link.typeLength = static_cast<uint32_t>(type.size());
+  link.flags = flags;
+  link.extra = none;
+  if (place || mediaType) {
+    link.extra = static_cast<uint32_t>(extras_.size());
+    PendingExtra &extra = extras_.emplace_back();
+    extra.hasComment = false;
+    extra.hasPlace = place != nullptr;
+    if (place) {
+      extra.line = place->line;
+      extra.column = place->column;
+    }
+    extra.hasMediaType = mediaType != nullptr;
+    if (mediaType) {
+      extra.mediaType = keep(*mediaType);
+      extra.mediaTypeLength = static_cast<uint32_t>(mediaType->size());
+    }
+  }
+  return firstIndex_ + static_cast<int64_t>(pending_.size()) - 1;
+}
+
+void LinkArrays::recordComment(int64_t index, std::u16string_view comment) {
+  const int64_t at = index - firstIndex_;
+  if (!armed_ || at < 0 || at >= static_cast<int64_t>(pending_.size()) || comment.size() > textBlockUnits ||
+      extras_.size() >= none) {
+    array(comments).arrayElementAt(index).setString(comment); // pending links first
+    return;
+  }
+  PendingLink &link = pending_[static_cast<uint64_t>(at)];
+  if (link.extra == none) {
+    link.extra = static_cast<uint32_t>(extras_.size());
+    PendingExtra &extra = extras_.emplace_back();
+    extra.hasPlace = false;
+    extra.hasMediaType = false;
+  }
+  PendingExtra &extra = extras_[link.extra];
+  extra.comment = keep(comment);
+  extra.commentLength = static_cast<uint32_t>(comment.size());
+  extra.hasComment = true;
+}
+
+void LinkArrays::settle() {
+  if (!armed_) return;
+  armed_ = false;
+  if (variables_->pendingOwner() == this) variables_->setPending(nullptr);
+  for (ValueClass *&marked : entries_) {
+    marked->pending = false;
+    marked = nullptr;
+  }
+  for (uint64_t i = 0; i < pending_.size(); ++i) {
+    const PendingLink &link = pending_[i];
+    Location place;
+    const Location *placed = nullptr;
+    std::u16string_view mediaType, comment;
+    const std::u16string_view *typed = nullptr, *commented = nullptr;
+    if (link.extra != none) {
+      const PendingExtra &extra = extras_[link.extra];
+      if (extra.hasPlace) {
+        place.line = extra.line;
+        place.column = extra.column;
+        placed = &place;
+      }
+      if (extra.hasMediaType) {
+        mediaType = std::u16string_view(extra.mediaType, extra.mediaTypeLength);
+        typed = &mediaType;
+      }
+      if (extra.hasComment) {
+        comment = std::u16string_view(extra.comment, extra.commentLength);
+        commented = &comment;
+      }
+    }
+    write(std::u16string_view(link.text, link.textLength), std::u16string_view(link.type, link.typeLength),
+          link.flags, placed, typed, commented);
+  }
+  emptyRecord();
+}
+
+void LinkArrays::drop() {
+  if (!armed_) return;
+  armed_ = false;
+  for (ValueClass *&marked : entries_) {
+    marked->pending = false;
+    marked = nullptr;
+  }
+  emptyRecord();
+}
+
+void LinkArrays::emptyRecord() {
+  pending_.clear();
+  extras_.clear();
+  if (texts_.size() > 1) texts_.resize(1);
+  textUsed_ = 0;
+  for (std::u16string_view &recent : recentTypes_) recent = {};
+  nextRecentType_ = 0;
 }
 
 // --- the argument record -------------------------------------------------------------------------------------------
@@ -197,8 +390,6 @@ bool isCheckableDataDocument(std::u16string_view text) {
   return beginsWordNoCase(text, u"text/html") || beginsWordNoCase(text, u"text/css") || beginsWordNoCase(text, u"image/svg+xml");
 }
 
-void setInteger(VarStore &array, int64_t index, int64_t value) { array.array->elementAt(index).setInteger(value); }
-
 // The parts of addLink that few links take, out of the way of the usual one.
 
 // The status of a recorded link (found by text), instead of a new link.
@@ -255,6 +446,13 @@ int32_t ValEngine::addLinkValues(LinkArgs &link) {
     return answer;
   }
   if (!value.isArray()) return 1;
+  // The value may be one of the link arrays, and the walk sees what it records: the links are written at once.
+  struct Direct {
+    LinkArrays &arrays;
+    bool was;
+    explicit Direct(LinkArrays &on) : arrays(on), was(on.direct()) { arrays.setDirect(true); }
+    ~Direct() { arrays.setDirect(was); }
+  } direct(linkArrays);
   // Arrays inside arrays are walked with an explicit stack (no recursion on the program's nesting).
   struct Level {
     const VarStore *array;
@@ -297,21 +495,15 @@ int32_t ValEngine::addLink(LinkArgs &link) {
     if (link.flags & LinkArgs::alreadyRecorded) {
       storeLinkStatus(*this, link, text, storedFlags);
     } else {
-      VarStore &links = linkArrays.array(LinkArrays::links);
-      const int64_t index = links.array->size;
-      links.array->elementAt(index).setString(text);
+      const Location *place = (link.parts & LinkArgs::hasLocation) ? link.location.get() : nullptr;
+      std::u16string_view mediaType;
+      const bool typed =
+          (link.parts & LinkArgs::hasMediaType) && link.expectedMediaType && link.expectedMediaType->isString();
+      if (typed) mediaType = link.expectedMediaType->stringView();
+      const int64_t index =
+          linkArrays.record(text, link.typeText.view(), storedFlags, place, typed ? &mediaType : nullptr);
       linkIndex.add(text, index);
       ++linkCount;
-      linkArrays.array(LinkArrays::types).array->elementAt(index).setString(link.typeText.view());
-      setInteger(linkArrays.array(LinkArrays::flags), index, storedFlags);
-      if ((link.parts & LinkArgs::hasLocation) && link.location) {
-        setInteger(linkArrays.array(LinkArrays::line), index, link.location->line);
-        setInteger(linkArrays.array(LinkArrays::column), index, link.location->column);
-      }
-      if ((link.parts & LinkArgs::hasMediaType) && link.expectedMediaType && link.expectedMediaType->isString())
-        linkArrays.array(LinkArrays::expectedMediaType)
-            .array->elementAt(index)
-            .setString(link.expectedMediaType->stringView());
       if ((link.parts & LinkArgs::keepFragment) && text.front() == u'#') keepFragmentText(*this, link, text);
     }
 

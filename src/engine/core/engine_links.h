@@ -7,6 +7,12 @@
 // link at index n of "links". LinkArrays keeps, per array, the slot its name resolved to, so that reaching an array
 // again costs one comparison and a program that removes or retypes a variable never leaves a dangling pointer.
 //
+// A new link is first kept in a compact record of LinkArrays (its texts in shared blocks, its numbers in a small
+// record), and the nine variables are marked pending in the variable store. Whatever reaches one of them (a lookup by
+// name, a program token's memo, a handle, a copy or merge of the store, array() here) has the pending links written
+// in first, in the order they came, exactly as they would have been written at once; a run whose programs never read
+// the arrays never makes their elements.
+//
 // LinkIndex maps the hash of a link text to the indexes recorded under it: an open-addressing table (probed linearly)
 // with one slot per distinct hash, whose slot holds the chain of the indexes recorded under that hash in increasing
 // order. The chain is a ring: the slot names its last link, whose successor is the first, so that a slot is two words
@@ -23,12 +29,12 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/str_store_small.h"
+#include "engine/rules/symbol_values.h"
 
-class SymbolValueStore;
 class ValEngine;
 class VarStore;
 
-class LinkArrays {
+class LinkArrays final : public PendingValues {
 public:
   // The arrays in the order they are bound.
   enum Array : int {
@@ -47,20 +53,97 @@ public:
       u"links",      u"links_statusint_loc", u"links_statusstring_loc", u"links_flags",   u"linkstypes",
       u"links_line", u"links_char",          u"links_expmediatype",     u"linkscomments"};
 
+  LinkArrays() = default;
+  LinkArrays(const LinkArrays &) = delete;
+  LinkArrays &operator=(const LinkArrays &) = delete;
+  // Pending links are written in first.
+  ~LinkArrays();
+
   // Looks up the nine arrays in variables, creating each as an empty array when missing (a variable of that name
-  // that is not an array becomes an empty array).
+  // that is not an array becomes an empty array). Links pending for another store are written there first.
   void bind(SymbolValueStore &variables);
   bool bound() const { return variables_ != nullptr; }
-  // The array variable (bound first); never null once bound.
+  bool boundTo(const SymbolValueStore &variables) const { return variables_ == &variables; }
+  // The array variable (bound first), pending links written in first; never null once bound.
   VarStore &array(Array which);
-  // Forgets the binding (a new run binds again).
+  // Records a new link at the end of the arrays (bound first): its text in "links", its type in "linkstypes", flags
+  // in "links_flags", with a place its line and column in "links_line" and "links_char", with a media type that text
+  // in "links_expmediatype". Returns its index in "links". The link waits in the compact record unless links are
+  // written at once (setDirect) or its texts are too long for the record.
+  int64_t record(std::u16string_view text, std::u16string_view type, int32_t flags, const Location *place,
+                 const std::u16string_view *mediaType);
+  // The comment of the link at index in "linkscomments" (kept with the link while it waits).
+  void recordComment(int64_t index, std::u16string_view comment);
+  // While on, links are written into the arrays at once (a walk over a program value that may be one of them sees
+  // each link as it is recorded).
+  void setDirect(bool on) { direct_ = on; }
+  bool direct() const { return direct_; }
+  // Forgets the binding (a new run binds again); pending links are written in first.
   void reset();
+  // Forgets the binding and the pending links without writing them: the store goes with its owner and is read no
+  // more.
+  void forget();
   // Makes the nine arrays undefined values (they are made empty arrays again when next used); nothing when unbound.
   void clear();
 
+  // PendingValues: writes the pending links into the arrays / forgets them.
+  void settle() override;
+  void drop() override;
+
 private:
+  // One pending link. Its texts lie in the blocks of texts_; extra names its place and media type in extras_ (none:
+  // neither).
+  struct PendingLink {
+    const char16_t *text;
+    const char16_t *type;
+    uint32_t textLength;
+    uint32_t typeLength;
+    int32_t flags;
+    uint32_t extra;
+  };
+  struct PendingExtra {
+    int64_t line;
+    int64_t column;
+    const char16_t *mediaType;
+    const char16_t *comment;
+    uint32_t mediaTypeLength;
+    uint32_t commentLength;
+    bool hasPlace;
+    bool hasMediaType;
+    bool hasComment;
+  };
+  static constexpr uint32_t none = UINT32_MAX;
+  // The arrays a new link is written to (the others change only through array()).
+  static constexpr int writtenCount = 7;
+  static constexpr Array written[writtenCount] = {links, types, flags, line, column, expectedMediaType, comments};
+  // The units of the blocks of texts_; a longer text waits in no block (it is written at once).
+  static constexpr size_t textBlockUnits = size_t{1} << 15;
+
+  // The entry of an array variable as array() makes it.
+  ValueClass &entry(Array which);
+  // Marks the entries of the written arrays pending and names this owner to the store; false (nothing marked) when
+  // one of them is missing or not an array.
+  bool arm();
+  // Writes one link into the arrays at index size of "links", as a link is recorded.
+  void write(std::u16string_view text, std::u16string_view type, int32_t flags, const Location *place,
+             const std::u16string_view *mediaType, const std::u16string_view *comment = nullptr);
+  // A copy of text in the blocks of texts_.
+  const char16_t *keep(std::u16string_view text);
+  // Empties the record, keeping one block of texts.
+  void emptyRecord();
+
   SymbolValueStore *variables_ = nullptr;
   std::atomic<uint64_t> memos_[count] = {};
+  ValueClass *entries_[writtenCount] = {}; // the marked entries (of the written arrays) while links are pending
+  bool armed_ = false;               // links are pending: the entries are marked and the store names this owner
+  bool direct_ = false;
+  int64_t firstIndex_ = 0;           // the index in "links" of the first pending link
+  BlockArray<PendingLink, 10> pending_;
+  BlockArray<PendingExtra, 6> extras_;
+  std::vector<std::unique_ptr<char16_t[]>> texts_; // blocks of textBlockUnits units; the last one is being filled
+  size_t textUsed_ = 0;                            // units used in the last block
+  std::u16string_view recentTypes_[4];             // type texts kept lately (views into texts_), reused when equal
+  uint32_t nextRecentType_ = 0;
 };
 
 // One link handed to ValEngine::addLink (built on the caller's stack).

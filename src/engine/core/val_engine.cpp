@@ -22,6 +22,8 @@
 ValEngine::ValEngine() : interpreter(std::make_unique<InterpreterW>()) {}
 
 ValEngine::~ValEngine() {
+  // The interpreter goes with the engine: links still pending for its variables are never read.
+  if (interpreter && linkArrays.boundTo(interpreter->variables)) linkArrays.forget();
   if (settingsHandle >= 0) freeHandle(settingsHandle, 0);
   // A job may be gone already (a host frees jobs before results): the jobs and results that still point here are
   // found in the handle table, never through links.job.

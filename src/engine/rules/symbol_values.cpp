@@ -104,8 +104,8 @@ ValueClass *SymbolValueStore::entryOfMemo(uint64_t memo, std::u16string_view nam
   // costs no call.
   const std::u16string_view held = entry->name.view();
   if (held.size() != name.size()) return nullptr;
-  if (held.data() == name.data()) return entry;
-  return sameUnits(held.data(), name.data(), held.size()) ? entry : nullptr;
+  if (held.data() == name.data()) return handedOut(entry);
+  return sameUnits(held.data(), name.data(), held.size()) ? handedOut(entry) : nullptr;
 }
 
 namespace {
@@ -131,6 +131,7 @@ ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<u
 SymbolValueStore::SymbolValueStore() : generation_(newGeneration()) {}
 
 SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) : generation_(newGeneration()) {
+  other.settlePending();
   for (int k = 0; k < listCount; ++k) {
     const PointerArrayManagerT<ValueClass> &from = other.lists[k];
     lists[k].reserve(from.inarray);
@@ -143,6 +144,7 @@ SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) : generation_(
 }
 
 SymbolValueStore::~SymbolValueStore() {
+  dropPending();
   for (int k = listCount; k-- > 0;) lists[k].clear();
 }
 
@@ -193,7 +195,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
   }
   byAddress.units = name.data();
   byAddress.memo = memoOf(generation_, entry->slot);
-  return entry;
+  return handedOut(entry);
 }
 
 ValueClass *SymbolValueStore::find(const StrStore *name) {
@@ -274,6 +276,7 @@ void SymbolValueStore::addValueClass(const ValueClass &entry) {
 SymbolValueStore &SymbolValueStore::merge(const SymbolValueStore &other) {
   if (&other == this) return *this;
   try {
+    other.settlePending();
     for (int k = 0; k < listCount; ++k) {
       for (uint64_t i = 0; i < other.lists[k].inarray; ++i) addValueClass(*other.lists[k][i]);
     }
@@ -297,6 +300,12 @@ void SymbolValueStore::remove(const char16_t *name) {
     int64_t at = positionOf(list, key);
     if (at == notFound) return;
     ValueClass *entry = lists[list][static_cast<uint64_t>(at)];
+    if (entry->pending) {
+      settlePending();
+      at = positionOf(list, key); // settling may have added variables
+      if (at == notFound) return;
+      entry = lists[list][static_cast<uint64_t>(at)];
+    }
     uint32_t slot = cacheSlotOf(key);
     if (cache[slot] == entry) cache[slot] = nullptr;
     dropSlot(entry);
@@ -306,7 +315,15 @@ void SymbolValueStore::remove(const char16_t *name) {
   }
 }
 
+void SymbolValueStore::dropPending() {
+  if (PendingValues *owner = pending_) {
+    pending_ = nullptr;
+    owner->drop();
+  }
+}
+
 void SymbolValueStore::clear() {
+  dropPending();
   resetSlots();
   for (int k = 0; k < listCount; ++k) lists[k].clear();
   if (cacheEmpty_) return; // a new store, or one cleared and not looked into since
@@ -315,6 +332,7 @@ void SymbolValueStore::clear() {
 }
 
 void SymbolValueStore::compact() {
+  settlePending();
   for (int k = 0; k < listCount; ++k) {
     for (uint64_t i = 0; i < lists[k].inarray; ++i) {
       StrStore *text = lists[k][i]->text;
@@ -422,7 +440,7 @@ ValueClass *SymbolValueStore::entryOfHandle(int32_t handle) const {
   uint32_t list = bits >> 24;
   uint64_t position = bits & 0xFFFFFFu;
   if (list >= listCount || position >= lists[list].allocated) return nullptr;
-  return lists[list][position];
+  return handedOut(lists[list][position]);
 }
 
 int64_t SymbolValueStore::getArrayCountByHandle(int32_t handle) const {

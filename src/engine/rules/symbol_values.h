@@ -20,6 +20,11 @@
 // - Wide-text names with a length take exactly that many units (length 0: measured to the terminator).
 // - Operations wrap exceptions raised inside them into a new Exception whose text starts with their own id
 //   (rethrowWrapped). Absent names are not errors: lookups give null, false or -1.
+// - Pending values: the store's owner may keep the values of some variables outside the store for a while (the
+//   links a run records, kept in a compact record of their own) and mark those entries pending. Before the store
+//   hands out a pending entry (a lookup, a memo, a handle), copies one (a copy, merge) or removes one, it has the
+//   owner write the values in (PendingValues::settle), so that every reader sees them where they belong; clearing
+//   or destroying the store tells the owner to forget them instead (PendingValues::drop).
 // - No lock: one thread at a time.
 #include <atomic>
 #include <cstddef>
@@ -36,6 +41,7 @@ class ValueClass : public VarStore {
 public:
   StrStoreSmall name;
   uint32_t slot = 0; // its place in the slot table of the store that holds it (SymbolValueStore::findCached)
+  bool pending = false; // the store's owner still holds values of it (SymbolValueStore::setPending); never copied
 
   ValueClass() = default;
   // A variable of that name and an undefined value.
@@ -47,6 +53,18 @@ public:
   // Integer and float: their number text (written into the text object); null for every other kind, strings
   // included.
   StrStore *toStrStore() { return numberText(); }
+};
+
+// The owner of a store's pending values (see the top of this file).
+class PendingValues {
+public:
+  // Writes the pending values into their variables and unmarks their entries; the store no longer names the owner.
+  virtual void settle() = 0;
+  // Forgets the pending values: the store is being emptied or destroyed.
+  virtual void drop() = 0;
+
+protected:
+  ~PendingValues() = default;
 };
 
 class SymbolValueStore {
@@ -138,6 +156,19 @@ public:
   // 0, an array when its size is not 0; every other kind is true.
   bool isTrue(const char16_t *name);
 
+  // --- pending values ------------------------------------------------------------------------------------------
+
+  // Names the owner of the entries marked pending (null: none). An owner named before is neither settled nor told.
+  void setPending(PendingValues *owner) { pending_ = owner; }
+  PendingValues *pendingOwner() const { return pending_; }
+  // Has the owner write its pending values in (nothing when there are none).
+  void settlePending() const {
+    if (PendingValues *owner = pending_) {
+      pending_ = nullptr;
+      owner->settle();
+    }
+  }
+
   // --- handles -----------------------------------------------------------------------------------------------------
 
   // The handle of a variable; -1 when the name is null or absent.
@@ -159,6 +190,7 @@ private:
   uint32_t emptySlots_ = 0;         // null slots of the table
   uint32_t generation_ = 0;         // see the top of this file; never 0
   bool cacheEmpty_ = true;          // no slot of cache was set since it was last emptied: clear leaves it alone
+  mutable PendingValues *pending_ = nullptr; // the owner of the entries marked pending, or null
   // Where names were last found, by the address of the name's units: the code that asks for a variable by name asks
   // with the same literal (or the same token's text) again and again, and a hit here needs no hash. A hint checked
   // like a token's memo (findCached), so an address that now holds another name or a memo of another generation is
@@ -186,4 +218,11 @@ private:
   ValueClass *lookup(std::u16string_view name, bool create);
   // The entry a memo names when it is of this generation and the entry has that name; null otherwise.
   ValueClass *entryOfMemo(uint64_t memo, std::u16string_view name) const;
+  // An entry about to be handed out, its pending values written in first.
+  ValueClass *handedOut(ValueClass *entry) const {
+    if (entry && entry->pending) settlePending();
+    return entry;
+  }
+  // Tells the owner of pending values to forget them.
+  void dropPending();
 };

@@ -601,6 +601,9 @@ TEST_F(FunctionCheckers, AnSvgFontSourceIsNotedOnce) {
   EXPECT_EQ(utf8(types->arrayElement(0)->stringView()), "@font-face src url()");
   // Outside @font-face src an SVG image is no font.
   dispatchWith(u"url(picture.svg)", u"background-image", 0, 1);
+  types = engine.interpreter->variables.find(std::u16string_view(u"linkstypes")); // reached again, as a reader does
+  ASSERT_NE(types, nullptr);
+  ASSERT_NE(types->arrayElement(2), nullptr);
   EXPECT_EQ(utf8(types->arrayElement(2)->stringView()), "background-image url()");
 }
 

@@ -20,7 +20,8 @@ struct CleanCase {
 
 class DefaultConfiguration : public markuptest::MarkupCheck {
 protected:
-  void useConfigurationListingLinks();
+  // With no dump, each link's address and type.
+  void useConfigurationListingLinks(const char *dump = nullptr);
 
   // A page whose body (beginning in line 2) is body.
   static std::u16string page(std::u16string_view body) {
@@ -614,15 +615,16 @@ TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
 // more event function, which writes every recorded link as a comment.
 // The default configuration with an end-of-validation function that lists the recorded links as comments ("link " +
 // the address + "|" + its type).
-void DefaultConfiguration::useConfigurationListingLinks() {
+void DefaultConfiguration::useConfigurationListingLinks(const char *dumpText) {
   std::vector<cfgc::SourceFile> files;
   std::string error;
   ASSERT_TRUE(cfgc::readSourceFolder(BRD_CONFIG_SOURCE_DIR, files, error)) << error;
-  const std::string dump = "function onEndedValidation() {\n"
-                           "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
-                           "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $linkstypes[$i]);\n"
-                           "  }\n"
-                           "}\n";
+  const std::string dump = dumpText ? dumpText
+                                    : "function onEndedValidation() {\n"
+                                      "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
+                                      "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $linkstypes[$i]);\n"
+                                      "  }\n"
+                                      "}\n";
   bool added = false;
   for (cfgc::SourceFile &file : files) {
     const size_t at = file.text.find("function onUnknownCustomElement()");
@@ -673,6 +675,34 @@ TEST_F(DefaultConfiguration, AValidationRecordsEachLinkOnce) {
   EXPECT_EQ(listedLinks(messages),
             (std::vector<std::u16string>{u"link s.css|link href", u"link a.js|script src", u"link p.html|a href",
                                          u"link i.png|img src", u"link i2.png|img srcset", u"link r.html|area href"}))
+      << markuptest::describe(messages);
+}
+
+// Every array of the recorded links reads as the tag programs wrote it, the image comments of the image check
+// included, whether the links waited until the end of the run or were read while it went on.
+TEST_F(DefaultConfiguration, TheLinkArraysHoldWhatEachLinkRecorded) {
+  useConfigurationListingLinks(
+      "function onEndedValidation() {\n"
+      "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
+      "    $media = \"\"; if ($links_expmediatype[$i].isSet()) { $media = $links_expmediatype[$i]; }\n"
+      "    $comment = \"\"; if ($linkscomments[$i].isSet()) { $comment = $linkscomments[$i]; }\n"
+      "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $linkstypes[$i] + \"|\" + $links_flags[$i] + \"|\" +"
+      " $media + \"|\" + $comment);\n"
+      "  }\n"
+      "}\n");
+  const std::vector<Msg> messages = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title><link rel=\"stylesheet\" href=\"s.css\">"
+      u"<script src=\"a.js\" type=\"module\"></script></head>\n<body>\n<p><a href=\"p.html\">p</a>\n"
+      u"<img src=\"i.png\" alt=\"\" width=\"1\" height=\"1\"> <img src=\"j.png\" alt=\"J\" height=\"2\"> "
+      u"<img src=\"k.png\" alt=\"K\">\n"
+      u"<a href=\"#top\">q</a></p>\n</body>\n</html>");
+  EXPECT_EQ(listedLinks(messages),
+            (std::vector<std::u16string>{u"link s.css|link href|128||", u"link a.js|script src|0|module|",
+                                         u"link p.html|a href|0||",
+                                         u"link i.png|img src|544||Alt text is \"\", height and width present.",
+                                         u"link j.png|img src|544||Alt text is \"J\", missing width.",
+                                         u"link k.png|img src|544||Alt text is \"K\", missing height and width.",
+                                         u"link #top|a href|0||"}))
       << markuptest::describe(messages);
 }
 

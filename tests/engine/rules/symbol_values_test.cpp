@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/exception.h"
 #include "engine/rules/var_store_array.h"
@@ -396,3 +399,127 @@ TEST(SymbolValueStore, LookupsByTheSameTextStayRight) {
   store.clear();
   EXPECT_EQ(store.find(std::u16string_view(literal)), nullptr);
 }
+
+namespace {
+
+// An owner of pending values that appends its pending number to the array "held" when settled.
+class HeldNumbers final : public PendingValues {
+public:
+  // Makes "held" an empty array.
+  explicit HeldNumbers(SymbolValueStore &into) : store(into), held(into.findOrAdd(u"held", 0)) {
+    held->setType(VarStore::typeArray);
+  }
+  // Keeps number pending for "held".
+  void hold(int64_t number) {
+    held->pending = true;
+    waiting.push_back(number);
+    store.setPending(this);
+  }
+  void settle() override {
+    held->pending = false;
+    held = store.find(u"held", 0);
+    for (int64_t number : waiting) held->array->elementAt(held->array->size).setInteger(number);
+    waiting.clear();
+    ++settled;
+  }
+  void drop() override {
+    waiting.clear();
+    ++dropped;
+  }
+  SymbolValueStore &store;
+  ValueClass *held; // while it is pending
+  std::vector<int64_t> waiting;
+  int settled = 0;
+  int dropped = 0;
+};
+
+// Every way to reach a pending variable has its values written in first; a variable that is not pending, and the
+// position of a name, do not.
+TEST(SymbolValueStore, PendingValuesAreWrittenInBeforeAnyReaderSeesThem) {
+  const struct {
+    const char *way;
+    std::function<int64_t(SymbolValueStore &)> read; // the size of "held" as that way sees it
+  } ways[] = {
+      {"find", [](SymbolValueStore &s) { return s.find(u"held", 0)->arraySize(); }},
+      {"find by text", [](SymbolValueStore &s) { return s.find(std::u16string_view(u"held"))->arraySize(); }},
+      {"findOrAdd", [](SymbolValueStore &s) { return s.findOrAdd(u"held", 0)->arraySize(); }},
+      {"memo",
+       [](SymbolValueStore &s) {
+         std::atomic<uint64_t> memo{0};
+         s.findCached(u"held", memo, false);
+         s.find(u"other", 0); // another variable: nothing to write in
+         return s.findCached(u"held", memo, false)->arraySize();
+       }},
+      {"handle", [](SymbolValueStore &s) { return s.getArrayCountByHandle(s.getHandle(u"held")); }},
+      {"element by handle",
+       [](SymbolValueStore &s) {
+         int64_t out = -1;
+         return s.getElementIntegerByHandle(s.getHandle(u"held"), 1, out) ? out : -1;
+       }},
+      {"copy", [](SymbolValueStore &s) { return SymbolValueStore(s).find(u"held", 0)->arraySize(); }},
+      {"merge",
+       [](SymbolValueStore &s) {
+         SymbolValueStore into;
+         into.merge(s);
+         return into.find(u"held", 0)->arraySize();
+       }},
+      {"copyFrom",
+       [](SymbolValueStore &s) {
+         SymbolValueStore into;
+         into.findOrAdd(u"held", 0)->setInteger(5);
+         into.copyFrom(s);
+         return into.find(u"held", 0)->arraySize();
+       }},
+      {"compact",
+       [](SymbolValueStore &s) {
+         s.compact();
+         ValueClass *held = s.lists[SymbolValueStore::listOf(u"held")][0];
+         return held->arraySize();
+       }},
+  };
+  for (const auto &way : ways) {
+    SCOPED_TRACE(way.way);
+    SymbolValueStore store;
+    store.findOrAdd(u"other", 0)->setInteger(1);
+    HeldNumbers owner(store);
+    owner.hold(10);
+    owner.hold(20);
+    int list = 0;
+    int64_t position = 0;
+    EXPECT_TRUE(store.findPosition(u"held", list, position));
+    EXPECT_EQ(store.find(u"other", 0)->integer, 1);
+    EXPECT_EQ(owner.settled, 0);
+    EXPECT_EQ(way.read(store), way.way == std::string("element by handle") ? 20 : 2);
+    EXPECT_EQ(owner.settled, 1);
+    EXPECT_EQ(store.pendingOwner(), nullptr);
+    EXPECT_FALSE(store.find(u"held", 0)->pending);
+    EXPECT_EQ(store.find(u"held", 0)->arraySize(), 2); // written in once
+  }
+}
+
+// Removing a pending variable writes its values in first; clearing or destroying the store forgets them.
+TEST(SymbolValueStore, PendingValuesOfARemovedVariableGoWithItAndAClearedStoreDropsThem) {
+  SymbolValueStore store;
+  HeldNumbers owner(store);
+  owner.hold(1);
+  store.remove(u"held");
+  EXPECT_EQ(owner.settled, 1);
+  EXPECT_EQ(store.find(u"held", 0), nullptr);
+
+  HeldNumbers again(store);
+  again.hold(2);
+  store.clear();
+  EXPECT_EQ(again.settled, 0);
+  EXPECT_EQ(again.dropped, 1);
+  EXPECT_EQ(store.pendingOwner(), nullptr);
+  EXPECT_EQ(store.find(u"held", 0), nullptr);
+
+  auto gone = std::make_unique<SymbolValueStore>();
+  HeldNumbers other(*gone);
+  other.hold(3);
+  gone.reset();
+  EXPECT_EQ(other.settled, 0);
+  EXPECT_EQ(other.dropped, 1);
+}
+
+} // namespace
