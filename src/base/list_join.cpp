@@ -2,6 +2,7 @@
 #include "base/list_join.h"
 
 #include "base/string_array.h"
+#include "platform/text.h"
 
 #include <memory>
 
@@ -63,9 +64,26 @@ int64_t WordList::join(StrStore &out, int flags) const {
 }
 
 int64_t joinWordList(const char16_t *const *list, StrStore &out, int flags) {
-  WordList words;
-  words.addList(list, WordList::quoted);
-  return words.join(out, flags);
+  // WordList::join over the quoted words, written straight into out (no word is empty, as addList stops at one).
+  // The room is taken once: each word with its quotes and at most ", and " before it.
+  out.clear();
+  uint64_t n = 0;
+  size_t units = 1;
+  if (list)
+    for (; list[n] && *list[n]; ++n) units += u16::length(list[n]) + 8;
+  if (n) out.reserve(units);
+  for (uint64_t i = 0; i < n; ++i) {
+    if (i == n - 1 && n >= 2) {
+      if (flags & WordList::conjunctionAnd)
+        out.appendText(n == 2 ? u" and " : u", and ");
+      else
+        out.appendText(n == 2 ? u" or " : u", or ");
+    } else if (i > 0) {
+      out.appendText(u", ");
+    }
+    out.appendChar(u'"').appendText(list[i]).appendChar(u'"');
+  }
+  return static_cast<int64_t>(n);
 }
 
 StrStore &StringArrayStore::joinWithChar(StrStore &out, char16_t separator) const {

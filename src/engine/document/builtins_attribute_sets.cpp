@@ -150,7 +150,9 @@ bool requireAllAttributes(InterpreterW &in, VarStore &result, KZProgramStore &cu
   if (!readCategory(in, cursor, suffix, flags, category)) return true;
 
   StringArrayStore listed;
-  StrStore name;
+  ScratchString nameText(in); // a block kept from call to call
+  StrStore &name = *nameText;
+  name.clear();
   int64_t firstMissing = 0;
   for (int64_t position = 1; nextName(in, cursor, name); ++position) {
     if (firstMissing == 0 && attributePresent(in, name) <= 0) firstMissing = position;
@@ -193,7 +195,11 @@ bool requireOneAttribute(InterpreterW &in, VarStore &result, KZProgramStore &cur
   const int64_t mode = in.evaluateInt(cursor);
   if (held(in)) return true;
 
-  StrStore list, name;
+  // The names and the list of a report are built in blocks kept from call to call.
+  ScratchString listText(in), nameText(in);
+  StrStore &list = *listText, &name = *nameText;
+  list.clear();
+  name.clear();
   int64_t recorded = -1, recordedPosition = -1;
   bool ended = false;
   for (int64_t position = 1; nextName(in, cursor, name); ++position) {
@@ -239,7 +245,11 @@ bool requireMutuallyExclusiveAttributes(InterpreterW &in, VarStore &result, KZPr
   const int64_t mode = in.evaluateInt(cursor);
   if (held(in)) return true;
 
-  StrStore list, name;
+  // The names and the list of a report are built in blocks kept from call to call.
+  ScratchString listText(in), nameText(in);
+  StrStore &list = *listText, &name = *nameText;
+  list.clear();
+  name.clear();
   int64_t answer = -2, secondIndex = -1;
   bool ended = false;
   for (int64_t position = 1; nextName(in, cursor, name); ++position) {

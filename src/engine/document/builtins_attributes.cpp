@@ -273,9 +273,9 @@ bool getAttValue(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
   StrStore &out = InterpreterW::textResult(result);
   out.clear();
   if (held(in)) return true;
-  VarStore att;
-  if (!readValue(in, cursor, att) || !cursor.expectRightParenthesis(u" for getAttValue()")) return true;
-  attValueEx(in, out, att, attribute_access::valueAsWritten);
+  ScratchValue att(in); // its text object is kept from call to call
+  if (!readValue(in, cursor, *att) || !cursor.expectRightParenthesis(u" for getAttValue()")) return true;
+  attValueEx(in, out, *att, attribute_access::valueAsWritten);
   return true;
 }
 
@@ -284,12 +284,12 @@ bool getAttValueEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, c
   out.clear();
   if (held(in)) return true;
   static constexpr const char16_t *suffix = u" for getAttValueEx()";
-  VarStore att;
+  ScratchValue att(in); // its text object is kept from call to call
   int64_t flags = 0;
-  if (!readValue(in, cursor, att) || !cursor.expectComma(suffix) || !readInt(in, cursor, flags) ||
+  if (!readValue(in, cursor, *att) || !cursor.expectComma(suffix) || !readInt(in, cursor, flags) ||
       !cursor.expectRightParenthesis(suffix))
     return true;
-  attValueEx(in, out, att, static_cast<uint32_t>(flags));
+  attValueEx(in, out, *att, static_cast<uint32_t>(flags));
   return true;
 }
 

@@ -441,7 +441,9 @@ int32_t readModelForm(InterpreterW &in, KZProgramStore &cursor, TagContentsReque
     if (held(in)) return 0;
     request.hasCategory = true;
   }
-  StrStore text;
+  ScratchString scratch(in); // a block kept from call to call
+  StrStore &text = *scratch;
+  text.clear();
   int64_t read = 0;
   while (commaFollows(cursor)) {
     ++cursor.cursor;

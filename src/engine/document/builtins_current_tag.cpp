@@ -233,7 +233,8 @@ bool hasAtt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Pr
   // The names in argument order; the first one present ends the call, and the rest of the list is passed over
   // without being evaluated.
   static constexpr const char16_t *suffix = u" for hasAtt()";
-  StrStore name;
+  ScratchString nameText(in); // a block kept from call to call
+  StrStore &name = *nameText;
   in.evaluateString(name, cursor);
   int64_t found = document_frame::held(in) ? 0 : attributeIndex(in, name);
   while (!document_frame::held(in) && !found && builtin_arguments::commaFollows(cursor)) {

@@ -31,7 +31,11 @@ std::u16string_view measured(const char16_t *name, size_t length) {
 
 // Inserts entry at position at of entries, which owns it from then on; when the list cannot take it the entry is
 // freed and EOutOfMemoryError(failAddVariable) is thrown.
+// An insertion raises the list's room to the growth target of its count; when the room falls short, it is raised to
+// the target of that target, so that the next insertions fit without a new block each.
 ValueClass *insertOwned(PointerArrayManagerT<ValueClass> &entries, uint64_t at, std::unique_ptr<ValueClass> entry) {
+  if (const uint64_t target = PointerArrayCore::growthTarget(entries.inarray); entries.allocated < target)
+    entries.reserve(PointerArrayCore::growthTarget(target));
   if (!entries.insertAt(entry.get(), at)) throw EOutOfMemoryError(failAddVariable);
   return entry.release();
 }

@@ -135,6 +135,28 @@ TEST_F(AttributeSets, RequireAllAndMutuallyExclusiveAttributes) {
   }
 }
 
+TEST_F(AttributeSets, TheNamesOfOneCallStayOutOfTheNext) {
+  // The calls of one program, one after another: each message lists its own call's names only.
+  useFunctions("function onStartTag_x() {\n  requireMutuallyExclusiveAttributes(1, 0, \"c\", \"b\", \"a\");\n"
+               "  requireOneAttribute(1, 0, \"b\");\n  requireMutuallyExclusiveAttributes(1, 0, \"a\", \"c\");\n}");
+  const std::vector<Msg> messages = check(u"<x a=1 c=2>");
+  const char16_t *exclusive = u"The <x> tag requires that the following attributes be mutually exclusive: ";
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 1, 4, 1,
+                 (std::u16string(exclusive) + u"\"c\", \"b\", \"a\". No more than one of these attributes may be "
+                                               u"used simultaneously.")}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 1, 2, 1, u"The <x> element requires one or more of the following attributes: \"b\"."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 1, 8, 1,
+                 (std::u16string(exclusive) + u"\"a\", \"c\". No more than one of these attributes may be used "
+                                               u"simultaneously.")}))
+      << markuptest::describe(messages);
+  EXPECT_EQ(errorCount(messages), 3u) << markuptest::describe(messages);
+}
+
 TEST_F(AttributeSets, TheMessageCarriesTheGivenIdAndCategory) {
   std::vector<Msg> messages = checkCall("img", R"(requireAllAttributes(0x19, 2013050101, "Set Rules", "alt"))",
                                         u"<img src=a>");
