@@ -188,7 +188,7 @@ bool IntStore::contains(int32_t value, Compare compare) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Changes
 
-void IntStore::append(int32_t value) {
+void IntStore::appendGrowing(int32_t value) {
   growForOne();
   data[count++] = value;
 }

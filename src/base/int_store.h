@@ -78,8 +78,14 @@ public:
 
   // --- changes --------------------------------------------------------------------------------------------------
 
-  // Adds value at the end.
-  void append(int32_t value);
+  // Adds value at the end (inline while the block has room).
+  void append(int32_t value) {
+    if (count < capacity) {
+      data[count++] = value;
+      return;
+    }
+    appendGrowing(value);
+  }
   // Without compare: append. With it: inserts value at findInsertPosition, moving the rest up.
   void insertSorted(int32_t value, Compare compare = nullptr);
   // With compare, when value is not yet present: inserts it at its place (a value past the last element, the usual
@@ -118,6 +124,8 @@ private:
   int64_t searchPosition(int32_t value, Compare compare) const;
   // Makes room for one more element (block to count + 4 when full).
   void growForOne();
+  // append when the block is full.
+  void appendGrowing(int32_t value);
   void removeAtUnchecked(int64_t index);
 };
 

@@ -159,7 +159,7 @@ void TagStore::setName(const char16_t *text, int64_t length) {
   name.setString(text, length);
 }
 
-KZProgramStore *TagStore::getProgram(int64_t k) {
+KZProgramStore *TagStore::tokenizeProgram(int64_t k) {
   if (k < 0 || k >= stringCount) return nullptr;
   if (programs[k]) return programs[k].get();
   StrStoreEx source;
@@ -894,8 +894,7 @@ void CfgStore::rebuildFlaggedPositions() {
   }
 }
 
-bool CfgStore::isCategoryActive(int64_t categoryId) const {
-  if (categoryId >= 0 && categoryId < activeFlagCount && activeFlags[categoryId]) return true;
+bool CfgStore::isCategoryActiveUnflagged(int64_t categoryId) const {
   if (categoryId >= INT32_MIN && categoryId <= INT32_MAX &&
       isIntInList(static_cast<int32_t>(categoryId), extraActiveCategories))
     return true;

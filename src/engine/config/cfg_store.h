@@ -128,6 +128,11 @@ public:
   // containerWalkStamp equals the owning store's changeStamp (0: never computed).
   uint64_t containerWalkStamp = 0;
   uint8_t containerWalk[2] = {};
+  // Derived from list 0 and the kinds of the value entries it names, kept by the attribute value check: 1 when one
+  // of them is of a kind its pre-pass tests, else 0; valid while valueKindsStamp equals the owning store's
+  // changeStamp (0: never computed).
+  uint64_t valueKindsStamp = 0;
+  uint8_t valuePrePassKinds = 0;
 
   // An empty entry: no name, seven integers -1, id -1, kind 0, category 0 (filled by load).
   TagStore();
@@ -159,8 +164,13 @@ public:
   void setName(const char16_t *text, int64_t length = -1);
   // The tokenized program k (0 to 3), built on first use from string k and kept, also when tokenizing failed (the
   // error stays in the program's error holder with the caption "Error Tokenizing a Tag Name Program"). Null for k
-  // outside 0..3.
-  KZProgramStore *getProgram(int64_t k);
+  // outside 0..3. A kept program is returned inline (programs run per tag and attribute).
+  KZProgramStore *getProgram(int64_t k) {
+    if (k >= 0 && k < stringCount && programs[k]) return programs[k].get();
+    return tokenizeProgram(k);
+  }
+  // getProgram for a program not kept yet.
+  KZProgramStore *tokenizeProgram(int64_t k);
   // Frees tokenized program k (rebuilt on the next getProgram); nothing for k outside 0..3.
   void dropProgram(int64_t k);
   // Frees all four tokenized programs.
@@ -565,7 +575,13 @@ public:
   // Every flag byte 0, then 1 for every active category id up to 9998 (larger ids are ignored).
   void rebuildFlaggedPositions();
   // Whether category id c is active: its flag is set, it is in the extra active categories, or its entry has kind 1.
-  bool isCategoryActive(int64_t categoryId) const;
+  // The flag is read inline (entries are asked per tag, attribute and value); the rest out of line.
+  bool isCategoryActive(int64_t categoryId) const {
+    if (categoryId >= 0 && categoryId < activeFlagCount && activeFlags[categoryId]) return true;
+    return isCategoryActiveUnflagged(categoryId);
+  }
+  // isCategoryActive for a category whose flag is not set.
+  bool isCategoryActiveUnflagged(int64_t categoryId) const;
 
   // --- cache and state ---
   // Empties the name cache.

@@ -123,6 +123,7 @@ private:
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
   }
+  bool needsPrePass(TagStore &attribute) const;
   void prePass(const TagStore &attribute, bool &any);
   EntryResult literal(TagStore &entry);
   EntryResult byKind(TagStore &entry);
@@ -133,6 +134,26 @@ private:
   [[gnu::noinline]] void checkNormalisation();
   bool valueProgramsMayRun() const;
 };
+
+bool isPrePassKind(uint32_t kind) {
+  return kind == ValueType::notWhitespace || kind == ValueType::notNegative || kind == ValueType::notZero ||
+         kind == ValueType::notZero2;
+}
+
+// Whether a value entry of the attribute's list is of a kind the pre-pass tests: told once per configuration state
+// and kept with the attribute entry, as most lists hold none.
+bool ValueCheck::needsPrePass(TagStore &attribute) const {
+  const uint64_t stamp = engine_.configuration->changeStamp;
+  if (attribute.valueKindsStamp != stamp) {
+    const IntStore &ids = attribute.lists[0];
+    uint8_t found = 0;
+    for (int64_t i = 0; i < ids.count && ids[i] != -1 && !found; ++i)
+      if (const TagStore *entry = valueEntry(ids[i]); entry && isPrePassKind(entry->kind)) found = 1;
+    attribute.valuePrePassKinds = found;
+    attribute.valueKindsStamp = stamp;
+  }
+  return attribute.valuePrePassKinds != 0;
+}
 
 void ValueCheck::prePass(const TagStore &attribute, bool &any) {
   const IntStore &ids = attribute.lists[0];
@@ -536,12 +557,13 @@ void ValueCheck::run(TagStore *attribute) {
   if (!done && attribute && engine_.configuration) {
     // 4. the pre-pass.
     bool prePassMatched = false;
-    prePass(*attribute, prePassMatched);
+    const bool prePassRan = needsPrePass(*attribute);
+    if (prePassRan) prePass(*attribute, prePassMatched);
     if (!prePassMatched) {
       // 5. the main pass.
       const IntStore &ids = attribute->lists[0];
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
-        TagStore *entry = i < kKeptEntries ? kept_[i] : valueEntry(ids[i]);
+        TagStore *entry = prePassRan && i < kKeptEntries ? kept_[i] : valueEntry(ids[i]);
         if (!entry || !engine_.configuration->isCategoryActive(entry->category)) continue;
         IntStore &considered = part_.consideredValueIds; // the ids mostly come in ascending order
         if (considered.count == 0 || considered[considered.count - 1] < entry->id)
@@ -553,7 +575,8 @@ void ValueCheck::run(TagStore *attribute) {
           showNewerConfigurationBox();
           continue;
         }
-        const EntryResult r = byKind(*entry);
+        // Most value entries are literal values: they are compared without the frame of the other kinds' checks.
+        const EntryResult r = entry->kind == ValueType::literal ? literal(*entry) : byKind(*entry);
         if ((r.accepted || r.matched) && !r.appended) run_.matchedValueEntries.add(entry);
         if (r.accepted) part_.valueChecked = 1;
         if (r.accepted && needsQuotes()) {

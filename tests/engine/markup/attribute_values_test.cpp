@@ -149,6 +149,22 @@ TEST_F(ValueChecks, NegativeAndZeroKindsMarkThePartAndSkipTheOtherEntries) {
   EXPECT_EQ(check(u"img", u"width", u"-0.0e1").flags & 0x1000u, 0u); // a negative zero is no negative number
 }
 
+// Whether a list holds a kind of the pre-pass is kept with the attribute entry: a value entry whose kind the
+// configuration changes is taken with its new kind by the next check.
+TEST_F(ValueChecks, AValueKindChangedByTheConfigurationIsTakenByTheNextCheck) {
+  const int32_t entry = valueEntry(9, u"(ignore value)");
+  listValues({entry});
+  EXPECT_TRUE(check(u"img", u"width", u"-5").valueChecked);
+  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableValues, CfgStore::byId, entry, 45)); // (NOT negative)
+  TagDis &negative = check(u"img", u"width", u"-5");
+  EXPECT_FALSE(negative.valueChecked);
+  EXPECT_EQ(negative.flags & 0x1000u, 0x1000u);
+  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableValues, CfgStore::byId, entry, 9));
+  TagDis &again = check(u"img", u"width", u"-5");
+  EXPECT_TRUE(again.valueChecked);
+  EXPECT_EQ(again.flags & 0x1000u, 0u);
+}
+
 TEST_F(ValueChecks, IdsThatNameNoEntryArePassedOverAndTheFallbacksApply) {
   listValues({-5, 999, valueEntry(10, u"(null string)")});
   TagDis &unquoted = check(u"p", u"x", u"a b", 0);

@@ -360,6 +360,21 @@ TEST_F(AttributeChecks, ARequiredAttributeIsReportedOnceAndThenSeenAsPresent) {
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
 }
 
+// Under a record with a required attribute every entry of its list is taken: the parts are still matched by their
+// names in any case, each part of a name given twice, and the required one written in another case is present.
+TEST_F(AttributeChecks, UnderARequiredAttributeEveryPartIsMatchedByItsNameInAnyCase) {
+  useSource(baseSource);
+  TokenRecord &token = tag(u"input", {{u"SIZE", u"small"}, {u"Type", u"text"}, {u"CLASS", u"x"}, {u"type", u"hidden"}});
+  matchAndReport();
+  EXPECT_EQ(token.tagParts.partCount, 5); // no synthetic part
+  for (int64_t i = 1; i < 5; ++i) {
+    EXPECT_EQ(part(i).checkListA.count, 1) << i;
+    EXPECT_EQ(part(i).validated, 1) << i;
+  }
+  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 3u); // size, type, class
+  EXPECT_EQ(describeStored().find("missing the required"), std::string::npos) << describeStored();
+}
+
 TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAndMatchAPartUnderBoth) {
   useSource(baseSource);
   // A second record of input (the source merges records of one name, so it is added here) listing type and size.
