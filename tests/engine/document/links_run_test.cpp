@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json_run_support.h"
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -83,11 +84,11 @@ TEST_F(LinkRuns, TheTypeOfALinkNamesItsTagAndAttributeHoweverLong) {
   const std::u16string document = u"<html><body><a href=\"one.html\" " + name16 +
                                   u"=\"two.html\">1</a>\n<custom-element-with-a-long-name " + name16 +
                                   u"=\"three.html\"></custom-element-with-a-long-name></body></html>";
-  const std::vector<std::u16string> expected = {u"link one.html|a href|0|1:22||",
-                                                u"link two.html|a " + name16 + u"|0|1:" +
-                                                    u16::fromUtf8(std::to_string(34 + name16.size())) + u"||",
-                                                u"link three.html|custom-element-with-a-long-name " + name16 + u"|0|2:" +
-                                                    u16::fromUtf8(std::to_string(36 + name16.size())) + u"||"};
+  const std::vector<std::u16string> expected = {
+      u"link one.html|a href|0|1:22||",
+      u"link two.html|a " + name16 + u"|0|1:" + u16::fromUtf8(std::to_string(34 + name16.size())) + u"||",
+      u"link three.html|custom-element-with-a-long-name " + name16 + u"|0|2:" +
+          u16::fromUtf8(std::to_string(36 + name16.size())) + u"||"};
   const auto messages = runJob(document, 8, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
   EXPECT_EQ(textsBeginning(messages, u"link "), expected) << markuptest::describe(messages);
 }
@@ -160,12 +161,20 @@ TEST_F(LinkRuns, EverySpecialSchemeIsCheckedForUpperCaseAndNoOtherText) {
     const char16_t *href;
     const char16_t *protocol; // the scheme reported, or null: no case warning at all
   };
-  const Case cases[] = {
-      {u"WS://a.example/", u"WS"},          {u"wsS://a.example/", u"wsS"},        {u"Ftp://a.example/", u"Ftp"},
-      {u"FILE:///x", u"FILE"},              {u"Http://a.example/", u"Http"},      {u"HTTPS://a.example/", u"HTTPS"},
-      {u"GOPHER://a.example/", u"GOPHER"},  {u"XHTTP://A.example/", nullptr},     {u"W:/A.example/", nullptr},
-      {u"GOPHERS://A.example/", nullptr},   {u"HTTP/x:y", nullptr},               {u"Local/Page.html", nullptr},
-      {u"HT:TP://A.example/", nullptr},     {u"MAILTO:A@B.example", nullptr}};
+  const Case cases[] = {{u"WS://a.example/", u"WS"},
+                        {u"wsS://a.example/", u"wsS"},
+                        {u"Ftp://a.example/", u"Ftp"},
+                        {u"FILE:///x", u"FILE"},
+                        {u"Http://a.example/", u"Http"},
+                        {u"HTTPS://a.example/", u"HTTPS"},
+                        {u"GOPHER://a.example/", u"GOPHER"},
+                        {u"XHTTP://A.example/", nullptr},
+                        {u"W:/A.example/", nullptr},
+                        {u"GOPHERS://A.example/", nullptr},
+                        {u"HTTP/x:y", nullptr},
+                        {u"Local/Page.html", nullptr},
+                        {u"HT:TP://A.example/", nullptr},
+                        {u"MAILTO:A@B.example", nullptr}};
   for (const Case &one : cases) {
     const auto messages = runJob(u"<a href=\"" + std::u16string(one.href) + u"\">1</a>", 6);
     const auto schemes = textsBeginning(messages, u"This link contains a protocol");
@@ -199,44 +208,29 @@ TEST_F(LinkRuns, UpperCaseOutsideTheSchemeAndHostGivesNoCaseWarning) {
 
 } // namespace
 
-namespace {
-
-// The texts of a link array of a result as a host reads them: the variable's handle, then element by element.
-std::vector<std::u16string> resultArray(apitest::EngineExports &api, int64_t result, const char16_t *name) {
-  std::vector<std::u16string> out;
-  const int64_t symbol = api.getInteger4EZ(result, 23000, name);
-  const int64_t count = api.getInteger2EZ(result, 15008, symbol);
-  for (int64_t i = 0; i < count; ++i) {
-    const char16_t *element = api.getString4(result, 20000, static_cast<int32_t>(symbol), i);
-    out.emplace_back(element ? element : u"(null)");
-  }
-  return out;
-}
-
-} // namespace
-
 // The link arrays read the same however a program or a host reaches them: by name in the middle of recording (an <a>
 // reads its own link back), at the end of the run, after a program retyped one of them, and through the result's
 // handles once the run is over; links that nothing reads while they are recorded (those of <img>) are there too.
 TEST_F(LinkRuns, ProgramsAndHostsReadTheLinkArraysAlikeWhenAndHoweverTheyReachThem) {
-  useConfiguration("config\n  version links test\n  functions <<END\n"
-                   "function onEndedValidation() {\n"
-                   "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
-                   "    $type = \"\"; if ($linkstypes[$i].isSet()) { $type = $linkstypes[$i]; }\n"
-                   "    $place = \"\"; if ($links_line[$i].isSet()) { $place = $links_line[$i] + \":\" + $links_char[$i]; }\n"
-                   "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $type + \"|\" + $links_flags[$i] + \"|\" +"
-                   " $place);\n"
-                   "  }\n"
-                   "}\n"
-                   "END\ncategory Main\n@category Main\n"
-                   "tag img\n  end none\n  attributes src alt\n  start-program <<END\naddLink(1, \"src\");\nEND\n"
-                   "tag a\n  attributes href\n  start-program <<END\naddLink(1, \"href\");\n"
-                   "$n = $links.arrayLength();\n"
-                   "$line = \"\"; if ($links_line[$n - 1].isSet()) { $line = $links_line[$n - 1]; }\n"
-                   "Message(1, MSG_COMMENT, \"read \" + $n + \" \" + $links[$n - 1] + \"|\" + $linkstypes[$n - 1] + \"|\" + "
-                   "$links_flags[$n - 1] + \"|\" + $line);\n"
-                   "if ($links[$n - 1] == \"retype.html\") { $linkstypes = \"retyped\"; }\n"
-                   "END\nattribute src\nattribute alt\nattribute href\n");
+  useConfiguration(
+      "config\n  version links test\n  functions <<END\n"
+      "function onEndedValidation() {\n"
+      "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
+      "    $type = \"\"; if ($linkstypes[$i].isSet()) { $type = $linkstypes[$i]; }\n"
+      "    $place = \"\"; if ($links_line[$i].isSet()) { $place = $links_line[$i] + \":\" + $links_char[$i]; }\n"
+      "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $type + \"|\" + $links_flags[$i] + \"|\" +"
+      " $place);\n"
+      "  }\n"
+      "}\n"
+      "END\ncategory Main\n@category Main\n"
+      "tag img\n  end none\n  attributes src alt\n  start-program <<END\naddLink(1, \"src\");\nEND\n"
+      "tag a\n  attributes href\n  start-program <<END\naddLink(1, \"href\");\n"
+      "$n = $links.arrayLength();\n"
+      "$line = \"\"; if ($links_line[$n - 1].isSet()) { $line = $links_line[$n - 1]; }\n"
+      "Message(1, MSG_COMMENT, \"read \" + $n + \" \" + $links[$n - 1] + \"|\" + $linkstypes[$n - 1] + \"|\" + "
+      "$links_flags[$n - 1] + \"|\" + $line);\n"
+      "if ($links[$n - 1] == \"retype.html\") { $linkstypes = \"retyped\"; }\n"
+      "END\nattribute src\nattribute alt\nattribute href\n");
   const std::u16string document =
       u"<img src=\"one.png\" alt=\"\"><img src=\"two.png\" alt=\"\">\n<a href=\"three.html\">3</a>\n"
       u"<img src=\"four.png\" alt=\"\"> <a href=\"retype.html\">5</a> <img src=\"six.png\" alt=\"\">\n"
@@ -260,14 +254,14 @@ TEST_F(LinkRuns, ProgramsAndHostsReadTheLinkArraysAlikeWhenAndHoweverTheyReachTh
                   u"link retype.html||0|" + at(u"3:38"), u"link six.png|img src|0|" + at(u"3:67"),
                   u"link seven.html|a href|0|" + at(u"4:10"), u"link eight.png|img src|0|" + at(u"4:37")}))
         << markuptest::describe(messages);
-    EXPECT_EQ(resultArray(api, result, u"links"),
+    EXPECT_EQ(textcheck::linkArray(api, result, u"links"),
               (std::vector<std::u16string>{u"one.png", u"two.png", u"three.html", u"four.png", u"retype.html",
                                            u"six.png", u"seven.html", u"eight.png"}));
-    EXPECT_EQ(resultArray(api, result, u"links_flags"), (std::vector<std::u16string>(8, u"0")));
-    EXPECT_EQ(resultArray(api, result, u"linkstypes"),
-              (std::vector<std::u16string>{u"(null)", u"(null)", u"(null)", u"(null)", u"(null)", u"img src",
-                                           u"a href", u"img src"}));
-    EXPECT_EQ(resultArray(api, result, u"links_char"),
+    EXPECT_EQ(textcheck::linkArray(api, result, u"links_flags"), (std::vector<std::u16string>(8, u"0")));
+    EXPECT_EQ(textcheck::linkArray(api, result, u"linkstypes"),
+              (std::vector<std::u16string>{u"(null)", u"(null)", u"(null)", u"(null)", u"(null)", u"img src", u"a href",
+                                           u"img src"}));
+    EXPECT_EQ(textcheck::linkArray(api, result, u"links_char"),
               placed ? (std::vector<std::u16string>{u"11", u"37", u"10", u"11", u"38", u"67", u"10", u"37"})
                      : std::vector<std::u16string>{});
   }
