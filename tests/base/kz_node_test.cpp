@@ -1651,7 +1651,9 @@ TEST(KZNodeLinks, TakingATreeApartFreesEveryFormOfNode) {
       ASSERT_EQ(node->directText(), nullptr);
       ASSERT_EQ(node->childCount(), 0u);
       ASSERT_FALSE(node->endTagLocation().has_value());
-      if (i % 2 == 0) ASSERT_EQ(node->nameEntryLocation().line, 7);
+      if (i % 2 == 0) {
+        ASSERT_EQ(node->nameEntryLocation().line, 7);
+      }
       node->addError(9, u"new");
       StrStore errors;
       node->errors()->appendText(errors);

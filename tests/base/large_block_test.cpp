@@ -97,7 +97,9 @@ TEST(LargeArray, GrowsLikeAVectorAndKeepsItsRecords) {
     const Record record{static_cast<uint32_t>(i), static_cast<uint32_t>(i * 3)};
     array.push_back(record);
     model.push_back(record);
-    if (i % 4099 == 0 || i == kMappedRecords - 1 || i == kMappedRecords) ASSERT_TRUE(same()) << i;
+    if (i % 4099 == 0 || i == kMappedRecords - 1 || i == kMappedRecords) {
+      ASSERT_TRUE(same()) << i;
+    }
   }
   EXPECT_TRUE(same());
   // Inserting at the front, in the middle and at the end moves the later records up.

@@ -32,7 +32,6 @@ namespace {
 namespace pm = program_messages;
 using View = std::u16string_view;
 
-constexpr int32_t clfCategory = 22; // CLF20MSGCAT
 
 // A variable "is set" when it holds a text or a number (an array does not count); it "exists" with any value.
 bool exists(InterpreterW &in, const char16_t *name) { return in.variables.find(View(name)) != nullptr; }

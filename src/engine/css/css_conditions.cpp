@@ -21,7 +21,6 @@ constexpr int32_t idSupportsSupport = 2014102200;
 constexpr int32_t idSupportsMissing = 2019070607;   // when flagged
 constexpr int32_t idSupportsInvalid = 2019070608;   // when flagged
 constexpr int32_t idScopeSupport = 2023121808;
-constexpr int32_t idScopeEnd = 2024032900; // when flagged
 constexpr int32_t idStartingStyleSupport = 2023121806;
 constexpr int32_t idDocumentObsolete = 2021073000;
 constexpr int32_t idDocumentFunction = 2014101606;

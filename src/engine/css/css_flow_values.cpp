@@ -141,7 +141,6 @@ StrStore format(const char16_t *pattern, std::u16string_view name, std::u16strin
 // --- the neighbouring productions --------------------------------------------------------------------------------
 
 namespace {
-constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
 
 } // namespace
 

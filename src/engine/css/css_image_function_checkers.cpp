@@ -22,7 +22,6 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
 constexpr uint8_t mozPrefixId = 4;    // the vendor prefix id of -moz-
 constexpr uint8_t webkitPrefixId = 8; // and of -webkit-

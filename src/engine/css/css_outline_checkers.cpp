@@ -13,7 +13,6 @@ using namespace flow_values;
 
 namespace {
 
-constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
 constexpr const char16_t *autoWord[] = {u"auto", u""};
 constexpr const char16_t *noneWord[] = {u"none", u""};
 constexpr const char16_t *shapeFunctions[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",

@@ -42,7 +42,6 @@ constexpr int32_t idMissingLeftBrace = 2024040102;     // R9, when flagged
 constexpr int32_t idMissingBlock = 2019070614;         // R10, when flagged
 constexpr int32_t idMissingRightBrace = 2019070613;    // R12, when flagged
 constexpr int32_t idNoSelectors = 2014100211;          // R13
-constexpr int32_t idTextAfterSelectors = 2021081702;   // R14, when flagged
 constexpr int32_t idEmptyRuleBlock = 2014102701;
 constexpr int32_t idInternalRecord = 2024021300;       // when flagged
 constexpr int32_t idInternalBody = 2019080501;         // when flagged
