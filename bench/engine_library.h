@@ -55,9 +55,10 @@ inline int64_t loadConfiguration(const Engine &engine, const std::u16string &pat
 }
 
 // Validates the document file at path as an HTML job (job type 6) with the configuration handle; errors and
-// warnings receive the result's counts. False when the run gave no result.
+// warnings receive the result's counts, and messages (when given) the count of all its messages. False when the run
+// gave no result.
 inline bool runHtmlFile(const Engine &engine, int64_t configuration, const std::u16string &path, int64_t &errors,
-                        int64_t &warnings, int32_t documentKind = 6) {
+                        int64_t &warnings, int32_t documentKind = 6, int64_t *messages = nullptr) {
   const int64_t job = engine.getNewHandle(2);
   engine.setString(job, 8000, path.c_str());
   engine.setInteger(job, 5000, 1); // the document is the file of job string 8000
@@ -65,6 +66,7 @@ inline bool runHtmlFile(const Engine &engine, int64_t configuration, const std::
   const int64_t result = engine.runJob(0, configuration, job, 0);
   errors = engine.getIntegerEZ(result, 6000);
   warnings = engine.getIntegerEZ(result, 6001);
+  if (messages) *messages = engine.getIntegerEZ(result, 6003);
   engine.freeHandle(result, 0);
   engine.freeHandle(job, 0);
   return result >= 0;

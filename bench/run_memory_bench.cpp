@@ -3,8 +3,10 @@
 // a line, so that the figure per element is the memory per recorded link) and dense XML (<r><a>x</a><b/></r>), at
 // about 100 KB and 10 MB, validated (job type 6)
 // with the build's default configuration through the engine library. Each case runs in a child process of its own:
-// after the configuration is loaded the peak resident size is reset, and the peak that the run adds is what is
-// reported, per byte of the file and per element, with the run's messages per element.
+// after the configuration is loaded, a page of the case's unit once (its text and head, a few hundred bytes) pays
+// what a process's first run makes once (the spelling dictionary, the configuration's per-tag records and tokenized
+// programs), shown as the first run's cost; the peak resident size is then reset, and the peak that the run of the
+// whole file adds is what is reported, per byte of the file and per element, with the run's messages per element.
 //
 //   bench_run_memory [--benchmark_...]     the arguments of the other benchmarks are ignored
 #include <sys/wait.h>
@@ -57,48 +59,58 @@ bool resetPeak() {
   return static_cast<bool>(clear.flush());
 }
 
-// The child: writes the file, loads the engine and the configuration, runs once and prints the figures.
-int measure(const Case &c, int64_t targetBytes) {
-  const char *tmp = std::getenv("TMPDIR");
-  const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/run_memory_" + std::to_string(getpid()) + "." +
-                           c.extension;
+// Writes a page of c's unit count times to path; the elements it holds.
+int64_t writeCase(const Case &c, const std::string &path, int64_t targetBytes, int64_t &bytes) {
+  std::ofstream out(path, std::ios::binary);
+  std::string text = c.head;
+  const std::string unit = c.unit;
   int64_t elements = 0;
+  do {
+    text += unit;
+    elements += c.unitElements;
+  } while (static_cast<int64_t>(text.size()) < targetBytes);
+  text += c.tail;
+  out << text;
+  bytes = static_cast<int64_t>(text.size());
+  return elements;
+}
+
+// Validates path; the result's messages, or -1 when the run gave no result.
+int64_t validate(const benchengine::Engine &engine, int64_t configuration, const std::string &path) {
+  int64_t errors = 0, warnings = 0, messages = 0;
+  return benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings, 6, &messages)
+             ? messages
+             : -1;
+}
+
+// The child: writes the files, loads the engine and the configuration, runs the one-unit page and then the file,
+// and prints the figures.
+int measure(const Case &c, int64_t targetBytes) {
+  const std::string path = benchengine::tempPath("run_memory", "document") + "." + c.extension;
+  const std::string firstPath = benchengine::tempPath("run_memory", "first") + "." + c.extension;
   int64_t bytes = 0;
-  {
-    std::ofstream out(path, std::ios::binary);
-    std::string text = c.head;
-    const std::string unit = c.unit;
-    while (static_cast<int64_t>(text.size()) < targetBytes) {
-      text += unit;
-      elements += c.unitElements;
-    }
-    text += c.tail;
-    out << text;
-    bytes = static_cast<int64_t>(text.size());
-  }
+  int64_t firstBytes = 0;
+  const int64_t elements = writeCase(c, path, targetBytes, bytes);
+  writeCase(c, firstPath, 0, firstBytes);
   benchengine::Engine engine;
   if (!engine.load()) return 1;
-  const int64_t configuration = engine.getNewHandle(0x21);
-  engine.setString(configuration, 7010, benchengine::utf16(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) return 1;
+  const int64_t configuration = benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION));
+  if (configuration < 0) return 1;
+  const int64_t loaded = statusKB("VmRSS");
+  const int64_t firstMessages = validate(engine, configuration, firstPath);
   const int64_t before = statusKB("VmRSS");
   if (!resetPeak()) return 1;
-  const int64_t job = engine.getNewHandle(2);
-  engine.setString(job, 8000, benchengine::utf16(path).c_str());
-  engine.setInteger(job, 5000, 1);
-  engine.setInteger(job, 5001, 6);
-  const int64_t result = engine.runJob(0, configuration, job, 0);
+  const int64_t messages = validate(engine, configuration, path);
   const int64_t peak = statusKB("VmHWM");
-  const int64_t messages = engine.getIntegerEZ(result, 6003);
-  engine.freeHandle(result, 0);
-  engine.freeHandle(job, 0);
   std::remove(path.c_str());
+  std::remove(firstPath.c_str());
   const double added = static_cast<double>(peak - before) * 1024.0;
-  std::printf("%-20s %9.2f MB %9lld elements  peak +%8.1f MB  %6.1f B/byte  %7.1f B/element  %5.2f messages/element\n",
-              c.name, static_cast<double>(bytes) / 1e6, static_cast<long long>(elements), added / 1e6,
-              added / static_cast<double>(bytes), added / static_cast<double>(elements),
-              static_cast<double>(messages) / static_cast<double>(elements));
-  return result >= 0 ? 0 : 1;
+  std::printf("%-20s %6.2f MB %8lld elements  first run +%5.1f MB  then peak +%7.1f MB %6.1f B/byte %7.1f B/element"
+              "  %5.2f messages/element\n",
+              c.name, static_cast<double>(bytes) / 1e6, static_cast<long long>(elements),
+              static_cast<double>(before - loaded) * 1024.0 / 1e6, added / 1e6, added / static_cast<double>(bytes),
+              added / static_cast<double>(elements), static_cast<double>(messages) / static_cast<double>(elements));
+  return messages >= 0 && firstMessages >= 0 ? 0 : 1;
 }
 
 } // namespace
