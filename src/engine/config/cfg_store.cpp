@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -218,11 +219,13 @@ void TagStore::clear() {
 TagAttributeInfo::TagAttributeInfo() = default;
 
 int64_t TagAttributeInfo::findName(std::u16string_view name, size_t hash) const {
-  const auto high = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
-  for (size_t at = hash & nameMask; nameSlots[at].positionPlusOne; at = (at + 1) & nameMask) {
-    const NameSlot &slot = nameSlots[at];
-    if (slot.hashHigh == high && NoCaseWordEqual()(attributes[slot.positionPlusOne - 1]->name.view(), name))
-      return slot.positionPlusOne - 1;
+  const uint64_t hashBits = hashBitsOf(hash);
+  const uint64_t positionMask = (uint64_t{1} << positionBits) - 1;
+  for (size_t at = hash & nameMask; nameSlots[at]; at = (at + 1) & nameMask) {
+    const uint64_t slot = nameSlots[at];
+    if ((slot & ~positionMask) != hashBits) continue;
+    const uint64_t position = (slot & positionMask) - 1;
+    if (NoCaseWordEqual()(attributes[position]->name.view(), name)) return static_cast<int64_t>(position);
   }
   return -1;
 }
@@ -230,12 +233,14 @@ int64_t TagAttributeInfo::findName(std::u16string_view name, size_t hash) const 
 void TagAttributeInfo::indexNames() {
   nameSlots.reset();
   nameMask = 0;
+  positionBits = 0;
   duplicateNames = 0;
   if (attributes.inarray == 0) return;
   size_t slots = 4;
   while (slots < 2 * attributes.inarray) slots *= 2;
-  nameSlots = std::make_unique<NameSlot[]>(slots);
+  nameSlots = std::make_unique<uint32_t[]>(slots);
   nameMask = slots - 1;
+  positionBits = static_cast<uint8_t>(std::bit_width(attributes.inarray));
   for (uint64_t i = 0; i < attributes.inarray; ++i) {
     const std::u16string_view name = attributes[i]->name.view();
     const size_t hash = hashOf(name);
@@ -244,8 +249,8 @@ void TagAttributeInfo::indexNames() {
       continue;
     }
     size_t at = hash & nameMask;
-    while (nameSlots[at].positionPlusOne) at = (at + 1) & nameMask;
-    nameSlots[at] = NameSlot{static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32), static_cast<uint32_t>(i + 1)};
+    while (nameSlots[at]) at = (at + 1) & nameMask;
+    nameSlots[at] = static_cast<uint32_t>(hashBitsOf(hash) | (i + 1));
   }
 }
 
@@ -253,6 +258,7 @@ void TagAttributeInfo::clear() {
   attributes.clear();
   nameSlots.reset();
   nameMask = 0;
+  positionBits = 0;
   duplicateNames = 0;
   flags = 0;
   noAttributes = 1;

@@ -205,14 +205,12 @@ struct TagAttributeInfo {
   // Each name (ignoring case) with its position in attributes, so that a tag's own attributes are matched without
   // looking at every entry of the list; duplicateNames: a name stands there more than once (the index then holds
   // its first position). Built once the list is complete, by open addressing over the names' hashes: a slot holds
-  // a position + 1 (0: free) and the upper half of the name's hash, so that a lookup compares names only when the
-  // halves agree. Eight bytes a slot, at most half of them used: a record is kept for every tag a document uses.
-  struct NameSlot {
-    uint32_t hashHigh = 0;
-    uint32_t positionPlusOne = 0;
-  };
-  std::unique_ptr<NameSlot[]> nameSlots;
-  size_t nameMask = 0; // the slot count less one, once nameSlots is made
+  // a position + 1 in its low positionBits bits (0: free) and, above them, as many bits of the upper half of the
+  // name's hash as are left, so that a lookup compares names only when those agree. Four bytes a slot, at most half
+  // of them used: a record is kept for every tag a document uses.
+  std::unique_ptr<uint32_t[]> nameSlots;
+  size_t nameMask = 0;      // the slot count less one, once nameSlots is made
+  uint8_t positionBits = 0; // the bits of a position + 1: enough for the list's length
   uint8_t duplicateNames = 0;
   int32_t flags = 0;                                // hasIgnoreAll, hasIgnoreUnknown
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
@@ -231,6 +229,10 @@ struct TagAttributeInfo {
 
 private:
   static size_t hashOf(std::u16string_view name) { return NoCaseWordMap<void *>::hashOf(name); }
+  // The bits of hash a slot keeps above the position, placed there.
+  uint64_t hashBitsOf(size_t hash) const {
+    return (static_cast<uint64_t>(hash) >> 32 & ((uint64_t{1} << (32 - positionBits)) - 1)) << positionBits;
+  }
   int64_t findName(std::u16string_view name, size_t hash) const;
 };
 

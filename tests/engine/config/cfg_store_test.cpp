@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/exception.h"
@@ -382,6 +384,37 @@ TEST(CfgStore, TagAttributeInfoIsCachedPerTag) {
   store.setItemKind(1, 0, plain, CfgStore::kindIgnoreUnknown);
   store.dropTagAttributeInfo(img);
   EXPECT_EQ(store.getTagAttributeInfo(img)->flags, TagAttributeInfo::hasIgnoreAll | TagAttributeInfo::hasIgnoreUnknown);
+}
+
+// The name index of a long list finds every name at the first position that holds it (ignoring case), as a walk
+// over the list would, and no name the list lacks, whatever the list's length leaves of the hash beside the position.
+TEST(CfgStore, TagAttributeInfoFindsEveryNameOfALongList) {
+  const auto lower = [](std::u16string text) {
+    for (char16_t &c : text) c = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return text;
+  };
+  for (const int count : {1, 3, 300, 1100}) {
+    CfgStore store;
+    const int64_t tag = add(store, 0, u"custom-tag");
+    std::vector<std::u16string> names;
+    for (int i = 0; i < count; ++i) {
+      const std::string digits = std::to_string(i);
+      names.push_back(u"data-n" + std::u16string(1, char16_t(u'a' + i % 26)) +
+                      std::u16string(digits.begin(), digits.end()));
+    }
+    names.push_back(u"DATA-NA0"); // the first name again, in capitals
+    for (const std::u16string &name : names) store.getItemStore(0, 0, tag, 2)->append(int32_t(add(store, 1, name.c_str())));
+
+    const TagAttributeInfo *info = store.getTagAttributeInfo(tag);
+    ASSERT_EQ(info->attributes.inarray, names.size()) << count;
+    EXPECT_EQ(info->duplicateNames, 1) << count;
+    std::map<std::u16string, int64_t> firstPositions;
+    for (uint64_t i = info->attributes.inarray; i-- > 0;)
+      firstPositions[lower(std::u16string(info->attributes[i]->name.view()))] = int64_t(i);
+    for (const std::u16string &name : names) ASSERT_EQ(info->positionOf(name), firstPositions.at(lower(name))) << count;
+    for (const char16_t *missing : {u"data-x", u"", u"data-na00", u"custom-tag"})
+      EXPECT_EQ(info->positionOf(missing), -1) << count;
+  }
 }
 
 TEST(CfgStore, ActiveCategories) {
