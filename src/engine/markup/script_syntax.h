@@ -70,5 +70,4 @@ private:
   int32_t templateBraceDepth_[maxTemplateDepth] = {};
   int templateDepth_ = 0;
   int32_t braceDepth_ = 0;
-  bool resumeTemplate_ = false;
 };
