@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -35,32 +34,15 @@
 #include <gumbo.h>
 #endif
 
+#include "corpus_files.h"
 #include "engine_library.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string corpusFolder(int argc, char **argv) {
   for (int i = 1; i < argc; ++i)
     if (argv[i][0] != '-') return argv[i];
-  if (const char *folder = std::getenv("BRD_CORPUS"); folder && *folder) return folder;
-  const char *cache = std::getenv("XDG_CACHE_HOME");
-  const char *home = std::getenv("HOME");
-  if (cache && *cache) return std::string(cache) + "/brindle/corpus/pages";
-  return std::string(home ? home : "") + "/.cache/brindle/corpus/pages";
-}
-
-// The HTML files below folder in sorted order with their sizes.
-std::vector<std::pair<std::string, uintmax_t>> htmlFiles(const std::string &folder) {
-  std::vector<std::pair<std::string, uintmax_t>> files;
-  std::error_code error;
-  if (fs::is_regular_file(folder, error)) return {{folder, fs::file_size(folder, error)}};
-  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (it->is_regular_file() && it->path().extension() == ".html")
-      files.emplace_back(it->path().string(), it->file_size());
-  std::sort(files.begin(), files.end());
-  return files;
+  return benchcorpus::defaultFolder();
 }
 
 std::string utf8(const char16_t *text) {
@@ -168,7 +150,7 @@ private:
 
 int main(int argc, char **argv) {
   const std::string folder = corpusFolder(argc, argv);
-  const auto files = htmlFiles(folder);
+  const auto files = benchcorpus::htmlFiles(folder);
   if (files.empty()) {
     std::printf("bench_corpus: no HTML pages in %s (bench/corpus/fetch-corpus downloads them); skipped\n",
                 folder.c_str());

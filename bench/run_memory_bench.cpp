@@ -1,12 +1,15 @@
 // The memory of a whole validation run per input byte and per element: pages of short elements
 // (<p><b>x</b></p>, as HTML), of indented short elements (texts over two lines between them), of links (one <a href>
-// a line, so that the figure per element is the memory per recorded link) and dense XML (<r><a>x</a><b/></r>), at
-// about 100 KB and 10 MB, validated (job type 6)
-// with the build's default configuration through the engine library. Each case runs in a child process of its own:
+// a line, so that the figure per element is the memory per recorded link), dense XML (<r><a>x</a><b/></r>) and, when
+// the page corpus is there (bench/corpus/fetch-corpus), real pages: the bodies of the corpus pages one after the
+// other in one document (see corpusBody), at about 100 KB and 10 MB, validated (job type 6) with the build's default
+// configuration through the engine library. Each case runs in a child process of its own:
 // after the configuration is loaded, a page of the case's unit once (its text and head, a few hundred bytes) pays
 // what a process's first run makes once (the spelling dictionary, the configuration's per-tag records and tokenized
 // programs), shown as the first run's cost; the peak resident size is then reset, and the peak that the run of the
 // whole file adds is what is reported, per byte of the file and per element, with the run's messages per element.
+// The pages of the corpus give more messages than the default limits let through, so that case runs with the error
+// and warning limits at their maximum: the run then reads the whole document, as a run under the limits would not.
 //
 //   bench_run_memory [--benchmark_...]     the arguments of the other benchmarks are ignored
 #include <sys/wait.h>
@@ -18,6 +21,10 @@
 #include <fstream>
 #include <string>
 
+#include <utility>
+#include <vector>
+
+#include "corpus_files.h"
 #include "engine_library.h"
 
 namespace {
@@ -26,7 +33,7 @@ struct Case {
   const char *name;
   const char *extension;
   const char *head;
-  const char *unit; // repeated; holds unitElements elements
+  const char *unit; // repeated; holds unitElements elements; null: the bodies of the corpus pages, in turn
   int64_t unitElements;
   const char *tail;
 };
@@ -40,7 +47,56 @@ constexpr Case cases[] = {
      "<a href=\"https://example.org/docs/library/page.html\">Library reference</a>\n", 1, "</body></html>\n"},
     {"dense XML", "xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n", "<r><a>x</a><b/></r>\n", 3,
      "</root>\n"},
+    {"corpus pages", "html",
+     "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title></head><body>\n", nullptr, 0,
+     "</body></html>\n"},
 };
+
+// The error and warning limits (configuration integers) and their maximum.
+constexpr int32_t errorLimit = 4001;
+constexpr int32_t warningLimit = 4002;
+constexpr int32_t limitMaximum = 9999;
+
+// Replaces every from in text by to.
+void replaceAll(std::string &text, const std::string &from, const std::string &to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+// The body of a corpus page (the text between its body tags, without script elements) as the page-th part of one
+// document: in a div of its own, with its id values, the fragment links and label references to them made its own
+// (a prefix "pN-") and its access keys dropped, so that pages one after the other give about the messages each page
+// gives alone instead of one per repeated id. Empty for a page without a body.
+std::string corpusBody(const std::string &path, int64_t page) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t open = document.find("<body");
+  const size_t start = open == std::string::npos ? open : document.find('>', open);
+  const size_t end = document.rfind("</body>");
+  if (start == std::string::npos || end == std::string::npos || end <= start) return {};
+  std::string body = document.substr(start + 1, end - start - 1);
+  for (size_t at = body.find("<script"); at != std::string::npos; at = body.find("<script", at)) {
+    const size_t close = body.find("</script>", at);
+    body.erase(at, close == std::string::npos ? std::string::npos : close + 9 - at);
+  }
+  const std::string prefix = "p" + std::to_string(static_cast<long long>(page)) + "-";
+  replaceAll(body, " id=\"", " id=\"" + prefix);
+  replaceAll(body, "href=\"#", "href=\"#" + prefix);
+  replaceAll(body, " for=\"", " for=\"" + prefix);
+  for (size_t at = body.find(" accesskey=\""); at != std::string::npos; at = body.find(" accesskey=\"", at)) {
+    const size_t close = body.find('"', at + 12);
+    body.erase(at, close == std::string::npos ? std::string::npos : close + 1 - at);
+  }
+  return "<div class=\"page\">\n" + body + "\n</div>\n";
+}
+
+// The start tags of an HTML text ('<' and a letter).
+int64_t startTags(const std::string &text) {
+  int64_t count = 0;
+  for (size_t at = text.find('<'); at != std::string::npos && at + 1 < text.size(); at = text.find('<', at + 1))
+    if (const char next = text[at + 1]; (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z')) ++count;
+  return count;
+}
 
 // A line of /proc/self/status in kB (VmHWM, VmRSS).
 int64_t statusKB(const char *field) {
@@ -59,20 +115,29 @@ bool resetPeak() {
   return static_cast<bool>(clear.flush());
 }
 
-// Writes a page of c's unit count times to path; the elements it holds.
-int64_t writeCase(const Case &c, const std::string &path, int64_t targetBytes, int64_t &bytes) {
+// Writes a page of c's unit, repeated until the page holds targetBytes (once at least), to path; the elements it
+// holds (for the corpus, its start tags). The corpus's pages are taken in turn, from the first again after the last.
+int64_t writeCase(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> &corpus, const std::string &path,
+                  int64_t targetBytes, int64_t &bytes) {
   std::ofstream out(path, std::ios::binary);
   std::string text = c.head;
-  const std::string unit = c.unit;
   int64_t elements = 0;
+  int64_t page = 0;
   do {
-    text += unit;
-    elements += c.unitElements;
+    if (c.unit) {
+      text += c.unit;
+      elements += c.unitElements;
+    } else {
+      const std::string body = corpusBody(corpus[static_cast<size_t>(page) % corpus.size()].first, page);
+      ++page;
+      text += body;
+      elements += startTags(body);
+    }
   } while (static_cast<int64_t>(text.size()) < targetBytes);
   text += c.tail;
   out << text;
   bytes = static_cast<int64_t>(text.size());
-  return elements;
+  return c.unit ? elements : startTags(text);
 }
 
 // Validates path; the result's messages, or -1 when the run gave no result.
@@ -85,17 +150,21 @@ int64_t validate(const benchengine::Engine &engine, int64_t configuration, const
 
 // The child: writes the files, loads the engine and the configuration, runs the one-unit page and then the file,
 // and prints the figures.
-int measure(const Case &c, int64_t targetBytes) {
+int measure(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> &corpus, int64_t targetBytes) {
   const std::string path = benchengine::tempPath("run_memory", "document") + "." + c.extension;
   const std::string firstPath = benchengine::tempPath("run_memory", "first") + "." + c.extension;
   int64_t bytes = 0;
   int64_t firstBytes = 0;
-  const int64_t elements = writeCase(c, path, targetBytes, bytes);
-  writeCase(c, firstPath, 0, firstBytes);
+  const int64_t elements = writeCase(c, corpus, path, targetBytes, bytes);
+  writeCase(c, corpus, firstPath, 0, firstBytes);
   benchengine::Engine engine;
   if (!engine.load()) return 1;
   const int64_t configuration = benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION));
   if (configuration < 0) return 1;
+  if (!c.unit) {
+    engine.setInteger(configuration, errorLimit, limitMaximum);
+    engine.setInteger(configuration, warningLimit, limitMaximum);
+  }
   const int64_t loaded = statusKB("VmRSS");
   const int64_t firstMessages = validate(engine, configuration, firstPath);
   const int64_t before = statusKB("VmRSS");
@@ -117,12 +186,18 @@ int measure(const Case &c, int64_t targetBytes) {
 
 int main() {
   int status = 0;
+  const std::string corpusFolder = benchcorpus::defaultFolder();
+  const auto corpus = benchcorpus::htmlFiles(corpusFolder);
   for (const Case &c : cases) {
+    if (!c.unit && corpus.empty()) {
+      std::printf("%-20s no pages in %s (bench/corpus/fetch-corpus)\n", c.name, corpusFolder.c_str());
+      continue;
+    }
     for (int64_t size : {int64_t{100} * 1000, int64_t{10} * 1000 * 1000}) {
       std::fflush(stdout);
       const pid_t child = fork();
       if (child == 0) {
-        const int code = measure(c, size);
+        const int code = measure(c, corpus, size);
         std::fflush(stdout);
         _exit(code);
       }
