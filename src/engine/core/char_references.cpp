@@ -116,6 +116,36 @@ struct InPlaceOutput : PlainOutput {
   void copyWhole() {}
 };
 
+// The output of a walk that only finds the unknown references: each decodable reference is decoded into a scratch
+// text, nothing is kept.
+struct DiscardOutput {
+  const StrStore &source;
+  StrStore scratch;
+
+  void begin() {}
+  void appendRun(uint64_t, uint64_t) {}
+  bool decode(uint64_t amp, uint64_t &taken, uint32_t options, bool &disallowed) {
+    scratch.clear();
+    return scratch.decodeEntity(source.string + amp + 1, &taken, options, &disallowed);
+  }
+  void copyWhole() {}
+};
+
+// The unknown reference whose "&" is at amp of source: its text, from the "&" to the end of the reference name
+// (measured with scanFlags), and its location (unknown when the source has none).
+std::u16string_view unknownReferenceAt(const StrStoreEx &source, uint64_t amp, int scanFlags, Location &where) {
+  uint64_t end = amp;
+  scanReferenceName(source.view(), amp, &end, nullptr, scanFlags);
+  if (end >= source.length) end = source.length - 1;
+  const uint64_t length = end - amp + 1;
+  where = Location();
+  if (source.hasLocationData()) {
+    source.getLocation(where, amp, StrStoreEx::locationOfRun);
+    where.length = static_cast<int64_t>(length);
+  }
+  return source.view().substr(amp, length);
+}
+
 // Where unknown references are recorded: a located source and the list (null: counted only).
 struct UnknownRecorder {
   const StrStoreEx *source = nullptr;
@@ -124,24 +154,31 @@ struct UnknownRecorder {
 
   void record(uint64_t amp) const {
     if (!list) return;
-    uint64_t end = amp;
-    scanReferenceName(source->view(), amp, &end, nullptr, scanFlags);
-    if (end >= source->length) end = source->length - 1;
     auto entry = std::make_unique<UnknownReference>();
-    entry->text.setStringAndStringLength(source->string + amp, static_cast<int64_t>(end - amp + 1));
-    if (source->hasLocationData()) {
-      source->getLocation(entry->location, amp, StrStoreEx::locationOfRun);
-      entry->location.length = static_cast<int64_t>(end - amp + 1);
-    }
+    const std::u16string_view text = unknownReferenceAt(*source, amp, scanFlags, entry->location);
+    entry->text.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
     list->add(entry.get());
     entry.release();
   }
 };
 
+// The recorder of visitUnknownReferences: hands each unknown reference to the visitor as it is found.
+struct UnknownVisitor {
+  const StrStoreEx &source;
+  ValEngine::UnknownReferenceVisitor visit;
+  void *context;
+
+  void record(uint64_t amp) const {
+    Location where;
+    const std::u16string_view text = unknownReferenceAt(source, amp, scanDigitStarts, where);
+    visit(context, text, where);
+  }
+};
+
 // The decoder walk from the first candidate on (first < source length).
-template <class Output>
+template <class Output, class Recorder>
 WalkCounts walkReferences(const StrStore &source, size_t first, const ReferenceRules &rules, Output &output,
-                       const UnknownRecorder &recorder, uint32_t flags) {
+                          const Recorder &recorder, uint32_t flags) {
   const std::u16string_view text = source.view();
   const uint32_t options = entityOptions(flags);
   WalkCounts counts;
@@ -261,6 +298,15 @@ int64_t ValEngine::decodeCharacterReferencesToText(const StrStoreEx &source, Str
   }
   PlainOutput output{source, destination};
   return resultOf(flags, walkReferences(source, first, *rules, output, recorder, flags));
+}
+
+void ValEngine::visitUnknownReferences(const StrStoreEx &source, uint32_t flags, UnknownReferenceVisitor visit,
+                                       void *context) const {
+  std::optional<ReferenceRules> rules;
+  const size_t first = firstCandidate(*this, source.view(), rules);
+  if (first == npos) return;
+  DiscardOutput output{source, {}};
+  walkReferences(source, first, *rules, output, UnknownVisitor{source, visit, context}, flags);
 }
 
 int64_t ValEngine::decodeCharacterReferencesInPlace(StrStore &text, uint32_t flags) const {

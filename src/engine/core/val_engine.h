@@ -430,6 +430,12 @@ public:
   int64_t decodeCharacterReferencesToText(const StrStoreEx &source, StrStore &destination,
                                           std::unique_ptr<UnknownReferenceList> *list, uint8_t *noCandidate,
                                           uint32_t flags) const;
+  // Hands each unknown reference of source to visit, in order, exactly as decodeCharacterReferencesToText with the
+  // same flags records them (the text from the "&" to the end of the reference name, and its location), without
+  // making a record or a decoded text: for a caller that reports them one at a time.
+  using UnknownReferenceVisitor = void (*)(void *context, std::u16string_view text, const Location &where);
+  void visitUnknownReferences(const StrStoreEx &source, uint32_t flags, UnknownReferenceVisitor visit,
+                              void *context) const;
   // The same on plain text in place: the text is replaced only when something was decoded; nothing is recorded and
   // decodeRefuseDisallowed has no effect.
   int64_t decodeCharacterReferencesInPlace(StrStore &text, uint32_t flags) const;

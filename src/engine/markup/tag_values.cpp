@@ -26,9 +26,9 @@ constexpr int32_t unquotedValueMessage = 302;
 constexpr uint32_t parseInlineDeclarations = 0x40000;
 constexpr uint32_t parseFromProgram = 0x80000;
 
-// The decoder flags of the value text: unknown references counted and recorded, disallowed code points refused.
-constexpr uint32_t valueTextFlags =
-    ValEngine::decodeCountUnknown | ValEngine::decodeCreateList | ValEngine::decodeRefuseDisallowed;
+// The decoder flags of the value text: unknown references counted (the reports find them again, see
+// TagDis::valueDecodeFlags), disallowed code points refused.
+constexpr uint32_t valueTextFlags = ValEngine::decodeCountUnknown | ValEngine::decodeRefuseDisallowed;
 
 bool sameText(const StrStore &a, const StrStore &b) {
   return a.length == b.length && (a.c_str() == b.c_str() || a.view() == b.view());
@@ -83,8 +83,6 @@ void TagDis::computeValueText() {
     valueTextInPlace_ = true;
     return;
   }
-  // The records describe this value only.
-  if (unknownReferences) unknownReferences->clear();
   if (valueWithoutReferences) {
     // Without an ampersand there is no reference candidate: the value is its own decoded form, nothing unknown.
     unknownReferenceCount = 0;
@@ -95,9 +93,10 @@ void TagDis::computeValueText() {
   uint32_t decodeFlags = valueTextFlags;
   if (engine->xmlDocument || engine->xmlDeclarationCount() > 0) decodeFlags |= ValEngine::decodeLowercaseHexOnly;
   if (engine->xhtmlAsXmlSettingsChanged) decodeFlags |= ValEngine::decodeXmlNamesOnly;
+  valueDecodeFlags = decodeFlags;
   uint8_t noCandidate = 0;
   unknownReferenceCount =
-      engine->decodeCharacterReferencesToText(value, valueCopy_, &unknownReferences, &noCandidate, decodeFlags);
+      engine->decodeCharacterReferencesToText(value, valueCopy_, nullptr, &noCandidate, decodeFlags);
   valueTextInPlace_ = false;
   if (noCandidate & 1) {
     flags |= valueAsWritten;

@@ -38,14 +38,11 @@ TagDis::TagDis(int64_t number, ValEngine *owner) : partNumber(number), engine(ow
 
 TagDis::~TagDis() = default;
 
-// The members a part holds only after unusual tags (a rewritten name, unknown references): freed out of line.
-void TagDis::dropRareMembers() {
-  nameAsWritten.reset();
-  unknownReferences.reset();
-}
+// The member a part holds only after unusual tags (a rewritten name): freed out of line.
+void TagDis::dropRareMembers() { nameAsWritten.reset(); }
 
 void TagDis::reset(int64_t number) {
-  if (nameAsWritten || unknownReferences) [[unlikely]]
+  if (nameAsWritten) [[unlikely]]
     dropRareMembers();
   checkListA.count = 0;
   consideredValueIds.count = 0;

@@ -154,6 +154,26 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
   }
 }
 
+// Every unknown reference of one attribute value gives a message of its own, in the order of the value, at its
+// place (on the value's first line and on a later one); a known name without its ";" gives none.
+TEST_F(DefaultFaults, EachUnknownReferenceOfAValueIsReportedAtItsPlace) {
+  const std::vector<Msg> messages =
+      markuptest::containing(check(page(u"<p><a href=\"x?&nosuch;a&#xzz;\n&alsonot;b&#1;c&zwj\">y</a></p>")),
+                             u" is an invalid or unknown character reference in the value of the \"href\" attribute.");
+  const Msg expected[] = {{1, -1, 5, 15, 8, u"\"&nosuch;\""},
+                          {1, -1, 5, 24, 3, u"\"&#x\""},
+                          {1, -1, 6, 1, 9, u"\"&alsonot;\""},
+                          {1, -1, 6, 11, 4, u"\"&#1;\""}};
+  ASSERT_EQ(messages.size(), std::size(expected)) << markuptest::describe(messages);
+  for (size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_EQ(messages[i].type, expected[i].type) << i;
+    EXPECT_EQ(messages[i].line, expected[i].line) << i;
+    EXPECT_EQ(messages[i].column, expected[i].column) << i;
+    EXPECT_EQ(messages[i].length, expected[i].length) << i;
+    EXPECT_EQ(messages[i].text.rfind(expected[i].text, 0), 0u) << markuptest::describe(messages);
+  }
+}
+
 struct CleanBody {
   const char *name;
   const char16_t *body; // line 5 of the document
