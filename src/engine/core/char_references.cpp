@@ -131,19 +131,13 @@ struct DiscardOutput {
   void copyWhole() {}
 };
 
-// The unknown reference whose "&" is at amp of source: its text, from the "&" to the end of the reference name
-// (measured with scanFlags), and its location (unknown when the source has none).
-std::u16string_view unknownReferenceAt(const StrStoreEx &source, uint64_t amp, int scanFlags, Location &where) {
+// The units of the unknown reference whose "&" is at amp of source: from the "&" to the end of the reference name
+// (measured with scanFlags).
+uint64_t unknownReferenceLength(const StrStoreEx &source, uint64_t amp, int scanFlags) {
   uint64_t end = amp;
   scanReferenceName(source.view(), amp, &end, nullptr, scanFlags);
   if (end >= source.length) end = source.length - 1;
-  const uint64_t length = end - amp + 1;
-  where = Location();
-  if (source.hasLocationData()) {
-    source.getLocation(where, amp, StrStoreEx::locationOfRun);
-    where.length = static_cast<int64_t>(length);
-  }
-  return source.view().substr(amp, length);
+  return end - amp + 1;
 }
 
 // Where unknown references are recorded: a located source and the list (null: counted only).
@@ -155,8 +149,9 @@ struct UnknownRecorder {
   void record(uint64_t amp) const {
     if (!list) return;
     auto entry = std::make_unique<UnknownReference>();
-    const std::u16string_view text = unknownReferenceAt(*source, amp, scanFlags, entry->location);
-    entry->text.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    const uint64_t length = unknownReferenceLength(*source, amp, scanFlags);
+    entry->text.setStringAndStringLength(source->string + amp, static_cast<int64_t>(length));
+    entry->location = ValEngine::unknownReferenceLocation(*source, amp, length);
     list->add(entry.get());
     entry.release();
   }
@@ -168,11 +163,7 @@ struct UnknownVisitor {
   ValEngine::UnknownReferenceVisitor visit;
   void *context;
 
-  void record(uint64_t amp) const {
-    Location where;
-    const std::u16string_view text = unknownReferenceAt(source, amp, scanDigitStarts, where);
-    visit(context, text, where);
-  }
+  void record(uint64_t amp) const { visit(context, amp, unknownReferenceLength(source, amp, scanDigitStarts)); }
 };
 
 // The decoder walk from the first candidate on (first < source length).
@@ -298,6 +289,15 @@ int64_t ValEngine::decodeCharacterReferencesToText(const StrStoreEx &source, Str
   }
   PlainOutput output{source, destination};
   return resultOf(flags, walkReferences(source, first, *rules, output, recorder, flags));
+}
+
+Location ValEngine::unknownReferenceLocation(const StrStoreEx &source, uint64_t start, uint64_t length) {
+  Location where;
+  if (source.hasLocationData()) {
+    source.getLocation(where, static_cast<int64_t>(start), StrStoreEx::locationOfRun);
+    where.length = static_cast<int64_t>(length);
+  }
+  return where;
 }
 
 void ValEngine::visitUnknownReferences(const StrStoreEx &source, uint32_t flags, UnknownReferenceVisitor visit,

@@ -430,12 +430,15 @@ public:
   int64_t decodeCharacterReferencesToText(const StrStoreEx &source, StrStore &destination,
                                           std::unique_ptr<UnknownReferenceList> *list, uint8_t *noCandidate,
                                           uint32_t flags) const;
-  // Hands each unknown reference of source to visit, in order, exactly as decodeCharacterReferencesToText with the
-  // same flags records them (the text from the "&" to the end of the reference name, and its location), without
-  // making a record or a decoded text: for a caller that reports them one at a time.
-  using UnknownReferenceVisitor = void (*)(void *context, std::u16string_view text, const Location &where);
+  // Hands each unknown reference of source to visit, in order, as decodeCharacterReferencesToText with the same
+  // flags finds it: the units [start, start + length) of source, from the "&" to the end of the reference name. No
+  // record and no decoded text are made: for a caller that keeps the places compactly.
+  using UnknownReferenceVisitor = void (*)(void *context, uint64_t start, uint64_t length);
   void visitUnknownReferences(const StrStoreEx &source, uint32_t flags, UnknownReferenceVisitor visit,
                               void *context) const;
+  // The location of the unknown reference [start, start + length) of source, as the decoders' records hold it (the
+  // "&" with the reference's length; unknown when the source has no locations).
+  static Location unknownReferenceLocation(const StrStoreEx &source, uint64_t start, uint64_t length);
   // The same on plain text in place: the text is replaced only when something was decoded; nothing is recorded and
   // decodeRefuseDisallowed has no effect.
   int64_t decodeCharacterReferencesInPlace(StrStore &text, uint32_t flags) const;

@@ -108,27 +108,10 @@ void printOneMessage(MarkupRun &run, ValEngine &engine, TagDis &part, int32_t id
   }
 }
 
-// One report per unknown reference of a part's value, as the decoder finds them again.
-struct ReferenceReports {
-  MarkupRun &run;
-  ValEngine &engine;
-  const TagDis &part;
-  StrStore text; // the reference, terminated
-  bool any = false;
-
-  static void report(void *context, std::u16string_view reference, const Location &where) {
-    auto &reports = *static_cast<ReferenceReports *>(context);
-    reports.any = true;
-    reports.text.setStringAndStringLength(reference.data(), static_cast<int64_t>(reference.size()));
-    printMessage2(reports.run, reports.engine, 0, markupids::msgReferenceInAttribute, &where, reports.part.name.c_str(),
-                  reports.text.c_str(), 0, 0);
-  }
-};
-
-// The option is read at the first part with such references (most tags have none). The references are found again
-// here, one report at a time, so that a value of many unknown references keeps no record of each.
+// The option is read at the first part with such references (most tags have none).
 void reportProblemReferences(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   bool optionRead = false;
+  StrStore text; // the reference, terminated
   for (int64_t i = 0; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part || part->unknownReferenceCount <= 0) continue;
@@ -136,11 +119,15 @@ void reportProblemReferences(MarkupRun &run, ValEngine &engine, TagDisArray &par
       if (!engine.settingsFlag(settings::entityFlags, settings::listProblemReferences)) return;
       optionRead = true;
     }
-    ReferenceReports reports{run, engine, *part, {}};
-    engine.visitUnknownReferences(part->value, part->valueDecodeFlags, ReferenceReports::report, &reports);
-    if (!reports.any) {
+    if (part->unknownReferences.empty()) {
       const Location valueAt = part->getValueLocation();
       printMessage2(run, engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
+      continue;
+    }
+    for (const TagDis::ReferenceSpan &reference : part->unknownReferences) {
+      const Location where = ValEngine::unknownReferenceLocation(part->value, reference.start, reference.length);
+      text.setStringAndStringLength(part->value.c_str() + reference.start, static_cast<int64_t>(reference.length));
+      printMessage2(run, engine, 0, markupids::msgReferenceInAttribute, &where, part->name.c_str(), text.c_str(), 0, 0);
     }
   }
 }

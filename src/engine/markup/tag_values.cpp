@@ -26,8 +26,8 @@ constexpr int32_t unquotedValueMessage = 302;
 constexpr uint32_t parseInlineDeclarations = 0x40000;
 constexpr uint32_t parseFromProgram = 0x80000;
 
-// The decoder flags of the value text: unknown references counted (the reports find them again, see
-// TagDis::valueDecodeFlags), disallowed code points refused.
+// The decoder flags of the value text: unknown references counted (their places are kept apart, see
+// computeValueText), disallowed code points refused.
 constexpr uint32_t valueTextFlags = ValEngine::decodeCountUnknown | ValEngine::decodeRefuseDisallowed;
 
 bool sameText(const StrStore &a, const StrStore &b) {
@@ -75,7 +75,16 @@ PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine
 
 // --- TagDis: value forms ------------------------------------------------------------------------------------------
 
+namespace {
+
+void addReferenceSpan(void *context, uint64_t start, uint64_t length) {
+  static_cast<std::vector<TagDis::ReferenceSpan> *>(context)->push_back({start, length});
+}
+
+} // namespace
+
 void TagDis::computeValueText() {
+  unknownReferences.clear(); // the places describe this value only
   valueWithoutReferences = findUnitFast(value.view(), u'&') == std::u16string_view::npos ? 1 : 0;
   decodedValue.clear(true);
   if ((flags & valueAsWritten) || !engine) {
@@ -93,10 +102,15 @@ void TagDis::computeValueText() {
   uint32_t decodeFlags = valueTextFlags;
   if (engine->xmlDocument || engine->xmlDeclarationCount() > 0) decodeFlags |= ValEngine::decodeLowercaseHexOnly;
   if (engine->xhtmlAsXmlSettingsChanged) decodeFlags |= ValEngine::decodeXmlNamesOnly;
-  valueDecodeFlags = decodeFlags;
   uint8_t noCandidate = 0;
   unknownReferenceCount =
       engine->decodeCharacterReferencesToText(value, valueCopy_, nullptr, &noCandidate, decodeFlags);
+  // A value holds unknown references rarely: their places (16 bytes each, where a record would take ten times as
+  // much) are found by a second walk of the same decoder, so that the decoding itself keeps nothing.
+  if (unknownReferenceCount > 0) {
+    unknownReferences.reserve(static_cast<size_t>(unknownReferenceCount));
+    engine->visitUnknownReferences(value, decodeFlags, addReferenceSpan, &unknownReferences);
+  }
   valueTextInPlace_ = false;
   if (noCandidate & 1) {
     flags |= valueAsWritten;

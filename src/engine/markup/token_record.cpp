@@ -38,11 +38,14 @@ TagDis::TagDis(int64_t number, ValEngine *owner) : partNumber(number), engine(ow
 
 TagDis::~TagDis() = default;
 
-// The member a part holds only after unusual tags (a rewritten name): freed out of line.
-void TagDis::dropRareMembers() { nameAsWritten.reset(); }
+// The members a part holds only after unusual tags (a rewritten name, unknown references): freed out of line.
+void TagDis::dropRareMembers() {
+  nameAsWritten.reset();
+  unknownReferences = std::vector<ReferenceSpan>();
+}
 
 void TagDis::reset(int64_t number) {
-  if (nameAsWritten) [[unlikely]]
+  if (nameAsWritten || unknownReferences.capacity()) [[unlikely]]
     dropRareMembers();
   checkListA.count = 0;
   consideredValueIds.count = 0;

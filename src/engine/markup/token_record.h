@@ -66,9 +66,14 @@ public:
   std::unique_ptr<StrStoreEx> nameAsWritten; // present only when the name was rewritten
   StrStoreEx value;                 // the value as located
   StrStoreEx decodedValue;          // the value with character references decoded (cached)
+  // The unknown references of the value, in order: the units [start, start + length) of the value, from the "&" to
+  // the end of the reference name (their texts and locations are read from the value when reported).
+  struct ReferenceSpan {
+    uint64_t start;
+    uint64_t length;
+  };
+  std::vector<ReferenceSpan> unknownReferences;
   uint32_t flags = 0;               // flags_t
-  uint32_t valueDecodeFlags = 0;    // the decoder flags of computeValueText, which find the value's unknown
-                                    // references again (ValEngine::visitUnknownReferences)
   int32_t serverSideState = -1;     // -1 not yet known, 0 no collapsed server-side code, 1 such code
   int32_t quoteKind = 0;            // doubleQuoted, singleQuoted, else unquoted
   int32_t messageNumber = 85;       // 85 nothing special, 81 its category is off, or a message of its own

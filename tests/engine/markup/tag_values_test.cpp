@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/exception.h"
@@ -100,27 +99,17 @@ TEST_F(TagValues, ValueTextAndDecodedValue) {
   EXPECT_EQ(plain.unknownReferenceCount, 0);
   EXPECT_EQ(plain.getDecodedValue(), &plain.value);
 
-  // Strict ampersands: "&T" is an unknown reference, found again with the flags the value was decoded with.
+  // Strict ampersands: "&T" is an unknown reference, its place kept in the value.
   setFlag(1002, 0x40, true);
   TagDis &strict = attribute(3, u"title", u"AT&T");
   EXPECT_EQ(strict.unknownReferenceCount, 1);
-  struct Found {
-    std::vector<std::pair<std::string, int64_t>> references; // text and column
-    static void add(void *context, std::u16string_view text, const Location &where) {
-      static_cast<Found *>(context)->references.emplace_back(utf8(text), where.column);
-    }
-  };
-  const auto unknownReferences = [](const TagDis &part) {
-    Found found;
-    part.engine->visitUnknownReferences(part.value, part.valueDecodeFlags, Found::add, &found);
-    return found.references;
-  };
-  const std::vector<std::pair<std::string, int64_t>> expected = {{"&T", 22}};
-  EXPECT_EQ(unknownReferences(strict), expected);
+  ASSERT_EQ(strict.unknownReferences.size(), 1u);
+  EXPECT_EQ(strict.unknownReferences[0].start, 2u);
+  EXPECT_EQ(strict.unknownReferences[0].length, 2u);
+  EXPECT_EQ(ValEngine::unknownReferenceLocation(strict.value, 2, 2).column, 22);
   // Computing again describes the value once.
   strict.computeValueText();
-  EXPECT_EQ(strict.unknownReferenceCount, 1);
-  EXPECT_EQ(unknownReferences(strict), expected);
+  EXPECT_EQ(strict.unknownReferences.size(), 1u);
   EXPECT_EQ(strict.getDecodedValue(), &strict.value); // nothing decoded: the value as written
   setFlag(1002, 0x40, false);
 
