@@ -128,10 +128,8 @@ int64_t writeCase(const Case &c, const std::vector<std::pair<std::string, uintma
       text += c.unit;
       elements += c.unitElements;
     } else {
-      const std::string body = corpusBody(corpus[static_cast<size_t>(page) % corpus.size()].first, page);
+      text += corpusBody(corpus[static_cast<size_t>(page) % corpus.size()].first, page);
       ++page;
-      text += body;
-      elements += startTags(body);
     }
   } while (static_cast<int64_t>(text.size()) < targetBytes);
   text += c.tail;
