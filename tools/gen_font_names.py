@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/engine/document/font_names_data.inc, the generated tables of src/engine/document/font_names.cpp.
+"""Writes src/engine/values/font_names_data.inc, the generated tables of src/engine/values/font_names.cpp.
 
 Tables: the monospace and symbol font names of tools/font_names/font-families.txt (pinned; its head says where the
 names come from), one table per list, each sorted (lower case, UTF-16 order) so that the lookup finds a name by
@@ -16,7 +16,7 @@ import generated_file
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT = HERE / "font_names" / "font-families.txt"
-OUTPUT = HERE.parent / "src" / "engine" / "document" / "font_names_data.inc"
+OUTPUT = HERE.parent / "src" / "engine" / "values" / "font_names_data.inc"
 
 # The lists, with the C++ name of each table and the name the list must begin with.
 SETS = [

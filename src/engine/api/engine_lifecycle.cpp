@@ -54,9 +54,8 @@ void dropGlobals() {
 
 std::atomic<const void *> g_module{nullptr};
 
-// Empties the process-wide pools of shared texts and the decoding tables.
+// Empties the process-wide decoding tables.
 void releaseProcessPools() {
-  upperAreas().css->clearTextPool();
   releaseSchemeTable();
   freeBase64Table();
 }

@@ -99,12 +99,3 @@ struct LinkFacts {
   uint32_t flags = 0;          // the link's flag word
 };
 
-// The texts of an entry of the CSS reference database.
-enum class CssReferenceText : int32_t {
-  note,
-  firstListText,       // the first text of the entry's list (function entries included)
-  secondText,
-  secondTextFunction,  // looked up in the function context
-  description,         // the formatted description
-  descriptionFunction,
-};

@@ -13,6 +13,9 @@
 #include "engine/config/cfg_store.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/css_property_names.h"
+#include "engine/values/element_predicates.h"
+#include "engine/values/value_numbers.h"
+#include "engine/values/value_sets.h"
 
 namespace {
 
@@ -215,6 +218,19 @@ int32_t getResultIndexedInteger(ResultClass &result, int32_t id, int64_t index, 
   }
 }
 
+// The name queries 21012 to 21015 of a configuration, answered from the value checkers' name lists: an ARIA
+// attribute, a PHP function or language construct, a text that begins with a CSS at-rule name (as written after its
+// "@", which may stand before it), an htmx attribute.
+bool nameQuery(int32_t id, const char16_t *text) {
+  switch (id) {
+  case 21012: return values::isAriaAttributeName(text);
+  case 21013: return values::isPhpFunctionName(text);
+  case 21014: return text && values::lookupAtRuleKind(*text == u'@' ? text + 1 : text) != 0;
+  case 21015: return values::isHtmxAttributeName(text);
+  default: return false;
+  }
+}
+
 } // namespace
 
 // --- jobs ----------------------------------------------------------------------------------------------------------
@@ -372,14 +388,13 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
     } else if (id >= 21000 && id <= 21002) {
       *out = isConfigurationMediaType(configuration, id, text) ? 1 : 0;
     } else if (id == 21003) {
-      // An element of the configuration; the value checkers know the built-in element lists.
+      // An element of the configuration that has an end tag; else one of the built-in elements that have one.
       const int64_t named = configurationElementName(configuration, text);
-      *out = named >= 0 ? named : areas.values->configurationTextQuery(configuration, id, text);
+      *out = named >= 0 ? named : values::isBuiltinEndTagElementName(text) ? 1 : 0;
     } else if (id == 21007) {
-      // A tag name of the configuration; the value checkers know the built-in element lists.
+      // A tag name of the configuration, else a name of the built-in element lists.
       if (!text || !*text) *out = 0;
-      else if (isConfigurationTagName(configuration, text)) *out = 1;
-      else *out = areas.values->configurationTextQuery(configuration, id, text);
+      else *out = isConfigurationTagName(configuration, text) || values::isBuiltinElementName(text) ? 1 : 0;
     } else if (id == 21005 || id == 21006) {
       // A CSS property name (21006: after a vendor prefix).
       *out = values::isCssPropertyName(text, id == 21006 ? values::propertyNameStripPrefix : 0) ? 1 : 0;
@@ -387,7 +402,7 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
       // A known property name that is not accepted as one (fill), after a vendor prefix.
       *out = values::isExcludedKnownPropertyName(text, values::propertyNameStripPrefix) ? 1 : 0;
     } else {
-      *out = areas.values->configurationTextQuery(configuration, id, text);
+      *out = nameQuery(id, text) ? 1 : 0;
     }
     return 0;
   }

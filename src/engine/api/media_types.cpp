@@ -1,7 +1,7 @@
 #include "engine/api/media_types.h"
 
 #include "base/text_search.h"
-#include "engine/api/upper_areas.h"
+#include "engine/values/font_names.h"
 #include "engine/values/mime_types.h"
 #include "engine/values/value_numbers.h"
 #include "platform/text.h"
@@ -68,8 +68,7 @@ bool classify(int32_t id, const char16_t *text) {
   case 25008: return isText(text);
   case 25009: return isJavaScript(text);
   case 25010: return equalsNoCase(text, u"text/css");
-  case 25011:
-    return upperAreas().values->isKnownFontFamilyName(text);
+  case 25011: return text && values::isKnownFontFamilyName(text, 0);
   case 25012: return isJavaScript(text) || equalsNoCase(text, u"text/javascript;e4x=1") ||
                      equalsNoCase(text, u"text/vbscript");
   case 25013: return isBinary(text);

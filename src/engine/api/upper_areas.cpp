@@ -66,13 +66,8 @@ int32_t ToolArea::runToolJob(JobRunContext &) { return 0; }
 int32_t ToolArea::writeJobOutputFile(JobRunContext &, int32_t) { return 0; }
 void ToolArea::showValidationComplete(ValEngine *) {}
 
-bool CssArea::referenceText(const char16_t *, CssReferenceText, StrStore &) { return false; }
-void CssArea::clearTextPool() {}
 const char16_t *CssArea::referenceTextOf(CfgStore *, int32_t, const char16_t *) { return nullptr; }
 int64_t CssArea::functionQuery(CfgStore *, int32_t, const char16_t *) { return 0; }
-
-int64_t ValueArea::configurationTextQuery(ConfigClass &, int32_t, const char16_t *) { return 0; }
-bool ValueArea::isKnownFontFamilyName(const char16_t *) { return false; }
 
 // --- registration --------------------------------------------------------------------------------------------------
 
@@ -85,11 +80,10 @@ StructureArea g_absentStructure;
 LinkCheckArea g_absentLinkChecks;
 ToolArea g_absentTools;
 CssArea g_absentCss;
-ValueArea g_absentValues;
 
 constexpr UpperAreas absentAreas() {
-  return UpperAreas{&g_absentValidation, &g_absentMessages, &g_absentStructure, &g_absentLinkChecks,
-                    &g_absentTools,      &g_absentCss,      &g_absentValues};
+  return UpperAreas{&g_absentValidation, &g_absentMessages, &g_absentStructure,
+                    &g_absentLinkChecks, &g_absentTools,    &g_absentCss};
 }
 
 UpperAreas g_areas = absentAreas();
@@ -108,5 +102,4 @@ void registerUpperAreas(const UpperAreas &areas) {
   g_areas.linkChecks = orAbsent(areas.linkChecks, absent.linkChecks);
   g_areas.tools = orAbsent(areas.tools, absent.tools);
   g_areas.css = orAbsent(areas.css, absent.css);
-  g_areas.values = orAbsent(areas.values, absent.values);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's areas above the boundary (the validation engine core with its message and structure stores, the link
-// checker, the document tools, CSS and the value checkers), as the boundary (handles, engine state, exports) reaches
+// checker, the document tools and the CSS reference database), as the boundary (handles, engine state, exports) reaches
 // them. Those areas lie above this one, so the boundary cannot call them by name: each offers its operations through
 // one of the interfaces below, and the library registers the areas once, when it starts (registerUpperAreas), before
 // the engine runs. After that every operation is present.
@@ -183,13 +183,10 @@ public:
   virtual void showValidationComplete(ValEngine *engine);
 };
 
-// The CSS checker's reference database and its pool of shared style-sheet texts.
+// The CSS checker's reference database.
 class CssArea {
 public:
   virtual ~CssArea() = default;
-  // out becomes a text of the entry for name in the CSS reference database of the default configuration; false
-  // when there is none.
-  virtual bool referenceText(const char16_t *name, CssReferenceText which, StrStore &out);
   // The answer of the string export 24008, 24011 or 24013 to 24016 for name from the CSS reference store of the
   // configuration database: a text that stays valid while the configuration lives (24015 and 24016: until the next
   // such question on it), or null for none. Absent: null.
@@ -197,20 +194,6 @@ public:
   // The answer of the integer export 21009 or 21010 (is name a known CSS function) from the configuration
   // database's CSS reference store. Absent: 0.
   virtual int64_t functionQuery(CfgStore *configuration, int32_t id, const char16_t *name);
-  // Shutdown: empties the process-wide pool of shared style-sheet texts.
-  virtual void clearTextPool();
-};
-
-// The configuration's text-keyed name queries and the font family name test.
-class ValueArea {
-public:
-  virtual ~ValueArea() = default;
-  // The answer of a configuration's text-keyed query 21003 to 21015 for the text (tag, CSS, ARIA, PHP, at-rule and
-  // htmx names), except 21004 and 21011, which the boundary answers itself. 21003 and 21007 come here only for a
-  // name that the configuration's tag table does not answer (the built-in element lists). Absent: 0.
-  virtual int64_t configurationTextQuery(ConfigClass &configuration, int32_t id, const char16_t *text);
-  // Whether the text is a known font family name. Absent: false.
-  virtual bool isKnownFontFamilyName(const char16_t *text);
 };
 
 // The registered areas: never null once read through upperAreas().
@@ -221,7 +204,6 @@ struct UpperAreas {
   LinkCheckArea *linkChecks = nullptr;
   ToolArea *tools = nullptr;
   CssArea *css = nullptr;
-  ValueArea *values = nullptr;
 };
 
 // The areas of the process: the absent areas until registerUpperAreas.

@@ -18,10 +18,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/presentational_advice.h"
-#include "engine/document/string_conversions.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/css_names.h"
+#include "engine/values/font_names.h"
 #include "engine/values/value_sets.h"
 #include "engine/values/value_text.h"
 
@@ -98,7 +98,7 @@ uint64_t webSafeFont(InterpreterW &in, int32_t, const StrStore *text, const Stri
 }
 
 uint64_t knownFontFamily(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) { // 24
-  return text && document_strings::isKnownFontFamilyName(text->view(), static_cast<uint32_t>(flags & 0xff)) ? 1 : 0;
+  return text && values::isKnownFontFamilyName(text->view(), static_cast<uint32_t>(flags & 0xff)) ? 1 : 0;
 }
 
 // --- 20 ------------------------------------------------------------------------------------------------------
@@ -128,7 +128,7 @@ uint64_t webSafeFontList(InterpreterW &in, int32_t flags, const StrStore *text, 
   setTextVariable(in, u"checkstringex20extrainfo", notes.view());
   StringArrayStore unknown;
   for (uint64_t i = 0; i < left.count(); ++i)
-    if (!document_strings::isKnownFontFamilyName(left.textAt(i).view(), 0))
+    if (!values::isKnownFontFamilyName(left.textAt(i).view(), 0))
       unknown.add(left.textAt(i), StringArrayStore::atEnd | StringArrayStore::noTrim);
   StrStore unknownText = quotedList(unknown);
   appendFontMisspellingHints(unknownText);
@@ -162,7 +162,7 @@ bool isInFamily(Family family, const StrStore &font) {
   case serif: return values::isSerifFontName(std::u16string_view(lower));
   case sansSerif: return values::isSansSerifFontName(std::u16string_view(lower));
   case cursive: return values::isCursiveFontName(std::u16string_view(lower));
-  case fantasy: return document_strings::isSymbolFontName(lower);
+  case fantasy: return values::isSymbolFontName(lower);
   case monospace: return isMonospaceFontName(lower);
   case other: return values::isKnownFontName(std::u16string_view(lower));
   case familyCount: break;
@@ -192,7 +192,7 @@ uint64_t oneGenericFamily(InterpreterW &in, int32_t flags, const StrStore *text,
     buildFontList(given, flags, text, list);
     for (uint64_t i = 0; i < given.count(); ++i) {
       StrStore font(given.textAt(i));
-      document_strings::stripFontStyleSuffixes(font);
+      values::stripFontStyleSuffixes(font);
       fonts.add(std::move(font), StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty);
     }
   }

@@ -42,7 +42,6 @@ bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_vie
   return true;
 }
 int32_t StyleSheetChecker::checkPropertyText(ValEngine &, std::u16string_view, std::u16string_view) { return -1; }
-bool StyleSheetChecker::isCssPropertyName(std::u16string_view, uint32_t) { return false; }
 bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &, std::u16string_view) { return false; }
 bool StyleSheetChecker::acceptsColor(ValEngine &, ColorForm, std::u16string_view) { return false; }
 void StyleSheetChecker::checkUnusedInlineCss(ValEngine &) {}

@@ -114,9 +114,6 @@ public:
   // Tests a text of a program (not located in the document) as the value of the CSS property named property, in the
   // context of an attribute of the current tag: 1 valid, 0 not. Absent: -1 (there is no CSS checker to judge it).
   virtual int32_t checkPropertyText(ValEngine &engine, std::u16string_view property, std::u16string_view value);
-  // Whether name is a known CSS property (flag 1 lower-cases the first character first; without flag 2 the excluded
-  // names are refused). Absent: false.
-  virtual bool isCssPropertyName(std::u16string_view name, uint32_t flags);
   // Whether the declaration block parsed from the style attribute of tag (parseInlineStyle) declares the property
   // name, compared ignoring case. Absent: false.
   virtual bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name);

@@ -44,6 +44,14 @@ public:
     return styleCheckerOf(engine).checkCssValue(test, property, value, contextFlags);
   }
 
+  int32_t checkPropertyText(ValEngine &engine, std::u16string_view property, std::u16string_view value) override {
+    return styleCheckerOf(engine).checkPropertyText(property, value);
+  }
+
+  bool acceptsColor(ValEngine &engine, ColorForm form, std::u16string_view text) override {
+    return styleCheckerOf(engine).acceptsColor(form, text);
+  }
+
   bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name) override {
     if (!engine.styleChecker || !(tag.flags & TagDisArray::styleParsed)) return false;
     return engine.styleChecker->inlineStyleHasProperty(tag.inlineStyleSource, name);

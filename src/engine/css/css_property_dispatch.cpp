@@ -270,9 +270,8 @@ void StyleChecker::runPlainValueCheck(DeclarationArgs &args) {
   runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, routineCheckerId);
 }
 
-bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value,
+bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StyleSource &source,
                                                uint32_t contextFlags) {
-  const StyleSource source(value);
   StyleObject object(&engine);
   object.setName(property);
   object.setValue(source, 0, source.size());

@@ -194,10 +194,14 @@ public:
   // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
   // 4: SVG length), a <percentage>, an <angle>, a url() value, a <color> (context flag 0x20 passed to the colour
   // functions) or an rgb() value (context flags: the value text check's request, 0x8220 for an attribute), one value
-  // and nothing after it (the other tests answer true until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  // and nothing after it (the other tests answer true until they are built).
   bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
                      uint32_t contextFlags);
-  bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
+  // A text of a program (no places) tested quietly as the value of property in an attribute's context: 1 valid, 0 not.
+  int32_t checkPropertyText(std::u16string_view property, std::u16string_view value);
+  // Whether a text of a program is a colour of that form, tested quietly: an rgb() value by the value text check in
+  // an attribute's colour context, or any <color> as one value token.
+  bool acceptsColor(StyleSheetChecker::ColorForm form, std::u16string_view text);
   int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- colours (style_colour_test.cpp, style_colour_args.cpp, style_colour_rgb_hsl.cpp, style_colour_modern.cpp) --
@@ -382,7 +386,7 @@ public:
   void suggestValueFix(StyleObject &object);
   // An attribute value checked as the value of the property named property (an internal "-brd-" name among them)
   // through the dispatch (contextFlags 8: an SVG attribute); whether it was accepted.
-  bool checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value, uint32_t contextFlags);
+  bool checkAttributePropertyValue(std::u16string_view property, const StyleSource &source, uint32_t contextFlags);
   // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
   bool legacyMessages() const;
   bool legacyUntil2027() const;

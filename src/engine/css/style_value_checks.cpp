@@ -1,9 +1,9 @@
 // The values the rest of the engine asks the CSS checker to judge: an attribute value tested as a <length>, a
-// <percentage>, an <angle>, a url() value, a <color> or an rgb() value, and the property-name question.
+// <percentage>, an <angle>, a url() value, a <color> or an rgb() value, and the texts of programs tested as a
+// property's value or as a colour.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_text.h"
-#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -11,13 +11,15 @@ namespace {
 constexpr uint32_t svgLengthContext = 0x4;
 constexpr uint32_t svgContext = 0x8;
 constexpr uint32_t svgLengthOption = 4;
+// Context flag of an attribute's value (checkAttributePropertyValue).
+constexpr uint32_t attributeContext = 0x1;
 
 } // namespace
 
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
-  if (test == ValueTest::property) return checkAttributePropertyValue(property, value, contextFlags);
+  if (test == ValueTest::property) return checkAttributePropertyValue(property, StyleSource(value), contextFlags);
   if (test == ValueTest::mediaQueryList) {
     const StyleSource source(value);
     return checkMediaQueryList(StyleToken(source, 0, source.size()));
@@ -71,7 +73,26 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
   }
 }
 
-bool StyleChecker::isCssPropertyName(std::u16string_view name, uint32_t flags) const {
-  // Names are compared ignoring case, so the first character's case asks for nothing more.
-  return values::isCssPropertyName(name, flags & values::propertyNameAllowExcluded);
+int32_t StyleChecker::checkPropertyText(std::u16string_view property, std::u16string_view value) {
+  return checkAttributePropertyValue(property, StyleSource::unplaced(value), attributeContext | StyleObject::Quiet) ? 1
+                                                                                                                    : 0;
+}
+
+bool StyleChecker::acceptsColor(StyleSheetChecker::ColorForm form, std::u16string_view text) {
+  const StyleSource source = StyleSource::unplaced(text);
+  StyleObject object(&engine);
+  object.setValue(source, 0, source.size());
+  object.contextFlags |= StyleObject::Quiet;
+  if (object.tokenCountOf() != 1) return false;
+  StyleToken &token = object.tokens[0];
+  if (form == StyleSheetChecker::ColorForm::anyColor) {
+    uint32_t colourFlags = 0;
+    return isStyleColor(&object, token, &colourFlags, 0);
+  }
+  // The value text check of an attribute's colour, quiet; the whole text one rgb() value.
+  uint32_t end = 0;
+  constexpr uint32_t request =
+      StyleValueTextCheck::withoutObject | StyleValueTextCheck::colourCheck | StyleValueTextCheck::quiet;
+  if (!checkStyleValueText(&engine, &object, token, u"rgb", nullptr, nullptr, &end, nullptr, request)) return false;
+  return end + 1 >= token.start() + token.rawLength();
 }

@@ -21,6 +21,7 @@
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/css_property_names.h"
 #include "platform/text.h"
 
 namespace {
@@ -336,7 +337,7 @@ bool checkCss(InterpreterW &in, const AttributeValueCheck &check, const Checked 
   const uint32_t mode = ((check.flags & report) ? 7 : 5) | (inSvg ? 8 : 0);
   StyleSheetChecker &css = *documentCheckers().styleSheets;
   if (css.checkCssValue(*in.engine, StyleSheetChecker::ValueTest::property, syntax, value, mode)) return true;
-  if (!internal && !css.isCssPropertyName(syntax, 0)) return true; // a property the checker does not know passes
+  if (!internal && !values::isCssPropertyName(syntax, 0)) return true; // a property the checker does not know passes
   if (!(check.flags & report)) return false;
 
   StrStore message(u"The value of the ");

@@ -15,6 +15,7 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/css_property_names.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -78,7 +79,7 @@ void checkNamespacePrefix(MarkupRun &run, ValEngine &engine, TagDis &part, bool 
         (prefix == u"asp" || prefix == u"telerik"))
       return;
     StrStore detail;
-    if (isAttribute && prefix.size() >= 3 && documentCheckers().styleSheets->isCssPropertyName(prefix, 1)) {
+    if (isAttribute && prefix.size() >= 3 && values::isCssPropertyName(prefix, 0)) {
       detail.appendText(u" The prefix \"").appendUnicodeString(prefix);
       detail.appendText(u"\" appears to be a CSS property. Should this attribute actually be the value of a "
                         u"\"style\" attribute?");

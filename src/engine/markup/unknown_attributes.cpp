@@ -17,7 +17,6 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -34,6 +33,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/css_property_names.h"
 
 namespace markup {
 
@@ -290,7 +290,7 @@ void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int
     appendMarkupText(MarkupMessage::badAttribute, {name.view(), elementNameView(run)}, message.text);
     badAttribute = true;
   }
-  if (documentCheckers().styleSheets->isCssPropertyName(view, 1) &&
+  if (values::isCssPropertyName(view, 0) &&
       !(engine.configuration && engine.configuration->isKnownAttributeName(name))) {
     message.append.setString(u" Is this a CSS property being incorrectly used as a tag attribute?");
   } else if (badAttribute && engine.configuration) {

@@ -23,6 +23,7 @@ static_assert(std::size(flowContentNames) == 83 && std::size(phrasingContentName
 static_assert(std::size(obsoletePhrasingNames) == 11 && std::size(interactiveContentNames) == 14);
 static_assert(std::size(labelableElementNames) == 8 && std::size(mediaElementNames) == 3);
 static_assert(std::size(xhtml11ElementNames) == 83 && std::size(focusableElementNames) == 7);
+static_assert(std::size(sitemapElementNames) == 2);
 static_assert(std::size(bodyOkLinkTypes) == 8 && std::size(specialMetaNames) == 3);
 static_assert(std::size(htmxAttributeNames) == 35 && std::size(ariaAttributeNames) == 52);
 static_assert(ascii_names::isSortedList(flowContentNames, std::size(flowContentNames)) &&
@@ -32,6 +33,7 @@ static_assert(ascii_names::isSortedList(flowContentNames, std::size(flowContentN
               ascii_names::isSortedList(labelableElementNames, std::size(labelableElementNames)) &&
               ascii_names::isSortedList(mediaElementNames, std::size(mediaElementNames)) &&
               ascii_names::isSortedList(xhtml11ElementNames, std::size(xhtml11ElementNames)) &&
+              ascii_names::isSortedList(sitemapElementNames, std::size(sitemapElementNames)) &&
               ascii_names::isSortedList(focusableElementNames, std::size(focusableElementNames)) &&
               ascii_names::isSortedList(bodyOkLinkTypes, std::size(bodyOkLinkTypes)) &&
               ascii_names::isSortedList(specialMetaNames, std::size(specialMetaNames)) &&
@@ -186,6 +188,12 @@ bool isXhtml11ElementName(const StrStore &name) {
     else low = middle + 1;
   }
   return false;
+}
+
+bool isBuiltinEndTagElementName(const char16_t *name) { return name && inList(sitemapElementNames, name); }
+
+bool isBuiltinElementName(const char16_t *name) {
+  return name && (inList(flowContentNames, name) || inList(xhtml11ElementNames, name));
 }
 
 bool isFocusableElementName(const char16_t *name) { return name && inList(focusableElementNames, name); }

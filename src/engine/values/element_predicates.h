@@ -39,6 +39,11 @@ bool isLabelableElement(const KZNodeClass *node, uint32_t flags);
 bool isMediaElementName(const char16_t *name); // null: false
 bool isMediaElementName(std::u16string_view name);
 bool isXhtml11ElementName(const StrStore &name); // with case
+// The element lists that answer the configuration's element queries for a name the loaded configuration does not
+// know (ignoring case; null: false): an element that ends with an end tag (those of a sitemap, "loc" and "url"), and
+// an element of HTML (a flow content element or an element of XHTML 1.1).
+bool isBuiltinEndTagElementName(const char16_t *name);
+bool isBuiltinElementName(const char16_t *name);
 bool isFocusableElementName(const char16_t *name);
 bool isBodyOkLinkType(const StrStore &type);
 bool isSpecialMetaName(const StrStore &name);     // also any name beginning with "bot-"

@@ -32,7 +32,6 @@ public:
   void use(MessageArea &area) { replace(&UpperAreas::messages, area); }
   void use(StructureArea &area) { replace(&UpperAreas::structure, area); }
   void use(LinkCheckArea &area) { replace(&UpperAreas::linkChecks, area); }
-  void use(ValueArea &area) { replace(&UpperAreas::values, area); }
 
 private:
   template <class Area> void replace(Area *UpperAreas::*member, Area &area) {

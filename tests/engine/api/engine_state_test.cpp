@@ -296,14 +296,6 @@ TEST_F(EngineHandlesTest, AConfigurationTakesItsRunContextWithIt) {
 
 // --- start-up and shutdown (each in a process of its own) ------------------------------------------------------------
 
-// The emptying of the CSS text pool, counted.
-struct StartupSteps {
-  struct Css : CssArea {
-    int poolsEmptied = 0;
-    void clearTextPool() override { ++poolsEmptied; }
-  } css;
-};
-
 // Whether the value checkers' lookup sets were filled in this process (a fill of filled sets throws).
 bool lookupSetsFilled() {
   try {
@@ -368,8 +360,6 @@ TEST_F(EngineLifeTest, Bit40MeansNoWait) {
 TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
   EXPECT_EXIT(
       {
-        static StartupSteps steps;
-        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css});
         int faults = 0;
         if (!engineLazyInit() || !engineLazyInit()) faults |= 1;
         if (!lookupSetsFilled()) faults |= 2;
@@ -384,12 +374,9 @@ TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
 TEST_F(EngineLifeTest, ShutdownOfAnEngineThatNeverStarted) {
   EXPECT_EXIT(
       {
-        static StartupSteps steps;
-        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css});
         engineShutdown();
         int faults = 0;
         if (lookupSetsFilled() || !engineHelpFilePath().isEmpty()) faults |= 1; // nothing was started
-        if (steps.css.poolsEmptied != 1) faults |= 1;                            // the pools were emptied
         if (!engineIsShutDown() || engineLazyInit()) faults |= 2;
         apitest::DialogRecorder recorder;
         if (newHandle(newJob) != -3 || recorder.tasks.size() != 1) faults |= 4;

@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/exports/test_hook/test_hook.h"
 
@@ -85,6 +87,27 @@ LibraryAreas::~LibraryAreas() {
   UpperAreas back = saved_;
   swapAreas(back);
   *dialogs_ = savedDialogs_;
+}
+
+namespace {
+
+std::vector<std::u16string> splitNames(const char16_t *text) {
+  std::vector<std::u16string> names;
+  std::u16string_view rest = text ? text : u"";
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find(u' '), rest.size());
+    if (end > 0) names.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return names;
+}
+
+} // namespace
+
+RegisteredAreas libraryRegisteredAreas() {
+  BRDTestAreaList list{};
+  if (testHook()(BRDTestRegisteredAreas, nullptr, &list) != 0) std::abort();
+  return {splitNames(list.built), splitNames(list.absent)};
 }
 
 } // namespace apitest

@@ -81,6 +81,14 @@ private:
   DialogServices savedDialogs_;
 };
 
+// The names of the areas the library registered at its start (BRDTestAreaList): those its own areas implement and
+// those that give the absent answers.
+struct RegisteredAreas {
+  std::vector<std::u16string> built;
+  std::vector<std::u16string> absent;
+};
+RegisteredAreas libraryRegisteredAreas();
+
 // The object of a handle of the library (a ConfigClass, JobClass or ResultClass), or null.
 template <class Object> Object *libraryHandleObject(int64_t handle) {
   return static_cast<Object *>(libraryHandleObjectAddress(handle));

@@ -279,12 +279,19 @@ TEST_F(ValueExports, TextKeyedQueriesOfTheLoadedConfiguration) {
   } rows[] = {
       {21007, u"p", 1},          // a tag of the configuration, ignoring case
       {21007, u"P", 1},
-      {21007, u"nosuchtag", 0},  // neither the configuration's nor (without the value checkers) a built-in one
+      {21007, u"nosuchtag", 0},  // neither the configuration's nor a built-in one
+      {21007, u"span", 1},       // elements of the built-in lists: HTML
+      {21007, u"Section", 1},
+      {21007, u"acronym", 1},    // and XHTML 1.1
+      {21007, u"loc", 0},
       {21007, u"", 0},
       {21007, nullptr, 0},
       {21003, u"p", 1},          // an element of the configuration, ignoring case
       {21003, u"P", 1},
       {21003, u"nosuchtag", 0},
+      {21003, u"loc", 1},        // the built-in elements that have an end tag
+      {21003, u"URL", 1},
+      {21003, u"span", 0},
       {21003, u"", 0},
       {21000, u"text/html", 1},  // media types that can be checked: text, script and "+xml" types
       {21000, u"text/plain", 1},
@@ -317,6 +324,56 @@ TEST_F(ValueExports, TextKeyedQueriesOfTheLoadedConfiguration) {
     EXPECT_EQ(api.getInteger4(configuration, row.id, row.text, &out), 0);
     EXPECT_EQ(out, row.answer);
   }
+  expectNoDialog();
+}
+
+// The name queries of the default configuration, and the font family names of the engine.
+TEST_F(ValueExports, NameQueriesOfTheDefaultConfiguration) {
+  ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()), 0);
+  ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  const struct {
+    int32_t id;
+    const char16_t *text;
+    int64_t answer;
+  } rows[] = {
+      {21012, u"aria-label", 1},            // ARIA attribute names
+      {21012, u"aria-activedescendant", 1},
+      {21012, u"aria-foo", 0},
+      {21012, nullptr, 0},
+      {21013, u"strlen", 1},                // PHP functions and language constructs, ignoring case
+      {21013, u"StrLen", 1},
+      {21013, u"nosuchfunction", 0},
+      {21014, u"@media", 1},                // a text that begins with an at-rule name
+      {21014, u"media screen", 1},
+      {21014, u"bottom-left-corner", 1},
+      {21014, u"mediax", 0},
+      {21014, u"@", 0},
+      {21014, nullptr, 0},
+      {21015, u"hx-get", 1},                // htmx attributes, also behind "data-"
+      {21015, u"hx-boost", 1},
+      {21015, u"data-hx-boost", 1},
+      {21015, u"hx-on:click", 1},
+      {21015, u"hx-nothing", 0},
+      {21015, u"data-", 0},
+      {21003, u"p", 1},                     // the configuration's elements and the built-in lists together
+      {21003, u"nosuchtag", 0},
+      {21003, u"loc", 1},
+      {21007, u"div", 1},
+      {21007, u"urlset", 0},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(testing::Message() << row.id << " " << apitest::utf8(row.text ? row.text : u"(null)"));
+    int64_t out = -5;
+    EXPECT_EQ(api.getInteger4(configuration, row.id, row.text, &out), 0);
+    EXPECT_EQ(out, row.answer);
+  }
+  const struct {
+    const char16_t *name;
+    int64_t known;
+  } fonts[] = {{u"Arial", 1}, {u"Times New Roman", 1}, {u"times new roman", 1}, {u"Georgia Bold Italic", 1},
+               {u"No Such Family", 0}, {u"", 0}};
+  for (const auto &font : fonts) EXPECT_EQ(api.getInteger5EZW(25011, font.name), font.known) << apitest::utf8(font.name);
+  EXPECT_EQ(api.getInteger5EZW(25011, nullptr), 0);
   expectNoDialog();
 }
 

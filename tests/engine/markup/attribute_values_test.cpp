@@ -355,7 +355,7 @@ TEST_F(ValueChecks, YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
   EXPECT_NE(stored[2].find("CLF requirements"), std::string::npos);
 }
 
-// A CSS checker that knows the property "color" and accepts the values "ok" and "10px".
+// A CSS checker that accepts the values "ok" and "10px".
 class FakeStyleChecker : public StyleSheetChecker {
 public:
   std::vector<std::u16string> asked;
@@ -365,7 +365,6 @@ public:
                     std::u16string(1, static_cast<char16_t>(u'0' + flags)));
     return value.view() == u"ok" || value.view() == u"10px";
   }
-  bool isCssPropertyName(std::u16string_view name, uint32_t) override { return name == u"color"; }
 };
 
 TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {

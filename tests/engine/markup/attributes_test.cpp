@@ -13,7 +13,6 @@
 
 #include "cfg_source.h"
 #include "engine/api/result_class.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/check_fixture.h"
@@ -231,18 +230,8 @@ TEST_F(AttributeChecks, AnUnknownAttributeIsReportedWithTheElementsOwnAttributes
   }
 }
 
-// A CSS checker that knows the property names "margin" and "align".
-class CssNames : public StyleSheetChecker {
-public:
-  bool isCssPropertyName(std::u16string_view name, uint32_t) override { return name == u"margin" || name == u"align"; }
-};
-
 TEST_F(AttributeChecks, AnUnknownAttributeNamedLikeACssPropertyGetsTheCssHint) {
   useSource(baseSource);
-  CssNames css;
-  DocumentCheckers checkers;
-  checkers.styleSheets = &css;
-  registerDocumentCheckers(checkers);
   struct Case {
     std::vector<Att> attributes;
     const char16_t *text;
@@ -250,8 +239,12 @@ TEST_F(AttributeChecks, AnUnknownAttributeNamedLikeACssPropertyGetsTheCssHint) {
   const Case cases[] = {
       {{{u"margin", u"0"}},
        u"Bad attribute \"margin\" on element <div>. Is this a CSS property being incorrectly used as a tag attribute?"},
-      // a name the configuration knows as an attribute gets the suggestions instead
-      {{{u"align", u"left"}}, u"Bad attribute \"align\" on element <div>."},
+      {{{u"Margin-Top", u"0"}},
+       u"Bad attribute \"Margin-Top\" on element <div>. Is this a CSS property being incorrectly used as a tag "
+       u"attribute?"},
+      // a CSS property that the configuration knows as an attribute gets the suggestions instead
+      {{{u"clear", u"left"}}, u"Bad attribute \"clear\" on element <div>."},
+      {{{u"nosuchname", u"0"}}, u"Bad attribute \"nosuchname\" on element <div>."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text));
@@ -261,7 +254,6 @@ TEST_F(AttributeChecks, AnUnknownAttributeNamedLikeACssPropertyGetsTheCssHint) {
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(msgtest::utf8(stored()[0]->text.view()), msgtest::utf8(c.text));
   }
-  registerDocumentCheckers({});
 }
 
 TEST_F(AttributeChecks, AnOnUnknownAttributeMessageProgramRewritesOrSuppressesTheMessage) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/api/engine_lifecycle.h"
@@ -11,6 +12,9 @@
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
 #include "engine/core/document_checkers.h"
+#include "engine/rules/builtin_checks.h"
+#include "engine/rules/document_services.h"
+#include "engine/rules/interpreter_engine.h"
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -62,6 +66,47 @@ void installRecorder(BRDDialogRecorder recorder, void *context) {
   });
 }
 
+// The names of the registered areas, built and absent: an area whose object is of the interface's own class
+// answers as absent.
+class AreaNames {
+public:
+  template <class Interface> void add(const char16_t *name, const Interface &area) {
+    std::u16string &list = typeid(area) == typeid(Interface) ? absent_ : built_;
+    if (!list.empty()) list += u' ';
+    list += name;
+  }
+  void write(BRDTestAreaList &out) const {
+    out.built = built_.c_str();
+    out.absent = absent_.c_str();
+  }
+
+private:
+  std::u16string built_;
+  std::u16string absent_;
+};
+
+void listRegisteredAreas(BRDTestAreaList &out) {
+  static AreaNames names;
+  names = AreaNames();
+  const UpperAreas &areas = upperAreas();
+  names.add(u"validation", *areas.validation);
+  names.add(u"messages", *areas.messages);
+  names.add(u"structure", *areas.structure);
+  names.add(u"linkChecks", *areas.linkChecks);
+  names.add(u"tools", *areas.tools);
+  names.add(u"css", *areas.css);
+  const DocumentCheckers &checkers = documentCheckers();
+  names.add(u"markup", *checkers.markup);
+  names.add(u"styleSheets", *checkers.styleSheets);
+  names.add(u"external", *checkers.external);
+  names.add(u"httpHeaders", *checkers.httpHeaders);
+  names.add(u"links", *checkers.links);
+  names.add(u"interpreterEngine", interpreterEngine());
+  names.add(u"documentServices", documentServices());
+  names.add(u"builtinChecks", builtinChecks());
+  names.write(out);
+}
+
 } // namespace
 
 BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context) {
@@ -95,6 +140,10 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       given = previous;
       return 0;
     }
+    case BRDTestRegisteredAreas:
+      if (!context) return -1;
+      listRegisteredAreas(*static_cast<BRDTestAreaList *>(context));
+      return 0;
     case BRDTestDialogServices:
       if (!context) return -1;
       *static_cast<DialogServices **>(context) = &dialogServices();

@@ -40,6 +40,16 @@ enum : int32_t {
   BRDTestSwapDocumentCheckers = 9, // context: a DocumentCheckers (engine/core/document_checkers.h); the library
                                    // registers its non-null entries (the others stay) and writes the checkers it
                                    // had into the record
+  BRDTestRegisteredAreas = 10,     // context: a BRDTestAreaList that receives the names of the registered areas
+};
+
+// The areas that the library registered at its start (the interfaces of upper_areas.h and document_checkers.h and
+// the services that the interpreter takes from the areas above it), each named as its member or service is: those
+// that an area of the library implements, and those that hold the interface's own (absent) answers. Each text lists
+// names separated by single spaces and stays valid until the next such call.
+struct BRDTestAreaList {
+  const char16_t *built;
+  const char16_t *absent;
 };
 
 // Receives a sound the engine plays (async: 1 when it would not wait); answers whether the sound started.

@@ -1,4 +1,4 @@
-// The known font family names: the value checkers' font name sets, the monospace and symbol lists
+// The known font family names: the lookup sets, the monospace and symbol lists
 // (font_names_data.inc, from tools/font_names) and the system font names, looked up on a lower-cased copy of the
 // name made on the stack.
 #include <algorithm>
@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/document/string_conversions.h"
+#include "engine/values/font_names.h"
 #include "engine/values/value_sets.h"
 #include "platform/text.h"
 
-namespace document_strings {
+namespace values {
 
 namespace {
 
-#include "engine/document/font_names_data.inc"
+#include "engine/values/font_names_data.inc"
 
 template <size_t N> bool holds(const std::u16string_view (&table)[N], std::u16string_view name) {
   return std::binary_search(std::begin(table), std::end(table), name);
@@ -34,8 +34,8 @@ bool isInSets(std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) units[i] = u16::toLower(text[i]);
   const std::u16string_view lower(units, text.size());
   // The order of the sets: serif, sans-serif, monospace, cursive, symbol, other; then the system names.
-  return values::isSerifFontName(lower) || values::isSansSerifFontName(lower) || holds(monospaceNames, lower) ||
-         values::isCursiveFontName(lower) || holds(symbolNames, lower) || values::isKnownFontName(lower) ||
+  return isSerifFontName(lower) || isSansSerifFontName(lower) || holds(monospaceNames, lower) ||
+         isCursiveFontName(lower) || holds(symbolNames, lower) || isKnownFontName(lower) ||
          isSystemFontName(text);
 }
 
@@ -66,4 +66,4 @@ bool isKnownFontFamilyName(std::u16string_view text, uint32_t flags) {
   return isInSets(stripped.view());
 }
 
-} // namespace document_strings
+} // namespace values
