@@ -237,7 +237,7 @@ constexpr Row rows[] = {
 
     // (end of attribute sets)
 
-    // --- value strings, checkString, string conversions and font names ---
+    // --- value strings, checkString and string conversions ---
 
     // (end of value strings)
 
@@ -299,7 +299,7 @@ constexpr UpperRow upperRows[] = {
     // --- attribute access ---
     {kw_getAttIndex, &getAttIndex},
     // (end of attribute access)
-    // --- value strings, checkString, string conversions and font names ---
+    // --- value strings, checkString and string conversions ---
     {kw_getValueString, &document_values::getValueStringBuiltin},
     {kw_checkString, &document_checks::checkStringBuiltin},
     {kw_convertStringEx, &document_strings::convertStringExBuiltin},

@@ -178,19 +178,38 @@ TEST_F(StringCheckRuns, DataUrlSvgDocument) {
   EXPECT_LE(messages[nested].column, 44) << markuptest::describe(messages);
 }
 
-// The CSS forms of check 69 ask the CSS checker while a document is validated; without one they accept nothing.
+// The CSS forms of check 69 ask the CSS checker while a document is validated: flags 4 an rgb() value alone, flags 32
+// any CSS colour as one value. The checker is asked quietly: a refused text adds no message of its own.
 TEST_F(StringCheckRuns, CssColourFormsAskTheCssChecker) {
-  configure("$a = checkStringEx(4, 69, 'rgb(1, 2, 3)');\n$b = checkStringEx(32, 69, 'rgb(1, 2, 3)');\n"
-            "$c = checkStringEx(32, 69, 'hsl(1, 2%, 3%)');\nMessage(1, MSG_ERROR, 'r ' + $a + ' ' + $b + ' ' + $c);");
+  const struct {
+    int flags;
+    const char *text;
+    int answer;
+  } cases[] = {
+      {4, "rgb(1, 2, 3)", 1},    {4, "RGB(10%, 20%, 30%)", 1}, {4, "rgb(1, 2)", 0},        {4, "rgb(1, 2, 3) x", 0},
+      {4, "hsl(1, 2%, 3%)", 0},  {4, "red", 0},                {32, "rgb(1, 2, 3)", 1},     {32, "hsl(1, 2%, 3%)", 1},
+      {32, "rebeccapurple", 1},  {32, "#abcd", 1},             {32, "transparent", 1},      {32, "notacolour", 0},
+      {32, "red blue", 0},       {32, "rgb(300, 0)", 0},
+  };
+  std::string program;
+  for (const auto &c : cases)
+    program += "Message(1, MSG_ERROR, 'r " + std::to_string(c.flags) + " " + c.text + " = ' + checkStringEx(" +
+               std::to_string(c.flags) + ", 69, '" + c.text + "'));\n";
+  configure(program);
   auto messages = check(u"<p>x</p>");
-  EXPECT_EQ(reported(messages, u"r "), "0 0 0") << markuptest::describe(messages);
+  for (const auto &c : cases)
+    EXPECT_EQ(reported(messages, u16::fromUtf8("r " + std::to_string(c.flags) + " " + c.text + " = ")),
+              std::to_string(c.answer))
+        << c.flags << " " << c.text << markuptest::describe(messages);
+  EXPECT_EQ(messages.size(), std::size(cases)) << markuptest::describe(messages);
   FakeCssColours css;
   DocumentCheckers swap;
   swap.styleSheets = &css;
   ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
   messages = check(u"<p>x</p>");
   ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
-  EXPECT_EQ(reported(messages, u"r "), "1 1 0") << markuptest::describe(messages);
+  EXPECT_EQ(reported(messages, u"r 32 hsl(1, 2%, 3%) = "), "0") << markuptest::describe(messages);
+  EXPECT_EQ(reported(messages, u"r 4 rgb(1, 2) = "), "1") << markuptest::describe(messages);
 }
 
 // Check 22 answers only with the image root option; the date checks with flags 1 let a server-side placeholder
@@ -223,7 +242,8 @@ TEST_F(StringCheckRuns, DocumentDependentChecks) {
 }
 
 // Check 67 in a run: with accessibility checking on, a maximum-scale below 3 is an error and one below 5 a note; in
-// an AMP document a device-width viewport marks "ampstuff". Checks 28 and 87 have no CSS checker to ask: 0.
+// an AMP document a device-width viewport marks "ampstuff". Check 28 finds no style attribute on the current tag of
+// the start of the validation; check 87 asks the CSS checker for a color-scheme value.
 TEST_F(StringCheckRuns, ViewportAndCssChecks) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   configure("$a = checkStringEx(0, 67, 'width=device-width, maximum-scale=1');\n"
@@ -233,13 +253,16 @@ TEST_F(StringCheckRuns, ViewportAndCssChecks) {
             "setValueInt(3, 16777216);\n$c = checkStringEx(1, 67, 'width=device-width');\n"
             "Message(1, MSG_ERROR, 'c ' + $c + ' ' + $ampstuff.hasvalidviewport);\n"
             "$d = checkStringEx(0, 28, 'color') + checkStringEx(0, 87, 'light dark');\n"
-            "Message(1, MSG_ERROR, 'd ' + $d);");
+            "Message(1, MSG_ERROR, 'd ' + $d);\n"
+            "Message(1, MSG_ERROR, 'e ' + checkStringEx(0, 87, 'normal') + ' ' + checkStringEx(0, 87, 'only light') + "
+            "' ' + checkStringEx(0, 87, 'purple 12px') + ' ' + checkStringEx(0, 87, ''));");
   const auto messages = check(u"<p>x</p>");
   EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 3.0 fails accessibility")
       << markuptest::describe(messages);
   EXPECT_EQ(reported(messages, u"b "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
   EXPECT_EQ(reported(messages, u"c "), "1 1");
-  EXPECT_EQ(reported(messages, u"d "), "0");
+  EXPECT_EQ(reported(messages, u"d "), "1");
+  EXPECT_EQ(reported(messages, u"e "), "1 1 0 0");
 }
 
 // Check 5 places the run of hyphens and a nested comment of the comment under check; getLocation(7, 0) and (7, 1)

@@ -85,11 +85,9 @@ TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) 
 }
 
 TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {
-  StrStoreEx list;
-  list.setString(u"rotate(45deg), scale(2)");
+  const StyleSource list = StyleSource::unplaced(u"rotate(45deg), scale(2)");
   EXPECT_TRUE(checker().checkAttributePropertyValue(u"transform", list, 0x8));
-  StrStoreEx spaced;
-  spaced.setString(u"rotate(45deg) scale(2)");
+  const StyleSource spaced = StyleSource::unplaced(u"rotate(45deg) scale(2)");
   EXPECT_TRUE(checker().checkAttributePropertyValue(u"transform", spaced, 0));
   EXPECT_FALSE(checker().checkAttributePropertyValue(u"transform", list, StyleObject::Quiet));
 }

@@ -37,10 +37,10 @@ TEST_F(ValueTest, AttributeValuesAsLengthsPercentagesAndUrls) {
 }
 
 TEST_F(ValueTest, ThePropertyNameQuestion) {
-  EXPECT_TRUE(checker().isCssPropertyName(u"Color", 1));
-  EXPECT_FALSE(checker().isCssPropertyName(u"fill", 1));
-  EXPECT_TRUE(checker().isCssPropertyName(u"fill", 3));
-  EXPECT_FALSE(checker().isCssPropertyName(u"", 0));
+  EXPECT_TRUE(values::isCssPropertyName(u"Color", 0));
+  EXPECT_FALSE(values::isCssPropertyName(u"fill", 0));
+  EXPECT_TRUE(values::isCssPropertyName(u"fill", values::propertyNameAllowExcluded));
+  EXPECT_FALSE(values::isCssPropertyName(u"", 0));
   EXPECT_EQ(values::lookupCssPropertyId(nullptr, u"border-radius-topleft", 0), 0);
   EXPECT_EQ(values::lookupCssPropertyId(nullptr, u"border-radius-topleft", 4), 134);
   EXPECT_FALSE(values::isCssPropertyName(u"-moz-fill", 1));

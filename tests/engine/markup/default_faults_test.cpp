@@ -32,6 +32,12 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"unknown element", u"<p>a <blinky>b</blinky></p>",
        {1, -1, 5, 7, -1, u"The <blinky> element is not valid. Is it misspelled?", u""}, 1},
       {"unknown attribute", u"<p colr=\"red\">x</p>", {1, -1, 5, 4, -1, u"", u""}, 1},
+      {"CSS property as an attribute", u"<div margin=\"0\">x</div>",
+       {1, -1, 5, 6, -1,
+        u"Bad attribute \"margin\" on element <div>. Is this a CSS property being incorrectly used as a tag "
+        u"attribute?",
+        u""},
+       1},
       {"bad dir value", u"<p dir=\"sideways\">x</p>",
        {1, -1, 5, 9, -1, u"Bad value \"sideways\" for attribute \"dir\" on element <p>.", u""}, 1},
       {"bad input type", u"<form action=\"/s\"><input type=\"txt\" name=\"q\"></form>",
