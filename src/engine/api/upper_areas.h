@@ -1,9 +1,10 @@
 #pragma once
 // The engine's areas above the boundary (the validation engine core with its message and structure stores, the link
-// checker, the document tools and the CSS reference database), as the boundary (handles, engine state, exports) reaches
-// them. Those areas lie above this one, so the boundary cannot call them by name: each offers its operations through
-// one of the interfaces below, and the library registers the areas once, when it starts (registerUpperAreas), before
-// the engine runs. After that every operation is present.
+// checker, the document tools and the CSS reference database), as the boundary (handles, engine state, exports)
+// reaches them. Those areas lie above this one, so the boundary cannot call them by name: each offers its operations
+// through one of the interfaces below, and the library registers the areas once, when it starts
+// (registerUpperAreas), before the engine runs. After that every operation is present. The areas below the boundary
+// (the value checkers among them) are called directly.
 //
 // Each interface's own members give the answers of an area that is not built ("absent"): no engine, no store, no
 // link, nothing found, nothing done, as each comment says. An area that exists derives from its interface and
