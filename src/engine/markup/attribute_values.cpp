@@ -39,6 +39,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/named_colours.h"
+#include "engine/values/svg_path_data.h"
 #include "engine/values/value_numbers.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -128,6 +129,7 @@ private:
   EntryResult literal(TagStore &entry);
   EntryResult byKind(TagStore &entry);
   bool cssTest(ValueTest test, std::u16string_view property, uint32_t flags);
+  bool checkSvgPathData();
   void deferredKinds();
   void fallbacks(const TagStore &attribute);
   void showNewerConfigurationBox();
@@ -458,12 +460,25 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = values::isClockValue(v_);
     break;
   case ValueType::svgPathData:
-    // SVG path data: its parser belongs to the attribute value checkers, not built here; the value is not refused.
-    r.accepted = true;
+    r.accepted = checkSvgPathData();
     break;
   default: break; // 34, 45, 66, 69: pre-pass only
   }
   return r;
+}
+
+// SVG path data: a refused value gets the parser's error text, at the place where its reading stopped.
+bool ValueCheck::checkSvgPathData() {
+  const StrStoreEx &value = *part_.getDecodedText();
+  values::SvgPathDataParser parser;
+  if (parser.parse(value)) return true;
+  StrStore message;
+  parser.reportError(message);
+  Location where;
+  value.getLocation(where, parser.cursor, StrStoreEx::locationOfRun);
+  program_messages::addMessage(*engine_.interpreter, 1, engine_.engineMessageId(markupids::idSvgPathData),
+                               program_messages::storeError, 0, message, &where);
+  return false;
 }
 
 void ValueCheck::showNewerConfigurationBox() {

@@ -20,6 +20,23 @@ protected:
   }
 };
 
+// SVG path data: a value that the path grammar refuses gets the parser's error at the place where reading stopped.
+TEST_F(AttributeValuesRun, SvgPathDataIsReadByThePathGrammar) {
+  useConfiguration("category Test\n  active yes\n@category Test\ntag path\n  end none\n  attributes d\n"
+                   "attribute d\n  values (SVG-path data)\n");
+  for (const char16_t *good : {u"<path d=\"M 10 10 L 20 20 z\">", u"<path d=\"m0,0 q1,1 2,2\">", u"<path d=\"\">"}) {
+    const auto messages = check(good);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
+  }
+  const auto messages = check(u"<path d=\"M 10 10 Q 5\">");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 1, 18, -1, u"An SVG path data parsing error occurred in or near \"Q 5\"."}))
+      << markuptest::describe(messages);
+  const auto comma = check(u"<path d=\"M 10 10, , L 1 1\">");
+  EXPECT_FALSE(markuptest::containing(comma, u"Is there an extra or misplaced comma?").empty())
+      << markuptest::describe(comma);
+}
+
 TEST_F(AttributeValuesRun, SixHexDigitsWithoutHashGet319) {
   const auto messages = check(u"<body bgcolor=\"ff0000\">x</body>");
   EXPECT_TRUE(markuptest::hasMessage(
