@@ -1,0 +1,94 @@
+// Accessibility faults of real markup, checked with the default configuration: with its default options and with
+// the strongest accessibility setting (accessibility checking, Section 508, WCAG 2 up to level AAA with 2.1 and 2.2).
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class DefaultAccessibility : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+  }
+
+  void useStrongestSetting() {
+    api.setFlag(configuration, 1021, 0x100000 | 0x400000, 1);
+    api.setFlag(configuration, 1035, 0x1 | 0x2 | 0x4 | 0x8 | 0x200 | 0x400, 1);
+  }
+
+  // A page whose body holds line 5.
+  static std::u16string page(std::u16string_view body) {
+    return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>A page</title></head>\n<body>\n" + std::u16string(body) +
+           u"\n</body>\n</html>";
+  }
+};
+
+struct Case {
+  const char *name;
+  const char16_t *body; // line 5
+  Msg expected;         // a message that must be there
+};
+
+// A void element written with "/>" is as empty as one written without it: the heading, label or link that holds
+// only such elements is reported as without text.
+TEST_F(DefaultAccessibility, ElementsHoldingOnlySelfClosedVoidElementsAreEmpty) {
+  const Case withDefaults[] = {
+      {"heading with a self-closed br", u"<h2><br /></h2>",
+       {2, 2006050402, 5, 2, -1, u"This \"h2\" heading element contains no detectable text."}},
+      {"heading with a self-closed image without text", u"<h3><img src=\"a.png\" alt=\"\" /></h3>",
+       {2, 2006050402, 5, 2, -1, u"This \"h3\" heading element contains no detectable text."}},
+      {"link with a self-closed br", u"<p><a href=\"x.html\"><br /></a></p>",
+       {2, 2003111301, 5, 5, -1, u"The <a> element contains no link text."}},
+  };
+  for (const Case &c : withDefaults) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+  }
+  useStrongestSetting();
+  const Case strong[] = {
+      {"heading with a self-closed br", u"<h2><br /></h2>",
+       {1, 2011020901, 5, 2, -1, u"This \"h2\" heading element contains no detectable text. Headings are important"}},
+      {"label with a self-closed br", u"<form action=\"/s\"><label><br /></label></form>",
+       {1, 2011031702, 5, 20, -1, u"This <label> element contains no text. It should contain an appropriate text "
+                                  u"label."}},
+  };
+  for (const Case &c : strong) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+  }
+  // A self-closed void element beside text leaves the element its text.
+  const std::vector<Msg> texted = check(page(u"<h2>Title<br />more</h2>"));
+  EXPECT_TRUE(markuptest::containing(texted, u"contains no detectable text").empty()) << markuptest::describe(texted);
+}
+
+// Token-list values of WAI-ARIA take each token from their list; a role may name fallback roles after it.
+TEST_F(DefaultAccessibility, TokenListValuesTakeEachToken) {
+  useStrongestSetting();
+  const std::vector<Msg> valid = check(page(
+      u"<div aria-live=\"polite\" aria-relevant=\"additions text\">x</div>"
+      u"<p><a href=\"b.html\" role=\"doc-biblioref link\">ref</a></p><div role=\"navigation\">n</div>"));
+  EXPECT_EQ(markuptest::countMessages(valid, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(valid);
+  const Case faults[] = {
+      {"a token that is not one of the list", u"<div aria-live=\"polite\" aria-relevant=\"additions sometimes\">x</div>",
+       {1, -1, 5, -1, -1, u"Bad value \"additions sometimes\" for attribute \"aria-relevant\" on element <div>: "
+                          u"\"sometimes\" is not one of the tokens \"additions\", \"all\", \"removals\", or \"text\"."}},
+      {"a token that is no role", u"<p><a href=\"b.html\" role=\"bogus link\">ref</a></p>",
+       {1, -1, 5, -1, -1, u"Bad value \"bogus link\" for attribute \"role\" on element <a>: \"bogus\" is not a "
+                          u"WAI-ARIA role."}},
+  };
+  for (const Case &c : faults) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 1u) << markuptest::describe(messages);
+  }
+}
+
+} // namespace
