@@ -222,7 +222,8 @@ TEST_F(StringCheckRuns, DocumentDependentChecks) {
   EXPECT_EQ(reported(messages, u"r "), "1 span 0 1") << markuptest::describe(messages);
 }
 
-// Check 67 in a run: with accessibility checking on, a maximum-scale below 3 is an error and one below 5 a note; in
+// Check 67 in a run: with accessibility checking on, a viewport that forbids zooming or a maximum-scale below 2 (less
+// than the 200% of text resizing) is an error and one below 5 a note; in
 // an AMP document a device-width viewport marks "ampstuff". Checks 28 and 87 have no CSS checker to ask: 0.
 TEST_F(StringCheckRuns, ViewportAndCssChecks) {
   api.setFlag(configuration, 1021, 0x100000, 1);
@@ -230,14 +231,21 @@ TEST_F(StringCheckRuns, ViewportAndCssChecks) {
             "Message(1, MSG_ERROR, 'a ' + $a + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
             "$b = checkStringEx(0, 67, 'width=device-width, maximum-scale=4');\n"
             "Message(1, MSG_ERROR, 'b ' + $b + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "$e = checkStringEx(0, 67, 'width=device-width, maximum-scale=2.0');\n"
+            "Message(1, MSG_ERROR, 'e ' + $e + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "$z = checkStringEx(0, 67, 'width=device-width, user-scalable=no');\n"
+            "Message(1, MSG_ERROR, 'f ' + $z + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
             "setValueInt(3, 16777216);\n$c = checkStringEx(1, 67, 'width=device-width');\n"
             "Message(1, MSG_ERROR, 'c ' + $c + ' ' + $ampstuff.hasvalidviewport);\n"
             "$d = checkStringEx(0, 28, 'color') + checkStringEx(0, 87, 'light dark');\n"
             "Message(1, MSG_ERROR, 'd ' + $d);");
   const auto messages = check(u"<p>x</p>");
-  EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 3.0 fails accessibility")
+  EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 2.0 fails accessibility")
       << markuptest::describe(messages);
   EXPECT_EQ(reported(messages, u"b "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
+  EXPECT_EQ(reported(messages, u"e "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
+  EXPECT_EQ(reported(messages, u"f "), "0 16 user-scalable=no prevents zooming and fails accessibility")
+      << markuptest::describe(messages);
   EXPECT_EQ(reported(messages, u"c "), "1 1");
   EXPECT_EQ(reported(messages, u"d "), "0");
 }

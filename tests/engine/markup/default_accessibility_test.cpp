@@ -91,4 +91,25 @@ TEST_F(DefaultAccessibility, TokenListValuesTakeEachToken) {
   }
 }
 
+// A viewport that forbids zooming fails accessibility; one that allows zooming to 200% only falls short of the
+// best practice.
+TEST_F(DefaultAccessibility, ViewportsThatForbidZoomingFail) {
+  useStrongestSetting();
+  const auto head = [](const char16_t *content) {
+    return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>A page</title>\n<meta name=\"viewport\" content=\"" +
+           std::u16string(content) + u"\"></head>\n<body>\n<p>x</p>\n</body>\n</html>";
+  };
+  const std::vector<Msg> noZoom = check(head(u"width=device-width, user-scalable=no"));
+  EXPECT_TRUE(markuptest::hasMessage(
+      noZoom, {1, -1, 4, -1, -1, u"The viewport value \"width=device-width, user-scalable=no\" has problems: "
+                                 u"user-scalable=no prevents zooming and fails accessibility."}))
+      << markuptest::describe(noZoom);
+  const std::vector<Msg> twice = check(head(u"width=device-width, maximum-scale=2.0"));
+  EXPECT_EQ(markuptest::countMessages(twice, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(twice);
+  EXPECT_TRUE(markuptest::hasMessage(twice, {2, -1, 4, -1, -1, u"The viewport value \"width=device-width, "
+                                                                u"maximum-scale=2.0\" has problems: maximum-scale "
+                                                                u"should be 5.0 or greater"}))
+      << markuptest::describe(twice);
+}
+
 } // namespace
