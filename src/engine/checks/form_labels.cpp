@@ -62,6 +62,15 @@ bool hasAncestorWithAriaLabel(const KZNodeClass &control) {
   return false;
 }
 
+// A control that has its accessible name without a label's for: its own aria-label or aria-labelledby, or a label
+// element around it (an implicit label).
+bool namedWithoutLabelFor(const KZNodeClass &control) {
+  if (hasNamingAttribute(control, false)) return true;
+  for (const KZNodeClass *up = control.parent; up; up = up->parent)
+    if (up->isElement && values::equalsNoCase(up->elementNameView(), u"label")) return true;
+  return false;
+}
+
 class LabelCheck {
 public:
   explicit LabelCheck(InterpreterW &in)
@@ -77,7 +86,7 @@ public:
       titled(node);
       return;
     }
-    if (needsNoLabel(node, name)) return;
+    if (needsNoLabel(node, name) || namedWithoutLabelFor(node)) return;
     Location where;
     node.getLocation(where);
     NodeAttribute *idEntry = node.findAttributeByText(u"id", 2, 1);

@@ -112,4 +112,35 @@ TEST_F(DefaultAccessibility, ViewportsThatForbidZoomingFail) {
       << markuptest::describe(twice);
 }
 
+// A control that gets its name from a label around it, or from aria-label or aria-labelledby, is labelled; one
+// without any of them is not.
+TEST_F(DefaultAccessibility, ControlsNamedWithoutLabelForAreLabelled) {
+  useStrongestSetting();
+  const std::vector<Msg> named = check(page(
+      u"<form action=\"/s\"><label>Name <input type=\"text\" name=\"a\"></label>"
+      u"<input type=\"text\" name=\"b\" aria-label=\"Surname\"><span id=\"l1\">City</span>"
+      u"<select name=\"c\" aria-labelledby=\"l1\"><option>x</option></select></form>"));
+  EXPECT_TRUE(markuptest::containing(named, u"associate this control with a <label> element").empty())
+      << markuptest::describe(named);
+  const std::vector<Msg> unnamed =
+      check(page(u"<form action=\"/s\"><input type=\"text\" name=\"a\" aria-label=\" \"></form>"));
+  EXPECT_TRUE(markuptest::hasMessage(unnamed, {1, 2003050802, 5, 20, -1, u"This <input> tag does not have an \"id\""}))
+      << markuptest::describe(unnamed);
+}
+
+// A link holding only an image without alt text has a text alternative when the link or the image is named by
+// aria-label, aria-labelledby or title.
+TEST_F(DefaultAccessibility, LinksNamedByTheirAttributesHaveATextAlternative) {
+  useStrongestSetting();
+  const std::vector<Msg> named = check(page(
+      u"<p><a href=\"x.html\" aria-label=\"Home\"><img src=\"h.png\" alt=\"\"></a>"
+      u"<a href=\"y.html\" title=\"Help\"><img src=\"h.png\" alt=\"\"></a>"
+      u"<span id=\"s\">Search</span><a href=\"z.html\" aria-labelledby=\"s\"><img src=\"h.png\" alt=\"\"></a>"
+      u"<a href=\"w.html\"><img src=\"h.png\" title=\"Mail\"></a></p>"));
+  EXPECT_TRUE(markuptest::containing(named, u"No link or alt text").empty()) << markuptest::describe(named);
+  const std::vector<Msg> unnamed = check(page(u"<p><a href=\"x.html\"><img src=\"h.png\" alt=\"\"></a></p>"));
+  EXPECT_TRUE(markuptest::hasMessage(unnamed, {1, 2010031202, 5, 5, -1, u"No link or alt text was found for this link."}))
+      << markuptest::describe(unnamed);
+}
+
 } // namespace
