@@ -143,4 +143,36 @@ TEST_F(DefaultAccessibility, LinksNamedByTheirAttributesHaveATextAlternative) {
       << markuptest::describe(unnamed);
 }
 
+// Faults that the default configuration reports: an image button without its text and an empty title always; with
+// WCAG 2 checking an iframe without a title and a page without its language.
+TEST_F(DefaultAccessibility, UntitledFramesAndUnnamedPagesAndButtons) {
+  const Case always[] = {
+      {"image button without alt", u"<form action=\"/s\"><input type=\"image\" src=\"go.png\"></form>",
+       {1, -1, 5, -1, -1, u"The <input> element with type=\"image\" requires the \"alt\" attribute"}},
+      {"image button with an empty alt", u"<form action=\"/s\"><input type=\"image\" src=\"go.png\" alt=\" \"></form>",
+       {1, -1, 5, -1, -1, u"The \"alt\" attribute of an <input> element with type=\"image\" must not be empty"}},
+  };
+  for (const Case &c : always) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+  }
+  const std::vector<Msg> blankTitle =
+      check(u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title> </title></head>\n<body><p>x</p></body>\n</html>");
+  EXPECT_TRUE(markuptest::hasMessage(blankTitle, {1, -1, 3, -1, -1, u"The <title> element is empty."}))
+      << markuptest::describe(blankTitle);
+  const std::u16string untitled = page(u"<iframe src=\"a.html\"></iframe>");
+  EXPECT_TRUE(markuptest::containing(check(untitled), u"This <iframe> element has no").empty());
+  const std::u16string noLanguage = u"<!DOCTYPE html>\n<html>\n<head><title>t</title></head>\n<body><p>x</p></body>\n</html>";
+  EXPECT_TRUE(markuptest::containing(check(noLanguage), u"The <html> element has no \"lang\"").empty());
+  useStrongestSetting();
+  const std::vector<Msg> frames = check(page(u"<iframe src=\"a.html\"></iframe><iframe src=\"b.html\" title=\"Map\"></iframe>"));
+  EXPECT_TRUE(markuptest::hasMessage(frames, {1, -1, 5, 2, -1, u"This <iframe> element has no \"title\" attribute."}))
+      << markuptest::describe(frames);
+  EXPECT_EQ(markuptest::containing(frames, u"This <iframe> element has no").size(), 1u) << markuptest::describe(frames);
+  const std::vector<Msg> page = check(noLanguage);
+  EXPECT_TRUE(markuptest::hasMessage(page, {1, -1, 2, -1, -1, u"The <html> element has no \"lang\" attribute."}))
+      << markuptest::describe(page);
+}
+
 } // namespace
