@@ -175,4 +175,18 @@ TEST_F(DefaultAccessibility, UntitledFramesAndUnnamedPagesAndButtons) {
       << markuptest::describe(page);
 }
 
+// An svg element with the img role takes its name from a title child; without one (or aria-label) it needs a name.
+TEST_F(DefaultAccessibility, AnSvgImageIsNamedByItsTitle) {
+  useStrongestSetting();
+  const std::vector<Msg> titled = check(page(
+      u"<svg role=\"img\" viewBox=\"0 0 1 1\"><title>A dot</title><circle cx=\"0.5\" cy=\"0.5\" r=\"0.4\"/></svg>"
+      u"<svg role=\"img\" viewBox=\"0 0 1 1\">\n  <title>Another dot</title></svg>"));
+  EXPECT_TRUE(markuptest::containing(titled, u"Because of this <svg> element's").empty()) << markuptest::describe(titled);
+  const std::vector<Msg> untitled =
+      check(page(u"<svg role=\"img\" viewBox=\"0 0 1 1\"><circle cx=\"0.5\" cy=\"0.5\" r=\"0.4\"/></svg>"));
+  EXPECT_TRUE(markuptest::hasMessage(untitled, {1, -1, 5, -1, -1, u"Because of this <svg> element's \"img\" role, naming "
+                                                                  u"this element"}))
+      << markuptest::describe(untitled);
+}
+
 } // namespace
