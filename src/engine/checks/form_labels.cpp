@@ -86,20 +86,21 @@ public:
       titled(node);
       return;
     }
-    if (needsNoLabel(node, name) || namedWithoutLabelFor(node)) return;
+    if (needsNoLabel(node, name)) return;
     Location where;
     node.getLocation(where);
     NodeAttribute *idEntry = node.findAttributeByText(u"id", 2, 1);
     const View idValue = idEntry ? idEntry->valueView() : View();
+    const StrStore id(idValue.size() + 1, idValue);
     // An id without a value names no control: no label's for can point at it.
+    if (!idValue.empty() && labels_ && labels_->arraySearch(id.c_str(), 0, true) >= 0) {
+      labelled(id, where);
+      return;
+    }
+    if (namedWithoutLabelFor(node)) return;
     if (idValue.empty()) {
       if ((engine_.docTypeFlags & doctype::ariaUsed) && hasAncestorWithAriaLabel(node)) return;
       withoutId(name, where);
-      return;
-    }
-    const StrStore id(idValue.size() + 1, idValue);
-    if (labels_ && labels_->arraySearch(id.c_str(), 0, true) >= 0) {
-      labelled(id, where);
       return;
     }
     withId(name, id, where);
