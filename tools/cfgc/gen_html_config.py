@@ -71,8 +71,37 @@ FOCUS_HANDLER_PROGRAM = ["  program <<END", "runProgram(88);", "END"]
 FOCUS_HANDLERS = ["onfocus", "onblur"]
 # role: its role number and text for the check of the roles the element allows (102) and of the element's accessible
 # name (107).
-ROLE_PROGRAM = ["  program <<END", "$roletype = checkStringEx(0, 34, CurrentAttValue);", "$rolename = CurrentAttValue;",
+# role is a token list (WAI-ARIA 1.2, 7.1: the first token that names a role is the element's role, the others
+# are fallbacks): every token must be a role, and the checks of the role take the first one.
+ROLE_PROGRAM = ["  values (string 4)", "  program <<END",
+                "$brd_roles = dissect(2, CurrentAttValue);",
+                "$roletype = 0;",
+                "$rolename = CurrentAttValue;",
+                "for ($brd_i = 0; $brd_i < $brd_roles.arrayLength(); $brd_i++) {",
+                "  $brd_roletype = checkStringEx(0, 34, $brd_roles[$brd_i]);",
+                "  if ($brd_roletype == 0) {",
+                "    Message(1, MSG_ERROR, \"Bad value \\\"\" + CurrentAttValue + \"\\\" for attribute \\\"role\\\" on element <\" + getTagName() +",
+                "      \">: \\\"\" + $brd_roles[$brd_i] + \"\\\" is not a WAI-ARIA role.\");",
+                "  } elseif ($roletype == 0) {",
+                "    $roletype = $brd_roletype;",
+                "    $rolename = $brd_roles[$brd_i];",
+                "  }",
+                "}",
                 "runProgram(102, 107);", "END"]
+
+
+def token_list_program(values):
+    """The lines of a program that checks each token of a token list value against values."""
+    quoted = ", ".join(f'"{v}"' for v in values)
+    allowed = ", ".join(f'\\"{v}\\"' for v in values[:-1]) + f', or \\"{values[-1]}\\"'
+    return ["$brd_tokens = dissect(2, CurrentAttValue);",
+            "for ($brd_i = 0; $brd_i < $brd_tokens.arrayLength(); $brd_i++) {",
+            f"  if (matchNoCase($brd_tokens[$brd_i], {quoted}) == 0) {{",
+            '    Message(1, MSG_ERROR, "Bad value \\"" + CurrentAttValue + "\\" for attribute \\"" + CurrentAttName +',
+            '      "\\" on element <" + getTagName() + ">: \\"" + $brd_tokens[$brd_i] + "\\" is not one of the tokens " +',
+            f'      "{allowed}.");',
+            "  }",
+            "}"]
 # aria-*: the attribute against the element's role (104; 105 for the attributes WAI-ARIA 1.1 added, 131 for those of
 # WAI-ARIA 1.3, with their notes), the case of token values (106) and the element's accessible name (107).
 ARIA_11_ATTRIBUTES = {"aria-colcount", "aria-colindex", "aria-colspan", "aria-current", "aria-details",
@@ -82,11 +111,12 @@ ARIA_13_ATTRIBUTES = {"aria-braillelabel", "aria-brailleroledescription", "aria-
 ARIA_TOKEN_TYPES = {"token", "tokenlist", "boolean", "tristate"}
 
 
-def aria_attribute_program(name, kind):
+def aria_attribute_program(name, kind, values):
     support = 131 if name in ARIA_13_ATTRIBUTES else 105 if name in ARIA_11_ATTRIBUTES else 104
     # An aria-label goes into the document structure (21), where the check of form control labels finds it.
     numbers = ([21] if name == "aria-label" else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
-    return ["  program <<END", f"runProgram({', '.join(map(str, numbers))});", "END"]
+    tokens = token_list_program(values) if kind == "tokenlist" else []
+    return ["  program <<END"] + tokens + [f"runProgram({', '.join(map(str, numbers))});", "END"]
 
 
 HEADER = """\
@@ -177,8 +207,8 @@ def aria_source(facts):
            "group aria", f"  category {ARIA}"]
     props = facts["ariaProperties"]
     out += wrap("members", ["role"] + list(props))
-    out += ["", "# WAI-ARIA 1.2, 5.4: role holds a role name.", "attribute role", f"  category {ARIA}"]
-    out += wrap_values(facts["ariaRoles"])
+    out += ["", "# WAI-ARIA 1.2, 5.4 and 7.1: role holds role names, the first one that names a role is the role",
+            "# (checkStringEx 34 knows every role of the input).", "attribute role", f"  category {ARIA}"]
     out += ROLE_PROGRAM
     for name, definition in props.items():
         kind = definition["type"]
@@ -191,8 +221,9 @@ def aria_source(facts):
         if definition.get("allowundefined") and "undefined" not in values:
             values.append("undefined")
         out += ["", f"# WAI-ARIA 1.2, 6.7: {name} ({kind})", f"attribute {name}", f"  category {ARIA}"]
-        out += wrap_values(values)
-        out += aria_attribute_program(name, kind)
+        # A token list takes any set of its tokens, which its program checks one by one.
+        out += ["  values (string 4)"] if kind == "tokenlist" else wrap_values(values)
+        out += aria_attribute_program(name, kind, values)
     return "\n".join(out) + "\n"
 
 

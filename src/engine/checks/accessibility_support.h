@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
@@ -81,6 +82,17 @@ inline View trimHtmlSpace(View text) {
   while (!text.empty() && isHtmlSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isHtmlSpace(text.back())) text.remove_suffix(1);
   return text;
+}
+// Whether an element of the structure tree has one of the attributes that give it an accessible name of its own,
+// with more than white space in its value: aria-label and aria-labelledby, and title when withTitle.
+inline bool hasNamingAttribute(const KZNodeClass &element, bool withTitle) {
+  for (View attribute : {View(u"aria-label"), View(u"aria-labelledby"), View(u"title")}) {
+    if (attribute == u"title" && !withTitle) continue;
+    const StrStore *value =
+        element.getAttributeStrStoreNoCase(attribute.data(), static_cast<int64_t>(attribute.size()));
+    if (value && !trimHtmlSpace(value->view()).empty()) return true;
+  }
+  return false;
 }
 // Whether an attribute's value, trimmed of white space, is word ignoring case.
 inline bool valueIsNoCase(const TagDis *part, View word) {

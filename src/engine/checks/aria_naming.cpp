@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/file_store.h"
 #include "base/str_store.h"
 #include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
@@ -13,6 +14,8 @@
 #include "engine/core/structure_store.h"
 #include "engine/markup/aria_roles.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
@@ -61,6 +64,29 @@ bool exempt(int32_t role, std::u16string_view element) {
   }
 }
 
+// Whether the element whose start tag the scanner has just read begins with a title child (after white space): an
+// svg element takes its accessible name from its title. Looks at most a few lines ahead.
+bool titleChildFollows(const ScannerState &scanner) {
+  constexpr uint64_t linesAhead = 8;
+  std::u16string_view line = scanner.currentLine && scanner.cursor >= 0 &&
+                                     static_cast<uint64_t>(scanner.cursor) <= scanner.lineLength
+                                 ? std::u16string_view(scanner.currentLine + scanner.cursor,
+                                                       scanner.lineLength - static_cast<uint64_t>(scanner.cursor))
+                                 : std::u16string_view();
+  uint64_t next = scanner.nextLineIndex;
+  for (uint64_t read = 0;; ++read) {
+    const std::u16string_view rest = trimHtmlSpace(line);
+    if (!rest.empty()) {
+      constexpr std::u16string_view open = u"<title";
+      if (rest.size() < open.size() + 1 || !markup::equalsNoCase(rest.substr(0, open.size()), open)) return false;
+      const char16_t after = rest[open.size()];
+      return after == u'>' || isHtmlSpace(after);
+    }
+    if (read == linesAhead || !scanner.document || next >= scanner.document->lines.inarray) return false;
+    line = scanner.document->lines[next++]->view();
+  }
+}
+
 class NamingCheck {
 public:
   NamingCheck(InterpreterW &in, int32_t role)
@@ -98,7 +124,8 @@ private:
   }
 
   void required() {
-    if (!named() && !exempt(role_, element_)) {
+    const bool titled = markup::equalsNoCase(element_, u"svg") && titleChildFollows(markupRunOf(engine_).scanner);
+    if (!named() && !exempt(role_, element_) && !titled) {
       StrStore text = entryText(ChecksMessage::ariaNamingRequired, {element_, roleName_});
       bool downgraded = true;
       if (valueIsNoCase(findAttribute(engine_, u"aria-hidden"), u"true"))

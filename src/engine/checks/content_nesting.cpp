@@ -34,6 +34,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/element_predicates.h"
+#include "engine/values/email_address.h"
 
 namespace checks {
 
@@ -66,6 +67,10 @@ static_assert(sortedNames(inlineNames));
 // 83 names, sorted.
 constexpr Name flowNames[] = {{u"a"}, {u"abbr"}, {u"address"}, {u"area"}, {u"article"}, {u"aside"}, {u"audio"}, {u"b"}, {u"bdi"}, {u"bdo"}, {u"blockquote"}, {u"br"}, {u"button"}, {u"canvas"}, {u"cite"}, {u"code"}, {u"command"}, {u"datalist"}, {u"del"}, {u"details"}, {u"dfn"}, {u"dialog"}, {u"div"}, {u"dl"}, {u"em"}, {u"embed"}, {u"fieldset"}, {u"figure"}, {u"footer"}, {u"form"}, {u"h1"}, {u"h2"}, {u"h3"}, {u"h4"}, {u"h5"}, {u"h6"}, {u"header"}, {u"hgroup"}, {u"hr"}, {u"i"}, {u"iframe"}, {u"img"}, {u"input"}, {u"ins"}, {u"kbd"}, {u"keygen"}, {u"label"}, {u"map"}, {u"mark"}, {u"math"}, {u"menu"}, {u"meter"}, {u"nav"}, {u"noscript"}, {u"object"}, {u"ol"}, {u"output"}, {u"p"}, {u"picture"}, {u"pre"}, {u"progress"}, {u"q"}, {u"ruby"}, {u"s"}, {u"samp"}, {u"script"}, {u"section"}, {u"select"}, {u"small"}, {u"span"}, {u"strong"}, {u"style"}, {u"sub"}, {u"sup"}, {u"svg"}, {u"table"}, {u"textarea"}, {u"time"}, {u"u"}, {u"ul"}, {u"var"}, {u"video"}, {u"wbr"}};
 static_assert(sortedNames(flowNames));
+
+// The flow content that an address may not hold: heading and sectioning content, header, footer and address.
+constexpr Name notInAddressNames[] = {{u"address"}, {u"article"}, {u"aside"}, {u"footer"}, {u"h1"}, {u"h2"}, {u"h3"}, {u"h4"}, {u"h5"}, {u"h6"}, {u"header"}, {u"hgroup"}, {u"nav"}, {u"section"}};
+static_assert(sortedNames(notInAddressNames));
 
 // 24 names, sorted.
 constexpr Name blockOnlyNames[] = {{u"address"}, {u"blockquote"}, {u"center"}, {u"dir"}, {u"div"}, {u"dl"}, {u"fieldset"}, {u"form"}, {u"h1"}, {u"h2"}, {u"h3"}, {u"h4"}, {u"h5"}, {u"h6"}, {u"hr"}, {u"isindex"}, {u"menu"}, {u"noframes"}, {u"noscript"}, {u"ol"}, {u"p"}, {u"pre"}, {u"table"}, {u"ul"}};
@@ -263,6 +268,16 @@ void checkNestedBlockElements(InterpreterW &in) {
   }
 }
 
+namespace {
+// An autonomous custom element is flow and phrasing content wherever it stands.
+bool isCustomElementName(View name) {
+  if (name.find(u'-') == View::npos) return false;
+  StrStore terminated;
+  terminated.appendChars(name.data(), name.size());
+  return values::checkCustomElementName(terminated.c_str(), nullptr);
+}
+} // namespace
+
 // runProgram(29).
 void checkInlineOnlyContent(InterpreterW &in) {
   const KZNodeClass *parent = closedElement(in);
@@ -301,7 +316,9 @@ void checkInlineOnlyContent(InterpreterW &in) {
     int32_t id = checks_ids::msgNotInlineContent;
     ChecksMessage message = ChecksMessage::notInlineInDocType;
     if (mode == Mode::html5) {
-      if (inAddress ? inList(flowNames, name) : inList(phrasingNames, name)) continue;
+      // A prefixed name belongs to another vocabulary, which the namespace checks judge.
+      if (inList(phrasingNames, name) || isCustomElementName(name) || name.find(u':') != View::npos) continue;
+      if (inAddress && inList(flowNames, name) && !inList(notInAddressNames, name)) continue;
       message = inAddress ? ChecksMessage::notPhrasingInAddress : ChecksMessage::notPhrasing;
       text = entryText(message, {name, article.view()});
     } else {

@@ -62,6 +62,15 @@ bool hasAncestorWithAriaLabel(const KZNodeClass &control) {
   return false;
 }
 
+// A control that has its accessible name without a label's for: its own aria-label or aria-labelledby, or a label
+// element around it (an implicit label).
+bool namedWithoutLabelFor(const KZNodeClass &control) {
+  if (hasNamingAttribute(control, false)) return true;
+  for (const KZNodeClass *up = control.parent; up; up = up->parent)
+    if (up->isElement && values::equalsNoCase(up->elementNameView(), u"label")) return true;
+  return false;
+}
+
 class LabelCheck {
 public:
   explicit LabelCheck(InterpreterW &in)
@@ -82,15 +91,16 @@ public:
     node.getLocation(where);
     NodeAttribute *idEntry = node.findAttributeByText(u"id", 2, 1);
     const View idValue = idEntry ? idEntry->valueView() : View();
+    const StrStore id(idValue.size() + 1, idValue);
     // An id without a value names no control: no label's for can point at it.
+    if (!idValue.empty() && labels_ && labels_->arraySearch(id.c_str(), 0, true) >= 0) {
+      labelled(id, where);
+      return;
+    }
+    if (namedWithoutLabelFor(node)) return;
     if (idValue.empty()) {
       if ((engine_.docTypeFlags & doctype::ariaUsed) && hasAncestorWithAriaLabel(node)) return;
       withoutId(name, where);
-      return;
-    }
-    const StrStore id(idValue.size() + 1, idValue);
-    if (labels_ && labels_->arraySearch(id.c_str(), 0, true) >= 0) {
-      labelled(id, where);
       return;
     }
     withId(name, id, where);

@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/settings_flags.h"
+#include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/structure_support.h"
@@ -93,7 +94,12 @@ void judgeLinkImages(InterpreterW &in, const KZNodeClass &link) {
   const StrStore alt = comparisonForm(image->getAttributeStrStoreNoCase(u"alt", 3));
   const View name = link.elementNameView();
   if (alt.isEmpty()) {
-    if (link.hasTextContent(0)) return;
+    // A link named by its own attributes or by those of an image it holds has a text alternative.
+    if (link.hasTextContent(0) || accessibility::hasNamingAttribute(link, true)) return;
+    if (!forEachDescendantElement(link, [](const KZNodeClass &element) {
+          return !(equalsNoCase(element.elementNameView(), u"img") && accessibility::hasNamingAttribute(element, true));
+        }))
+      return;
     for (const KZNodeClass *earlier = KZNodeClass::findPreviousElement(image, u"img", &link, 0); earlier;
          earlier = KZNodeClass::findPreviousElement(earlier, u"img", &link, 0)) {
       if (earlier->findAttributeNoCase(u"alt", 1 | 8)) return;

@@ -126,6 +126,7 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
   double maximumScale = 10.0;
   double minimumScale = 0.1;
   bool deviceWidth = false;
+  bool noZoom = false;
   forEachProperty(properties, [&](View name, const VarStore *value) {
     View hint;
     bool good = true;
@@ -140,6 +141,7 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
       hint = u" (should be 'resizes-visual', 'resizes-content', or 'overlays-content')";
     } else if (name == u"user-scalable") {
       good = valueIs(value, {u"no", u"yes", u"0", u"1"});
+      noZoom = noZoom || valueIs(value, {u"no", u"0"});
       hint = u" (should be '0', '1', 'yes' or 'no')";
     } else if (name == u"width") {
       deviceWidth = deviceWidth || valueIs(value, {u"device-width"});
@@ -170,8 +172,12 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
   if (maximumScale < minimumScale) findings.add(StrStore(u"minimum-scale is greater than maximum-scale"), true);
   ValEngine *engine = in.engine;
   if (engine && program_messages::settingsFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking)) {
-    if (maximumScale < 3.0) {
-      findings.add(StrStore(u"a maximum-scale value less than 3.0 fails accessibility"), true);
+    // Zooming to 200% is what text resizing asks: a page that allows it does not fail, one that forbids zooming
+    // does.
+    if (noZoom) {
+      findings.add(StrStore(u"user-scalable=no prevents zooming and fails accessibility"), true);
+    } else if (maximumScale < 2.0) {
+      findings.add(StrStore(u"a maximum-scale value less than 2.0 fails accessibility"), true);
     } else if (maximumScale < 5.0) {
       findings.add(StrStore(u"maximum-scale should be 5.0 or greater for accessibility best practice"), false);
     }

@@ -1,5 +1,6 @@
 // The validation run: the start of a run, the dispatch on the document kind, the markup pass, the style sheet and
 // JavaScript passes, the nested documents and the finish step.
+#include <algorithm>
 #include <exception>
 #include <string_view>
 
@@ -59,53 +60,78 @@ bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
   return true;
 }
 
-// The text from the first line that begins (after white space) with opener up to closer, lines joined with one
-// space and runs of white space collapsed; empty when there is none. *lineAfter receives the index of the line
-// after the one holding the closer.
-StrStore readDeclaration(FileStore &lines, std::u16string_view opener, std::u16string_view closer,
-                         uint64_t *lineAfter) {
+// The declaration that starts at column start of line first, up to closer: lines joined with one space and runs of
+// white space collapsed. *lineAfter receives the index of the line after the one holding the closer.
+StrStore readDeclarationAt(FileStore &lines, uint64_t first, size_t start, std::u16string_view closer,
+                           uint64_t *lineAfter) {
   StrStore text;
+  const uint64_t count = lines.lines.inarray;
+  bool lastSpace = false;
+  for (uint64_t j = first; j < count; ++j) {
+    std::u16string_view line = lineView(lines, j);
+    line = j == first ? skipSpace(line.substr(std::min(start, line.size()))) : line;
+    if (j > first && !lastSpace) {
+      text.appendChar(u' ');
+      lastSpace = true;
+    }
+    const size_t end = line.find(closer);
+    const std::u16string_view part = end == std::u16string_view::npos ? line : line.substr(0, end + closer.size());
+    for (char16_t unit : part) {
+      if (isSpace(unit)) {
+        if (!lastSpace) text.appendChar(u' ');
+        lastSpace = true;
+      } else {
+        text.appendChar(unit);
+        lastSpace = false;
+      }
+    }
+    if (end != std::u16string_view::npos) {
+      if (lineAfter) *lineAfter = j + 1;
+      return text;
+    }
+  }
+  if (lineAfter) *lineAfter = count;
+  return text;
+}
+
+// The first line that begins (after white space) with opener, or the count of lines when none does.
+uint64_t lineBeginning(FileStore &lines, std::u16string_view opener) {
   const uint64_t count = lines.lines.inarray;
   for (uint64_t i = 0; i < count; ++i) {
     // The line's stored length stands in for its terminated text here: the opener holds no 0 unit, so a 0 inside the
     // line fails the comparison either way. Only the line read last goes through getLineText, as the store's read
     // state keeps that line.
-    if (!beginsNoCase(skipSpace(lines.lines[i]->view()), opener)) {
-      if (i + 1 == count) lines.getLineText(i);
-      continue;
-    }
-    bool lastSpace = false;
-    for (uint64_t j = i; j < count; ++j) {
-      std::u16string_view line = j == i ? skipSpace(lineView(lines, j)) : lineView(lines, j);
-      if (j > i && !lastSpace) {
-        text.appendChar(u' ');
-        lastSpace = true;
-      }
-      const size_t end = line.find(closer);
-      const std::u16string_view part = end == std::u16string_view::npos ? line : line.substr(0, end + closer.size());
-      for (char16_t unit : part) {
-        if (isSpace(unit)) {
-          if (!lastSpace) text.appendChar(u' ');
-          lastSpace = true;
-        } else {
-          text.appendChar(unit);
-          lastSpace = false;
-        }
-      }
-      if (end != std::u16string_view::npos) {
-        if (lineAfter) *lineAfter = j + 1;
-        return text;
-      }
-    }
-    if (lineAfter) *lineAfter = count;
-    return text;
+    if (beginsNoCase(skipSpace(lines.lines[i]->view()), opener)) return i;
+    if (i + 1 == count) lines.getLineText(i);
   }
-  return text;
+  return count;
+}
+
+// The text from the first line that begins (after white space) with opener up to closer; empty when there is none.
+StrStore readDeclaration(FileStore &lines, std::u16string_view opener, std::u16string_view closer,
+                         uint64_t *lineAfter) {
+  const uint64_t first = lineBeginning(lines, opener);
+  if (first == lines.lines.inarray) return StrStore();
+  return readDeclarationAt(lines, first, 0, closer, lineAfter);
+}
+
+// The DOCTYPE declaration: on a line of its own, or (as in a document written on one line) right after the XML
+// declaration on the line that begins with it.
+StrStore readDoctype(FileStore &lines) {
+  StrStore doctype = readDeclaration(lines, u"<!DOCTYPE", u">", nullptr);
+  if (!doctype.isEmpty()) return doctype;
+  const uint64_t xml = lineBeginning(lines, u"<?xml");
+  if (xml == lines.lines.inarray) return doctype;
+  const std::u16string_view line = lineView(lines, xml);
+  const size_t end = line.find(u"?>");
+  if (end == std::u16string_view::npos) return doctype;
+  if (!beginsNoCase(skipSpace(line.substr(end + 2)), u"<!DOCTYPE")) return doctype;
+  return readDeclarationAt(lines, xml, end + 2, u">", nullptr);
 }
 
 // Whether the engine's own markup checker knows the document type; false sends the document to nsgmls.
 bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
-  const StrStore doctype = readDeclaration(lines, u"<!DOCTYPE", u">", nullptr);
+  const StrStore doctype = readDoctype(lines);
   if (!configuration) return true;
   if (!doctype.isEmpty() && configuration->nsgmlsDoctypes.findMatchIn(doctype, nullptr)) return false;
   uint64_t afterXml = 0;

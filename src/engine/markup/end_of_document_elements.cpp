@@ -24,7 +24,6 @@ namespace markup {
 namespace {
 
 // Bits of an element node's flag words read here.
-constexpr uint32_t reportedUnknown = 0x10;   // second word: reported as unknown or inactive
 constexpr uint32_t shorthandExempt = 0x40;   // second word
 constexpr uint32_t endTagSeen = KZNodeClass::closedByEndTag;
 constexpr int16_t endTagRequiredRule = 0;
@@ -111,7 +110,7 @@ void checkUnclosedElements(MarkupRun &run, ValEngine &engine) {
   findElement(structure, [&](KZNodeClass *node) {
     // Only an element without its end tag is reported; most have one, and they are passed over before their data
     // and record are read.
-    if ((node->flags & (endTagSeen | KZNodeClass::implied)) || (node->secondFlags() & reportedUnknown)) return false;
+    if ((node->flags & (endTagSeen | KZNodeClass::implied)) || (node->secondFlags() & tagReportedUnknown)) return false;
     const StructureNode *record = structure->recordOf(node);
     const int16_t rule = record ? record->endTagRules[0] : -1;
     const std::u16string_view name = elementNameOf(node);

@@ -36,6 +36,7 @@ enum elementFlags2_t : uint32_t {
   tagIgnoredColon = 0x1,     // the tag name holds a colon and IgnoreTagsWithColons is on
   elementSelfClosing = 0x40, // the tag text ended with "/"
   tagClosed = 0x80,          // closed by an end tag
+  tagReportedUnknown = 0x10, // reported as unknown or inactive at its start tag
   tagNestingReported = 0x20, // a nesting error was reported for it
   tagContainmentReported = 0x1000,
   tagUnknownCustom = 0x4000,   // an unknown custom element

@@ -22,6 +22,7 @@
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/token_record.h"
 #include "platform/text.h"
@@ -217,13 +218,14 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   item.slot = 0;
   // An element whose end tag was left undecided (no record of it) is entered as one that needs its end tag.
   item.endTagRule = t.endTagMode == 0xff ? static_cast<int32_t>(StructureItem::endTagRequired) : t.endTagMode;
-  if (t.tagByte & tagSelfClosing) item.elementFlags |= 0x40;
-  if (t.unknownMark) item.elementFlags |= 0x10;
+  // The self-closing mark and the unknown-or-inactive mark belong to the element's second flag word: in the first,
+  // 0x40 would make the element count as content (a heading holding only <br /> would not be empty).
+  const uint32_t unknown = t.unknownMark ? tagReportedUnknown : 0;
   t.unknownMark = 0;
   KZNodeClass *node = structure->add(item);
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element); a new
   // element holds no second flags of its own yet.
-  if (node) node->setSecondFlags(t.tagByte);
+  if (node) node->setSecondFlags(t.tagByte | unknown);
   t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
   if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;

@@ -241,15 +241,20 @@ TEST_F(StringCheckRuns, DocumentDependentChecks) {
   EXPECT_EQ(reported(messages, u"r "), "1 span 0 1") << markuptest::describe(messages);
 }
 
-// Check 67 in a run: with accessibility checking on, a maximum-scale below 3 is an error and one below 5 a note; in
-// an AMP document a device-width viewport marks "ampstuff". Check 28 finds no style attribute on the current tag of
-// the start of the validation; check 87 asks the CSS checker for a color-scheme value.
+// Check 67 in a run: with accessibility checking on, a viewport that forbids zooming or a maximum-scale below 2 (less
+// than the 200% of text resizing) is an error and one below 5 a note; in an AMP document a device-width viewport
+// marks "ampstuff". Check 28 finds no style attribute on the current tag of the start of the validation; check 87
+// asks the CSS checker for a color-scheme value.
 TEST_F(StringCheckRuns, ViewportAndCssChecks) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   configure("$a = checkStringEx(0, 67, 'width=device-width, maximum-scale=1');\n"
             "Message(1, MSG_ERROR, 'a ' + $a + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
             "$b = checkStringEx(0, 67, 'width=device-width, maximum-scale=4');\n"
             "Message(1, MSG_ERROR, 'b ' + $b + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "$g = checkStringEx(0, 67, 'width=device-width, maximum-scale=2.0');\n"
+            "Message(1, MSG_ERROR, 'g ' + $g + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "$z = checkStringEx(0, 67, 'width=device-width, user-scalable=no');\n"
+            "Message(1, MSG_ERROR, 'f ' + $z + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
             "setValueInt(3, 16777216);\n$c = checkStringEx(1, 67, 'width=device-width');\n"
             "Message(1, MSG_ERROR, 'c ' + $c + ' ' + $ampstuff.hasvalidviewport);\n"
             "$d = checkStringEx(0, 28, 'color') + checkStringEx(0, 87, 'light dark');\n"
@@ -257,9 +262,12 @@ TEST_F(StringCheckRuns, ViewportAndCssChecks) {
             "Message(1, MSG_ERROR, 'e ' + checkStringEx(0, 87, 'normal') + ' ' + checkStringEx(0, 87, 'only light') + "
             "' ' + checkStringEx(0, 87, 'purple 12px') + ' ' + checkStringEx(0, 87, ''));");
   const auto messages = check(u"<p>x</p>");
-  EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 3.0 fails accessibility")
+  EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 2.0 fails accessibility")
       << markuptest::describe(messages);
   EXPECT_EQ(reported(messages, u"b "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
+  EXPECT_EQ(reported(messages, u"g "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
+  EXPECT_EQ(reported(messages, u"f "), "0 16 user-scalable=no prevents zooming and fails accessibility")
+      << markuptest::describe(messages);
   EXPECT_EQ(reported(messages, u"c "), "1 1");
   EXPECT_EQ(reported(messages, u"d "), "1");
   EXPECT_EQ(reported(messages, u"e "), "1 1 0 0");

@@ -493,6 +493,23 @@ TEST_F(DefaultConfiguration, ADocumentLeftToTheAbsentSgmlCheckerIsNotCongratulat
   EXPECT_TRUE(markuptest::containing(messages, u"Congratulations").empty()) << markuptest::describe(messages);
 }
 
+// An XHTML document written on one line, its DOCTYPE right after the XML declaration, is the engine's own to check:
+// it is checked as the same document over several lines is.
+TEST_F(DefaultConfiguration, AnXhtmlDocumentOnOneLineIsChecked) {
+  const std::u16string head =
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">";
+  const std::u16string body = u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\"><head>"
+                              u"<title>t</title></head><body><p>a <blinky>b</blinky></p></body></html>";
+  const std::vector<Msg> oneLine = check(head + body);
+  EXPECT_TRUE(markuptest::containing(oneLine, u"This document was not validated").empty())
+      << markuptest::describe(oneLine);
+  EXPECT_TRUE(markuptest::hasMessage(oneLine, {1, -1, 1, -1, -1, u"The <blinky> element is not valid."}))
+      << markuptest::describe(oneLine);
+  const std::vector<Msg> twoLines = check(head + u"\n" + body);
+  EXPECT_EQ(problems(oneLine).size(), problems(twoLines).size()) << markuptest::describe(twoLines);
+}
+
 // The engine's built-in checks that the configuration switches on: the map references of usemap, checked against
 // the names of the document's maps at its end.
 TEST_F(DefaultConfiguration, TheBuiltInChecksAreSwitchedOn) {

@@ -150,6 +150,30 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        {1, 2019052800, 5, 34, -1, u"Because \"srcset\" uses width descriptors (w), the \"sizes\" attribute must "
                                  u"also be present", u""},
        1},
+      {"block in span", u"<span><div>a</div></span>",
+       {1, 2004070206, 5, 8, -1, u"The <div> element may not be contained in a <span> element. Only phrasing content "
+                                 u"is allowed.", u""},
+       1},
+      {"paragraph in a heading", u"<h1><p>a</p></h1>",
+       {1, 2004070206, 5, 6, -1, u"The <p> element may not be contained in a <h1> element.", u""}, 1},
+      {"block in a button", u"<button type=\"button\"><div>a</div></button>",
+       {1, 2004070206, 5, 24, -1, u"The <div> element may not be contained in a <button> element.", u""}, 1},
+      {"block in b", u"<b><div>a</div></b>",
+       {1, 2004070206, 5, 5, -1, u"The <div> element may not be contained in a <b> element.", u""}, 1},
+      {"list in em", u"<em><ul><li>a</li></ul></em>",
+       {1, 2004070206, 5, 6, -1, u"The <ul> element may not be contained in an <em> element.", u""}, 1},
+      {"heading in an address", u"<address><p>a</p><h3>b</h3></address>",
+       {1, 2004070206, 5, 19, -1, u"The <h3> element may not be contained in an <address> element. HTML5 allows flow "
+                                  u"content here except for: heading content", u""},
+       1},
+      {"tel: link that is no number", u"<p><a href=\"tel:call-me-maybe\">a</a></p>",
+       {1, -1, 5, 7, 4, u"The tel: link \"tel:call-me-maybe\" has problems: ", u""}, 1},
+      {"sms: link without a number", u"<p><a href=\"sms:\">a</a></p>",
+       {1, -1, 5, 7, 4, u"The sms: link \"sms:\" is not valid: ", u""}, 1},
+      {"audio source of a video", u"<video controls><source src=\"a.mp3\" type=\"audio/mpeg\"></video>",
+       {2, -1, 5, 37, 4, u"Expected a video media type for this <source> element of a <video> element but got "
+                          u"\"audio/mpeg\" instead.", u""},
+       0},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,6 +262,14 @@ TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
        1},
       {"two titles", u"<title>a</title><title>b</title>",
        {1, -1, 3, 40, -1, u"The <head> element holds more than one <title> element.", u""}, 1},
+      {"unknown X-UA-Compatible value", u"<title>t</title><meta http-equiv=\"X-UA-Compatible\" content=\"IE=foo\">",
+       {1, -1, 3, 58, 7, u"The X-UA-Compatible value \"IE=foo\" of this <meta> element is not valid", u""}, 1},
+      {"unknown meta name", u"<title>t</title><meta name=\"frobnicator\" content=\"x\">",
+       {2, -1, 3, 29, 4, u"The meta name \"frobnicator\" is not a known meta name.", u""}, 0},
+      {"unknown referrer policy", u"<title>t</title><meta name=\"referrer\" content=\"sometimes\">",
+       {1, -1, 3, 45, 7, u"The referrer policy \"sometimes\" of this <meta> element is not valid: it should be one "
+                          u"of \"no-referrer\", ", u""},
+       1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -271,6 +303,13 @@ TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
       {"lazy images may leave sizes out or say auto",
        u"<img src=\"a.png\" alt=\"a\" srcset=\"a-1.png 100w, a-2.png 200w\" loading=\"lazy\">"
        u"<img src=\"b.png\" alt=\"b\" sizes=\"auto\" loading=\"lazy\">"},
+      {"phrasing content where only phrasing content may stand, custom and prefixed elements among it",
+       u"<h2><span><a href=\"a.html\">a</a> <my-icon>b</my-icon><svg viewBox=\"0 0 1 1\"></svg></span></h2>"
+       u"<button type=\"button\"><img src=\"a.png\" alt=\"a\"> <label>c <input name=\"c\"></label></button>"
+       u"<address><p>d</p><a href=\"mailto:a@b.example\">e</a></address>"},
+      {"telephone and video sources that are fine",
+       u"<p><a href=\"tel:+1-201-555-0123\">a</a><a href=\"sms:+12015550123\">b</a></p><video controls>"
+       u"<source src=\"a.mp4\" type='video/mp4; codecs=\"avc1.42E01E\"'></video>"},
       {"density descriptors and a URL that looks like a width need no sizes",
        u"<img src=\"a.png\" alt=\"a\" srcset=\"a-2.png 2x, a-3.png 3x\"><img src=\"b.png\" alt=\"b\" "
        u"srcset=\"small.png, 400w 2x\"><picture><source srcset=\"c.avif 100w\" sizes=\"50vw\" type=\"image/avif\">"
