@@ -10,6 +10,10 @@
 // whole file adds is what is reported, per byte of the file and per element, with the run's messages per element.
 // The pages of the corpus give more messages than the default limits let through, so that case runs with the error
 // and warning limits at their maximum: the run then reads the whole document, as a run under the limits would not.
+// The style sheets are checked as sheet documents (job type 10) with CSS checking on and the same limits: sheets of
+// one-class rules (.cN{color:red}, each class its own) and of the rules of the corpus's style sheets (the .css
+// files of its packages, one after the other, from the first again after the last), at 100,000 and 1,000,000 rules
+// for the first and about 100 KB and 10 MB for the second; their elements are their rules (a sheet's '{').
 //
 //   bench_run_memory [--benchmark_...]     the arguments of the other benchmarks are ignored
 #include <sys/wait.h>
@@ -29,13 +33,20 @@
 
 namespace {
 
+// What a case's document is made of: its unit repeated (a "%lld" in it becomes the unit's number), the bodies of the
+// corpus pages in turn, or the corpus's style sheets in turn.
+enum class Source { unit, corpusPages, corpusSheets };
+
 struct Case {
   const char *name;
   const char *extension;
   const char *head;
-  const char *unit; // repeated; holds unitElements elements; null: the bodies of the corpus pages, in turn
+  const char *unit; // repeated; holds unitElements elements
   int64_t unitElements;
   const char *tail;
+  Source source = Source::unit;
+  int32_t documentKind = 6;  // the job's document kind: 6 HTML, 10 a style sheet
+  bool sizedInUnits = false; // the two sizes are 100,000 and 1,000,000 units, not bytes
 };
 
 constexpr Case cases[] = {
@@ -49,13 +60,17 @@ constexpr Case cases[] = {
      "</root>\n"},
     {"corpus pages", "html",
      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title></head><body>\n", nullptr, 0,
-     "</body></html>\n"},
+     "</body></html>\n", Source::corpusPages},
+    {"one-class rules", "css", "", ".c%lld{color:red}\n", 1, "", Source::unit, 10, true},
+    {"corpus sheets", "css", "", nullptr, 0, "", Source::corpusSheets, 10},
 };
 
 // The error and warning limits (configuration integers) and their maximum.
 constexpr int32_t errorLimit = 4001;
 constexpr int32_t warningLimit = 4002;
 constexpr int32_t limitMaximum = 9999;
+// The configuration flag of CSS checking (bit 0x1).
+constexpr int32_t cssChecking = 1022;
 
 // Replaces every from in text by to.
 void replaceAll(std::string &text, const std::string &from, const std::string &to) {
@@ -63,13 +78,18 @@ void replaceAll(std::string &text, const std::string &from, const std::string &t
     text.replace(at, from.size(), to);
 }
 
+// The text of a file.
+std::string fileText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // The body of a corpus page (the text between its body tags, without script elements) as the page-th part of one
 // document: in a div of its own, with its id values, the fragment links and label references to them made its own
 // (a prefix "pN-") and its access keys dropped, so that pages one after the other give about the messages each page
 // gives alone instead of one per repeated id. Empty for a page without a body.
 std::string corpusBody(const std::string &path, int64_t page) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string document = fileText(path);
   const size_t open = document.find("<body");
   const size_t start = open == std::string::npos ? open : document.find('>', open);
   const size_t end = document.rfind("</body>");
@@ -88,6 +108,13 @@ std::string corpusBody(const std::string &path, int64_t page) {
     body.erase(at, close == std::string::npos ? std::string::npos : close + 1 - at);
   }
   return "<div class=\"page\">\n" + body + "\n</div>\n";
+}
+
+// The rules of a style sheet (its '{').
+int64_t sheetRules(const std::string &text) {
+  int64_t count = 0;
+  for (const char c : text) count += c == '{';
+  return count;
 }
 
 // The start tags of an HTML text ('<' and a letter).
@@ -115,33 +142,43 @@ bool resetPeak() {
   return static_cast<bool>(clear.flush());
 }
 
-// Writes a page of c's unit, repeated until the page holds targetBytes (once at least), to path; the elements it
-// holds (for the corpus, its start tags). The corpus's pages are taken in turn, from the first again after the last.
+// Writes a document of c's unit, repeated until the document holds target bytes (units when c is sized in units;
+// once at least), to path; the elements it holds (for the corpus pages, their start tags; for sheets, their rules).
+// The corpus's files are taken in turn, from the first again after the last.
 int64_t writeCase(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> &corpus, const std::string &path,
-                  int64_t targetBytes, int64_t &bytes) {
+                  int64_t target, int64_t &bytes) {
   std::ofstream out(path, std::ios::binary);
   std::string text = c.head;
   int64_t elements = 0;
-  int64_t page = 0;
+  int64_t units = 0;
+  std::vector<std::string> sheets;
+  if (c.source == Source::corpusSheets)
+    for (const auto &file : corpus) sheets.push_back(fileText(file.first) + "\n");
   do {
-    if (c.unit) {
-      text += c.unit;
+    if (c.source == Source::unit) {
+      char unit[256];
+      std::snprintf(unit, sizeof unit, c.unit, static_cast<long long>(units));
+      text += unit;
       elements += c.unitElements;
+    } else if (c.source == Source::corpusPages) {
+      text += corpusBody(corpus[static_cast<size_t>(units) % corpus.size()].first, units);
     } else {
-      text += corpusBody(corpus[static_cast<size_t>(page) % corpus.size()].first, page);
-      ++page;
+      text += sheets[static_cast<size_t>(units) % sheets.size()];
     }
-  } while (static_cast<int64_t>(text.size()) < targetBytes);
+    ++units;
+  } while ((c.sizedInUnits ? units : static_cast<int64_t>(text.size())) < target);
   text += c.tail;
   out << text;
   bytes = static_cast<int64_t>(text.size());
-  return c.unit ? elements : startTags(text);
+  return c.source == Source::unit ? elements : c.documentKind == 10 ? sheetRules(text) : startTags(text);
 }
 
 // Validates path; the result's messages, or -1 when the run gave no result.
-int64_t validate(const benchengine::Engine &engine, int64_t configuration, const std::string &path) {
+int64_t validate(const benchengine::Engine &engine, int64_t configuration, const std::string &path,
+                 int32_t documentKind) {
   int64_t errors = 0, warnings = 0, messages = 0;
-  return benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings, 6, &messages)
+  return benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings, documentKind,
+                                  &messages)
              ? messages
              : -1;
 }
@@ -159,15 +196,16 @@ int measure(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> 
   if (!engine.load()) return 1;
   const int64_t configuration = benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION));
   if (configuration < 0) return 1;
-  if (!c.unit) {
+  if (c.source != Source::unit || c.documentKind == 10) {
     engine.setInteger(configuration, errorLimit, limitMaximum);
     engine.setInteger(configuration, warningLimit, limitMaximum);
   }
+  if (c.documentKind == 10) engine.setFlag(configuration, cssChecking, 0x1, 1);
   const int64_t loaded = statusKB("VmRSS");
-  const int64_t firstMessages = validate(engine, configuration, firstPath);
+  const int64_t firstMessages = validate(engine, configuration, firstPath, c.documentKind);
   const int64_t before = statusKB("VmRSS");
   if (!resetPeak()) return 1;
-  const int64_t messages = validate(engine, configuration, path);
+  const int64_t messages = validate(engine, configuration, path, c.documentKind);
   const int64_t peak = statusKB("VmHWM");
   std::remove(path.c_str());
   std::remove(firstPath.c_str());
@@ -185,13 +223,16 @@ int measure(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> 
 int main() {
   int status = 0;
   const std::string corpusFolder = benchcorpus::defaultFolder();
-  const auto corpus = benchcorpus::htmlFiles(corpusFolder);
+  const auto pages = benchcorpus::htmlFiles(corpusFolder);
+  const auto sheets = benchcorpus::styleSheetFiles(corpusFolder);
   for (const Case &c : cases) {
-    if (!c.unit && corpus.empty()) {
-      std::printf("%-20s no pages in %s (bench/corpus/fetch-corpus)\n", c.name, corpusFolder.c_str());
+    const auto &corpus = c.source == Source::corpusSheets ? sheets : pages;
+    if (c.source != Source::unit && corpus.empty()) {
+      std::printf("%-20s no files in the corpus of %s (bench/corpus/fetch-corpus)\n", c.name, corpusFolder.c_str());
       continue;
     }
-    for (int64_t size : {int64_t{100} * 1000, int64_t{10} * 1000 * 1000}) {
+    const int64_t sizes[2] = {int64_t{100} * 1000, c.sizedInUnits ? int64_t{1000} * 1000 : int64_t{10} * 1000 * 1000};
+    for (int64_t size : sizes) {
       std::fflush(stdout);
       const pid_t child = fork();
       if (child == 0) {

@@ -2,7 +2,9 @@
 // 5,000 and 50,000 rules, each with a comment, a selector list with combinators, pseudo-classes and an attribute
 // selector, three declarations (one with !important) and a nested rule, checked as a style sheet document (job kind
 // 10) and as the content of a style element of an HTML page (job kind 6). The time per rule must stay the same as
-// the sheet grows.
+// the sheet grows. Beside them, single values of 10,000 and 100,000 items whose tokens the colour test refuses (a
+// list of background layers, of box and text shadows, a border of repeated widths, background layers in a style
+// attribute): the time per item must stay the same as the value grows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -43,6 +45,65 @@ void runSheet(benchmark::State &state, bool page) {
 
 void BM_StyleSheetDocument(benchmark::State &state) { runSheet(state, false); }
 void BM_StyleElement(benchmark::State &state) { runSheet(state, true); }
+// A value of many items that no colour matches: the property, the text before the items, an item (%lld its number)
+// and what separates two.
+struct ColourListShape {
+  const char *property;
+  const char *before;
+  const char *item;
+  const char *separator;
+};
+constexpr ColourListShape backgroundLayers{"background", "", "url(a%lld.png) no-repeat", ", "};
+constexpr ColourListShape boxShadows{"box-shadow", "", "%lldpx 1px 2px inset", ", "};
+constexpr ColourListShape textShadows{"text-shadow", "", "%lldpx 1px 2px", ", "};
+constexpr ColourListShape borderWidths{"border", "solid ", "%lldpx", " "};
+
+// One rule holding the value of items items, as a sheet, or in the style attribute of a paragraph of a page.
+std::string writeColourList(const ColourListShape &shape, int64_t items, bool attribute) {
+  const std::string path =
+      benchengine::tempPath("colour_list_bench", std::string(shape.property) + "-" + std::to_string(items)) +
+      (attribute ? ".html" : ".css");
+  std::FILE *out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  if (attribute)
+    std::fprintf(out,
+                 "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>Styles</title>\n</head>\n<body>\n"
+                 "<p style=\"%s: %s",
+                 shape.property, shape.before);
+  else
+    std::fprintf(out, ".list {\n  %s: %s", shape.property, shape.before);
+  for (int64_t i = 0; i < items; ++i) {
+    if (i) std::fputs(shape.separator, out);
+    std::fprintf(out, shape.item, static_cast<long long>(i));
+  }
+  if (attribute)
+    std::fprintf(out, "\">text</p>\n</body>\n</html>\n");
+  else
+    std::fprintf(out, ";\n}\n");
+  std::fclose(out);
+  return path;
+}
+
+void BM_ColourList(benchmark::State &state, const ColourListShape &shape, bool attribute) {
+  benchengine::runStyleSheetBenchmark(
+      state, [&shape, attribute](int64_t items) { return writeColourList(shape, items, attribute); },
+      attribute ? 6 : 10);
+}
+BENCHMARK_CAPTURE(BM_ColourList, background, backgroundLayers, false)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColourList, box_shadow, boxShadows, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColourList, text_shadow, textShadows, false)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColourList, border, borderWidths, false)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ColourList, style_attribute, backgroundLayers, true)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_StyleSheetDocument)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StyleElement)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@
 #include <exception>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/str_store.h"
@@ -416,14 +418,42 @@ constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
 
 } // namespace
 
-// Both name lists of a compound (the class list with its texts, the ID list with its own).
+// Both name lists of a compound (the class list with its texts, the ID list with its own). Each name after the
+// first of its spelling (ASCII letters without their case) is reported as a repetition, once, in the turn of the
+// name's first occurrence: the names are decoded and chained to the next of their spelling first, through one hash
+// table of the compound.
 static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::span<StyleToken> names,
                           const NameListKind &kind, VarStore &used) {
+  constexpr uint32_t none = UINT32_MAX;
+  // nextSame[i]: the next name spelt like name i; firstOfName[i]: whether name i is the first of its spelling.
+  std::vector<uint32_t> nextSame;
+  std::vector<bool> firstOfName;
+  if (names.size() > 1) {
+    struct Chain {
+      uint32_t first;
+      uint32_t last;
+    };
+    std::unordered_map<u16string_view, Chain, StyleChecker::NameNoCase, StyleChecker::NameNoCase> chains;
+    chains.reserve(names.size());
+    nextSame.assign(names.size(), none);
+    firstOfName.assign(names.size(), false);
+    for (uint32_t i = 0; i < names.size(); ++i) {
+      StyleToken &token = names[i];
+      if (token.rawText().find(u'\\') != u16string_view::npos) token.unescape();
+      const auto [at, added] = chains.try_emplace(token.text(), Chain{i, i});
+      if (added) {
+        firstOfName[i] = true;
+      } else {
+        nextSame[at->second.last] = i;
+        at->second.last = i;
+      }
+    }
+  }
   for (size_t i = 0; i < names.size(); ++i) {
     if (c.mustStop()) return;
     StyleToken &token = names[i];
     const u16string_view raw = token.rawText();
-    if (raw.find(u'\\') != raw.npos) token.unescape();
+    if (raw.find(u'\\') != raw.npos) token.unescape(); // once: a second call does nothing
     const u16string_view name = token.text();
     if (c.nfcSwitch) {
       bool wide = name.empty();
@@ -442,11 +472,10 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
     } else if (c.usedNamesSwitch && !compound.isMarked()) {
       addUsedName(used, name);
     }
-    for (size_t j = i + 1; j < names.size(); ++j) {
+    if (nextSame.empty() || !firstOfName[i]) continue;
+    for (uint32_t j = nextSame[i]; j != none; j = nextSame[j]) {
       StyleToken &later = names[j];
       if ((later.tokenFlags & repeatReported) != 0) continue;
-      if (later.rawText().find(u'\\') != u16string_view::npos) later.unescape();
-      if (later.length() != token.length() || !ascii_names::equalsNoCase(later.text(), name)) continue;
       later.tokenFlags |= repeatReported;
       const Location where = later.location();
       markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, later.text(), {}, 0);

@@ -384,9 +384,15 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     return true;
   }
   if (!object) return false;
-  const std::u16string_view value = object->value.text();
-  if (markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere) ||
-      markup::containsPhpStart(markupRunOf(engine), value)) {
+  // Whether the value holds server code is decided once: every token of the value that fails asks it.
+  if ((object->stateFlags & StyleObject::ServerCodeTested) == 0) {
+    const std::u16string_view value = object->value.text();
+    object->stateFlags |= StyleObject::ServerCodeTested;
+    if (markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere) ||
+        markup::containsPhpStart(markupRunOf(engine), value))
+      object->stateFlags |= StyleObject::ServerCodeFound;
+  }
+  if ((object->stateFlags & StyleObject::ServerCodeFound) != 0) {
     object->markNotCheckable();
     if (options & 1) object->stateFlags |= StyleObject::Accepted;
     setTokenValueType(token, styleTypeColor);

@@ -73,7 +73,7 @@ void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t l
   tokenized_ = false;
   cursor = 0;
   substitutionState = 255;
-  stateFlags |= AttributeValue;
+  stateFlags = (stateFlags & ~(ServerCodeTested | ServerCodeFound)) | AttributeValue;
 }
 
 void StyleObject::splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen) {

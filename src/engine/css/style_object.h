@@ -37,6 +37,9 @@ public:
   // Bits of stateFlags.
   static constexpr uint32_t Accepted = 0x2;
   static constexpr uint32_t SvgAttribute = 0x8;
+  // The colour test looked for server code in the value (setValue forgets it), and whether it found some.
+  static constexpr uint32_t ServerCodeTested = 0x80;
+  static constexpr uint32_t ServerCodeFound = 0x100;
   static constexpr uint32_t HackPrefixedName = 0x800;
   static constexpr uint32_t PrefixedImageSeen = 0x1000;
   static constexpr uint32_t AbsoluteUnitSeen = 0x2000;

@@ -96,6 +96,38 @@ TEST_F(SelectorChecks, RepeatedClassesAndIds) {
   EXPECT_EQ(containing(ids, u"The ID selector \"#x\" has already been specified"), 2u) << markuptest::describe(ids);
 }
 
+// Each later name of a spelling (letters without their case, escapes decoded) is reported once, at its place: a
+// long compound reports every repetition, however far apart, and a name written a third time once more.
+TEST_F(SelectorChecks, RepeatedNamesOfALongCompound) {
+  const auto order = sheet(u".a.b.c.B.a.\\62 .A.a { color: red }");
+  const auto repeated = markuptest::containing(order, u"has already been specified");
+  const struct {
+    int64_t column;
+    const char16_t *name;
+  } expected[] = {{8, u"\".B\""}, {10, u"\".a\""}, {12, u"\".b\""}, {17, u"\".A\""}, {19, u"\".a\""}};
+  ASSERT_EQ(repeated.size(), std::size(expected)) << markuptest::describe(order);
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(repeated[i].column, expected[i].column) << markuptest::describe(order);
+    EXPECT_NE(repeated[i].text.find(expected[i].name), std::u16string::npos) << markuptest::describe(order);
+  }
+  for (const char16_t mark : {u'.', u'#'}) {
+    // 2,000 names, every hundredth spelling the name fifty before it, with its case changed.
+    std::u16string css;
+    for (int i = 0; i < 2000; ++i) {
+      css += mark;
+      css += i % 100 == 99 ? u"N" : u"n";
+      for (const char c : std::to_string(i % 100 == 99 ? i - 50 : i)) css += static_cast<char16_t>(c);
+    }
+    css += u" { color: red }";
+    const auto messages = sheet(css);
+    const auto found = markuptest::containing(messages, u"has already been specified");
+    ASSERT_EQ(found.size(), 20u) << markuptest::describe(messages);
+    EXPECT_NE(found[0].text.find(mark == u'.' ? u"\".N49\"" : u"\"#N49\""), std::u16string::npos)
+        << markuptest::describe(messages);
+    EXPECT_NE(found[19].text.find(u"N1949"), std::u16string::npos) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(SelectorChecks, AttributeSelectors) {
   std::u16string css;
   for (int i = 0; i < 5; ++i) css += u"[foo=\"1\"] { color: red }\n";
