@@ -266,6 +266,8 @@ TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
        {1, -1, 3, 58, 7, u"The X-UA-Compatible value \"IE=foo\" of this <meta> element is not valid", u""}, 1},
       {"unknown meta name", u"<title>t</title><meta name=\"frobnicator\" content=\"x\">",
        {2, -1, 3, 29, 4, u"The meta name \"frobnicator\" is not a known meta name.", u""}, 0},
+      {"color-scheme value of the CSS checker's refusal", u"<title>t</title><meta name=\"color-scheme\" content=\"normal dark\">",
+       {1, -1, 3, 49, 7, u"The color-scheme value \"normal dark\" of this <meta> element is not valid", u""}, 1},
       {"unknown referrer policy", u"<title>t</title><meta name=\"referrer\" content=\"sometimes\">",
        {1, -1, 3, 45, 7, u"The referrer policy \"sometimes\" of this <meta> element is not valid: it should be one "
                           u"of \"no-referrer\", ", u""},
