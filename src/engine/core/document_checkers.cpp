@@ -63,7 +63,6 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
-int32_t LinkPasses::schemaOrgLinkFlags(std::u16string_view) { return -1; }
 void LinkPasses::examineDataUrl(const ValEngine *, std::u16string_view, uint32_t, DataUrlReport &) {}
 void LinkPasses::queueDataDocument(ValEngine &engine, const LinkArgs &link) {
   if (!engine.interpreter) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The checkers that a validation run hands a document to and that lie in areas above the core: the markup checker,
 // the CSS checker, the external checkers (HTML Tidy, PHP, nsgmls, the JavaScript linters), the HTTP header checker
-// and the parts of link recording that lie above the core (the structured-data property lookup, data: documents).
+// and the parts of link recording that lie above the core (data: documents).
 // The run reaches each through one interface below; its area derives from it and registers itself once, when the
 // library starts (registerDocumentCheckers). The members of each interface answer for a
 // checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
@@ -155,10 +155,6 @@ public:
 class LinkPasses {
 public:
   virtual ~LinkPasses() = default;
-  // The structured-data property lookup for the member name of a JSON string value (exact case; "homepage" and
-  // "item" are also known): the link flags to record an http or https value of that member with, or -1 when the
-  // name is not a property whose values are recorded. Absent: -1.
-  virtual int32_t schemaOrgLinkFlags(std::u16string_view name);
   // Queues the data: document of a recorded link (text/html, text/css or image/svg+xml) for a validation of its
   // own: the link's tag part when it names one (DocumentServices::checkDocument with flags 0x40000), else its
   // located text (DocumentServices::addNestedDocument named by the link's type text, flags 1). Absent: the same,

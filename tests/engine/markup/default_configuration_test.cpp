@@ -706,4 +706,20 @@ TEST_F(DefaultConfiguration, TheLinkArraysHoldWhatEachLinkRecorded) {
       << markuptest::describe(messages);
 }
 
+// The structured data of a JSON document records its links: the web addresses of the properties that take them.
+TEST_F(DefaultConfiguration, AJsonDocumentRecordsTheLinksOfItsStructuredData) {
+  useConfigurationListingLinks();
+  const std::string path = testenv::freshDir("default_json") + "/data.json";
+  testenv::writeFile(path, "{\"@context\": \"https://schema.org\", \"@type\": \"Organization\",\n"
+                           " \"url\": \"https://example.com/\", \"name\": \"https://example.com/name\",\n"
+                           " \"logo\": \"https://example.com/logo.png\", \"sameAs\": [\"https://example.org/\"]}\n");
+  const std::vector<Msg> messages = check(u"", [&](int64_t job) {
+    api.setString(job, 8000, u16::fromUtf8(path).c_str());
+    api.setInteger(job, 5000, 1);
+  });
+  EXPECT_EQ(listedLinks(messages), (std::vector<std::u16string>{u"link https://example.com/|JSON \"url\"",
+                                                                u"link https://example.com/logo.png|JSON \"logo\""}))
+      << markuptest::describe(messages);
+}
+
 } // namespace
