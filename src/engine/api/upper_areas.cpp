@@ -63,7 +63,8 @@ bool LinkCheckArea::recheckLinkAt(LinksArrayControlClass *, int64_t) { return fa
 void LinkCheckArea::emptyLinks(LinksArrayControlClass *) {}
 
 int32_t ToolArea::runToolJob(JobRunContext &) { return 0; }
-int32_t ToolArea::writeJobOutputFile(JobRunContext &, int32_t) { return 0; }
+// Without the tools area no output file is written: the caller must hear the failure, not a success.
+int32_t ToolArea::writeJobOutputFile(JobRunContext &, int32_t) { return -2; }
 void ToolArea::showValidationComplete(ValEngine *) {}
 
 const char16_t *CssArea::referenceTextOf(CfgStore *, int32_t, const char16_t *) { return nullptr; }

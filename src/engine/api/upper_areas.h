@@ -178,7 +178,7 @@ public:
   // Runs a document-tool job: 1 done, 0 nothing done (absent), negative for a bad call.
   virtual int32_t runToolJob(JobRunContext &run);
   // Writes the output file of a run (mode 1, or 2 for a file job that is not a tool job); negative when it cannot
-  // be written. Absent: nothing is written (0).
+  // be written. Absent: nothing is written, which is a failure (-2, as when the lines could not be written).
   virtual int32_t writeJobOutputFile(JobRunContext &run, int32_t mode);
   // Shows the completion box of a validation run.
   virtual void showValidationComplete(ValEngine *engine);

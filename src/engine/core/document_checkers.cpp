@@ -20,14 +20,13 @@ Location MarkupChecker::tagPartValueLocation(const ValEngine &, int64_t) { retur
 int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
 void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
 void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}
-void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
 void MarkupChecker::checkDocumentCharacters(ValEngine &) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
 void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, SpellText) {}
 bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, ServerCodePlace) { return false; }
 void MarkupChecker::checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view) {}
 void MarkupChecker::endOfDocumentNotes(ValEngine &) {}
-void MarkupChecker::recordTagLinks(ValEngine &) {}
+void MarkupChecker::collapseServerCode(ValEngine &) {}
 void MarkupChecker::recordAttributeLinks(ValEngine &) {}
 void MarkupChecker::spellingSummaryMessages(ValEngine &) {}
 
@@ -62,7 +61,6 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
-int32_t LinkPasses::schemaOrgLinkFlags(std::u16string_view) { return -1; }
 void LinkPasses::examineDataUrl(const ValEngine *, std::u16string_view, uint32_t, DataUrlReport &) {}
 void LinkPasses::queueDataDocument(ValEngine &engine, const LinkArgs &link) {
   if (!engine.interpreter) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The checkers that a validation run hands a document to and that lie in areas above the core: the markup checker,
 // the CSS checker, the external checkers (HTML Tidy, PHP, nsgmls, the JavaScript linters), the HTTP header checker
-// and the parts of link recording that lie above the core (the structured-data property lookup, data: documents).
+// and the parts of link recording that lie above the core (data: documents).
 // The run reaches each through one interface below; its area derives from it and registers itself once, when the
 // library starts (registerDocumentCheckers). The members of each interface answer for a
 // checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
@@ -43,16 +43,14 @@ public:
   virtual Location tagPartValueLocation(const ValEngine &engine, int64_t index);
   // Processes the current token: 0 go on, 1 stop, negative: it could not be processed. Absent: 1.
   virtual int32_t processToken(ValEngine &engine);
-  // The character passes over the whole document after its last token (code points, high bytes). Absent: nothing.
+  // The character passes over the whole document after its last token: the code points of a document known to be
+  // Unicode, else its high bytes and its bytes 128 to 159 as the options ask. Absent: nothing.
   virtual void checkDocumentCharacters(ValEngine &engine);
   // The end-of-document pass for open elements. Absent: nothing.
   virtual void endOfDocumentOpenElements(ValEngine &engine);
   // Closes the current element of that name when it is open (implied end at the end of the document). Absent:
   // nothing.
   virtual void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason);
-  // The end-of-document checks: the reduced ones, or the structure, accessibility and final ones as the settings
-  // ask. Absent: nothing.
-  virtual void endOfDocumentChecks(ValEngine &engine, bool reduced);
   // The spelling list, repeated-word and keyword-density messages. Absent: nothing.
   virtual void wordListMessages(ValEngine &engine);
   // Spell-checks a text of the document (plain text, or a comment or declaration). Absent: nothing.
@@ -66,9 +64,12 @@ public:
   // of the external checkers. Absent: nothing.
   virtual void endOfDocumentNotes(ValEngine &engine);
   // The links-or-spelling pass over a document that is not validated (kinds 8 and 9):
-  // records the links of the current tag (the link-check program of the tag). Absent: nothing.
-  virtual void recordTagLinks(ValEngine &engine);
-  // records the links in the attributes of the current tag. Absent: nothing.
+  // replaces the server-side code of the current token by its placeholders, as the markup pass does, so that the
+  // links recorded from the token leave that code out (the pass calls it when the job brought no HTTP headers).
+  // Absent: nothing.
+  virtual void collapseServerCode(ValEngine &engine);
+  // records the links of the current tag (the link-check program of the tag, the url() references of its style
+  // attribute). Absent: nothing.
   virtual void recordAttributeLinks(ValEngine &engine);
   // the spelling list and repeated-word messages that end the pass with spelling on. Absent: nothing.
   virtual void spellingSummaryMessages(ValEngine &engine);
@@ -152,10 +153,6 @@ public:
 class LinkPasses {
 public:
   virtual ~LinkPasses() = default;
-  // The structured-data property lookup for the member name of a JSON string value (exact case; "homepage" and
-  // "item" are also known): the link flags to record an http or https value of that member with, or -1 when the
-  // name is not a property whose values are recorded. Absent: -1.
-  virtual int32_t schemaOrgLinkFlags(std::u16string_view name);
   // Queues the data: document of a recorded link (text/html, text/css or image/svg+xml) for a validation of its
   // own: the link's tag part when it names one (DocumentServices::checkDocument with flags 0x40000), else its
   // located text (DocumentServices::addNestedDocument named by the link's type text, flags 1). Absent: the same,

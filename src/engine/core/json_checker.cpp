@@ -9,7 +9,6 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/json_messages.h"
 #include "engine/core/message_report.h"
@@ -17,6 +16,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
+#include "engine/values/schema_org.h"
 #include "platform/text.h"
 
 namespace {
@@ -381,9 +381,14 @@ void JSONChecker::afterMemberString() {
   }
   if (resultFlags & resultNoLinks) return;
   if (!beginsWordNoCase(lastString, u"http:") && !beginsWordNoCase(lastString, u"https:")) return;
-  const int32_t linkFlags = documentCheckers().links->schemaOrgLinkFlags(lastKey);
-  if (linkFlags < 0) return;
-  // The value of a structured-data property that takes links is a link of the document.
+  // The value of a structured-data property that takes links is a link of the document: a property of the URL
+  // type or one whose values are links, looked up by its exact name (homepage and item are known too).
+  StrStore key;
+  key.setStringAndStringLength(lastKey.data(), static_cast<int64_t>(lastKey.size()));
+  values::SchemaOrgPropertyInfo property;
+  property.key = &key;
+  if (!values::isSchemaOrgPropertyName(property, values::schemaOrgExtraNames)) return;
+  if (!property.linkValue && !(property.types & values::schemaOrgTypeBit(values::schemaUrl))) return;
   StrStore linkText;
   linkText.setStringAndStringLength(lastString.data(), static_cast<int64_t>(lastString.size()));
   StrStore type(u"JSON \"");
@@ -391,7 +396,7 @@ void JSONChecker::afterMemberString() {
   LinkArgs link;
   link.text = &linkText;
   link.typeText.setString(type.c_str(), static_cast<int64_t>(type.length));
-  link.flags = linkFlags;
+  link.flags = property.linkFlags;
   engine.addLink(link);
 }
 

@@ -144,7 +144,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
           if (spelling && open == RawText::none) markup.spellCheckText(*this, *token.text, SpellText::plain);
           continue;
         }
-        const std::u16string_view text = skipTagSpace(token.text->view());
+        std::u16string_view text = skipTagSpace(token.text->view());
         if (token.kind == MarkupChecker::TokenView::Kind::markup) {
           size_t letters = 0;
           while (letters < text.size() && isAsciiLetter(text[letters])) ++letters;
@@ -153,7 +153,10 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
           else if (NoCaseWordEqual()(name, u"script")) open = RawText::script;
           else if (endsRawText(text, open)) open = RawText::none;
         }
-        if (!httpHeadersGiven) markup.recordTagLinks(*this);
+        if (!httpHeadersGiven) {
+          markup.collapseServerCode(*this);
+          text = skipTagSpace(token.text->view()); // the token's text is replaced
+        }
         if (text.empty()) continue;
         switch (text[0]) {
         case u'!':

@@ -361,7 +361,6 @@ int32_t ValEngine::go_HTML() {
     interpreter->programTypeMask = programEndValidation;
     if (settingsFlag(settings::styleCheckerFlags, settings::cssChecking))
       checkers.styleSheets->checkCollectedDeclarations(*this);
-    markup.endOfDocumentChecks(*this, (run.job->settings.jobFlags & 0x800000) != 0);
     if (nestedDocuments) {
       for (uint64_t i = 0; i < nestedDocuments->inarray && !limitReachedOrAborted(); ++i)
         if (NestedDocument *record = (*nestedDocuments)[i]) validateNestedDocument(*record);

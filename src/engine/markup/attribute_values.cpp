@@ -36,6 +36,7 @@
 #include "engine/markup/token_dispatch.h"
 #include "engine/markup/token_record.h"
 #include "engine/markup/value_syntax.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/named_colours.h"
@@ -59,6 +60,9 @@ constexpr uint32_t partZeroValue = 0x2000;
 constexpr uint32_t partNegativeAndZeroKinds = 0x4000;
 
 constexpr uint32_t kHighestValueKind = 70;
+
+// The built-in check program that keeps the ID reference of the attribute part that "p84_attindex" names.
+constexpr int32_t keepIdReferenceProgram = 85;
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
 
@@ -415,9 +419,12 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     // Names that server-side controls generate (beginning "_ctl") pass outside standards mode.
     r.accepted = (!(engine_.runFlags & ValEngine::runStandardsMode) && v_.substr(0, 4) == u"_ctl") ||
                  isIdTokenList(v_, kind == ValueType::idRefMulti, idTokensHtml5());
-    // (built-in check program 85, which checks the referenced IDs, belongs to the built-in checks and runs once
-    // they are built; the part index is left for it)
-    if (r.accepted) engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);
+    // An accepted reference is kept for the end of the document, where the IDs it names must exist: the built-in
+    // check program that keeps it reads the part's index from the variable.
+    if (r.accepted) {
+      engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);
+      builtinChecks().runBuiltinProgram(*engine_.interpreter, keepIdReferenceProgram, 0);
+    }
     break;
   case ValueType::mathmlLength:
     r.accepted = checkMathMLLength(engine_, part_, v_);

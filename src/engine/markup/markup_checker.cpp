@@ -7,6 +7,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/declarations.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
@@ -115,6 +116,10 @@ public:
 
   void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text) override {
     markup::checkLinkCase(engine, link, text);
+  }
+
+  void collapseServerCode(ValEngine &engine) override {
+    markup::collapseServerCode(markupRunOf(engine), engine);
   }
 
   void recordAttributeLinks(ValEngine &engine) override {

@@ -228,6 +228,41 @@ TEST_F(LinkInventoryChecks, AttributeReferencesAreQueuedOnce) {
   EXPECT_EQ(messages[0].column, 13);
 }
 
+// A value that an ID reference kind accepts keeps its reference without any program: each ID it names that no
+// element has is reported at the end, once.
+TEST_F(LinkInventoryChecks, IdReferenceValuesAreResolvedAtTheEnd) {
+  useConfiguration("category Test\n  active yes\n@category Test\n"
+                   "tag label\n  attributes for\ntag p\n  attributes id aria-labelledby\n"
+                   "attribute for\n  values (ID ref-single)\nattribute aria-labelledby\n  values (ID ref-multi)\n"
+                   "attribute id\n  program <<END\naddValue(\"idattusedarray\", CurrentAttValue, 3);\nEND\n");
+  const auto messages = withIds(u"<p id=\"a\">x</p><label for=\"nothere\">y</label><label for=\"a\">z</label>\n"
+                                u"<p aria-labelledby=\"a  b\">w</p>",
+                                {2014060400});
+  ASSERT_EQ(messages.size(), 2u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].text, u"Bad reference. The value of the \"for\" attribute appears to reference a "
+                              u"nonexistent element with an ID of \"nothere\".");
+  EXPECT_EQ(messages[0].line, 1);
+  EXPECT_EQ(messages[0].column, 28);
+  EXPECT_EQ(messages[1].text, u"Bad reference. The value of the \"aria-labelledby\" attribute appears to reference a "
+                              u"nonexistent element with an ID of \"b\".");
+  EXPECT_EQ(messages[1].line, 2);
+}
+
+TEST_F(LinkInventoryChecks, TheDefaultConfigurationResolvesIdReferenceValues) {
+  useDefaultConfiguration();
+  const std::u16string page = u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+                              u"<form action=\"/s\"><label for=\"nothere\">x</label><input id=\"i\" name=\"i\">\n"
+                              u"<label for=\"i\">y</label></form><p aria-describedby=\"i gone\">z</p>\n</body></html>";
+  const auto messages = withIds(page, {2014060400});
+  ASSERT_EQ(messages.size(), 2u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].text, u"Bad reference. The value of the \"for\" attribute appears to reference a "
+                              u"nonexistent element with an ID of \"nothere\".");
+  EXPECT_EQ(messages[0].line, 3);
+  EXPECT_EQ(messages[1].text, u"Bad reference. The value of the \"aria-describedby\" attribute appears to reference "
+                              u"a nonexistent element with an ID of \"gone\".");
+  EXPECT_EQ(messages[1].line, 4);
+}
+
 TEST_F(LinkInventoryChecks, InternalLinkCollection) {
   EXPECT_EQ(notes(u"<p v=\"page.html#Intro\"></p><p v=\"#Intro\"></p><p v=\"#intro\"></p><p v=\"none\"></p>", u"I:"),
             (std::vector<std::u16string>{u"page.html#Intro 1,Intro", u"#Intro 1,Intro", u"#intro 2,Intro",

@@ -134,7 +134,6 @@ public:
     const std::u16string_view type = rest.substr(0, rest.find_first_of(u";,"));
     report.mediaType.setStringAndStringLength(type.data(), static_cast<int64_t>(type.size()));
   }
-  int32_t schemaOrgLinkFlags(std::u16string_view name) override { return previous->schemaOrgLinkFlags(name); }
   void queueDataDocument(ValEngine &engine, const LinkArgs &link) override { previous->queueDataDocument(engine, link); }
   LinkPasses *previous = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "base/location.h"
 #include "base/str_store_ex.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/json_checker.h"
 #include "engine/core/results_test_support.h"
 #include "engine/core/val_engine.h"
@@ -88,29 +87,13 @@ TEST(JsonCheckerText, ACheckerWithoutInputRaises) {
   EXPECT_THROW(lines.run(), Exception);
 }
 
-// A structured-data property lookup that knows "url" (link flags 32) and "sameAs" (link flags 0x20).
-class PropertyLookup : public LinkPasses {
-public:
-  int32_t schemaOrgLinkFlags(std::u16string_view name) override {
-    if (name == u"url") return 32;
-    if (name == u"sameAs") return 0x20;
-    return -1;
-  }
-};
-
 class JsonLinks : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(engineLazyInit());
     run = std::make_unique<coretest::EngineRun>();
-    DocumentCheckers checkers;
-    checkers.links = &lookup;
-    registerDocumentCheckers(checkers);
   }
-  void TearDown() override {
-    registerDocumentCheckers(DocumentCheckers{});
-    run.reset();
-  }
+  void TearDown() override { run.reset(); }
 
   // The texts of a link array of the engine ("-" for an empty slot).
   std::vector<std::u16string> array(const char16_t *name) {
@@ -129,27 +112,26 @@ protected:
     checker.run();
   }
 
-  PropertyLookup lookup;
   std::unique_ptr<coretest::EngineRun> run;
 };
 
 TEST_F(JsonLinks, WebAddressesOfLinkPropertiesAreRecorded) {
   check(u"{\"url\": \"https://example.com/a\", \"name\": \"http://example.com/n\", \"sameAs\": [\"http://x.org/\"], "
         u"\"item\": {\"url\": \"HTTP://example.com/b\", \"sameAs\": \"mailto:a@example.com\"}, "
-        u"\"Url\": \"https://example.com/c\"}",
+        u"\"Url\": \"https://example.com/c\", \"homepage\": \"https://example.com/h\", "
+        u"\"logo\": \"https://example.com/l.png\", \"description\": \"https://example.com/d\"}",
         0);
   using Texts = std::vector<std::u16string>;
-  // Array elements have no member name; the lookup is by exact case; only http and https values are links.
-  EXPECT_EQ(array(u"links"), (Texts{u"https://example.com/a", u"HTTP://example.com/b"}));
-  EXPECT_EQ(array(u"linkstypes"), (Texts{u"JSON \"url\"", u"JSON \"url\""}));
-  EXPECT_EQ(array(u"links_flags"), (Texts{u"32", u"32"}));
+  // Array elements have no member name; the lookup is by exact case; only http and https values of properties of
+  // the URL type (url), whose values are links (logo) or that are known only as links (homepage) are links.
+  EXPECT_EQ(array(u"links"), (Texts{u"https://example.com/a", u"HTTP://example.com/b", u"https://example.com/h",
+                                    u"https://example.com/l.png"}));
+  EXPECT_EQ(array(u"linkstypes"), (Texts{u"JSON \"url\"", u"JSON \"url\"", u"JSON \"homepage\"", u"JSON \"logo\""}));
+  EXPECT_EQ(array(u"links_flags"), (Texts{u"32", u"32", u"32", u"32"}));
 }
 
 TEST_F(JsonLinks, NoLinksAreRecordedWhenTheCallerAsksForNone) {
   check(u"{\"url\": \"https://example.com/a\"}", JSONChecker::resultNoLinks);
-  EXPECT_TRUE(array(u"links").empty());
-  registerDocumentCheckers(DocumentCheckers{});
-  check(u"{\"url\": \"https://example.com/a\"}", 0);
   EXPECT_TRUE(array(u"links").empty());
 }
 

@@ -41,7 +41,7 @@ public:
   void spellCheckText(ValEngine &, const StrStore &text, SpellText kind) override {
     calls.push_back((kind == SpellText::htmlComment ? u"spell4 " : u"spell ") + std::u16string(text.view()));
   }
-  void recordTagLinks(ValEngine &engine) override { calls.push_back(u"tag " + current(engine)); }
+  void collapseServerCode(ValEngine &engine) override { calls.push_back(u"collapse " + current(engine)); }
   void recordAttributeLinks(ValEngine &engine) override { calls.push_back(u"attributes " + current(engine)); }
   void spellingSummaryMessages(ValEngine &) override { calls.push_back(u"summary"); }
 
@@ -86,9 +86,9 @@ TEST_F(LinkSpellPass, SpellingSkipsScriptAndStyleUntilTheirEndTags) {
       {textKind, u"still style"}, {markupKind, u"/style"},     {MarkupChecker::TokenView::Kind::cdata, u"three"}};
   EXPECT_EQ(engine().go_LinkOrSpellCheckHTMLAux(3), 0);
   const std::vector<std::u16string> expected = {
-      u"tag p",      u"attributes p",      u"spell one",     u"tag SCRIPT src=\"a.js\"", u"attributes SCRIPT src=\"a.js\"",
-      u"tag / \tscript", u"spell two",     u"tag style",     u"attributes style",        u"tag /styles",
-      u"tag /style", u"spell three",       u"summary"};
+      u"collapse p",          u"attributes p",  u"spell one",      u"collapse SCRIPT src=\"a.js\"",
+      u"attributes SCRIPT src=\"a.js\"",         u"collapse / \tscript", u"spell two", u"collapse style",
+      u"attributes style",    u"collapse /styles", u"collapse /style", u"spell three", u"summary"};
   EXPECT_EQ(markup.calls, expected);
 }
 
@@ -97,14 +97,15 @@ TEST_F(LinkSpellPass, MarkupTokensAreSortedByTheirFirstCharacter) {
                    {markupKind, u"##include##"},      {markupKind, u" \n"},        {markupKind, u"\t a href=x"}};
   EXPECT_EQ(engine().go_LinkOrSpellCheckHTMLAux(3), 0);
   const std::vector<std::u16string> expected = {
-      u"tag !-- a comment --", u"spell4 !-- a comment --", u"tag %= code %", u"tag ?php x ?", u"tag ##include##",
-      u"tag  \n",              u"tag \t a href=x",         u"attributes \t a href=x", u"summary"};
+      u"collapse !-- a comment --", u"spell4 !-- a comment --", u"collapse %= code %",     u"collapse ?php x ?",
+      u"collapse ##include##",      u"collapse  \n",             u"collapse \t a href=x", u"attributes \t a href=x",
+      u"summary"};
   EXPECT_EQ(markup.calls, expected);
 }
 
 TEST_F(LinkSpellPass, WithoutSpellingOnlyLinksAreRecorded) {
   markup.tokens = {{markupKind, u"!-- c --"}, {textKind, u"words"}, {markupKind, u"img src=a.png"}};
-  engine().httpHeadersGiven = 1; // the tag's own links come with the headers' job
+  engine().httpHeadersGiven = 1; // a job with HTTP headers keeps its server-side code
   EXPECT_EQ(engine().go_LinkOrSpellCheckHTMLAux(1), 0);
   EXPECT_EQ(markup.calls, (std::vector<std::u16string>{u"attributes img src=a.png"}));
 }

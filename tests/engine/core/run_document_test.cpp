@@ -271,6 +271,18 @@ TEST_F(RunDocument, JobFlag2002Bit1WritesTheResultLinesToStandardOutput) {
   EXPECT_NE(out.find("Source document is empty."), std::string::npos) << out;
 }
 
+// An output file that the run cannot write (its folder does not exist) marks the result as failed.
+TEST_F(RunDocument, AnOutputFileThatCannotBeWrittenMarksTheResult) {
+  document({u"<p>x</p>"});
+  const std::string path = testenv::freshDir("run_output") + "/no-such-folder/out.txt";
+  api.setString(job, 8001, u16::fromUtf8(path).c_str());
+  ASSERT_EQ(api.setFlag(job, 2000, 8, 1), 0);
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(api.getFlag(result, 3000, 4), 1);
+  EXPECT_EQ(api.getFlag(result, 3001, 2), 1);
+}
+
 TEST_F(RunDocument, ASecondRunOnTheSameJobGetsANewEngine) {
   document({u"<p>x</p>"});
   const int64_t first = run();

@@ -680,6 +680,26 @@ TEST_F(DefaultConfiguration, ALinkCheckJobRecordsTheUrlAttributesOfTheTags) {
       << markuptest::describe(messages);
 }
 
+// A link-check job reads the tags as a validation does: server-side code in a tag becomes its placeholder, and an
+// address that holds it is no link to check. A document fetched from a web server (the job has its HTTP headers)
+// holds what the server sent, which has no server-side code left.
+TEST_F(DefaultConfiguration, ALinkCheckJobLeavesServerSideCodeOut) {
+  useConfigurationListingLinks();
+  const std::u16string document =
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n<body>\n<p><a href=\"p.html\">p</a> "
+      u"<a href=\"<%= next %>\">n</a> <img src=\"i.png?v=<%= v %>\" alt=\"\"></p>\n</body>\n</html>";
+  const std::vector<Msg> messages = check(document, [&](int64_t job) { api.setInteger(job, 5001, 8); });
+  EXPECT_EQ(listedLinks(messages), (std::vector<std::u16string>{u"link p.html|a href"}))
+      << markuptest::describe(messages);
+  const std::vector<Msg> served = check(document, [&](int64_t job) {
+    api.setInteger(job, 5001, 8);
+    api.setString(job, 8009, u"Content-Type: text/html");
+  });
+  EXPECT_EQ(listedLinks(served), (std::vector<std::u16string>{u"link p.html|a href", u"link <%= next %>|a href",
+                                                              u"link i.png?v=<%= v %>|img src"}))
+      << markuptest::describe(served);
+}
+
 TEST_F(DefaultConfiguration, AValidationRecordsEachLinkOnce) {
   // The tag programs record the links of a validation (the link-check program serves link-check jobs): an image's
   // src once, each srcset candidate, the href of a, area and link and the src of script.
@@ -720,6 +740,22 @@ TEST_F(DefaultConfiguration, TheLinkArraysHoldWhatEachLinkRecorded) {
                                          u"link j.png|img src|544||Alt text is \"J\", missing width.",
                                          u"link k.png|img src|544||Alt text is \"K\", missing height and width.",
                                          u"link #top|a href|0||"}))
+      << markuptest::describe(messages);
+}
+
+// The structured data of a JSON document records its links: the web addresses of the properties that take them.
+TEST_F(DefaultConfiguration, AJsonDocumentRecordsTheLinksOfItsStructuredData) {
+  useConfigurationListingLinks();
+  const std::string path = testenv::freshDir("default_json") + "/data.json";
+  testenv::writeFile(path, "{\"@context\": \"https://schema.org\", \"@type\": \"Organization\",\n"
+                           " \"url\": \"https://example.com/\", \"name\": \"https://example.com/name\",\n"
+                           " \"logo\": \"https://example.com/logo.png\", \"sameAs\": [\"https://example.org/\"]}\n");
+  const std::vector<Msg> messages = check(u"", [&](int64_t job) {
+    api.setString(job, 8000, u16::fromUtf8(path).c_str());
+    api.setInteger(job, 5000, 1);
+  });
+  EXPECT_EQ(listedLinks(messages), (std::vector<std::u16string>{u"link https://example.com/|JSON \"url\"",
+                                                                u"link https://example.com/logo.png|JSON \"logo\""}))
       << markuptest::describe(messages);
 }
 

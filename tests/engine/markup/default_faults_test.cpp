@@ -174,6 +174,13 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        {2, -1, 5, 37, 4, u"Expected a video media type for this <source> element of a <video> element but got "
                           u"\"audio/mpeg\" instead.", u""},
        0},
+      // The notes and reference checks at the end of the document.
+      {"unknown custom element", u"<p><my-widget>x</my-widget></p>",
+       {2, 2018050800, 5, 5, -1, u"Found 1 unknown custom element in this document: my-widget (1x).", u""}, 0},
+      {"fragment link to no element", u"<p><a href=\"#nowhere\">x</a></p>",
+       {1, 2014060400, 5, 13, -1, u"Bad reference. Does this document contain an element with an ID of \"nowhere\"?",
+        u""},
+       1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,6 +189,19 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
     EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
         << markuptest::describe(messages);
   }
+}
+
+// The passes over the document's characters after the last token: the bytes 128 to 159 of a document not known to
+// be Unicode (on by default) and its high bytes (when asked for).
+TEST_F(DefaultFaults, TheCharacterPassesFindTheHighBytesOfTheDocument) {
+  api.setFlag(configuration, 1000, 0x20, 1);
+  const std::vector<Msg> messages = check(page(u"<p>\u201Cquoted\u201D</p>"));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, 5, 4, 1, u"At least one high ASCII character (#147)"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 134, 5, 4, 1,
+                                                u"At least one character (code point) between 128 and 159 "
+                                                u"(inclusive) was found in line 5 at character 4."}))
+      << markuptest::describe(messages);
 }
 
 // Every unknown reference of one attribute value gives a message of its own, in the order of the value, at its
