@@ -26,11 +26,25 @@ constexpr int64_t counterXmlDeclarations = 17;
 // Run flags 2: all HTML element categories are active.
 constexpr uint32_t allHtmlCategories = 0x10;
 
+// Whether a match of a text that begins with first may begin at unit: an ASCII unit only when it is first in either
+// case; a unit from 0x80 on is left to the comparison (its lower case may be an ASCII letter).
+bool mayBeginWith(char16_t unit, char16_t first) {
+  if (unit >= 0x80 || first >= 0x80) return true;
+  return u16::toLower(unit) == u16::toLower(first);
+}
+
+// Where part next begins in text from start, ignoring case (npos when nowhere). The first unit is tested inline
+// before the comparison: a doctype is searched for many parts.
+size_t findNoCase(std::u16string_view text, std::u16string_view part, size_t start) {
+  if (part.empty()) return start <= text.size() ? start : std::u16string_view::npos;
+  for (size_t i = start; i + part.size() <= text.size(); ++i)
+    if (mayBeginWith(text[i], part[0]) && u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0)
+      return i;
+  return std::u16string_view::npos;
+}
+
 bool containsNoCase(std::u16string_view text, std::u16string_view part) {
-  if (part.size() > text.size()) return false;
-  for (size_t i = 0; i + part.size() <= text.size(); ++i)
-    if (u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0) return true;
-  return false;
+  return findNoCase(text, part, 0) != std::u16string_view::npos;
 }
 
 bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
@@ -39,8 +53,7 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
 
 // Whether the text holds "needle" with no digit right after it (ignoring case).
 bool containsNotFollowedByDigit(std::u16string_view text, std::u16string_view needle) {
-  for (size_t i = 0; i + needle.size() <= text.size(); ++i) {
-    if (u16::compareNoCaseN(text.data() + i, needle.data(), needle.size()) != 0) continue;
+  for (size_t i = findNoCase(text, needle, 0); i != std::u16string_view::npos; i = findNoCase(text, needle, i + 1)) {
     const size_t after = i + needle.size();
     if (after == text.size() || !u16::isAsciiDigit(text[after])) return true;
   }
