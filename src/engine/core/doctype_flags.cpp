@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "engine/api/config_class.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
@@ -26,26 +27,7 @@ constexpr int64_t counterXmlDeclarations = 17;
 // Run flags 2: all HTML element categories are active.
 constexpr uint32_t allHtmlCategories = 0x10;
 
-// Whether a match of a text that begins with first may begin at unit: an ASCII unit only when it is first in either
-// case; a unit from 0x80 on is left to the comparison (its lower case may be an ASCII letter).
-bool mayBeginWith(char16_t unit, char16_t first) {
-  if (unit >= 0x80 || first >= 0x80) return true;
-  return u16::toLower(unit) == u16::toLower(first);
-}
-
-// Where part next begins in text from start, ignoring case (npos when nowhere). The first unit is tested inline
-// before the comparison: a doctype is searched for many parts.
-size_t findNoCase(std::u16string_view text, std::u16string_view part, size_t start) {
-  if (part.empty()) return start <= text.size() ? start : std::u16string_view::npos;
-  for (size_t i = start; i + part.size() <= text.size(); ++i)
-    if (mayBeginWith(text[i], part[0]) && u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0)
-      return i;
-  return std::u16string_view::npos;
-}
-
-bool containsNoCase(std::u16string_view text, std::u16string_view part) {
-  return findNoCase(text, part, 0) != std::u16string_view::npos;
-}
+bool containsNoCase(std::u16string_view text, std::u16string_view part) { return viewFind(text, part, 0, true) >= 0; }
 
 bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
@@ -53,8 +35,9 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
 
 // Whether the text holds "needle" with no digit right after it (ignoring case).
 bool containsNotFollowedByDigit(std::u16string_view text, std::u16string_view needle) {
-  for (size_t i = findNoCase(text, needle, 0); i != std::u16string_view::npos; i = findNoCase(text, needle, i + 1)) {
-    const size_t after = i + needle.size();
+  for (int64_t at = viewFind(text, needle, 0, true); at >= 0;
+       at = viewFind(text, needle, static_cast<size_t>(at) + 1, true)) {
+    const size_t after = static_cast<size_t>(at) + needle.size();
     if (after == text.size() || !u16::isAsciiDigit(text[after])) return true;
   }
   return false;
