@@ -2,11 +2,14 @@
 // default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s (of
 // processor time), the peak resident memory (after the first round and after all), the runs that gave no result, and
 // the ten most frequent messages. When the build found a plain HTML parser that checks nothing (gumbo), the same
-// files are parsed with it too and both rates are shown, round by round: each round parses every file with the plain
-// parser and then checks every file (BRD_CORPUS_ROUNDS rounds, 3 by default), and the ratio printed last is the
-// median of the rounds'. The plain parser runs in a child process started before the engine is loaded, so that its
-// rate does not depend on the heap the check leaves behind (the C allocator's state changed the parser's rate by a
-// fifth). The first lines (CPU seconds, MB/s) are the first round's, which includes the engine's start-up.
+// files are parsed with it too and both rates are shown, round by round (BRD_CORPUS_ROUNDS rounds, 3 by default).
+// The pages are taken in parts, one for each folder directly below FOLDER (the corpus has one per package, such as
+// the HTML5 pages of one and the XHTML pages of another): each round parses a part's files with the plain parser and
+// then checks them, part after part, so that a part's two rates are taken side by side. Each part's MB/s and ratio
+// are the medians of the rounds', and so is the ratio of the whole. The plain parser runs in a child process started
+// before the engine is loaded, so that its rate does not depend on the heap the check leaves behind (the C
+// allocator's state changed the parser's rate by a fifth). The first lines (CPU seconds, MB/s) are the first
+// round's, which includes the engine's start-up.
 //
 //   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
 //
@@ -61,6 +64,41 @@ double peakResidentMB() {
 // The processor time of the process in seconds: on a shared machine it counts the work, not the waiting.
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+// The pages of one folder directly below the corpus folder (all of them when the corpus folder holds no folders).
+using FileList = std::vector<std::pair<std::string, uintmax_t>>;
+
+struct Part {
+  std::string name;
+  FileList files;
+  double megabytes = 0;
+  std::vector<double> checkSeconds;
+  std::vector<double> plainSeconds;
+};
+
+// The files in parts by the first folder of their path below folder, in the files' order.
+std::vector<Part> partsOf(const std::string &folder, const FileList &files) {
+  std::vector<Part> parts;
+  std::string prefix = folder;
+  if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+  for (const auto &file : files) {
+    std::string name = ".";
+    if (file.first.compare(0, prefix.size(), prefix) == 0) {
+      const size_t slash = file.first.find('/', prefix.size());
+      if (slash != std::string::npos) name = file.first.substr(prefix.size(), slash - prefix.size());
+    }
+    if (parts.empty() || parts.back().name != name) parts.push_back(Part{name, {}, 0, {}, {}});
+    parts.back().files.push_back(file);
+    parts.back().megabytes += static_cast<double>(file.second) / 1e6;
+  }
+  return parts;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 struct MessageCount {
   int64_t count = 0;
   int64_t pages = 0;
@@ -69,7 +107,7 @@ struct MessageCount {
 
 #ifdef BRD_HAVE_GUMBO
 // Parses every file with the plain parser (reading included, as the engine's run reads its file); the seconds.
-double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, int64_t &failures) {
+double plainParse(const FileList &files, int64_t &failures) {
   const double start = cpuSeconds();
   for (const auto &[path, size] : files) {
     std::ifstream in(path, std::ios::binary);
@@ -83,13 +121,13 @@ double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, i
   return cpuSeconds() - start;
 }
 
-// The plain parser in a child process of its own, started before the engine is loaded: it parses every file once
-// for each byte it reads from the parent and answers with the seconds and failures of that pass. Passes taken one
-// after the other with the check's put the two rates side by side on a machine whose speed changes from second to
-// second.
+// The plain parser in a child process of its own, started before the engine is loaded: for each part number it reads
+// from the parent it parses the files of that part once and answers with the seconds and failures of that pass.
+// Passes taken one after the other with the check's put the two rates side by side on a machine whose speed changes
+// from second to second.
 class PlainParser {
 public:
-  explicit PlainParser(const std::vector<std::pair<std::string, uintmax_t>> &files) {
+  explicit PlainParser(const std::vector<Part> &parts) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0) return;
     if (pipe(fromChild) != 0) {
@@ -101,11 +139,11 @@ public:
     if (child_ == 0) {
       close(toChild[1]);
       close(fromChild[0]);
-      char go = 0;
+      uint32_t part = 0;
       bool written = true;
-      while (written && ::read(toChild[0], &go, 1) == 1) {
+      while (written && ::read(toChild[0], &part, sizeof part) == sizeof part && part < parts.size()) {
         int64_t failures = 0;
-        const double seconds = plainParse(files, failures);
+        const double seconds = plainParse(parts[part].files, failures);
         written = write(fromChild[1], &seconds, sizeof seconds) == sizeof seconds &&
                   write(fromChild[1], &failures, sizeof failures) == sizeof failures;
       }
@@ -132,10 +170,10 @@ public:
     waitpid(child_, &status, 0);
   }
 
-  // One pass over the files; false when the child cannot be started or gives no answer.
-  bool pass(double &seconds, int64_t &failures) {
-    const char go = 1;
-    return child_ > 0 && write(request_, &go, 1) == 1 && ::read(answer_, &seconds, sizeof seconds) == sizeof seconds &&
+  // One pass over the files of a part; false when the child cannot be started or gives no answer.
+  bool pass(uint32_t part, double &seconds, int64_t &failures) {
+    return child_ > 0 && write(request_, &part, sizeof part) == sizeof part &&
+           ::read(answer_, &seconds, sizeof seconds) == sizeof seconds &&
            ::read(answer_, &failures, sizeof failures) == sizeof failures;
   }
 
@@ -156,8 +194,9 @@ int main(int argc, char **argv) {
                 folder.c_str());
     return 0;
   }
+  std::vector<Part> parts = partsOf(folder, files);
 #ifdef BRD_HAVE_GUMBO
-  PlainParser plain(files);
+  PlainParser plain(parts);
 #endif
   benchengine::Engine engine;
   if (!engine.load()) {
@@ -176,9 +215,9 @@ int main(int argc, char **argv) {
   for (const auto &file : files) bytes += file.second;
   const double megabytes = static_cast<double>(bytes) / 1e6;
 
-  // Each round times a pass of the plain parser and then one of the check. The first round's check includes the
-  // engine's one-time start-up (the dictionary is opened by the first page). The messages are counted after the
-  // timed rounds, by a further pass that reads them back.
+  // Each round times, part after part, a pass of the plain parser over the part's files and then one of the check. The
+  // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page). The
+  // messages are counted after the timed rounds, by a further pass that reads them back.
   int rounds = 3;
   if (const char *text = std::getenv("BRD_CORPUS_ROUNDS"); text && std::atoi(text) > 0) rounds = std::atoi(text);
   std::vector<double> checkSeconds;
@@ -190,20 +229,34 @@ int main(int argc, char **argv) {
   bool plainRan = true;
 #endif
   for (int round = 0; round < rounds; ++round) {
-#ifdef BRD_HAVE_GUMBO
-    double parseSeconds = 0;
-    int64_t parseFailures = 0;
-    plainRan = plainRan && plain.pass(parseSeconds, parseFailures);
-    plainSeconds.push_back(parseSeconds);
-    plainFailures = std::max(plainFailures, parseFailures);
-#endif
     int64_t passFailures = 0;
-    const double start = cpuSeconds();
-    for (const auto &[path, size] : files) {
-      int64_t errors = 0, warnings = 0;
-      if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings)) ++passFailures;
+    double roundCheck = 0;
+#ifdef BRD_HAVE_GUMBO
+    double roundPlain = 0;
+#endif
+    for (uint32_t p = 0; p < parts.size(); ++p) {
+      Part &part = parts[p];
+#ifdef BRD_HAVE_GUMBO
+      double parseSeconds = 0;
+      int64_t parseFailures = 0;
+      plainRan = plainRan && plain.pass(p, parseSeconds, parseFailures);
+      part.plainSeconds.push_back(parseSeconds);
+      roundPlain += parseSeconds;
+      plainFailures = std::max(plainFailures, parseFailures);
+#endif
+      const double start = cpuSeconds();
+      for (const auto &[path, size] : part.files) {
+        int64_t errors = 0, warnings = 0;
+        if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings))
+          ++passFailures;
+      }
+      part.checkSeconds.push_back(cpuSeconds() - start);
+      roundCheck += part.checkSeconds.back();
     }
-    checkSeconds.push_back(cpuSeconds() - start);
+    checkSeconds.push_back(roundCheck);
+#ifdef BRD_HAVE_GUMBO
+    plainSeconds.push_back(roundPlain);
+#endif
     failures = std::max(failures, passFailures);
     if (round == 0) firstPeak = peakResidentMB();
   }
@@ -271,9 +324,25 @@ int main(int argc, char **argv) {
       std::printf("round %-10d check MB/s %.2f, plain parser MB/s %.2f, ratio %.2f\n", round + 1,
                   megabytes / checkSeconds[round], megabytes / plainSeconds[round], ratios.back());
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("ratio            %.2f (median of %d rounds: the check takes this many times the plain parse)\n",
-                ratios[ratios.size() / 2], rounds);
+    // Each part's medians, when there is more than one part.
+    for (const Part &part : parts) {
+      if (parts.size() < 2) break;
+      std::vector<double> checkRates, plainRates, partRatios;
+      for (int round = 0; round < rounds; ++round) {
+        checkRates.push_back(part.megabytes / part.checkSeconds[round]);
+        plainRates.push_back(part.megabytes / part.plainSeconds[round]);
+        partRatios.push_back(part.checkSeconds[round] / part.plainSeconds[round]);
+      }
+      const double partRatio = median(partRatios);
+      std::printf("part %s: %zu pages, %.2f MB, check MB/s %.2f, plain parser MB/s %.2f, ratio %.2f (%.2f times as "
+                  "fast; medians of %d rounds)\n",
+                  part.name.c_str(), part.files.size(), part.megabytes, median(checkRates), median(plainRates),
+                  partRatio, 1 / partRatio, rounds);
+    }
+    const double ratio = median(ratios);
+    std::printf("ratio            %.2f (median of %d rounds: the check takes this many times the plain parse; %.2f "
+                "times as fast)\n",
+                ratio, rounds, 1 / ratio);
   } else {
     std::printf("plain parser     could not be run in a process of its own\n");
   }

@@ -87,9 +87,14 @@ int64_t viewFind(View text, View needle, size_t start, bool noCase) {
     size_t at = text.find(needle, start);
     return at == View::npos ? -1 : static_cast<int64_t>(at);
   }
+  if (needle.empty()) return static_cast<int64_t>(start);
+  // The first unit is compared inline, its lower case taken once: most places of a text begin no match.
+  const char16_t first = needle.front(), lowerFirst = u16::toLower(first);
   const size_t last = text.size() - needle.size();
   for (size_t i = start; i <= last; ++i) {
-    if (unitsEqual(text.data() + i, needle.data(), needle.size(), true)) return static_cast<int64_t>(i);
+    const char16_t unit = text[i];
+    if (unit != first && u16::toLower(unit) != lowerFirst) continue;
+    if (unitsEqual(text.data() + i + 1, needle.data() + 1, needle.size() - 1, true)) return static_cast<int64_t>(i);
   }
   return -1;
 }

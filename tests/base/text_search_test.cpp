@@ -77,6 +77,9 @@ TEST(TextSearch, FindNoCase) {
   EXPECT_EQ(findNoCase(u"Hello ÄRGER", u"ärger"), 6);
   EXPECT_EQ(findTextNoCase(u"Hello ÄRGER", u"ärger"), 6);
   EXPECT_EQ(findNoCase(u"abc", u"d"), -1);
+  // A first unit outside ASCII whose lower case is an ASCII letter (the Kelvin sign) begins a match too.
+  EXPECT_EQ(findNoCase(u"x\u212Aelvin", u"KELVIN"), 1);
+  EXPECT_EQ(findNoCase(u"xkelvin", u"\u212Aelvin"), 1);
   EXPECT_EQ(findNoCase(nullptr, u""), -1);
   EXPECT_EQ(findNoCase(u"", nullptr), -1);
   EXPECT_EQ(findNoCaseA("Hello World", "WORLD"), 6);

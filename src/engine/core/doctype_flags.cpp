@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "engine/api/config_class.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
@@ -26,12 +27,7 @@ constexpr int64_t counterXmlDeclarations = 17;
 // Run flags 2: all HTML element categories are active.
 constexpr uint32_t allHtmlCategories = 0x10;
 
-bool containsNoCase(std::u16string_view text, std::u16string_view part) {
-  if (part.size() > text.size()) return false;
-  for (size_t i = 0; i + part.size() <= text.size(); ++i)
-    if (u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0) return true;
-  return false;
-}
+bool containsNoCase(std::u16string_view text, std::u16string_view part) { return viewFind(text, part, 0, true) >= 0; }
 
 bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
@@ -39,9 +35,9 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
 
 // Whether the text holds "needle" with no digit right after it (ignoring case).
 bool containsNotFollowedByDigit(std::u16string_view text, std::u16string_view needle) {
-  for (size_t i = 0; i + needle.size() <= text.size(); ++i) {
-    if (u16::compareNoCaseN(text.data() + i, needle.data(), needle.size()) != 0) continue;
-    const size_t after = i + needle.size();
+  for (int64_t at = viewFind(text, needle, 0, true); at >= 0;
+       at = viewFind(text, needle, static_cast<size_t>(at) + 1, true)) {
+    const size_t after = static_cast<size_t>(at) + needle.size();
     if (after == text.size() || !u16::isAsciiDigit(text[after])) return true;
   }
   return false;

@@ -42,6 +42,8 @@ TEST(DoctypeFlags, DoctypeTextsClassify) {
       {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
        u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"",
        0x1a2, true, false},
+      // Each name in the other case, after units that begin it in neither ("xhtml" after "html").
+      {u"!doctype HTML public \"-//w3c//dtd xHTML 1.0 STRICT//en\"", 0x1a2, true, false},
       {u"!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\"",
        0x18114, false, false},
       {u"!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Frameset//EN\"", 0x14118, false, false},
