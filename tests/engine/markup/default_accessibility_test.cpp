@@ -189,4 +189,27 @@ TEST_F(DefaultAccessibility, AnSvgImageIsNamedByItsTitle) {
       << markuptest::describe(untitled);
 }
 
+// With WCAG 2 checking: a button without any name, and a page that refreshes itself after a delay.
+TEST_F(DefaultAccessibility, UnnamedButtonsAndTimedRefreshes) {
+  useStrongestSetting();
+  const std::vector<Msg> buttons = check(page(
+      u"<button type=\"button\"></button><button type=\"button\"> OK </button><button type=\"button\" "
+      u"aria-label=\"Close\"></button><button type=\"button\"><img src=\"x.png\" alt=\"Close the panel\"></button>"));
+  EXPECT_EQ(markuptest::containing(buttons, u"This <button> element has no text").size(), 1u)
+      << markuptest::describe(buttons);
+  EXPECT_TRUE(markuptest::hasMessage(buttons, {1, -1, 5, 2, -1, u"This <button> element has no text and no other "
+                                                                u"accessible name."}))
+      << markuptest::describe(buttons);
+  const auto refreshing = [](const char16_t *content) {
+    return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>A page</title>\n<meta http-equiv=\"refresh\" "
+           u"content=\"" + std::u16string(content) + u"\"></head>\n<body>\n<p>x</p>\n</body>\n</html>";
+  };
+  const std::vector<Msg> delayed = check(refreshing(u"30; URL=next.html"));
+  EXPECT_TRUE(markuptest::hasMessage(delayed, {1, -1, 4, -1, -1, u"This <meta> element refreshes or redirects the page "
+                                                                 u"after a delay of 30 seconds"}))
+      << markuptest::describe(delayed);
+  const std::vector<Msg> atOnce = check(refreshing(u"0; URL=next.html"));
+  EXPECT_TRUE(markuptest::containing(atOnce, u"refreshes or redirects").empty()) << markuptest::describe(atOnce);
+}
+
 } // namespace
