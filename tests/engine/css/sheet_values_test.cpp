@@ -1,0 +1,62 @@
+// Property values of style sheet documents through the engine library with the default configuration: values that
+// call substitution functions, grid track repetitions, comma lists, negative delays, shorthands and the texts of
+// their invalid-value messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/css/css_check_fixture.h"
+#include "platform/text.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class SheetValues : public csstest::CssCheck {
+protected:
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+  // The errors of a sheet holding one rule with the declaration.
+  std::vector<Msg> errorsOf(std::u16string_view declaration) {
+    std::vector<Msg> errors;
+    for (Msg &m : sheet(u"a { " + std::u16string(declaration) + u"; }"))
+      if (m.type == 1) errors.push_back(std::move(m));
+    return errors;
+  }
+};
+
+// Whatever property holds it, a value that calls var() inside another function is not checked against the
+// property's grammar; the functions it calls still are.
+TEST_F(SheetValues, SubstitutionInsideAFunctionIsNotCheckedAgainstTheGrammar) {
+  struct Case {
+    const char16_t *declaration;
+    const char16_t *error; // the beginning of the one error expected, or null for none
+  };
+  const Case cases[] = {
+      {u"color: rgba(var(--c), .5)", nullptr},
+      {u"border-color: rgba(var(--c), .5)", nullptr},
+      {u"border-color: rgba(var(--bs-primary-rgb), var(--bs-border-opacity)) !important", nullptr},
+      {u"box-shadow: 0 0 0 .25rem rgba(var(--c), .25)", nullptr},
+      {u"outline: 1px solid rgb(var(--c) / 50%)", nullptr},
+      {u"background: linear-gradient(rgba(var(--c), .5), transparent)", nullptr},
+      {u"transform: scale(calc(2 - var(--s, 1)), var(--s, 1))", nullptr},
+      {u"transform: scale(var(--x, 1.15), calc(2 - var(--x, 1.15)))", nullptr},
+      {u"text-shadow: 0 0 2px hsl(var(--h) 50% 50%)", nullptr},
+      {u"margin: var(foo) 5px", u"Error found in var() function"},
+      {u"border-color: rgba(var(--c), .5) foo(1)", u"Invalid or unknown CSS function foo()."},
+      {u"transform: scale(var(--s)) rotate(10px)", u"The rotate() syntax is invalid."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.declaration));
+    const auto errors = errorsOf(c.declaration);
+    if (!c.error) {
+      EXPECT_TRUE(errors.empty()) << markuptest::describe(errors);
+    } else {
+      EXPECT_TRUE(markuptest::hasMessage(errors, {1, -1, -1, -1, -1, c.error})) << markuptest::describe(errors);
+    }
+  }
+}
+
+} // namespace
