@@ -93,7 +93,9 @@ void SubValueCheck::runChecker() {
     key = styleChecker->functionVerdictKey(*outer, *functionToken, contextName);
     if (const StyleChecker::FunctionVerdict *known = styleChecker->findFunctionVerdict(key)) {
       if (known->valueType != 0) functionToken->valueType = known->valueType;
+      // The arguments end as that trial left them: failed, or accepted.
       if (known->failed) markQuietFailure(arguments);
+      else arguments.stateFlags |= StyleObject::Accepted;
       return;
     }
   }

@@ -59,4 +59,31 @@ TEST_F(SheetValues, SubstitutionInsideAFunctionIsNotCheckedAgainstTheGrammar) {
   }
 }
 
+// A track list may hold one auto-fill or auto-fit repeat() among fixed sizes; the plain track list has none.
+TEST_F(SheetValues, AutoRepeatInTrackLists) {
+  struct Case {
+    const char16_t *declaration;
+    bool valid;
+  };
+  const Case cases[] = {
+      {u"grid-template-columns: repeat(auto-fit, minmax(12rem, 1fr))", true},
+      {u"grid-template-columns: [a] 100px repeat(auto-fill, 50px) [b]", true},
+      {u"grid-template-columns: repeat(auto-fill, 10px) repeat(2, 10px)", true},
+      {u"grid-template-rows: repeat(auto-fill, minmax(100px, auto))", true},
+      {u"grid-template: repeat(auto-fill, 10px) / 1fr", true},
+      {u"grid: auto-flow / repeat(auto-fill, minmax(10em, 1fr))", true},
+      {u"grid-template-columns: repeat(2, 1fr) 10px", true},
+      // An auto repeat holds fixed sizes only, comes once, and keeps the other repeats fixed.
+      {u"grid-template-columns: repeat(auto-fill, 1fr)", false},
+      {u"grid-template-columns: repeat(auto-fill, 10px) repeat(auto-fit, 10px)", false},
+      {u"grid-template-columns: repeat(auto-fill, 10px) repeat(2, 1fr)", false},
+      {u"grid-template-columns: repeat(foo, 1fr)", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.declaration));
+    const auto errors = errorsOf(c.declaration);
+    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
+  }
+}
+
 } // namespace
