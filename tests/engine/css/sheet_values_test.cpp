@@ -86,4 +86,27 @@ TEST_F(SheetValues, AutoRepeatInTrackLists) {
   }
 }
 
+// background-clip takes a comma list of boxes, as background-origin does; its prefixed forms take one keyword.
+TEST_F(SheetValues, BackgroundClipIsACommaList) {
+  struct Case {
+    const char16_t *declaration;
+    bool valid;
+  };
+  const Case cases[] = {
+      {u"background-clip: border-box, padding-box", true},
+      {u"background-clip: text, border-box, content-box", true},
+      {u"background-origin: border-box, padding-box", true},
+      {u"-webkit-background-clip: text", true},
+      {u"background-clip: border-box padding-box", false},
+      {u"background-clip: border-box,", false},
+      {u"background-clip: foo", false},
+      {u"-webkit-background-clip: padding, border", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.declaration));
+    const auto errors = errorsOf(c.declaration);
+    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
+  }
+}
+
 } // namespace
