@@ -109,4 +109,32 @@ TEST_F(SheetValues, BackgroundClipIsACommaList) {
   }
 }
 
+// The grammar an invalid-value message shows is the one the value is checked with: a value written after it passes.
+TEST_F(SheetValues, InvalidValueMessagesShowTheCheckedGrammar) {
+  struct Case {
+    const char16_t *invalid;
+    const char16_t *shown; // part of the invalid value's message
+    const char16_t *valid; // a value the shown grammar allows
+  };
+  const Case cases[] = {
+      {u"vertical-align: first",
+       u"\"baseline | sub | super | top | text-top | middle | bottom | text-bottom | <length-percentage>\"",
+       u"vertical-align: -10%"},
+      {u"voice-pitch: 100Hz absolute", u"\"x-low | low | medium | high | x-high | <number> | <percentage>\"",
+       u"voice-pitch: x-high"},
+      {u"color: color-mix(red, blue)",
+       u"color-mix( <color-interpolation-method> , [ <color> && <percentage [0,100]>? ]#{2} )",
+       u"color: color-mix(in oklch longer hue, red 20%, blue)"},
+      {u"background-clip: border-box padding-box", u"\"<bg-clip>#\"", u"background-clip: text, border-box"},
+      {u"animation-delay: 1s 2s", u"\"<time>#\"", u"animation-delay: -1s, 250ms"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.invalid));
+    const auto invalid = errorsOf(c.invalid);
+    EXPECT_FALSE(markuptest::containing(invalid, c.shown).empty()) << markuptest::describe(invalid);
+    const auto valid = errorsOf(c.valid);
+    EXPECT_TRUE(valid.empty()) << markuptest::describe(valid);
+  }
+}
+
 } // namespace
