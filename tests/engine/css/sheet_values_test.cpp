@@ -137,4 +137,33 @@ TEST_F(SheetValues, InvalidValueMessagesShowTheCheckedGrammar) {
   }
 }
 
+// list-style takes its three components in any order, none as the image or as the type; a background layer takes
+// no string for any component.
+TEST_F(SheetValues, ListStyleAndBackgroundComponents) {
+  struct Case {
+    const char16_t *declaration;
+    bool valid;
+  };
+  const Case cases[] = {
+      {u"list-style: none url(x.png) inside", true},
+      {u"list-style: inside none url(x.png)", true},
+      {u"list-style: url(x.png) none", true},
+      {u"list-style: none none", true},
+      {u"list-style: none disc", true},
+      {u"list-style: none url(x.png) none", false},
+      {u"list-style: url(x.png) url(y.png)", false},
+      {u"list-style: disc none url(x.png)", false},
+      {u"background: red", true},
+      {u"background: url(a.png) no-repeat \"red\"", false},
+      {u"background: \"red\"", false},
+      {u"background: \"a.png\"", false},
+      {u"background-color: \"red\"", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.declaration));
+    const auto errors = errorsOf(c.declaration);
+    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
+  }
+}
+
 } // namespace
