@@ -116,7 +116,8 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
   // Arguments that call a substitution function are known only in the browser: the function's own grammar is not
   // run over them, but the functions they call are checked. The arguments of a substitution function itself are
   // checked by its checker, which knows what a fallback may hold.
-  if (!isSubstitutionCall(*functionToken) && styleChecker->checkVarUsage(arguments)) {
+  if (!isSubstitutionCall(*functionToken) && !functionToken->isFunctionNamed(u"if") &&
+      styleChecker->checkVarUsage(arguments)) {
     arguments.stateFlags |= StyleObject::Accepted;
     styleChecker->checkFunctionTokens(arguments);
     if (!isQuiet(arguments)) functionToken->tokenFlags |= function_token::argumentsExamined;
