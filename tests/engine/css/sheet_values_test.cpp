@@ -25,16 +25,38 @@ protected:
       if (m.type == 1) errors.push_back(std::move(m));
     return errors;
   }
+  // The declaration gives no error when valid, some error when not.
+  void expectValidity(std::u16string_view declaration, bool valid) {
+    SCOPED_TRACE(u16::toUtf8(declaration));
+    const auto errors = errorsOf(declaration);
+    EXPECT_EQ(errors.empty(), valid) << markuptest::describe(errors);
+  }
+  // The declaration gives no error when error is null, else an error whose text begins with it.
+  void expectError(std::u16string_view declaration, const char16_t *error) {
+    SCOPED_TRACE(u16::toUtf8(declaration));
+    const auto errors = errorsOf(declaration);
+    EXPECT_TRUE(markuptest::containing(errors, u"Internal error").empty()) << markuptest::describe(errors);
+    if (!error)
+      EXPECT_TRUE(errors.empty()) << markuptest::describe(errors);
+    else
+      EXPECT_TRUE(markuptest::hasMessage(errors, {1, -1, -1, -1, -1, error})) << markuptest::describe(errors);
+  }
+};
+
+struct ValidityCase {
+  const char16_t *declaration;
+  bool valid;
+};
+
+struct ErrorCase {
+  const char16_t *declaration;
+  const char16_t *error; // the beginning of an error expected, or null for none
 };
 
 // Whatever property holds it, a value that calls var() inside another function is not checked against the
 // property's grammar; the functions it calls still are.
 TEST_F(SheetValues, SubstitutionInsideAFunctionIsNotCheckedAgainstTheGrammar) {
-  struct Case {
-    const char16_t *declaration;
-    const char16_t *error; // the beginning of the one error expected, or null for none
-  };
-  const Case cases[] = {
+  const ErrorCase cases[] = {
       {u"color: rgba(var(--c), .5)", nullptr},
       {u"border-color: rgba(var(--c), .5)", nullptr},
       {u"border-color: rgba(var(--bs-primary-rgb), var(--bs-border-opacity)) !important", nullptr},
@@ -48,24 +70,12 @@ TEST_F(SheetValues, SubstitutionInsideAFunctionIsNotCheckedAgainstTheGrammar) {
       {u"border-color: rgba(var(--c), .5) foo(1)", u"Invalid or unknown CSS function foo()."},
       {u"transform: scale(var(--s)) rotate(10px)", u"The rotate() syntax is invalid."},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(u16::toUtf8(c.declaration));
-    const auto errors = errorsOf(c.declaration);
-    if (!c.error) {
-      EXPECT_TRUE(errors.empty()) << markuptest::describe(errors);
-    } else {
-      EXPECT_TRUE(markuptest::hasMessage(errors, {1, -1, -1, -1, -1, c.error})) << markuptest::describe(errors);
-    }
-  }
+  for (const ErrorCase &c : cases) expectError(c.declaration, c.error);
 }
 
 // A track list may hold one auto-fill or auto-fit repeat() among fixed sizes; the plain track list has none.
 TEST_F(SheetValues, AutoRepeatInTrackLists) {
-  struct Case {
-    const char16_t *declaration;
-    bool valid;
-  };
-  const Case cases[] = {
+  const ValidityCase cases[] = {
       {u"grid-template-columns: repeat(auto-fit, minmax(12rem, 1fr))", true},
       {u"grid-template-columns: [a] 100px repeat(auto-fill, 50px) [b]", true},
       {u"grid-template-columns: repeat(auto-fill, 10px) repeat(2, 10px)", true},
@@ -79,20 +89,12 @@ TEST_F(SheetValues, AutoRepeatInTrackLists) {
       {u"grid-template-columns: repeat(auto-fill, 10px) repeat(2, 1fr)", false},
       {u"grid-template-columns: repeat(foo, 1fr)", false},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(u16::toUtf8(c.declaration));
-    const auto errors = errorsOf(c.declaration);
-    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
-  }
+  for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
 }
 
 // background-clip takes a comma list of boxes, as background-origin does; its prefixed forms take one keyword.
 TEST_F(SheetValues, BackgroundClipIsACommaList) {
-  struct Case {
-    const char16_t *declaration;
-    bool valid;
-  };
-  const Case cases[] = {
+  const ValidityCase cases[] = {
       {u"background-clip: border-box, padding-box", true},
       {u"background-clip: text, border-box, content-box", true},
       {u"background-origin: border-box, padding-box", true},
@@ -102,11 +104,20 @@ TEST_F(SheetValues, BackgroundClipIsACommaList) {
       {u"background-clip: foo", false},
       {u"-webkit-background-clip: padding, border", false},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(u16::toUtf8(c.declaration));
-    const auto errors = errorsOf(c.declaration);
-    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
-  }
+  for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
+}
+
+// A delay may be negative, a duration may not; a negative time where none is allowed has a message of its own.
+TEST_F(SheetValues, NegativeTimes) {
+  const ErrorCase cases[] = {
+      {u"animation-delay: -10s", nullptr},
+      {u"animation-delay: 1s, -250ms", nullptr},
+      {u"animation: spin 1s -2s", nullptr},
+      {u"transition-delay: -1s", nullptr},
+      {u"animation-duration: -1s", u"This time value cannot be negative here."},
+      {u"animation-delay: 2", u"The \"2\" value contains a number but has no label"},
+  };
+  for (const ErrorCase &c : cases) expectError(c.declaration, c.error);
 }
 
 // The grammar an invalid-value message shows is the one the value is checked with: a value written after it passes.
@@ -140,11 +151,7 @@ TEST_F(SheetValues, InvalidValueMessagesShowTheCheckedGrammar) {
 // list-style takes its three components in any order, none as the image or as the type; a background layer takes
 // no string for any component.
 TEST_F(SheetValues, ListStyleAndBackgroundComponents) {
-  struct Case {
-    const char16_t *declaration;
-    bool valid;
-  };
-  const Case cases[] = {
+  const ValidityCase cases[] = {
       {u"list-style: none url(x.png) inside", true},
       {u"list-style: inside none url(x.png)", true},
       {u"list-style: url(x.png) none", true},
@@ -159,11 +166,7 @@ TEST_F(SheetValues, ListStyleAndBackgroundComponents) {
       {u"background: \"a.png\"", false},
       {u"background-color: \"red\"", false},
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(u16::toUtf8(c.declaration));
-    const auto errors = errorsOf(c.declaration);
-    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
-  }
+  for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
 }
 
 } // namespace
