@@ -241,6 +241,7 @@ constexpr NumberedMessage errorCatalogue[] = {
         u"The \"{1}\" value contains a number but has no label to specify the time unit (like \"ms\" for "
         u"milliseconds or \"s\" for seconds). If this value is a time, then the label should immediately follow the "
         u"number."),
+    css(371, 16, u"This time value cannot be negative here."),
     css(372, 16,
         u"The \"{1}\" value contains an invalid frequency unit identifier \"{2}\". Valid identifiers are \"Hz\" "
         u"(Hertz) and \"kHz\" (kiloHertz)."),

@@ -174,6 +174,16 @@ bool runGuarded(StyleChecker &checker, StyleObject &object, ValueCheckCallback c
   return false;
 }
 
+// A value that calls a substitution function anywhere is known only in the browser, so its grammar is not run; the
+// functions it calls are still checked, each with its own arguments. A custom property's value is any balanced token
+// sequence whatever it calls, and keeps its check. Answers whether the value was settled so.
+bool settleSubstitutedValue(StyleChecker &checker, StyleObject &object) {
+  if (object.name.text().starts_with(u"--") || !checker.checkVarUsage(object)) return false;
+  checker.explainInvalidTokens(object);
+  object.stateFlags |= StyleObject::Accepted;
+  return true;
+}
+
 } // namespace
 
 void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, int32_t flags) {
@@ -210,6 +220,8 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
         ++object.cursor;
         ok = true;
       }
+    } else if (settleSubstitutedValue(*this, object)) {
+      return;
     } else {
       ok = runGuarded(*this, object, check);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
@@ -42,6 +43,8 @@ bool matchIterationCount(StyleObject &object) {
   return object.matchValue(infinite, StyleObject::typeKeywords | StyleObject::typeNumber, 0x1000000, nullptr);
 }
 bool matchDuration(StyleObject &object) { return object.matchKeyword(u"auto") || StyleObject::matchTime(object); }
+// A delay may be negative: the animation starts part-way through its cycle.
+bool matchDelay(StyleObject &object) { return value_common::matchTimeToken(object, true, true); }
 
 // none, or a keyframes name: a string or a custom identifier.
 bool matchAnimationName(StyleObject &object) {
@@ -75,7 +78,7 @@ bool checkAnimationCompositionValue(StyleObject &object) {
                    u"\"replace | add | accumulate\" value");
 }
 bool checkAnimationDelayValue(StyleObject &object) {
-  return ownCommaList(object, StyleObject::matchTime, u"animation-delay", u"<time> value");
+  return ownCommaList(object, matchDelay, u"animation-delay", u"<time> value");
 }
 bool checkAnimationDirectionValue(StyleObject &object) {
   return ownCommaList(object, matchDirection, u"animation-direction", u"<single-animation-direction> value");

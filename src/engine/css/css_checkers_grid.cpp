@@ -1,5 +1,7 @@
 // The value checkers of the grid properties, gap, the footnote properties, hanging-punctuation,
 // high-contrast-adjust and hyphenate-character.
+#include <optional>
+
 #include "engine/core/val_engine.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_checker_notes.h"
@@ -233,19 +235,33 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
     }
     return true;
   }
+  // The two track-list forms are tried quietly and the one that reads further is checked with messages (the plain
+  // track list stops before an auto-fill or auto-fit repeat(), which only the other form holds).
   const uint64_t start = object.cursor;
-  const uint32_t savedContext = object.contextFlags;
-  object.contextFlags |= StyleObject::Quiet;
-  const bool trackList = StyleObject::matchTrackList(object);
-  object.contextFlags = savedContext;
-  if (trackList) {
-    if (!isQuiet(object)) {
-      object.cursor = start;
+  const auto quietEnd = [&object, start](ValueCheckCallback form) -> std::optional<uint64_t> {
+    const uint32_t savedContext = object.contextFlags;
+    object.contextFlags |= StyleObject::Quiet;
+    object.cursor = start;
+    const bool matched = form(object);
+    object.contextFlags = savedContext;
+    const uint64_t end = object.cursor;
+    object.cursor = start;
+    return matched ? std::optional<uint64_t>(end) : std::nullopt;
+  };
+  const std::optional<uint64_t> trackEnd = quietEnd(StyleObject::matchTrackList);
+  if (trackEnd && *trackEnd < object.tokenCountOf()) {
+    const std::optional<uint64_t> autoEnd = quietEnd(StyleObject::matchAutoTrackList);
+    if (autoEnd && *autoEnd > *trackEnd) return StyleObject::matchAutoTrackList(object);
+  }
+  if (trackEnd) {
+    if (isQuiet(object)) {
+      object.cursor = *trackEnd;
+      object.syncTextPosition();
+    } else {
       StyleObject::matchTrackList(object);
     }
     return true;
   }
-  object.cursor = start;
   if (StyleObject::matchAutoTrackList(object)) return true;
   object.cursor = start;
   return false;

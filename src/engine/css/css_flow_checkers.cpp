@@ -166,14 +166,25 @@ bool checkListStyleValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   const uint64_t entry = object.cursor;
   bool position = false, image = false, type = false;
+  bool noneImage = false; // the image component is the keyword none
   for (int round = 0; round < 3; ++round) {
-    if (!position && css_checkers::checkListStylePositionValue(object)) position = true;
-    else if (!image && listStyleImage(object)) image = true;
-    // A position word never counts as a custom counter name here.
-    else if (!type && !isWordIn(object.tokenAtCursor(), positionWords) &&
-             css_checkers::checkListStyleTypeValue(object))
+    const bool none = isWordIn(object.tokenAtCursor(), noneWord);
+    if (!position && css_checkers::checkListStylePositionValue(object)) {
+      position = true;
+    } else if (!image && listStyleImage(object)) {
+      image = true;
+      noneImage = none;
+    } else if (noneImage && !type && !none && listStyleImage(object)) {
+      // An image after none: that none was the list-style-type.
       type = true;
-    else break;
+      noneImage = false;
+    } else if (!type && !isWordIn(object.tokenAtCursor(), positionWords) &&
+               css_checkers::checkListStyleTypeValue(object)) {
+      // A position word never counts as a custom counter name here.
+      type = true;
+    } else {
+      break;
+    }
   }
   if (!position && !image && !type) return restore(object, entry);
   return accept(object);

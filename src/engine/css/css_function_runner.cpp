@@ -6,6 +6,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ref_store.h"
+#include "engine/css/css_substitution.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -92,7 +93,9 @@ void SubValueCheck::runChecker() {
     key = styleChecker->functionVerdictKey(*outer, *functionToken, contextName);
     if (const StyleChecker::FunctionVerdict *known = styleChecker->findFunctionVerdict(key)) {
       if (known->valueType != 0) functionToken->valueType = known->valueType;
+      // The arguments end as that trial left them: failed, or accepted.
       if (known->failed) markQuietFailure(arguments);
+      else arguments.stateFlags |= StyleObject::Accepted;
       return;
     }
   }
@@ -110,6 +113,16 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
     return;
   }
 
+  // Arguments that call a substitution function are known only in the browser: the function's own grammar is not
+  // run over them, but the functions they call are checked. The arguments of a substitution function itself are
+  // checked by its checker, which knows what a fallback may hold.
+  if (!isSubstitutionCall(*functionToken) && !functionToken->isFunctionNamed(u"if") &&
+      styleChecker->checkVarUsage(arguments)) {
+    arguments.stateFlags |= StyleObject::Accepted;
+    styleChecker->checkFunctionTokens(arguments);
+    if (!isQuiet(arguments)) functionToken->tokenFlags |= function_token::argumentsExamined;
+    return;
+  }
   const bool matched = checker(arguments);
   arguments.stateFlags |= StyleObject::Accepted;
   arguments.contextFlags &= ~0x40u;

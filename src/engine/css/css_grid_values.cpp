@@ -256,6 +256,15 @@ bool StyleObject::matchTrackListElement() {
   if (matchTrackSize(*this)) return true;
   StyleToken *token = peek(*this);
   if (isFunctionNamedHere(token, u"repeat")) {
+    // A repeat() of auto-fill or auto-fit belongs to the auto track list, which has no other track repeat.
+    const uint64_t at = cursor;
+    cursor = at + 1; // the trial reads the token before the cursor
+    const bool asAuto = testFunctionInContext(*token, autoRepeat);
+    cursor = at;
+    if (asAuto) {
+      cursor = start;
+      return false;
+    }
     if (StyleChecker *checker = getStyleChecker()) checker->checkFunctionToken(*this, *token, trackRepeat, 0);
     ++cursor;
     syncTextPosition();

@@ -43,7 +43,8 @@ bool StyleObject::matchBgLayer(StyleObject &object) { return matchBackgroundLaye
 // <bg-image>: none | <image>.
 bool StyleObject::matchBgImage(StyleObject &object) { return object.matchKeyword(u"none") || matchImageToken(object); }
 bool StyleObject::matchBgBox(StyleObject &object) { return matchVisualBox(object); }
-bool StyleObject::matchBackgroundClip(StyleObject &object) { return matchBgClip(object); }
+// The whole background-clip value: a comma list of boxes, or the one keyword of a prefixed form.
+bool StyleObject::matchBackgroundClip(StyleObject &object) { return matchBackgroundClipValue(object); }
 bool StyleObject::matchBgPositionAxis(StyleObject &object) { return matchBackgroundPositionAxis(object); }
 
 void StyleChecker::noteAbsoluteUnitsForBlock(StyleObject &object) { addAbsoluteUnitsNote(object); }

@@ -54,7 +54,8 @@ bool matchLayerImage(StyleObject &object) {
 bool matchLayerColour(StyleObject &object, const StyleToken *&colour) {
   StyleToken *token = object.tokenAtCursor();
   StyleChecker *checker = object.getStyleChecker();
-  if (!token || !checker) return false;
+  // A string is no colour, whatever it holds.
+  if (!token || token->isQuoted() || !checker) return false;
   uint32_t options = 0;
   if (isProperty(object, u"background") || isProperty(object, u"background-color") ||
       isProperty(object, u"layer-background-color"))

@@ -644,8 +644,15 @@ void StyleChecker::reportNestingTooDeep(const Location &where) {
 void StyleChecker::parseStyles(StyleParseArgs &a) {
   if (!a.styles) throw Exception(u"StyleChecker::parseStyles(): a.styles is nullptr");
   if (parseDepth >= maxParseDepth) {
-    reportNestingTooDeep(a.styles->locate(a.styles->position, -1));
-    a.styles->position = a.styles->end;
+    // Too deep: one message, and the block is passed over whole (with every block inside it), so that the blocks
+    // around it end where their own braces say.
+    StyleText &text = *a.styles;
+    reportNestingTooDeep(text.locate(text.position, -1));
+    text.position = skipSpaceAndComments(text, text.position);
+    if (text.position < text.end && text.at(text.position) == u'{')
+      skipAtRule(a);
+    else
+      text.position = text.end; // a block text of its own
     return;
   }
   ++parseDepth;

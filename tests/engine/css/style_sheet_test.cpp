@@ -195,3 +195,41 @@ TEST_F(StyleAttributes, DeclarationsAreFoundByName) {
 }
 
 } // namespace
+
+namespace {
+
+// Blocks nested past the depth bound: one message, the deep blocks are passed over whole, and the blocks around them
+// and the rules after them are read as ever.
+TEST_F(StyleSheets, BlocksPastTheDepthBoundArePassedOverWhole) {
+  api.setInteger(configuration, 4001, 9999);
+  api.setInteger(configuration, 4002, 9999);
+  const auto nested = [](const std::u16string &open, const std::u16string &inner, int depth) {
+    std::u16string css;
+    for (int i = 0; i < depth; ++i) css += open;
+    css += inner;
+    for (int i = 0; i < depth; ++i) css += u"}";
+    return css;
+  };
+  struct Case {
+    std::u16string css;
+    size_t tooDeep; // the depth message
+  };
+  const Case cases[] = {
+      {nested(u"@media screen { ", u"a { colr: red }", 1000), 1},
+      {nested(u"@supports (display: grid) { ", u"a { colr: red }", 100), 1},
+      {nested(u"@media screen { ", u"@media print { a { color: red } }", 70), 1},
+      {nested(u"@media screen { ", u"a { colr: red }", 20), 0},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(c.css + u"\nb { colr: red }");
+    SCOPED_TRACE(u16::toUtf8(c.css.substr(0, 40)));
+    EXPECT_EQ(markuptest::containing(messages, u"nested too deeply").size(), c.tooDeep) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::containing(messages, u"curly brace").empty()) << markuptest::describe(messages);
+    // The rule after the nested blocks is read, and the innermost rule only within the bound.
+    const auto unknown = markuptest::containing(messages, u"The \"colr\" property is not a recognized");
+    EXPECT_EQ(unknown.size(), c.tooDeep ? 1u : 2u) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::hasMessage(unknown, {1, -1, 2, 5, -1})) << markuptest::describe(messages);
+  }
+}
+
+} // namespace
