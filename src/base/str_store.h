@@ -308,7 +308,7 @@ public:
 
   // --- conversions, number texts and the binary string form --------------------------------------------------
   //
-  // 8-bit texts are in the system's ANSI code page, Windows-1252; other code pages are named by their Windows
+  // 8-bit texts are in the system's ANSI code page, UTF-8; other code pages are named by their Windows
   // numbers (platform/codepage.h). The binary string form: an optional unsigned 32-bit kind (1: 8-bit text follows,
   // 2: UTF-16 follows), an unsigned 32-bit count, then the count bytes or UTF-16 units, all little-endian, no
   // terminator. The writer is writeStringBinary.
