@@ -136,4 +136,16 @@ TEST_F(DefaultCodePageRun, ADeclarationOrAMarkStillDecides) {
       << testing::PrintToString(shown);
 }
 
+TEST_F(DefaultCodePageRun, AStyleSheetReadAsUtf8MayDeclareUtf8) {
+  // The single-quoted rule is not seen when the file is read (only double quotes count there), so the sheet is read
+  // in the ANSI code page, which is UTF-8: the rule names the code page the sheet was read in.
+  const std::vector<Shown> shown = runFile("style.css", "@charset 'utf-8';\np { color: red }\n", 10);
+  EXPECT_EQ(loadError, u"");
+  EXPECT_FALSE(contains(shown, u"incorrect charset")) << testing::PrintToString(shown);
+  const std::vector<Shown> other = runFile("style.css", "@charset 'iso-8859-1';\np { color: red }\n", 10);
+  EXPECT_TRUE(contains(other, u"The code page specified here is 28591, but the actual code page of the source "
+                              u"appears to be 65001."))
+      << testing::PrintToString(other);
+}
+
 } // namespace
