@@ -321,7 +321,10 @@ bool FileStore::isRandomLinkText(int32_t *flags) const {
 bool fileLooksLikeHtml(const char16_t *path, int32_t *flags) {
   FileStore store;
   CodePageRequest request; // the code page is detected
-  if (store.loadFile(path, "rb", &request, FileStore::loadFirst2048 | FileStore::loadRefuseBinary) != 1) {
+  // The first 2048 bytes may end inside a UTF-8 sequence, and only markup is looked for: the bytes are not checked
+  // for encoding problems (a 0 byte is still refused).
+  const uint32_t load = FileStore::loadFirst2048 | FileStore::loadRefuseBinary | FileStore::loadSkipEncodingChecks;
+  if (store.loadFile(path, "rb", &request, load) != 1) {
     if (store.errors && store.errors->code == baseid::binaryData && flags) *flags |= 1;
     return false;
   }

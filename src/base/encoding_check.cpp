@@ -3,12 +3,14 @@
 // What is checked depends on the code page the bytes claim:
 //
 //   code page                                            test                        problem
-//   0, 1251 to 1258 (not 1250), 20127,                   a 0 byte anywhere           NULL bytes (binary data)
+//   1251 to 1258 (not 1250), 20127,                      a 0 byte anywhere           NULL bytes (binary data)
 //     28591 to 28606 (not 28602)
 //   1200, 1201                                           odd size, else a 0 unit     odd length / NULL characters
 //   12000, 12001                                         size not a multiple of 4,   UTF-32 length / NULL characters
 //                                                          else a 0 unit
-//   65001                                                checkUtf8Sequence           position, rule and a dump
+//   65001, 3                                             checkUtf8Sequence           position, rule and a dump
+//   0 (ANSI, which is UTF-8)                             a 0 byte anywhere, then     NULL bytes, or as 65001
+//                                                          checkUtf8Sequence
 //   any other                                            none
 #include "base/encoding_check.h"
 
@@ -297,10 +299,12 @@ bool detectEncodingProblems(EncodingCheck &check) {
   const int32_t codePage = check.codePage;
 
   if (refusesNulBytes(codePage)) {
-    if (!containsNulUnitOfWidth(bytes, n, 1)) return true;
-    check.resultFlags |= EncodingCheck::foundNul;
-    setProblem(check, kNulBytes);
-    return false;
+    if (containsNulUnitOfWidth(bytes, n, 1)) {
+      check.resultFlags |= EncodingCheck::foundNul;
+      setProblem(check, kNulBytes);
+      return false;
+    }
+    if (codepage::resolve(codePage) != 65001) return true; // the ANSI code page goes on to the UTF-8 test
   }
   if (codePage == 1200 || codePage == 1201 || codePage == 12000 || codePage == 12001) {
     const unsigned width = codePage == 1200 || codePage == 1201 ? 2 : 4;
@@ -313,7 +317,7 @@ bool detectEncodingProblems(EncodingCheck &check) {
     setProblem(check, kNulCharacters);
     return false;
   }
-  if (codePage == 65001) {
+  if (codepage::resolve(codePage) == 65001) {
     const char16_t *rule = nullptr;
     const uint64_t position = checkUtf8Sequence(bytes, n, &rule, nullptr);
     if (position == 0) return true;

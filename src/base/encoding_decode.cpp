@@ -1,11 +1,10 @@
-// Decoding a whole UTF-8 or ANSI document into one block (see base/encoding_decode.h).
+// Decoding a whole UTF-8 document into one block (see base/encoding_decode.h).
 #include "base/encoding_decode.h"
 
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "platform/codepage.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -17,26 +16,6 @@
 #endif
 
 namespace {
-
-constexpr char16_t kNoUnit = 0xFFFF; // a table entry for a byte that the decoder does not turn into one unit
-
-// The units of the ANSI bytes 128 to 255, as the code-page decoder gives them one byte at a time (the code page has
-// one byte per character, so a byte decodes alike wherever it stands).
-std::array<char16_t, 128> makeAnsiTable() {
-  std::array<char16_t, 128> table{};
-  std::u16string unit;
-  for (int byte = 128; byte < 256; ++byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    const bool one = codepage::decode(codepage::ansi, &value, 1, unit).ok && unit.size() == 1;
-    table[static_cast<size_t>(byte - 128)] = one && unit[0] != kNoUnit ? unit[0] : kNoUnit;
-  }
-  return table;
-}
-
-const std::array<char16_t, 128> &ansiTable() {
-  static const std::array<char16_t, 128> table = makeAnsiTable();
-  return table;
-}
 
 // True when the eight bytes at p are all ASCII.
 bool isAsciiWord(const unsigned char *p) {
@@ -123,13 +102,11 @@ private:
 } // namespace
 
 bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePage, StrStore &out) {
-  if (codePage != 65001 && codePage != 0) return false;
+  if (codepage::resolve(codePage) != 65001) return false;
   if (!bytes || n == 0) {
     out.clear();
     return true;
   }
-  const bool utf8 = codePage == 65001;
-  const std::array<char16_t, 128> *ansi = utf8 ? nullptr : &ansiTable();
   Block block(n + 1);
   uint64_t used = 0;
   std::u16string stretch;
@@ -157,16 +134,10 @@ bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePag
     used += pos - start;
     if (pos == n) break;
 
-    if (utf8) {
-      if (const uint64_t length = wellFormedLength(bytes + pos, n - pos)) {
-        block.reserve(used, 2);
-        used += decodeSequence(bytes + pos, length, block.at(used));
-        pos += length;
-        continue;
-      }
-    } else if (const char16_t unit = (*ansi)[bytes[pos] - 128]; unit != kNoUnit) {
-      *block.at(used++) = unit;
-      ++pos;
+    if (const uint64_t length = wellFormedLength(bytes + pos, n - pos)) {
+      block.reserve(used, 2);
+      used += decodeSequence(bytes + pos, length, block.at(used));
+      pos += length;
       continue;
     }
 
@@ -174,7 +145,7 @@ bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePag
     uint64_t end = pos + 1;
     while (end < n && bytes[end] >= 0x80) ++end;
     try {
-      codepage::decode(utf8 ? 65001 : codepage::ansi, bytes + pos, static_cast<size_t>(end - pos), stretch);
+      codepage::decode(65001, bytes + pos, static_cast<size_t>(end - pos), stretch);
     } catch (const std::bad_alloc &) {
       throw EOutOfMemoryError(u"decodeDocumentBytes()");
     }

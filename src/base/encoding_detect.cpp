@@ -8,7 +8,9 @@
 //   3. without a requested code page and with loadDeclaredCharset: the charset the document declares;
 //   4. unless loadNoUtf16Guess, for an even number of bytes: the UTF-16 guess (base/utf16_guess.h), a reverse
 //      result meaning big-endian;
-//   5. the fallback code page of the request; 0 (ANSI, Windows-1252) becomes 65001 with loadDefaultUtf8.
+//   5. the fallback code page of the request; 0 (ANSI) becomes 65001 with loadDefaultUtf8.
+// The ANSI code page 0 is UTF-8 (platform/codepage.h): its bytes are checked for 0 bytes and as UTF-8, and a problem
+// is reported as bad ANSI text; the code page stays 0.
 #include "base/encoding_detect.h"
 #include "base/charsets.h"
 #include "base/encoding_decode.h"
@@ -258,6 +260,7 @@ int32_t codePageToBomKind(int32_t codePage, int32_t *out) {
 }
 
 bool isUnicodeCodePage(int32_t codePage) {
+  codePage = codepage::resolve(codePage);
   return codePage == 1200 || codePage == 1201 || codePage == 12000 || codePage == 12001 || codePage == 65000 ||
          codePage == 65001;
 }

@@ -78,7 +78,8 @@ bool isUsableDeclaredCharset(const char16_t *name, int32_t *flags);
 // given) and returned.
 int32_t codePageToBomKind(int32_t codePage, int32_t *out);
 
-// True for the Unicode code pages 1200, 1201, 12000, 12001, 65000 and 65001.
+// True for the Unicode code pages 1200, 1201, 12000, 12001, 65000 and 65001, and for the ANSI code pages 0 and 3,
+// which are UTF-8.
 bool isUnicodeCodePage(int32_t codePage);
 
 // The length of the code page's byte-order mark at the start of n bytes: 2 for FF FE with 1200 and FE FF with 1201,

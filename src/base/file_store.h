@@ -52,7 +52,7 @@ public:
   static constexpr uint32_t loadDeclaredCharset = 0x4;
   // loadFile only: retry opening the file (5 tries, 200 ms apart)
   static constexpr uint32_t loadRetryOpen = 0x8;
-  static constexpr uint32_t loadDefaultUtf8 = 0x10;          // an undetermined code page means UTF-8, not ANSI
+  static constexpr uint32_t loadDefaultUtf8 = 0x10;          // an undetermined code page is 65001, not ANSI (0)
   static constexpr uint32_t loadFirst2048 = 0x20;            // read at most the first 2048 bytes
   static constexpr uint32_t loadRefuseBinary = 0x40;         // refuse binary data (NUL bytes or characters)
   // skip the encoding-problem checks (base/encoding_check.h)

@@ -308,7 +308,7 @@ public:
 
   // --- conversions, number texts and the binary string form --------------------------------------------------
   //
-  // 8-bit texts are in the system's ANSI code page, Windows-1252; other code pages are named by their Windows
+  // 8-bit texts are in the system's ANSI code page, UTF-8; other code pages are named by their Windows
   // numbers (platform/codepage.h). The binary string form: an optional unsigned 32-bit kind (1: 8-bit text follows,
   // 2: UTF-16 follows), an unsigned 32-bit count, then the count bytes or UTF-16 units, all little-endian, no
   // terminator. The writer is writeStringBinary.
@@ -350,8 +350,9 @@ public:
   int64_t setStringFromCodePageValue(const void *bytes, int64_t count, int32_t codePage, uint32_t flags = 0);
   int64_t setStringFromUtf8(const void *bytes, int64_t count, uint32_t flags = 0); // code page 65001
   // The conversion flags that the system accepts for a code page, out of the requested ones (1: precomposed, 8:
-  // invalid characters are errors): for 54936 and 65001 only 8, when exactly 8 was requested, else 0; 0 for 42,
-  // 50220 to 50229 except 50223, 50224, 50226 and 50228, 57002 to 57011 and 65000; the requested flags otherwise.
+  // invalid characters are errors): for 54936 and UTF-8 (65001, and the ANSI 0 and 3) only 8, when exactly 8 was
+  // requested, else 0; 0 for 42, 50220 to 50229 except 50223, 50224, 50226 and 50228, 57002 to 57011 and 65000; the
+  // requested flags otherwise.
   static uint32_t codePageConversionFlags(int32_t codePage, uint32_t requested);
 
   // Appends the number with the digit grouping, thousands separator and minus sign of the user's locale (read once

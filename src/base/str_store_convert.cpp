@@ -113,7 +113,7 @@ StrStore &StrStore::setStringRangeA(const char *start, const char *end) {
 // Code pages
 
 uint32_t StrStore::codePageConversionFlags(int32_t codePage, uint32_t requested) {
-  if (codePage == 54936 || codePage == 65001) return requested == 8 ? 8 : 0;
+  if (codePage == 54936 || codepage::resolve(codePage) == 65001) return requested == 8 ? 8 : 0;
   if (codePage == 42 || codePage == 65000 || (codePage >= 57002 && codePage <= 57011)) return 0;
   if (codePage >= 50220 && codePage <= 50229 && codePage != 50223 && codePage != 50224 && codePage != 50226 &&
       codePage != 50228) {

@@ -19,10 +19,10 @@ struct Entry {
 
 // Windows code page numbers and the converters that implement them, sorted by number.
 constexpr Entry kTable[] = {
-    {0, "windows-1252"},         // the ANSI code page
+    {0, "UTF-8"},                // the ANSI code page
     {1, "ibm-437"},              // the OEM code page
     {2, "macintosh"},            // the Macintosh code page
-    {3, "windows-1252"},         // the ANSI code page of the thread
+    {3, "UTF-8"},                // the ANSI code page of the thread
     {37, "ibm-37"},              // EBCDIC US-Canada
     {437, "ibm-437"},            // OEM United States
     {500, "ibm-500"},            // EBCDIC International
@@ -138,6 +138,7 @@ const Entry *findEntry(int32_t codePage) {
 
 // The encodings of all of Unicode: they have no default character, a lone surrogate becomes U+FFFD.
 bool isUnicodeEncoding(int32_t codePage) {
+  codePage = resolve(codePage);
   return codePage == 1200 || codePage == 1201 || codePage == 12000 || codePage == 12001 || codePage == 65000 ||
          codePage == 65001;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Conversions between bytes in a Windows code page and UTF-16 text. Code pages are named by their Windows numbers
 // (1252, 932, 65001, ...), as the system's files, options and charset tables store them. The numbers 0 and 3 stand
-// for the system's 8-bit ("ANSI") code page, Windows-1252; 1 for the OEM code page 437 and 2 for the Macintosh code
-// page 10000.
+// for the system's 8-bit ("ANSI") code page, which is UTF-8 as on a Linux locale; 1 for the OEM code page 437 and 2
+// for the Macintosh code page 10000. Windows-1252 and the others are had by their numbers.
 //
 // A failed conversion sets the calling thread's last system error (platform/system_error.h): EINVAL for an unknown
 // code page, EILSEQ for an invalid sequence or a character that cannot be encoded.
@@ -16,8 +16,11 @@
 
 namespace codepage {
 
-// The code page of the system's 8-bit texts.
-inline constexpr int32_t ansi = 1252;
+// The code page of the system's 8-bit texts: UTF-8.
+inline constexpr int32_t ansi = 65001;
+
+// The code page that a number stands for: ansi for the ANSI numbers 0 and 3, any other number itself.
+constexpr int32_t resolve(int32_t codePage) { return codePage == 0 || codePage == 3 ? ansi : codePage; }
 
 // True when the code page number has a conversion here.
 bool isKnown(int32_t codePage);

@@ -4,6 +4,7 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "platform/text.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,16 @@ TEST(DocumentSniff, FilesOnDisk) {
   EXPECT_FALSE(fileLooksLikeHtml(binary.c_str(), &flags));
   EXPECT_EQ(flags, 1);
   EXPECT_FALSE(fileLooksLikeHtml(binary.c_str(), nullptr));
+
+  // The first 2048 bytes end inside a UTF-8 sequence; Latin-1 bytes are no UTF-8. Both are still looked at.
+  const std::string dir = testenv::freshDir("sniff-encodings");
+  testenv::writeFile(dir + "/cut.html", "<!DOCTYPE html>\n" + std::string(2031, 'x') + "\xC3\xA9</p>\n");
+  testenv::writeFile(dir + "/latin1.php", "<html><p>caf\xE9</p></html>\n");
+  for (const char *name : {"/cut.html", "/latin1.php"}) {
+    flags = 0;
+    EXPECT_TRUE(fileLooksLikeHtml(u16::fromUtf8(dir + name).c_str(), &flags)) << name;
+    EXPECT_EQ(flags, 0);
+  }
 }
 
 TEST(DocumentSniff, Tables) {

@@ -13,7 +13,7 @@ namespace {
 // The text the code-page decoder gives for the whole of bytes (the reference).
 std::u16string decodedWhole(const std::string &bytes, int32_t codePage) {
   StrStore out;
-  out.setStringFromCodePageValue(bytes.data(), static_cast<int64_t>(bytes.size()), codePage == 0 ? 1252 : codePage,
+  out.setStringFromCodePageValue(bytes.data(), static_cast<int64_t>(bytes.size()), codePage,
                                  StrStore::codePageMarkSkipped);
   return std::u16string(out.view());
 }
@@ -36,7 +36,7 @@ TEST(DecodeDocumentBytes, AgreesWithTheDecoder) {
       "\xC3\xA9\xC3\xA9\xC3\x28\xC3\xA9",                    // a broken sequence among good ones
       std::string("nul\0inside", 10),
       "\xEF\xBB\xBFmark kept when not skipped",
-      "\x80\x81\x8D\x8F\x90\x9D\xA0\xE9\xFF", // the ANSI bytes that have no character too
+      "\x80\x81\x8D\x8F\x90\x9D\xA0\xE9\xFF", // Windows-1252 bytes: not UTF-8
   };
   for (int32_t page : {65001, 0}) {
     for (const std::string &bytes : cases) {
@@ -69,9 +69,11 @@ TEST(DecodeDocumentBytes, AgreesWithTheDecoderAroundLongAsciiStretches) {
 }
 
 TEST(DecodeDocumentBytes, OtherCodePagesAreLeftToTheDecoder) {
-  StrStore out(u"kept");
-  EXPECT_FALSE(decodeDocumentBytes(reinterpret_cast<const unsigned char *>("x"), 1, 932, out));
-  EXPECT_EQ(out.view(), u"kept");
+  for (int32_t page : {932, 1252}) {
+    StrStore out(u"kept");
+    EXPECT_FALSE(decodeDocumentBytes(reinterpret_cast<const unsigned char *>("x"), 1, page, out)) << page;
+    EXPECT_EQ(out.view(), u"kept");
+  }
 }
 
 } // namespace

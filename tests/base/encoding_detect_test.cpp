@@ -177,8 +177,8 @@ TEST(EncodingDetectHelpers, UsableNamesAndMarks) {
   EXPECT_EQ(codePageToBomKind(1252, &kind), 0);
   EXPECT_EQ(kind, 0);
 
-  for (int32_t page : {1200, 1201, 12000, 12001, 65000, 65001}) EXPECT_TRUE(isUnicodeCodePage(page));
-  for (int32_t page : {0, 1252, 28591, 54936}) EXPECT_FALSE(isUnicodeCodePage(page));
+  for (int32_t page : {0, 3, 1200, 1201, 12000, 12001, 65000, 65001}) EXPECT_TRUE(isUnicodeCodePage(page));
+  for (int32_t page : {1, 2, 1252, 28591, 54936}) EXPECT_FALSE(isUnicodeCodePage(page));
 
   EXPECT_EQ(bomLengthForCodePage(1200, bytesOf("\xFF\xFE"), 2), 2);
   EXPECT_EQ(bomLengthForCodePage(1201, bytesOf("\xFE\xFF"), 2), 2);

@@ -202,7 +202,7 @@ TEST(FileStoreQueries, BlankAndContainedLines) {
   fill(ansi, {u"caf\u00e9 \u20ac", u""});
   char *buffer = nullptr;
   Location at;
-  EXPECT_STREQ(ansi.getLineA(buffer, 0, &at), "caf\xe9 \x80");
+  EXPECT_STREQ(ansi.getLineA(buffer, 0, &at), "caf\xC3\xA9 \xE2\x82\xAC"); // the ANSI code page is UTF-8
   EXPECT_EQ(at.line, 1);
   EXPECT_EQ(ansi.getLineA(buffer, 2, nullptr), nullptr);
   std::free(buffer);

@@ -68,8 +68,8 @@ TEST(FileStoreLoad, Fixtures) {
       {"utf8_nobom.html", 0, {-1, 0}, FileStore::loadDefaultUtf8, 65001, false, u"<p>caf\u00E9 \u20AC</p>", 2, 0,
        nullptr},
       {"utf8_nobom.html", 0, {65001, 0}, 0, 65001, false, u"<p>caf\u00E9 \u20AC</p>", 2, 0, nullptr},
-      // Without a hint the bytes are taken as ANSI.
-      {"utf8_nobom.html", 0, {-1, 0}, 0, 0, false, u"<p>caf\u00C3\u00A9 \u00E2\u201A\u00AC</p>", 2, 0, nullptr},
+      // Without a hint the bytes are taken as ANSI, which is UTF-8; the code page stays 0.
+      {"utf8_nobom.html", 0, {-1, 0}, 0, 0, false, u"<p>caf\u00E9 \u20AC</p>", 2, 0, nullptr},
       {"utf16le_bom.txt", 0, {-1, 0}, 0, 1200, true, u"Hello, world", 2, 0, nullptr},
       {"utf16be_bom.txt", 0, {-1, 0}, 0, 1201, true, u"Hello, world", 2, 0, nullptr},
       {"utf16le_nobom.txt", 0, {-1, 0}, 0, 1200, false, u"Hello, world", 2, 0, nullptr},
@@ -85,8 +85,10 @@ TEST(FileStoreLoad, Fixtures) {
        u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 2, 0, nullptr},
       {"xml_latin1_single.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 28591, false,
        u"<?xml version='1.0' encoding='ISO-8859-1'?>", 2, 0, nullptr},
-      {"xml_latin1_split.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 0, false, u"<?xml version=\"1.0\"", 3, 0,
-       nullptr},
+      // The declaration is not found, and the Latin-1 byte is no text in the ANSI code page.
+      {"xml_latin1_split.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 0, false, u"", 0, 2017030305,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 52 (0x34). After a first byte between E1 and EC, "
+       u"expecting the 2nd byte between 80 and BF. 10 bytes starting at position 52: E9 3C 2F 72 3E 0A (\u00E9</r>.)."},
       // A declared UTF-16 charset is not used: the default code page stays.
       {"charset_utf16.css", 0, {-1, 0}, FileStore::loadDeclaredCharset, 0, false, u"@charset \"utf-16\";", 2, 0,
        nullptr},
@@ -324,7 +326,7 @@ TEST(FileStoreLoad, LoadFileExResetsButKeepsKind) {
   EXPECT_EQ(store.codePage, 1201);
   store.documentKind = 7;
 
-  std::FILE *file = std::fopen(documentPath("xml_latin1_split.xml").c_str(), "rb");
+  std::FILE *file = std::fopen(documentPath("utf8_nobom.html").c_str(), "rb");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(store.loadFileEx(&file, true, &request, FileStore::loadDeclaredCharset), 1);
   EXPECT_EQ(file, nullptr); // closed
@@ -333,7 +335,7 @@ TEST(FileStoreLoad, LoadFileExResetsButKeepsKind) {
   EXPECT_EQ(store.encodingFlags, 0u);
   EXPECT_EQ(store.lineBreak, FileStore::breakLf);
   EXPECT_EQ(store.fileName, nullptr);
-  EXPECT_EQ(store.lines.inarray, 3u);
+  EXPECT_EQ(store.lines.inarray, 2u);
   EXPECT_EQ(store.position.line, 1);
 
   // A failed load leaves the store cleared except for the error and the kind.
@@ -689,7 +691,7 @@ TEST(FileStoreWrite, WriteFileChoosesCodePageAndMark) {
     uint32_t flags;
     std::string bytes;
   } cases[] = {
-      {0, 0, 0, "\xE9\r\n"},
+      {0, 0, 0, "\xC3\xA9\r\n"}, // the ANSI code page is UTF-8
       {0, 1, FileStore::writeDefaultUtf8, "\xEF\xBB\xBF\xC3\xA9\r\n"},
       {0, 1, FileStore::writeDefaultUtf8NoBom, "\xC3\xA9\r\n"},
       {0, 0, FileStore::writeDefaultUtf16, std::string("\xE9\0\r\0\n\0", 6)},
@@ -698,7 +700,7 @@ TEST(FileStoreWrite, WriteFileChoosesCodePageAndMark) {
       {65001, 1, 0, "\xEF\xBB\xBF\xC3\xA9\r\n"},
       {65001, 1, FileStore::writeNoBom, "\xC3\xA9\r\n"},
       {65001, 1, FileStore::writeUtf16LE, std::string("\xFF\xFE\xE9\0\r\0\n\0", 8)},
-      {65001, 1, FileStore::writeUtf16BE | FileStore::writeAnsi, "\xE9\r\n"},
+      {65001, 1, FileStore::writeUtf16BE | FileStore::writeAnsi, "\xC3\xA9\r\n"},
       {1252, 0, FileStore::writeUtf8, "\xC3\xA9\r\n"},
       {1252, 0, FileStore::writeUtf16BE, std::string("\0\xE9\0\r\0\n", 6)},
       {1201, 1, FileStore::writeUtf16BE | FileStore::writeNoBom, std::string("\0\xE9\0\r\0\n", 6)},

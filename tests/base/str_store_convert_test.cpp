@@ -22,7 +22,7 @@ std::u16string text(const StrStore &s) { return std::u16string(s.view()); }
 // ---------------------------------------------------------------------------------------------------------------
 // 8-bit text
 
-TEST(StrStoreConvert, EightBitTextIsWindows1252) {
+TEST(StrStoreConvert, EightBitTextIsUtf8) {
   struct Case {
     const char *name;
     const char *bytes;
@@ -30,8 +30,10 @@ TEST(StrStoreConvert, EightBitTextIsWindows1252) {
     std::u16string text;
   };
   const Case cases[] = {
-      {"measured", "caf\xE9", -1, u"caf\u00E9"},
-      {"special range", "\x80\x81\x9F", -1, u"\u20AC\u0081\u0178"},
+      {"measured", "caf\xC3\xA9", -1, u"caf\u00E9"},
+      {"three and four bytes", "\xE4\xBE\x8B \xF0\x9F\x98\x80", -1, u"\u4F8B \U0001F600"},
+      {"not UTF-8", "caf\xE9 \x80", -1, u"caf\uFFFD \uFFFD"},
+      {"counted inside a sequence", "\xC3\xA9", 1, u"\uFFFD"},
       {"counted", "abcdef", 3, u"abc"},
       {"ends at NUL", "ab\0cd", 5, u"ab"},
       {"empty", "", -1, u""},
@@ -48,7 +50,7 @@ TEST(StrStoreConvert, EightBitTextIsWindows1252) {
 }
 
 TEST(StrStoreConvert, EightBitConstructor) {
-  StrStore s("Gr\xFC\xDF" "e");
+  StrStore s("Gr\xC3\xBC\xC3\x9F" "e");
   EXPECT_EQ(text(s), u"Gr\u00FC\u00DFe");
   EXPECT_EQ(s.capacity, 6u); // as the setter: exactly the length and the terminator
 
@@ -71,7 +73,7 @@ TEST(StrStoreConvert, AppendA) {
     std::u16string text;
   };
   const Case cases[] = {
-      {"measured", "xyz\xA9", -1, u"pre:xyz\u00A9"},
+      {"measured", "xyz\xC2\xA9", -1, u"pre:xyz\u00A9"},
       {"first bytes", "xyz", 2, u"pre:xy"},
       {"ends at NUL", "a\0b", 3, u"pre:a"},
       {"empty", "", -1, u"pre:"},
@@ -87,7 +89,7 @@ TEST(StrStoreConvert, AppendA) {
 }
 
 TEST(StrStoreConvert, SetStringRangeA) {
-  const char bytes[] = "abc\xE9" "def";
+  const char bytes[] = "abc\xC3\xA9" "def";
   struct Case {
     const char *name;
     const char *start;
@@ -95,9 +97,9 @@ TEST(StrStoreConvert, SetStringRangeA) {
     std::u16string text;
   };
   const Case cases[] = {
-      {"inclusive", bytes + 1, bytes + 3, u"bc\u00E9"},
+      {"inclusive", bytes + 1, bytes + 4, u"bc\u00E9"},
       {"one byte", bytes, bytes, u"a"},
-      {"null end", bytes + 4, nullptr, u"def"},
+      {"null end", bytes + 5, nullptr, u"def"},
       {"end before start", bytes + 2, bytes + 1, u""},
       {"null start", nullptr, bytes, u""},
   };
@@ -143,7 +145,7 @@ TEST(StrStoreConvert, SetStringFromCodePage) {
        u"\u00EF\u00BB\u00BF" "A"},
       {"mark before UTF-16", std::string("\xEF\xBB\xBF" "A\0", 5), 1200, 0, 1, u"A"},
       {"ANSI", "\x80", 1252, 0, 1, u"\u20AC"},
-      {"code page 0 is ANSI", "\x80", 0, 0, 1, u"\u20AC"},
+      {"code page 0 is ANSI, UTF-8", "\xE2\x82\xAC", 0, 0, 1, u"\u20AC"},
       {"NULs kept", std::string("A\0B", 3), 1252, 0, 3, std::u16string(u"A\0B", 3)},
       {"Shift_JIS", "\x82\xA0", 932, 0, 1, u"\u3042"},
       {"UTF-16BE", std::string("\0A\0B", 4), 1201, 0, 2, u"AB"},
@@ -192,7 +194,8 @@ TEST(StrStoreConvert, CodePageConversionFlags) {
     uint32_t accepted;
   };
   const Case cases[] = {
-      {1252, 1, 1},   {932, 9, 9},     {65001, 8, 8},   {65001, 9, 0},   {65001, 1, 0},   {54936, 8, 8},
+      {1252, 1, 1},   {932, 9, 9},     {65001, 8, 8},   {65001, 9, 0},   {65001, 1, 0},   {0, 1, 0},
+      {3, 8, 8},      {54936, 8, 8},
       {54936, 1, 0},  {65000, 8, 0},   {42, 1, 0},      {50220, 1, 0},   {50222, 1, 0},   {50223, 1, 1},
       {50224, 1, 1},  {50225, 1, 0},   {50226, 1, 1},   {50227, 1, 0},   {50228, 1, 1},   {50229, 1, 0},
       {57002, 1, 0},  {57011, 1, 0},   {57012, 1, 1},   {50219, 1, 1},   {1200, 1, 1},
@@ -328,7 +331,7 @@ TEST(StrStoreConvert, LoadBinaryStrings) {
       {"UTF-16 with kind", binary(2, 3, utf16le(u"h\u00E9\U0001F600").substr(0, 6)), true, true, true, u"h\u00E9\xD83D"},
       {"UTF-16 without kind", binary(-1, 2, utf16le(u"ok")), false, false, true, u"ok"},
       {"surrogate pair", binary(2, 2, utf16le(u"\U0001F600")), false, true, true, u"\U0001F600"},
-      {"8-bit", binary(1, 4, "caf\xE9"), true, true, true, u"caf\u00E9"},
+      {"8-bit", binary(1, 5, "caf\xC3\xA9"), true, true, true, u"caf\u00E9"},
       {"8-bit ends at NUL", binary(1, 3, std::string("a\0b", 3)), true, true, true, u"a"},
       {"empty UTF-16", binary(2, 0, ""), true, true, true, u""},
       {"empty 8-bit", binary(1, 0, ""), true, true, true, u""},

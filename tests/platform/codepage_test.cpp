@@ -31,7 +31,8 @@ TEST(Codepage, RoundTripsPerCodePage) {
     std::string bytes;
   };
   const Case cases[] = {
-      {0, u"A\u20AC", "A\x80"},                                      // the ANSI code page
+      {0, u"A\u00E9\u4F8B", "A\xC3\xA9\xE4\xBE\x8B"},                // the ANSI code page is UTF-8
+      {3, u"\u20AC\U0001F600", "\xE2\x82\xAC\xF0\x9F\x98\x80"},       // so is the thread's
       {1252, u"\u20AC\u0081\u008D\u008F\u0090\u009D\u0178\u00FF", "\x80\x81\x8D\x8F\x90\x9D\x9F\xFF"},
       {1250, u"\u0141\u00F3d\u017A", "\xA3\xF3\x64\x9F"},
       {1251, u"\u0416\u0436", "\xC6\xE6"},
@@ -119,6 +120,7 @@ TEST(Codepage, DecodeReplacesOrRefusesInvalidSequences) {
       {65001, "\xED\xA0\x80Z", u"\uFFFD\uFFFD\uFFFDZ", 0},      // an encoded surrogate
       {65001, "ok\xC0\x80", u"ok\uFFFD\uFFFD", 2},              // an overlong form
       {65001, "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", 0}, // beyond U+10FFFF
+      {0, "caf\xE9!", u"caf\uFFFD!", 3},                       // Latin-1 is not text in the ANSI code page
       {932, "A\x82", u"A\uFFFD", 1},
       {20127, "a\x80", u"a\uFFFD", 1},
       {1200, std::string("A\0B", 3), u"A\uFFFD", 2},            // an odd byte count
@@ -166,6 +168,7 @@ TEST(Codepage, EncodeUsesTheDefaultCharacterOrRefuses) {
       {65001, u"A\xD800" u"B", "A\xEF\xBF\xBD" "B", 1}, // a lone high surrogate
       {65001, u"AB\xDC00", "AB\xEF\xBF\xBD", 2},          // a lone low surrogate
       {65001, u"AB\xD800", "AB\xEF\xBF\xBD", 2},          // a high surrogate at the end
+      {0, u"A\xD800" u"B", "A\xEF\xBF\xBD" "B", 1},     // the ANSI code page has no default character either
       {1200, u"\xDC00", "\xFD\xFF", 0},
   };
   for (const Case &c : cases) {

@@ -102,8 +102,9 @@ public:
 
   // --- returned texts -----------------------------------------------------------------------------------------
 
-  // A copy of text in the next slot of the 8-bit ring, converted to the ANSI code page ('?' for what it lacks).
-  // Null for null; a constant empty text (no slot) for an empty text. Valid until 1024 more texts of this ring.
+  // A copy of text in the next slot of the 8-bit ring, converted to the ANSI code page, UTF-8 (U+FFFD for a lone
+  // surrogate). Null for null; a constant empty text (no slot) for an empty text. Valid until 1024 more texts of this
+  // ring.
   const char *keepAnsiText(const char16_t *text);
   // A copy of text in the next slot of the wide ring; null for null, a constant empty text for an empty text.
   const char16_t *keepText(const char16_t *text);

@@ -19,6 +19,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/values/encoding_names.h"
 #include "engine/values/message_notes.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -78,8 +79,9 @@ void passSemicolon(StyleText &text) {
   if (text.position < text.end && text.at(text.position) == u';') ++text.position;
 }
 
+// The code page of the job's document; a document read in the ANSI code page is UTF-8.
 int32_t sourceCodePage(const StyleChecker &checker) {
-  return checker.engine.run.job ? checker.engine.run.job->document.codePage : -1;
+  return checker.engine.run.job ? codepage::resolve(checker.engine.run.job->document.codePage) : -1;
 }
 
 } // namespace

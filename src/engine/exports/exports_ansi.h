@@ -1,13 +1,13 @@
 #pragma once
 // The 8-bit ("ANSI") forms of the engine's text exports, for hosts that pass and receive text in the system's 8-bit
-// code page (windows-1252). Each converts its text arguments to UTF-16, calls the wide export of its family and
+// code page (UTF-8). Each converts its text arguments to UTF-16, calls the wide export of its family and
 // answers what that export answers; values, error codes and reports are the wide export's.
 //
 // Text arguments: a null or empty text is passed as an empty wide text; a text is read up to its NUL.
 // Text results are the engine's: null when the wide export gives null, a constant "" (valid for as long as the
 // library is loaded) when it gives an empty text, else a block of the engine's ring of 1024 8-bit texts, valid
-// until 1024 further 8-bit results have been made by any thread or the engine shuts down. Characters that the code
-// page lacks come back as '?'.
+// until 1024 further 8-bit results have been made by any thread or the engine shuts down. A byte sequence of an
+// argument that is not UTF-8 becomes U+FFFD, and so does a lone surrogate unit of a result.
 #include <cstdint>
 
 #include "engine/exports/exports.h"

@@ -69,7 +69,10 @@ int32_t addPassMessage(ValEngine &engine, uint32_t type, int32_t msgid, const St
   return program_messages::addMessage(*engine.interpreter, 1, engine.engineMessageId(msgid), type, 0, text, &where);
 }
 
-bool isAnsiCodePage(int32_t page) { return page == 0 || page == 3 || page == codepage::ansi; }
+// The code pages whose high bytes are read straight from the units: Windows-1252, and 0 and 3, the code page of a text
+// that the host handed over as units (a document decoded from the ANSI code page, UTF-8, is Unicode and has no
+// byte passes).
+bool readsAsWindows1252(int32_t page) { return page == 0 || page == 3 || page == 1252; }
 
 // The Windows-1252 byte of a unit above 127: the unit itself up to 255, the byte of a character of 128..159, else
 // 0 (a character the code page cannot hold: its default character '?', no high byte).
@@ -88,7 +91,7 @@ int64_t firstHighByte(const FileStore &document, std::u16string_view line, unsig
   size_t i = 0;
   while (i < line.size() && line[i] < 0x80) ++i;
   if (i == line.size()) return -1;
-  if (isAnsiCodePage(document.codePage) || !codepage::isKnown(document.codePage)) {
+  if (readsAsWindows1252(document.codePage) || !codepage::isKnown(document.codePage)) {
     for (; i < line.size(); ++i) {
       const unsigned b = line[i] < 0x80 ? 0 : windows1252Byte(line[i]);
       if (b >= low && b <= high) {

@@ -1,4 +1,4 @@
-// The 8-bit forms of the text exports, bound by name from the loaded library: texts in windows-1252 both ways, the
+// The 8-bit forms of the text exports, bound by name from the loaded library: texts in UTF-8 both ways, the
 // empty result, the ring of returned blocks, and the integer forms answering as the wide exports do.
 #include <gtest/gtest.h>
 
@@ -71,20 +71,27 @@ TEST_F(AnsiExportsTest, EveryFormIsExported) {
   for (const char *name : names) EXPECT_NE(apitest::engineExportAddress(name), nullptr) << name;
 }
 
-TEST_F(AnsiExportsTest, Windows1252TextsConvertBothWays) {
-  // caf\xe9 is "café", \x80 the euro sign, \x9c "œ".
-  ASSERT_EQ(ansi.setString(configuration, 7002, "caf\xe9 \x80\x9c"), 0);
-  EXPECT_EQ(text(wide.getString(configuration, 7002)), u"café €œ");
-  EXPECT_EQ(text(ansi.getString(configuration, 7002)), "caf\xe9 \x80\x9c");
-  // A character that windows-1252 lacks comes back as '?'.
-  ASSERT_EQ(wide.setString(configuration, 7002, u"Ωmega"), 0);
-  EXPECT_EQ(text(ansi.getString(configuration, 7002)), "?mega");
+TEST_F(AnsiExportsTest, Utf8TextsConvertBothWays) {
+  // The system's 8-bit code page is UTF-8: "café 例" and a character outside the BMP, in a job text and a
+  // configuration text.
+  const char *name = "caf\xC3\xA9 \xE4\xBE\x8B \xF0\x9F\x98\x80.html";
+  ASSERT_EQ(ansi.setString(job, 8000, name), 0);
+  EXPECT_EQ(text(wide.getString(job, 8000)), u"café 例 \U0001F600.html");
+  EXPECT_EQ(text(ansi.getString(job, 8000)), name);
+  ASSERT_EQ(wide.setString(configuration, 7002, u"Ωmega €œ"), 0);
+  EXPECT_EQ(text(ansi.getString(configuration, 7002)), "\xCE\xA9mega \xE2\x82\xAC\xC5\x93");
+  // Bytes that are not UTF-8 (here windows-1252's "é" and euro sign) become U+FFFD; so does a lone surrogate of a
+  // result.
+  ASSERT_EQ(ansi.setString(configuration, 7002, "caf\xe9 \x80"), 0);
+  EXPECT_EQ(text(wide.getString(configuration, 7002)), u"caf\uFFFD \uFFFD");
+  ASSERT_EQ(wide.setString(configuration, 7002, u"a\xD800z"), 0);
+  EXPECT_EQ(text(ansi.getString(configuration, 7002)), "a\xEF\xBF\xBDz");
 
-  ASSERT_EQ(ansi.setString3(17007, "b\xeata"), 0);
+  ASSERT_EQ(ansi.setString3(17007, "b\xC3\xAAta"), 0);
   EXPECT_EQ(text(wide.getString3(17007)), u"bêta");
-  EXPECT_EQ(text(ansi.getString3(17007)), "b\xeata");
+  EXPECT_EQ(text(ansi.getString3(17007)), "b\xC3\xAAta");
   EXPECT_EQ(text(ansi.getString6(27002, 7)), "Check Links in Link Cache");
-  EXPECT_EQ(text(ansi.getString5(24005, "a&lt;b&amp;\xe9")), "a<b&\xe9");
+  EXPECT_EQ(text(ansi.getString5(24005, "a&lt;b&amp;\xC3\xA9&#x4F8B;")), "a<b&\xC3\xA9\xE4\xBE\x8B");
   EXPECT_EQ(ansi.setString8(job, 37000, "HTTPHeaderCharset", "UTF-16LE"), 0);
   EXPECT_EQ(wide.getIntegerEZ(job, 5005) & 0x800000, 0x800000);
   EXPECT_TRUE(dialogs.take().empty());
@@ -108,7 +115,7 @@ TEST_F(AnsiExportsTest, The1025thResultFreesOnlyTheOldestBlock) {
   std::vector<const char *> blocks;
   std::vector<std::string> expected;
   for (int i = 0; i < 1025; ++i) {
-    expected.push_back("v" + std::to_string(i) + "\xe9");
+    expected.push_back("v" + std::to_string(i) + "\xC3\xA9");
     ASSERT_EQ(ansi.setString3(17007, expected.back().c_str()), 0);
     blocks.push_back(ansi.getString3(17007));
     ASSERT_NE(blocks.back(), nullptr);

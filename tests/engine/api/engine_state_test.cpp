@@ -63,7 +63,7 @@ TEST_F(EngineGlobalsTest, TheRingsKeepTheLast1024Texts) {
 }
 
 TEST_F(EngineGlobalsTest, AnsiTextsUseTheAnsiCodePage) {
-  EXPECT_STREQ(globals().keepAnsiText(u"caf\u00e9 \u20ac \u4e00"), "caf\xe9 \x80 ?");
+  EXPECT_STREQ(globals().keepAnsiText(u"caf\u00e9 \u20ac \u4e00"), "caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\x80"); // UTF-8
   StrStore store(u"store");
   EXPECT_EQ(utf8(globals().keepStore(store)), "store");
 }

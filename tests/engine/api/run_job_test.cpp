@@ -219,7 +219,7 @@ TEST_F(RunJob, AFileDocumentReachesTheValidation) {
   EXPECT_TRUE(seen.configurationBound);
   EXPECT_EQ(seen.lines, (std::vector<std::u16string>{u"<p>hello</p>", u"second line"}));
   EXPECT_EQ(api.getIntegerEZ(job, 5012) & 0xF, 8); // no byte-order mark
-  EXPECT_EQ(api.getIntegerEZ(job, 5005) & 0x800000, 0);
+  EXPECT_EQ(api.getIntegerEZ(job, 5005) & 0x800000, 0x800000); // read in the ANSI code page, UTF-8: Unicode
   EXPECT_EQ(text(api.getString(job, 8007)), u"");
   EXPECT_TRUE(dialogs.take().empty());
 

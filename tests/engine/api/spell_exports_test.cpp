@@ -44,9 +44,10 @@ TEST_F(SpellExports, ChecksWordsAgainstTheDictionary) {
     EXPECT_EQ(api.check2W(32000, c.word, 0) != 0, c.expected == 1);
   }
   EXPECT_EQ(api.check2W(32000, u"hou&#115;e", 1), 0); // a retry is not retried again
-  // 8-bit texts are in the ANSI code page. The word added is new on every run of the test (added words persist).
+  // 8-bit texts are in the ANSI code page, UTF-8. The word added is new on every run of the test (added words
+  // persist).
   static char run = 'a';
-  const std::string narrow = std::string("tarnwick") + run + "\xe9";
+  const std::string narrow = std::string("tarnwick") + run + "\xC3\xA9";
   const std::u16string wide = std::u16string(u"tarnwick") + static_cast<char16_t>(run++) + u"\u00e9";
   EXPECT_EQ(api.check2(32000, narrow.c_str(), 0), 0);
   EXPECT_EQ(api.check2W(32002, wide.c_str(), 0), 0);
@@ -116,7 +117,7 @@ int64_t wideCallback(const char16_t *, int32_t operation, uint32_t) {
   return operation == 1 ? 0 : 42;
 }
 int64_t ansiCallback(const char *text, int32_t operation) {
-  if (operation == 0x20) return reinterpret_cast<int64_t>("w\xf6rd");
+  if (operation == 0x20) return reinterpret_cast<int64_t>("w\xC3\xB6rd");
   return text && std::strcmp(text, "good") == 0 ? 1 : 0;
 }
 
@@ -129,7 +130,7 @@ TEST_F(SpellExports, HostCallbacksTakeTheRequests) {
   EXPECT_EQ(std::u16string(word), u"w\u00f6rd");
   auto narrow = reinterpret_cast<const char *>(api.spellCheck(31001));
   ASSERT_NE(narrow, nullptr);
-  EXPECT_STREQ(narrow, "w\xf6rd");
+  EXPECT_STREQ(narrow, "w\xC3\xB6rd");
 
   ASSERT_EQ(api.setPointer(30002, reinterpret_cast<void *>(&wideCallback)), 0);
   g_wideCalls = 0;
