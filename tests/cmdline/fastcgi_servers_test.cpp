@@ -575,6 +575,24 @@ TEST_F(NginxFrontTest, ADocumentTooLargeIsAnsweredWithItsReason) {
   EXPECT_EQ(answer.body(), "The posted document is too large.\n");
 }
 
+TEST_F(FastCgiServerTest, ADocumentTooLargeIsAnsweredWholeWhileItIsStillSent) {
+  // Over TCP a connection closed with bytes still unread is reset, and the answer in flight is lost with it.
+  uint16_t port = 0;
+  const int listening = net::listenLoopback(port);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectLoopback(port);
+  ASSERT_GE(fd, 0);
+  const std::string big = request(1, {}, std::string(fcgi::maxBodyBytes + (1 << 20), 'x'));
+  std::thread writer([&] { net::writeAll(fd, big.data(), big.size()); });
+  std::vector<Reply> replies(2);
+  EXPECT_EQ(readReplies(fd, 1, replies), 1);
+  writer.join();
+  EXPECT_EQ(failure(replies[1]), (Failure{"413 Content Too Large", "The posted document is too large.\n"}));
+  EXPECT_TRUE(closedByServer(fd));
+  net::closeSocket(fd);
+}
+
 // With the engine library that ./run loads: posted text that is no UTF-8 is refused, naming the bad byte, and the
 // responder ends cleanly after requests ran.
 TEST_F(FastCgiServerTest, TheEngineLibraryAnswersAndTheResponderEndsCleanly) {
