@@ -222,6 +222,7 @@ private:
   void hold(int count, size_t step, size_t head) {
     const int kind = step == 0 ? 0 : head == 0 ? 1 : 2;
     const std::string begin = {0, static_cast<char>(fcgi::roleResponder), 0, 0, 0, 0, 0, 0};
+    // What a slow writer or an upload sends first (an idle peer sends nothing).
     const std::string start = fcgi::encodeStream(fcgi::typeBeginRequest, 1, begin) +
                               fcgi::encodeStream(fcgi::typeParams, 1, {}) +
                               (head ? fcgi::encodeStream(fcgi::typeStdin, 1, std::string(head, 'x')) : std::string());
@@ -239,7 +240,7 @@ private:
           fds[i] = net::connectTo(socketPath_);
           sent[i] = 0;
           // An upload sends its start at once, a slow writer a byte at a time like the rest.
-          if (fds[i] >= 0 && step != 1 && net::writeAll(fds[i], start.data(), start.size())) sent[i] = start.size();
+          if (fds[i] >= 0 && step > 1 && net::writeAll(fds[i], start.data(), start.size())) sent[i] = start.size();
         }
         if (fds[i] < 0 || step == 0) continue;
         const bool inStart = sent[i] < start.size();

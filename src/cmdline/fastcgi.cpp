@@ -160,7 +160,8 @@ std::string_view statusLine(int status) {
   }
 }
 
-// A request whose posted data reach this size gives the memory it used back to the system once it has been answered.
+// A request whose posted data reach this size gives the memory it used back to the system once it has been answered
+// or dropped.
 constexpr size_t largeRequestBytes = size_t{1} << 20;
 
 struct Request {
@@ -190,16 +191,18 @@ struct Slot {
   int fd = -1;
   State state = working;
   uint64_t sinceMs = 0;  // idle: since when; receiving: when the oldest request arriving began
+  bool sentBytes = false; // the peer has sent something (a connection of a web server between its requests)
   bool closing = false;  // shut down to make room; the connection ends at its next wait
 };
 
 struct Connection {
   int fd = -1;
   Slot *slot = nullptr; // null for the one connection of standard input
+  bool sentBytes = false; // the peer has sent something
   bool broken = false;
   std::string input;
   std::optional<uint64_t> partialSinceMs; // when the bytes of input not yet cut into records began to arrive
-  uint64_t lastInputMs = 0;               // when bytes last arrived (or the connection began)
+  uint64_t lastActiveMs = 0; // when bytes last arrived or were written (or the connection began)
   std::string output; // records waiting to be written
   std::map<uint16_t, std::unique_ptr<Request>> requests;
   size_t heldBytes = 0;
@@ -456,16 +459,20 @@ void finishRequest(Connection &served, Request &request) {
   send(served, fcgi::encodeEndRequest(request.id, fcgi::requestComplete));
 }
 
-// Gives up the bytes the request holds.
+// Gives up the bytes the request holds (and the memory they took, when they were many).
 void releaseBytes(Connection &served, Request &request) {
   const size_t held = request.heldBytes;
   request.heldBytes = 0;
   request.params = std::string();
   request.body = std::string();
+  request.document = std::u16string();
   served.heldBytes -= held;
-  Shared &all = shared();
-  std::lock_guard<std::mutex> guard(all.lock);
-  all.heldBytes -= held;
+  {
+    Shared &all = shared();
+    std::lock_guard<std::mutex> guard(all.lock);
+    all.heldBytes -= held;
+  }
+  if (held >= largeRequestBytes) sysinfo::returnFreeMemory();
 }
 
 // Forgets the request and the bytes it held.
@@ -479,7 +486,6 @@ void removeRequest(Connection &served, uint16_t id) {
 // Runs the request and removes it; done is set when the connection is to end after it.
 void runRequest(Connection &served, uint16_t id, bool &done) {
   Request &request = *served.requests[id];
-  const bool large = request.heldBytes >= largeRequestBytes;
   {
     std::lock_guard<std::mutex> guard(requestLock());
     connection = &served;
@@ -496,7 +502,6 @@ void runRequest(Connection &served, uint16_t id, bool &done) {
   finishRequest(served, request);
   if (!request.keepConnection) done = true;
   removeRequest(served, id);
-  if (large) sysinfo::returnFreeMemory();
 }
 
 // Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. The rest
@@ -606,7 +611,8 @@ bool readInput(Connection &served) {
     return false;
   }
   served.input.append(chunk, static_cast<size_t>(n));
-  served.lastInputMs = sysclock::tickCountMs();
+  served.sentBytes = true;
+  served.lastActiveMs = sysclock::tickCountMs();
   return true;
 }
 
@@ -627,6 +633,7 @@ bool markSlot(Connection &served, Slot::State state, uint64_t sinceMs) {
   Slot &slot = *served.slot;
   if (slot.closing) return false;
   slot.sinceMs = sinceMs;
+  slot.sentBytes = served.sentBytes;
   slot.state = state;
   return true;
 }
@@ -638,7 +645,7 @@ Wait waitForInput(Connection &served) {
   const Shared &all = shared();
   const std::optional<uint64_t> since = arrivingSince(served);
   const uint64_t now = sysclock::tickCountMs();
-  if (!markSlot(served, since ? Slot::receiving : Slot::idle, since.value_or(served.lastInputMs))) return Wait::closed;
+  if (!markSlot(served, since ? Slot::receiving : Slot::idle, since.value_or(served.lastActiveMs))) return Wait::closed;
   int64_t waitMs = all.readTimeoutMs;
   const uint64_t deadline = since ? *since + static_cast<uint64_t>(all.requestTimeoutMs) : 0;
   if (since) {
@@ -668,7 +675,7 @@ bool serveConnection(int fd, Slot *slot) {
   Connection served;
   served.fd = fd;
   served.slot = slot;
-  served.lastInputMs = sysclock::tickCountMs();
+  served.lastActiveMs = sysclock::tickCountMs();
   net::setTimeouts(fd, all.readTimeoutMs, all.writeTimeoutMs);
   bool ok = true;
   try {
@@ -689,6 +696,7 @@ bool serveConnection(int fd, Slot *slot) {
         if (done) break;
       }
       flush(served);
+      served.lastActiveMs = sysclock::tickCountMs();
       if (!ok || served.broken) {
         ok = false;
         break;
@@ -717,16 +725,19 @@ struct Served {
   std::atomic<bool> ended{false};
 };
 
-// With every slot taken and a peer waiting: closes the connection idle the longest or, when none is idle and more
-// connections than their share are receiving requests, the one whose request began first. Nothing while a
-// connection closed before is still ending. Called with the lock held.
+// With every slot taken and a peer waiting: closes the connection idle the longest (one whose peer never sent
+// anything before one that has, such as a web server's kept connection between its requests) or, when none is idle
+// and more connections than their share are receiving requests, the one whose request began first. Nothing while
+// a connection closed before is still ending. Called with the lock held.
 void makeRoom(Shared &all) {
   Slot *idle = nullptr;
   Slot *receiving = nullptr;
   int receivingCount = 0;
   for (Slot &slot : all.slots) {
     if (slot.closing) return;
-    if (slot.state == Slot::idle && (!idle || slot.sinceMs < idle->sinceMs)) idle = &slot;
+    if (slot.state == Slot::idle &&
+        (!idle || (slot.sentBytes == idle->sentBytes ? slot.sinceMs < idle->sinceMs : !slot.sentBytes)))
+      idle = &slot;
     if (slot.state != Slot::receiving) continue;
     ++receivingCount;
     if (!receiving || slot.sinceMs < receiving->sinceMs) receiving = &slot;
@@ -810,6 +821,8 @@ bool runFastCgiMode() {
   all.readTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_READ_TIMEOUT_MS", fcgi::defaultReadTimeoutMs);
   all.writeTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_WRITE_TIMEOUT_MS", fcgi::defaultWriteTimeoutMs);
   all.requestTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_REQUEST_TIMEOUT_MS", fcgi::defaultRequestTimeoutMs);
+  // The posted documents of requests, up to 16 MiB each, come and go while the responder runs for days.
+  sysinfo::returnLargeBlocksWhenFreed(largeRequestBytes);
   state.fastCgiActive = true;
   if (kind == net::SocketKind::connected) return serveConnection(0, nullptr);
   serveListeningSocket();
