@@ -44,8 +44,13 @@ inline void copyFewUnits(char16_t *to, const char16_t *from, size_t n) {
 
 // Copies more than 8 units (the places may overlap). A call of its own that the optimiser neither inlines nor
 // analyses across calls: inlined into callers that copy short literals, it would be checked against their sizes
-// on a path it cannot see is never taken, and warn.
-[[gnu::noipa]] void moveUnits(char16_t *to, const char16_t *from, size_t n) {
+// on a path it cannot see is never taken, and warn. (Clang, which has no such warning, knows only noinline.)
+#if defined(__clang__)
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void moveUnits(char16_t *to, const char16_t *from, size_t n) {
   std::memmove(to, from, n * sizeof(char16_t));
 }
 
