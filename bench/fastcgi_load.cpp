@@ -2,9 +2,11 @@
 // it): promptworker serves a listening socket, and clients send requests that each post a small document to the
 // engine library given (the fake engine of the tests, which measures the record layer and the request handling, or
 // the real engine with the default configuration). With an nginx program given, the clients send HTTP requests to
-// nginx, which passes them on to promptworker. Two idle peers stay connected to promptworker's socket all through
-// the run. Every reply is checked, the responder's resident memory is compared after a warm-up and at the end, and
-// the requests per second are reported.
+// nginx, which passes them on to promptworker. Beside the clients, peers connected straight to promptworker's socket
+// hold it all through the run: idle peers (as many as it serves connections at once), slow writers that send a
+// request one byte a second and slow uploads that post nearly all one request may and then trickle; each connects
+// again when promptworker closes it. Every reply is checked, the responder's resident memory is compared after a
+// warm-up and at the end (once the peers have gone), and the requests per second are reported.
 //
 //   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX]
 //
@@ -13,6 +15,7 @@
 // the rest go one connection per request. The program works in a private folder below the temporary folder (HOME,
 // the XDG folders and TMPDIR point there), so the user's settings are never touched. Exit status 0 when every reply
 // was right, the responder did not crash and its memory did not grow by more than 4 MiB.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -196,6 +199,67 @@ int32_t childProcessId(const std::string &name) {
 
 std::atomic<long> failures{0};
 
+// The peers that hold connections to promptworker without a complete request, each kind on a thread of its own,
+// until stopped; every wait is bounded, so that stopping ends them within a second.
+class Peers {
+public:
+  explicit Peers(std::string socketPath) : socketPath_(std::move(socketPath)) {
+    threads_.emplace_back([this] { hold(fcgi::maxConnections, 0, 0); });
+    threads_.emplace_back([this] { hold(8, 1, 0); });
+    threads_.emplace_back([this] { hold(4, 4096, fcgi::maxBodyBytes - 65536); });
+  }
+  ~Peers() { stop(); }
+  void stop() {
+    stop_ = true;
+    for (std::thread &thread : threads_)
+      if (thread.joinable()) thread.join();
+  }
+  // How often promptworker closed a peer of each kind.
+  long dropped(int kind) const { return dropped_[kind]; }
+
+private:
+  // count peers that each first send head bytes of a request's document and then step bytes a second.
+  void hold(int count, size_t step, size_t head) {
+    const int kind = step == 0 ? 0 : head == 0 ? 1 : 2;
+    const std::string begin = {0, static_cast<char>(fcgi::roleResponder), 0, 0, 0, 0, 0, 0};
+    // What a slow writer or an upload sends first (an idle peer sends nothing).
+    const std::string start = fcgi::encodeStream(fcgi::typeBeginRequest, 1, begin) +
+                              fcgi::encodeStream(fcgi::typeParams, 1, {}) +
+                              (head ? fcgi::encodeStream(fcgi::typeStdin, 1, std::string(head, 'x')) : std::string());
+    const std::string more = fcgi::encodeStream(fcgi::typeStdin, 1, std::string(step, 'y'));
+    std::vector<int> fds(count, -1);
+    std::vector<size_t> sent(count, 0); // bytes sent on each
+    while (!stop_) {
+      for (int i = 0; i < count && !stop_; ++i) {
+        if (fds[i] >= 0 && net::waitHangUp(fds[i], 0) != 0) {
+          net::closeSocket(fds[i]);
+          fds[i] = -1;
+          ++dropped_[kind];
+        }
+        if (fds[i] < 0) {
+          fds[i] = net::connectTo(socketPath_);
+          sent[i] = 0;
+          // An upload sends its start at once, a slow writer a byte at a time like the rest.
+          if (fds[i] >= 0 && step > 1 && net::writeAll(fds[i], start.data(), start.size())) sent[i] = start.size();
+        }
+        if (fds[i] < 0 || step == 0) continue;
+        const bool inStart = sent[i] < start.size();
+        const std::string &bytes = inStart ? start : more;
+        const size_t at = inStart ? sent[i] : (sent[i] - start.size()) % more.size();
+        const size_t n = std::min(step, bytes.size() - at);
+        if (net::writeAll(fds[i], bytes.data() + at, n)) sent[i] += n;
+      }
+      for (int t = 0; t < 10 && !stop_; ++t) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int fd : fds) net::closeSocket(fd);
+  }
+
+  std::string socketPath_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> dropped_[3] = {0, 0, 0};
+  std::vector<std::thread> threads_;
+};
+
 // One client sending count requests one after another: over one kept connection to promptworker, or through
 // nginx (port not 0).
 void client(const std::string &socketPath, uint16_t port, int count) {
@@ -276,8 +340,6 @@ int main(int argc, char **argv) {
     served = proc::run({u16::fromUtf8(promptworker)}, options);
   });
 
-  // Two peers that connect and send nothing, all through the run.
-  const int idle[2] = {net::connectTo(socketPath), net::connectTo(socketPath)};
   std::unique_ptr<Nginx> nginx;
   uint16_t port = 0;
   if (!nginxProgram.empty()) {
@@ -304,6 +366,8 @@ int main(int argc, char **argv) {
   }
   const int32_t pid = childProcessId("promptworker"); // it has answered, so it runs
   const long rssBefore = residentKiB(pid);
+  auto peers = std::make_unique<Peers>(socketPath);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   const int kept = requests * 4 / 5;
   const Clock::time_point start = Clock::now();
@@ -314,10 +378,12 @@ int main(int argc, char **argv) {
   const Clock::time_point keptEnd = Clock::now();
   singleRequests(socketPath, port, requests - kept);
   const Clock::time_point end = Clock::now();
+  peers->stop();
+  // The peers' connections end and their requests give their bytes back.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const long rssAfter = residentKiB(pid);
 
   if (nginx) nginx->stop();
-  for (int peer : idle) net::closeSocket(peer);
 
   net::stopListening(listening);
   server.join();
@@ -325,8 +391,10 @@ int main(int argc, char **argv) {
   std::filesystem::remove_all(root);
 
   std::printf("engine: %s%s\n", engine.c_str(), nginx ? ", through nginx" : "");
-  std::printf("requests: %d (%d from %d clients at once, %d one per connection), two idle peers, failed: %ld\n",
-              requests, kept, connections, requests - kept, failures.load());
+  std::printf("requests: %d (%d from %d clients at once, %d one per connection), failed: %ld\n", requests, kept,
+              connections, requests - kept, failures.load());
+  std::printf("peers closed by promptworker: %ld of %d idle, %ld of 8 slow writers, %ld of 4 slow uploads\n",
+              peers->dropped(0), fcgi::maxConnections, peers->dropped(1), peers->dropped(2));
   std::printf("requests per second: %.0f overall, %.0f from the clients at once, %.0f one per connection\n",
               perSecond(requests, end - start), perSecond(kept, keptEnd - start),
               perSecond(requests - kept, end - keptEnd));

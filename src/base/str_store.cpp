@@ -42,10 +42,22 @@ inline void copyFewUnits(char16_t *to, const char16_t *from, size_t n) {
   }
 }
 
+// Copies more than 8 units (the places may overlap). A call of its own that the optimiser neither inlines nor
+// analyses across calls: inlined into callers that copy short literals, it would be checked against their sizes
+// on a path it cannot see is never taken, and warn. (Clang, which has no such warning, knows only noinline.)
+#if defined(__clang__)
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void moveUnits(char16_t *to, const char16_t *from, size_t n) {
+  std::memmove(to, from, n * sizeof(char16_t));
+}
+
 // Copies n units (the places may overlap): up to 8 of them without a call.
 inline void copyUnits(char16_t *to, const char16_t *from, size_t n) {
   if (n > 8)
-    std::memmove(to, from, n * sizeof(char16_t));
+    moveUnits(to, from, n);
   else if (n)
     copyFewUnits(to, from, n);
 }

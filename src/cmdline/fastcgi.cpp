@@ -1,6 +1,8 @@
 #include "cmdline/fastcgi.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
@@ -12,11 +14,15 @@
 #include <thread>
 
 #include "base/charsets.h"
+#include "base/encoding_check.h"
+#include "base/error_info.h"
+#include "base/memory_stream.h"
 #include "base/str_store.h"
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
 #include "cmdline/command_line.h"
 #include "cmdline/engine_binding.h"
+#include "platform/clock.h"
 #include "platform/socket.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
@@ -134,6 +140,7 @@ constexpr std::string_view replyHeader = "Status: 200 OK\r\nContent-Type: text/p
 enum : int {
   statusOk = 200,
   statusBadRequest = 400,
+  statusRequestTimeout = 408,
   statusTooLarge = 413,
   statusHeadersTooLarge = 431,
   statusUnsupportedType = 415,
@@ -144,6 +151,7 @@ enum : int {
 std::string_view statusLine(int status) {
   switch (status) {
   case statusBadRequest: return "400 Bad Request";
+  case statusRequestTimeout: return "408 Request Timeout";
   case statusTooLarge: return "413 Content Too Large";
   case statusHeadersTooLarge: return "431 Request Header Fields Too Large";
   case statusUnsupportedType: return "415 Unsupported Media Type";
@@ -152,7 +160,8 @@ std::string_view statusLine(int status) {
   }
 }
 
-// A request whose posted data reach this size gives the memory it used back to the system once it has been answered.
+// A request whose posted data reach this size gives the memory it used back to the system once it has been answered
+// or dropped.
 constexpr size_t largeRequestBytes = size_t{1} << 20;
 
 struct Request {
@@ -160,6 +169,8 @@ struct Request {
   bool keepConnection = false;
   bool paramsComplete = false;
   bool stdinComplete = false;
+  bool refused = false;    // answered already; what more it sends is read and dropped until its input ends
+  uint64_t startedMs = 0;  // when its first byte arrived
   std::string params;
   std::string body;
   std::optional<std::u16string> commandLine;
@@ -174,23 +185,39 @@ struct Request {
   size_t heldBytes = 0;       // the bytes of params and body counted against the limits
 };
 
+// A served connection as the thread that accepts connections sees it, to choose one to close when all are taken.
+struct Slot {
+  enum State { idle, receiving, working };
+  int fd = -1;
+  State state = working;
+  uint64_t sinceMs = 0;  // idle: since when; receiving: when the oldest request arriving began
+  bool sentBytes = false; // the peer has sent something (a connection of a web server between its requests)
+  bool closing = false;  // shut down to make room; the connection ends at its next wait
+};
+
 struct Connection {
   int fd = -1;
+  Slot *slot = nullptr; // null for the one connection of standard input
+  bool sentBytes = false; // the peer has sent something
   bool broken = false;
   std::string input;
+  std::optional<uint64_t> partialSinceMs; // when the bytes of input not yet cut into records began to arrive
+  uint64_t lastActiveMs = 0; // when bytes last arrived or were written (or the connection began)
   std::string output; // records waiting to be written
   std::map<uint16_t, std::unique_ptr<Request>> requests;
   size_t heldBytes = 0;
 };
 
-// What all connections share: the count of connections served and the bytes their requests hold.
+// What all connections share: the count of connections served, their slots and the bytes their requests hold.
 struct Shared {
   std::mutex lock;
   std::condition_variable connectionEnded;
   int connections = 0;
+  std::list<Slot> slots;
   size_t heldBytes = 0;
   int readTimeoutMs = fcgi::defaultReadTimeoutMs;
   int writeTimeoutMs = fcgi::defaultWriteTimeoutMs;
+  int requestTimeoutMs = fcgi::defaultRequestTimeoutMs;
 };
 
 Shared &shared() {
@@ -308,6 +335,19 @@ bool decodeBody(Connection &served, Request &request) {
                   u"The charset \"" + charsetName + u"\" of the posted document is not supported.");
       return false;
     }
+    if (codePage == 65001) {
+      // Bytes that are no UTF-8 would be dropped by the decoding: the request is refused, naming the first of them.
+      EncodingCheck check;
+      check.data = reinterpret_cast<const unsigned char *>(body.data());
+      check.size = body.size();
+      check.codePage = codePage;
+      if (!reportDocumentEncodingProblem(check)) {
+        StrStore problem;
+        check.errors->getText(problem);
+        failRequest(served, request, statusBadRequest, problem.view());
+        return false;
+      }
+    }
     StrStore text;
     if (text.setStringFromCodePageValue(body.data(), static_cast<int64_t>(body.size()), codePage) < 0) {
       failRequest(served, request, statusBadRequest,
@@ -419,22 +459,33 @@ void finishRequest(Connection &served, Request &request) {
   send(served, fcgi::encodeEndRequest(request.id, fcgi::requestComplete));
 }
 
+// Gives up the bytes the request holds (and the memory they took, when they were many).
+void releaseBytes(Connection &served, Request &request) {
+  const size_t held = request.heldBytes;
+  request.heldBytes = 0;
+  request.params = std::string();
+  request.body = std::string();
+  request.document = std::u16string();
+  served.heldBytes -= held;
+  {
+    Shared &all = shared();
+    std::lock_guard<std::mutex> guard(all.lock);
+    all.heldBytes -= held;
+  }
+  if (held >= largeRequestBytes) sysinfo::returnFreeMemory();
+}
+
 // Forgets the request and the bytes it held.
 void removeRequest(Connection &served, uint16_t id) {
   auto found = served.requests.find(id);
   if (found == served.requests.end()) return;
-  const size_t held = found->second->heldBytes;
+  releaseBytes(served, *found->second);
   served.requests.erase(found);
-  served.heldBytes -= held;
-  Shared &all = shared();
-  std::lock_guard<std::mutex> guard(all.lock);
-  all.heldBytes -= held;
 }
 
 // Runs the request and removes it; done is set when the connection is to end after it.
 void runRequest(Connection &served, uint16_t id, bool &done) {
   Request &request = *served.requests[id];
-  const bool large = request.heldBytes >= largeRequestBytes;
   {
     std::lock_guard<std::mutex> guard(requestLock());
     connection = &served;
@@ -451,13 +502,21 @@ void runRequest(Connection &served, uint16_t id, bool &done) {
   finishRequest(served, request);
   if (!request.keepConnection) done = true;
   removeRequest(served, id);
-  if (large) sysinfo::returnFreeMemory();
 }
 
-// Answers a request at once with the status and reason (nothing of it runs) and removes it.
-void refuseRequest(Connection &served, Request &request, int status, const char16_t *reason, bool &done) {
+// Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. The rest
+// of its input is still read (and dropped) up to its end, so that the web server, still sending, gets the answer
+// whole instead of a broken connection.
+void refuseRequest(Connection &served, Request &request, int status, const char16_t *reason) {
   failRequest(served, request, status, reason);
   finishRequest(served, request);
+  request.refused = true;
+  releaseBytes(served, request);
+}
+
+// Drops a record of a refused request; its request is forgotten at the end of its input.
+void dropRecord(Connection &served, Request &request, const fcgi::Record &record, bool &done) {
+  if (record.type != fcgi::typeStdin || !record.content.empty()) return;
   if (!request.keepConnection) done = true;
   removeRequest(served, request.id);
 }
@@ -466,12 +525,11 @@ void refuseRequest(Connection &served, Request &request, int status, const char1
 // request was refused because the stream grew beyond its limit or the bytes held would pass the connection's or
 // the process's limit.
 bool takeStreamRecord(Connection &served, Request &request, const std::string &content, std::string &buffer,
-                      bool &complete, bool &done) {
+                      bool &complete) {
   const bool params = &buffer == &request.params;
   if (buffer.size() + content.size() > (params ? fcgi::maxParamsBytes : fcgi::maxBodyBytes)) {
     refuseRequest(served, request, params ? statusHeadersTooLarge : statusTooLarge,
-                  params ? u"The parameters of the request are too large." : u"The posted document is too large.",
-                  done);
+                  params ? u"The parameters of the request are too large." : u"The posted document is too large.");
     return false;
   }
   bool overLimit = served.heldBytes + content.size() > fcgi::maxConnectionBytes;
@@ -483,7 +541,7 @@ bool takeStreamRecord(Connection &served, Request &request, const std::string &c
   }
   if (overLimit) {
     refuseRequest(served, request, statusUnavailable,
-                  u"The server holds too much posted data at this time; the request is refused.", done);
+                  u"The server holds too much posted data at this time; the request is refused.");
     return false;
   }
   request.heldBytes += content.size();
@@ -493,7 +551,7 @@ bool takeStreamRecord(Connection &served, Request &request, const std::string &c
   return true;
 }
 
-void dispatch(Connection &served, fcgi::Record &record, bool &done) {
+void dispatch(Connection &served, fcgi::Record &record, uint64_t arrivedMs, bool &done) {
   if (record.requestId == 0) return; // management records are not answered
   auto found = served.requests.find(record.requestId);
   Request *request = found == served.requests.end() ? nullptr : found->second.get();
@@ -508,6 +566,7 @@ void dispatch(Connection &served, fcgi::Record &record, bool &done) {
       Request created;
       created.id = record.requestId;
       created.keepConnection = (byte(2) & fcgi::keepConnectionFlag) != 0;
+      created.startedMs = arrivedMs;
       if (served.requests.size() >= fcgi::maxOpenRequests) {
         failRequest(served, created, statusUnavailable,
                     u"Too many requests are open on this connection; the request is refused.");
@@ -521,17 +580,20 @@ void dispatch(Connection &served, fcgi::Record &record, bool &done) {
   }
   case fcgi::typeAbortRequest:
     if (!request) return;
-    send(served, fcgi::encodeEndRequest(request->id, fcgi::requestComplete));
+    if (!request->refused) send(served, fcgi::encodeEndRequest(request->id, fcgi::requestComplete));
     if (!request->keepConnection) done = true;
     removeRequest(served, request->id);
     return;
   case fcgi::typeParams:
-    if (!request ||
-        !takeStreamRecord(served, *request, record.content, request->params, request->paramsComplete, done))
-      return;
-    break;
   case fcgi::typeStdin:
-    if (!request || !takeStreamRecord(served, *request, record.content, request->body, request->stdinComplete, done))
+    if (!request) return;
+    if (request->refused) {
+      dropRecord(served, *request, record, done);
+      return;
+    }
+    if (record.type == fcgi::typeParams
+            ? !takeStreamRecord(served, *request, record.content, request->params, request->paramsComplete)
+            : !takeStreamRecord(served, *request, record.content, request->body, request->stdinComplete))
       return;
     break;
   default:
@@ -540,8 +602,7 @@ void dispatch(Connection &served, fcgi::Record &record, bool &done) {
   if (request->paramsComplete && request->stdinComplete) runRequest(served, request->id, done);
 }
 
-// Reads what arrives and appends it to the input; false at the end of the stream, on an error or when nothing
-// arrived within the read time-out.
+// Reads what arrives and appends it to the input; false at the end of the stream or on an error.
 bool readInput(Connection &served) {
   char chunk[65536];
   const int64_t n = net::readSome(served.fd, chunk, sizeof chunk);
@@ -550,30 +611,92 @@ bool readInput(Connection &served) {
     return false;
   }
   served.input.append(chunk, static_cast<size_t>(n));
+  served.sentBytes = true;
+  served.lastActiveMs = sysclock::tickCountMs();
   return true;
 }
 
-// Serves one connection: false when it broke, timed out or sent a record of another version. Every record that
-// has arrived is handled before the next read, so requests sent one right behind the other are all answered.
-bool serveConnection(int fd) {
+// When the oldest request still arriving on the connection (or the oldest bytes not yet cut into records) began
+// to arrive; nothing when the connection is idle.
+std::optional<uint64_t> arrivingSince(const Connection &served) {
+  std::optional<uint64_t> since = served.partialSinceMs;
+  for (const auto &[id, request] : served.requests)
+    if (!since || request->startedMs < *since) since = request->startedMs;
+  return since;
+}
+
+// Tells the thread that accepts connections what the connection is doing; false when it was closed to make room.
+bool markSlot(Connection &served, Slot::State state, uint64_t sinceMs) {
+  if (!served.slot) return true;
+  Shared &all = shared();
+  std::lock_guard<std::mutex> guard(all.lock);
+  Slot &slot = *served.slot;
+  if (slot.closing) return false;
+  slot.sinceMs = sinceMs;
+  slot.sentBytes = served.sentBytes;
+  slot.state = state;
+  return true;
+}
+
+enum class Wait { ready, idleTimeOut, pastDeadline, closed };
+
+// Waits for bytes for the read time-out and, while a request arrives, no longer than its deadline.
+Wait waitForInput(Connection &served) {
+  const Shared &all = shared();
+  const std::optional<uint64_t> since = arrivingSince(served);
+  const uint64_t now = sysclock::tickCountMs();
+  if (!markSlot(served, since ? Slot::receiving : Slot::idle, since.value_or(served.lastActiveMs))) return Wait::closed;
+  int64_t waitMs = all.readTimeoutMs;
+  const uint64_t deadline = since ? *since + static_cast<uint64_t>(all.requestTimeoutMs) : 0;
+  if (since) {
+    if (now >= deadline) return Wait::pastDeadline;
+    waitMs = std::min<int64_t>(waitMs, static_cast<int64_t>(deadline - now));
+  }
+  const int ready = net::waitReadable(served.fd, static_cast<int>(waitMs));
+  if (!markSlot(served, Slot::working, 0)) return Wait::closed;
+  if (ready != 0) return Wait::ready; // an error shows in the read
+  return since && sysclock::tickCountMs() >= deadline ? Wait::pastDeadline : Wait::idleTimeOut;
+}
+
+// Answers every request still arriving past the deadline with 408.
+void refuseLateRequests(Connection &served) {
+  for (auto &[id, request] : served.requests)
+    if (!request->refused)
+      refuseRequest(served, *request, statusRequestTimeout,
+                    u"The request did not arrive in whole within its time limit; it is refused.");
+  flush(served);
+}
+
+// Serves one connection: false when it broke, timed out, was closed to make room or sent a record of another
+// version. Every record that has arrived is handled before the next read, so requests sent one right behind the
+// other are all answered.
+bool serveConnection(int fd, Slot *slot) {
   const Shared &all = shared();
   Connection served;
   served.fd = fd;
+  served.slot = slot;
+  served.lastActiveMs = sysclock::tickCountMs();
   net::setTimeouts(fd, all.readTimeoutMs, all.writeTimeoutMs);
   bool ok = true;
   try {
     for (bool done = false; !done;) {
-      if (!readInput(served)) {
-        ok = !served.broken;
+      const Wait wait = waitForInput(served);
+      if (wait == Wait::pastDeadline) refuseLateRequests(served);
+      const uint64_t arrivedMs = served.partialSinceMs.value_or(sysclock::tickCountMs());
+      if (wait != Wait::ready || !readInput(served)) {
+        ok = wait == Wait::ready && !served.broken;
         break;
       }
       std::vector<fcgi::Record> records;
       if (fcgi::parseRecords(served.input, records) == fcgi::ParseResult::badVersion) ok = false;
+      if (!records.empty() || served.input.empty()) served.partialSinceMs.reset();
+      if (!served.input.empty() && !served.partialSinceMs) served.partialSinceMs = sysclock::tickCountMs();
       for (fcgi::Record &record : records) {
-        dispatch(served, record, done);
+        dispatch(served, record, arrivedMs, done);
         if (done) break;
       }
       flush(served);
+      served.lastActiveMs = sysclock::tickCountMs();
       if (!ok || served.broken) {
         ok = false;
         break;
@@ -602,8 +725,44 @@ struct Served {
   std::atomic<bool> ended{false};
 };
 
+// With every slot taken and a peer waiting: closes the connection idle the longest (one whose peer never sent
+// anything before one that has, such as a web server's kept connection between its requests) or, when none is idle
+// and more connections than their share are receiving requests, the one whose request began first. Nothing while
+// a connection closed before is still ending. Called with the lock held.
+void makeRoom(Shared &all) {
+  Slot *idle = nullptr;
+  Slot *receiving = nullptr;
+  int receivingCount = 0;
+  for (Slot &slot : all.slots) {
+    if (slot.closing) return;
+    if (slot.state == Slot::idle &&
+        (!idle || (slot.sentBytes == idle->sentBytes ? slot.sinceMs < idle->sinceMs : !slot.sentBytes)))
+      idle = &slot;
+    if (slot.state != Slot::receiving) continue;
+    ++receivingCount;
+    if (!receiving || slot.sinceMs < receiving->sinceMs) receiving = &slot;
+  }
+  Slot *victim = idle ? idle : receivingCount > fcgi::maxConnections - fcgi::reservedConnections ? receiving : nullptr;
+  if (!victim) return;
+  victim->closing = true;
+  net::shutDown(victim->fd);
+}
+
+// Waits until a connection may be accepted, making room for a peer that waits when all slots are taken.
+void waitForSlot(Shared &all) {
+  std::unique_lock<std::mutex> guard(all.lock);
+  while (all.connections >= fcgi::maxConnections) {
+    guard.unlock();
+    const int waiting = net::waitReadable(0, 100);
+    guard.lock();
+    if (waiting != 0 && all.connections >= fcgi::maxConnections) makeRoom(all);
+    all.connectionEnded.wait_for(guard, std::chrono::milliseconds(100),
+                                 [&] { return all.connections < fcgi::maxConnections; });
+  }
+}
+
 // Accepts connections until the listening socket fails, serving each on its own thread, at most maxConnections at
-// once (more wait in the socket's queue); waits for the connections being served before it returns.
+// once; waits for the connections being served before it returns.
 void serveListeningSocket() {
   Shared &all = shared();
   std::list<Served> running;
@@ -618,25 +777,27 @@ void serveListeningSocket() {
     }
   };
   for (;;) {
-    {
-      std::unique_lock<std::mutex> guard(all.lock);
-      all.connectionEnded.wait(guard, [&] { return all.connections < fcgi::maxConnections; });
-    }
+    waitForSlot(all);
     const int fd = net::acceptConnection(0);
     if (fd < 0) break;
     reap();
+    std::list<Slot>::iterator slot;
     {
       std::lock_guard<std::mutex> guard(all.lock);
       ++all.connections;
+      slot = all.slots.insert(all.slots.end(), Slot{fd});
     }
     Served &served = running.emplace_back();
-    served.thread = std::thread([fd, &served, &all] {
-      serveConnection(fd);
-      net::closeSocket(fd);
+    served.thread = std::thread([fd, slot, &served, &all] {
+      serveConnection(fd, &*slot);
       {
+        // The slot goes before the descriptor is closed, so that no other connection's descriptor of the same
+        // number is shut down for it.
         std::lock_guard<std::mutex> guard(all.lock);
+        all.slots.erase(slot);
         --all.connections;
       }
+      net::closeSocket(fd);
       all.connectionEnded.notify_all();
       served.ended = true;
     });
@@ -659,8 +820,11 @@ bool runFastCgiMode() {
   Shared &all = shared();
   all.readTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_READ_TIMEOUT_MS", fcgi::defaultReadTimeoutMs);
   all.writeTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_WRITE_TIMEOUT_MS", fcgi::defaultWriteTimeoutMs);
+  all.requestTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_REQUEST_TIMEOUT_MS", fcgi::defaultRequestTimeoutMs);
+  // The posted documents of requests, up to 16 MiB each, come and go while the responder runs for days.
+  sysinfo::returnLargeBlocksWhenFreed(largeRequestBytes);
   state.fastCgiActive = true;
-  if (kind == net::SocketKind::connected) return serveConnection(0);
+  if (kind == net::SocketKind::connected) return serveConnection(0, nullptr);
   serveListeningSocket();
   return false;
 }

@@ -31,16 +31,22 @@ inline constexpr size_t maxContent = 65535;
 inline constexpr size_t maxBodyBytes = size_t{16} << 20;
 inline constexpr size_t maxParamsBytes = size_t{64} << 10;
 // The most requests one connection may hold open, the most bytes of parameters and posted data the open requests
-// of one connection may hold, and of all connections together; more is refused.
+// of one connection may hold, and of all connections together (eight connections' worth, so that a few slow
+// uploads leave room for everyone else); more is refused.
 inline constexpr size_t maxOpenRequests = 8;
 inline constexpr size_t maxConnectionBytes = maxBodyBytes + maxParamsBytes;
-inline constexpr size_t maxHeldBytes = size_t{64} << 20;
-// The most connections served at once; further ones wait until one ends.
+inline constexpr size_t maxHeldBytes = 8 * maxConnectionBytes;
+// The most connections served at once. When all are taken and another peer waits, the connection idle the longest
+// is closed for it; when none is idle, the one whose request began first is closed as long as more than
+// maxConnections - reservedConnections connections are receiving requests, so that those slots stay for new peers.
 inline constexpr int maxConnections = 32;
-// How long a read may wait for bytes and a write for the peer to take them (milliseconds); the environment
-// variables PROMPTWORKER_READ_TIMEOUT_MS and PROMPTWORKER_WRITE_TIMEOUT_MS set others.
+inline constexpr int reservedConnections = maxConnections / 4;
+// How long a read may wait for bytes and a write for the peer to take them, and how long a request may take from
+// its first byte to its last (milliseconds); the environment variables PROMPTWORKER_READ_TIMEOUT_MS,
+// PROMPTWORKER_WRITE_TIMEOUT_MS and PROMPTWORKER_REQUEST_TIMEOUT_MS set others.
 inline constexpr int defaultReadTimeoutMs = 60000;
 inline constexpr int defaultWriteTimeoutMs = 60000;
+inline constexpr int defaultRequestTimeoutMs = 10000;
 
 struct Record {
   uint8_t type = 0;

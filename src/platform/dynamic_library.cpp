@@ -11,7 +11,7 @@ void *open(std::u16string_view path, std::u16string *error) {
     if (error) *error = u"no library path";
     return nullptr;
   }
-  void *library = ::dlopen(u16::toUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void *library = ::dlopen(u16::toUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!library && error) {
     const char *reason = ::dlerror();
     *error = u16::fromUtf8(reason ? reason : "unknown error");

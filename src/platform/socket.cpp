@@ -170,6 +170,8 @@ int32_t peerProcessId(int fd) {
   return credentials.pid;
 }
 
-void stopListening(int listeningFd) { ::shutdown(listeningFd, SHUT_RDWR); }
+void stopListening(int listeningFd) { shutDown(listeningFd); }
+
+void shutDown(int fd) { ::shutdown(fd, SHUT_RDWR); }
 
 } // namespace net

@@ -57,4 +57,8 @@ int32_t peerProcessId(int fd);
 // Stops a listening socket: a wait for the next connection ends with a failure in every process that shares it.
 void stopListening(int listeningFd);
 
+// Ends both directions of a connection while its descriptor stays open: a wait or read on it (on any thread)
+// returns the end of the stream, and a write fails.
+void shutDown(int fd);
+
 } // namespace net

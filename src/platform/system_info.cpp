@@ -89,6 +89,8 @@ std::u16string environmentValue(const char *name) {
 
 void returnFreeMemory() { ::malloc_trim(0); }
 
+void returnLargeBlocksWhenFreed(size_t bytes) { ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes)); }
+
 uint32_t processId() { return static_cast<uint32_t>(getpid()); }
 
 } // namespace sysinfo

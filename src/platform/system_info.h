@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running process and the system it runs on. Texts are UTF-16, converted from the system's UTF-8 at
 // this boundary. Every call asks the system (or reads the environment) anew.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ std::u16string environmentValue(const char *name);
 
 // Hands the memory that the allocator keeps free back to the system (after a large piece of work).
 void returnFreeMemory();
+
+// From now on blocks of at least bytes get memory of their own, given back to the system as soon as they are
+// freed. (Left alone, the allocator raises that size as a program frees large blocks, up to 32 MiB, and keeps the
+// blocks below it in heaps of its threads that returnFreeMemory cannot shrink.)
+void returnLargeBlocksWhenFreed(size_t bytes);
 
 // The identifier of the process (which is also the identifier of its main thread).
 uint32_t processId();

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -359,6 +360,7 @@ private:
                        "events { worker_connections 64; }\n"
                        "http {\n"
                        "  access_log " + p + "access.log;\n"
+                       "  client_max_body_size 32m;\n"
                        "  client_body_temp_path " + p + "client_body;\n"
                        "  fastcgi_temp_path " + p + "fastcgi;\n"
                        "  proxy_temp_path " + p + "proxy;\n"
@@ -437,6 +439,187 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
   const std::string log = testenv::readFile(dir_ + "/engine.log");
   EXPECT_EQ(countLines(log), 2u);
   EXPECT_NE(log.find("text=<p>caf\\u00e9</p> errors=1 lines=2 "), std::string::npos) << log;
+}
+
+// An HTTP client's POST of a file through nginx: the whole answer (status line, headers and body), or the reason
+// curl gave. maxTimeS bounds the request.
+struct HttpAnswer {
+  bool answered = false;
+  std::string text;
+  std::string status() const { return text.substr(0, text.find("\r\n")); }
+  std::string body() const {
+    const size_t end = text.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : text.substr(end + 4);
+  }
+};
+
+class NginxFrontTest : public FastCgiServerTest {
+protected:
+  void SetUp() override {
+    FastCgiServerTest::SetUp();
+    nginx_ = installedProgram("nginx");
+    curl_ = installedProgram("curl");
+    if (nginx_.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx; tools/install-deps)";
+    if (curl_.empty()) GTEST_SKIP() << "curl is not installed (Debian package curl; tools/install-deps)";
+    socketPath_ = dir_ + "/pw.sock";
+  }
+  // promptworker on the socket, nginx in front of it.
+  void start() {
+    const int listening = net::listenAt(socketPath_);
+    ASSERT_GE(listening, 0);
+    serve(listening);
+    server_ = std::make_unique<NginxServer>(nginx_, testenv::freshDir("nginx"));
+    ASSERT_TRUE(server_->start(socketPath_)) << server_->errorLog();
+  }
+  void TearDown() override {
+    for (int fd : peers_) net::closeSocket(fd);
+    if (server_) server_->stop();
+    FastCgiServerTest::TearDown();
+  }
+  HttpAnswer post(const std::string &path, int maxTimeS, const char *contentType = "text/html; charset=utf-8") {
+    proc::RunOptions options;
+    options.timeoutMs = (maxTimeS + 30) * 1000;
+    const proc::RunResult result =
+        proc::run({u16::fromUtf8(curl_), u"-sS", u"-i", u"--max-time", u16::fromUtf8(std::to_string(maxTimeS)),
+                   u"-H", u"Expect:", u"--data-binary", u16::fromUtf8("@" + path), u"-H", u"Content-Type: " + u16::fromUtf8(contentType),
+                   u16::fromUtf8("http://127.0.0.1:" + std::to_string(server_->port()) + "/")},
+                  options);
+    return HttpAnswer{result.exited && result.exitCode == 0, result.exited && result.exitCode == 0
+                                                                 ? result.output
+                                                                 : result.errorOutput + server_->errorLog()};
+  }
+  // A peer connected straight to the FastCGI socket that has sent bytes (perhaps none) and stays.
+  int peer(const std::string &sent) {
+    const int fd = net::connectTo(socketPath_);
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return fd;
+    EXPECT_TRUE(net::writeAll(fd, sent.data(), sent.size()));
+    peers_.push_back(fd);
+    return fd;
+  }
+  void closePeers() {
+    for (int fd : peers_) net::closeSocket(fd);
+    peers_.clear();
+  }
+  // The start of a request whose document never ends.
+  static std::string begun(uint16_t id, const std::string &part) {
+    return beginRequest(id, fcgi::roleResponder, false) + fcgi::encodeStream(fcgi::typeParams, id, {}) +
+           fcgi::encodeStream(fcgi::typeStdin, id, part);
+  }
+
+  std::string nginx_, curl_, socketPath_;
+  std::unique_ptr<NginxServer> server_;
+  std::vector<int> peers_;
+};
+
+TEST_F(NginxFrontTest, PeersThatSendNothingOrTrickleLeaveRoomForRequests) {
+  // The deadline is far off: only the closing of idle connections and the slots kept for new peers can let the
+  // requests through in time.
+  environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"120000"}};
+  start();
+  const std::string page = file("page.html", "lines=2");
+  struct Case {
+    const char *name;
+    std::string sent;
+  };
+  const Case cases[] = {{"idle peers", ""}, {"peers inside a request", begun(1, "lines=1 ")}};
+  for (const Case &c : cases) {
+    for (int i = 0; i < fcgi::maxConnections + 8; ++i) peer(c.sent);
+    for (int i = 0; i < 3; ++i) {
+      const HttpAnswer answer = post(page, 20);
+      ASSERT_TRUE(answer.answered) << c.name << ": " << answer.text;
+      EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << c.name << ": " << answer.text;
+      EXPECT_EQ(fromUtf16le(answer.body()), fakeLines(2)) << c.name;
+    }
+    closePeers();
+  }
+}
+
+TEST_F(NginxFrontTest, ARequestThatDoesNotArriveInTimeIsAnsweredAndClosed) {
+  environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"400"}};
+  start();
+  // A peer that sends a byte of its document now and then: it is refused at the deadline, however often it sends.
+  const int slow = peer(begun(3, "l"));
+  std::vector<Reply> replies(4);
+  for (int i = 0; i < 20 && net::waitReadable(slow, 100) == 0; ++i) {
+    const std::string more = fcgi::encodeStream(fcgi::typeStdin, 3, "i");
+    ASSERT_TRUE(net::writeAll(slow, more.data(), more.size()));
+  }
+  EXPECT_EQ(readReplies(slow, 1, replies), 1);
+  EXPECT_EQ(failure(replies[3]), (Failure{"408 Request Timeout", "The request did not arrive in whole within its "
+                                                                 "time limit; it is refused.\n"}));
+  EXPECT_TRUE(closedByServer(slow));
+  // A peer that sent half a record.
+  const int cut = peer(begun(1, "x").substr(0, 12));
+  EXPECT_TRUE(closedByServer(cut));
+  const HttpAnswer answer = post(file("page.html", "lines=1"), 20);
+  EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << answer.text;
+}
+
+TEST_F(NginxFrontTest, SlowUploadsLeaveRoomForOtherDocuments) {
+  environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"120000"}};
+  start();
+  // Four uploads each holding nearly all that one request may post, never ending.
+  const std::string upload(fcgi::maxBodyBytes - 4096, 'x');
+  for (uint16_t i = 0; i < 4; ++i) peer(begun(1, "lines=1 " + upload));
+  const HttpAnswer answer = post(file("page.html", "lines=3 " + std::string(300 << 10, ' ')), 20);
+  EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << answer.text.substr(0, 2000);
+  EXPECT_EQ(fromUtf16le(answer.body()), fakeLines(3));
+}
+
+TEST_F(NginxFrontTest, ADocumentTooLargeIsAnsweredWithItsReason) {
+  start();
+  const HttpAnswer answer = post(file("big.html", std::string(fcgi::maxBodyBytes + 1, 'x')), 30);
+  ASSERT_TRUE(answer.answered) << answer.text;
+  EXPECT_EQ(answer.status(), "HTTP/1.1 413 Content Too Large") << answer.text;
+  EXPECT_EQ(answer.body(), "The posted document is too large.\n");
+}
+
+TEST_F(FastCgiServerTest, ADocumentTooLargeIsAnsweredWholeWhileItIsStillSent) {
+  // Over TCP a connection closed with bytes still unread is reset, and the answer in flight is lost with it.
+  uint16_t port = 0;
+  const int listening = net::listenLoopback(port);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectLoopback(port);
+  ASSERT_GE(fd, 0);
+  const std::string big = request(1, {}, std::string(fcgi::maxBodyBytes + (1 << 20), 'x'));
+  std::thread writer([&] { net::writeAll(fd, big.data(), big.size()); });
+  std::vector<Reply> replies(2);
+  EXPECT_EQ(readReplies(fd, 1, replies), 1);
+  writer.join();
+  EXPECT_EQ(failure(replies[1]), (Failure{"413 Content Too Large", "The posted document is too large.\n"}));
+  EXPECT_TRUE(closedByServer(fd));
+  net::closeSocket(fd);
+}
+
+// With the engine library that ./run loads: posted text that is no UTF-8 is refused, naming the bad byte, and the
+// responder ends cleanly after requests ran.
+TEST_F(FastCgiServerTest, TheEngineLibraryAnswersAndTheResponderEndsCleanly) {
+  useEngineLibrary(BRD_ENGINE_LIBRARY);
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const std::string page = "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>caf\xe9</p>"
+                           "</body></html>";
+  const Pairs utf8 = {{"CONTENT_TYPE", "text/html; charset=utf-8"}};
+  int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const Failure refused = failure(exchangeOn(fd, request(1, utf8, page), 1)[1]);
+  net::closeSocket(fd);
+  EXPECT_EQ(refused.status, "400 Bad Request");
+  EXPECT_EQ(refused.text.rfind("UTF-8 encoding problem found. Found bad byte(s) at position 73 (0x49).", 0), 0u)
+      << refused.text;
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::u16string results =
+      body(exchangeOn(fd, request(2, {{"CONTENT_TYPE", "text/html; charset=iso-8859-1"}}, page), 1)[2]);
+  net::closeSocket(fd);
+  EXPECT_NE(results.find(u"ENDOFFILE=YES"), std::u16string::npos) << u16::toUtf8(results);
+  const ChildRun run = stopServing();
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_EQ(run.err, "");
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+// ./run through its command line, on a build folder whose programs are this build's promptworker and engine library
+// with the compiled default configuration, recorded as up to date so that ./run builds nothing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+namespace {
+
+struct ScriptRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The first line of standard error after the lines that tell of downloads.
+std::string firstLine(const std::string &text) {
+  size_t start = 0;
+  while (text.compare(start, 17, "run: downloading ") == 0 && text.find('\n', start) != std::string::npos)
+    start = text.find('\n', start) + 1;
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+// An HTTP server on loopback that answers /page.html with a page of one error and every other path with 404; it
+// serves connections until stopped (each wait bounded).
+class PageServer {
+public:
+  PageServer() {
+    listening_ = net::listenLoopback(port_);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~PageServer() {
+    net::stopListening(listening_);
+    thread_.join();
+    net::closeSocket(listening_);
+  }
+  std::string address(const std::string &path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+private:
+  void serve() {
+    for (int served = 0; served < 20 && net::waitReadable(listening_, 30000) > 0; ++served) {
+      const int fd = net::acceptConnection(listening_);
+      if (fd < 0) return;
+      std::string request;
+      char bytes[4096];
+      while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536 &&
+             net::waitReadable(fd, 10000) > 0) {
+        const int64_t n = net::readSome(fd, bytes, sizeof bytes);
+        if (n <= 0) break;
+        request.append(bytes, static_cast<size_t>(n));
+      }
+      const bool page = request.rfind("GET /page.html ", 0) == 0;
+      const std::string body = page ? "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x<b></p>"
+                                      "</body></html>\n"
+                                    : "not here\n";
+      const std::string answer = std::string(page ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
+                                 "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                                 std::to_string(body.size()) + "\r\n\r\n" + body;
+      net::writeAll(fd, answer.data(), answer.size());
+      net::closeSocket(fd);
+    }
+  }
+
+  uint16_t port_ = 0;
+  int listening_ = -1;
+  std::thread thread_;
+};
+
+class RunScriptTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = testenv::freshDir("run-script");
+    build_ = dir_ + "/build";
+    for (const std::string folder : {build_ + "/bin", build_ + "/data", build_ + "-profile"})
+      ASSERT_TRUE(std::filesystem::create_directories(folder));
+    link(BRD_PROMPTWORKER, build_ + "/bin/promptworker");
+    link(BRD_ENGINE_LIBRARY, build_ + "/bin/qnbvalidatorV260-x64.so");
+    link(BRD_DEFAULT_CONFIGURATION, build_ + "/data/brindleV260.cfg");
+    proc::RunOptions options;
+    options.timeoutMs = 60000;
+    const proc::RunResult state = proc::run({u16::fromUtf8(BRD_SOURCE_DIR "/tools/source-state")}, options);
+    ASSERT_EQ(state.exitCode, 0) << state.errorOutput;
+    testenv::writeFile(build_ + "/source-state", state.output);
+  }
+
+  static void link(const std::string &target, const std::string &at) {
+    proc::RunOptions options;
+    options.timeoutMs = 60000;
+    ASSERT_EQ(proc::run({u"ln", u"-s", u16::fromUtf8(target), u16::fromUtf8(at)}, options).exitCode, 0);
+  }
+
+  std::string file(const std::string &name, const std::string &content) {
+    testenv::writeFile(dir_ + "/" + name, content);
+    return name;
+  }
+
+  ScriptRun run(const std::vector<std::string> &arguments, const std::string &input = {}) {
+    std::vector<std::u16string> argv{u16::fromUtf8(BRD_SOURCE_DIR "/run")};
+    for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
+    proc::RunOptions options;
+    options.workingFolder = u16::fromUtf8(dir_);
+    options.environment = {{u"BRD_RUN_BUILD", u16::fromUtf8(build_)}};
+    options.input = input;
+    options.timeoutMs = 120000;
+    const proc::RunResult result = proc::run(argv, options);
+    EXPECT_TRUE(result.exited) << result.errorOutput;
+    return ScriptRun{result.exitCode, result.output, result.errorOutput};
+  }
+
+  std::string dir_, build_;
+};
+
+// A page with two errors: an element never ended, and the end tag it crosses.
+const std::string twoErrors =
+    "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x<b></p></body></html>\n";
+const std::string noErrors = "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x</p></body></html>\n";
+
+TEST_F(RunScriptTest, SeveralFilesAndStandardInputEachNameTheirLines) {
+  const std::string a = file("a.html", twoErrors);
+  const std::string b = file("b.html", noErrors);
+  const ScriptRun result = run({a, "-", b}, twoErrors);
+  EXPECT_EQ(result.exitCode, 4) << result.err; // the errors of all documents
+  EXPECT_NE(result.out.find("a.html:1:72: error: The <b> element must have an end tag"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("\n-:1:72: error: The <b> element must have an end tag"), std::string::npos)
+      << result.out;
+  for (const char *summary : {"\na.html: 2 error(s), ", "\n-: 2 error(s), ", "\nb.html: 0 error(s), "})
+    EXPECT_NE(result.out.find(summary), std::string::npos) << summary << "\n" << result.out;
+  // Every line names its document first.
+  size_t start = 0;
+  for (size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = result.out.substr(start, end - start);
+    EXPECT_TRUE(line.rfind("a.html:", 0) == 0 || line.rfind("-:", 0) == 0 || line.rfind("b.html:", 0) == 0) << line;
+  }
+}
+
+TEST_F(RunScriptTest, DocumentsThatCannotBeCheckedAndUsageErrorsHaveTheirOwnStatus) {
+  PageServer server;
+  const std::string binary = file("program.html", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) +
+                                                      std::string(3000, '\0'));
+  const std::string page = file("page.html", twoErrors);
+  uint16_t closedPort = 0;
+  net::closeSocket(net::listenLoopback(closedPort));
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort) + "/page.html";
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string firstLine; // of standard error
+  };
+  const Case cases[] = {
+      {{binary}, 254, "program.html: could not be checked: stream is binary (or encoding issue)"},
+      {{"."}, 255, ".: could not be checked: Cannot open "},
+      {{"missing.html"}, 255, "missing.html: could not be checked: Cannot open "},
+      {{server.address("/gone.html")}, 255, server.address("/gone.html") + ": could not be checked: not found (HTTP 404)"},
+      {{refused}, 254, refused + ": could not be checked: could not be downloaded: curl: "},
+      // Not found wins over the errors of another document.
+      {{page, "missing.html"}, 255, "missing.html: could not be checked: "},
+      {{}, 253, "run: no document given"},
+      {{"-", "-"}, 253, "run: standard input (-) can be given once"},
+      {{"--format", "xml", page}, 253, "run: unknown format \"xml\" (text or json)"},
+  };
+  for (const Case &c : cases) {
+    const ScriptRun result = run(c.arguments);
+    // The reason comes first, the processor's own text (its setup advice) after it.
+    const std::string label = c.arguments.empty() ? "(none)" : c.arguments.back();
+    EXPECT_EQ(result.exitCode, c.status) << label << "\n" << result.err;
+    EXPECT_EQ(firstLine(result.err).substr(0, c.firstLine.size()), c.firstLine) << label << "\n" << result.err;
+  }
+  // An address that answers is downloaded and checked under its own name.
+  const ScriptRun fetched = run({server.address("/page.html")});
+  EXPECT_EQ(fetched.exitCode, 2) << fetched.err;
+  EXPECT_NE(fetched.out.find(server.address("/page.html") + ":1:72: error: "), std::string::npos) << fetched.out;
+}
+
+TEST_F(RunScriptTest, JsonGivesOneObjectPerDocument) {
+  const std::string a = file("a.html", twoErrors);
+  const ScriptRun result = run({"--format", "json", a, "missing.html"});
+  EXPECT_EQ(result.exitCode, 255) << result.err;
+  const nlohmann::json all = nlohmann::json::parse(result.out, nullptr, false);
+  ASSERT_TRUE(all.is_array()) << result.out;
+  ASSERT_EQ(all.size(), 2u) << result.out;
+  EXPECT_EQ(all[0]["name"], "a.html");
+  EXPECT_EQ(all[0]["results"]["numberoferrors"], 2);
+  EXPECT_EQ(all[0]["results"]["messages"][0]["messagetype"], "ERROR");
+  EXPECT_EQ(all[1]["name"], "missing.html");
+  EXPECT_EQ(all[1]["status"], 255);
+  EXPECT_EQ(all[1]["reason"].get<std::string>().rfind("Cannot open ", 0), 0u) << all[1];
+}
+
+} // namespace
