@@ -192,10 +192,33 @@ TEST_F(RunScriptTest, JsonGivesOneObjectPerDocument) {
   ASSERT_EQ(all.size(), 2u) << result.out;
   EXPECT_EQ(all[0]["name"], "a.html");
   EXPECT_EQ(all[0]["results"]["numberoferrors"], 2);
-  EXPECT_EQ(all[0]["results"]["messages"][0]["messagetype"], "ERROR");
+  // Its two errors are among its messages (the accessibility checks of ./run add warnings).
+  size_t errors = 0;
+  for (const nlohmann::json &message : all[0]["results"]["messages"]) errors += message["messagetype"] == "ERROR";
+  EXPECT_EQ(errors, 2u) << all[0];
   EXPECT_EQ(all[1]["name"], "missing.html");
   EXPECT_EQ(all[1]["status"], 255);
   EXPECT_EQ(all[1]["reason"].get<std::string>().rfind("Cannot open ", 0), 0u) << all[1];
+}
+
+// ./run checks accessibility (WCAG 2 levels A and AA): the WAI-ARIA faults of a page are reported; with
+// --no-accessibility the engine's defaults leave them out.
+TEST_F(RunScriptTest, AccessibilityIsCheckedUnlessSwitchedOff) {
+  const std::string page = file(
+      "aria.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+                   "<p><img src=\"a.png\" alt=\"\" aria-label=\"x\"></p>\n<div role=\"dialog\">d</div>\n"
+                   "<div role=\"checkbox\" aria-checked=\"TRUE\" tabindex=\"0\">c</div>\n"
+                   "<div role=\"navigation\" aria-pressed=\"true\">n</div>\n</body></html>\n");
+  const ScriptRun checked = run({page});
+  for (const char *line : {"aria.html:3:28: error (WAI-ARIA): \"aria-*\" attributes must not be used with <img>",
+                           "aria.html:4:6: error (WAI-ARIA): Because of this <div> element's \"dialog\" role",
+                           "aria.html:5:36: warning (WAI-ARIA): Token values for ARIA attributes should use ASCII",
+                           "aria.html:6:24: error (WAI-ARIA): The \"aria-pressed\" attribute is not supported by"})
+    EXPECT_NE(checked.out.find(line), std::string::npos) << line << "\n" << checked.out;
+  EXPECT_EQ(checked.exitCode, 4) << checked.out << checked.err;
+  const ScriptRun plain = run({"--no-accessibility", page});
+  EXPECT_EQ(plain.out.find("(WAI-ARIA)"), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.exitCode, 0) << plain.out << plain.err;
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Engine options that ./run gives promptworker (-veofile): the default validator flags word 2 (0x3F8D8000) with
+     accessibility checking (0x100000) switched on. The other option words keep their defaults, among them WCAG 2
+     checking at levels A and AA. -->
+<qnbvalengineoptionsexport versionexport="26.0200">
+ <zazuveriv validatorflags2="1067286528" />
+</qnbvalengineoptionsexport>
