@@ -36,4 +36,12 @@ void unmap(void *block, size_t bytes) noexcept {
   if (block) ::munmap(block, roundToPages(bytes));
 }
 
+void discard(void *block, size_t bytes) noexcept {
+  if (!block) return;
+  const uintptr_t page = pageSize();
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
 } // namespace pages
