@@ -3,6 +3,7 @@
 #include "base/block_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -138,8 +139,15 @@ struct Shared {
   size_t keptByLastPass = 0;
 };
 
+// The pool once made (null before its first slab is asked for): what asks only about it makes none.
+constinit std::atomic<Shared *> madePool{nullptr};
+
 Shared &shared() {
-  static Shared *const instance = new Shared();
+  static Shared *const instance = [] {
+    Shared *made = new Shared();
+    madePool.store(made, std::memory_order_release);
+    return made;
+  }();
   return *instance;
 }
 
@@ -303,9 +311,11 @@ void releaseCell(void *cell) noexcept {
 }
 
 void giveBack(size_t reserve) {
+  Shared *made = madePool.load(std::memory_order_acquire);
+  if (!made) return;
+  Shared &pool = *made;
   ThreadLists *mine = threadLists;
   if (mine && mine->gone) mine = nullptr;
-  Shared &pool = shared();
   std::lock_guard<std::mutex> guard(pool.lock);
   size_t freeBytes = 0;
   for (size_t i = 0; i < classCount; ++i)
@@ -361,7 +371,9 @@ void giveBack(size_t reserve) {
 }
 
 size_t heldBytes() {
-  Shared &pool = shared();
+  Shared *made = madePool.load(std::memory_order_acquire);
+  if (!made) return 0;
+  Shared &pool = *made;
   std::lock_guard<std::mutex> guard(pool.lock);
   return (pool.cellSlabCount - 1 - pool.spareSlabs.size()) * cellSlabBytes;
 }
