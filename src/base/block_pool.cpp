@@ -368,6 +368,8 @@ void giveBack(size_t reserve) {
     pool.spareSlabs.push_back(number);
   }
   pool.keptByLastPass = freeBytes > reserve ? freeBytes - reserve : 0;
+  // The job that freed these blocks freed the heap blocks it held beside them too: those go back with them.
+  if (!givenNumbers.empty()) pages::trimHeap();
 }
 
 size_t heldBytes() {

@@ -30,7 +30,8 @@ inline constexpr size_t workingReserve = size_t{8} << 20;
 // most reserve bytes of free blocks are left; the slabs keep their addresses and numbers and are used again, before
 // any new one, when blocks run short. A slab with a block in use, or free on another thread's list, stays. Costs
 // next to nothing while the free blocks stay within reserve (beyond what the last pass could not give back), else a
-// pass over the free blocks.
+// pass over the free blocks. A pass that gives slabs back also gives the heap's free pages back (the job that freed
+// the slabs' blocks freed its heap blocks too).
 void giveBack(size_t reserve = workingReserve);
 // The bytes of the slabs that hold memory: those made, less those whose memory giveBack returned.
 size_t heldBytes();

@@ -1,5 +1,6 @@
 #include "platform/pages.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -43,5 +44,7 @@ void discard(void *block, size_t bytes) noexcept {
   const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
   if (end > start) ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
 }
+
+void trimHeap() noexcept { ::malloc_trim(0); }
 
 } // namespace pages

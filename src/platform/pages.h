@@ -22,5 +22,8 @@ void unmap(void *block, size_t bytes) noexcept;
 // heap) back to the system, keeping the addresses: each such page reads as zeros when it is next touched and takes
 // memory again only then. The parts of pages at either end are left alone.
 void discard(void *block, size_t bytes) noexcept;
+// Gives the whole free pages of the process's heap (what the ordinary allocator holds for blocks freed since) back to
+// the system.
+void trimHeap() noexcept;
 
 } // namespace pages
