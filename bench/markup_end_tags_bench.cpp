@@ -155,6 +155,12 @@ BENCHMARK(BM_EndTags)
                     referencesInParagraph}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+// The text of '<' at 1 MB too: past the error limit each '<' costs the same as in the 100 KB page.
+BENCHMARK(BM_EndTags)
+    ->ArgNames({"bytes", "shape"})
+    ->Args({1 << 20, lessThanSigns})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_EndTags)
     ->ArgNames({"elements", "shape"})
     ->Args({10000, unclosedNested})

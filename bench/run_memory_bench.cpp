@@ -8,6 +8,7 @@
 // what a process's first run makes once (the spelling dictionary, the configuration's per-tag records and tokenized
 // programs), shown as the first run's cost; the peak resident size is then reset, and the peak that the run of the
 // whole file adds is what is reported, per byte of the file and per element, with the run's messages per element.
+// Last, a long-running process (see measureLongRunning): a 15 MiB page of short elements among small ones.
 // The pages of the corpus give more messages than the default limits let through, so that case runs with the error
 // and warning limits at their maximum: the run then reads the whole document, as a run under the limits would not.
 // The style sheets are checked as sheet documents (job type 10) with CSS checking on and the same limits: sheets of
@@ -218,6 +219,53 @@ int measure(const Case &c, const std::vector<std::pair<std::string, uintmax_t>> 
   return messages >= 0 && firstMessages >= 0 ? 0 : 1;
 }
 
+// The child of the long-running case: a process that checks a small page (its start-up: the configuration's first
+// run), then one page of c's unit of targetBytes, then 100 small pages, as a FastCGI responder or a batch job does;
+// the resident size after each step, which after the small pages must come back near that of the start-up.
+int measureLongRunning(const Case &c, int64_t targetBytes) {
+  const std::string path = benchengine::tempPath("run_memory", "large") + "." + c.extension;
+  const std::string smallPath = benchengine::tempPath("run_memory", "small") + "." + c.extension;
+  int64_t bytes = 0;
+  int64_t smallBytes = 0;
+  writeCase(c, {}, path, targetBytes, bytes);
+  writeCase(c, {}, smallPath, 4096, smallBytes);
+  benchengine::Engine engine;
+  if (!engine.load()) return 1;
+  const int64_t configuration = benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION));
+  if (configuration < 0) return 1;
+  bool ran = validate(engine, configuration, smallPath) >= 0;
+  const int64_t start = statusKB("VmRSS");
+  if (!resetPeak()) return 1;
+  ran = validate(engine, configuration, path) >= 0 && ran;
+  const int64_t peak = statusKB("VmHWM");
+  const int64_t afterLarge = statusKB("VmRSS");
+  for (int i = 0; i < 100; ++i) ran = validate(engine, configuration, smallPath) >= 0 && ran;
+  const int64_t end = statusKB("VmRSS");
+  std::remove(path.c_str());
+  std::remove(smallPath.c_str());
+  std::printf("long-running process: start-up %6.1f MB, one %.1f MiB page of %s (peak %6.1f MB) then %6.1f MB, after "
+              "100 pages of %lld bytes %6.1f MB (%+.1f MB from the start-up)\n",
+              static_cast<double>(start) * 1024.0 / 1e6, static_cast<double>(bytes) / (1 << 20), c.name,
+              static_cast<double>(peak) * 1024.0 / 1e6, static_cast<double>(afterLarge) * 1024.0 / 1e6,
+              static_cast<long long>(smallBytes), static_cast<double>(end) * 1024.0 / 1e6,
+              static_cast<double>(end - start) * 1024.0 / 1e6);
+  return ran ? 0 : 1;
+}
+
+// Runs body in a child process; false when the child failed.
+template <class Body> bool inChild(Body body) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int code = body();
+    std::fflush(stdout);
+    _exit(code);
+  }
+  int childStatus = 0;
+  return child > 0 && waitpid(child, &childStatus, 0) == child && WIFEXITED(childStatus) &&
+         WEXITSTATUS(childStatus) == 0;
+}
+
 } // namespace
 
 int main() {
@@ -233,20 +281,15 @@ int main() {
     }
     const int64_t sizes[2] = {int64_t{100} * 1000, c.sizedInUnits ? int64_t{1000} * 1000 : int64_t{10} * 1000 * 1000};
     for (int64_t size : sizes) {
-      std::fflush(stdout);
-      const pid_t child = fork();
-      if (child == 0) {
-        const int code = measure(c, corpus, size);
-        std::fflush(stdout);
-        _exit(code);
-      }
-      int childStatus = 0;
-      if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
-          WEXITSTATUS(childStatus) != 0) {
+      if (!inChild([&] { return measure(c, corpus, size); })) {
         std::printf("%-20s the run at %lld bytes failed\n", c.name, static_cast<long long>(size));
         status = 1;
       }
     }
+  }
+  if (!inChild([] { return measureLongRunning(cases[0], int64_t{15} << 20); })) {
+    std::printf("long-running process: a run failed\n");
+    status = 1;
   }
   return status;
 }

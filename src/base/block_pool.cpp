@@ -1,13 +1,16 @@
 // The block pool: size classes of 8 bytes and the class of cells, a free list per class in each thread, and one
-// shared list per class behind a lock for what threads hand over.
+// shared list per class behind a lock for what threads hand over; the slabs, and the return of wholly free ones.
 #include "base/block_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#include "platform/pages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BRD_BLOCK_POOL_ASAN 1
@@ -49,11 +52,12 @@ constexpr size_t sizeClassCount = maxBlockSize / granule;
 constexpr size_t cellClass = sizeClassCount;
 constexpr size_t pairClass = sizeClassCount + 1;
 constexpr size_t classCount = sizeClassCount + 2;
-// Where a slab of cells keeps its kind, after its number: nonzero for a slab of pairs.
+// Where a slab keeps its kind, after its number: nonzero for a slab of pairs; then the class of its blocks.
 constexpr size_t pairSlabMark = sizeof(uint32_t);
-static_assert(pairSlabMark < cellSlabHeader);
+constexpr size_t slabClassMark = pairSlabMark + 1;
+static_assert(slabClassMark < cellSlabHeader && classCount <= 256);
 static_assert(cellsPerSlab % 2 == 0, "a slab of pairs holds whole pairs");
-constexpr size_t slabBytes = 64 * 1024;
+static_assert(cellSlabHeader % 16 == 0, "the blocks after the header keep their alignment");
 // A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
 constexpr size_t threadLimit = 8192;
 
@@ -62,6 +66,18 @@ size_t classOf(size_t size) { return (size - 1) / granule; }
 size_t blockSizeOf(size_t index) {
   if (index == cellClass) return cellSize;
   return index == pairClass ? cellPairSize : (index + 1) * granule;
+}
+// The blocks of a slab of class index.
+size_t blocksPerSlab(size_t index) { return (cellSlabBytes - cellSlabHeader) / blockSizeOf(index); }
+
+// The slab that holds block, and its number.
+char *slabOf(const void *block) {
+  return reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(block) & ~(uintptr_t{cellSlabBytes} - 1));
+}
+uint32_t numberOf(const void *block) {
+  uint32_t number;
+  std::memcpy(&number, slabOf(block), sizeof number);
+  return number;
 }
 
 struct FreeBlock {
@@ -111,18 +127,27 @@ struct Shared {
   BlockList lists[classCount];
   std::vector<void *> slabs;
   uint32_t cellSlabCount = 1; // slab numbers in use (0 is never made)
-  // The part of the newest slab of cells, and of pairs, that no list has taken yet.
+  // The part of the newest slab of each class that no list has taken yet.
   struct Unused {
     char *next = nullptr;
     char *end = nullptr;
   };
-  Unused cells;
-  Unused pairs;
-  Unused blocks[sizeClassCount]; // the newest slab of each size class
+  Unused unused[classCount];
+  // The numbers of the slabs whose memory went back to the system, to be used again first.
+  std::vector<uint32_t> spareSlabs;
+  // The free bytes that the last pass of giveBack could not give back (their slabs hold blocks in use).
+  size_t keptByLastPass = 0;
 };
 
+// The pool once made (null before its first slab is asked for): what asks only about it makes none.
+constinit std::atomic<Shared *> madePool{nullptr};
+
 Shared &shared() {
-  static Shared *const instance = new Shared();
+  static Shared *const instance = [] {
+    Shared *made = new Shared();
+    madePool.store(made, std::memory_order_release);
+    return made;
+  }();
   return *instance;
 }
 
@@ -142,27 +167,33 @@ void takeUnused(Shared::Unused &unused, BlockList &list, size_t size) {
   unused.next += count * size;
 }
 
-// Puts cells (or pairs) that no list has taken yet on list (the pool's lock held), from a new slab when the newest is
-// used up.
-void takeNewCells(Shared &pool, BlockList &list, bool pairs) {
-  Shared::Unused &unused = pairs ? pool.pairs : pool.cells;
-  const size_t size = pairs ? cellPairSize : cellSize;
-  if (unused.next == unused.end) {
+// Makes the newest slab of class index (the pool's lock held): a spare slab when there is one, else a new one. Its
+// blocks follow the header at multiples of their size, so that a block whose size is a multiple of 16 is aligned to
+// 16.
+void startSlab(Shared &pool, size_t index) {
+  char *slab;
+  if (!pool.spareSlabs.empty()) {
+    slab = reinterpret_cast<char *>(detail::cellSlabs[pool.spareSlabs.back()] - cellSlabHeader);
+    pool.spareSlabs.pop_back();
+    unpoison(slab + cellSlabHeader, cellSlabBytes - cellSlabHeader);
+  } else {
     if (pool.cellSlabCount == cellSlabLimit) throw std::bad_alloc();
-    char *slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
+    pool.slabs.reserve(pool.slabs.size() + 1);
+    slab = static_cast<char *>(::operator new(cellSlabBytes, std::align_val_t{cellSlabBytes}));
     const uint32_t number = pool.cellSlabCount++;
     std::memcpy(slab, &number, sizeof number);
-    slab[pairSlabMark] = pairs ? 1 : 0;
     detail::cellSlabs[number] = reinterpret_cast<uintptr_t>(slab + cellSlabHeader);
     pool.slabs.push_back(slab);
-    unused.next = slab + cellSlabHeader;
-    unused.end = unused.next + size_t{cellsPerSlab} * cellSize;
   }
-  takeUnused(unused, list, size);
+  slab[pairSlabMark] = index == pairClass ? 1 : 0;
+  slab[slabClassMark] = static_cast<char>(index);
+  Shared::Unused &unused = pool.unused[index];
+  unused.next = slab + cellSlabHeader;
+  unused.end = unused.next + blocksPerSlab(index) * blockSizeOf(index);
 }
 
 // Fills list with free blocks of class index: the shared list's blocks when it has some, else blocks not yet handed
-// out of the class's newest slab, from a new slab when that one is used up.
+// out of the class's newest slab, from another slab when that one is used up.
 void refill(size_t index, BlockList &list) {
   Shared &pool = shared();
   std::lock_guard<std::mutex> guard(pool.lock);
@@ -170,20 +201,9 @@ void refill(size_t index, BlockList &list) {
     list.take(pool.lists[index]);
     return;
   }
-  if (index == cellClass || index == pairClass) {
-    takeNewCells(pool, list, index == pairClass);
-    return;
-  }
-  // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
-  // multiple of 16 is aligned to 16.
   const size_t size = blockSizeOf(index);
-  Shared::Unused &unused = pool.blocks[index];
-  if (static_cast<size_t>(unused.end - unused.next) < size) {
-    char *slab = static_cast<char *>(::operator new(slabBytes));
-    pool.slabs.push_back(slab);
-    unused.next = slab;
-    unused.end = slab + slabBytes / size * size;
-  }
+  Shared::Unused &unused = pool.unused[index];
+  if (static_cast<size_t>(unused.end - unused.next) < size) startSlab(pool, index);
   takeUnused(unused, list, size);
 }
 
@@ -287,8 +307,77 @@ void *allocateCellPair() { return take(pairClass); }
 
 void releaseCell(void *cell) noexcept {
   if (!cell) return;
-  const uintptr_t slab = reinterpret_cast<uintptr_t>(cell) & ~(uintptr_t{cellSlabBytes} - 1);
-  give(cell, reinterpret_cast<const char *>(slab)[pairSlabMark] ? pairClass : cellClass);
+  give(cell, slabOf(cell)[pairSlabMark] ? pairClass : cellClass);
+}
+
+void giveBack(size_t reserve) {
+  Shared *made = madePool.load(std::memory_order_acquire);
+  if (!made) return;
+  Shared &pool = *made;
+  ThreadLists *mine = threadLists;
+  if (mine && mine->gone) mine = nullptr;
+  std::lock_guard<std::mutex> guard(pool.lock);
+  size_t freeBytes = 0;
+  for (size_t i = 0; i < classCount; ++i)
+    freeBytes += (pool.lists[i].length + (mine ? mine->lists[i].length : 0)) * blockSizeOf(i);
+  // A pass is due when the free blocks beyond the reserve grew past what the last pass left (or the least seen since).
+  const size_t excess = freeBytes > reserve ? freeBytes - reserve : 0;
+  if (excess <= pool.keptByLastPass) {
+    pool.keptByLastPass = excess;
+    return;
+  }
+  // This thread's free blocks join the shared ones, so that the slabs they lie in can be found wholly free.
+  if (mine)
+    for (size_t i = 0; i < classCount; ++i) pool.lists[i].take(mine->lists[i]);
+  std::vector<uint32_t> freeInSlab(pool.cellSlabCount, 0);
+  for (const BlockList &list : pool.lists)
+    for (const FreeBlock *block = list.head; block; block = block->next) ++freeInSlab[numberOf(block)];
+  std::vector<bool> given(pool.cellSlabCount, false);
+  std::vector<uint32_t> givenNumbers;
+  bool classGiven[classCount] = {};
+  for (uint32_t number = 1; number < pool.cellSlabCount && freeBytes > reserve; ++number) {
+    if (freeInSlab[number] == 0) continue; // a spare slab, or one whose blocks are all in use
+    char *slab = reinterpret_cast<char *>(detail::cellSlabs[number] - cellSlabHeader);
+    const auto index = static_cast<size_t>(static_cast<unsigned char>(slab[slabClassMark]));
+    if (freeInSlab[number] != blocksPerSlab(index)) continue;
+    given[number] = true;
+    givenNumbers.push_back(number);
+    classGiven[index] = true;
+    freeBytes -= blocksPerSlab(index) * blockSizeOf(index);
+    // The newest slab of its class, all handed out: the next refill starts another.
+    Shared::Unused &unused = pool.unused[index];
+    if (unused.next && slabOf(unused.next - 1) == slab) unused = Shared::Unused();
+  }
+  for (size_t i = 0; i < classCount; ++i) {
+    if (!classGiven[i]) continue;
+    BlockList kept;
+    for (FreeBlock *block = pool.lists[i].head; block;) {
+      FreeBlock *next = block->next;
+      if (!given[numberOf(block)]) kept.push(block);
+      block = next;
+    }
+    pool.lists[i] = kept;
+  }
+  // The header (in the first page) stays: the slab keeps its number for when it is used again.
+  for (uint32_t number : givenNumbers) {
+    char *blocks = reinterpret_cast<char *>(detail::cellSlabs[number]);
+    pages::discard(blocks, cellSlabBytes - cellSlabHeader);
+#ifdef BRD_BLOCK_POOL_ASAN
+    ASAN_POISON_MEMORY_REGION(blocks, cellSlabBytes - cellSlabHeader); // no block of a spare slab is in use
+#endif
+    pool.spareSlabs.push_back(number);
+  }
+  pool.keptByLastPass = freeBytes > reserve ? freeBytes - reserve : 0;
+  // The job that freed these blocks freed the heap blocks it held beside them too: those go back with them.
+  if (!givenNumbers.empty()) pages::trimHeap();
+}
+
+size_t heldBytes() {
+  Shared *made = madePool.load(std::memory_order_acquire);
+  if (!made) return 0;
+  Shared &pool = *made;
+  std::lock_guard<std::mutex> guard(pool.lock);
+  return (pool.cellSlabCount - 1 - pool.spareSlabs.size()) * cellSlabBytes;
 }
 
 } // namespace blockpool

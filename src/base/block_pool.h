@@ -3,9 +3,10 @@
 // data, their child arrays): a free list per size class and thread, refilled from slabs. Taking and giving back a
 // block is a few instructions and touches no shared state, and a freed tree costs the ordinary allocator nothing.
 //
-// A block may be given back on any thread. Blocks are kept for reuse, never returned to the system: the pool holds as
-// many blocks of a class as were ever in use at once. A thread that gathers more than it uses hands the surplus to a
-// shared list, and so does a thread that ends. With the address sanitizer a free block is poisoned (all but the word
+// A block may be given back on any thread. Blocks are kept for reuse: the pool holds as many blocks of a class as were
+// in use at once, until giveBack (called when a job's objects are gone) returns the memory of the slabs whose blocks
+// are all free, beyond a working reserve, to the system. A thread that gathers more than it uses hands the surplus to
+// a shared list, and so does a thread that ends. With the address sanitizer a free block is poisoned (all but the word
 // that links it), so that a use of a freed object is still reported.
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +24,22 @@ void *allocate(size_t size);
 // Gives back a block that allocate(size) made.
 void release(void *block, size_t size) noexcept;
 
+// The bytes of free blocks that giveBack leaves the pool by default: what the next documents of an ordinary size use.
+inline constexpr size_t workingReserve = size_t{8} << 20;
+// Returns the memory of slabs whose blocks are all free (on the shared lists or this thread's) to the system until at
+// most reserve bytes of free blocks are left; the slabs keep their addresses and numbers and are used again, before
+// any new one, when blocks run short. A slab with a block in use, or free on another thread's list, stays. Costs
+// next to nothing while the free blocks stay within reserve (beyond what the last pass could not give back), else a
+// pass over the free blocks. A pass that gives slabs back also gives the heap's free pages back (the job that freed
+// the slabs' blocks freed its heap blocks too).
+void giveBack(size_t reserve = workingReserve);
+// The bytes of the slabs that hold memory: those made, less those whose memory giveBack returned.
+size_t heldBytes();
+
 // Cells: blocks of exactly cellSize bytes, each named by a 32-bit link, for the objects a tree links to by number
 // (its nodes, the headers of their child lists). A cell lies in a slab of cellSlabBytes, aligned to its size, whose
-// first cellSlabHeader bytes hold the slab's number; the cells follow. The link of a cell is its slab's number above
+// first cellSlabHeader bytes hold the slab's number; the cells follow. (Every slab of the pool has this form, the
+// blocks of a size class following the header as the cells do, and takes its number from the same range.) The link of a cell is its slab's number above
 // cellSlotBits bits and its place in the slab below (a slab's header also tells whether it holds pairs); slab 0 is never made, so link 0 names no cell and cellAt(0) is
 // null. Links stay below 2^31: the top bit is left to the users of links. Cells are taken and given back as the
 // blocks above (per-thread lists, surplus to a shared list, poisoned while free under the address sanitizer).

@@ -1,5 +1,6 @@
 #include "platform/pages.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -35,5 +36,15 @@ void *remap(void *block, size_t oldBytes, size_t newBytes) {
 void unmap(void *block, size_t bytes) noexcept {
   if (block) ::munmap(block, roundToPages(bytes));
 }
+
+void discard(void *block, size_t bytes) noexcept {
+  if (!block) return;
+  const uintptr_t page = pageSize();
+  const uintptr_t start = (reinterpret_cast<uintptr_t>(block) + page - 1) & ~(page - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(page - 1);
+  if (end > start) ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+}
+
+void trimHeap() noexcept { ::malloc_trim(0); }
 
 } // namespace pages

@@ -18,5 +18,12 @@ void *map(size_t bytes);
 void *remap(void *block, size_t oldBytes, size_t newBytes);
 // Gives back a mapping that map or remap made for bytes (the same size that was asked for); nothing for null.
 void unmap(void *block, size_t bytes) noexcept;
+// Gives the memory of the whole pages within the bytes at block (any memory of the process, such as a block of the
+// heap) back to the system, keeping the addresses: each such page reads as zeros when it is next touched and takes
+// memory again only then. The parts of pages at either end are left alone.
+void discard(void *block, size_t bytes) noexcept;
+// Gives the whole free pages of the process's heap (what the ordinary allocator holds for blocks freed since) back to
+// the system.
+void trimHeap() noexcept;
 
 } // namespace pages

@@ -1,5 +1,6 @@
 // The block pool: blocks of every class are distinct and hold what is written to them; blocks freed on another thread
-// or left by an ended thread are used again; requests beyond the largest class go to the ordinary allocator.
+// or left by an ended thread are used again; requests beyond the largest class go to the ordinary allocator; wholly
+// free slabs go back to the system beyond a reserve.
 #include "base/block_pool.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,46 @@ TEST(BlockPool, CellPairsAndCellsKeepApart) {
     for (const Taken &t : taken) blockpool::releaseCell(t.block); // on this thread, not the maker's
   }
   blockpool::releaseCell(nullptr); // nothing happens
+}
+
+// After a large job the slabs whose blocks are all free go back beyond the reserve; a block in use keeps its slab and
+// its bytes, and the slabs given back serve the next large job.
+TEST(BlockPool, WhollyFreeSlabsGoBackBeyondTheReserve) {
+  constexpr size_t reserve = size_t{1} << 20;
+  constexpr size_t slab = blockpool::cellSlabBytes;
+  blockpool::giveBack(reserve);
+  const size_t before = blockpool::heldBytes();
+  for (int round = 0; round < 2; ++round) { // the second round takes the slabs the first gave back
+    SCOPED_TRACE(round);
+    std::vector<Taken> cells;
+    for (size_t i = 0; i < 20 * size_t{blockpool::cellsPerSlab}; ++i) {
+      auto *cell = static_cast<unsigned char *>(blockpool::allocateCell());
+      std::memset(cell, static_cast<int>(cells.size() % 251), blockpool::cellSize);
+      cells.push_back({cell, blockpool::cellSize});
+    }
+    std::vector<Taken> blocks = takeBlocks({80, 200}, 30000);
+    const size_t large = blockpool::heldBytes();
+    EXPECT_GE(large, before + 20 * slab); // at least the cells' slabs are new or taken back
+    // One cell in the middle stays in use; the rest is freed.
+    const size_t keptAt = cells.size() / 2;
+    unsigned char *kept = cells[keptAt].block;
+    const uint32_t keptLink = blockpool::cellLink(kept);
+    for (size_t n = 0; n < cells.size(); ++n)
+      if (n != keptAt) blockpool::releaseCell(cells[n].block);
+    EXPECT_TRUE(checkAndRelease(blocks));
+    blockpool::giveBack(reserve);
+    const size_t after = blockpool::heldBytes();
+    // Within the reserve, the kept cell's slab and the newest slab of each class the test used.
+    EXPECT_LE(after, before + reserve + 8 * slab) << "before " << before << " large " << large;
+    EXPECT_EQ(blockpool::cellAt(keptLink), kept);
+    bool intact = true;
+    for (size_t i = 0; i < blockpool::cellSize; ++i) intact = intact && kept[i] == keptAt % 251;
+    EXPECT_TRUE(intact);
+    // Nothing beyond the reserve is free now: another call gives nothing back.
+    blockpool::giveBack(reserve);
+    EXPECT_EQ(blockpool::heldBytes(), after);
+    blockpool::releaseCell(kept);
+  }
 }
 
 // Objects of a class with the pool's operators come from the pool and are destroyed as usual.

@@ -1,5 +1,6 @@
 #include "engine/api/handle_table.h"
 
+#include "base/block_pool.h"
 #include "engine/api/config_class.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
@@ -183,6 +184,9 @@ int64_t freeHandle(int64_t handle, int32_t flags) {
   }
   if (!table) return handle;
   table->release(handle).reset(); // destroyed outside the table's lock
+  // What the handle's objects held (a result's document tree above all) goes back to the system beyond a working
+  // reserve, so that a process that goes on to other jobs does not keep the memory of its largest one.
+  blockpool::giveBack();
   return handle;
 }
 

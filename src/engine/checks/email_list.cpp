@@ -36,6 +36,29 @@ void appendDetail(VarStore &details, const StrStore &text) {
   target.appendStore(text);
 }
 
+// The first place at or after a position where a unit stands in a text, for positions that never go back: a search
+// is kept while the next position asked for does not pass what it found, so that the searches of a whole list read
+// each unit once.
+class NextUnit {
+public:
+  NextUnit(View text, char16_t unit) : text_(text), unit_(unit) {}
+  size_t from(size_t position) {
+    if (!searched_ || position < searchedFrom_ || (found_ != View::npos && found_ < position)) {
+      found_ = text_.find(unit_, position);
+      searchedFrom_ = position;
+      searched_ = true;
+    }
+    return found_;
+  }
+
+private:
+  View text_;
+  char16_t unit_;
+  bool searched_ = false;
+  size_t searchedFrom_ = 0;
+  size_t found_ = View::npos;
+};
+
 } // namespace
 
 int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
@@ -60,10 +83,16 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
   int64_t examined = 0;
   int64_t faults = 0;
   int64_t queryIndex = -1;
+  // The list is read from its start on: positions in remaining are those in list less what was read.
+  const View list = remaining;
+  NextUnit nextAt(list, u'@'), nextQuery(list, u'?');
   for (bool last = false; !last;) {
-    const size_t at = remaining.find(u'@');
+    const size_t read = list.size() - remaining.size();
+    const size_t atInList = nextAt.from(read);
+    const size_t at = atInList == View::npos ? View::npos : atInList - read;
     const size_t comma = remaining.find(u',');
-    const size_t query = remaining.find(u'?', at == View::npos || at == 0 ? 0 : at);
+    const size_t queryInList = nextQuery.from(read + (at == View::npos || at == 0 ? 0 : at));
+    const size_t query = queryInList == View::npos ? View::npos : queryInList - read;
     queryIndex = query == View::npos ? -1 : static_cast<int64_t>(query);
     View part;
     if (comma == View::npos || comma == 0) {

@@ -4,11 +4,11 @@
 //
 // The candidate list is read in place from the decoded value: a candidate is a pair of index ranges into that text,
 // its locations are taken from the text's own, and the number texts handed to the parsers share one scratch buffer.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/location.h"
@@ -158,8 +158,9 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
   if (in.errorInfo.hasError()) in.errorInfo.clear();
   const bool sizesPresent = sizesIndex > 0;
   const View text = source.view();
-  std::vector<double> densities;
-  std::vector<int32_t> widths;
+  // The densities and widths met so far, each looked up at once.
+  std::unordered_set<double> densities;
+  std::unordered_set<int32_t> widths;
   int64_t widthCount = 0;
   StrStore number;
   StrStore detail;
@@ -181,11 +182,9 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
     bool skipWidthRequirement = false;
     detail.clear();
     if (words == 0) {
-      if (std::find(densities.begin(), densities.end(), 1.0) != densities.end()) {
+      if (!densities.insert(1.0).second) {
         invalid = true;
         detail.setString(checksSentence(ChecksSentence::srcsetNoDescriptorRepeated1x));
-      } else {
-        densities.push_back(1.0);
       }
     } else {
       const char16_t last = first.back();
@@ -197,11 +196,9 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
           char shown[400];
           std::snprintf(shown, sizeof shown, "%lf", value);
           const double canonical = std::strtod(shown, nullptr);
-          if (std::find(densities.begin(), densities.end(), canonical) != densities.end()) {
+          if (!densities.insert(canonical).second) {
             invalid = true;
             appendMessageText(checksSentence(ChecksSentence::srcsetDensityRepeated), {number.view()}, detail);
-          } else {
-            densities.push_back(canonical);
           }
         } else {
           invalid = true;
@@ -215,14 +212,13 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
         }
         ++widthCount;
         const auto v = static_cast<int32_t>(parseLeadingInt(number.c_str(), nullptr));
-        if (std::find(widths.begin(), widths.end(), v) != widths.end()) {
+        if (!widths.insert(v).second) {
           // A repeated width makes the candidate invalid: its detail is what the message is about.
           invalid = true;
           detail.clear();
           appendMessageText(checksSentence(ChecksSentence::srcsetWidthRepeated), {number.view()}, detail);
           skipWidthRequirement = true;
         } else {
-          widths.push_back(v);
           hasWidth = true;
         }
       } else {

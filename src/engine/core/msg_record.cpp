@@ -84,11 +84,13 @@ void MsgRecord::setText(const char16_t *newText) {
 
 std::u16string_view MsgRecord::strippedText() const {
   std::u16string_view t = text.view();
+  // Only a bracketed number is taken off: a text such as "[Info] ..." keeps its bracket.
   for (int group = 0; group < 2; ++group) {
     if (t.empty() || t[0] != u'[') break;
     size_t i = 1;
     while (i < t.size() && isDigit(t[i])) ++i;
-    if (i < t.size() && t[i] == u']') ++i;
+    if (i == 1 || i >= t.size() || t[i] != u']') break;
+    ++i;
     while (i < t.size() && isSpace(t[i])) ++i;
     t.remove_prefix(i);
   }

@@ -64,6 +64,11 @@ public:
   // Takes ownership of message: it is stored, folded into a repeat or freed, also when the store fails. 0 stored;
   // else the add* bits. suffix may be null.
   uint32_t add_TakesMessage(std::unique_ptr<MsgRecord> message, const char16_t *suffix);
+  // Whether an error with these state flags would be set aside by the error limit whatever its text, id, category
+  // and place: an earlier error reached the limit, this one is neither forced nor exempt, and no hook program and no
+  // message filter that could change its type is there. Such an error is counted as set aside at once (true), so
+  // that its builder need not make it: add_TakesMessage would change nothing else for it.
+  bool setsAsideErrorUnbuilt(uint32_t stateFlags);
   void clear();
   // index is 1-based.
   MsgRecord *setMessageLine(int64_t index, int64_t line);

@@ -114,6 +114,24 @@ void MsgStore::indexMessageIdPrograms() {
       messageIdPrograms_.try_emplace(record->number, &record->functionName); // the first record of an id wins
 }
 
+bool MsgStore::setsAsideErrorUnbuilt(uint32_t stateFlags) {
+  if (!engine || !errorLimitReached || (stateFlags & (MsgRecord::stateForced | MsgRecord::stateExempt))) return false;
+  if (errorCount + 1 <= engine->settingsInteger(4001)) return false;
+  // The hooks (which may change the type or force the message) run unless a hook is running already.
+  if (!(flags & hookRunning) && engine->interpreter) {
+    if (onMessageAddingIndex == -2) onMessageAddingIndex = eventProgramIndex(u"onMessageAdding");
+    indexMessageIdPrograms();
+    if (onMessageAddingIndex >= 0 || !messageIdPrograms_.empty()) return false;
+  }
+  // A filter may make it a warning or a comment.
+  if (filterTree && engine->settingsFlag(settings::outputFlags, 0x400000)) {
+    indexFilters();
+    if (!filtersById_.empty() || !filtersByText_.empty()) return false;
+  }
+  ++setAsideCount;
+  return true;
+}
+
 void MsgStore::runHooks(MsgRecord &m) {
   if (flags & hookRunning) return;
   InterpreterW *interpreter = engine->interpreter.get();

@@ -452,12 +452,27 @@ MessageReport ErrorBuilder::build() {
 
 } // namespace
 
+namespace {
+
+// Whether building the error of entry (number) makes nothing that the error limit lets through: no note before it
+// and not forced past the limits. (The parsing-problem and duplicate-attribute errors that some add are plain errors,
+// set aside as this one is.)
+bool onlyMakesErrors(const NumberedMessage *entry, int32_t number) {
+  if (number == 50 || number == 90 || number == 85 || number == 302) return false;
+  return !entry || (!entry->infoNote && entry->ending != MessageEnding::forced);
+}
+
+} // namespace
+
 void ValEngine::printError(ValArgs &args) {
   if (documentKind == kindLinksOnly && args.number != 317) return;
   MsgStore *store = messages();
   if (!store) return;
+  const NumberedMessage *entry = findNumberedMessage(args.number);
+  // Past the error limit an error that the list would only set aside is not built.
+  if (onlyMakesErrors(entry, args.number) && store->setsAsideErrorUnbuilt(0)) return;
   messageText.clear();
-  const MessageReport report = ErrorBuilder(*this, args, findNumberedMessage(args.number)).build();
+  const MessageReport report = ErrorBuilder(*this, args, entry).build();
   store->add_TakesMessage(makeMessage(*this, *store, report), nullptr);
 }
 

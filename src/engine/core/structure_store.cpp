@@ -10,6 +10,7 @@
 #include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/values/email_address.h"
 #include "platform/text.h"
 
 namespace {
@@ -24,11 +25,21 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
+bool beginsNoCase(std::u16string_view name, std::u16string_view prefix) {
+  return name.size() >= prefix.size() && equalsNoCase(name.substr(0, prefix.size()), prefix);
+}
+
 // The bits of StructureNode::inside an element named name adds for itself.
 uint8_t insideBitsOf(std::u16string_view name) {
   if (equalsNoCase(name, u"svg")) return StructureNode::insideSvg;
   if (equalsNoCase(name, u"math")) return StructureNode::insideMath;
+  if (beginsNoCase(name, u"asp:") || beginsNoCase(name, u"telerik:")) return StructureNode::insideServerControl;
   return 0;
+}
+
+// Whether the children of an element named name (as spelt) take the content model of the element around it.
+bool passesContentModel(std::u16string_view name) {
+  return values::isTransparentElementName(name) || values::isValidCustomElementName(name);
 }
 
 // The setText options of a text kind (5 to 8).
@@ -56,6 +67,7 @@ bool StructureStore::reset(ErrorInfo *errors) {
   clear(0);
   records_.clear();
   deepDepths_.clear();
+  contentModelParents_.clear();
   for (const auto &entry : nameCounts_) {
     entry->openElements.clear();
     entry->lastElement = entry->lastExplicitElement = nullptr;
@@ -103,7 +115,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   const bool speltAsEntry = entryName.size() == spelt.size() && sameUnits(entryName.data(), spelt.data(), spelt.size());
   KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
-  record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x3;
+  record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
   record.setDepthAndNameCount(depth, number);
@@ -117,6 +129,14 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   if (doNotEnter) {
     flags |= pendingClose;
   } else {
+    // The climb from the new element stops at it, or goes on as the climb from its parent, which is kept.
+    const KZNodeClass *start = element;
+    if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
+    if (element->reservedIndex() >= 0) {
+      if (contentModelParents_.size() < static_cast<uint64_t>(depth))
+        contentModelParents_.resize(static_cast<size_t>(depth));
+      contentModelParents_[static_cast<size_t>(depth - 1)] = start;
+    }
     currentNode = element;
     count.openElements.push_back(element);
   }
@@ -279,6 +299,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
     entry->number = index;
     entry->insideBits = insideBitsOf(name);
+    entry->passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(entry->name.view(), hash, entry.get());
     nameCounts_.push_back(std::move(entry));
     sortedNamesValid_ = false;
@@ -372,6 +393,19 @@ bool StructureStore::isInMath() const {
 bool StructureStore::isInListedAncestor() const {
   const StructureNode *record = recordOf(currentNode);
   return record && (record->inside & (StructureNode::insideSvg | StructureNode::insideMath));
+}
+
+bool StructureStore::isInServerControl() const {
+  const StructureNode *record = recordOf(currentNode);
+  return record && (record->inside & StructureNode::insideServerControl);
+}
+
+const KZNodeClass *StructureStore::contentModelParent() const {
+  if (!currentNode || currentNode == this) return currentNode;
+  const StructureNode *record = recordOf(currentNode);
+  const int32_t depth = record ? depthIn(*record, currentNode) : 0;
+  if (depth < 1 || static_cast<uint64_t>(depth) > contentModelParents_.size()) return currentNode;
+  return contentModelParents_[static_cast<size_t>(depth - 1)];
 }
 
 KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const {

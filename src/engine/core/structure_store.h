@@ -54,6 +54,9 @@ struct TagNameCount {
   KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   int64_t number = -1;                     // its place among the store's count entries
   uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
+  // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
+  // children take the content model of the element around it.
+  uint8_t passesContentModel = 0;
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
 };
@@ -95,22 +98,23 @@ struct StructureItem {
 // number beyond 27 bits is found in the store's index of names.
 class StructureNode {
 public:
-  // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
-  enum : uint8_t { insideSvg = 1, insideMath = 2 };
+  // Bits of inside: the element or one of its ancestors is named svg (1) or math (2), or has a name that begins
+  // "asp:" or "telerik:" in any case (4: a server control).
+  enum : uint8_t { insideSvg = 1, insideMath = 2, insideServerControl = 4 };
   // The largest depth and name number the record keeps itself.
   static constexpr int32_t maxKeptDepth = UINT16_MAX - 1;
-  static constexpr int32_t maxKeptNameCount = (1 << 27) - 2;
+  static constexpr int32_t maxKeptNameCount = (1 << 26) - 2;
 
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
 
 private:
   uint16_t depth_ = UINT16_MAX; // see keptDepth; all ones: not kept
-  uint32_t nameCount_ : 27 = (1u << 27) - 1; // see nameCount; all ones: not kept
+  uint32_t nameCount_ : 26 = (1u << 26) - 1; // see nameCount; all ones: not kept
 
 public:
   uint32_t hasSpellingSlot : 1 = 0;  // the store's spelling slots hold a word list for the element
-  uint32_t inside : 2 = 0;
+  uint32_t inside : 3 = 0;
   uint32_t leftOpen : 1 = 0;         // marked left open: an ancestor was closed while its end tag was missing
   uint32_t holdsLeftOpen : 1 = 0;    // marked elements lie below it (counted in the store's leftOpenCounts_)
 
@@ -119,11 +123,11 @@ public:
   int32_t keptDepth() const { return depth_ == UINT16_MAX ? -1 : depth_; }
   // The number of the element name's count entry, or -1 when it is not kept (beyond maxKeptNameCount): the store
   // then finds the entry by the element's name.
-  int32_t nameCount() const { return nameCount_ == (1u << 27) - 1 ? -1 : static_cast<int32_t>(nameCount_); }
+  int32_t nameCount() const { return nameCount_ == (1u << 26) - 1 ? -1 : static_cast<int32_t>(nameCount_); }
   void setDepthAndNameCount(int64_t depth, int64_t number) {
     depth_ = depth >= 0 && depth <= maxKeptDepth ? static_cast<uint16_t>(depth) : uint16_t{UINT16_MAX};
-    nameCount_ = (number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 27) - 1) &
-                 ((1u << 27) - 1);
+    nameCount_ = (number >= 0 && number <= maxKeptNameCount ? static_cast<uint32_t>(number) : (1u << 26) - 1) &
+                 ((1u << 26) - 1);
   }
 
   // Keeps the element's role; a role number beyond 16 bits is not kept (the role stays unknown and is found anew).
@@ -242,6 +246,12 @@ public:
   bool isInSvg() const;
   bool isInMath() const;
   bool isInListedAncestor() const;
+  // Whether the current node or an ancestor is an element whose name begins "asp:" or "telerik:" (ignoring case).
+  bool isInServerControl() const;
+  // The node from which the climb over transparent and custom elements starts for the current node: the nearest
+  // element at or above it that is neither (kept for each open element when it is entered, so that nested ones cost
+  // nothing more), or the root when every open element is one, or the current node itself when it has no record.
+  const KZNodeClass *contentModelParent() const;
   // The record of an element made by this store, or null (the root, text nodes, elements the store did not make:
   // only the store gives an element a reserved index, and copies of an element do not take it).
   StructureNode *recordOf(const KZNodeClass *node) const {
@@ -404,6 +414,10 @@ private:
 
   uint64_t generation_ = 0;
   StructureRecords records_;                         // one per element made since the last reset
+  // By depth less 1: for the open element of that depth, what contentModelParent answers when it is current. An
+  // entry is written when an element of its depth is entered; the entries of the open elements are never written
+  // over while they are open, since a later element of the same depth is entered only after they are left.
+  std::vector<const KZNodeClass *> contentModelParents_;
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;

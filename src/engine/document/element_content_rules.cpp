@@ -354,7 +354,9 @@ int32_t pictureSourcesRule(InterpreterW &in, const KZNodeClass &checked, const T
 
 int32_t transparentContentRule(InterpreterW &in, const KZNodeClass &checked, const TagContentsRequest &request) {
   const KZNodeClass *ancestor = nullptr;
-  const int32_t context = findTransparentContext(in.engine ? in.engine->getCurrentElementNode(0) : nullptr, &ancestor);
+  // The climb from the current element starts where the structure kept it for the open elements.
+  const StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
+  const int32_t context = findTransparentContext(structure ? structure->contentModelParent() : nullptr, &ancestor);
   if (!(context & 2) || !ancestor) return 1;
   const bool headingAllowed = context & 8;
   const int32_t flags = request.flags;

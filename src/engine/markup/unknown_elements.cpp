@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
@@ -40,15 +39,6 @@ constexpr uint32_t secondFlagUnknownCustom = 0x4000;
 constexpr int32_t inactiveInHtml5Category = 8;
 
 bool startsWith(std::u16string_view text, std::u16string_view prefix) { return viewBeginsWith(text, prefix, false); }
-
-// Whether the current node or one of its element ancestors has a name that begins with prefix (ignoring case).
-bool hasAncestorWithPrefix(const ValEngine &engine, std::u16string_view prefix) {
-  const StructureStore *structure = engine.structure();
-  for (const KZNodeClass *node = structure ? structure->currentNode : nullptr; node && node != structure;
-       node = node->parent)
-    if (node->isElement && viewBeginsWith(node->elementNameView(), prefix, true)) return true;
-  return false;
-}
 
 // The rewriting programs of the unknown and inactive element messages: a missing flags variable is -1 and an empty
 // one 0; the prepended and appended texts may be any value (read as text). The unknown element's hint follows its
@@ -133,8 +123,9 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
     flags = 0;
     token.tagByte |= secondFlagNamespaced;
   }
-  if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) &&
-      (hasAncestorWithPrefix(engine, u"asp:") || hasAncestorWithPrefix(engine, u"telerik:"))) {
+  const StructureStore *structure = engine.structure();
+  if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) && structure &&
+      structure->isInServerControl()) {
     flags = 0;
     token.tagByte |= secondFlagInsideAsp;
   }

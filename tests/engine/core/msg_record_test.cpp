@@ -17,7 +17,10 @@ TEST(MsgRecord, BracketedNumbersAndStrippedText) {
       {u"[12] [34] word", 12, 34, "word"},
       {u"[12]  [34] word", 12, -1, "word"}, // two spaces: only the first number
       {u"[12]word", 12, -1, "word"},
-      {u"[ab] text", 0, -1, "ab] text"},
+      {u"[ab] text", 0, -1, "[ab] text"}, // a bracket that holds no number stays
+      {u"[Info] CSS document detected.", 0, -1, "[Info] CSS document detected."},
+      {u"[12 x", 12, -1, "[12 x"},         // digits without their closing bracket
+      {u"[12] [Info] x", 12, 0, "[Info] x"},
       {u"plain text", -1, -1, "plain text"},
   };
   for (const Case &c : cases) {

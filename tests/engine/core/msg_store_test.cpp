@@ -221,13 +221,13 @@ TEST_F(MessageList, OnMessageAddedFillsTheMembersOfEachMessage) {
   };
   const Row rows[] = {
       {kError, u"[A, 1.4.3; G18] low contrast", 0x8000, 3, 2,
-       {"A", "1.4.3", "G18", "", "", ""}, ">f", "ERROR", "A, 1.4.3; G18] low contrast"},
+       {"A", "1.4.3", "G18", "", "", ""}, ">f", "ERROR", "[A, 1.4.3; G18] low contrast"},
       {kWarning, u"Two [AA, 1.4.3; G18] and [AAA, 2.4.9; H30] here", 0x20000, 0, 4,
        {"AA", "1.4.3", "G18", "AAA", "2.4.9", "H30"}, "", "WARNING", "Two [AA, 1.4.3; G18] and [AAA, 2.4.9; H30] here"},
       {kComment, u"[12] [A, 1.1.1; H37] alt", 0x10000, 1, 3,
-       {"A", "1.1.1", "H37", "", "", ""}, "<p>", "COMMENT", "A, 1.1.1; H37] alt"},
+       {"A", "1.1.1", "H37", "", "", ""}, "<p>", "COMMENT", "[A, 1.1.1; H37] alt"},
       {kMessage, u"[A, 1.4.3; G18] flags clear", 0x4000, -1, -1, {"", "", "", "", "", ""}, "", "MESSAGE",
-       "A, 1.4.3; G18] flags clear"},
+       "[A, 1.4.3; G18] flags clear"},
   };
   SymbolValueStore &variables = engine.interpreter->variables;
   int64_t line = 1;
