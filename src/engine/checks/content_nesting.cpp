@@ -34,7 +34,6 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/element_predicates.h"
-#include "engine/values/email_address.h"
 
 namespace checks {
 
@@ -268,15 +267,6 @@ void checkNestedBlockElements(InterpreterW &in) {
   }
 }
 
-namespace {
-// An autonomous custom element is flow and phrasing content wherever it stands.
-bool isCustomElementName(View name) {
-  if (name.find(u'-') == View::npos) return false;
-  StrStore terminated;
-  terminated.appendChars(name.data(), name.size());
-  return values::checkCustomElementName(terminated.c_str(), nullptr);
-}
-} // namespace
 
 // runProgram(29).
 void checkInlineOnlyContent(InterpreterW &in) {
@@ -316,8 +306,10 @@ void checkInlineOnlyContent(InterpreterW &in) {
     int32_t id = checks_ids::msgNotInlineContent;
     ChecksMessage message = ChecksMessage::notInlineInDocType;
     if (mode == Mode::html5) {
-      // A prefixed name belongs to another vocabulary, which the namespace checks judge.
-      if (inList(phrasingNames, name) || isCustomElementName(name) || name.find(u':') != View::npos) continue;
+      // Only the known elements of flow content are judged: an element the document's vocabulary does not know
+      // gets its own message (or, inside a server control, none), a custom element is phrasing content, and a
+      // prefixed name belongs to another vocabulary, which the namespace checks judge.
+      if (inList(phrasingNames, name) || !(inList(flowNames, name) || inList(innerBlockNames, name))) continue;
       if (inAddress && inList(flowNames, name) && !inList(notInAddressNames, name)) continue;
       message = inAddress ? ChecksMessage::notPhrasingInAddress : ChecksMessage::notPhrasing;
       text = entryText(message, {name, article.view()});
