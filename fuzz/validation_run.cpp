@@ -6,7 +6,9 @@
 // back.
 //
 // The first byte: bit 0 a fresh configuration handle; bit 1 the error and warning limits at their maximum; bits 2-3
-// the result form (text, name=value, JSON, compact); bits 4-5 the file's extension (.html, .xhtml, .xml, .htm).
+// the result form (text, name=value, JSON, compact); bits 4-5 the file's name: with bit 7 clear the extension
+// .html, .xhtml, .xml or .htm, with bit 7 set a style sheet (.css), a JSON document (.json), a cache manifest
+// (.appcache) or a robots.txt file.
 #include "engine/exports/exports.h"
 #include "fuzz_support.h"
 
@@ -73,10 +75,11 @@ void readResult(int64_t result) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size == 0) return 0;
   const uint8_t form = data[0];
-  static const char *const extensions[] = {"html", "xhtml", "xml", "htm"};
+  static const char *const endings[2][4] = {{".html", ".xhtml", ".xml", ".htm"},
+                                             {".css", ".json", ".appcache", "_robots.txt"}};
   const char *tmp = std::getenv("TMPDIR");
   const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_validation_run_" +
-                           std::to_string(getpid()) + "." + extensions[(form >> 4) & 3];
+                           std::to_string(getpid()) + endings[form >> 7][(form >> 4) & 3];
   if (FILE *file = std::fopen(path.c_str(), "wb")) {
     if (size > 1) std::fwrite(data + 1, 1, size - 1, file);
     std::fclose(file);
