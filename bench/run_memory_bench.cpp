@@ -233,13 +233,13 @@ int measureLongRunning(const Case &c, int64_t targetBytes) {
   if (!engine.load()) return 1;
   const int64_t configuration = benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION));
   if (configuration < 0) return 1;
-  bool ran = validate(engine, configuration, smallPath) >= 0;
+  bool ran = validate(engine, configuration, smallPath, c.documentKind) >= 0;
   const int64_t start = statusKB("VmRSS");
   if (!resetPeak()) return 1;
-  ran = validate(engine, configuration, path) >= 0 && ran;
+  ran = validate(engine, configuration, path, c.documentKind) >= 0 && ran;
   const int64_t peak = statusKB("VmHWM");
   const int64_t afterLarge = statusKB("VmRSS");
-  for (int i = 0; i < 100; ++i) ran = validate(engine, configuration, smallPath) >= 0 && ran;
+  for (int i = 0; i < 100; ++i) ran = validate(engine, configuration, smallPath, c.documentKind) >= 0 && ran;
   const int64_t end = statusKB("VmRSS");
   std::remove(path.c_str());
   std::remove(smallPath.c_str());
