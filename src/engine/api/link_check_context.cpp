@@ -97,7 +97,7 @@ void LinkCheckRunContext::release() {
 }
 
 void LinkCheckRunContext::prepareStart() {
-  runFlags &= ~uint32_t{runActive};
+  runFlags &= ~uint32_t{stopRequested};
   if (configuration) maxHttpLinkChecks = configuration->linkChecking.maxHttpLinkChecks;
   {
     std::lock_guard<std::mutex> lock(pendingMutex);
