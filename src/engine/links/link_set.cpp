@@ -80,8 +80,10 @@ void LinksArrayControlClass::queueLink(LinkClass *link, bool force) {
   trimmed.trim();
   applyFilters(std::u16string(trimmed.view()), *link, currentLinkContext());
   if (link->checkedForGood()) return;
-  std::lock_guard<std::mutex> lock(checkQueueLock);
-  if (link->inCheckQueue) return;
+  {
+    std::lock_guard<std::mutex> lock(checkQueueLock);
+    if (link->inCheckQueue) return;
+  }
   if (link->has(LinkClass::recheck)) {
     link->clearFlags(LinkClass::recheck);
     if (link->has(LinkClass::checked)) {
@@ -89,6 +91,8 @@ void LinksArrayControlClass::queueLink(LinkClass *link, bool force) {
       link->setChecked(false);
     }
   }
+  std::lock_guard<std::mutex> lock(checkQueueLock);
+  if (link->inCheckQueue) return;
   link->inCheckQueue = true;
   checkQueue.push_back(link);
 }
