@@ -3,12 +3,14 @@
 // progress messages are replaced through its test hook, so no test waits for the job's timers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/api/config_class.h"
 #include "engine/api/host_services.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/api/engine_exports.h"
@@ -55,6 +57,12 @@ int32_t probe(const char16_t *link, int32_t step) {
 uint64_t tick() { return g_now.fetch_add(1000); }
 
 void noPause(uint32_t) {}
+
+std::vector<uint32_t> g_pauses;
+void recordPause(uint32_t milliseconds) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_pauses.push_back(milliseconds);
+}
 
 class LinkCheckJob : public testing::Test {
 protected:
@@ -217,6 +225,41 @@ TEST_F(LinkCheckJob, WhileAJobRuns) {
   }
   std::lock_guard<std::mutex> lock(g_mutex);
   EXPECT_TRUE(g_dispatched.empty());
+}
+
+TEST_F(LinkCheckJob, HttpsLinksWhileHttpsCheckingIsOff) {
+  auto *config = apitest::libraryHandleObject<ConfigClass>(configuration);
+  ASSERT_NE(config, nullptr);
+  const std::u16string off = u"HTTPS link checking not enabled in Vizavodod Uzazaz Options.";
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    ASSERT_EQ(api.setInteger3(16001, 0), 0);
+    if (on) config->linkChecking.flags |= 0x8;
+    else config->linkChecking.flags &= ~0x8u;
+    ASSERT_EQ(api.setString3(17002, u"https://example.com/s"), 0);
+    runToTheEnd();
+    const char16_t *note = api.getString5(24001, u"https://example.com/s");
+    EXPECT_EQ(note && off == note, !on);
+    EXPECT_EQ(api.getInteger5EZW(25000, u"https://example.com/s"), 1);
+    EXPECT_EQ(std::u16string(api.getString5(24000, u"https://example.com/s")), u"[not checked]");
+  }
+}
+
+TEST_F(LinkCheckJob, TheWaitTimeIsAPauseAfterEachLinkTaken) {
+  auto *config = apitest::libraryHandleObject<ConfigClass>(configuration);
+  ASSERT_NE(config, nullptr);
+  config->linkChecking.waitTime = 1000;
+  ASSERT_EQ(api.setString3(17002, u"http://example.com/1"), 0);
+  ASSERT_EQ(api.setString3(17002, u"http://example.com/2"), 0);
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_pauses.clear();
+  }
+  hook(BRDTestSetSleeper, reinterpret_cast<void *>(recordPause), nullptr);
+  runToTheEnd();
+  hook(BRDTestSetSleeper, reinterpret_cast<void *>(noPause), nullptr);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  EXPECT_EQ(std::count(g_pauses.begin(), g_pauses.end(), 1000u), 2);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // status classes and the flag changes of hosts.
 #include <gtest/gtest.h>
 
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
 #include "engine/api/config_class.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/links/link_class.h"
+#include "engine/links/link_set.h"
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
 #include "base/exception.h"
@@ -107,6 +109,20 @@ TEST_F(LinkSet, TheKeyIsSetOnce) {
   } catch (const Exception &e) {
     EXPECT_EQ(e.message(), u"LinkClass::SetString_NoCS(): link_p should not change (has already been set)");
   }
+}
+
+// The set itself: a second spelling returns the first record's index, and the first query is the one kept.
+TEST(LinkRecords, ASecondSpellingFindsTheFirstRecord) {
+  LinksArrayControlClass set;
+  EXPECT_EQ(set.addHostLink(u"http://example.com/a?first=1", 0, true), 0);
+  EXPECT_EQ(set.addHostLink(u"http://example.com/b", 0, true), 1);
+  EXPECT_EQ(set.addHostLink(u"HTTP://Example.COM/a?second=2#f", 0, true), 0);
+  ASSERT_EQ(set.links.size(), 2u);
+  EXPECT_EQ(set.links[0]->queryText, u"first=1");
+  EXPECT_EQ(set.links[0]->linkAsWritten, u"http://example.com/a?first=1");
+  std::shared_lock<std::shared_mutex> lock(set.setLock);
+  EXPECT_EQ(set.findLink(u"http://example.com/a#other", 0), set.links[0].get());
+  EXPECT_EQ(set.findLink(u"http://example.com/c", 0), nullptr);
 }
 
 TEST_F(LinkSet, UnknownIndexesAndTheCache) {
