@@ -139,6 +139,8 @@ std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &config
 void replaceLinkCheckRunContext(ConfigClass *configuration) {
   EngineGlobals *globals = engineGlobals();
   if (!globals) return;
+  // While a link-check job runs the current context is the job's own: its thread reads it until the job ends.
+  if (globals->runningLinkChecks.load() > 0) return;
   const LinkCheckRunContext *current = globals->linkCheckRunContext.get();
   if (current && configuration && current->configuration == configuration &&
       !(current->runFlags & LinkCheckRunContext::rebuild))

@@ -110,8 +110,9 @@ public:
 // and HTTP time-out copied from the configuration.
 std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock);
 
-// Keeps the engine state's current context when it was made from this configuration and is not marked rebuild;
-// otherwise releases and destroys it and, for a configuration, makes a new one (no job, no lock).
+// Keeps the engine state's current context when it was made from this configuration and is not marked rebuild, or
+// while a link-check job runs (the context is the job's); otherwise releases and destroys it and, for a
+// configuration, makes a new one (no job, no lock).
 void replaceLinkCheckRunContext(ConfigClass *configuration);
 
 // Binds the run links to the handle objects of the given handle numbers: for each number that is not negative, the

@@ -214,10 +214,14 @@ TEST_F(LinkCheckJob, WhileAJobRuns) {
   // Released, the held link waits too; the count of links done does not go down.
   ASSERT_EQ(api.setFlag6(39000, 2, 0x800, 0), 0);
   EXPECT_EQ(api.getInteger3EZ(16012), 1);
+  // The settings of another configuration do not replace the running job's.
+  const int64_t other = api.getNewHandle(0x21);
+  EXPECT_EQ(api.setInteger(other, 4016, 1), 0);
   // A stop: the waiting links leave the queue, to be checked again by a later job.
   ASSERT_EQ(api.setFlag2(26000, 0x1, 1), 0);
   release();
   EXPECT_EQ(api.getInteger3EZ(16002), 0);
+  api.freeHandle(other, 0);
   for (const char16_t *link : {u"http://example.com/waiting1", u"http://example.com/held"}) {
     const int64_t flags = api.getInteger5EZW(25026, link);
     EXPECT_NE(flags & 0x40000000, 0); // recheck
