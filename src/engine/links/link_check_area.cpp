@@ -41,9 +41,7 @@ public:
   LinksArrayControlClass *createLinkArray() override { return new LinksArrayControlClass(); }
   void destroyLinkArray(LinksArrayControlClass *links) override { delete links; }
   void abortAll(LinksArrayControlClass *links) override {
-    EngineGlobals *globals = engineGlobals();
-    if (links && globals && globals->runningLinkChecks.load() > 0)
-      links->stopLinkChecks(globals->linkCheckRunContext.get());
+    if (links) links->stopLinkChecks();
   }
   int64_t linksInWork(const LinksArrayControlClass *links) override {
     return links ? links->runningDnsThreads.load() : 0;

@@ -138,10 +138,13 @@ void LinksArrayControlClass::applyFilters(const std::u16string &text, LinkClass 
   link.setStatus(23, u"Parse Error", true);
 }
 
-void LinksArrayControlClass::stopLinkChecks(LinkCheckRunContext *jobContext) {
-  if (!jobContext) return;
+void LinksArrayControlClass::stopLinkChecks() {
   {
+    // The job drops its context under the same lock, so the context read here stays while it is marked.
     std::unique_lock<std::shared_mutex> lock(setLock);
+    EngineGlobals *globals = engineGlobals();
+    LinkCheckRunContext *jobContext = currentLinkContext();
+    if (!jobContext || !globals || globals->runningLinkChecks.load() == 0) return;
     jobContext->runFlags |= LinkCheckRunContext::stopRequested | LinkCheckRunContext::abortPending;
   }
   std::lock_guard<std::mutex> lock(checkQueueLock);

@@ -58,8 +58,8 @@ public:
   void queueLink(LinkClass *link, bool force);
   // The filters of context, then the URL syntax check.
   void applyFilters(const std::u16string &text, LinkClass &link, const LinkCheckRunContext *context);
-  // Stops the running job: the waiting links leave the queue, marked to be checked again.
-  void stopLinkChecks(LinkCheckRunContext *jobContext);
+  // Stops the running job (nothing without one): the waiting links leave the queue, marked to be checked again.
+  void stopLinkChecks();
   // Empties the set (caller holds setLock exclusively).
   void clear();
   // The front of the check queue marked in progress, or null.
