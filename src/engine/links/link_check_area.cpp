@@ -46,8 +46,9 @@ public:
   int64_t linksInWork(const LinksArrayControlClass *links) override {
     return links ? links->runningDnsThreads.load() : 0;
   }
-  int64_t pendingCount(LinksArrayControlClass *links, uint32_t) override {
-    return links ? static_cast<int64_t>(links->activeHttpClients.load()) : 0;
+  // The DNS queues come with the DNS checks; until then only the requests in progress count (flag 1).
+  int64_t pendingCount(LinksArrayControlClass *links, uint32_t flags) override {
+    return links && (flags & 1) ? static_cast<int64_t>(links->activeHttpClients.load()) : 0;
   }
   int32_t addLink(LinksArrayControlClass *links, const char16_t *text, int32_t form, bool, bool queue) override {
     if (links) links->addHostLink(text, form == 2 ? LinkClass::unprocessed : form, !queue);
