@@ -11,6 +11,10 @@ class StrStore;
 struct HostServices {
   // Lets the host handle its pending window messages (called between the polls of waits on the calling thread).
   void (*pumpMessages)() = nullptr;
+  // Posts a link-check progress message to the host's window: message number (job string 10000, item 1), the
+  // percent (0 to 99, 101 at the end) and its text ("-LinkCheckMessage " and the percent). Called on the link-check
+  // thread; it must not block. Null: nothing is posted.
+  void (*postLinkCheckMessage)(int64_t window, int32_t message, int32_t percent, const char16_t *text) = nullptr;
 };
 
 // What the engine options dialog reports when it closes.

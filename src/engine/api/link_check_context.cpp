@@ -97,7 +97,7 @@ void LinkCheckRunContext::release() {
 }
 
 void LinkCheckRunContext::prepareStart() {
-  runFlags &= ~uint32_t{runActive};
+  runFlags &= ~uint32_t{stopRequested};
   if (configuration) maxHttpLinkChecks = configuration->linkChecking.maxHttpLinkChecks;
   {
     std::lock_guard<std::mutex> lock(pendingMutex);
@@ -139,6 +139,8 @@ std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &config
 void replaceLinkCheckRunContext(ConfigClass *configuration) {
   EngineGlobals *globals = engineGlobals();
   if (!globals) return;
+  // While a link-check job runs the current context is the job's own: its thread reads it until the job ends.
+  if (globals->runningLinkChecks.load() > 0) return;
   const LinkCheckRunContext *current = globals->linkCheckRunContext.get();
   if (current && configuration && current->configuration == configuration &&
       !(current->runFlags & LinkCheckRunContext::rebuild))

@@ -36,7 +36,8 @@ class LinkCheckRunContext {
 public:
   // Bits of runFlags.
   enum : uint32_t {
-    runActive = 0x1,          // cleared when a run starts
+    stopRequested = 0x1,      // the run must stop (cleared when a run starts)
+    abortPending = 0x2,       // the running requests are to be aborted
     holdsConfigurationLock = 0x4,
     rebuild = 0x8,            // the context is made anew before the next run
   };
@@ -93,7 +94,7 @@ public:
   // detaches the configuration when locked here (link program forgotten), unlocks and detaches the job (which
   // completes its free). The context owns its job handle: releasing frees it.
   void release();
-  // A link-check job starts: clears runActive, takes the configuration's maximum of simultaneous HTTP checks, sets
+  // A link-check job starts: clears stopRequested, takes the configuration's maximum of simultaneous HTTP checks, sets
   // the pending count to 0, reserves room for that many pending items and lets the link array settle its queues.
   void prepareStart();
   // Destroys every pending item (under pendingMutex) and sets the count to 0; then destroys the worker's timer and
@@ -109,8 +110,9 @@ public:
 // and HTTP time-out copied from the configuration.
 std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock);
 
-// Keeps the engine state's current context when it was made from this configuration and is not marked rebuild;
-// otherwise releases and destroys it and, for a configuration, makes a new one (no job, no lock).
+// Keeps the engine state's current context when it was made from this configuration and is not marked rebuild, or
+// while a link-check job runs (the context is the job's); otherwise releases and destroys it and, for a
+// configuration, makes a new one (no job, no lock).
 void replaceLinkCheckRunContext(ConfigClass *configuration);
 
 // Binds the run links to the handle objects of the given handle numbers: for each number that is not negative, the

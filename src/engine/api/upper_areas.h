@@ -157,7 +157,8 @@ public:
                             bool recheckBadLinks);
   // The number of links in the link list.
   virtual int64_t linkCount(LinksArrayControlClass *links);
-  // The number of links finished, queued or being checked (for the count of unfinished links).
+  // The number of links done: the links minus those waiting in the queues or in work, as a mark that never goes
+  // down until the list is emptied (global integer 16012).
   virtual int64_t settledLinkCount(LinksArrayControlClass *links);
   // out becomes the facts of the link recorded under url (form 0 as written, 1 as its processed URL), looked up
   // under the list's lock; false when there is no such link.

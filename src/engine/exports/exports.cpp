@@ -13,6 +13,7 @@
 #include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
 #include "engine/css/css_ref_store.h"
+#include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
 
@@ -32,6 +33,7 @@ void registerBuiltAreas() {
   areas.messages = coreMessageArea();
   areas.structure = coreStructureArea();
   areas.css = cssReferenceArea();
+  areas.linkChecks = linkCheckArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
   registerInterpreterEngine(coreInterpreterEngine());

@@ -22,9 +22,6 @@ namespace {
 // A failure that raised an exception inside one of these exports.
 constexpr int64_t internalFailure = -1;
 
-// The largest number of unfinished links seen by global integer 16012.
-std::atomic<int64_t> g_mostUnfinishedLinks{0};
-
 LinkCheckArea &links() { return *upperAreas().linkChecks; }
 
 // The engine's link list, or null when there is none (no link checker, or no engine state).
@@ -38,13 +35,9 @@ int64_t linkCount() {
   return list ? links().linkCount(list) : 0;
 }
 
-int64_t unfinishedLinks() {
+int64_t linksDone() {
   LinksArrayControlClass *list = linkList();
-  int64_t settled = list ? links().settledLinkCount(list) : 0;
-  int64_t now = std::max<int64_t>(0, linkCount() - settled);
-  int64_t most = g_mostUnfinishedLinks.load();
-  if (now > most) g_mostUnfinishedLinks.store(most = now);
-  return most;
+  return list ? links().settledLinkCount(list) : 0;
 }
 
 bool factsOfUrl(const char16_t *url, int32_t form, LinkFacts &out) {
@@ -76,7 +69,7 @@ int32_t getEngineInteger(int32_t id, int32_t *out) {
   case 16008: *out = globals ? static_cast<int32_t>(globals->hostWindow) : 0; return 0;
   case 16009: *out = 1; return 0;
   case 16011: *out = findOpenSslLibraries() ? 1 : 0; return 0;
-  case 16012: *out = static_cast<int32_t>(unfinishedLinks()); return 0;
+  case 16012: *out = static_cast<int32_t>(linksDone()); return 0;
   case 16037: *out = 80; return 0;
   default: return QNBError(-3, location, reasonBadIdentifier);
   }

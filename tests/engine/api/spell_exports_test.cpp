@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "api_test_support.h"
 #include "engine_exports.h"
@@ -108,6 +109,38 @@ TEST_F(SpellExports, WalksThroughATextWordByWord) {
   EXPECT_EQ(api.spellCheckW(31002), 0);
   EXPECT_EQ(api.spellCheckW(31003), 1);
   EXPECT_EQ(api.spellCheckW(99999), -2);
+}
+
+// The counters of the walk: non-letters passed for the word just given (31002) and the joiners ('-', '_') counted
+// before it since the last white space (31003); without the counting hook both stay 0.
+TEST_F(SpellExports, TheWalksCountersWithAndWithoutTheHook) {
+  struct Word {
+    const char16_t *word;
+    int64_t nonLetters;
+    int64_t joinersBefore;
+  };
+  struct Case {
+    const char16_t *text;
+    int32_t flags;
+    std::vector<Word> words;
+  };
+  const std::vector<Case> cases = {
+      {u"well-bilt and fnord", 0, {{u"bilt", 0, 0}, {u"fnord", 0, 0}}},
+      {u"-fnord hosue", 2, {{u"fnord", 1, 0}, {u"hosue", 0, 1}}},
+      {u"fnord_-bilt  hosue", 2, {{u"fnord", 0, 0}, {u"bilt", 2, 0}, {u"hosue", 0, 2}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(apitest::utf8(c.text));
+    ASSERT_EQ(api.check2W(32001, c.text, c.flags), 1);
+    for (const Word &w : c.words) {
+      SCOPED_TRACE(apitest::utf8(w.word));
+      auto word = reinterpret_cast<const char16_t *>(api.spellCheckW(31001));
+      ASSERT_NE(word, nullptr);
+      EXPECT_EQ(std::u16string(word), w.word);
+      EXPECT_EQ(api.spellCheckW(31002), w.nonLetters);
+      EXPECT_EQ(api.spellCheckW(31003), w.joinersBefore);
+    }
+  }
 }
 
 // The host's callbacks take every request.

@@ -550,7 +550,8 @@ TEST_F(ValueExports, EngineTextsAndNames) {
   EXPECT_EQ(text(api.getString5(24005, u"a&lt;b&amp;c")), u"a<b&c");
   EXPECT_EQ(text(api.getString5(24006, u"/var/www/x.html")), u"/var/www/x.html"); // no path map applies
   EXPECT_EQ(api.getString5(24003, u"/var/www/x.html"), nullptr);
-  EXPECT_EQ(api.getString5(24000, u"http://example.test/"), nullptr); // no link checker
+  EXPECT_EQ(text(api.getString5(24000, u"http://example.test/")), u"[not checked]"); // held, not checked yet
+  EXPECT_EQ(api.getString5(24000, u"http://example.test/other"), nullptr);            // no such link
   expectNoDialog();
 }
 

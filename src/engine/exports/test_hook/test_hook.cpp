@@ -12,12 +12,14 @@
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
 #include "engine/core/document_checkers.h"
+#include "engine/links/link_check_job.h"
 #include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter_engine.h"
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/sleep.h"
 #include "platform/sound_player.h"
 
 namespace {
@@ -153,6 +155,16 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       HandleTable *table = engineHandleTable();
       return table ? reinterpret_cast<intptr_t>(table->lookup(*static_cast<const int64_t *>(context))) : 0;
     }
+    case BRDTestHostServices:
+      if (!context) return -1;
+      *static_cast<HostServices **>(context) = &hostServices();
+      return 0;
+    case BRDTestSetSleeper:
+      timing::setSleeper(reinterpret_cast<timing::Sleeper>(function));
+      return 0;
+    case BRDTestSetLinkFaultProbe:
+      setLinkCheckFaultProbe(reinterpret_cast<LinkCheckFaultProbe>(function));
+      return 0;
     case BRDTestSetTickSource:
       sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));
       return 0;

@@ -41,6 +41,11 @@ enum : int32_t {
                                    // registers its non-null entries (the others stay) and writes the checkers it
                                    // had into the record
   BRDTestRegisteredAreas = 10,     // context: a BRDTestAreaList that receives the names of the registered areas
+  BRDTestHostServices = 11,        // context: a HostServices * that receives the library's own record
+  BRDTestSetSleeper = 12,          // function: a void (*)(uint32_t) that receives the library's pauses (null: real)
+  BRDTestSetLinkFaultProbe = 13,   // function: an int32_t (*)(const char16_t *link, int32_t step) asked at each
+                                   // link dispatch (step 0) and when a link-check job starts (step 1); 1 makes
+                                   // that step fail (null: none)
 };
 
 // The areas that the library registered at its start (the interfaces of upper_areas.h and document_checkers.h and
