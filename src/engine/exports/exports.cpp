@@ -15,6 +15,7 @@
 #include "engine/css/css_ref_store.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
+#include "engine/tools/tools_area.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void registerBuiltAreas() {
   areas.messages = coreMessageArea();
   areas.structure = coreStructureArea();
   areas.css = cssReferenceArea();
+  areas.tools = documentToolArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
   registerInterpreterEngine(coreInterpreterEngine());

@@ -1,0 +1,149 @@
+// The tool-job dispatcher and the line tools that need no more than the document: case conversion, tag removal,
+// the copy of the text-format conversion and attribute value quoting.
+#include <string>
+
+#include "base/file_store.h"
+#include "base/int_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/core/val_engine.h"
+#include "engine/tools/quote_values.h"
+#include "engine/tools/tag_tools.h"
+#include "engine/tools/tool_job.h"
+#include "engine/tools/tools_area.h"
+
+namespace tools {
+
+namespace {
+
+// Job types of the tools.
+enum : int32_t {
+  typeLowerCase = 1,
+  typeUpperCase = 2,
+  typeRemoveTags = 3,
+  typeTemplate = 4,
+  typeConvertFormat = 5,
+  typeQuoteValues = 11,
+  typeTidyWithDialog = 12,
+  typeTidyNoDialog = 13,
+  typePathMapping = 16,
+};
+
+uint32_t toolsFlagsOf(const ToolJobContext &run) { return run.configuration ? run.configuration->tools.flags : 0; }
+
+// Result 1 with the unchanged mark, or 0.
+int32_t unchangedOr0(ToolJobContext &run, bool changed) {
+  if (changed) return 0;
+  run.result->resultFlags |= resultUnchanged;
+  return 1;
+}
+
+int32_t convertCase(ToolJobContext &run) {
+  FileStore &document = run.job->document;
+  FileStore &output = run.result->resultLines;
+  CaseConversionState state;
+  state.mode = run.job->settings.jobType;
+  std::u16string line;
+  for (uint64_t i = 0; i < document.lines.inarray; ++i) {
+    line.assign(document.getLineText(i));
+    if (convertTagCase(state, line) < 0) return -1;
+    output.addLineUnits(line, 0);
+  }
+  return unchangedOr0(run, state.changed);
+}
+
+int32_t removeTags(ToolJobContext &run) {
+  FileStore &document = run.job->document;
+  FileStore &output = run.result->resultLines;
+  TagStripState state;
+  std::u16string line;
+  for (uint64_t i = 0; i < document.lines.inarray; ++i) {
+    line.assign(document.getLineText(i));
+    stripTagsFromLine(state, line);
+    output.addLineUnits(line, 0);
+  }
+  if (!state.stripped) return unchangedOr0(run, false);
+  const uint32_t flags = toolsFlagsOf(run);
+  if (flags & toolsCombineBlankLines) output.compressBlankLines();
+  if (flags & toolsDecodeReferences) output.decodeLineEntities();
+  return 0;
+}
+
+void copyDocument(ToolJobContext &run) {
+  FileStore &document = run.job->document;
+  for (uint64_t i = 0; i < document.lines.inarray; ++i)
+    run.result->resultLines.addLineUnits(document.getLineText(i), 0);
+}
+
+int32_t quoteValues(ToolJobContext &run) {
+  FileStore &document = run.job->document;
+  std::u16string text;
+  for (uint64_t i = 0; i < document.lines.inarray; ++i) {
+    text.append(document.getLineText(i));
+    text.push_back(u'\n');
+  }
+  int64_t changes = 0;
+  const std::u16string quoted = quoteAttributeValuesInText(text, nullptr, changes);
+  run.result->resultLines.addLineUnits(quoted, 0);
+  run.result->counters[0] = static_cast<int32_t>(changes);
+  if (changes == 0) run.result->resultFlags |= resultUnchanged;
+  return 0;
+}
+
+// The tool area of the library.
+class DocumentTools final : public ToolArea {
+public:
+  int32_t runToolJob(JobRunContext &run) override { return tools::runToolJob(run); }
+  int32_t writeJobOutputFile(JobRunContext &run, int32_t mode) override { return tools::writeJobOutputFile(run, mode); }
+  void showValidationComplete(ValEngine *engine) override;
+};
+
+} // namespace
+
+int32_t runToolJob(ToolJobContext &run) {
+  if (!run.job || !run.result) return -2;
+  ResultClass &result = *run.result;
+  result.resultFlags &= ~resultToolFailed;
+  result.counters = IntStore(1, 0);
+  // The output keeps the document's encoding.
+  FileStore &output = result.resultLines;
+  int32_t outcome = 0;
+  switch (run.job->settings.jobType) {
+  case typeLowerCase:
+  case typeUpperCase:
+    outcome = convertCase(run);
+    break;
+  case typeRemoveTags:
+    outcome = removeTags(run);
+    break;
+  case typeConvertFormat:
+    copyDocument(run);
+    break;
+  case typeQuoteValues:
+    outcome = quoteValues(run);
+    break;
+  case typeTemplate:
+  case typePathMapping:
+    return -3; // not built yet
+  case typeTidyWithDialog:
+  case typeTidyNoDialog:
+    return -5; // HTML Tidy is not available
+  default:
+    return -3;
+  }
+  output.codePage = run.job->document.codePage;
+  output.encodingFlags = run.job->document.encodingFlags;
+  return outcome;
+}
+
+void DocumentTools::showValidationComplete(ValEngine *engine) {
+  if (engine) tools::showValidationComplete(engine->run);
+}
+
+} // namespace tools
+
+ToolArea *documentToolArea() {
+  static tools::DocumentTools area;
+  return &area;
+}
