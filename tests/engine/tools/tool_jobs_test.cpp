@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "base/registry_access.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/tools/tool_job.h"
 
 #include "tool_run.h"
 
@@ -95,14 +98,20 @@ TEST_F(ToolJobs, ConvertFormatWritesTheConfiguredLineEnds) {
   }
 }
 
-TEST_F(ToolJobs, TypesThatAreNoToolJobsAreRefused) {
-  for (int32_t type : {6, 7, 8, 9, 10, 14, 15, 17}) {
+TEST(ToolDispatcher, TypesThatAreNoToolJobsAreRefused) {
+  // The job runner hands only tool types to the dispatcher; any other type is refused there.
+  JobClass job;
+  ResultClass result;
+  tools::ToolJobContext run;
+  run.job = &job;
+  run.result = &result;
+  for (int32_t type : {6, 7, 8, 9, 10, 14, 15, 17, 0, -1}) {
     SCOPED_TRACE(type);
-    // The tool dispatcher refuses them; the job runner runs them as the jobs they are (or refuses them itself), and
-    // the document stays as it was.
-    runFile("<P>\r\n", type);
-    EXPECT_EQ(output(), "<P>\r\n");
+    job.settings.jobType = type;
+    EXPECT_EQ(tools::runToolJob(run), -3);
   }
+  tools::ToolJobContext empty;
+  EXPECT_EQ(tools::runToolJob(empty), -2);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ protected:
   }
   int64_t runPath(int32_t type) {
     api.setString(job, 8000, u16::fromUtf8(path).c_str());
+    api.setString(job, 8001, u16::fromUtf8(path).c_str()); // a tool job's output file is its document
     api.setInteger(job, 5000, 1);
     api.setInteger(job, 5001, type);
     api.setFlag(job, 2000, jobFileJob, 1);
