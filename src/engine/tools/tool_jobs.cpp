@@ -1,12 +1,17 @@
 // The tool-job dispatcher and the line tools that need no more than the document: case conversion, tag removal,
 // the copy of the text-format conversion and attribute value quoting.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/file_store.h"
 #include "base/int_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
 #include "engine/core/val_engine.h"
 #include "engine/tools/quote_values.h"
 #include "engine/tools/tag_tools.h"
@@ -76,6 +81,36 @@ void copyDocument(ToolJobContext &run) {
     run.result->resultLines.addLineUnits(document.getLineText(i), 0);
 }
 
+constexpr std::u16string_view quoteEventName = u"onTool_QuoteAttVal_Value";
+
+// The user function that decides the quoting of each value, run with the variables attvalue and quotechar; the
+// destructive functions stay off.
+class ProgramQuoteEvent final : public QuoteEvent {
+public:
+  ProgramQuoteEvent(CfgStore &store, const KZProgramStore *functions) {
+    interpreter_.reset(InterpreterW::resetVariables);
+    interpreter_.configuration = &store;
+    interpreter_.setFunctionProgram(functions);
+  }
+  void run(std::u16string &value, std::u16string &quote) override {
+    interpreter_.variables.findOrAdd(std::u16string_view(u"attvalue"))->setString(std::u16string_view(value));
+    interpreter_.variables.findOrAdd(std::u16string_view(u"quotechar"))->setString(std::u16string_view(quote));
+    interpreter_.errorInfo.clear();
+    VarStore result;
+    interpreter_.runFunction(result, quoteEventName, -1, 0);
+    value = textOf(u"attvalue");
+    quote = textOf(u"quotechar");
+  }
+
+private:
+  // A variable's text; empty when it is missing or no string.
+  std::u16string textOf(std::u16string_view name) {
+    const ValueClass *variable = interpreter_.variables.find(name);
+    return variable && variable->isString() ? std::u16string(variable->stringView()) : std::u16string();
+  }
+  InterpreterW interpreter_;
+};
+
 int32_t quoteValues(ToolJobContext &run) {
   FileStore &document = run.job->document;
   std::u16string text;
@@ -83,8 +118,14 @@ int32_t quoteValues(ToolJobContext &run) {
     text.append(document.getLineText(i));
     text.push_back(u'\n');
   }
+  std::unique_ptr<ProgramQuoteEvent> event;
+  if (CfgStore *store = run.configuration ? run.configuration->store.get() : nullptr) {
+    const KZProgramStore *functions = store->getProgramText(9);
+    if (functions && functions->findToken(quoteEventName, 0) >= 0)
+      event = std::make_unique<ProgramQuoteEvent>(*store, functions);
+  }
   int64_t changes = 0;
-  const std::u16string quoted = quoteAttributeValuesInText(text, nullptr, changes);
+  const std::u16string quoted = quoteAttributeValuesInText(text, event.get(), changes);
   run.result->resultLines.addLineUnits(quoted, 0);
   run.result->counters[0] = static_cast<int32_t>(changes);
   if (changes == 0) run.result->resultFlags |= resultUnchanged;

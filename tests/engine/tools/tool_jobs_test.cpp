@@ -76,6 +76,20 @@ TEST_F(ToolJobs, QuoteCountsChangedValues) {
   EXPECT_EQ(api.getFlag(result, 3000, resultUnchanged), 1);
 }
 
+TEST_F(ToolJobs, TheQuoteEventMayChangeTheQuoteCharacter) {
+  const std::string functions = folder + "/functions.txt";
+  testenv::writeFile(functions,
+                     "function onTool_QuoteAttVal_Value() { if ($attvalue == \"keep\") { $quotechar = \"\"; } "
+                     "else { $quotechar = \"'\"; } }\n");
+  ASSERT_EQ(api.setString(configuration, 7100, u16::fromUtf8(functions).c_str()), 0);
+  loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
+  const int64_t result = runFile("<a href=x.html title=\"t\" id=keep>\r\n", 11);
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(output(), "<a href='x.html' title='t' id=keep>\r\n");
+  EXPECT_EQ(api.getInteger2EZ(result, 15016, 0), 2);
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
 TEST_F(ToolJobs, ConvertFormatWritesTheConfiguredLineEnds) {
   const struct {
     int32_t fileType; // "ConvertToolFileType"
