@@ -42,6 +42,11 @@ void showToolError(const ToolJobContext &run, const StrStore &text, const char16
 // (HTML Tidy, types 12 and 13, answers -5: not available).
 int32_t runToolJob(ToolJobContext &run);
 
+// Path mapping: the document's lines with the values of src and href and the addresses of url( ) resolved against
+// the document's name and mapped through the path map; a copy of the document when its name is no local absolute
+// path that a path-map row maps.
+void rewriteLinks(ToolJobContext &run);
+
 // Writes the result's output text to the job's output file (string 8001). Mode bit 1: the old file is first moved
 // to its backup name, which is put back when writing fails; bit 2: a plain write. 0 done; -1 the backup or the
 // opening failed (a box was shown); -2 writing failed; -3 no result; -4 no job; -5 the file could not be opened in

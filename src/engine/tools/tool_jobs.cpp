@@ -164,8 +164,10 @@ int32_t runToolJob(ToolJobContext &run) {
   case typeQuoteValues:
     outcome = quoteValues(run);
     break;
-  case typeTemplate:
   case typePathMapping:
+    rewriteLinks(run);
+    break;
+  case typeTemplate:
     return -3; // not built yet
   case typeTidyWithDialog:
   case typeTidyNoDialog:
