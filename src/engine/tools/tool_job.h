@@ -5,6 +5,7 @@
 
 #include "engine/api/engine_records.h"
 
+class FileStore;
 class StrStore;
 
 namespace tools {
@@ -41,6 +42,10 @@ void showToolError(const ToolJobContext &run, const StrStore &text, const char16
 // tool reported through the result flags, -1 the case converter met an impossible state, -3 not a tool job here
 // (HTML Tidy, types 12 and 13, answers -5: not available).
 int32_t runToolJob(ToolJobContext &run);
+
+// The template tool: output becomes the document with every region refreshed from its template file. False after
+// a failure (its box shown unless the job is quiet); the output then holds what was written before it.
+bool applyTemplate(ToolJobContext &run, FileStore &document, FileStore &output, const StrStore &name);
 
 // Path mapping: the document's lines with the values of src and href and the addresses of url( ) resolved against
 // the document's name and mapped through the path map; a copy of the document when its name is no local absolute

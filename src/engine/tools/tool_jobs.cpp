@@ -168,7 +168,13 @@ int32_t runToolJob(ToolJobContext &run) {
     rewriteLinks(run);
     break;
   case typeTemplate:
-    return -3; // not built yet
+    if (!applyTemplate(run, run.job->document, output, run.job->settings.sourceName)) {
+      result.resultFlags |= resultToolFailed;
+      outcome = 0;
+    } else {
+      outcome = unchangedOr0(run, !output.equals(run.job->document));
+    }
+    break;
   case typeTidyWithDialog:
   case typeTidyNoDialog:
     return -5; // HTML Tidy is not available
