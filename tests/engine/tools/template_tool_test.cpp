@@ -92,7 +92,10 @@ TEST_F(TemplateTool, ExpressionsRunWithoutDestructiveFunctionsAndWithinATimeBoun
                                folder + "/secret\")\r\n-->\r\n<!-- TEMPLATEEND -->\r\n";
   const int64_t result = runFile(document, 4);
   ASSERT_GE(result, 0);
-  EXPECT_EQ(output().find("secret\r\n"), std::string::npos);
+  EXPECT_EQ(output().find("secret]"), std::string::npos) << output();
+  // An expression of the language gives its value as text.
+  runFile("<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=\"x\" + \"y\"\r\nB:=6 * 7\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
+  EXPECT_NE(output().find("\r\n[xy][42]\r\n"), std::string::npos) << output();
   const std::string shell = "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=ShellExecute(\"touch\", \"" + folder +
                             "/touched\")\r\n-->\r\n<!-- TEMPLATEEND -->\r\n";
   runFile(shell, 4);
