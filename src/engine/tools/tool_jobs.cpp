@@ -126,7 +126,16 @@ int32_t quoteValues(ToolJobContext &run) {
   }
   int64_t changes = 0;
   const std::u16string quoted = quoteAttributeValuesInText(text, event.get(), changes);
-  run.result->resultLines.addLineUnits(quoted, 0);
+  // The document's lines hold no line breaks, so the quoted text's lines are those between its line feeds (one text
+  // handed over whole would be split the same way, at a cost that grows with its length).
+  const std::u16string_view all(quoted);
+  size_t begin = 0;
+  while (begin < all.size()) {
+    const size_t end = all.find(u'\n', begin);
+    run.result->resultLines.addLineUnits(all.substr(begin, end - begin), 0);
+    if (end == std::u16string_view::npos) break;
+    begin = end + 1;
+  }
   run.result->counters[0] = static_cast<int32_t>(changes);
   if (changes == 0) run.result->resultFlags |= resultUnchanged;
   return 0;
