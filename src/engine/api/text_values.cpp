@@ -213,6 +213,8 @@ const char16_t *getResultText(ResultClass &result, int32_t id, const char16_t *l
 }
 
 // Result text 9004: the address without its fragment, parsed, and mapped through the path map.
+} // namespace
+
 void setDocumentAddress(ResultClass &result, const char16_t *text) {
   StrStore address(text);
   int64_t hash = address.find(u"#", 0);
@@ -236,6 +238,8 @@ void setDocumentAddress(ResultClass &result, const char16_t *text) {
     result.mappedAddress.reset();
   }
 }
+
+namespace {
 
 bool setResultText(ResultClass &result, int32_t id, const char16_t *text) {
   switch (id) {
@@ -613,7 +617,10 @@ const char16_t *getResolvedText(int64_t handle, int32_t id, const char16_t *text
   if (!object) return getterFailure(location, reasonBadHandle);
   if (object->kind != ZazuverivBaseClass::kindResult || (id != 42000 && id != 42001))
     return getterFailure(location, reasonBadIdentifier);
-  auto &result = *static_cast<ResultClass *>(object);
+  return resolveAgainstResult(*static_cast<ResultClass *>(object), id, text);
+}
+
+const char16_t *resolveAgainstResult(ResultClass &result, int32_t id, const char16_t *text) {
   StrStore relative(text);
   if (id == 42000) {
     relative.decodeEntities(0);

@@ -7,6 +7,8 @@
 // their failures with code 0 and return null; setters report theirs and return the family's code.
 #include <cstdint>
 
+class ResultClass;
+
 
 class JobClass;
 
@@ -42,6 +44,13 @@ const char16_t *getNameText(int32_t id, int32_t number);
 int32_t setLinkSettingText(int32_t id, int64_t linkIndex, const char16_t *text);
 // QNBGetString8W: an address resolved against a result's document address (42000, 42001).
 const char16_t *getResolvedText(int64_t handle, int32_t id, const char16_t *text);
+// The same on the result object: 42000 decodes the text's character references and trims it first; "data:" and
+// "mailto:" addresses come back as they are. Null when the address cannot be resolved. The text is the engine's
+// (a ring of copies).
+const char16_t *resolveAgainstResult(ResultClass &result, int32_t id, const char16_t *text);
+// Result string 9004: the document address (without its fragment) becomes the base of the result's addresses,
+// mapped through the path map when a row applies.
+void setDocumentAddress(ResultClass &result, const char16_t *text);
 // QNBSetString8W: a job's program variable name (37000); -2 bad handle, -3 every configuration identifier, -4
 // another job identifier, -5 every result identifier.
 int32_t setJobVariableText(int64_t handle, int32_t id, const char16_t *name, const char16_t *text);

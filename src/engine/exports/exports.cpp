@@ -16,6 +16,7 @@
 #include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
+#include "engine/tools/tools_area.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void registerBuiltAreas() {
   areas.structure = coreStructureArea();
   areas.css = cssReferenceArea();
   areas.linkChecks = linkCheckArea();
+  areas.tools = documentToolArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
   registerInterpreterEngine(coreInterpreterEngine());

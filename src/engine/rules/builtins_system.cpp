@@ -380,7 +380,18 @@ void builtins::sleep(InterpreterW &in, VarStore &, KZProgramStore &cursor, const
     if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
     const int64_t ms = in.evaluateInt(cursor);
     if (in.errorInfo.hasError()) return;
-    timing::sleepMilliseconds(static_cast<uint32_t>(static_cast<uint64_t>(ms) & 0xFFFFFFFFu));
+    uint64_t pause = static_cast<uint64_t>(ms) & 0xFFFFFFFFu;
+    if (in.deadlineMs != 0) {
+      // A run with a deadline sleeps at most until it, and stops there.
+      const uint64_t now = sysclock::tickCountMs();
+      const uint64_t left = in.deadlineMs > now ? in.deadlineMs - now : 0;
+      if (pause > left) {
+        timing::sleepMilliseconds(static_cast<uint32_t>(left));
+        in.stopAtDeadline();
+        return;
+      }
+    }
+    timing::sleepMilliseconds(static_cast<uint32_t>(pause));
     closeParenthesis(cursor, suffix);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapSleep, e);

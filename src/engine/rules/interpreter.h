@@ -153,6 +153,9 @@ public:
   int32_t destructiveFunctionsEnabled = 0;      // settings flag group 1039 (bit 0 used)
   uint8_t predefinedVariablesLoaded = 0;        // the job's predefined variables have been merged
   uint32_t nestingDepth = 0;                    // current nesting (enterNesting / leaveNesting)
+  // The tick count (sysclock::tickCountMs) past which statements and sleep() stop the run with errTimeLimit; 0
+  // none. Set by the owners of interpreters that run text from outside (the template tool's expressions).
+  uint64_t deadlineMs = 0;
   // The fonts the font checks of checkStringEx() reported (20, 21, 25) and listed (20), ignoring case: each is named
   // once while the interpreter lives; emptied with the variables.
   std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> reportedFonts;
@@ -206,6 +209,12 @@ public:
     }
     return refuseNesting(cursor);
   }
+  // True while there is no deadline or it has not passed; otherwise sets errTimeLimit (when no error is held yet)
+  // and returns false.
+  bool withinDeadline();
+  // Stops the run at its deadline: sets errTimeLimit unless an error is held; false.
+  bool stopAtDeadline();
+
   // Leaves a level entered by enterNesting.
   void leaveNesting() { --nestingDepth; }
 

@@ -12,6 +12,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/rules_ids.h"
+#include "platform/clock.h"
 
 using namespace rules_ids;
 
@@ -342,8 +343,18 @@ void InterpreterW::runStatements(VarStore &result, KZProgramStore &cursor, uint3
   }
 }
 
+bool InterpreterW::withinDeadline() {
+  return deadlineMs == 0 || sysclock::tickCountMs() <= deadlineMs || stopAtDeadline();
+}
+
+bool InterpreterW::stopAtDeadline() {
+  if (!errorInfo.hasError()) errorInfo.setError(rules_ids::errTimeLimit, u"the time limit of the run was reached");
+  return false;
+}
+
 void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags) {
   if (errorInfo.hasError()) return;
+  if (deadlineMs != 0 && !withinDeadline()) return;
   try {
     if (const ProgramToken *call = foldedRunProgramAt(*this, cursor);
         call && evaluateFoldedRunProgram(*this, result, cursor, *call)) {

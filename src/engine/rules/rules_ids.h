@@ -29,6 +29,7 @@ inline constexpr int32_t errRegexLimit = 2026051503;         // a regular expres
 inline constexpr int32_t errNumberFormat = 2026051504;       // a format of toStringF that is no single float format
 inline constexpr int32_t errEvalTokenize = 2014052101;       // eval(): the text does not tokenize
 inline constexpr int32_t errEvalExecute = 2014052102;        // eval(): running the text left an error
+inline constexpr int32_t errTimeLimit = 2026122901;          // a run went past its interpreter's deadline
 
 // --- codes of the errors of values ---------------------------------------------------------------------------------
 

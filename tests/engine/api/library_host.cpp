@@ -26,6 +26,7 @@ int32_t recordDialog(void *context, const BRDDialogRecord *record) {
   dialog.title = record->title;
   dialog.mainInstruction = record->mainInstruction;
   dialog.content = record->content;
+  if (record->footer) dialog.footer = record->footer;
   dialogs->record(dialog);
   return record->defaultButton;
 }

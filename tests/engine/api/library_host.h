@@ -24,6 +24,7 @@ struct ShownDialog {
   std::u16string title;
   std::u16string mainInstruction;
   std::u16string content;
+  std::u16string footer;
 };
 
 // Records the dialogs the library shows while it lives (default answers); the headless default again afterwards.

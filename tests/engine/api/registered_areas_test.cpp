@@ -33,7 +33,6 @@ constexpr NotBuilt readmeNames[] = {
     {u"links", "link checkers are not built"},
     {u"httpHeaders", "HTTP header and link checkers are not built"},
     {u"external", "The external checkers"},
-    {u"tools", "The document tools"},
 };
 
 TEST(RegisteredAreas, EveryAbsentAreaIsOneTheReadmeNamesAsNotBuilt) {
@@ -49,7 +48,8 @@ TEST(RegisteredAreas, EveryAbsentAreaIsOneTheReadmeNamesAsNotBuilt) {
     EXPECT_NE(section.find(named->words), std::string::npos) << "the README does not say: " << named->words;
   }
   // The areas that are built are registered.
-  for (const char16_t *built : {u"validation", u"messages", u"structure", u"css", u"linkChecks", u"markup", u"styleSheets",
+  for (const char16_t *built : {u"validation", u"messages", u"structure", u"css", u"linkChecks", u"tools", u"markup",
+                                u"styleSheets",
                                 u"interpreterEngine", u"documentServices", u"builtinChecks"})
     EXPECT_NE(std::find(areas.built.begin(), areas.built.end(), built), areas.built.end()) << u16::toUtf8(built);
 }

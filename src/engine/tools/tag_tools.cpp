@@ -1,0 +1,131 @@
+// The line tools over markup: the case of tag and attribute names (job types 1 and 2) and the removal of tags and
+// comments (type 3). Both carry their state from line to line, so tags, comments, quotes and server blocks may
+// span lines.
+#include "engine/tools/tag_tools.h"
+
+namespace tools {
+
+namespace {
+
+constexpr char16_t none = u'x';
+
+bool startsWithAt(std::u16string_view line, size_t at, std::u16string_view text) {
+  return line.size() >= at && line.substr(at).starts_with(text);
+}
+
+} // namespace
+
+int32_t convertTagCase(CaseConversionState &state, std::u16string &line) {
+  const bool upper = state.mode == 2;
+  size_t i = 0;
+  while (i < line.size()) {
+    const char16_t c = line[i];
+    const char16_t n = i + 1 < line.size() ? line[i + 1] : u'\0';
+    if (!state.inServerBlock && c == u'<' && (n == u'?' || n == u'%')) {
+      state.inServerBlock = true;
+      state.serverClose = n;
+      i += 1;
+      continue;
+    }
+    if (state.inServerBlock) {
+      if (c == state.serverClose && n == u'>') {
+        state.inServerBlock = false;
+        state.serverClose = none;
+        i += 2;
+      } else {
+        i += 1;
+      }
+      continue;
+    }
+    if (state.inTag && (state.inComment || state.inDeclaration)) return -1;
+    if (!state.inTag) {
+      if (state.inDeclaration) {
+        if (c == u'>') state.inDeclaration = false;
+        i += 1;
+      } else if (state.inComment) {
+        if (startsWithAt(line, i, u"-->")) {
+          state.inComment = false;
+          i += 3;
+        } else {
+          i += 1;
+        }
+      } else if (c == u'<') {
+        if (startsWithAt(line, i + 1, u"!--")) {
+          state.inComment = true;
+          i += 4;
+        } else if (n == u'!') {
+          state.inDeclaration = true;
+          i += 2;
+        } else {
+          state.inTag = state.inName = true;
+          i += 1;
+        }
+      } else {
+        i += 1;
+      }
+      continue;
+    }
+    if (c == u'>' && state.inName) {
+      state.inTag = state.inName = false;
+    } else if (c == u'"' || c == u'\'') {
+      if (state.quote == none) {
+        state.quote = c;
+        state.inName = false;
+      } else if (state.quote == c) {
+        state.quote = none;
+        state.inName = true;
+      }
+    } else if (state.inName) {
+      char16_t changed = c;
+      if (!upper && c >= u'A' && c <= u'Z') changed = static_cast<char16_t>(c + 32);
+      if (upper && c >= u'a' && c <= u'z') changed = static_cast<char16_t>(c - 32);
+      if (changed != c) {
+        line[i] = changed;
+        state.changed = true;
+      }
+    }
+    i += 1;
+  }
+  return 0;
+}
+
+void stripTagsFromLine(TagStripState &state, std::u16string &line) {
+  std::u16string kept;
+  kept.reserve(line.size());
+  size_t i = 0;
+  while (i < line.size()) {
+    const char16_t c = line[i];
+    if (state.inComment) {
+      if (startsWithAt(line, i, u"-->")) {
+        state.inComment = false;
+        i += 3;
+      } else {
+        i += 1;
+      }
+    } else if (state.inTag) {
+      if (state.quote != none) {
+        if (c == state.quote) state.quote = none;
+      } else if (c == u'"' || c == u'\'') {
+        state.quote = c;
+      } else if (c == u'>') {
+        state.inTag = false;
+      }
+      i += 1;
+    } else if (c == u'<') {
+      state.stripped = true;
+      if (startsWithAt(line, i, u"<!--")) {
+        state.inComment = true;
+        i += 4;
+      } else {
+        state.inTag = true;
+        i += 1;
+      }
+    } else {
+      kept.push_back(c);
+      i += 1;
+    }
+  }
+  if (kept.size() != line.size()) line.swap(kept);
+}
+
+} // namespace tools
