@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   default: run.engine->go_DetectableLinks(feedKinds[choice - 2]); break;
   }
   // Every message text is read back, so that a text built from freed or cut memory shows.
-  static char16_t seen = 0;
+  volatile char16_t seen = 0;
   for (MsgRecord *message : run.messages->messages)
-    for (char16_t unit : message->text.view()) seen ^= unit;
+    for (char16_t unit : message->text.view()) seen = static_cast<char16_t>(seen ^ unit);
   return 0;
 }

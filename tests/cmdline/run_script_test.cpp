@@ -82,7 +82,7 @@ protected:
   void SetUp() override {
     dir_ = testenv::freshDir("run-script");
     build_ = dir_ + "/build";
-    for (const std::string folder : {build_ + "/bin", build_ + "/data", build_ + "-profile"})
+    for (const std::string &folder : {build_ + "/bin", build_ + "/data", build_ + "-profile"})
       ASSERT_TRUE(std::filesystem::create_directories(folder));
     link(BRD_PROMPTWORKER, build_ + "/bin/promptworker");
     link(BRD_ENGINE_LIBRARY, build_ + "/bin/qnbvalidatorV260-x64.so");

@@ -220,7 +220,7 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   item.endTagRule = t.endTagMode == 0xff ? static_cast<int32_t>(StructureItem::endTagRequired) : t.endTagMode;
   // The self-closing mark and the unknown-or-inactive mark belong to the element's second flag word: in the first,
   // 0x40 would make the element count as content (a heading holding only <br /> would not be empty).
-  const uint32_t unknown = t.unknownMark ? tagReportedUnknown : 0;
+  const uint32_t unknown = t.unknownMark ? static_cast<uint32_t>(tagReportedUnknown) : 0u;
   t.unknownMark = 0;
   KZNodeClass *node = structure->add(item);
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element); a new
