@@ -1,7 +1,10 @@
 // The job output file of tool jobs and validations: the backup copy, the failures and their boxes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "tool_run.h"
 
@@ -47,6 +50,26 @@ TEST_F(OutputFile, AFolderOfTheBackupNameStaysAndTheOutputIsUntouched) {
   EXPECT_EQ(shown[0].mainInstruction, u"Can't delete file.");
   EXPECT_EQ(shown[0].content, u"An error occurred while attempting to delete the backup file \"" +
                                   u16::fromUtf8(folder) + u"/page.bak.html\". Brindle cannot continue with this operation.");
+}
+
+// A write that fails part way (the process may write no file longer than 4 bytes) leaves the document as it was:
+// the backup is put back in its place.
+TEST_F(OutputFile, AFailedWriteRestoresTheOldContent) {
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  testenv::writeFile(folder + "/page.html", "<P>old</P>\r\n");
+  rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  path = folder + "/page.html";
+  const int64_t result = runPath(1);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(api.getFlag(result, 3000, resultOutputFailed), 1);
+  EXPECT_EQ(output(), "<P>old</P>\r\n");
+  for (const apitest::ShownDialog &shown : dialogs.take()) ADD_FAILURE() << u16::toUtf8(shown.title) << ": " << u16::toUtf8(shown.content);
 }
 
 TEST_F(OutputFile, AMissingFolderGivesTheOpenMessageWithItsFooter) {
