@@ -208,14 +208,16 @@ TEST_F(RunScriptTest, AccessibilityIsCheckedUnlessSwitchedOff) {
       "aria.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
                    "<p><img src=\"a.png\" alt=\"\" aria-label=\"x\"></p>\n<div role=\"dialog\">d</div>\n"
                    "<div role=\"checkbox\" aria-checked=\"TRUE\" tabindex=\"0\">c</div>\n"
-                   "<div role=\"navigation\" aria-pressed=\"true\">n</div>\n</body></html>\n");
+                   "<div role=\"navigation\" aria-pressed=\"true\">n</div>\n"
+                   "<div role=\"navigation\" aria-colcount=\"3\">n</div>\n</body></html>\n");
   const ScriptRun checked = run({page});
   for (const char *line : {"aria.html:3:28: error (WAI-ARIA): \"aria-*\" attributes must not be used with <img>",
                            "aria.html:4:6: error (WAI-ARIA): Because of this <div> element's \"dialog\" role",
                            "aria.html:5:36: warning (WAI-ARIA): Token values for ARIA attributes should use ASCII",
-                           "aria.html:6:24: error (WAI-ARIA): The \"aria-pressed\" attribute is not supported by"})
+                           "aria.html:6:24: error (WAI-ARIA): The \"aria-pressed\" attribute is not supported by",
+                           "aria.html:7:24: error (WAI-ARIA): The \"aria-colcount\" attribute is not supported by"})
     EXPECT_NE(checked.out.find(line), std::string::npos) << line << "\n" << checked.out;
-  EXPECT_EQ(checked.exitCode, 4) << checked.out << checked.err;
+  EXPECT_EQ(checked.exitCode, 5) << checked.out << checked.err;
   const ScriptRun plain = run({"--no-accessibility", page});
   EXPECT_EQ(plain.out.find("(WAI-ARIA)"), std::string::npos) << plain.out;
   EXPECT_EQ(plain.exitCode, 0) << plain.out << plain.err;
