@@ -295,9 +295,15 @@ void checkInlineOnlyContent(InterpreterW &in) {
     return;
   }
   const bool inAddress = markup::equalsNoCase(parentName, u"address");
-  const StrStore article = articleAndName(parentName);
-  StrStore typeName;
-  if (mode != Mode::html5) typeName = docTypeName(in);
+  // The texts of the messages are made for the first child reported: most elements have none.
+  StrStore article, typeName;
+  bool textsMade = false;
+  const auto makeTexts = [&] {
+    if (textsMade) return;
+    textsMade = true;
+    article = articleAndName(parentName);
+    if (mode != Mode::html5) typeName = docTypeName(in);
+  };
   for (uint64_t i = 0; i < parent->childCount(); ++i) {
     const KZNodeClass *child = parent->childAt(i);
     if (!child || !child->isElement) continue;
@@ -312,9 +318,11 @@ void checkInlineOnlyContent(InterpreterW &in) {
       if (inList(phrasingNames, name) || !(inList(flowNames, name) || inList(innerBlockNames, name))) continue;
       if (inAddress && inList(flowNames, name) && !inList(notInAddressNames, name)) continue;
       message = inAddress ? ChecksMessage::notPhrasingInAddress : ChecksMessage::notPhrasing;
+      makeTexts();
       text = entryText(message, {name, article.view()});
     } else {
       if (inList(inlineNames, name, mode == Mode::inlineExact)) continue;
+      makeTexts();
       text = entryText(message, {typeName.view(), name, article.view()});
       if (inAddress) {
         appendSentence(text, ChecksSentence::inlineOnlyTail, {parentName});
