@@ -4,7 +4,7 @@
 // output file is written back over the document, then read back through the result.
 //
 // The first byte: bit 0 symbol names ignore case; bit 1 the tool's own boxes are shown (headless).
-#include "engine/exports/exports.h"
+#include "exports_fuzz.h"
 #include "fuzz_support.h"
 
 #include <sys/stat.h>
@@ -19,18 +19,8 @@
 
 namespace {
 
-std::u16string ascii16(const std::string &text) { return std::u16string(text.begin(), text.end()); }
-
-int64_t loadedConfiguration() {
-  const int64_t configuration = QNBGetNewHandle(0x21);
-  if (configuration < 0) return -1;
-  QNBSetStringW(configuration, 7010, ascii16(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (QNBHTMLConfiguration(0, configuration, 0x2000 | 0x800000) != 1) {
-    std::fprintf(stderr, "the default configuration %s did not load\n", BRD_DEFAULT_CONFIGURATION);
-    std::abort();
-  }
-  return configuration;
-}
+using fuzz::ascii16;
+using fuzz::loadedConfiguration;
 
 void writeBytes(const std::string &path, std::string_view bytes) {
   FILE *file = std::fopen(path.c_str(), "wb");

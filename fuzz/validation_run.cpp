@@ -9,7 +9,7 @@
 // the result form (text, name=value, JSON, compact); bits 4-5 the file's name: with bit 7 clear the extension
 // .html, .xhtml, .xml or .htm, with bit 7 set a style sheet (.css), a JSON document (.json), a cache manifest
 // (.appcache) or a robots.txt file.
-#include "engine/exports/exports.h"
+#include "exports_fuzz.h"
 #include "fuzz_support.h"
 
 #include <unistd.h>
@@ -22,19 +22,8 @@
 
 namespace {
 
-std::u16string ascii16(const std::string &text) { return std::u16string(text.begin(), text.end()); }
-
-// A configuration handle with the compiled default configuration loaded, or -1.
-int64_t loadedConfiguration() {
-  const int64_t configuration = QNBGetNewHandle(0x21);
-  if (configuration < 0) return -1;
-  QNBSetStringW(configuration, 7010, ascii16(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (QNBHTMLConfiguration(0, configuration, 0x2000 | 0x800000) != 1) {
-    std::fprintf(stderr, "the default configuration %s did not load\n", BRD_DEFAULT_CONFIGURATION);
-    std::abort();
-  }
-  return configuration;
-}
+using fuzz::ascii16;
+using fuzz::loadedConfiguration;
 
 int64_t sharedConfiguration() {
   static const int64_t configuration = loadedConfiguration();
