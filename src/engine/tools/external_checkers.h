@@ -7,6 +7,8 @@ namespace tools {
 
 class ToolExternalCheckers : public ExternalCheckers {
 public:
+  // The JavaScript linters (javascript_checkers.h).
+  void startJavaScriptLinters(ValEngine &engine) override;
   // Joins the worker threads of the run once (JSHint, JSLint, PHP, HTML Tidy, in this order) and hands each
   // context whose thread was started to its output handler.
   void joinExternalCheckers(ValEngine &engine) override;
