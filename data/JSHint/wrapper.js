@@ -1,33 +1,16 @@
 // Runs JSHint over one file and prints one finding per line in the form that --format gives ("{l}" the line,
 // "{c}" the column, "{m}" the message). Usage: node wrapper.js --format="..." [--option=value ...] FILE
-// Option values "true" and "false" are booleans, digits are numbers, anything else is text.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const { JSHINT } = require(path.join(__dirname, '..', 'node', 'node_modules', 'jshint'));
+const { readCommandLine } = require(path.join(__dirname, '..', 'node', 'wrapper-options.js'));
 
+const { options, file } = readCommandLine(process.argv.slice(2));
 let format = 'error, line {l}, char {c}:{m}';
-let file = null;
-const options = {};
-for (const argument of process.argv.slice(2)) {
-  const option = /^--([^=]+)(?:=(.*))?$/s.exec(argument);
-  if (!option) {
-    file = argument;
-    continue;
-  }
-  const name = option[1];
-  const text = option[2] === undefined ? 'true' : option[2];
-  if (name === 'format') {
-    format = text;
-  } else if (text === 'true' || text === 'false') {
-    options[name] = text === 'true';
-  } else if (/^\d+$/.test(text)) {
-    options[name] = Number(text);
-  } else {
-    options[name] = text;
-  }
-}
+if (typeof options.format === 'string') format = options.format;
+delete options.format;
 
 function print(line, column, message) {
   const text = format.replace('{l}', String(line)).replace('{c}', String(column)).replace('{m}', message);

@@ -1,32 +1,17 @@
 // Runs JSLint (the edition of 2015-05-08, whose messages the engine knows) over one file and prints one finding per
-// line: "error, line L, char C:" and the message (L and C from 1); the edition and a clean result as "comment, line 0, char 0:"
-// lines. Usage: node wrapper2.js [--option[=value] ...] FILE. An option without a value is true; "true" and
-// "false" are booleans, digits are numbers.
+// line: "error, line L, char C:" and the message (L and C from 1); the edition and a clean result as
+// "comment, line 0, char 0:" lines. Usage: node wrapper2.js [--option[=value] ...] FILE. The options go to JSLint as
+// data/node/wrapper-options.js reads them.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
+const { readCommandLine } = require(path.join(__dirname, '..', 'node', 'wrapper-options.js'));
 
 const edition = path.join(__dirname, '..', 'node', 'node_modules', 'jslint', 'lib', 'jslint-2015-05-08.js');
 
-let file = null;
-const options = {};
-for (const argument of process.argv.slice(2)) {
-  const option = /^--([^=]+)(?:=(.*))?$/s.exec(argument);
-  if (!option) {
-    file = argument;
-    continue;
-  }
-  const text = option[2] === undefined ? 'true' : option[2];
-  if (text === 'true' || text === 'false') {
-    options[option[1]] = text === 'true';
-  } else if (/^\d+$/.test(text)) {
-    options[option[1]] = Number(text);
-  } else {
-    options[option[1]] = text;
-  }
-}
+const { options, file } = readCommandLine(process.argv.slice(2));
 
 function print(head, line, column, message) {
   process.stdout.write(head + ', line ' + line + ', char ' + column + ':' +

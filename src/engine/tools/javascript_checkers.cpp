@@ -300,25 +300,24 @@ void runJavaScriptLint(ValEngine &engine) {
       break;
     }
   }
-  if (hidden > 0) {
+  // "[JavaScript Lint] " and "1" + one or the count + many, then the rest.
+  auto countNote = [&](int64_t count, const char16_t *one, const char16_t *many, const char16_t *rest, int32_t msgid) {
+    if (count <= 0) return;
     StrStore text(u"[JavaScript Lint] ");
-    if (hidden == 1)
-      text.appendText(u"1 lint warning was");
+    if (count == 1)
+      text.appendChar(u'1').appendText(one);
     else
-      text.appendInt64(hidden).appendText(u" lint warnings were");
-    text.appendText(u" not shown because the option to show JavaScript lint warnings is not enabled.");
-    addLinterMessage(engine, flags, toolsids::msgJavaScriptLintHiddenWarnings, storeComment, text, nullptr);
-  }
-  if (otherDocuments > 0) {
-    StrStore text(u"[JavaScript Lint] ");
-    if (otherDocuments == 1)
-      text.appendText(u"1 message was not shown because it was");
-    else
-      text.appendInt64(otherDocuments).appendText(u" messages were not shown because they were");
-    text.appendText(u" for another document. JavaScript Lint will sometimes try to check other linked JavaScript "
-                    u"documents and Brindle filters these messages out.");
-    addLinterMessage(engine, flags, toolsids::msgJavaScriptLintOtherDocuments, storeComment, text, nullptr);
-  }
+      text.appendInt64(count).appendText(many);
+    text.appendText(rest);
+    addLinterMessage(engine, flags, msgid, storeComment, text, nullptr);
+  };
+  countNote(hidden, u" lint warning was", u" lint warnings were",
+            u" not shown because the option to show JavaScript lint warnings is not enabled.",
+            toolsids::msgJavaScriptLintHiddenWarnings);
+  countNote(otherDocuments, u" message was not shown because it was", u" messages were not shown because they were",
+            u" for another document. JavaScript Lint will sometimes try to check other linked JavaScript documents "
+            u"and Brindle filters these messages out.",
+            toolsids::msgJavaScriptLintOtherDocuments);
 }
 
 } // namespace tools
