@@ -55,6 +55,19 @@ protected:
     runhost::RunHost::TearDown();
   }
 
+  // The node that PATH names before a fake one is put in front of it.
+  std::string realNode() const {
+    size_t start = 0;
+    while (start <= savedPath.size()) {
+      const size_t end = savedPath.find(':', start);
+      const std::string dir = savedPath.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!dir.empty() && dir[0] == '/' && ::access((dir + "/node").c_str(), X_OK) == 0) return dir + "/node";
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return {};
+  }
+
   // A fake node first on PATH, running body.
   void fakeNode(const std::string &body) {
     const std::string bin = folder + "/bin";
@@ -198,13 +211,28 @@ TEST_F(JavaScriptCheckers, CannedLinterOutput) {
 }
 
 TEST_F(JavaScriptCheckers, NodeFailures) {
-  // A wrapper that node cannot find: its complaint on the error stream, and no output.
-  fakeNode("echo \"Error: Cannot find module '$PWD/$1'\" >&2\necho 'at somewhere' >&2\nexit 1\n");
+  // A wrapper that node cannot find (the real node, given a folder without the wrapper): the lines of its complaint
+  // that say "error", and no output.
+  const std::string node = realNode();
+  ASSERT_FALSE(node.empty());
+  fakeNode("exec '" + node + "' \"/nonexistent/$1\"\n");
   auto messages = tagged(validate("var a;\n"), u"[JSHint] ");
-  ASSERT_EQ(messages.size(), 2u) << describe(messages);
-  EXPECT_EQ(messages[0].type, 1);
-  EXPECT_EQ(std::u16string_view(messages[0].text).substr(0, 43), u"[JSHint] [stderr] Error: Cannot find module");
-  EXPECT_EQ(messages[1], (Message{3, 2015091101, -1, -1, -1, u"[JSHint] No messages."}));
+  EXPECT_EQ(messages,
+            (std::vector<Message>{{1, -1, -1, -1, -1,
+                                   u"[JSHint] [stderr] Error: Cannot find module '/nonexistent/wrapper.js'"},
+                                  {3, 2015091101, -1, -1, -1, u"[JSHint] No messages."}}))
+      << describe(messages);
+
+  // No node at all.
+  ::setenv("PATH", (folder + "/nowhere").c_str(), 1);
+  messages = tagged(validate("var a;\n"), u"[JSHint] ");
+  ASSERT_EQ(messages.size(), 1u) << describe(messages);
+  const std::u16string failed = u"[JSHint] An error occurred trying to run JSHint. Error: 2005052003: CreateProcess() "
+                                u"failed for \"node\" wrapper.js --format=\"error, line {l}, char {c}:{m}\"";
+  EXPECT_EQ(messages[0].text.substr(0, failed.size()), failed) << describe(messages);
+  EXPECT_NE(messages[0].text.find(u16::fromUtf8(" \"" + path + "\"; GetLastError() returned 2: ")),
+            std::u16string::npos)
+      << describe(messages);
 
   // A node that runs past the time-out.
   fakeNode("sleep 30\n");
