@@ -210,6 +210,20 @@ void HttpHeaderChecker::report(HeaderMessage message, std::initializer_list<std:
   deliver(message, text);
 }
 
+StrStore HttpHeaderChecker::shortenedValue(int64_t n) const {
+  StrStore shown(value);
+  shown.shortenWithEllipsis(n);
+  return shown;
+}
+
+void HttpHeaderChecker::reportUnrecognizedDirectives(HeaderMessage message, const StrStore &list,
+                                                     const char16_t *address) {
+  StrStore text = messageText(message, {getHeaderName().view(), list.view()});
+  if (list.view().find(u',') != std::u16string_view::npos) appendExtended(text, HeaderSentence::separateWithSemicolons);
+  appendVisit(text, address);
+  deliver(message, text);
+}
+
 void HttpHeaderChecker::appendVisit(StrStore &text, const char16_t *address) const {
   if (address) engine->appendVisitForMoreInfo(text, address, 0);
 }

@@ -95,6 +95,11 @@ private:
   // explicit address).
   void report(http_headers::HeaderMessage message, std::initializer_list<std::u16string_view> args,
               bool withReference, const char16_t *explicitAddress = nullptr);
+  // A copy of value shortened to n units ("..." at the end of a longer one).
+  StrStore shortenedValue(int64_t n) const;
+  // The invalid-directives message of a policy header: the list, the advice to separate with semicolons when the
+  // list holds a comma (extended information), the visit sentence for address.
+  void reportUnrecognizedDirectives(http_headers::HeaderMessage message, const StrStore &list, const char16_t *address);
   // Appends the visit sentence for address (nothing for null or without extended information).
   void appendVisit(StrStore &text, const char16_t *address) const;
   // Appends a sentence with one blank before it, only with extended information.

@@ -118,8 +118,7 @@ void HttpHeaderChecker::checkRefresh() {
     return true;
   };
   if (valid()) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(256);
+  const StrStore shown = shortenedValue(256);
   report(HeaderMessage::refreshSyntax, {getHeaderName().view(), shown.view()}, true);
 }
 
@@ -147,8 +146,7 @@ void HttpHeaderChecker::checkUnquotedUrlHeader() {
 void HttpHeaderChecker::checkHttpDateHeader(HeaderMessage message, bool expiresForm) {
   takeValue(nameLength_);
   if (values::isHttpDate(value) || (expiresForm && value.view() == u"0")) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   report(message, {getHeaderName().view(), shown.view()}, true);
 }
 
@@ -161,8 +159,7 @@ void HttpHeaderChecker::checkRetryAfter() {
     return;
   }
   if (allDigits(value.view()) || values::isHttpDate(value)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   report(HeaderMessage::retryAfterValue, {getHeaderName().view(), shown.view()}, true);
 }
 
@@ -205,8 +202,7 @@ void HttpHeaderChecker::checkPragma() {
   appendMessageText(headerSentence(HeaderSentence::pragmaFullHeader), {currentLine}, requestOnly);
   deliver(HeaderMessage::pragmaRequestOnly, requestOnly);
   if (isOneOf(value.view(), pragmaValues)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   report(HeaderMessage::pragmaValue, {getHeaderName().view(), shown.view()}, true);
 }
 
@@ -219,8 +215,7 @@ void HttpHeaderChecker::checkSetCookie2() {
 void HttpHeaderChecker::checkSetLogin() {
   takeValue(nameLength_);
   if (isOneOf(value.view(), setLoginValues)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   const StrStore expected = orList(setLoginValues);
   report(HeaderMessage::setLoginValue, {getHeaderName().view(), shown.view(), expected.view()}, true);
 }
@@ -229,8 +224,7 @@ void HttpHeaderChecker::checkXDNSPrefetchControl() {
   takeValue(nameLength_);
   reportNonStandardHeader(HeaderMessage::xDnsPrefetchControlNonStandard);
   if (isOneOf(value.view(), prefetchValues)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   report(HeaderMessage::xDnsPrefetchControlValue, {getHeaderName().view(), shown.view()}, true);
 }
 

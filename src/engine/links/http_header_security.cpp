@@ -59,15 +59,11 @@ void HttpHeaderChecker::checkStrictTransportSecurity() {
   takeValue(nameLength_);
   if (++hstsCount == 2) report(HeaderMessage::hstsSentTwice, {getHeaderName().view()}, true);
   enum : uint32_t { subDomains = 1, preload = 2, maxAgeBit = 4 };
-  uint32_t seen = 0, reported = 0;
+  SeenDirectives seen;
   bool anyDirective = false;
   StrStore unknown;
   const auto again = [&](uint32_t bit, HeaderMessage message, std::u16string_view directive) {
-    if ((seen & bit) && !(reported & bit)) {
-      reportDuplicateDirective(message, directive, getReferenceUrl());
-      reported |= bit;
-    }
-    seen |= bit;
+    if (seen.repeated(bit)) reportDuplicateDirective(message, directive, getReferenceUrl());
   };
   forEachDirective(rawValue(), [&](std::u16string_view directive) {
     anyDirective = true;
@@ -93,16 +89,10 @@ void HttpHeaderChecker::checkStrictTransportSecurity() {
       appendCommaEntry(unknown, directive);
     }
   });
-  if (!unknown.isEmpty()) {
-    StrStore text = messageText(HeaderMessage::hstsInvalid, {getHeaderName().view(), unknown.view()});
-    if (unknown.view().find(u',') != std::u16string_view::npos)
-      appendExtended(text, HeaderSentence::separateWithSemicolons);
-    appendVisit(text, getReferenceUrl());
-    deliver(HeaderMessage::hstsInvalid, text);
-  }
-  if (!anyDirective || !(seen & maxAgeBit))
+  if (!unknown.isEmpty()) reportUnrecognizedDirectives(HeaderMessage::hstsInvalid, unknown, getReferenceUrl());
+  if (!anyDirective || !seen.has(maxAgeBit))
     report(HeaderMessage::hstsMissing, {getHeaderName().view(), u"max-age"}, true);
-  if (!(seen & subDomains)) report(HeaderMessage::hstsNoIncludeSubDomains, {getHeaderName().view()}, true);
+  if (!seen.has(subDomains)) report(HeaderMessage::hstsNoIncludeSubDomains, {getHeaderName().view()}, true);
 }
 
 void HttpHeaderChecker::checkPublicKeyPins(bool) {
@@ -111,16 +101,12 @@ void HttpHeaderChecker::checkPublicKeyPins(bool) {
   takeValue(nameLength_); // the name's length tells the two forms apart
   const char16_t *page = values::helpAddress(values::HelpAddress::publicKeyPinningArticle);
   enum : uint32_t { subDomains = 1, pin = 2, maxAgeBit = 4, reportUri = 8 };
-  uint32_t seen = 0, reported = 0;
+  SeenDirectives seen;
   bool anyDirective = false;
   int64_t pins = 0;
   StrStore unknown;
   const auto again = [&](uint32_t bit, HeaderMessage message, std::u16string_view directive) {
-    if ((seen & bit) && !(reported & bit)) {
-      reportDuplicateDirective(message, directive, page);
-      reported |= bit;
-    }
-    seen |= bit;
+    if (seen.repeated(bit)) reportDuplicateDirective(message, directive, page);
   };
   forEachDirective(rawValue(), [&](std::u16string_view directive) {
     anyDirective = true;
@@ -129,7 +115,7 @@ void HttpHeaderChecker::checkPublicKeyPins(bool) {
       again(subDomains, HeaderMessage::pinsDuplicateIncludeSubDomains, u"includeSubDomains");
     } else if (beginsNoCase(directive, u"pin-sha256=\"")) {
       ++pins;
-      seen |= pin;
+      seen.mark(pin);
       if (!quotedValue(directive, 12, false, quoted)) {
         appendCommaEntry(unknown, directive);
         return;
@@ -151,16 +137,10 @@ void HttpHeaderChecker::checkPublicKeyPins(bool) {
       appendCommaEntry(unknown, directive);
     }
   });
-  if (!unknown.isEmpty()) {
-    StrStore text = messageText(HeaderMessage::pinsInvalid, {getHeaderName().view(), unknown.view()});
-    if (unknown.view().find(u',') != std::u16string_view::npos)
-      appendExtended(text, HeaderSentence::separateWithSemicolons);
-    appendVisit(text, page);
-    deliver(HeaderMessage::pinsInvalid, text);
-  }
+  if (!unknown.isEmpty()) reportUnrecognizedDirectives(HeaderMessage::pinsInvalid, unknown, page);
   StrStore missing;
-  if (!anyDirective || !(seen & maxAgeBit)) appendCommaEntry(missing, u"max-age");
-  if (!(seen & pin)) appendCommaEntry(missing, u"pin-sha256");
+  if (!anyDirective || !seen.has(maxAgeBit)) appendCommaEntry(missing, u"max-age");
+  if (!seen.has(pin)) appendCommaEntry(missing, u"pin-sha256");
   if (!missing.isEmpty())
     report(HeaderMessage::pinsMissing, {getHeaderName().view(), missing.view()}, true, page);
   else if (pins < 2)
@@ -211,8 +191,7 @@ void HttpHeaderChecker::checkServer() {
   if (!(flags & securityMessages)) return;
   takeValue(nameLength_);
   if (isOneOf(value.view(), serverProducts)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   StrStore text = messageText(HeaderMessage::serverDetails, {getHeaderName().view(), shown.view()});
   appendExtended(text, HeaderSentence::serverAdvice);
   appendVisit(text, getReferenceUrl());
@@ -224,8 +203,7 @@ void HttpHeaderChecker::checkXContentTypeOptions() {
   if (!(flags & securityMessages)) return;
   takeValue(nameLength_);
   if (isOneOf(value.view(), contentTypeOptions)) return;
-  StrStore shown(value);
-  shown.shortenWithEllipsis(128);
+  const StrStore shown = shortenedValue(128);
   report(HeaderMessage::xContentTypeOptionsValue, {getHeaderName().view(), shown.view()}, true);
 }
 

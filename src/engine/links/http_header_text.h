@@ -83,6 +83,21 @@ template <size_t N> bool isOneOf(std::u16string_view text, const std::u16string_
   return false;
 }
 
+// The directives of one header met so far, by bit: the second of a kind is reported, once.
+struct SeenDirectives {
+  uint32_t seen = 0;
+  uint32_t reported = 0;
+  // Marks bit seen; true when it had been seen and was not yet reported (it counts as reported from then on).
+  bool repeated(uint32_t bit) {
+    const bool again = (seen & bit) && !(reported & bit);
+    if (again) reported |= bit;
+    seen |= bit;
+    return again;
+  }
+  void mark(uint32_t bit) { seen |= bit; }
+  bool has(uint32_t bit) const { return (seen & bit) != 0; }
+};
+
 // Quoted-joined: the entry in double quotes, ", " before it unless the list is empty.
 inline void appendQuotedEntry(StrStore &list, std::u16string_view entry) {
   if (!list.isEmpty()) list.appendText(u", ");

@@ -146,7 +146,7 @@ template <size_t N>
 bool crossOriginValue(const StrStore &value, const std::u16string_view (&values)[N], StrStore &shown, StrStore &expected) {
   if (isOneOf(value.view(), values)) return true;
   shown = value;
-  shown.shortenWithEllipsis(128);
+  shown.shortenWithEllipsis(128); // the whole value is compared; only the message shortens it
   expected = orList(values);
   return false;
 }
@@ -291,16 +291,11 @@ void HttpHeaderChecker::checkExpectCT() {
   if (++expectCtCount == 2) report(HeaderMessage::expectCtSentTwice, {getHeaderName().view()}, true);
   state |= metExpectCt;
   enum : uint32_t { seenEnforce = 1, seenMaxAge = 2, seenReportUri = 4 };
-  uint32_t seen = 0, reported = 0;
+  SeenDirectives seen;
   bool anyPiece = false;
   StrStore invalid;
-  // The duplicate rule: the second directive of a kind is reported, once per line.
   const auto again = [&](uint32_t bit, HeaderMessage message, std::u16string_view directive) {
-    if ((seen & bit) && !(reported & bit)) {
-      reportDuplicateDirective(message, directive, getReferenceUrl());
-      reported |= bit;
-    }
-    seen |= bit;
+    if (seen.repeated(bit)) reportDuplicateDirective(message, directive, getReferenceUrl());
   };
   forEachQuotedPiece(rawValue(), u',', false, [&](std::u16string_view piece) {
     if (piece.empty()) return;
@@ -334,8 +329,8 @@ void HttpHeaderChecker::checkExpectCT() {
     appendVisit(text, getReferenceUrl());
     deliver(HeaderMessage::expectCtInvalid, text);
   }
-  if (!anyPiece || !(seen & seenMaxAge))
+  if (!anyPiece || !seen.has(seenMaxAge))
     report(HeaderMessage::expectCtMissing, {getHeaderName().view(), u"max-age"}, true);
-  if (!(seen & (seenEnforce | seenReportUri))) report(HeaderMessage::expectCtNoEnforce, {getHeaderName().view()}, true);
+  if (!seen.has(seenEnforce | seenReportUri)) report(HeaderMessage::expectCtNoEnforce, {getHeaderName().view()}, true);
   reportSecureContextOnly(HeaderMessage::expectCtSecureContext);
 }
