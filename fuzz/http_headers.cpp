@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QNBSetStringW(job, 8009, line.c_str());
     start = end + 1;
   }
-  for (const char16_t *line : {u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title></head>",
-                               u"<body><p>x</p></body></html>"})
+  for (const char16_t *line :
+       {u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title></head>", u"<body><p>x</p></body></html>"})
     QNBSetStringW(job, 8002, line);
   QNBSetInteger(job, 5001, 6); // validation
   const int64_t result = QNBRunJob(0, fuzz::sharedConfiguration(), job, 0);

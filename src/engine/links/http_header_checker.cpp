@@ -2,9 +2,7 @@
 // shares (value, name, reference page, messages, recorded links), the common notes and the two summary checks.
 #include "engine/links/http_header_checker.h"
 
-#include <array>
 #include <cstddef>
-#include <iterator>
 
 #include "base/exception.h"
 #include "base/file_store.h"
@@ -17,6 +15,7 @@
 #include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/links/http_header_table.h"
+#include "engine/links/http_header_text.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
@@ -33,15 +32,10 @@ namespace {
 constexpr int32_t securityGroup = settings::securityFlags;
 constexpr uint32_t securityMessagesBit = 0x10000; // general security messages
 
-std::u16string_view trimmedHtml(std::u16string_view text) {
-  while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The headers without a reference page.
-constexpr std::u16string_view unreferenced[] = {u"Accept-CH-Lifetime", u"Digest", u"Large-Allocation",
-                                                u"Public-Key-Pins", u"Public-Key-Pins-Report-Only", u"Want-Digest"};
+constexpr std::u16string_view unreferenced[] = {
+    u"Accept-CH-Lifetime",          u"Digest",     u"Large-Allocation", u"Public-Key-Pins",
+    u"Public-Key-Pins-Report-Only", u"Want-Digest"};
 
 } // namespace
 
@@ -159,7 +153,7 @@ void HttpHeaderChecker::takeValue(int64_t nameLength) {
   cursor = lineStart + nameLength;
   if (cursor > end) cursor = end;
   while (cursor < end && u16::isHtmlSpace(*cursor)) ++cursor;
-  const std::u16string_view rest = trimmedHtml(std::u16string_view(cursor, static_cast<size_t>(end - cursor)));
+  const std::u16string_view rest = trimmed(std::u16string_view(cursor, static_cast<size_t>(end - cursor)));
   value.setStringAndStringLength(rest.data(), static_cast<int64_t>(rest.size()));
 }
 
@@ -278,8 +272,7 @@ void HttpHeaderChecker::reportDuplicateDirective(HeaderMessage message, std::u16
   deliver(message, text);
 }
 
-void HttpHeaderChecker::reportExperimentalHeader(HeaderMessage message, const char16_t *explicitAddress,
-                                                 bool wording) {
+void HttpHeaderChecker::reportExperimentalHeader(HeaderMessage message, const char16_t *explicitAddress, bool wording) {
   const char16_t *words =
       headerSentence(wording ? HeaderSentence::experimentalLimited : HeaderSentence::experimentalMaybeNone);
   report(message, {getHeaderName().view(), words}, true, explicitAddress);
@@ -308,7 +301,7 @@ void HttpHeaderChecker::checkMissingHeaders() {
     bool missing;
     HeaderMessage message;
     HeaderSentence explanation;
-    HeaderSentence advice; // count: none
+    HeaderSentence advice;  // count: none
     const char16_t *header; // the reference page of this header; null: page
     const char16_t *page;
   };

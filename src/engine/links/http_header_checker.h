@@ -66,7 +66,7 @@ public:
   int64_t retryAfterCount = 0;
   int64_t expectCtCount = 0;
   int64_t hstsCount = 0;
-  int64_t maxAge = 0;             // the first max-age of a Cache-Control header, while state has maxAgeSet
+  int64_t maxAge = 0;                  // the first max-age of a Cache-Control header, while state has maxAgeSet
   const char16_t *cursor = nullptr;    // where the value begins (the line start until takeValue)
   const char16_t *lineStart = nullptr; // the first character of the line after leading white space
   std::u16string_view currentLine;     // the current line as received
@@ -93,8 +93,8 @@ private:
   void deliver(http_headers::HeaderMessage message, const StrStore &text, uint32_t kind = 0);
   // Delivers the message with the template filled from args and, with withReference, the reference page (or the
   // explicit address).
-  void report(http_headers::HeaderMessage message, std::initializer_list<std::u16string_view> args,
-              bool withReference, const char16_t *explicitAddress = nullptr);
+  void report(http_headers::HeaderMessage message, std::initializer_list<std::u16string_view> args, bool withReference,
+              const char16_t *explicitAddress = nullptr);
   // A copy of value shortened to n units ("..." at the end of a longer one).
   StrStore shortenedValue(int64_t n) const;
   // The invalid-directives message of a policy header: the list, the advice to separate with semicolons when the

@@ -38,13 +38,12 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 size_t delayEnd(std::u16string_view text) {
   size_t i = 0;
   while (i < text.size() && isDigit(text[i])) ++i;
-  const size_t whole = i;
   if (i < text.size() && text[i] == u'.') {
     const size_t point = ++i;
     while (i < text.size() && isDigit(text[i])) ++i;
     if (i == point) return 0;
   }
-  return whole == 0 && i == 0 ? 0 : i;
+  return i;
 }
 
 } // namespace
@@ -190,7 +189,8 @@ void HttpHeaderChecker::checkTransferEncoding() {
 void HttpHeaderChecker::checkLargeAllocation() {
   takeValue(nameLength_);
   reportDeprecatedHeader(HeaderMessage::largeAllocationDeprecated);
-  if (!allDigits(value.view())) report(HeaderMessage::largeAllocationValue, {getHeaderName().view(), value.view()}, false);
+  if (!allDigits(value.view()))
+    report(HeaderMessage::largeAllocationValue, {getHeaderName().view(), value.view()}, false);
 }
 
 void HttpHeaderChecker::checkPragma() {
@@ -231,6 +231,5 @@ void HttpHeaderChecker::checkXDNSPrefetchControl() {
 void HttpHeaderChecker::checkXUACompatible() {
   if (state & xUaCompatibleNoted) return;
   state |= xUaCompatibleNoted;
-  report(HeaderMessage::xUaCompatibleObsolete, {}, true,
-         values::helpAddress(values::HelpAddress::xUaCompatiblePage));
+  report(HeaderMessage::xUaCompatibleObsolete, {}, true, values::helpAddress(values::HelpAddress::xUaCompatiblePage));
 }

@@ -12,8 +12,7 @@ namespace {
 constexpr uint32_t E = kindError, W = kindWarning, M = kindMessage, D = fromDetails;
 constexpr int32_t engine = categorySearchEngine, security = categorySecurity, parsing = categoryParsing,
                   headers = categoryHttpHeaders;
-constexpr int32_t plain = flagsDeliver, sections = flagsSections, raised = flagsRaised,
-                  grows = flagsRaisedNumberGrows;
+constexpr int32_t plain = flagsDeliver, sections = flagsSections, raised = flagsRaised, grows = flagsRaisedNumberGrows;
 
 constexpr const char16_t *setCookie2 =
     u"A \"Set-Cookie2\" HTTP header was sent but this header is obsolete. Use the \"Set-Cookie\" header instead.";
@@ -69,15 +68,19 @@ constexpr HeaderMessageEntry messages[] = {
     {2016012903, M, security, plain,
      u"An \"{1}\" HTTP header was sent announcing details about the web server that serve little purpose and may "
      u"not be desirable to announce for security reasons (it also increases data transmission). Consider "
-     u"configuring the server not to send this header. Search the web for \"X-AspNetMvc-Version\" for more information."},
+     u"configuring the server not to send this header. Search the web for \"X-AspNetMvc-Version\" for more "
+     u"information."},
     // missing and repeated headers
     {2017072800, W, security, plain,
      u"The server sent {1} \"Content-Security-Policy\" HTTP headers. A server SHOULD NOT send more than one HTTP "
-     u"response header field named \"Content-Security-Policy\" with a given resource representation. If possible, combine the "
+     u"response header field named \"Content-Security-Policy\" with a given resource representation. If possible, "
+     u"combine the "
      u"directives into one header (although this is not required)."},
     {2017072801, W, security, plain,
-     u"The server sent {1} \"Content-Security-Policy-Report-Only\" HTTP headers. A server SHOULD NOT send more than one HTTP "
-     u"response header field named \"Content-Security-Policy-Report-Only\" with a given resource representation. If possible, combine the "
+     u"The server sent {1} \"Content-Security-Policy-Report-Only\" HTTP headers. A server SHOULD NOT send more than "
+     u"one HTTP "
+     u"response header field named \"Content-Security-Policy-Report-Only\" with a given resource representation. If "
+     u"possible, combine the "
      u"directives into one header (although this is not required)."},
     {2023110901, W, security, plain, u"No \"Strict-Transport-Security\" HTTP header was sent."},
     {2023110900, W, security, plain, u"No \"Permissions-Policy\" HTTP header was sent."},
@@ -168,7 +171,8 @@ constexpr HeaderMessageEntry messages[] = {
     {2023060500, E, headers, plain,
      u"A \"Cross-Origin-Resource-Policy\" HTTP header was sent with a value of \"{2}\". The expected value is {3}."},
     {-1, E, headers, plain, u"A \"{1}\" HTTP header contains a \"{2}\" directive which has a missing <seconds> value."},
-    {-1, E, headers, plain, u"A \"{1}\" HTTP header contains a \"{2}\" directive which has an invalid <seconds> value."},
+    {-1, E, headers, plain,
+     u"A \"{1}\" HTTP header contains a \"{2}\" directive which has an invalid <seconds> value."},
     {-1, E, headers, plain,
      u"A \"{1}\" HTTP header is trying to set max-age={2} but max-age={3} has already been set. Check \"{1}\" "
      u"headers."},

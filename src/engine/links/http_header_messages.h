@@ -106,15 +106,15 @@ enum class HeaderMessage : uint8_t {
   embedderPolicyValue,
   openerPolicyValue,
   resourcePolicyValue,
-  cacheMissingSeconds,  // {2} the directive
-  cacheInvalidSeconds,  // {2} the directive
-  cacheMaxAgeAgain,     // {2} the new number, {3} the old one
+  cacheMissingSeconds, // {2} the directive
+  cacheInvalidSeconds, // {2} the directive
+  cacheMaxAgeAgain,    // {2} the new number, {3} the old one
   cacheUnknown,
   cacheAvoided,
   cacheMustUnderstand,
   clearSiteDataUnquoted,
   clearSiteDataUnknown,
-  cspProblems,          // {1} the details' text
+  cspProblems, // {1} the details' text
   cspEmptyProblems,
   cspReportOnlyProblems,
   cspReportOnlyEmptyProblems,
@@ -124,7 +124,7 @@ enum class HeaderMessage : uint8_t {
   expectCtSentTwice,
   expectCtRelativeReportUri,
   expectCtInvalid,
-  expectCtMissing,      // {2} the missing directives
+  expectCtMissing, // {2} the missing directives
   expectCtNoEnforce,
   // security headers
   hstsSentTwice,
@@ -134,7 +134,7 @@ enum class HeaderMessage : uint8_t {
   hstsInvalid,
   hstsMissing,
   hstsNoIncludeSubDomains,
-  pinsBadBase64,        // {2} the directive
+  pinsBadBase64, // {2} the directive
   pinsInvalid,
   pinsMissing,
   pinsTooFew,
@@ -151,8 +151,8 @@ enum class HeaderMessage : uint8_t {
   xXssProtectionObsolete,
   xXssProtectionValue,
   // links, dates and other values
-  linkNotExtracted,     // {1} the line as received
-  linkOpenQuote,        // {1} the line as received
+  linkNotExtracted, // {1} the line as received
+  linkOpenQuote,    // {1} the line as received
   refreshSyntax,
   speculationRulesUnquoted, // {2} the piece
   urlQuoted,                // {2} the value
@@ -175,12 +175,12 @@ enum class HeaderMessage : uint8_t {
 };
 
 enum class HeaderSentence : uint8_t {
-  experimentalLimited,    // the wordings of the experimental note
+  experimentalLimited, // the wordings of the experimental note
   experimentalMaybeNone,
-  useSourceMap,           // the extra text of the X-SourceMap note
+  useSourceMap, // the extra text of the X-SourceMap note
   separateWithSemicolons,
   separateWithCommas,
-  fullValue,              // {1} the value
+  fullValue, // {1} the value
   // the explanations and advice of the missing-header messages
   hstsExplanation,
   permissionsPolicyExplanation,
@@ -193,20 +193,20 @@ enum class HeaderSentence : uint8_t {
   considerNosniff,
   considerSameOrigin,
   recommendModeBlock,
-  cacheExtended,          // the Cache-Control summary's endings with and without extended information
+  cacheExtended, // the Cache-Control summary's endings with and without extended information
   cacheShort,
   serverAdvice,
   allowFromAdvice,
-  linkAdvice,             // {1} the example page
+  linkAdvice, // {1} the example page
   quotedStringAdvice,
-  jsonSyntax,             // {1} the value
-  pragmaFullHeader,       // {1} the line as received
+  jsonSyntax,       // {1} the value
+  pragmaFullHeader, // {1} the line as received
   count
 };
 
 struct HeaderMessageEntry {
-  int32_t number;   // -1: none
-  uint32_t kind;    // kindError, kindWarning, kindMessage, or fromDetails
+  int32_t number; // -1: none
+  uint32_t kind;  // kindError, kindWarning, kindMessage, or fromDetails
   int32_t category;
   int32_t flags;
   const char16_t *text;

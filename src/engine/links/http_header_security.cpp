@@ -20,7 +20,7 @@ using ascii_names::equalsNoCase;
 
 namespace {
 
-constexpr std::u16string_view serverProducts[] = {u"Apache", u"Nginx",   u"gws",        u"LiteSpeed",
+constexpr std::u16string_view serverProducts[] = {u"Apache",  u"Nginx",   u"gws",        u"LiteSpeed",
                                                   u"Node.js", u"Express", u"cloudflare", u"Envoy"};
 constexpr std::u16string_view contentTypeOptions[] = {u"nosniff"};
 constexpr std::u16string_view frameOptions[] = {u"DENY", u"SAMEORIGIN"};

@@ -57,11 +57,11 @@ enum class Action : uint8_t {
   experimental,        // the experimental note, wording off
   limitedSupport,
   deprecated,
-  xSourceMap,          // the deprecated note with the SourceMap page, then the unquoted URL check
+  xSourceMap, // the deprecated note with the SourceMap page, then the unquoted URL check
   refererMisspelled,
   setCookie2,
-  serverDetails,       // the server-detail note (with general security messages)
-  none,                // recognised and left alone
+  serverDetails, // the server-detail note (with general security messages)
+  none,          // recognised and left alone
 };
 
 struct HeaderRow {

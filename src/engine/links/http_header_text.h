@@ -31,7 +31,8 @@ template <class Each> void forEachPiece(std::u16string_view text, char16_t separ
 }
 
 // The same, where a separator inside double- or single-quoted text does not cut (withSingle: single quotes count).
-template <class Each> void forEachQuotedPiece(std::u16string_view text, char16_t separator, bool withSingle, Each each) {
+template <class Each>
+void forEachQuotedPiece(std::u16string_view text, char16_t separator, bool withSingle, Each each) {
   size_t start = 0;
   char16_t open = 0;
   for (size_t i = 0; i <= text.size(); ++i) {

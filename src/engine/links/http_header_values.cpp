@@ -20,25 +20,35 @@ using ascii_names::equalsNoCase;
 
 namespace {
 
-constexpr std::u16string_view clientHints[] = {
-    u"Content-DPR",      u"DPR",          u"Device-Memory",
-    u"Sec-CH-UA",        u"Sec-CH-UA-Arch", u"Sec-CH-UA-Bitness",
-    u"Sec-CH-UA-Full-Version", u"Sec-CH-UA-Full-Version-List", u"Sec-CH-UA-Mobile",
-    u"Sec-CH-UA-Model",  u"Sec-CH-UA-Platform", u"Sec-CH-UA-Platform-Version",
-    u"Viewport-Width",   u"Width",        u"Save-Data",
-    u"Downlink",         u"ECT",          u"RTT"};
+constexpr std::u16string_view clientHints[] = {u"Content-DPR",
+                                               u"DPR",
+                                               u"Device-Memory",
+                                               u"Sec-CH-UA",
+                                               u"Sec-CH-UA-Arch",
+                                               u"Sec-CH-UA-Bitness",
+                                               u"Sec-CH-UA-Full-Version",
+                                               u"Sec-CH-UA-Full-Version-List",
+                                               u"Sec-CH-UA-Mobile",
+                                               u"Sec-CH-UA-Model",
+                                               u"Sec-CH-UA-Platform",
+                                               u"Sec-CH-UA-Platform-Version",
+                                               u"Viewport-Width",
+                                               u"Width",
+                                               u"Save-Data",
+                                               u"Downlink",
+                                               u"ECT",
+                                               u"RTT"};
 constexpr std::u16string_view requestMethods[] = {u"GET",     u"HEAD",    u"POST",  u"PUT",  u"DELETE",
                                                   u"CONNECT", u"OPTIONS", u"TRACE", u"PATCH"};
 constexpr std::u16string_view contentCodings[] = {u"gzip", u"compress", u"deflate", u"br", u"zstd", u"dcb", u"dcz"};
-constexpr std::u16string_view cacheDirectives[] = {u"must-revalidate", u"no-cache", u"no-store",
-                                                   u"no-transform",    u"public",   u"private",
+constexpr std::u16string_view cacheDirectives[] = {u"must-revalidate",  u"no-cache",        u"no-store",
+                                                   u"no-transform",     u"public",          u"private",
                                                    u"proxy-revalidate", u"must-understand", u"immutable"};
 constexpr std::u16string_view cacheSecondsPrefixes[] = {u"max-age=", u"s-maxage=", u"stale-while-revalidate=",
                                                         u"stale-if-error="};
 constexpr std::u16string_view cacheAvoidedPrefixes[] = {u"post-check=", u"pre-check="};
-constexpr std::u16string_view clearSiteDataTypes[] = {u"cache",          u"clientHints",   u"cookies",
-                                                      u"executionContexts", u"prefetchCache", u"prerenderCache",
-                                                      u"storage",        u"*"};
+constexpr std::u16string_view clearSiteDataTypes[] = {
+    u"cache", u"clientHints", u"cookies", u"executionContexts", u"prefetchCache", u"prerenderCache", u"storage", u"*"};
 constexpr std::u16string_view embedderPolicies[] = {u"unsafe-none", u"require-corp", u"credentialless"};
 constexpr std::u16string_view openerPolicies[] = {u"unsafe-none", u"same-origin-allow-popups", u"same-origin",
                                                   u"noopener-allow-popups"};
@@ -90,13 +100,15 @@ void HttpHeaderChecker::checkAcceptRanges() {
   const std::u16string_view v = value.view();
   if (equalsNoCase(v, u"bytes") || equalsNoCase(v, u"none")) return;
   bool good = true;
-  forEachPiece(v, u',', [&](std::u16string_view piece) { good = good && (piece.empty() || equalsNoCase(piece, u"bytes")); });
+  forEachPiece(v, u',',
+               [&](std::u16string_view piece) { good = good && (piece.empty() || equalsNoCase(piece, u"bytes")); });
   if (!good) report(HeaderMessage::acceptRangesValue, {getHeaderName().view(), v}, true);
 }
 
 void HttpHeaderChecker::checkAccessControlAllowCredentials() {
   takeValue(nameLength_);
-  if (value.view() != u"true") report(HeaderMessage::allowCredentialsValue, {getHeaderName().view(), value.view()}, true);
+  if (value.view() != u"true")
+    report(HeaderMessage::allowCredentialsValue, {getHeaderName().view(), value.view()}, true);
 }
 
 void HttpHeaderChecker::checkAccessControlAllowMethods() {
@@ -143,7 +155,8 @@ namespace {
 
 // The Cross-Origin checks: the whole value must be one of the policy values.
 template <size_t N>
-bool crossOriginValue(const StrStore &value, const std::u16string_view (&values)[N], StrStore &shown, StrStore &expected) {
+bool crossOriginValue(const StrStore &value, const std::u16string_view (&values)[N], StrStore &shown,
+                      StrStore &expected) {
   if (isOneOf(value.view(), values)) return true;
   shown = value;
   shown.shortenWithEllipsis(128); // the whole value is compared; only the message shortens it
@@ -210,7 +223,8 @@ void HttpHeaderChecker::checkCacheControl() {
   });
   if (!unknown.isEmpty()) report(HeaderMessage::cacheUnknown, {getHeaderName().view(), unknown.view()}, true);
   if (!avoided.isEmpty()) report(HeaderMessage::cacheAvoided, {getHeaderName().view(), avoided.view()}, true);
-  if (mustUnderstand && !(state & metNoStore)) report(HeaderMessage::cacheMustUnderstand, {getHeaderName().view()}, true);
+  if (mustUnderstand && !(state & metNoStore))
+    report(HeaderMessage::cacheMustUnderstand, {getHeaderName().view()}, true);
 }
 
 // --- Clear-Site-Data ---------------------------------------------------------------------------------------------
@@ -227,7 +241,8 @@ void HttpHeaderChecker::checkClearSiteData() {
       appendCommaEntry(unquoted, piece);
     if (!isOneOf(type, clearSiteDataTypes)) appendQuotedEntry(unknown, type);
   });
-  if (!unquoted.isEmpty()) report(HeaderMessage::clearSiteDataUnquoted, {getHeaderName().view(), unquoted.view()}, true);
+  if (!unquoted.isEmpty())
+    report(HeaderMessage::clearSiteDataUnquoted, {getHeaderName().view(), unquoted.view()}, true);
   if (!unknown.isEmpty()) report(HeaderMessage::clearSiteDataUnknown, {getHeaderName().view(), unknown.view()}, true);
   reportSecureContextOnly(HeaderMessage::clearSiteDataSecureContext);
 }
@@ -309,7 +324,8 @@ void HttpHeaderChecker::checkExpectCT() {
     } else if (beginsNoCase(piece, u"report-uri=\"")) {
       again(seenReportUri, HeaderMessage::expectCtDuplicateReportUri, u"report-uri");
       const std::u16string_view rest = piece.substr(12);
-      if (rest.empty() || rest.back() != u'"' || rest.substr(0, rest.size() - 1).find(u'"') != std::u16string_view::npos) {
+      if (rest.empty() || rest.back() != u'"' ||
+          rest.substr(0, rest.size() - 1).find(u'"') != std::u16string_view::npos) {
         appendCommaEntry(invalid, piece);
         return;
       }

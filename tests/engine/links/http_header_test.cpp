@@ -106,7 +106,9 @@ protected:
 };
 
 // The visit sentence of an address, and of a header's reference page.
-std::u16string visit(std::u16string_view address) { return u" Visit " + std::u16string(address) + u" for more information."; }
+std::u16string visit(std::u16string_view address) {
+  return u" Visit " + std::u16string(address) + u" for more information.";
+}
 std::u16string page(std::u16string_view header) {
   return visit(u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/" + std::u16string(header));
 }
@@ -115,7 +117,8 @@ const Shown noHsts{2, 2023110901,
                    u"No \"Strict-Transport-Security\" HTTP header was sent. This header (often abbreviated as HSTS) "
                    u"informs browsers that the site should only be accessed using HTTPS. The recommended value is "
                    u"\"Strict-Transport-Security: max-age=31536000; includeSubDomains\" (for 365 days). Consider "
-                   u"setting this header." + page(u"Strict-Transport-Security"),
+                   u"setting this header." +
+                       page(u"Strict-Transport-Security"),
                    u"Security"};
 const Shown noPermissions{2, 2023110900,
                           u"No \"Permissions-Policy\" HTTP header was sent. This header allows a site to control what "
@@ -125,7 +128,8 @@ const Shown noPermissions{2, 2023110900,
 const Shown noReferrer{4, 2017072600,
                        u"No \"Referrer-Policy\" HTTP header was sent. This header allows a site to control how much "
                        u"information the browser includes in its requests when navigating away from a document. "
-                       u"Consider setting this header." + page(u"Referrer-Policy"),
+                       u"Consider setting this header." +
+                           page(u"Referrer-Policy"),
                        u"Security"};
 const Shown noContentTypeOptions{2, 2017072603,
                                  u"No \"X-Content-Type-Options\" HTTP header was sent. This header is widely supported "
@@ -139,12 +143,14 @@ const Shown noFrameOptions{4, 2017072700,
                            u"<iframe>, <embed>, or <object>. This can be used to avoid clickjacking attacks that can "
                            u"occur when a site's content is embedded into other sites. This header is obsoleted by the "
                            u"frame-ancestors CSP directive in supporting browsers. Consider using \"X-Frame-Options: "
-                           u"SAMEORIGIN\"." + page(u"X-Frame-Options"),
+                           u"SAMEORIGIN\"." +
+                               page(u"X-Frame-Options"),
                            u"Security"};
 const Shown noXssProtection{4, 2017072701,
                             u"[Legacy] No \"X-XSS-Protection\" HTTP header was sent. This header can be used to stop "
                             u"pages from loading when they detect reflected cross-site scripting (XSS) attacks. We "
-                            u"recommend setting this header to \"1; mode=block\"." + page(u"X-XSS-Protection"),
+                            u"recommend setting this header to \"1; mode=block\"." +
+                                page(u"X-XSS-Protection"),
                             u"Security"};
 const Shown noCsp{4, 2017072705,
                   u"No \"Content-Security-Policy\" HTTP header was sent. This header allows webmasters to control "
@@ -167,7 +173,8 @@ const std::u16string cacheEnding =
 const std::u16string noSubDomains =
     u"A \"Strict-Transport-Security\" HTTP header was sent without the optional includeSubDomains directive. It is "
     u"considered best practice to use this directive whenever possible to signal the UA that the HSTS Policy applies "
-    u"to this HSTS Host as well as any subdomains of the host's domain name." + page(u"Strict-Transport-Security");
+    u"to this HSTS Host as well as any subdomains of the host's domain name." +
+    page(u"Strict-Transport-Security");
 const std::u16string pinsLegacy =
     u"The \"Public-Key-Pins\" HTTP header is now considered a legacy/obsolete header due to usability issues which "
     u"render this security mechanism difficult (and potentially dangerous) to use. We recommend removing this header.";
@@ -182,7 +189,8 @@ TEST_F(HttpHeaderRun, MissingHeadersAreReportedInTheirOrderWithTheSecurityMessag
   const Scenario scenarios[] = {
       {"missing.txt", 0, {noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
       {"missing.txt", https, {noHsts, noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
-      {"missing.txt", legacy,
+      {"missing.txt",
+       legacy,
        {noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noXssProtection, noCsp}},
       {"missing_powered_by.txt", securityOff, {}},
   };
@@ -198,7 +206,8 @@ TEST_F(HttpHeaderRun, TheWalkRecognisesNamesWithTheirColonIgnoringCase) {
   const std::vector<Shown> expected = {
       {1, 2025110100,
        u"A \"accept-ranges\" HTTP header was sent with the value \"pages\". The expected value is \"bytes\" or "
-       u"\"none\"." + page(u"accept-ranges"),
+       u"\"none\"." +
+           page(u"accept-ranges"),
        u"HTTP Headers"},
       {1, 2017072602,
        u"A \"Referer-Policy\" HTTP header was sent but this header field name should be \"Referrer-Policy\". "
@@ -220,15 +229,18 @@ TEST_F(HttpHeaderRun, TheWalkRecognisesNamesWithTheirColonIgnoringCase) {
 
 TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
   const Scenario scenarios[] = {
-      {"values.txt", securityOff,
+      {"values.txt",
+       securityOff,
        {{1, 2025110100,
          u"A \"Accept-Ranges\" HTTP header was sent with the value \"none, bytes\". The expected value is \"bytes\" or "
-         u"\"none\"." + page(u"Accept-Ranges"),
+         u"\"none\"." +
+             page(u"Accept-Ranges"),
          u"HTTP Headers"},
         {1, 2023102419,
          u"A \"Access-Control-Allow-Credentials\" HTTP header was sent with a value of \"TRUE\", but the only valid "
          u"value for this header is \"true\" (case-sensitive). If you don't need credentials then omit this header "
-         u"entirely (instead of setting its value to \"false\")." + page(u"Access-Control-Allow-Credentials"),
+         u"entirely (instead of setting its value to \"false\")." +
+             page(u"Access-Control-Allow-Credentials"),
          u"HTTP Headers"},
         {1, 2023102421,
          u"A \"Allow\" HTTP header was sent with one or more invalid HTTP request methods: \"*\"." + page(u"Allow"),
@@ -236,14 +248,17 @@ TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
         {1, 2017073004,
          u"An \"Access-Control-Max-Age\" HTTP header was sent with a value of \"-2\", but the expected value is an "
          u"integer that specifies the maximum number of seconds the results can be cached for (or -1 to disable "
-         u"caching)." + page(u"Access-Control-Max-Age"),
+         u"caching)." +
+             page(u"Access-Control-Max-Age"),
          u"HTTP Headers"},
         {1, 2017073004,
          u"An \"Access-Control-Max-Age\" HTTP header was sent with a value of \"1.5\", but the expected value is an "
          u"integer that specifies the maximum number of seconds the results can be cached for (or -1 to disable "
-         u"caching)." + page(u"Access-Control-Max-Age"),
+         u"caching)." +
+             page(u"Access-Control-Max-Age"),
          u"HTTP Headers"}}},
-      {"cache_control.txt", securityOff,
+      {"cache_control.txt",
+       securityOff,
        {{1, -1,
          u"A \"Cache-Control\" HTTP header is trying to set max-age=120 but max-age=60 has already been set. Check "
          u"\"Cache-Control\" headers.",
@@ -254,7 +269,8 @@ TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
          u"HTTP Headers"},
         {2, 2024100703,
          u"A \"Cache-Control\" HTTP header was sent with one or more directives that should probably be avoided (not "
-         u"used): \"post-check=0\", \"pre-check=0\"." + page(u"Cache-Control"),
+         u"used): \"post-check=0\", \"pre-check=0\"." +
+             page(u"Cache-Control"),
          u"HTTP Headers"},
         {2, 2025102800,
          u"A \"Cache-Control\" HTTP header was sent with a \"must-understand\" directive but not a \"no-store\" "
@@ -262,14 +278,17 @@ TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
              page(u"Cache-Control"),
          u"HTTP Headers"}}},
       {"cache_must_understand.txt", securityOff, {}},
-      {"clear_site_data_expect_ct.txt", 0,
+      {"clear_site_data_expect_ct.txt",
+       0,
        {{1, 2025100603,
          u"A \"Clear-Site-Data\" HTTP header was sent with one or more unquoted directives (all directives must be "
-         u"double quoted): cookies." + page(u"Clear-Site-Data"),
+         u"double quoted): cookies." +
+             page(u"Clear-Site-Data"),
          u"HTTP Headers"},
         {1, 2018041003,
          u"A \"Expect-CT\" HTTP header was sent with one or more invalid or unrecognized directives: max-age=86400; "
-         u"enforce. Be sure to separate directives with commas." + page(u"Expect-CT"),
+         u"enforce. Be sure to separate directives with commas." +
+             page(u"Expect-CT"),
          u"Security"},
         {2, 2025100600,
          u"A \"Clear-Site-Data\" HTTP header was sent with one or more unrecognized directives: \"bogus\"." +
@@ -283,10 +302,15 @@ TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
         {2, 2018041006,
          u"A \"Expect-CT\" HTTP header does not include the \"enforce\" directive nor does it include the "
          u"\"report-uri\" directive. This means that compliance will not be enforced and no reporting of failures "
-         u"will occur." + page(u"Expect-CT"),
+         u"will occur." +
+             page(u"Expect-CT"),
          u"Security"},
         {2, 2018041005, u"A \"Expect-CT\"" + secureContext + page(u"Expect-CT"), u"Security"},
-        noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
+        noPermissions,
+        noContentTypeOptions,
+        noReferrer,
+        noFrameOptions,
+        noCsp}},
   };
   for (const Scenario &s : scenarios) {
     SCOPED_TRACE(s.fixture);
@@ -323,7 +347,8 @@ TEST_F(HttpHeaderRun, StrictTransportSecurityDirectives) {
   const std::u16string hsts = u"A \"Strict-Transport-Security\" HTTP header was sent with ";
   const Scenario scenarios[] = {
       // max-age 0, 10367999, 10368000 and 31536000 in four headers: the second draws the repeat error, the third not
-      {"hsts_ages.txt", 0,
+      {"hsts_ages.txt",
+       0,
        {{1, 2019030700,
          u"The \"Strict-Transport-Security\" HTTP header was sent more than once." + page(u"Strict-Transport-Security"),
          u"Security"},
@@ -333,27 +358,42 @@ TEST_F(HttpHeaderRun, StrictTransportSecurityDirectives) {
          hsts + u"a max-age of only 10367999 seconds. The recommended minimum max-age value is 10368000 seconds (120 "
                 u"days). The recommended ideal value is 31536000 seconds (one year) or longer.",
          u"Security"},
-        noPermissions, noContentTypeOptions,
+        noPermissions,
+        noContentTypeOptions,
         {4, 2019030608,
          hsts + u"a max-age of 10368000 seconds. The recommended ideal max-age value is 31536000 seconds (one year) or "
                 u"longer.",
          u"Security"},
-        noReferrer, noFrameOptions, noCsp}},
+        noReferrer,
+        noFrameOptions,
+        noCsp}},
       {"hsts_empty.txt", securityOff, {}},
-      {"hsts_empty.txt", 0,
+      {"hsts_empty.txt",
+       0,
        {{1, 2019030605,
          hsts + u"one or more missing required directives: max-age. Be sure to separate directives with semicolons." +
              page(u"Strict-Transport-Security"),
          u"Security"},
         {2, 2019030606, noSubDomains, u"Security"},
-        noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
-      {"hsts_comma.txt", 0,
+        noPermissions,
+        noContentTypeOptions,
+        noReferrer,
+        noFrameOptions,
+        noCsp}},
+      {"hsts_comma.txt",
+       0,
        {{1, 2019030604,
-         hsts + u"one or more invalid or unrecognized directives: max-age=600, includeSubDomains. Be sure to separate "
-                u"directives with semicolons." + page(u"Strict-Transport-Security"),
+         hsts +
+             u"one or more invalid or unrecognized directives: max-age=600, includeSubDomains. Be sure to separate "
+             u"directives with semicolons." +
+             page(u"Strict-Transport-Security"),
          u"Security"},
         {2, 2019030606, noSubDomains, u"Security"},
-        noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
+        noPermissions,
+        noContentTypeOptions,
+        noReferrer,
+        noFrameOptions,
+        noCsp}},
   };
   for (const Scenario &s : scenarios) {
     SCOPED_TRACE(std::string(s.fixture) + " " + std::to_string(s.options));
@@ -413,11 +453,13 @@ TEST_F(HttpHeaderRun, LinksAreRecordedAndDatesChecked) {
        u"<https://www.example.com/page.html>; rel=\"canonical\"",
        u"Parsing"},
       {1, 2025103101,
-       u"A \"Refresh\" HTTP header was sent with a value of \"5.\". The syntax appears to be invalid." + page(u"Refresh"),
+       u"A \"Refresh\" HTTP header was sent with a value of \"5.\". The syntax appears to be invalid." +
+           page(u"Refresh"),
        u"HTTP Headers"},
       {1, 2025103104,
        u"A \"Date\" HTTP header was sent with a value of \"0\". The expected value is '<day-name>, <day> <month> "
-       u"<year> <hour>:<minute>:<second> GMT'." + page(u"Date"),
+       u"<year> <hour>:<minute>:<second> GMT'." +
+           page(u"Date"),
        u"HTTP Headers"},
       {2, 2023060600, u"The \"Retry-After\" HTTP header was sent more than once. This may not be what is intended.",
        u"HTTP Headers"},
@@ -431,7 +473,8 @@ TEST_F(HttpHeaderRun, LinksAreRecordedAndDatesChecked) {
 
 TEST_F(HttpHeaderRun, StandardsCompliantModeRaisesTheNotes) {
   const Scenario scenarios[] = {
-      {"standards.txt", securityOff | standards,
+      {"standards.txt",
+       securityOff | standards,
        {{1, 2023060605,
          u"A \"Set-Cookie2\" HTTP header was sent but this header is obsolete. Use the \"Set-Cookie\" header instead.",
          u"HTTP Headers"},
@@ -441,7 +484,8 @@ TEST_F(HttpHeaderRun, StandardsCompliantModeRaisesTheNotes) {
          u"HTTP Headers"},
         {1, 2023102402,
          u"A \"X-DNS-Prefetch-Control\" HTTP header was sent but this header is non-standard (and standards-compliant "
-         u"mode is on)." + page(u"X-DNS-Prefetch-Control"),
+         u"mode is on)." +
+             page(u"X-DNS-Prefetch-Control"),
          u"HTTP Headers"},
         {1, 2023060303,
          u"An \"X-UA-Compatible\" HTTP header was sent but this header is obsolete and not supported by modern "
@@ -449,7 +493,8 @@ TEST_F(HttpHeaderRun, StandardsCompliantModeRaisesTheNotes) {
          u"Explorer support." +
              visit(u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/http-equiv"),
          u"HTTP Headers"}}},
-      {"standards.txt", securityOff,
+      {"standards.txt",
+       securityOff,
        {{2, 2017073002,
          u"A \"Set-Cookie2\" HTTP header was sent but this header is obsolete. Use the \"Set-Cookie\" header instead.",
          u"HTTP Headers"},
@@ -469,6 +514,320 @@ TEST_F(HttpHeaderRun, StandardsCompliantModeRaisesTheNotes) {
     job = api.getNewHandle(2);
     EXPECT_EQ(check(s.fixture, s.options), s.expected);
   }
+}
+
+TEST_F(HttpHeaderRun, TheOtherValueAndSecurityCheckers) {
+  // One line of each: a second X-XSS-Protection line's obsolete warning repeats the one before it, which the message
+  // list drops, and a second Content-Security-Policy header draws the count of them after the walk.
+  const std::vector<Shown> expected = {
+      {1, 2023102420,
+       u"A \"Access-Control-Allow-Methods\" HTTP header was sent with one or more invalid HTTP request "
+       u"methods: \"FETCH\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Access-Control-Allow-Methods "
+       u"for more information.",
+       u"HTTP Headers"},
+      {1, 2017073100,
+       u"An \"Age\" HTTP header was sent with a value of \"-1\", but the expected value is a non-negative "
+       u"integer that specifies the time in seconds that the object has been in a proxy cache. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Age for more information.",
+       u"HTTP Headers"},
+      {1, 2025103105,
+       u"A \"Content-Encoding\" HTTP header was sent with one or more unrecognized directives: \"zip\". "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Content-Encoding for more "
+       u"information.",
+       u"HTTP Headers"},
+      {1, 2023102422,
+       u"An \"Content-Length\" HTTP header was sent with a value of \"12a\", but the expected value is a "
+       u"non-negative integer that specifies the size of the message body in bytes. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Content-Length for more "
+       u"information.",
+       u"HTTP Headers"},
+      {1, 2021030601,
+       u"A \"Cross-Origin-Opener-Policy\" HTTP header was sent with a value of \"same-origin; report-to=x\". "
+       u"The expected value is \"unsafe-none\", \"same-origin-allow-popups\", \"same-origin\", or "
+       u"\"noopener-allow-popups\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Cross-Origin-Opener-Policy for "
+       u"more information.",
+       u"HTTP Headers"},
+      {1, 2023060500,
+       u"A \"Cross-Origin-Resource-Policy\" HTTP header was sent with a value of \"anywhere\". The expected "
+       u"value is \"same-site\", \"same-origin\", or \"cross-origin\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Cross-Origin-Resource-Policy "
+       u"for more information.",
+       u"HTTP Headers"},
+      {1, 2018041007,
+       u"A \"Expect-CT\" HTTP header contains more than one \"enforce\" directive. This is not allowed or "
+       u"can be problematic. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Expect-CT for more information.",
+       u"Security"},
+      {1, 2018041009,
+       u"A \"Expect-CT\" HTTP header contains more than one \"report-uri\" directive. This is not allowed or "
+       u"can be problematic. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Expect-CT for more information.",
+       u"Security"},
+      {1, 2018041010,
+       u"A \"Expect-CT\" HTTP header was sent with a \"report-uri\" directive that does not specify an "
+       u"absolute URL. This directive should specify an absolute HTTP or HTTPS URL. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Expect-CT for more information.",
+       u"Security"},
+      {1, 2017072604,
+       u"An \"X-Content-Type-Options\" HTTP header was sent with a value of \"sniff\". The expected value is "
+       u"\"nosniff\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/X-Content-Type-Options for more "
+       u"information.",
+       u"Security"},
+      {1, 2017072702,
+       u"An \"X-Frame-Options\" HTTP header was sent with a value of \"ALLOW-FROM https://example.org/\", "
+       u"but the expected value is one of the following: DENY, SAMEORIGIN. Do not use the obsolete "
+       u"ALLOW-FROM <uri> value. It is obsolete and does not work in modern browsers; use the "
+       u"Content-Security-Policy header and frame-ancestors directive instead. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/X-Frame-Options for more "
+       u"information.",
+       u"Security"},
+      {1, 2017072704,
+       u"An \"X-XSS-Protection\" HTTP header was sent with a value of \"2\", but the expected value is one "
+       u"of: \"0\", \"1\", \"1; mode=block\", or \"1; report=<reporting-URI>\" (this last value is Chromium "
+       u"only). Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/X-XSS-Protection "
+       u"for more information.",
+       u"Security"},
+      {2, 2023102300,
+       u"A \"Accept-CH\" HTTP header was sent with one or more unrecognized client hint headers: \"Foo\", "
+       u"\"Bar\". Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Accept-CH for "
+       u"more information.",
+       u"HTTP Headers"},
+      {2, 2023102301,
+       u"A \"Accept-CH\" HTTP header was sent but it does not appear that this document was (or will be) "
+       u"sent over HTTPS, in which case this header is ignored (this header is available only in secure "
+       u"contexts (HTTPS)). This could indicate a possible security issue with the page or server "
+       u"configuration. Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Accept-CH "
+       u"for more information.",
+       u"Security"},
+      {2, 2023102303,
+       u"A \"Accept-CH-Lifetime\" HTTP header was sent but this header is deprecated and may have limited or "
+       u"no support.",
+       u"HTTP Headers"},
+      {2, 2023102302,
+       u"A \"Accept-CH-Lifetime\" HTTP header was sent but it does not appear that this document was (or "
+       u"will be) sent over HTTPS, in which case this header is ignored (this header is available only in "
+       u"secure contexts (HTTPS)). This could indicate a possible security issue with the page or server "
+       u"configuration.",
+       u"Security"},
+      {2, 2025103106,
+       u"The \"Access-Control-Allow-Origin\" HTTP Header specified \"null\" as an origin. This value should "
+       u"not be used due to security implications. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Access-Control-Allow-Origin for "
+       u"more information.",
+       u"Security"},
+      {2, 2015122902,
+       u"Possible problem(s) detected with the \"Content-Security-Policy\" HTTP header: directive "
+       u"\"script-src\" has unrecognized keyword \"'bogus-keyword'\". The full header value is: 'script-src "
+       u"'bogus-keyword''. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Content-Security-Policy for "
+       u"more information.",
+       u"Security"},
+      {2, 2023110200,
+       u"A \"Feature-Policy\" HTTP header was sent. This header has been renamed to \"Permissions-Policy\" "
+       u"and the header syntax has changed. Visit "
+       u"https://github.com/w3c/webappsec-permissions-policy/issues/359 for more information.",
+       u"HTTP Headers"},
+      {2, 2025102206,
+       u"A \"Permissions-Policy\" HTTP header was sent but this header is experimental and may have limited "
+       u"or no support. Visit "
+       u"https://www.tarnwickworks.example/brindle/help/index.html?permissions_policy.htm for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2023110201,
+       u"Possible problem(s) detected with the \"Permissions-Policy\" HTTP header: unrecognized policy "
+       u"directive \"bogus-feature\". The full header value is: 'bogus-feature=()'. Visit "
+       u"https://www.tarnwickworks.example/brindle/help/index.html?permissions_policy.htm for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2025102201,
+       u"A \"Expect-CT\" HTTP header was sent but this header is deprecated and may have limited or no "
+       u"support. Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Expect-CT for "
+       u"more information.",
+       u"HTTP Headers"},
+      {2, 2018041005,
+       u"A \"Expect-CT\" HTTP header was sent but it does not appear that this document was (or will be) "
+       u"sent over HTTPS, in which case this header is ignored (this header is available only in secure "
+       u"contexts (HTTPS)). This could indicate a possible security issue with the page or server "
+       u"configuration. Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Expect-CT "
+       u"for more information.",
+       u"Security"},
+      {2, 2016012901,
+       u"A \"Server\" HTTP header was sent with a value of \"Apache/2.4.1\". These server details serve "
+       u"little purpose and, for security reasons, may not be desirable to announce (it also increases data "
+       u"transmission). Consider configuring the server not to send this header. Search the web for \"remove "
+       u"HTTP Server header\" for more information. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Server for more information.",
+       u"Security"},
+      {2, 2023060304,
+       u"An \"X-XSS-Protection\" HTTP header was sent but this header is non-standard, obsolete, and largely "
+       u"unnecessary in modern browsers. Unless \"X-XSS-Protection\" is needed to support older or obsolete "
+       u"browsers, use instead a strong \"Content-Security-Policy\" header that disables the use of inline "
+       u"JavaScript ('unsafe-inline'). Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/X-XSS-Protection for more "
+       u"information.",
+       u"Security"},
+      {2, 2017072800,
+       u"The server sent 2 \"Content-Security-Policy\" HTTP headers. A server SHOULD NOT send more than one "
+       u"HTTP response header field named \"Content-Security-Policy\" with a given resource representation. "
+       u"If possible, combine the directives into one header (although this is not required).",
+       u"Security"},
+      noReferrer,
+  };
+  EXPECT_EQ(check("other_values.txt"), expected);
+  EXPECT_EQ(links(), (std::vector<std::u16string>{u"https://example.org/ct"}));
+  EXPECT_EQ(linkTypes(), (std::vector<std::u16string>{u"HTTP Expect-CT Header"}));
+}
+
+TEST_F(HttpHeaderRun, TheLinkJsonAndPlainValueCheckersAndTheCommonNotes) {
+  // A second Large-Allocation line's deprecated note repeats the one before it and is dropped by the message list.
+  const std::vector<Shown> expected = {
+      {1, -1,
+       u"A \"Speculation-Rules\" HTTP header appears to contains an unquoted link when the link must be "
+       u"quoted. The unquoted link is: /more.json",
+       u"HTTP Headers"},
+      {1, -1,
+       u"A \"Content-Location\" HTTP header appears to contains a quoted link when the link must not be "
+       u"quoted. The quoted link is: \"/quoted\"",
+       u"HTTP Headers"},
+      {1, 2025103103,
+       u"A \"Last-Modified\" HTTP header was sent with a value of \"sun, 06 Nov 1994 08:49:37 GMT\". The "
+       u"expected value is '<day-name>, <day> <month> <year> <hour>:<minute>:<second> GMT'. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Last-Modified for more "
+       u"information.",
+       u"HTTP Headers"},
+      {1, 2025102901,
+       u"Expected a valid <json-string> for the \"Attribution-Reporting-Register-Trigger\" HTTP header. "
+       u"Check the syntax of the following <json-string>: {\"event_trigger_data\": [}",
+       u"HTTP Headers"},
+      {1, 2017073003,
+       u"A \"Large-Allocation\" HTTP header was sent with a value of \"1.5\", but the expected value is a "
+       u"positive integer that specifies the expected size of the allocation to be performed in megabytes "
+       u"(or 0 if uncertain).",
+       u"HTTP Headers"},
+      {1, 2017073000,
+       u"A \"Pragma\" HTTP header was sent with a value of \"cache\". The expected value is \"no-cache\". "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Pragma for more "
+       u"information.",
+       u"HTTP Headers"},
+      {1, 2025103004,
+       u"An \"Set-Login\" HTTP header was sent with a value of \"in\". The expected value is \"logged-in\" "
+       u"or \"logged-out\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Set-Login for more information.",
+       u"HTTP Headers"},
+      {1, 2016110200,
+       u"An \"X-DNS-Prefetch-Control\" HTTP header was sent with a value of \"maybe\". The expected value is "
+       u"\"on\" or \"off\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/X-DNS-Prefetch-Control for more "
+       u"information.",
+       u"HTTP Headers"},
+      {1, 2017072707,
+       u"A \"Public-Key-Pins-Report-Only\" HTTP header was sent with one or more invalid or unrecognized "
+       u"directives: bogus. Visit https://en.wikipedia.org/wiki/HTTP_Public_Key_Pinning for more information.",
+       u"Security"},
+      {1, 2017072708,
+       u"A \"Public-Key-Pins-Report-Only\" HTTP header was sent with one or more missing required "
+       u"directives: max-age. Be sure to separate directives with semicolons. Visit "
+       u"https://en.wikipedia.org/wiki/HTTP_Public_Key_Pinning for more information.",
+       u"Security"},
+      {2, 2025102209,
+       u"A \"Speculation-Rules\" HTTP header was sent but this header is experimental and may have limited "
+       u"or no support. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Speculation-Rules for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2025103002,
+       u"A \"X-SourceMap\" HTTP header was sent but this header is deprecated and may have limited or no "
+       u"support. Use the \"SourceMap\" header instead. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/SourceMap for more information.",
+       u"HTTP Headers"},
+      {2, 2025102200,
+       u"A \"Attribution-Reporting-Register-Source\" HTTP header was sent but this header is experimental "
+       u"and has limited support. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Attribution-Reporting-Register-So"
+       u"urce for more information.",
+       u"HTTP Headers"},
+      {2, 2025102201,
+       u"A \"Attribution-Reporting-Register-Trigger\" HTTP header was sent but this header is experimental "
+       u"and has limited support. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Attribution-Reporting-Register-Tr"
+       u"igger for more information.",
+       u"HTTP Headers"},
+      {2, 2025103000,
+       u"A \"Transfer-Encoding\" HTTP header was sent with one or more unrecognized directives: \"zip\", "
+       u"\"zip\". Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Transfer-Encoding for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2023102411,
+       u"A \"Large-Allocation\" HTTP header was sent but this header is deprecated and may have limited or "
+       u"no support.",
+       u"HTTP Headers"},
+      {2, 2023102406,
+       u"A \"Pragma\" HTTP header was sent but this header is deprecated and may have limited or no support. "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Pragma for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2017073001,
+       u"A \"Pragma\" HTTP header was sent with the server response but this header is only defined as "
+       u"applicable to requests from a client. Consider the \"Cache-Control\" header instead unless "
+       u"\"Pragma\" is needed for backwards compatibility. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Pragma for more information. "
+       u"The full header sent was: Pragma: cache",
+       u"HTTP Headers"},
+      {2, 2023102415,
+       u"A \"Critical-CH\" HTTP header was sent but this header is experimental and has limited support. "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Critical-CH for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2023102410,
+       u"A \"NEL\" HTTP header was sent but this header is experimental and may have limited or no support. "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/NEL for more information.",
+       u"HTTP Headers"},
+      {2, 2025103100,
+       u"A \"Reporting-Endpoints\" HTTP header was sent but this header has limited support and may not work "
+       u"in widely-used browsers. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Reporting-Endpoints for more "
+       u"information.",
+       u"HTTP Headers"},
+      {2, 2025103002,
+       u"A \"Trailer\" HTTP header was sent but this header has limited support and may not work in "
+       u"widely-used browsers. Visit "
+       u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Trailer for more information.",
+       u"HTTP Headers"},
+      {2, 2023102413,
+       u"A \"Digest\" HTTP header was sent but this header is deprecated and may have limited or no support.",
+       u"HTTP Headers"},
+      {2, 2023060603,
+       u"A \"Tk\" HTTP header was sent but this header is deprecated and may have limited or no support. "
+       u"Visit https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/Tk for more information.",
+       u"HTTP Headers"},
+      {2, 2018041000,
+       u"The \"Public-Key-Pins-Report-Only\" HTTP header is now considered a legacy/obsolete header due to "
+       u"usability issues which render this security mechanism difficult (and potentially dangerous) to use. "
+       u"We recommend removing this header.",
+       u"Security"},
+      {2, 2018041002,
+       u"A \"Public-Key-Pins-Report-Only\" HTTP header was sent but it does not appear that this document "
+       u"was (or will be) sent over HTTPS, in which case this header is ignored (this header is available "
+       u"only in secure contexts (HTTPS)). This could indicate a possible security issue with the page or "
+       u"server configuration.",
+       u"Security"},
+      noPermissions,
+      noContentTypeOptions,
+      noReferrer,
+      noFrameOptions,
+      noCsp,
+  };
+  EXPECT_EQ(check("value_notes.txt"), expected);
+  EXPECT_EQ(links(), (std::vector<std::u16string>{u"/rules.json", u"/more.json", u"/app.js.map", u"/old.js.map",
+                                                  u"https://example.org/pkp"}));
+  EXPECT_EQ(linkTypes(),
+            (std::vector<std::u16string>{u"HTTP Speculation-Rules Header", u"HTTP Speculation-Rules Header",
+                                         u"HTTP SourceMap Header", u"HTTP X-SourceMap Header",
+                                         u"HTTP Public-Key-Pins-Report-Only Header"}));
 }
 
 } // namespace
