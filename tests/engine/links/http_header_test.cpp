@@ -37,6 +37,13 @@ const std::set<std::u16string> headerCategories = {u"HTTP Headers", u"Security",
 // The run's own notes on the Content-Type header and its charset, which come before the header checks.
 const std::set<int64_t> coreMessages = {2011021400, 2011021700, 2011021702};
 
+// A fixture's lines run with options, and the messages they must give.
+struct Scenario {
+  const char *fixture;
+  uint32_t options;
+  std::vector<Shown> expected;
+};
+
 class HttpHeaderRun : public runhost::RunHost {
 protected:
   void SetUp() override {
@@ -96,6 +103,15 @@ protected:
     std::vector<Shown> shown;
     for (const auto &[ordinal, one] : numbered) shown.push_back(one);
     return shown;
+  }
+
+  // Each scenario in a job of its own.
+  template <size_t N> void expectScenarios(const Scenario (&scenarios)[N]) {
+    for (const Scenario &s : scenarios) {
+      SCOPED_TRACE(std::string(s.fixture) + " " + std::to_string(s.options));
+      job = api.getNewHandle(2);
+      EXPECT_EQ(check(s.fixture, s.options), s.expected);
+    }
   }
 
   // The recorded links and their sources.
@@ -179,12 +195,6 @@ const std::u16string pinsLegacy =
     u"The \"Public-Key-Pins\" HTTP header is now considered a legacy/obsolete header due to usability issues which "
     u"render this security mechanism difficult (and potentially dangerous) to use. We recommend removing this header.";
 
-struct Scenario {
-  const char *fixture;
-  uint32_t options;
-  std::vector<Shown> expected;
-};
-
 TEST_F(HttpHeaderRun, MissingHeadersAreReportedInTheirOrderWithTheSecurityMessagesOn) {
   const Scenario scenarios[] = {
       {"missing.txt", 0, {noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noCsp}},
@@ -194,11 +204,7 @@ TEST_F(HttpHeaderRun, MissingHeadersAreReportedInTheirOrderWithTheSecurityMessag
        {noPermissions, noContentTypeOptions, noReferrer, noFrameOptions, noXssProtection, noCsp}},
       {"missing_powered_by.txt", securityOff, {}},
   };
-  for (const Scenario &s : scenarios) {
-    SCOPED_TRACE(std::string(s.fixture) + " " + std::to_string(s.options));
-    job = api.getNewHandle(2);
-    EXPECT_EQ(check(s.fixture, s.options), s.expected);
-  }
+  expectScenarios(scenarios);
 }
 
 TEST_F(HttpHeaderRun, TheWalkRecognisesNamesWithTheirColonIgnoringCase) {
@@ -312,11 +318,7 @@ TEST_F(HttpHeaderRun, ValueChecksOfTheFirstHeaders) {
         noFrameOptions,
         noCsp}},
   };
-  for (const Scenario &s : scenarios) {
-    SCOPED_TRACE(s.fixture);
-    job = api.getNewHandle(2);
-    EXPECT_EQ(check(s.fixture, s.options), s.expected);
-  }
+  expectScenarios(scenarios);
 }
 
 TEST_F(HttpHeaderRun, TheCacheControlSummaryConcernsStyleSheetsScriptsAndImages) {
@@ -336,11 +338,7 @@ TEST_F(HttpHeaderRun, TheCacheControlSummaryConcernsStyleSheetsScriptsAndImages)
       {"cache_css_none.txt", styleSheet | securityOff | searchOff, {}},
       {"missing.txt", securityOff, {}}, // an HTML page
   };
-  for (const Scenario &s : scenarios) {
-    SCOPED_TRACE(std::string(s.fixture) + " " + std::to_string(s.options));
-    job = api.getNewHandle(2);
-    EXPECT_EQ(check(s.fixture, s.options), s.expected);
-  }
+  expectScenarios(scenarios);
 }
 
 TEST_F(HttpHeaderRun, StrictTransportSecurityDirectives) {
@@ -395,11 +393,7 @@ TEST_F(HttpHeaderRun, StrictTransportSecurityDirectives) {
         noFrameOptions,
         noCsp}},
   };
-  for (const Scenario &s : scenarios) {
-    SCOPED_TRACE(std::string(s.fixture) + " " + std::to_string(s.options));
-    job = api.getNewHandle(2);
-    EXPECT_EQ(check(s.fixture, s.options), s.expected);
-  }
+  expectScenarios(scenarios);
 }
 
 TEST_F(HttpHeaderRun, PublicKeyPinsAndReferrerPolicy) {
@@ -509,11 +503,7 @@ TEST_F(HttpHeaderRun, StandardsCompliantModeRaisesTheNotes) {
              visit(u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/http-equiv"),
          u"HTTP Headers"}}},
   };
-  for (const Scenario &s : scenarios) {
-    SCOPED_TRACE(s.options);
-    job = api.getNewHandle(2);
-    EXPECT_EQ(check(s.fixture, s.options), s.expected);
-  }
+  expectScenarios(scenarios);
 }
 
 TEST_F(HttpHeaderRun, TheOtherValueAndSecurityCheckers) {
