@@ -1,6 +1,7 @@
 #pragma once
 // Shared parts of the fuzz targets that run the engine through its exports with the compiled default configuration
 // (each such target defines BRD_DEFAULT_CONFIGURATION).
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,21 @@ inline int64_t loadedConfiguration() {
     std::abort();
   }
   return configuration;
+}
+
+// The handle of loadedConfiguration that every run of the process shares, loaded at the first call.
+inline int64_t sharedConfiguration() {
+  static const int64_t configuration = loadedConfiguration();
+  return configuration;
+}
+
+// Reads one text of the results to its end (so that a text that is not terminated or points to freed memory shows);
+// its length.
+inline size_t touch(const char16_t *text) {
+  size_t length = 0;
+  if (text)
+    while (text[length]) ++length;
+  return length;
 }
 
 } // namespace fuzz

@@ -24,19 +24,8 @@ namespace {
 
 using fuzz::ascii16;
 using fuzz::loadedConfiguration;
-
-int64_t sharedConfiguration() {
-  static const int64_t configuration = loadedConfiguration();
-  return configuration;
-}
-
-// Reads one text (walking it, so that a text that is not terminated or points to freed memory shows).
-size_t touch(const char16_t *text) {
-  size_t length = 0;
-  if (text)
-    while (text[length]) ++length;
-  return length;
-}
+using fuzz::sharedConfiguration;
+using fuzz::touch;
 
 // Reads back everything the result offers.
 void readResult(int64_t result) {

@@ -13,6 +13,7 @@
 #include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
 #include "engine/css/css_ref_store.h"
+#include "engine/links/http_header_checker.h"
 #include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
@@ -47,6 +48,7 @@ void registerBuiltAreas() {
   checkers.markup = markupCheckerArea();
   checkers.styleSheets = styleSheetCheckerArea();
   checkers.external = externalCheckerArea();
+  checkers.httpHeaders = httpHeaderChecksArea();
   registerDocumentCheckers(checkers);
 }
 

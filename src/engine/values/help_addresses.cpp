@@ -56,6 +56,16 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::techniqueF73, u"https://www.w3.org/TR/WCAG20-TECHS/F73.html"},
     {HelpAddress::techniqueC28, u"https://www.w3.org/TR/WCAG20-TECHS/C28.html"},
     {HelpAddress::techniqueG146, u"https://www.w3.org/TR/WCAG20-TECHS/G146.html"},
+    {HelpAddress::httpHeaderReference, u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Reference/Headers/"},
+    {HelpAddress::permissionsPolicyGuide,
+     u"https://developer.mozilla.org/en-US/docs/Web/HTTP/Guides/Permissions_Policy"},
+    {HelpAddress::permissionsPolicyHelp,
+     u"https://www.tarnwickworks.example/brindle/help/index.html?permissions_policy.htm"},
+    {HelpAddress::publicKeyPinningArticle, u"https://en.wikipedia.org/wiki/HTTP_Public_Key_Pinning"},
+    {HelpAddress::xUaCompatiblePage,
+     u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/http-equiv"},
+    {HelpAddress::linkHeaderExample, u"https://www.example.com/page.html"},
+    {HelpAddress::featurePolicyRenaming, u"https://github.com/w3c/webappsec-permissions-policy/issues/359"},
 };
 
 constexpr bool inKeyOrder() {

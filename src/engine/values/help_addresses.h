@@ -55,6 +55,17 @@ enum class HelpAddress : uint8_t {
   techniqueF73,
   techniqueC28,
   techniqueG146,
+  // the HTTP response header checker: the online reference of HTTP headers (the header name follows directly), the
+  // reference site's Permissions Policy guide, the maker's help page for Permissions-Policy, the article on HTTP
+  // public key pinning, the page on the X-UA-Compatible header, the example page of the Link header advice and the
+  // article on the renaming of Feature-Policy
+  httpHeaderReference,
+  permissionsPolicyGuide,
+  permissionsPolicyHelp,
+  publicKeyPinningArticle,
+  xUaCompatiblePage,
+  linkHeaderExample,
+  featurePolicyRenaming,
 };
 
 // The address of key.

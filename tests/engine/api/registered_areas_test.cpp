@@ -49,7 +49,7 @@ TEST(RegisteredAreas, EveryAbsentAreaIsOneTheReadmeNamesAsNotBuilt) {
   }
   // The areas that are built are registered.
   for (const char16_t *built : {u"validation", u"messages", u"structure", u"css", u"linkChecks", u"tools", u"markup",
-                                u"styleSheets",
+                                u"styleSheets", u"httpHeaders",
                                 u"interpreterEngine", u"documentServices", u"builtinChecks"})
     EXPECT_NE(std::find(areas.built.begin(), areas.built.end(), built), areas.built.end()) << u16::toUtf8(built);
 }
