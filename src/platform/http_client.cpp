@@ -64,6 +64,22 @@ std::string originOf(const std::string &url) {
   return origin;
 }
 
+// The absolute form of location read against base; empty when there is none.
+std::string resolve(const std::string &base, const std::string &location) {
+  if (location.empty()) return {};
+  CURLU *parsed = curl_url();
+  if (!parsed) return {};
+  std::string out;
+  char *full = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(parsed, CURLUPART_URL, location.c_str(), CURLU_URLENCODE) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_URL, &full, 0) == CURLUE_OK)
+    out = full;
+  curl_free(full);
+  curl_url_cleanup(parsed);
+  return out;
+}
+
 std::string proxyOf(const HttpSettings &settings) {
   std::string proxy = u16::toUtf8(settings.proxy);
   if (!proxy.empty() && !settings.proxyPort.empty()) proxy += ":" + u16::toUtf8(settings.proxyPort);
@@ -129,6 +145,7 @@ struct Transfer {
   bool headersEnded = false;
   bool stoppedAfterHeaders = false;
   std::string reason;
+  std::string location;         // its Location header's value
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -226,6 +243,7 @@ private:
       transfer.statusLineSeen = true;
       transfer.headersEnded = false;
       transfer.reason.clear();
+      transfer.location.clear();
       const size_t space = line.find(' ');
       if (space != std::string_view::npos && line.size() > space + 4) {
         std::string_view rest = line.substr(space + 4);
@@ -234,8 +252,14 @@ private:
       }
     } else if (line.empty()) {
       transfer.headersEnded = true;
-    } else if (transfer.sink) {
-      transfer.sink->onHeaderLine(line);
+    } else {
+      if (beginsNoCase(line, "location:")) {
+        std::string_view value = line.substr(9);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        transfer.location.assign(value);
+      }
+      if (transfer.sink) transfer.sink->onHeaderLine(line);
     }
     return bytes;
   }
@@ -253,6 +277,7 @@ private:
     transfer.easy = easy;
     transfer.statusLineSeen = transfer.headersEnded = transfer.stoppedAfterHeaders = false;
     transfer.reason.clear();
+    transfer.location.clear();
     transfer.errorText[0] = 0;
     if (transfer.headers) {
       curl_slist_free_all(transfer.headers);
@@ -342,14 +367,12 @@ private:
   bool follow(Transfer &transfer) {
     const int32_t status = responseCode(transfer);
     if (status < 300 || status > 399) return false;
-    char *target = nullptr;
-    curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &target);
-    if (!target || !isHttpUrl(target)) return false;
+    const std::string next = resolve(transfer.url, transfer.location);
+    if (!isHttpUrl(next)) return false;
     if (transfer.followed >= transfer.maxRedirects) {
       transfer.sink->onRedirectLimit(transfer.followed);
       return false;
     }
-    const std::string next = target;
     transfer.sink->onRedirect(status, next);
     ++transfer.followed;
     transfer.lastLocation = next;

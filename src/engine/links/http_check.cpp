@@ -157,11 +157,15 @@ void runLinkCheckedProgram(LinksArrayControlClass &set, LinkClass &link, LinkChe
   link.setFlags(LinkClass::checked);
 }
 
-// The URL requested: the processed link and its query, each space as "%20".
+// The URL requested: the processed link and its query, each space as "%20". A space in the link as written counts
+// too: the processing of the link text encodes the spaces of a URL.
 std::u16string requestUrl(LinkClass &link) {
   std::u16string url = link.link_p;
   if (!link.queryText.empty()) url += u'?' + link.queryText;
-  if (link.link_p.find(u' ') == std::u16string::npos) return url;
+  StrStore written(link.linkAsWritten.c_str());
+  written.trim();
+  if (link.link_p.find(u' ') == std::u16string::npos && written.view().find(u' ') == std::u16string_view::npos)
+    return url;
   link.setFlags(LinkClass::unencodedSpace);
   std::u16string encoded;
   for (char16_t c : url) {
