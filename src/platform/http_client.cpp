@@ -1,8 +1,6 @@
 // The HTTP client on libcurl's multi interface (over OpenSSL): one easy handle per hop, redirects followed here.
 #include "platform/http_client.h"
 
-#include "platform/text.h"
-
 #include <curl/curl.h>
 
 #include <cstring>
@@ -10,6 +8,8 @@
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/text.h"
 
 namespace http {
 
@@ -259,7 +259,11 @@ private:
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
         transfer.location.assign(value);
       }
-      if (transfer.sink) transfer.sink->onHeaderLine(line);
+      // Nothing may leave this callback through libcurl: a line the sink fails on stays unread.
+      try {
+        if (transfer.sink) transfer.sink->onHeaderLine(line);
+      } catch (...) {
+      }
     }
     return bytes;
   }

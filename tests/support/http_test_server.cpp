@@ -25,8 +25,8 @@ int indexOf(char server) {
 
 } // namespace
 
-HttpTestServer::HttpTestServer() {
-  const std::string folder = testenv::freshDir("http-server");
+HttpTestServer::HttpTestServer(const std::string &given) {
+  const std::string folder = given.empty() ? testenv::freshDir("http-server") : given;
   int in[2];
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipes for the test server");

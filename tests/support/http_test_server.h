@@ -26,9 +26,9 @@ struct LoggedRequest {
 
 class HttpTestServer {
 public:
-  // Starts the servers (certificates made in a fresh folder of the test's private folder); throws when they do not
-  // start.
-  HttpTestServer();
+  // Starts the servers, their certificates made in folder (empty: a fresh folder of the test's private folder);
+  // throws when they do not start.
+  explicit HttpTestServer(const std::string &folder = {});
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer &) = delete;
   HttpTestServer &operator=(const HttpTestServer &) = delete;
