@@ -28,14 +28,18 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /away/PORT/PATH     answers 302 with Location http://127.0.0.1:PORT/PATH.
   /slow/MS/CODE       waits MS milliseconds, then answers CODE.
   /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
+  /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
+                      later the connection is reset.
   anything else       200.
 
 Every answer is HTTP/1.0 with "Content-Type: text/html" and a short body (a HEAD gets the headers only).
 """
 import http.server
 import os
+import socket
 import socketserver
 import ssl
+import struct
 import subprocess
 import sys
 import threading
@@ -109,7 +113,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             STATE["peak"] = max(STATE["peak"], STATE["current"])
         try:
             self.route()
-        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+        except OSError:
             pass
         finally:
             with LOCK:
@@ -146,6 +150,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "slow" and len(parts) >= 3:
             time.sleep(int(parts[1]) / 1000.0)
             return self.answer(int(parts[2]))
+        if kind == "cut":
+            if self.command != "GET":
+                return self.answer(404)
+            self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
+            self.wfile.flush()
+            time.sleep(0.05)
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+            self.close_connection = True
+            return None
         if kind == "gate" and len(parts) >= 3:
             gate(parts[1]).wait(60)
             return self.answer(int(parts[2]))

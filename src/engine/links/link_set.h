@@ -43,9 +43,10 @@ public:
   // The HTTP client pool (engine/links/http_pool.h), used by the job thread: the slots by position (filled and
   // replaced in place, never compacted), the job's client with their requests, and the links whose GET request
   // waits for a free slot.
+  // The client is declared first so that the slots, which drop their requests from it, go before it.
   std::timed_mutex httpPoolLock;
-  std::vector<std::unique_ptr<LinkHttpSlot>> httpSlots;
   std::unique_ptr<http::Client> httpClient;
+  std::vector<std::unique_ptr<LinkHttpSlot>> httpSlots;
   std::deque<LinkClass *> getRetries;
 
   LinksArrayControlClass();

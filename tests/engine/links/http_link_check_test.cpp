@@ -230,6 +230,16 @@ TEST_F(HttpLinkCheck, NotesByStatusAndLink) {
   EXPECT_EQ(first("/s/401").header("authorization"), "Basic YWxpY2U6c2VjcmV0");
 }
 
+TEST_F(HttpLinkCheck, AConnectionLostAfterTheHeadersOfA200IsIgnoredAndNoted) {
+  const std::u16string cut = link('a', "/cut");
+  add(cut);
+  run();
+  EXPECT_EQ(methods("/cut"), (std::vector<std::string>{"HEAD", "GET"}));
+  EXPECT_EQ(kind(cut), 4);
+  EXPECT_EQ(status(cut), u"200 - OK");
+  EXPECT_NE(comment(cut).find(u"Ignoring error 10053."), std::u16string::npos);
+}
+
 TEST_F(HttpLinkCheck, ASpaceInTheLinkIsSentEncodedAndNoted) {
   const std::u16string spaced = link('a', "/s/200/a b");
   add(spaced);
