@@ -135,9 +135,13 @@ void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) 
     link = nullptr;
     for (;;) {
       if (isLinkCheckFinished(set)) return;
-      linkhttp::pumpHttp(set, waitMs);
-      serveLinkCheckTimer(set, context);
-      linkhttp::serveGetRetries(set, context);
+      try {
+        linkhttp::pumpHttp(set, waitMs);
+        serveLinkCheckTimer(set, context);
+        linkhttp::serveGetRetries(set, context);
+      } catch (...) {
+        showFailure(linkids::dispatchFailed, messageOfFailure(std::current_exception()));
+      }
       const uint64_t now = sysclock::tickCountMs();
       if (now - lastProgressCheck < progressCheckMs) continue;
       lastProgressCheck = now;

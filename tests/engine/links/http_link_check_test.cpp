@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/global_config.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
@@ -175,7 +176,8 @@ TEST_F(HttpLinkCheck, Requests) {
 TEST_F(HttpLinkCheck, Redirects) {
   const std::u16string chain = link('a', "/r/301.302/end");
   const std::u16string tooMany = link('a', "/n/21/302");
-  const std::u16string social = link('a', "/www.linkedin.com/_/n/21/302");
+  const std::string socialPath = "/" + u16::toUtf8(browserAgentSiteHost) + "/_/n/21/302";
+  const std::u16string social = link('a', socialPath);
   const std::u16string to404 = link('a', "/r/301/x/404.html");
   const std::u16string to1404 = link('a', "/r/301/x/1404.html");
   for (const auto &text : {chain, tooMany, social, to404, to1404}) add(text);
@@ -200,7 +202,7 @@ TEST_F(HttpLinkCheck, Redirects) {
   EXPECT_EQ(kind(social), 4);
   EXPECT_EQ(status(social), u"302 - Found");
   EXPECT_EQ(comment(social).find(u"redirection"), std::u16string::npos);
-  EXPECT_EQ(methods("/www.linkedin.com/_/n/21/302"), std::vector<std::string>{"HEAD"});
+  EXPECT_EQ(methods(socialPath), std::vector<std::string>{"HEAD"});
 
   const std::u16string warning = u"WARNING: Redirected to what appears to be a 404 error page but the response status "
                                  u"code of 200 does not indicate an error.";
