@@ -25,7 +25,7 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /r/CODES/TAIL       CODES is a list like "301.302": answers the first with Location "/r/REST/TAIL" (REST the
                       others, "-" when none); with CODES "-" answers 200. TAIL is kept as it is.
   /n/COUNT/CODE       COUNT redirects in a row with CODE (Location "/n/COUNT-1/CODE"), then 200.
-  /away/PORT/PATH     answers 302 with Location http://127.0.0.1:PORT/PATH.
+  /away/HOST/PATH     answers 302 with Location http://HOST/PATH (HOST with its port: "localhost:8080").
   /slow/MS/CODE       waits MS milliseconds, then answers CODE.
   /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
@@ -146,7 +146,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.answer(200)
             return self.answer(int(parts[2]), None, "%s/n/%d/%s" % (prefix, count - 1, parts[2]))
         if kind == "away" and len(parts) >= 2:
-            return self.answer(302, None, "http://127.0.0.1:%s/%s" % (parts[1], "/".join(parts[2:])))
+            return self.answer(302, None, "http://%s/%s" % (parts[1], "/".join(parts[2:])))
         if kind == "slow" and len(parts) >= 3:
             time.sleep(int(parts[1]) / 1000.0)
             return self.answer(int(parts[2]))

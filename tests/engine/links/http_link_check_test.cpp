@@ -315,7 +315,8 @@ TEST_F(HttpLinkCheck, AJobWhoseRequestsNeverEndGivesUpAfterItsIdleLimit) {
 TEST_F(HttpLinkCheck, CertificatesCredentialsAndRequestHeaders) {
   const std::u16string trusted = link('s', "/s/200");
   const std::u16string untrusted = link('u', "/s/200");
-  const std::string away = "/away/" + std::to_string(server->port('b')) + "/s/200";
+  // The other origin is server b under another name, so that the cookie store tells the two apart.
+  const std::string away = "/away/localhost:" + std::to_string(server->port('b')) + "/s/200";
   const std::u16string elsewhere = link('a', away);
   const std::u16string plain = link('a', "/s/200/plain");
   const std::u16string anonymous = link('a', "/s/200/anonymous");
@@ -325,6 +326,8 @@ TEST_F(HttpLinkCheck, CertificatesCredentialsAndRequestHeaders) {
   ASSERT_EQ(api.setString7(28003, 3, u"de-CH"), 0);
   ASSERT_EQ(api.setString7(28002, 4, u""), 0);
   ASSERT_EQ(api.setCookie(u"flavour=oat; Path=/", link('a', "/").c_str()), 0);
+  const std::u16string otherOrigin = u16::fromUtf8("http://localhost:" + std::to_string(server->port('b')) + "/");
+  ASSERT_EQ(api.setCookie(u"hop=b; Path=/", otherOrigin.c_str()), 0);
   run();
 
   EXPECT_EQ(kind(trusted), 4);
@@ -340,9 +343,12 @@ TEST_F(HttpLinkCheck, CertificatesCredentialsAndRequestHeaders) {
   EXPECT_EQ(kind(elsewhere), 4);
   EXPECT_TRUE(first(away).has("authorization"));
   ASSERT_EQ(methods("/s/200", 'b'), std::vector<std::string>{"HEAD"});
+  // Each hop gets the cookies of its own URL.
+  EXPECT_EQ(first(away).header("cookie"), "flavour=oat");
   for (const LoggedRequest &request : log)
     if (request.server == 'b') {
       EXPECT_FALSE(request.has("authorization"));
+      EXPECT_EQ(request.header("cookie"), "hop=b");
     }
 
   const LoggedRequest sent = first("/s/200/plain");
