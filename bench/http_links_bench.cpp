@@ -60,8 +60,8 @@ void BM_HttpLinks(benchmark::State &state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["links_per_s"] = benchmark::Counter(static_cast<double>(state.iterations() * count),
-                                                     benchmark::Counter::kIsRate);
+  state.counters["links_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate);
   state.counters["heap_bytes_per_link"] = static_cast<double>(bytesPerLink);
 }
 BENCHMARK(BM_HttpLinks)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

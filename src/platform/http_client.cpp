@@ -125,8 +125,8 @@ struct Transfer {
   Sink *sink = nullptr;
   CURL *easy = nullptr;
   curl_slist *headers = nullptr;
-  std::string url;              // the current hop's
-  std::string origin;           // the first hop's: the credentials' only destination
+  std::string url;    // the current hop's
+  std::string origin; // the first hop's: the credentials' only destination
   bool get = false;
   std::string agent;
   std::string userName;
@@ -145,7 +145,7 @@ struct Transfer {
   bool headersEnded = false;
   bool stoppedAfterHeaders = false;
   std::string reason;
-  std::string location;         // its Location header's value
+  std::string location; // its Location header's value
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -290,8 +290,7 @@ private:
     const std::string agentHeader = transfer.agent.empty() ? "User-Agent;" : "User-Agent: " + transfer.agent;
     transfer.headers = curl_slist_append(transfer.headers, agentHeader.c_str());
     if (!transfer.acceptLanguage.empty())
-      transfer.headers =
-          curl_slist_append(transfer.headers, ("Accept-Language: " + transfer.acceptLanguage).c_str());
+      transfer.headers = curl_slist_append(transfer.headers, ("Accept-Language: " + transfer.acceptLanguage).c_str());
     const std::string cookies = transfer.sink->cookiesFor(transfer.url);
     if (!cookies.empty()) transfer.headers = curl_slist_append(transfer.headers, ("Cookie: " + cookies).c_str());
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
@@ -391,9 +390,12 @@ private:
     Outcome outcome;
     outcome.error = errorOf(code, transfer.headersEnded);
     outcome.status = transfer.easy ? responseCode(transfer) : 0;
-    if (outcome.error == connectionTimedOut) outcome.reason = timedOutReason;
-    else if (code == CURLE_OK || transfer.statusLineSeen) outcome.reason = transfer.reason;
-    else outcome.reason = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    if (outcome.error == connectionTimedOut)
+      outcome.reason = timedOutReason;
+    else if (code == CURLE_OK || transfer.statusLineSeen)
+      outcome.reason = transfer.reason;
+    else
+      outcome.reason = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
     if (transfer.easy) {
       curl_off_t length = -1;
       if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)

@@ -39,15 +39,15 @@ enum TransferError : uint16_t {
 inline constexpr const char *timedOutReason = "Connection timed out (Error #10060)";
 
 struct Request {
-  std::string url;              // absolute http or https URL, UTF-8, already percent-encoded where needed
-  bool get = false;             // GET; else HEAD
-  std::string agent;            // the User-Agent header's value; sent even when empty
-  std::string userName;         // Basic credentials, sent to the request URL's origin only; empty: none
-  std::string password;         // secret: overwritten when the request goes
-  std::string acceptLanguage;   // empty: no Accept-Language header
+  std::string url;            // absolute http or https URL, UTF-8, already percent-encoded where needed
+  bool get = false;           // GET; else HEAD
+  std::string agent;          // the User-Agent header's value; sent even when empty
+  std::string userName;       // Basic credentials, sent to the request URL's origin only; empty: none
+  std::string password;       // secret: overwritten when the request goes
+  std::string acceptLanguage; // empty: no Accept-Language header
   uint32_t connectTimeoutSeconds = 30;
   int32_t maxRedirects = 20;
-  HttpSettings settings;        // the proxy (empty: a direct connection, whatever the environment says)
+  HttpSettings settings; // the proxy (empty: a direct connection, whatever the environment says)
 
   Request() = default;
   Request(const Request &) = delete;
@@ -59,10 +59,10 @@ struct Request {
 struct Outcome {
   uint16_t error = noError;
   int32_t status = 0;
-  std::string reason;           // from the status line; may be empty
-  int64_t contentLength = -1;   // the Content-Length of the last response, -1 when it had none
-  std::string contentType;      // its Content-Type, empty when none
-  std::string location;         // the last redirect target followed (absolute), empty when none
+  std::string reason;         // from the status line; may be empty
+  int64_t contentLength = -1; // the Content-Length of the last response, -1 when it had none
+  std::string contentType;    // its Content-Type, empty when none
+  std::string location;       // the last redirect target followed (absolute), empty when none
 };
 
 // What a request reports, on the thread that pumps its client.

@@ -12,9 +12,9 @@ namespace testhttp {
 
 // One request as a server received it.
 struct LoggedRequest {
-  char server = 0;                           // 'a', 'b', 's' or 'u'
-  std::string method;                        // "HEAD", "GET"
-  std::string path;                          // with its query
+  char server = 0;                            // 'a', 'b', 's' or 'u'
+  std::string method;                         // "HEAD", "GET"
+  std::string path;                           // with its query
   std::map<std::string, std::string> headers; // by lower-case name
 
   bool has(const std::string &name) const { return headers.count(name) != 0; }

@@ -32,9 +32,9 @@ namespace linkhttp {
 
 namespace {
 
-constexpr uint32_t waitMs = 500;         // one wait for a free slot
-constexpr int32_t redirectLimit = 20;    // redirects followed in a row
-constexpr uint32_t mediaCheckOff = 0x2;  // bit of the second link flag word: good responses keep their media type
+constexpr uint32_t waitMs = 500;        // one wait for a free slot
+constexpr int32_t redirectLimit = 20;   // redirects followed in a row
+constexpr uint32_t mediaCheckOff = 0x2; // bit of the second link flag word: good responses keep their media type
 constexpr std::u16string_view programName = u"onLinkChecked_HTTP";
 
 std::atomic<GoodResponseJudge> g_judge{nullptr};
@@ -169,8 +169,10 @@ std::u16string requestUrl(LinkClass &link) {
   link.setFlags(LinkClass::unencodedSpace);
   std::u16string encoded;
   for (char16_t c : url) {
-    if (c == u' ') encoded += u"%20";
-    else encoded += c;
+    if (c == u' ')
+      encoded += u"%20";
+    else
+      encoded += c;
   }
   return encoded;
 }
@@ -208,8 +210,8 @@ void sendRequest(LinksArrayControlClass &set, LinkHttpSlot &slot, LinkClass &lin
         request.agent = *link.userAgent == u"(not specified)" ? std::string() : u16::toUtf8(*link.userAgent);
       request.acceptLanguage = u16::toUtf8(link.acceptLanguage);
     }
-    request.connectTimeoutSeconds = context.httpTimeoutSeconds > 0 ? static_cast<uint32_t>(context.httpTimeoutSeconds)
-                                                                   : 1;
+    request.connectTimeoutSeconds =
+        context.httpTimeoutSeconds > 0 ? static_cast<uint32_t>(context.httpTimeoutSeconds) : 1;
     request.maxRedirects = redirectLimit;
     slot.link = &link;
     slot.hopUrl = url;
@@ -346,9 +348,12 @@ void onHttpLocationChange(LinkHttpSlot &slot, int32_t status, std::string_view t
   LinkClass &link = *slot.link;
   try {
     link.setFlags(LinkClass::redirected);
-    if (status == 301 || status == 308) link.setFlags(1u << 21);
-    else if (status == 302 || status == 307) link.setFlags(1u << 22);
-    else link.setFlags(1u << 23);
+    if (status == 301 || status == 308)
+      link.setFlags(1u << 21);
+    else if (status == 302 || status == 307)
+      link.setFlags(1u << 22);
+    else
+      link.setFlags(1u << 23);
     const std::u16string location = u16::fromUtf8(target);
     {
       Fields fields(slot.set.linkLock);
@@ -374,9 +379,9 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
   LinksArrayControlClass &set = slot.set;
   LinkClass &link = *slot.link;
   LinkCheckRunContext *context = jobContext();
-  enum class Result { bad, aborted, good } result;
-  int32_t kind;
-  bool retryAllowed;
+  enum class Result { bad, aborted, good } result = Result::aborted;
+  int32_t kind = 1;
+  bool retryAllowed = false;
   std::u16string text;
   try {
     {
@@ -397,21 +402,30 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
     const bool accepted = link.has(LinkClass::redirectLoopAccepted);
     auto response = [&] { return tooMany && !accepted ? std::u16string() : responseText(outcome, error); };
     const int32_t status = outcome.status;
+    auto decide = [&](Result outcomeOf, int32_t kindOf, bool retry) {
+      result = outcomeOf;
+      kind = kindOf;
+      retryAllowed = retry;
+    };
     if (slot.flags & LinkHttpSlot::timedOut) {
-      result = Result::bad, kind = 5, retryAllowed = true;
+      decide(Result::bad, 5, true);
       text = u"timed out in " + formatSeconds(slot.elapsedSeconds);
     } else if (slot.flags & LinkHttpSlot::aborted) {
-      result = Result::aborted, kind = 1, retryAllowed = true;
+      decide(Result::aborted, 1, true);
     } else if (accepted) {
-      result = Result::good, kind = 4, retryAllowed = false, text = response();
+      decide(Result::good, 4, false);
+      text = response();
     } else if (error != 0 || tooMany) {
-      result = Result::bad, kind = 5, retryAllowed = true, text = response();
+      decide(Result::bad, 5, true);
+      text = response();
     } else if (status > 399 || status == 301) {
-      result = Result::bad, kind = 5, retryAllowed = true, text = response();
+      decide(Result::bad, 5, true);
+      text = response();
       if (status == 401) link.setFlags(LinkClass::authRequired);
       if (status == 403) link.setFlags(LinkClass::forbidden);
     } else {
-      result = Result::good, kind = 4, retryAllowed = false, text = response();
+      decide(Result::good, 4, false);
+      text = response();
     }
     bool badMediaType = false;
     GoodResponseJudge judge = g_judge.load();
@@ -420,8 +434,8 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
       kind = 5;
       badMediaType = true;
     }
-    if (!link.has(LinkClass::usedGet) && result == Result::bad && status != 301 && status != 302 &&
-        status != 303 && status != 410)
+    if (!link.has(LinkClass::usedGet) && result == Result::bad && status != 301 && status != 302 && status != 303 &&
+        status != 410)
       link.setFlags(LinkClass::retryAsGet);
     if (result != Result::aborted) {
       if (tooMany && !accepted) {
@@ -448,8 +462,10 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
         break;
       }
       case 403:
-        addNote(set, link, u"403 status links are often good even though a 403 error code was returned to the link "
-                           u"checker.", LinkClass::textAppendComment);
+        addNote(set, link,
+                u"403 status links are often good even though a 403 error code was returned to the link "
+                u"checker.",
+                LinkClass::textAppendComment);
         break;
       case 405:
         if (link.link_p.find(u"/xmlrpc.php") != std::u16string::npos) {
@@ -468,8 +484,10 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
       }
     }
     if (link.has(LinkClass::badLocationEncoding))
-      addNote(set, link, u"WARNING: Redirected to one or more locations with bad encoding (like unencoded space "
-                         u"characters) or invalid characters.", LinkClass::textAppendComment);
+      addNote(set, link,
+              u"WARNING: Redirected to one or more locations with bad encoding (like unencoded space "
+              u"characters) or invalid characters.",
+              LinkClass::textAppendComment);
     if (kind != 5) {
       if (link.has(LinkClass::unencodedSpace))
         addNote(set, link, u"WARNING: URL contains one or more unencoded space characters.",
@@ -477,8 +495,11 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
       if (link.has(LinkClass::redirected) && status >= 200 && status <= 299 &&
           looksLike404Page(u16::fromUtf8(outcome.location))) {
         link.setFlags(LinkClass::redirectedTo404Page);
-        addNote(set, link, u"WARNING: Redirected to what appears to be a 404 error page but the response status code "
-                           u"of " + decimal(status) + u" does not indicate an error.", LinkClass::textAppendComment);
+        addNote(set, link,
+                u"WARNING: Redirected to what appears to be a 404 error page but the response status code "
+                u"of " +
+                    decimal(status) + u" does not indicate an error.",
+                LinkClass::textAppendComment);
       }
       const int64_t slow = context ? context->responseTimeSlowMs : 0;
       const int64_t took = link.requestEndTick - link.requestStartTick;

@@ -174,8 +174,10 @@ void dropAllHttp(LinksArrayControlClass &set) {
 
 void pumpHttp(LinksArrayControlClass &set, uint32_t waitMs) {
   http::Client *client = set.httpClient.get();
-  if (client && client->running() > 0) client->pump(waitMs);
-  else timing::sleepMilliseconds(waitMs);
+  if (client && client->running() > 0)
+    client->pump(waitMs);
+  else
+    timing::sleepMilliseconds(waitMs);
 }
 
 } // namespace linkhttp

@@ -21,10 +21,10 @@ public:
   uint64_t request = 0;        // the request's id in the set's client; 0: none
   bool requestRunning = false; // started and not yet done
   uint64_t startTick = 0;
-  double elapsedSeconds = 0;   // how long the request had run when it was found timed out
+  double elapsedSeconds = 0; // how long the request had run when it was found timed out
   LinkClass *link = nullptr;
   uint32_t flags = free;
-  std::u16string hopUrl;       // the URL of the hop running (relative Location values are read against it)
+  std::u16string hopUrl; // the URL of the hop running (relative Location values are read against it)
   LinksArrayControlClass &set;
 
   explicit LinkHttpSlot(LinksArrayControlClass &owner) : set(owner) {}

@@ -147,10 +147,8 @@ TEST_F(HttpLinkCheck, Requests) {
     const char16_t *status;
     std::vector<std::string> methods;
   } cases[] = {
-      {"/s/404", 5, u"404 - Not Found", {"HEAD", "GET"}},
-      {"/s/410", 5, u"410 - Gone", {"HEAD"}},
-      {"/s/301", 5, u"301 - Moved Permanently", {"HEAD"}},
-      {"/s/200/-", 4, u"200 - [no reason]", {"HEAD"}},
+      {"/s/404", 5, u"404 - Not Found", {"HEAD", "GET"}},  {"/s/410", 5, u"410 - Gone", {"HEAD"}},
+      {"/s/301", 5, u"301 - Moved Permanently", {"HEAD"}}, {"/s/200/-", 4, u"200 - [no reason]", {"HEAD"}},
       {"/s/204", 4, u"204 - No Content", {"HEAD"}},
   };
   for (const auto &c : cases) add(link('a', c.path));
@@ -164,8 +162,9 @@ TEST_F(HttpLinkCheck, Requests) {
     EXPECT_EQ(status(text), c.status);
     EXPECT_EQ(methods(c.path), c.methods);
   }
-  EXPECT_NE(comment(link('a', "/s/410")).find(u"Resource has been permanently removed. There is no forwarding "
-                                              u"address."),
+  EXPECT_NE(comment(link('a', "/s/410"))
+                .find(u"Resource has been permanently removed. There is no forwarding "
+                      u"address."),
             std::u16string::npos);
   // A good http link gets the security warning, once; a bad one gets no warnings.
   EXPECT_EQ(comment(link('a', "/s/204")), httpWarning);
