@@ -21,6 +21,10 @@ struct Engine {
   const char16_t *(*getString2)(int64_t, int32_t, int64_t) = nullptr;
   int32_t (*setFlag2)(int32_t, int32_t, int32_t) = nullptr;
   int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = nullptr;
+  // The link exports (bound when present; only the link benchmarks need them).
+  int64_t (*setInteger3)(int32_t, int64_t) = nullptr;
+  int32_t (*setString3)(int32_t, const char16_t *) = nullptr;
+  int64_t (*getInteger5EZW)(int32_t, const char16_t *) = nullptr;
 
   bool load() {
     void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
@@ -36,6 +40,9 @@ struct Engine {
     bind(library, getString2, "QNBGetString2W");
     bind(library, setFlag2, "QNBSetFlag2");
     bind(library, setFlag, "QNBSetFlag");
+    bind(library, setInteger3, "QNBSetInteger3");
+    bind(library, setString3, "QNBSetString3W");
+    bind(library, getInteger5EZW, "QNBGetInteger5EZW");
     return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob &&
            getInteger2EZ && getString2 && setFlag2 && setFlag;
   }

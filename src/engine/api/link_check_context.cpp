@@ -132,6 +132,7 @@ std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &config
   }
   context->waitTime = links.waitTime;
   context->responseTimeFastMs = links.responseTimeFastMs;
+  context->responseTimeSlowMs = links.responseTimeSlowMs;
   context->httpTimeoutSeconds = links.httpTimeoutSeconds;
   return context;
 }

@@ -60,6 +60,7 @@ public:
   int32_t maxDnsThreads = -1;
   int32_t furtherNumber = 2;
   int64_t responseTimeFastMs = -1;
+  int64_t responseTimeSlowMs = -1;                   // a response at least this slow gets a warning; 0 or less: none
   bool recheckBadLinks = true;
   bool dnsRecordChecks = true;
   bool offlineMode = false;

@@ -10,6 +10,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/link_check_context.h"
 #include "engine/api/upper_areas.h"
+#include "engine/links/http_check.h"
 #include "engine/links/link_check_job.h"
 #include "engine/links/link_class.h"
 #include "engine/links/link_set.h"
@@ -171,5 +172,7 @@ public:
 
 LinkCheckArea *linkCheckArea() {
   static LinkCheckAreaImpl area;
+  static std::once_flag checks;
+  std::call_once(checks, linkhttp::registerHttpChecks);
   return &area;
 }

@@ -17,6 +17,8 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/host_services.h"
 #include "engine/api/link_check_context.h"
+#include "engine/links/http_check.h"
+#include "engine/links/http_pool.h"
 #include "engine/links/link_class.h"
 #include "engine/links/link_set.h"
 #include "engine/links/links_ids.h"
@@ -31,6 +33,7 @@ constexpr uint64_t progressCheckMs = 1000; // new links and progress are looked 
 constexpr uint64_t reportGapMs = 750;     // progress messages at most this often
 constexpr int32_t progressStep = 2;       // and only when the percent grew by more than this
 constexpr uint32_t endPauseMs = 250;
+constexpr uint64_t timerIntervalMs = 1500; // the time-out sweep
 constexpr uint32_t httpsLinkChecking = 0x8; // link option 1033
 
 SchemeCheck g_checks[static_cast<size_t>(LinkScheme::count)] = {};
@@ -39,6 +42,7 @@ std::atomic<LinkCheckFaultProbe> g_faultProbe{nullptr};
 // Progress state: touched by the job thread only (one job at a time), reset by the job starter before it starts.
 std::atomic<int32_t> g_lastPercent{-5};
 uint64_t g_lastReportTick = 0;
+uint64_t g_lastTimerTick = 0;
 
 // The text up to its '?' query ends with a backslash.
 bool endsWithBackslash(const std::u16string &text) {
@@ -60,20 +64,6 @@ void showFailure(const char16_t *prefix, const std::u16string &message) {
   text += u".";
   dialog::messageBox(nullptr, text, u"Link Checker Exception in DLL",
                      dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND);
-}
-
-std::u16string messageOf(const std::exception_ptr &failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const Exception &e) {
-    return e.message();
-  } catch (const std::exception &e) {
-    std::u16string text;
-    for (const char *c = e.what(); *c; ++c) text += static_cast<char16_t>(static_cast<unsigned char>(*c));
-    return text;
-  } catch (...) {
-    return u"unknown failure";
-  }
 }
 
 void post(const LinkCheckRunContext &context, int32_t percent) {
@@ -101,13 +91,13 @@ void reportProgress(LinksArrayControlClass &set, const LinkCheckRunContext &cont
 
 LinkClass *nextLinkToCheck(LinksArrayControlClass &set, LinkCheckRunContext &context) {
   try {
-    if (context.runFlags & LinkCheckRunContext::stopRequested) return nullptr;
+    if (linkhttp::pollStop(set, context)) return nullptr;
     LinkClass *link = set.takeNextLink();
     reportProgress(set, context);
     if (link && context.waitTime > 0) timing::sleepMilliseconds(static_cast<uint32_t>(context.waitTime));
     return link;
   } catch (...) {
-    showFailure(linkids::takeLinkFailed, messageOf(std::current_exception()));
+    showFailure(linkids::takeLinkFailed, messageOfFailure(std::current_exception()));
     return nullptr;
   }
 }
@@ -115,7 +105,7 @@ LinkClass *nextLinkToCheck(LinksArrayControlClass &set, LinkCheckRunContext &con
 bool isLinkCheckFinished(LinksArrayControlClass &set) {
   EngineGlobals *globals = engineGlobals();
   return (!globals || globals->linkWorkCount.load() == 0) && set.runningDnsThreads.load() == 0 &&
-         set.activeHttpClients.load() == 0;
+         set.activeHttpClients.load() == 0 && set.getRetries.empty();
 }
 
 void dispatchAll(LinksArrayControlClass &set, LinkCheckRunContext &context, LinkClass *link) {
@@ -124,7 +114,7 @@ void dispatchAll(LinksArrayControlClass &set, LinkCheckRunContext &context, Link
       if (fails(link->link_p.c_str(), 0)) throw Exception(u"link check failed");
       checkScheme(set, *link, context);
     } catch (...) {
-      showFailure(linkids::dispatchFailed, messageOf(std::current_exception()));
+      showFailure(linkids::dispatchFailed, messageOfFailure(std::current_exception()));
     }
     link = nextLinkToCheck(set, context);
   }
@@ -133,6 +123,9 @@ void dispatchAll(LinksArrayControlClass &set, LinkCheckRunContext &context, Link
 void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) {
   if (fails(u"", 1)) throw Exception(u"link check job failed");
   set.prepareJob(context.recheckBadLinks);
+  set.activeHttpClients.store(0);
+  if (EngineGlobals *globals = engineGlobals()) globals->linkWorkCount.store(0);
+  g_lastTimerTick = sysclock::tickCountMs();
   const uint64_t idleLimit = static_cast<uint64_t>(context.httpTimeoutSeconds) * 3000 + 5000;
   LinkClass *link = nextLinkToCheck(set, context);
   uint64_t lastProgressCheck = sysclock::tickCountMs();
@@ -142,7 +135,13 @@ void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) 
     link = nullptr;
     for (;;) {
       if (isLinkCheckFinished(set)) return;
-      timing::sleepMilliseconds(waitMs);
+      try {
+        linkhttp::pumpHttp(set, waitMs);
+        serveLinkCheckTimer(set, context);
+        linkhttp::serveGetRetries(set, context);
+      } catch (...) {
+        showFailure(linkids::dispatchFailed, messageOfFailure(std::current_exception()));
+      }
       const uint64_t now = sysclock::tickCountMs();
       if (now - lastProgressCheck < progressCheckMs) continue;
       lastProgressCheck = now;
@@ -150,7 +149,7 @@ void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) 
       link = nextLinkToCheck(set, context);
       if (link) break;
       if (now - waitStart > idleLimit) {
-        set.activeHttpClients.store(0);
+        linkhttp::dropAllHttp(set);
         if (EngineGlobals *globals = engineGlobals()) globals->linkWorkCount.store(0);
         return;
       }
@@ -168,6 +167,7 @@ public:
   ~JobEnd() {
     try {
       post(context_, 101);
+      linkhttp::dropAllHttp(set_);
       context_.clearPendingLinks();
       timing::sleepMilliseconds(endPauseMs);
     } catch (...) {
@@ -191,7 +191,7 @@ void execute(LinksArrayControlClass *set, LinkCheckRunContext *context) {
   try {
     runLinkCheckJob(*set, *context);
   } catch (...) {
-    showFailure(linkids::jobFailed, messageOf(std::current_exception()));
+    showFailure(linkids::jobFailed, messageOfFailure(std::current_exception()));
   }
 }
 
@@ -202,6 +202,28 @@ void registerSchemeCheck(LinkScheme scheme, SchemeCheck check) { g_checks[static
 void setLinkCheckFaultProbe(LinkCheckFaultProbe probe) { g_faultProbe.store(probe); }
 
 void resetLinkCheckProgress() { g_lastPercent.store(-5); }
+
+void serveLinkCheckTimer(LinksArrayControlClass &set, LinkCheckRunContext &context) {
+  const uint64_t now = sysclock::tickCountMs();
+  if (now - g_lastTimerTick < timerIntervalMs) return;
+  g_lastTimerTick = now;
+  if (currentLinkContext() && context.httpTimeoutSeconds >= 0)
+    linkhttp::abortHttp_Timeouts(set, static_cast<uint32_t>(context.httpTimeoutSeconds));
+}
+
+std::u16string messageOfFailure(const std::exception_ptr &failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Exception &e) {
+    return e.message();
+  } catch (const std::exception &e) {
+    std::u16string text;
+    for (const char *c = e.what(); *c; ++c) text += static_cast<char16_t>(static_cast<unsigned char>(*c));
+    return text;
+  } catch (...) {
+    return u"unknown failure";
+  }
+}
 
 void checkScheme(LinksArrayControlClass &set, LinkClass &link, LinkCheckRunContext &context) {
   std::u16string text = link.link_p;

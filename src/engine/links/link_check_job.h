@@ -3,6 +3,8 @@
 // waits for the checks in flight, reports progress to the host's window and ends with the end message. Its waits
 // and pauses run on the system's replaceable clock and sleeper.
 #include <cstdint>
+#include <exception>
+#include <string>
 
 class LinkCheckRunContext;
 class LinkClass;
@@ -25,6 +27,13 @@ void checkScheme(LinksArrayControlClass &set, LinkClass &link, LinkCheckRunConte
 
 // Starts the job thread of context on set; false when it cannot be made.
 bool startLinkCheckThread(LinksArrayControlClass &set, LinkCheckRunContext &context);
+
+// The job's 1500 ms timer, served from its waits: every 1500 ms on the clock the requests that ran too long are
+// aborted.
+void serveLinkCheckTimer(LinksArrayControlClass &set, LinkCheckRunContext &context);
+
+// The message of a failure caught by the job.
+std::u16string messageOfFailure(const std::exception_ptr &failure);
 
 // The last percent reported becomes -5, so that the first report of a job is posted.
 void resetLinkCheckProgress();

@@ -10,6 +10,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/link_check_context.h"
+#include "engine/links/http_pool.h"
 
 LinkCheckRunContext *currentLinkContext() {
   EngineGlobals *globals = engineGlobals();

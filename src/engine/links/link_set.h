@@ -20,6 +20,10 @@
 #include "engine/links/link_class.h"
 
 class LinkCheckRunContext;
+class LinkHttpSlot;
+namespace http {
+class Client;
+}
 
 class LinksArrayControlClass {
 public:
@@ -36,6 +40,14 @@ public:
   std::atomic<int32_t> recheckOfflineLinks{0}; // bit 1: links checked offline are checked again at the next job
   std::atomic<uint64_t> linksDoneMark{0};
   std::atomic<uint64_t> linksTaken{0};         // links taken from the queue by the running job
+  // The HTTP client pool (engine/links/http_pool.h), used by the job thread: the slots by position (filled and
+  // replaced in place, never compacted), the job's client with their requests, and the links whose GET request
+  // waits for a free slot.
+  // The client is declared first so that the slots, which drop their requests from it, go before it.
+  std::timed_mutex httpPoolLock;
+  std::unique_ptr<http::Client> httpClient;
+  std::vector<std::unique_ptr<LinkHttpSlot>> httpSlots;
+  std::deque<LinkClass *> getRetries;
 
   LinksArrayControlClass();
   ~LinksArrayControlClass();

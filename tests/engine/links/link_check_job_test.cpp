@@ -86,6 +86,10 @@ protected:
     ASSERT_EQ(api.setInteger3(16001, 0), 0);
     configuration = api.getNewHandle(0x21);
     ASSERT_GE(configuration, 0);
+    // Offline: the job takes and dispatches its links, and no request leaves the machine.
+    auto *config = apitest::libraryHandleObject<ConfigClass>(configuration);
+    ASSERT_NE(config, nullptr);
+    config->network.networkFlags |= 0x20000;
     dialogs.take();
   }
   void TearDown() override {

@@ -18,6 +18,7 @@
 #include "engine/rules/interpreter_engine.h"
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/dialog.h"
 #include "platform/sleep.h"
 #include "platform/sound_player.h"
@@ -164,6 +165,9 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       return 0;
     case BRDTestSetLinkFaultProbe:
       setLinkCheckFaultProbe(reinterpret_cast<LinkCheckFaultProbe>(function));
+      return 0;
+    case BRDTestSetHttpCaFile:
+      http::setCaFile(context ? static_cast<const char *>(context) : "");
       return 0;
     case BRDTestSetTickSource:
       sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));

@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Loopback HTTP and HTTPS servers for the tests, on 127.0.0.1 with ports chosen by the system.
+
+Usage: http_test_server.py FOLDER
+
+Makes a test CA and two certificates in FOLDER with the openssl command (one signed by the CA for 127.0.0.1 and
+localhost, one self-signed that nothing trusts), then serves four servers: "a" and "b" (plain HTTP, two origins),
+"s" (HTTPS with the CA's certificate) and "u" (HTTPS with the untrusted one). It prints one line
+"ports A B S U CAFILE" when every server listens, then reads commands from its standard input, one a line, and
+answers each on its standard output:
+
+  log            every request since the last reset, one a line, then "end". A line is the server's letter, the
+                 method and the path (with its query) and then each header as "Name: value", all separated by tabs.
+  reset          forgets the log and starts the peak of concurrent requests again; answers "ok".
+  peak           the highest number of requests handled at once since the last reset.
+  inflight       the number of requests being handled now.
+  close NAME     closes the gate NAME (requests on /gate/NAME/... wait until it opens); answers "ok".
+  open NAME      opens it; answers "ok".
+  quit           stops (so does the end of the input).
+
+Routes (everything up to a segment "_" is ignored and kept in the locations of redirects, so that a link's text can
+hold any path: "/x/y/_/s/404" is served as "/s/404"):
+
+  /s/CODE[/REASON]    answers CODE with REASON (percent-decoded; "-" for an empty reason), else the standard one.
+  /r/CODES/TAIL       CODES is a list like "301.302": answers the first with Location "/r/REST/TAIL" (REST the
+                      others, "-" when none); with CODES "-" answers 200. TAIL is kept as it is.
+  /n/COUNT/CODE       COUNT redirects in a row with CODE (Location "/n/COUNT-1/CODE"), then 200.
+  /away/HOST/PATH     answers 302 with Location http://HOST/PATH (HOST with its port: "localhost:8080").
+  /slow/MS/CODE       waits MS milliseconds, then answers CODE.
+  /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
+  /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
+                      later the connection is reset.
+  anything else       200.
+
+Every answer is HTTP/1.0 with "Content-Type: text/html" and a short body (a HEAD gets the headers only).
+"""
+import http.server
+import os
+import socket
+import socketserver
+import ssl
+import struct
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+
+LOCK = threading.Lock()
+LOG = []
+STATE = {"current": 0, "peak": 0}
+GATES = {}
+
+
+def gate(name):
+    with LOCK:
+        if name not in GATES:
+            event = threading.Event()
+            event.set()
+            GATES[name] = event
+        return GATES[name]
+
+
+def openssl(*args):
+    subprocess.run(["openssl", *args], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def make_certificates(folder):
+    ca_key, ca = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
+    key, csr, cert = (os.path.join(folder, n) for n in ("server.key", "server.csr", "server.pem"))
+    ext = os.path.join(folder, "server.ext")
+    bad_key, bad = os.path.join(folder, "untrusted.key"), os.path.join(folder, "untrusted.pem")
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca, "-days", "2",
+            "-subj", "/CN=Brindle Test CA")
+    openssl("req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr, "-subj", "/CN=127.0.0.1")
+    with open(ext, "w") as f:
+        f.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n")
+    openssl("x509", "-req", "-in", csr, "-CA", ca, "-CAkey", ca_key, "-CAcreateserial", "-out", cert, "-days", "2",
+            "-extfile", ext)
+    openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", bad_key, "-out", bad, "-days", "2",
+            "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1")
+    return ca, (cert, key), (bad, bad_key)
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+
+    def log_message(self, *args):
+        pass
+
+    def do_HEAD(self):
+        self.serve(False)
+
+    def do_GET(self):
+        self.serve(True)
+
+    def answer(self, code, reason=None, location=None):
+        self.send_response_only(code, reason)
+        if location:
+            self.send_header("Location", location)
+        body = b"<p>test</p>"
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        if self.command == "GET":
+            self.wfile.write(body)
+
+    def serve(self, _get):
+        headers = "\t".join("%s: %s" % (k, v) for k, v in self.headers.items())
+        with LOCK:
+            LOG.append("\t".join((self.server.letter, self.command, self.path, headers)))
+            STATE["current"] += 1
+            STATE["peak"] = max(STATE["peak"], STATE["current"])
+        try:
+            self.route()
+        except OSError:
+            pass
+        finally:
+            with LOCK:
+                STATE["current"] -= 1
+
+    def route(self):
+        path = urllib.parse.urlsplit(self.path).path
+        prefix = ""
+        parts = path.split("/")[1:]
+        if "_" in parts:
+            cut = parts.index("_") + 1
+            prefix = "/" + "/".join(parts[:cut])
+            parts = parts[cut:]
+        kind = parts[0] if parts else ""
+        if kind == "s" and len(parts) >= 2:
+            reason = None
+            if len(parts) >= 3:
+                reason = "" if parts[2] == "-" else urllib.parse.unquote("/".join(parts[2:]))
+            return self.answer(int(parts[1]), reason)
+        if kind == "r" and len(parts) >= 2:
+            codes = [] if parts[1] == "-" else parts[1].split(".")
+            if not codes:
+                return self.answer(200)
+            rest = ".".join(codes[1:]) or "-"
+            tail = "/".join(parts[2:])
+            return self.answer(int(codes[0]), None, "%s/r/%s/%s" % (prefix, rest, tail))
+        if kind == "n" and len(parts) >= 3:
+            count = int(parts[1])
+            if count <= 0:
+                return self.answer(200)
+            return self.answer(int(parts[2]), None, "%s/n/%d/%s" % (prefix, count - 1, parts[2]))
+        if kind == "away" and len(parts) >= 2:
+            return self.answer(302, None, "http://%s/%s" % (parts[1], "/".join(parts[2:])))
+        if kind == "slow" and len(parts) >= 3:
+            time.sleep(int(parts[1]) / 1000.0)
+            return self.answer(int(parts[2]))
+        if kind == "cut":
+            if self.command != "GET":
+                return self.answer(404)
+            self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
+            self.wfile.flush()
+            time.sleep(0.05)
+            self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.connection.close()
+            self.close_connection = True
+            return None
+        if kind == "gate" and len(parts) >= 3:
+            gate(parts[1]).wait(60)
+            return self.answer(int(parts[2]))
+        return self.answer(200)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    request_queue_size = 128
+
+    def handle_error(self, request, client_address):
+        pass
+
+
+def serve(letter, context=None):
+    server = Server(("127.0.0.1", 0), Handler)
+    server.letter = letter
+    if context:
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def tls(cert_and_key):
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(*cert_and_key)
+    return context
+
+
+def main():
+    folder = sys.argv[1]
+    ca, trusted, untrusted = make_certificates(folder)
+    servers = [serve("a"), serve("b"), serve("s", tls(trusted)), serve("u", tls(untrusted))]
+    ports = " ".join(str(s.server_address[1]) for s in servers)
+    print("ports %s %s" % (ports, ca), flush=True)
+    for line in sys.stdin:
+        words = line.split()
+        if not words:
+            continue
+        command = words[0]
+        with LOCK:
+            if command == "log":
+                out = "".join(entry + "\n" for entry in LOG) + "end"
+            elif command == "reset":
+                LOG.clear()
+                STATE["peak"] = STATE["current"]
+                out = "ok"
+            elif command == "peak":
+                out = str(STATE["peak"])
+            elif command == "inflight":
+                out = str(STATE["current"])
+            elif command in ("close", "open") and len(words) == 2:
+                event = GATES.setdefault(words[1], threading.Event())
+                event.clear() if command == "close" else event.set()
+                out = "ok"
+            elif command == "quit":
+                break
+            else:
+                out = "unknown"
+        print(out, flush=True)
+    for gate_event in list(GATES.values()):
+        gate_event.set()
+
+
+if __name__ == "__main__":
+    main()
