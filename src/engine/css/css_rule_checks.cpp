@@ -83,6 +83,7 @@ void StyleChecker::checkDeclarationBlock() {
       } catch (const std::exception &caught) {
         rethrowWrapped(u"2011041190: ", caught);
       }
+      object.releaseCheckState();
       if (mustStop()) return;
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.

@@ -129,6 +129,15 @@ void StyleObject::tokenize() {
   }
 }
 
+void StyleObject::releaseCheckState() {
+  std::vector<StyleToken>().swap(tokens);
+  cursor = 0;
+  tokenized_ = false;
+  pendingErrors.reset();
+  reportedMessages.reset();
+  lowerName_.reset();
+}
+
 StyleToken *StyleObject::tokenAtCursor() {
   if (!tokenized_) tokenize();
   return cursor < tokens.size() ? &tokens[cursor] : nullptr;

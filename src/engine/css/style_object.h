@@ -103,6 +103,10 @@ public:
   // --- tokens ---
   void tokenize();
   bool tokenized() const { return tokenized_; }
+  // Gives back what only the value's own checks use once they are done: its tokens (a later walk of the value
+  // tokenizes it again), the pending errors, the ids of the messages given and the lower-case name. A sheet's
+  // declarations wait for the rule-level checks long after their own.
+  void releaseCheckState();
   uint64_t tokenCount() const { return tokens.size(); }
   // The token at the cursor, or null past the end (tokenizes first when needed).
   StyleToken *tokenAtCursor();

@@ -281,7 +281,12 @@ void StyleSelectorSimple::shrinkToFit() {
 void StyleSelectorComplex::shrinkToFit() {
   compounds.shrinkToFit();
   for (const auto &compound : compounds) compound->shrinkToFit();
-  shrinkTokens(combinators);
+  combinators.shrinkToFit();
+}
+
+StyleToken StyleSelectorComplex::combinator(size_t index) const {
+  const CombinatorRange &range = combinators[index];
+  return StyleToken(*text.source, range.start, range.start + range.length);
 }
 
 void StyleDeclarationBlock::shrinkToFit() {

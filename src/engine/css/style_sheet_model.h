@@ -120,8 +120,15 @@ public:
   class StyleDeclarationBlock *list = nullptr;
   StyleText text; // up to the comma, with the cursor the compound selectors are read from
   StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
-  // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run).
-  StyleList<StyleToken, 1> combinators;
+  // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
+  // range of the text's source: 8 bytes each, the first inside the object.
+  struct CombinatorRange {
+    uint32_t start = 0;
+    uint32_t length = 0;
+  };
+  StyleList<CombinatorRange, 1> combinators;
+  // The combinator at index of combinators as a token of the text's source.
+  StyleToken combinator(size_t index) const;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
 

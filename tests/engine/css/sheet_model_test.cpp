@@ -198,7 +198,8 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
   }
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text.view());
-    for (const StyleToken &combinator : complex->combinators) out += "[" + csstest::utf8(combinator.text()) + "]";
+    for (size_t i = 0; i < complex->combinators.size(); ++i)
+      out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
       for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
