@@ -255,9 +255,10 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     RuleNameIndex &index = ruleIndex;
     index.build({rule.declarations.data(), rule.declarations.size()});
     if (index.entries.empty()) return;
-    if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere)
+    if (const Location *colourWhere = rule.colourWhere();
+        colourWhere && rule.foregroundColour >= 0 && rule.backgroundColour >= 0)
       markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
-                                 markup::ColorOperand{2, rule.backgroundColour}, &rule.colourWhere, 0);
+                                 markup::ColorOperand{2, rule.backgroundColour}, colourWhere, 0);
     if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
                                   false);

@@ -218,7 +218,6 @@ public:
   StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
-  bool hasColourWhere = false;  // colourWhere is set (see the colours below)
   bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
@@ -227,16 +226,31 @@ public:
   StyleDeclarationBlock *outerContext = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
-  // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
-  Location messageWhere;
-  // The element that carries the style attribute of an attribute rule (empty for rules); the text is the checker's
-  // (StyleChecker::attributeElementNames), kept for the run.
-  std::u16string_view elementName;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
-  // check, and the name of the declaration that set one last (where its message goes).
+  // check; the name of the declaration that set one last (where its message goes) is colourWhere().
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
-  Location colourWhere;
+
+  // What few rules have, kept apart (made at its first setting): where messages about the rule as a whole go (the
+  // at-rule name of a descriptor block; unknown: the selector text), the element that carries the style attribute
+  // of an attribute rule (empty for rules; the text is the checker's StyleChecker::attributeElementNames, kept for
+  // the run), and where the contrast message goes (null until a colour is recorded).
+  const Location &messageWhere() const;
+  void setMessageWhere(const Location &where);
+  std::u16string_view elementName() const { return extras_ ? extras_->elementName : std::u16string_view(); }
+  void setElementName(std::u16string_view name);
+  const Location *colourWhere() const { return extras_ && extras_->hasColourWhere ? &extras_->colourWhere : nullptr; }
+  void setColourWhere(const Location &where);
+
+private:
+  struct Extras {
+    Location messageWhere;
+    Location colourWhere;
+    std::u16string_view elementName;
+    bool hasColourWhere = false;
+  };
+  Extras &extras();
+  std::unique_ptr<Extras> extras_;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).
