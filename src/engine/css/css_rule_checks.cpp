@@ -255,10 +255,11 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     RuleNameIndex &index = ruleIndex;
     index.build({rule.declarations.data(), rule.declarations.size()});
     if (index.entries.empty()) return;
-    if (const Location *colourWhere = rule.colourWhere();
-        colourWhere && rule.foregroundColour >= 0 && rule.backgroundColour >= 0)
+    if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere()) {
+      const Location colourWhere = rule.colourWhere();
       markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
-                                 markup::ColorOperand{2, rule.backgroundColour}, colourWhere, 0);
+                                 markup::ColorOperand{2, rule.backgroundColour}, &colourWhere, 0);
+    }
     if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
                                   false);

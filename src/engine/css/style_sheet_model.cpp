@@ -303,10 +303,19 @@ void StyleDeclarationBlock::setMessageWhere(const Location &where) { extras().me
 
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
-void StyleDeclarationBlock::setColourWhere(const Location &where) {
-  Extras &kept = extras();
-  kept.colourWhere = where;
-  kept.hasColourWhere = true;
+Location StyleDeclarationBlock::colourWhere() const {
+  if (!colourSource_) return Location();
+  StyleToken name(*colourSource_, colourStart_, colourStart_ + colourLength_);
+  name.textFlags = colourTextFlags_;
+  return StyleObject::messageLocationOf(name);
+}
+
+void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
+  colourSource_ = name.source();
+  colourStart_ = name.start();
+  colourLength_ = name.rawLength();
+  colourTextFlags_ = name.textFlags;
+  hasColourWhere_ = true;
 }
 
 void StyleDeclarationBlock::shrinkToFit() {

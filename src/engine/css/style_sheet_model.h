@@ -227,30 +227,35 @@ public:
   uint32_t wordA = 0;
   uint32_t wordB = 0;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
-  // check; the name of the declaration that set one last (where its message goes) is colourWhere().
+  // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
+  // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
+  bool hasColourWhere() const { return hasColourWhere_; }
+  Location colourWhere() const;
+  void setColourWhere(const StyleToken &name);
 
   // What few rules have, kept apart (made at its first setting): where messages about the rule as a whole go (the
-  // at-rule name of a descriptor block; unknown: the selector text), the element that carries the style attribute
-  // of an attribute rule (empty for rules; the text is the checker's StyleChecker::attributeElementNames, kept for
-  // the run), and where the contrast message goes (null until a colour is recorded).
+  // at-rule name of a descriptor block; unknown: the selector text), and the element that carries the style
+  // attribute of an attribute rule (empty for rules; the text is the checker's StyleChecker::attributeElementNames,
+  // kept for the run).
   const Location &messageWhere() const;
   void setMessageWhere(const Location &where);
   std::u16string_view elementName() const { return extras_ ? extras_->elementName : std::u16string_view(); }
   void setElementName(std::u16string_view name);
-  const Location *colourWhere() const { return extras_ && extras_->hasColourWhere ? &extras_->colourWhere : nullptr; }
-  void setColourWhere(const Location &where);
 
 private:
   struct Extras {
     Location messageWhere;
-    Location colourWhere;
     std::u16string_view elementName;
-    bool hasColourWhere = false;
   };
   Extras &extras();
   std::unique_ptr<Extras> extras_;
+  const StyleSource *colourSource_ = nullptr;
+  uint32_t colourStart_ = 0;
+  uint32_t colourLength_ = 0;
+  uint8_t colourTextFlags_ = 0;
+  bool hasColourWhere_ = false;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).

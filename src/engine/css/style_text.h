@@ -55,11 +55,15 @@ public:
   const StrStoreEx *located() const { return located_; }
 
 private:
-  // The places of a copied located string: the unit at placeStarts_[k] and those after it up to the next place lie
-  // on one line, the column growing by one per unit (a column of 0 or less stays as it is for all of them). Most
-  // places begin a new line at column 1, one line below the place before: such a place is its start alone (4
-  // bytes); any other is also an entry of irregularPlaces_ (its ordinal in placeStarts_, its line and column), from
-  // which the places after it count their lines on.
+  // The places of a copied located string: the unit at the start of an entry of placeStarts_ and those after it up
+  // to the next entry lie on one line, the column growing by one per unit (a column of 0 or less stays as it is
+  // for all of them). Most entries begin a new line at column 1, one line below the entry before: such an entry is
+  // its start alone (4 bytes); any other is also an entry of irregularPlaces_ (its ordinal in placeStarts_, its
+  // line and column), from which the entries after it count their lines on. Lines joined by an unlocated unit
+  // (a space where the line break was) need no entry for it: an entry with newLineAfterUnplaced set has the unit
+  // just before its start unlocated.
+  static constexpr uint32_t newLineAfterUnplaced = 0x80000000u;
+  static constexpr uint32_t placeStartMask = 0x7fffffffu;
   struct IrregularPlace {
     uint32_t ordinal;
     int32_t line;
