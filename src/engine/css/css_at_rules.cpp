@@ -317,7 +317,7 @@ void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
   a.kind = kind;
   if (!a.rule && (kind == 5 || kind == 7 || kind == 10 || kind == 22 || kind == 49 || kind == 55)) {
     a.rule = addSelectorList(&a, nullptr, nullptr, 0);
-    a.rule->messageWhere = atRuleNameLocation(a);
+    a.rule->setMessageWhere(atRuleNameLocation(a));
   }
   parseStyles(a);
 }

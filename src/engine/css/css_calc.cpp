@@ -181,7 +181,7 @@ int32_t operandType(StyleObject &object, StyleToken &token) {
   }
   const uint32_t saved = object.contextFlags;
   const uint32_t savedState = object.stateFlags;
-  const auto savedErrors = object.pendingErrors ? object.pendingErrors->size() : 0;
+  const size_t savedErrors = object.pendingErrorCount();
   object.contextFlags |= StyleObject::Quiet;
   int32_t type = -1;
   uint32_t flags = 0;
@@ -203,7 +203,7 @@ int32_t operandType(StyleObject &object, StyleToken &token) {
     type = styleTypeResolution;
   object.contextFlags = saved;
   object.stateFlags = savedState;
-  if (object.pendingErrors && object.pendingErrors->size() > savedErrors) object.pendingErrors->resize(savedErrors);
+  object.truncatePendingErrors(savedErrors);
   if (type > 0 && token.valueType == 0) token.valueType = type;
   return type;
 }

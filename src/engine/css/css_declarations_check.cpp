@@ -263,13 +263,13 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
 void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   if (object.stateFlags & proprietaryValueSeen) reportProprietaryValue(args);
-  if (!object.pendingErrors) return;
+  if (!object.pendingErrorList()) return;
   const bool settled = (object.stateFlags & StyleObject::Accepted) != 0;
-  const size_t count = object.pendingErrors->size();
+  const size_t count = object.pendingErrorCount();
   const StrStore name(size_t{0}, object.name.text());
   const StrStore valueText(size_t{0}, object.value.text());
   for (size_t i = 0; i < count; ++i) {
-    const StyleObject::PendingError &entry = (*object.pendingErrors)[i];
+    const StyleObject::PendingError &entry = (*object.pendingErrorList())[i];
     const int32_t number = entry.messageNumber;
     if (number == 342) continue;
     if (number == 129) {

@@ -121,7 +121,7 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
   block.atRuleStart = a.atRuleStart;
   block.inheritedFlags = a.inheritedFlags;
   block.rule = addSelectorList(&block, nullptr, nullptr, 0);
-  block.rule->messageWhere = atRuleNameLocation(a);
+  block.rule->setMessageWhere(atRuleNameLocation(a));
   skipToBlock(*this, *a.styles);
   parseStyles(block);
 }

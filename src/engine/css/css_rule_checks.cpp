@@ -83,6 +83,7 @@ void StyleChecker::checkDeclarationBlock() {
       } catch (const std::exception &caught) {
         rethrowWrapped(u"2011041190: ", caught);
       }
+      object.releaseCheckState();
       if (mustStop()) return;
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.
@@ -254,9 +255,11 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     RuleNameIndex &index = ruleIndex;
     index.build({rule.declarations.data(), rule.declarations.size()});
     if (index.entries.empty()) return;
-    if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere)
+    if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere()) {
+      const Location colourWhere = rule.colourWhere();
       markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
-                                 markup::ColorOperand{2, rule.backgroundColour}, &rule.colourWhere, 0);
+                                 markup::ColorOperand{2, rule.backgroundColour}, &colourWhere, 0);
+    }
     if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
                                   false);

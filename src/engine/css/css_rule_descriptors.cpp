@@ -54,7 +54,7 @@ bool isGradientFallback(StyleObject &declaration) {
 }
 
 Location ruleLocation(const StyleDeclarationBlock &rule) {
-  if (rule.messageWhere.line > 0 || rule.messageWhere.column > 0) return rule.messageWhere;
+  if (const Location &where = rule.messageWhere(); where.line > 0 || where.column > 0) return where;
   if (rule.hasSelectorText) return rule.selectorText.locate(rule.selectorText.begin, rule.selectorText.length());
   return Location();
 }

@@ -142,8 +142,7 @@ void StyleChecker::recordColor(StyleObject *object, int32_t value, uint32_t opti
     StyleDeclarationBlock &rule = *object->block;
     if (options & 0x100000) rule.foregroundColour = value;
     else rule.backgroundColour = value;
-    rule.colourWhere = StyleObject::messageLocationOf(object->name);
-    rule.hasColourWhere = true;
+    rule.setColourWhere(object->name);
   }
   if (keepColourList) colourList.push_back({0, value});
 }

@@ -48,14 +48,14 @@ StyleObject::~StyleObject() = default;
 
 void StyleObject::setName(std::u16string_view text) {
   name = StyleToken(text);
-  lowerName_.reset();
+  if (notes_) notes_->lowerNameMade = false;
   classifyName();
 }
 
 void StyleObject::setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last) {
   name.setText(source, first, last);
   name.unescape();
-  lowerName_.reset();
+  if (notes_) notes_->lowerNameMade = false;
   classifyName();
 }
 
@@ -127,6 +127,13 @@ void StyleObject::tokenize() {
     // A lexer that read nothing would read the same token again.
     if (text.position <= before) break;
   }
+}
+
+void StyleObject::releaseCheckState() {
+  std::vector<StyleToken>().swap(tokens);
+  cursor = 0;
+  tokenized_ = false;
+  notes_.reset();
 }
 
 StyleToken *StyleObject::tokenAtCursor() {
@@ -259,14 +266,20 @@ int32_t StyleObject::svgAttributeDepth() const {
   return engine && engine->markupRun ? engine->markupRun->svgContextCount : 0;
 }
 
+StyleObject::CheckNotes &StyleObject::checkNotes() {
+  if (!notes_) notes_ = std::make_unique<CheckNotes>();
+  return *notes_;
+}
+
 std::u16string_view StyleObject::getLowerName() {
-  if (!lowerName_) {
+  CheckNotes &notes = checkNotes();
+  if (!notes.lowerNameMade) {
     const std::u16string_view text = name.text();
-    auto lowered = std::make_unique<std::u16string>(text.size(), u'\0');
-    std::transform(text.begin(), text.end(), lowered->begin(), [](char16_t c) { return u16::toLower(c); });
-    lowerName_ = std::move(lowered);
+    notes.lowerName.assign(text.size(), u'\0');
+    std::transform(text.begin(), text.end(), notes.lowerName.begin(), [](char16_t c) { return u16::toLower(c); });
+    notes.lowerNameMade = true;
   }
-  return *lowerName_;
+  return notes.lowerName;
 }
 
 void StyleObject::contextAtRuleName(StrStore &out, uint32_t flags) const {
@@ -281,8 +294,7 @@ void StyleObject::contextAtRuleName(StrStore &out, uint32_t flags) const {
 }
 
 int64_t StyleObject::addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags) {
-  if (!pendingErrors) pendingErrors = std::make_unique<std::vector<PendingError>>();
-  std::vector<PendingError> &list = *pendingErrors;
+  std::vector<PendingError> &list = checkNotes().pendingErrors;
   if (flags & 1) list.clear();
   if (flags & 2) {
     const bool percentagePending = std::any_of(list.begin(), list.end(), [](const PendingError &error) {
@@ -299,8 +311,8 @@ int64_t StyleObject::addPendingError(int32_t messageNumber, const StrStoreEx *te
 }
 
 void StyleObject::removeExpectedNumberError() {
-  if (!pendingErrors) return;
-  std::vector<PendingError> &list = *pendingErrors;
+  if (!notes_) return;
+  std::vector<PendingError> &list = notes_->pendingErrors;
   const auto found = std::find_if(list.begin(), list.end(), [](const PendingError &error) {
     return error.messageNumber == expectedNumberError;
   });
@@ -308,18 +320,22 @@ void StyleObject::removeExpectedNumberError() {
 }
 
 const StrStoreEx *StyleObject::pendingErrorText(uint64_t index) const {
-  if (!pendingErrors || index >= pendingErrors->size()) return nullptr;
-  return &(*pendingErrors)[index].text;
+  if (!notes_ || index >= notes_->pendingErrors.size()) return nullptr;
+  return &notes_->pendingErrors[index].text;
+}
+
+void StyleObject::truncatePendingErrors(size_t count) {
+  if (notes_ && notes_->pendingErrors.size() > count) notes_->pendingErrors.resize(count);
 }
 
 void StyleObject::addReportedMessage(int32_t messageId) {
-  if (!reportedMessages) reportedMessages = std::make_unique<std::vector<int32_t>>();
-  reportedMessages->push_back(messageId);
+  checkNotes().reportedMessages.push_back(messageId);
 }
 
 bool StyleObject::wasReported(int32_t messageId) const {
-  return reportedMessages &&
-         std::find(reportedMessages->begin(), reportedMessages->end(), messageId) != reportedMessages->end();
+  if (!notes_) return false;
+  const std::vector<int32_t> &ids = notes_->reportedMessages;
+  return std::find(ids.begin(), ids.end(), messageId) != ids.end();
 }
 
 // --- message places ----------------------------------------------------------------------------------------------
@@ -376,7 +392,9 @@ bool StyleObject::isInMarkedBlock() const { return block && (block->wordB & Styl
 void StyleObject::shrinkToFit() {
   name.shrinkToFit();
   value.shrinkToFit();
-  if (!pendingErrors) return;
-  for (PendingError &error : *pendingErrors) error.text.shrinkToFit();
-  pendingErrors->shrink_to_fit();
+  if (!notes_) return;
+  for (PendingError &error : notes_->pendingErrors) error.text.shrinkToFit();
+  notes_->pendingErrors.shrink_to_fit();
+  notes_->reportedMessages.shrink_to_fit();
+  notes_->lowerName.shrink_to_fit();
 }

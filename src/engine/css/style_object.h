@@ -103,6 +103,10 @@ public:
   // --- tokens ---
   void tokenize();
   bool tokenized() const { return tokenized_; }
+  // Gives back what only the value's own checks use once they are done: its tokens (a later walk of the value
+  // tokenizes it again), the pending errors, the ids of the messages given and the lower-case name. A sheet's
+  // declarations wait for the rule-level checks long after their own.
+  void releaseCheckState();
   uint64_t tokenCount() const { return tokens.size(); }
   // The token at the cursor, or null past the end (tokenizes first when needed).
   StyleToken *tokenAtCursor();
@@ -135,6 +139,11 @@ public:
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
   void removeExpectedNumberError();
   const StrStoreEx *pendingErrorText(uint64_t index) const;
+  // The pending errors (null when none was ever added), and their number; truncatePendingErrors drops those after
+  // the first count.
+  const std::vector<PendingError> *pendingErrorList() const { return notes_ ? &notes_->pendingErrors : nullptr; }
+  size_t pendingErrorCount() const { return notes_ ? notes_->pendingErrors.size() : 0; }
+  void truncatePendingErrors(size_t count);
   // The location of a message about the value as a whole.
   Location getOuterMessageLocation() const;
   // The location of a message about a token (its raw form, widened over quotation marks).
@@ -264,7 +273,7 @@ public:
 
   // --- the fields ---
   // The name and what the rule-level walks of the second pass read with it lie first, together: those walks read
-  // little else of the object. In this order the small fields fill three words behind the name: an object is 224
+  // little else of the object. In this order the small fields fill three words behind the name: an object is 208
   // bytes.
   StyleToken name;
   int32_t propertyIdField = 0; // the CssPropertyId of the name, 0 when unknown (propertyId())
@@ -288,8 +297,6 @@ private:
 public:
   StyleDeclarationBlock *block = nullptr;
   StyleToken value;
-  std::unique_ptr<std::vector<PendingError>> pendingErrors;
-  std::unique_ptr<std::vector<int32_t>> reportedMessages;
   const char16_t *contextNoun = nullptr;
   StyleObject *parent = nullptr;
   ValEngine *engine = nullptr;
@@ -303,7 +310,15 @@ private:
                          const char16_t *afterHere, int32_t afterId);
   void takeRepeatedPunctuation(char16_t c, const char16_t *text);
 
-  std::unique_ptr<std::u16string> lowerName_; // made on the first getLowerName
+  // What a check notes about the value while it runs, made at the first need: one pointer in every object.
+  struct CheckNotes {
+    std::vector<PendingError> pendingErrors;
+    std::vector<int32_t> reportedMessages;
+    std::u16string lowerName;
+    bool lowerNameMade = false; // lowerName is the name in lower case (made on the first getLowerName)
+  };
+  CheckNotes &checkNotes();
+  std::unique_ptr<CheckNotes> notes_;
 
 public:
   // --- calc() expressions and their type algebra (css_calc.cpp) ---

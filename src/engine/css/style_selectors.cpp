@@ -172,7 +172,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         values::appendMessageLimitNote(message, 3);
         c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
-      complex->combinators.push_back(combinator);
+      complex->combinators.push_back({combinator.start(), combinator.rawLength()});
       present = parseSimple(*complex);
       count += present ? 1 : 0;
     }

@@ -678,7 +678,7 @@ const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations
   sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(declarations)));
   const StyleSource *source = sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
-  if (!elementName.empty()) rule->elementName = *attributeElementNames.insert(std::u16string(elementName)).first;
+  if (!elementName.empty()) rule->setElementName(*attributeElementNames.insert(std::u16string(elementName)).first);
   recordStyleAttributeUrls(*source);
   inlineRules.emplace_back(source, rule);
   StyleText text(*source);

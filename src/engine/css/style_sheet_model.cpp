@@ -143,7 +143,7 @@ int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const
 }
 
 int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
-  if (!elementName.empty() && equalNoCase(elementName, name)) return 1;
+  if (!elementName().empty() && equalNoCase(elementName(), name)) return 1;
   for (size_t i = 0; i < complexSelectors.size(); ++i) {
     const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
     if (!subject) continue;
@@ -156,7 +156,7 @@ int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
 }
 
 int64_t StyleDeclarationBlock::targetsElement(std::u16string_view name) const {
-  if (!elementName.empty() && equalNoCase(elementName, name)) return 1;
+  if (!elementName().empty() && equalNoCase(elementName(), name)) return 1;
   for (size_t i = 0; i < complexSelectors.size(); ++i) {
     const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
     if (subject && typeIs(*subject, name)) return static_cast<int64_t>(i);
@@ -174,7 +174,7 @@ bool StyleDeclarationBlock::allSubjectsNamed(const char16_t *const *names) const
 
 bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
   // The rule of a style attribute has no selectors: its subject is the element that carries the attribute.
-  if (complexSelectors.empty() && !elementName.empty()) return isSvgOnlyTagName(configuration, elementName);
+  if (complexSelectors.empty() && !elementName().empty()) return isSvgOnlyTagName(configuration, elementName());
   for (const auto &complex : complexSelectors) {
     const StyleSelectorSimple *subject = subjectOf(*complex);
     if (!subject || !subject->isSvgOnlyElement(configuration)) return false;
@@ -281,7 +281,41 @@ void StyleSelectorSimple::shrinkToFit() {
 void StyleSelectorComplex::shrinkToFit() {
   compounds.shrinkToFit();
   for (const auto &compound : compounds) compound->shrinkToFit();
-  shrinkTokens(combinators);
+  combinators.shrinkToFit();
+}
+
+StyleToken StyleSelectorComplex::combinator(size_t index) const {
+  const CombinatorRange &range = combinators[index];
+  return StyleToken(*text.source, range.start, range.start + range.length);
+}
+
+StyleDeclarationBlock::Extras &StyleDeclarationBlock::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+const Location &StyleDeclarationBlock::messageWhere() const {
+  static const Location unknown;
+  return extras_ ? extras_->messageWhere : unknown;
+}
+
+void StyleDeclarationBlock::setMessageWhere(const Location &where) { extras().messageWhere = where; }
+
+void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
+
+Location StyleDeclarationBlock::colourWhere() const {
+  if (!colourSource_) return Location();
+  StyleToken name(*colourSource_, colourStart_, colourStart_ + colourLength_);
+  name.textFlags = colourTextFlags_;
+  return StyleObject::messageLocationOf(name);
+}
+
+void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
+  colourSource_ = name.source();
+  colourStart_ = name.start();
+  colourLength_ = name.rawLength();
+  colourTextFlags_ = name.textFlags;
+  hasColourWhere_ = true;
 }
 
 void StyleDeclarationBlock::shrinkToFit() {

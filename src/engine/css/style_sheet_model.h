@@ -120,8 +120,15 @@ public:
   class StyleDeclarationBlock *list = nullptr;
   StyleText text; // up to the comma, with the cursor the compound selectors are read from
   StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
-  // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run).
-  StyleList<StyleToken, 1> combinators;
+  // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
+  // range of the text's source: 8 bytes each, the first inside the object.
+  struct CombinatorRange {
+    uint32_t start = 0;
+    uint32_t length = 0;
+  };
+  StyleList<CombinatorRange, 1> combinators;
+  // The combinator at index of combinators as a token of the text's source.
+  StyleToken combinator(size_t index) const;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
 
@@ -211,7 +218,6 @@ public:
   StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
-  bool hasColourWhere = false;  // colourWhere is set (see the colours below)
   bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
@@ -220,16 +226,36 @@ public:
   StyleDeclarationBlock *outerContext = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
-  // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
-  Location messageWhere;
-  // The element that carries the style attribute of an attribute rule (empty for rules); the text is the checker's
-  // (StyleChecker::attributeElementNames), kept for the run.
-  std::u16string_view elementName;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
-  // check, and the name of the declaration that set one last (where its message goes).
+  // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
+  // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
-  Location colourWhere;
+  bool hasColourWhere() const { return hasColourWhere_; }
+  Location colourWhere() const;
+  void setColourWhere(const StyleToken &name);
+
+  // What few rules have, kept apart (made at its first setting): where messages about the rule as a whole go (the
+  // at-rule name of a descriptor block; unknown: the selector text), and the element that carries the style
+  // attribute of an attribute rule (empty for rules; the text is the checker's StyleChecker::attributeElementNames,
+  // kept for the run).
+  const Location &messageWhere() const;
+  void setMessageWhere(const Location &where);
+  std::u16string_view elementName() const { return extras_ ? extras_->elementName : std::u16string_view(); }
+  void setElementName(std::u16string_view name);
+
+private:
+  struct Extras {
+    Location messageWhere;
+    std::u16string_view elementName;
+  };
+  Extras &extras();
+  std::unique_ptr<Extras> extras_;
+  const StyleSource *colourSource_ = nullptr;
+  uint32_t colourStart_ = 0;
+  uint32_t colourLength_ = 0;
+  uint8_t colourTextFlags_ = 0;
+  bool hasColourWhere_ = false;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).

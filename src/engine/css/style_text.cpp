@@ -50,10 +50,12 @@ StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
   located_ = other.located_;
   keptLocated_ = std::move(other.keptLocated_);
   lineStarts_ = std::move(other.lineStarts_);
-  places_ = std::move(other.places_);
+  placeStarts_ = std::move(other.placeStarts_);
+  irregularPlaces_ = std::move(other.irregularPlaces_);
   document_ = other.document_;
   copiedPlaces_ = other.copiedPlaces_;
   lastEntry_ = 0;
+  lastIrregular_ = 0;
   other.owned_.clear();
   other.text_ = {};
   other.located_ = nullptr;
@@ -70,27 +72,59 @@ StyleSource StyleSource::copyOf(const StrStoreEx &located) {
   StyleSource source;
   const std::u16string_view units = located.view();
   const auto fits = [](int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; };
+  const Location unplaced;
+  // The place kept last (its index, line and column), the line of the last entry, and an unlocated place not yet
+  // made an entry (it needs none when a new line follows one unit behind it).
+  uint32_t lastIndex = 0;
+  int64_t lastLine = 0;
+  int64_t lastColumn = 0;
+  int64_t entryLine = 0;
+  bool unplacedPending = false;
+  uint32_t unplacedIndex = 0;
+  const auto entry = [&source, &entryLine](uint32_t index, int64_t line, int64_t column, uint32_t mark) {
+    if (source.placeStarts_.empty() || line != entryLine + 1 || column != 1)
+      source.irregularPlaces_.push_back({static_cast<uint32_t>(source.placeStarts_.size()), static_cast<int32_t>(line),
+                                         static_cast<int32_t>(column)});
+    source.placeStarts_.push_back(index | mark);
+    entryLine = line;
+  };
+  const auto flushUnplaced = [&] {
+    if (unplacedPending) entry(unplacedIndex, unplaced.line, unplaced.column, 0);
+    unplacedPending = false;
+  };
   // A place is kept only where counting on from the place before gives another line or column.
-  const auto add = [&source, &fits, &units](uint64_t index, const Location &at) {
+  const auto add = [&](uint64_t index, const Location &at) {
     if (index > units.size()) return true; // past the end: it governs no unit (an index is clamped to the size)
     if (!fits(at.line) || !fits(at.column)) return false;
-    if (!source.places_.empty()) {
-      const Place &before = source.places_.back();
-      const int64_t counted = before.column >= 1 ? before.column + static_cast<int64_t>(index - before.index)
-                                                 : before.column;
-      if (at.line == before.line && at.column == counted) return true;
+    if (!source.placeStarts_.empty() || unplacedPending) {
+      const int64_t counted = lastColumn >= 1 ? lastColumn + static_cast<int64_t>(index - lastIndex) : lastColumn;
+      if (at.line == lastLine && at.column == counted) return true;
     }
-    source.places_.push_back({static_cast<uint32_t>(index), static_cast<int32_t>(at.line),
-                              static_cast<int32_t>(at.column)});
+    const auto at32 = static_cast<uint32_t>(index);
+    if (at.line == unplaced.line && at.column == unplaced.column && !source.placeStarts_.empty()) {
+      flushUnplaced();
+      unplacedPending = true;
+      unplacedIndex = at32;
+    } else if (unplacedPending && at32 == unplacedIndex + 1 && at.line == entryLine + 1 && at.column == 1) {
+      unplacedPending = false;
+      entry(at32, at.line, at.column, newLineAfterUnplaced);
+    } else {
+      flushUnplaced();
+      entry(at32, at.line, at.column, 0);
+    }
+    lastIndex = at32;
+    lastLine = at.line;
+    lastColumn = at.column;
     return true;
   };
-  bool fitted = units.size() <= UINT32_MAX;
+  bool fitted = units.size() <= placeStartMask;
   if (fitted && located.hasLocationData()) {
     source.copiedPlaces_ = true;
     if (located.stateFlags & StrStoreEx::hasStartLocation) fitted = add(0, located.startLocation);
     const size_t runs = located.runs ? located.runs->count() : 0;
-    if (fitted) source.places_.reserve(runs + 1);
+    if (fitted) source.placeStarts_.reserve(runs + 1);
     for (size_t i = 0; fitted && i < runs; ++i) fitted = add((*located.runs)[i].position, (*located.runs)[i].location);
+    if (fitted) flushUnplaced();
   }
   if (!fitted) {
     source = StyleSource();
@@ -99,7 +133,8 @@ StyleSource StyleSource::copyOf(const StrStoreEx &located) {
     source.text_ = source.located_->view();
     return source;
   }
-  source.places_.shrink_to_fit();
+  source.placeStarts_.shrink_to_fit();
+  source.irregularPlaces_.shrink_to_fit();
   source.owned_.assign(units);
   source.text_ = source.owned_;
   return source;
@@ -129,12 +164,19 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
   }
   if (copiedPlaces_) {
     // The last place at or before index governs it (as the runs of the string copied do).
-    const size_t at = lastAtOrBefore(places_, index, lastEntry_, [](const Place &place) { return place.index; });
-    if (at != places_.size()) {
-      const Place &place = places_[at];
-      out.line = place.line;
-      out.column = place.column;
-      if (place.column >= 1) out.column = place.column + static_cast<int64_t>(index - place.index);
+    const size_t at =
+        lastAtOrBefore(placeStarts_, index, lastEntry_, [](uint32_t start) { return start & placeStartMask; });
+    if (at + 1 < placeStarts_.size() && (placeStarts_[at + 1] & newLineAfterUnplaced) &&
+        index + 1 == (placeStarts_[at + 1] & placeStartMask)) {
+      // The unlocated unit in front of a new line.
+    } else if (at != placeStarts_.size()) {
+      // The first place is irregular: there is always one at or before it.
+      const size_t from = lastAtOrBefore(irregularPlaces_, static_cast<uint32_t>(at), lastIrregular_,
+                                         [](const IrregularPlace &place) { return place.ordinal; });
+      const IrregularPlace &place = irregularPlaces_[from];
+      const int64_t column = at == place.ordinal ? place.column : 1;
+      out.line = place.line + static_cast<int64_t>(at - place.ordinal);
+      out.column = column >= 1 ? column + static_cast<int64_t>(index - (placeStarts_[at] & placeStartMask)) : column;
     }
     out.length = length;
     return out;

@@ -55,10 +55,17 @@ public:
   const StrStoreEx *located() const { return located_; }
 
 private:
-  // A place of a copied located string: the unit at index and those after it up to the next place lie on line, the
-  // column growing by one per unit from column (a column of 0 or less stays as it is for all of them).
-  struct Place {
-    uint32_t index;
+  // The places of a copied located string: the unit at the start of an entry of placeStarts_ and those after it up
+  // to the next entry lie on one line, the column growing by one per unit (a column of 0 or less stays as it is
+  // for all of them). Most entries begin a new line at column 1, one line below the entry before: such an entry is
+  // its start alone (4 bytes); any other is also an entry of irregularPlaces_ (its ordinal in placeStarts_, its
+  // line and column), from which the entries after it count their lines on. Lines joined by an unlocated unit
+  // (a space where the line break was) need no entry for it: an entry with newLineAfterUnplaced set has the unit
+  // just before its start unlocated.
+  static constexpr uint32_t newLineAfterUnplaced = 0x80000000u;
+  static constexpr uint32_t placeStartMask = 0x7fffffffu;
+  struct IrregularPlace {
+    uint32_t ordinal;
     int32_t line;
     int32_t column;
   };
@@ -69,13 +76,15 @@ private:
   std::u16string_view text_;         // the units read (owned_ or the located string's)
   const StrStoreEx *located_ = nullptr;
   std::vector<uint32_t> lineStarts_; // a document: the index of the first unit of each line
-  std::vector<Place> places_;        // a copied located string: its places by index
+  std::vector<uint32_t> placeStarts_;          // a copied located string: the index where each place begins
+  std::vector<IrregularPlace> irregularPlaces_; // the places that do not follow on from the one before
   bool document_ = false;
-  bool copiedPlaces_ = false; // a copied located string with location data (places_ may still be empty)
-  // The entry of lineStarts_ or places_ that answered the last locate: the checks ask mostly in text order, so the
-  // next answer is usually that entry or the one after it, found without a search.
+  bool copiedPlaces_ = false; // a copied located string with location data (placeStarts_ may still be empty)
+  // The entry of lineStarts_ or placeStarts_ (and of irregularPlaces_) that answered the last locate: the checks ask
+  // mostly in text order, so the next answer is usually that entry or the one after it, found without a search.
   mutable size_t lastEntry_ = 0;
-  // A located string whose places do not fit a Place, copied whole and read in place.
+  mutable size_t lastIrregular_ = 0;
+  // A located string whose lines or columns do not fit 32 bits, copied whole and read in place.
   std::unique_ptr<StrStoreEx> keptLocated_;
 };
 

@@ -102,11 +102,11 @@ TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
     made.push_back(checker().rules[before].get());
   }
   for (size_t i = 0; i < made.size(); ++i) {
-    EXPECT_EQ(made[i]->elementName, names[i]);
+    EXPECT_EQ(made[i]->elementName(), names[i]);
     EXPECT_EQ(made[i]->mayMatchElement(names[i]), 1) << csstest::utf8(names[i]);
     EXPECT_EQ(made[i]->mayMatchElement(u"div"), -1) << csstest::utf8(names[i]);
   }
-  EXPECT_EQ(made[0]->elementName.data(), made[2]->elementName.data());
+  EXPECT_EQ(made[0]->elementName().data(), made[2]->elementName().data());
   ASSERT_EQ(made[0]->declarations.size(), 1u);
   EXPECT_EQ(made[0]->firstDeclaration(), made[0]->declarations[0]);
 }
@@ -198,7 +198,8 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
   }
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text.view());
-    for (const StyleToken &combinator : complex->combinators) out += "[" + csstest::utf8(combinator.text()) + "]";
+    for (size_t i = 0; i < complex->combinators.size(); ++i)
+      out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
       for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})

@@ -99,12 +99,12 @@ TEST_F(ValueTest, PendingErrors) {
   unit.setString(u"px");
   EXPECT_EQ(object.addPendingError(333, nullptr, 0, 1), 1);
   EXPECT_EQ(object.addPendingError(366, nullptr, 0, 6), 1); // held back while a 333 waits
-  EXPECT_EQ(object.pendingErrors->size(), 1u);
+  EXPECT_EQ(object.pendingErrorCount(), 1u);
   EXPECT_EQ(object.addPendingError(384, nullptr, 0, 0), 2);
   EXPECT_EQ(object.addPendingError(338, &unit, 0, 0), 3);
   object.removeExpectedNumberError();
-  ASSERT_EQ(object.pendingErrors->size(), 2u);
-  EXPECT_EQ((*object.pendingErrors)[1].messageNumber, 338);
+  ASSERT_EQ(object.pendingErrorCount(), 2u);
+  EXPECT_EQ((*object.pendingErrorList())[1].messageNumber, 338);
   EXPECT_EQ(utf8(object.pendingErrorText(1)->view()), "px");
   EXPECT_EQ(object.pendingErrorText(5), nullptr);
   EXPECT_EQ(object.addPendingError(325, nullptr, 0, 6), 2); // 333 still there

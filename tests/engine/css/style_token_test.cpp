@@ -25,7 +25,8 @@ Location at(int64_t line, int64_t column) {
 
 TEST(StyleSource, CopyOfALocatedStringAnswersItsPlaces) {
   // Located strings as the sheet texts come: lines joined by an unlocated space, a start place only, runs without a
-  // start place, a run that only counts on, unknown columns, and places too far out for the compact form.
+  // start place, a run that only counts on, unknown columns, places too far out for the compact form, and runs of new
+  // lines (line on by one, column 1) among places that jump.
   struct Run {
     uint64_t position;
     Location where;
@@ -47,6 +48,12 @@ TEST(StyleSource, CopyOfALocatedStringAnswersItsPlaces) {
       {"no start place", u"abcdefgh", false, {}, {{2, at(1, 9)}, {5, unknown}}},
       {"unknown columns", u"abcdefgh", true, at(4, 0), {{2, at(4, 0)}, {4, at(4, -1)}, {6, at(0, 3)}}},
       {"wide places", u"abcdefgh", true, at(1, 1), {{3, at(1, int64_t{1} << 40)}, {5, at(int64_t{3} << 33, 2)}}},
+      {"new lines among jumps", u"ab cd ef gh ij kl m", true, at(1, 1),
+       {{3, at(2, 1)}, {6, at(3, 1)}, {9, at(7, 4)}, {12, at(8, 1)}, {14, at(9, 2)}, {16, at(4, 1)}, {18, at(5, 1)}}},
+      {"unlocated units", u"ab cd efg hij kl", false, {},
+       {{2, unknown}, {3, at(2, 1)}, {5, unknown}, {7, at(3, 1)}, {9, unknown}, {10, at(5, 1)}, {12, unknown},
+        {13, at(6, 1)}, {14, unknown}, {15, at(7, 1)}, {16, unknown}}},
+      {"unlocated first", u"ab cd", false, {}, {{0, unknown}, {1, at(1, 1)}, {2, unknown}, {3, at(2, 1)}}},
   };
   for (const Case &c : cases) {
     StrStoreEx located;

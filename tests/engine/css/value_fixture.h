@@ -55,7 +55,7 @@ protected:
     return t ? msgtest::utf8(t->view()) : std::string("(none)");
   }
   static int32_t firstPending(const StyleObject &object) {
-    return object.pendingErrors && !object.pendingErrors->empty() ? object.pendingErrors->front().messageNumber : 0;
+    return object.pendingErrorCount() != 0 ? object.pendingErrorList()->front().messageNumber : 0;
   }
 
   std::vector<std::unique_ptr<StyleObject>> objects;
