@@ -56,6 +56,8 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::techniqueF73, u"https://www.w3.org/TR/WCAG20-TECHS/F73.html"},
     {HelpAddress::techniqueC28, u"https://www.w3.org/TR/WCAG20-TECHS/C28.html"},
     {HelpAddress::techniqueG146, u"https://www.w3.org/TR/WCAG20-TECHS/G146.html"},
+    {HelpAddress::tidyTablesHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?html_tidy_tables.htm"},
+    {HelpAddress::phpSyntaxHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?php_syntax_check.htm"},
 };
 
 constexpr bool inKeyOrder() {

@@ -55,6 +55,8 @@ enum class HelpAddress : uint8_t {
   techniqueF73,
   techniqueC28,
   techniqueG146,
+  tidyTablesHelp,         // the maker's help page on HTML Tidy's table messages
+  phpSyntaxHelp,          // the maker's help page on PHP syntax checking
 };
 
 // The address of key.
