@@ -62,6 +62,9 @@ namespace checks {
 struct ChecksRun; // engine/checks/checks_run.h
 }
 class StyleChecker; // engine/css/style_checker.h
+namespace tools {
+struct ExternalCheckRun; // engine/tools/external_checks.h
+}
 
 // QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
 // number); false for an identifier the configuration does not know.
@@ -191,6 +194,9 @@ public:
   // The CSS checker's run state (engine/css/style_checker.h): the declarations of the first pass, the rule objects,
   // the per-document counters; made at its first need, freed through its area.
   AreaSlot<StyleChecker> styleChecker{nullptr, nullptr};
+  // The threaded outside checkers of the run (engine/tools/external_checks.h): made by the first one that starts,
+  // freed through its area (which waits for a worker that still runs).
+  AreaSlot<tools::ExternalCheckRun> externalChecks{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the

@@ -16,6 +16,7 @@
 #include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
+#include "engine/tools/external_checks.h"
 #include "engine/tools/tools_area.h"
 
 namespace {
@@ -45,6 +46,7 @@ void registerBuiltAreas() {
   DocumentCheckers checkers;
   checkers.markup = markupCheckerArea();
   checkers.styleSheets = styleSheetCheckerArea();
+  checkers.external = tools::externalCheckersArea();
   registerDocumentCheckers(checkers);
 }
 
