@@ -14,6 +14,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,8 +169,8 @@ int spawnChild(const std::vector<std::u16string> &arguments, const RunOptions &o
     }
   };
   const bool pipeInput = withPipes && !options.input.empty();
-  const bool pipeOutput = withPipes && options.output == Output::capture;
-  const bool pipeError = withPipes && options.error == Output::capture;
+  const bool pipeOutput = withPipes && options.outputDescriptor < 0 && options.output == Output::capture;
+  const bool pipeError = withPipes && options.errorDescriptor < 0 && options.error == Output::capture;
   if ((pipeInput && !makePipe(inputPipe)) || (pipeOutput && !makePipe(outputPipe)) ||
       (pipeError && !makePipe(errorPipe))) {
     const int code = errno;
@@ -182,8 +183,14 @@ int spawnChild(const std::vector<std::u16string> &arguments, const RunOptions &o
   int rc = posix_spawn_file_actions_init(&setup.actions);
   setup.actionsMade = rc == 0;
   if (rc == 0) rc = routeStream(setup.actions, 0, inputPipe[0] >= 0 ? inputPipe[0] : options.inputDescriptor, true);
-  if (rc == 0) rc = routeStream(setup.actions, 1, outputPipe[1], options.output != Output::inherit);
-  if (rc == 0) rc = routeStream(setup.actions, 2, errorPipe[1], options.error != Output::inherit);
+  if (rc == 0) {
+    rc = routeStream(setup.actions, 1, outputPipe[1] >= 0 ? outputPipe[1] : options.outputDescriptor,
+                     options.output != Output::inherit);
+  }
+  if (rc == 0) {
+    rc = routeStream(setup.actions, 2, errorPipe[1] >= 0 ? errorPipe[1] : options.errorDescriptor,
+                     options.error != Output::inherit);
+  }
   if (rc == 0 && !options.workingFolder.empty()) {
     rc = posix_spawn_file_actions_addchdir_np(&setup.actions, u16::toUtf8(options.workingFolder).c_str());
   }
@@ -410,6 +417,71 @@ private:
 };
 
 } // namespace
+
+StreamFile::StreamFile(StreamFile &&other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+StreamFile &StreamFile::operator=(StreamFile &&other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+StreamFile::~StreamFile() { close(); }
+
+void StreamFile::close() { closeFd(fd_); }
+
+namespace {
+
+// Converts a path for open(); false (EINVAL) for an empty one or one holding a NUL unit.
+bool pathForOpen(std::u16string_view path, std::string &out, int32_t *errorCode) {
+  if (path.empty() || holdsNul(path)) {
+    if (errorCode) *errorCode = EINVAL;
+    return false;
+  }
+  out = u16::toUtf8(path);
+  return true;
+}
+
+bool keepOpened(int fd, int &into, int32_t *errorCode) {
+  if (fd < 0 || !raiseFd(fd)) {
+    const int code = errno;
+    if (fd >= 0) ::close(fd);
+    if (errorCode) *errorCode = code;
+    return false;
+  }
+  into = fd;
+  if (errorCode) *errorCode = 0;
+  return true;
+}
+
+} // namespace
+
+bool StreamFile::openForReading(std::u16string_view path, int32_t *errorCode) {
+  close();
+  std::string name;
+  if (!pathForOpen(path, name, errorCode)) return false;
+  int fd;
+  do {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  return keepOpened(fd, fd_, errorCode);
+}
+
+bool StreamFile::createAnew(std::u16string_view path, int32_t *errorCode) {
+  close();
+  std::string name;
+  if (!pathForOpen(path, name, errorCode)) return false;
+  struct stat info;
+  if (::lstat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(name.c_str());
+  int fd;
+  do {
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  return keepOpened(fd, fd_, errorCode);
+}
 
 RunResult run(const std::vector<std::u16string> &arguments, const RunOptions &options) {
   RunResult result;

@@ -37,6 +37,10 @@ struct RunOptions {
   int inputDescriptor = -1;
   Output output = Output::capture;
   Output error = Output::capture;
+  // An open descriptor of the parent (a StreamFile's) that becomes the child's standard output or error instead of
+  // what output or error says (-1: none).
+  int outputDescriptor = -1;
+  int errorDescriptor = -1;
   // Milliseconds the child may run; 0: no limit.
   uint32_t timeoutMs = 0;
   // At the time-out: true kills the child's whole process group; false leaves the child running on its own (it is
@@ -56,14 +60,39 @@ struct RunResult {
   std::string errorOutput; // captured standard error
 };
 
+// A file opened to become a standard stream of a child: close-on-exec, never one of the parent's own three
+// standard descriptors, closed with the object.
+class StreamFile {
+public:
+  StreamFile() = default;
+  StreamFile(StreamFile &&other) noexcept;
+  StreamFile &operator=(StreamFile &&other) noexcept;
+  StreamFile(const StreamFile &) = delete;
+  StreamFile &operator=(const StreamFile &) = delete;
+  ~StreamFile();
+
+  // Opens an existing file for reading. False, with the system error number in *errorCode, when it cannot.
+  bool openForReading(std::u16string_view path, int32_t *errorCode);
+  // Makes the file anew for writing, mode 0600: a file or link of that name is removed first and the new file is
+  // created exclusively, so the name never writes through a symbolic link. A folder is never replaced. False, with
+  // the system error number in *errorCode, when it cannot.
+  bool createAnew(std::u16string_view path, int32_t *errorCode);
+  // The descriptor for RunOptions, -1 when none is open.
+  int descriptor() const { return fd_; }
+  void close();
+
+private:
+  int fd_ = -1;
+};
+
 // Runs the program and waits until it has ended (or the time-out came), feeding its input and collecting the
 // captured streams as they come, so that output of any size is read whole. Captured output that the child's own
 // children keep writing after it ended is collected until they close the stream or the time-out comes.
 RunResult run(const std::vector<std::u16string> &arguments, const RunOptions &options);
 
 // Starts the program and returns at once; the child is reaped in the background when it ends. Its standard input
-// is empty, its output streams go where the options say (capture counts as discard); time-out and input are not
-// used. False, with the reason in error (and the system error number in *errorCode) when given, when it cannot be
+// is empty, its output streams go where the options and their descriptors say (capture counts as discard); time-out
+// and input are not used. False, with the reason in error (and the system error number in *errorCode) when given, when it cannot be
 // started.
 bool start(const std::vector<std::u16string> &arguments, const RunOptions &options, std::u16string *error = nullptr,
            int32_t *errorCode = nullptr);

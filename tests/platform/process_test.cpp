@@ -237,3 +237,47 @@ TEST(Process, SplitCommandLine) {
 }
 
 } // namespace
+
+TEST(Process, StreamsBoundToFiles) {
+  const std::string folder = testenv::freshDir("process-files");
+  testenv::writeFile(folder + "/in.txt", "from the file\n");
+  proc::StreamFile input, output, error;
+  int32_t code = -1;
+  ASSERT_TRUE(input.openForReading(u16::fromUtf8(folder + "/in.txt"), &code));
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(output.createAnew(u16::fromUtf8(folder + "/out.txt"), &code));
+  ASSERT_TRUE(error.createAnew(u16::fromUtf8(folder + "/err.txt"), &code));
+  EXPECT_GE(input.descriptor(), 3);
+  proc::RunOptions options;
+  options.inputDescriptor = input.descriptor();
+  options.outputDescriptor = output.descriptor();
+  options.errorDescriptor = error.descriptor();
+  const proc::RunResult result = proc::run({u"/bin/sh", u"-c", u"cat; echo oops >&2"}, options);
+  ASSERT_TRUE(result.exited);
+  EXPECT_TRUE(result.output.empty());
+  output.close();
+  error.close();
+  EXPECT_EQ(testenv::readFile(folder + "/out.txt"), "from the file\n");
+  EXPECT_EQ(testenv::readFile(folder + "/err.txt"), "oops\n");
+
+  // Made anew: an old file is replaced, a symbolic link is removed and never written through, a missing folder and a
+  // folder of that name fail with the system's number.
+  testenv::writeFile(folder + "/target.txt", "keep");
+  ASSERT_EQ(symlink((folder + "/target.txt").c_str(), (folder + "/link.txt").c_str()), 0);
+  proc::StreamFile again;
+  ASSERT_TRUE(again.createAnew(u16::fromUtf8(folder + "/link.txt"), &code));
+  EXPECT_EQ(write(again.descriptor(), "new", 3), 3);
+  again.close();
+  EXPECT_EQ(testenv::readFile(folder + "/target.txt"), "keep");
+  EXPECT_EQ(testenv::readFile(folder + "/link.txt"), "new");
+  ASSERT_TRUE(again.createAnew(u16::fromUtf8(folder + "/out.txt"), &code));
+  again.close();
+  EXPECT_EQ(testenv::readFile(folder + "/out.txt"), "");
+  EXPECT_FALSE(again.createAnew(u16::fromUtf8(folder + "/missing/out.txt"), &code));
+  EXPECT_EQ(code, ENOENT);
+  EXPECT_FALSE(again.createAnew(u16::fromUtf8(folder), &code));
+  EXPECT_NE(code, 0);
+  EXPECT_FALSE(again.openForReading(u16::fromUtf8(folder + "/none.txt"), &code));
+  EXPECT_EQ(code, ENOENT);
+  EXPECT_EQ(again.descriptor(), -1);
+}

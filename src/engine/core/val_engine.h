@@ -63,7 +63,7 @@ struct ChecksRun; // engine/checks/checks_run.h
 }
 class StyleChecker; // engine/css/style_checker.h
 namespace tools {
-struct ExternalCheckRun; // engine/tools/external_checks.h
+struct ExternalCheckersRun; // engine/tools/external_process.h
 }
 
 // QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
@@ -109,6 +109,11 @@ public:
     runJavaScriptDocument = 0x200000,
     runWebApplication = 0x400000,
     runSummaryAdded = 0x800000,
+    runPhpStarted = 0x1000000,
+    runTidyStarted = 0x2000000,
+    runJsHintStarted = 0x4000000,
+    runJsLintStarted = 0x8000000,
+    runCheckersJoined = 0x10000000,
     runMivaMacros = 0x20000000,
   };
   // Document kinds (the job type as refined at the start of a run).
@@ -194,9 +199,9 @@ public:
   // The CSS checker's run state (engine/css/style_checker.h): the declarations of the first pass, the rule objects,
   // the per-document counters; made at its first need, freed through its area.
   AreaSlot<StyleChecker> styleChecker{nullptr, nullptr};
-  // The threaded outside checkers of the run (engine/tools/external_checks.h): made by the first one that starts,
-  // freed through its area (which waits for a worker that still runs).
-  AreaSlot<tools::ExternalCheckRun> externalChecks{nullptr, nullptr};
+  // The contexts of the outside checkers that run on worker threads (engine/tools/external_process.h): made by the
+  // first one started, freed through its area (the threads joined).
+  AreaSlot<tools::ExternalCheckersRun> externalCheckersRun{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the

@@ -16,7 +16,7 @@
 #include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
-#include "engine/tools/external_checks.h"
+#include "engine/tools/external_checkers.h"
 #include "engine/tools/tools_area.h"
 
 namespace {
@@ -46,7 +46,7 @@ void registerBuiltAreas() {
   DocumentCheckers checkers;
   checkers.markup = markupCheckerArea();
   checkers.styleSheets = styleSheetCheckerArea();
-  checkers.external = tools::externalCheckersArea();
+  checkers.external = externalCheckerArea();
   registerDocumentCheckers(checkers);
 }
 

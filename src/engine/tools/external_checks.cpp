@@ -21,14 +21,12 @@
 #include "engine/tools/checker_output.h"
 #include "engine/tools/external_process.h"
 #include "engine/tools/tidy_ids.h"
+#include "engine/tools/tool_job.h"
+#include "engine/tools/tools_ids.h"
 #include "engine/values/help_addresses.h"
 #include "platform/fs.h"
 
 namespace tools {
-
-CheckerRun::~CheckerRun() {
-  if (worker.joinable()) worker.join();
-}
 
 namespace {
 
@@ -41,16 +39,8 @@ constexpr uint32_t phpImprove = 0x10000;        // phpFlags: improve PHP message
 constexpr uint32_t phpOnlyWithPhp = 0x20000;    // phpFlags: check only documents that hold PHP
 constexpr uint32_t nsgmlsImprove = 0x10000;     // nsgmlsFlags: improve nsgmls messages
 
-// Run flags of the checkers (the engine's runFlags word).
-constexpr uint32_t runPhpOn = 0x200;            // PHP checking is on for the run
-constexpr uint32_t runPhpStarted = 0x1000000;
-constexpr uint32_t runTidyStarted = 0x2000000;
-constexpr uint32_t runCheckersJoined = 0x10000000;
-
-// Run flags of the child-process runner.
-constexpr uint32_t runTidyWords = 0x2C;         // hidden, wait, HTML Tidy's time-out words
-constexpr uint32_t runPhpWords = 0x4C;          // hidden, wait, the PHP syntax checker's words
-constexpr uint32_t runGeneralWords = 0x0C;      // hidden, wait, the general words
+// PHP checking is on for the run (the engine's runFlags word).
+constexpr uint32_t runPhpOn = 0x200;
 
 // Request flags of the messages.
 constexpr int32_t requestDeliver = pm::deliver;
@@ -60,15 +50,12 @@ constexpr int32_t requestPhp = pm::deliver | pm::fromPhp;
 constexpr int32_t requestNsgmls = pm::deliver | pm::fromNsgmls;
 
 constexpr int32_t categoryTips = 30;
+// Result flag word 3000: the document holds PHP while PHP checking is off.
+constexpr uint32_t resultPhpTip = 32;
 
 // The folders of the installed DTD library that nsgmls may read besides the catalogue folder (its reading is
 // restricted to these, so that a document's system identifier cannot name any other file).
 constexpr const char16_t *dtdLibraryFolders[] = {u"/usr/share/sgml", u"/usr/share/xml"};
-
-ExternalCheckRun &checkRun(ValEngine &engine) {
-  if (!engine.externalChecks) engine.externalChecks = makeAreaSlot<ExternalCheckRun>();
-  return *engine.externalChecks;
-}
 
 bool extendedInformation(const ValEngine &engine) {
   return engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
@@ -105,8 +92,15 @@ void appendPhpHelp(StrStore &text) {
   text.appendWord(sentence);
 }
 
+// The files and the time-out of a worker, named on the validating thread before the worker starts.
+struct WorkerFiles {
+  StrStore output;  // the document output (HTML Tidy) or the messages (PHP)
+  StrStore errors;  // the messages (HTML Tidy) or the error output (PHP)
+  int32_t timeoutSeconds = 20;
+};
+
 // The failure message of a threaded checker when its run failed; the checker's status becomes -1.
-void reportFailedRun(ValEngine &engine, CheckerRun &run, const char16_t *sentence, int32_t number) {
+void reportFailedRun(ValEngine &engine, ExternalCheckerContext &run, const char16_t *sentence, int32_t number) {
   if (run.processResult >= 0) return;
   StrStore text(sentence);
   if (run.error.hasError()) {
@@ -117,7 +111,9 @@ void reportFailedRun(ValEngine &engine, CheckerRun &run, const char16_t *sentenc
   run.status = -1;
 }
 
-bool handlerGoesOn(const ValEngine &engine, const CheckerRun &run) { return run.status >= 0 && !limitOrAbort(engine); }
+bool handlerGoesOn(const ValEngine &engine, const ExternalCheckerContext &run) {
+  return run.status >= 0 && !limitOrAbort(engine);
+}
 
 // --- the worker threads --------------------------------------------------------------------------------------
 
@@ -126,69 +122,44 @@ void loadLines(FileStore &lines, const StrStore &file, uint32_t flags) {
   lines.loadFile(file.c_str(), "rb", nullptr, flags);
 }
 
-void runTidyWorker(JobClass &job, CheckerRun &run) {
+void runTidyWorker(JobClass &job, const WorkerFiles &files, ExternalCheckerContext &run) {
   run.error.clear();
   const StrStore &document = job.writeTempInputFile(&job.document, 0);
   if (document.isEmpty()) {
     run.status = -3;
     return;
   }
-  run.processResult = ValEngine::runExternalProcess(run.error, run.arguments, run.program, document.c_str(),
-                                                    run.outputFile.c_str(), run.messageFile.c_str(),
-                                                    run.timeoutSeconds, nullptr, nullptr, runTidyWords);
+  run.processResult = runExternalProcess(run.error, run.arguments, run.programPath, document.c_str(),
+                                         files.output.c_str(), files.errors.c_str(), files.timeoutSeconds, nullptr,
+                                         nullptr, runHidden | runWait | runTidyWords);
   if (run.processResult >= 0 && run.status >= 0)
-    loadLines(run.lines, run.messageFile, FileStore::loadCollapseCrCrLf | FileStore::loadRetryOpen);
-  deleteFileWithRetries(run.messageFile.c_str());
-  deleteFileWithRetries(run.outputFile.c_str());
+    loadLines(run.lines, files.errors, FileStore::loadCollapseCrCrLf | FileStore::loadRetryOpen);
+  deleteFileWithRetries(files.errors.c_str());
+  deleteFileWithRetries(files.output.c_str());
 }
 
-void runPhpWorker(JobClass &job, CheckerRun &run) {
+void runPhpWorker(JobClass &job, const WorkerFiles &files, ExternalCheckerContext &run) {
   const StrStore &document = job.writeTempInputFile(&job.document, 0);
   if (document.isEmpty()) {
     run.status = -3;
     return;
   }
   run.error.clear();
-  run.processResult = ValEngine::runExternalProcess(run.error, run.arguments, run.program, document.c_str(),
-                                                    run.outputFile.c_str(), run.messageFile.c_str(),
-                                                    run.timeoutSeconds, nullptr, nullptr, runPhpWords);
+  run.processResult = runExternalProcess(run.error, run.arguments, run.programPath, document.c_str(),
+                                         files.output.c_str(), files.errors.c_str(), files.timeoutSeconds, nullptr,
+                                         nullptr, runHidden | runWait | runPhpWords);
   if (run.processResult >= 0 && run.status >= 0) {
-    loadLines(run.lines, run.outputFile, FileStore::loadRetryOpen);
+    loadLines(run.lines, files.output, FileStore::loadRetryOpen);
     FileStore errors;
-    loadLines(errors, run.messageFile, FileStore::loadRetryOpen);
+    loadLines(errors, files.errors, FileStore::loadRetryOpen);
     if (errors.lines.inarray > 0) run.lines.addLines(errors.lines);
     if (run.lines.lines.inarray > 0 && run.lines.replaceAll(u"<br />", u"") > 0) {
       run.lines.replaceAll(u"<b>", u"");
       run.lines.replaceAll(u"</b>", u"");
     }
   }
-  deleteFileWithRetries(run.messageFile.c_str());
-  deleteFileWithRetries(run.outputFile.c_str());
-}
-
-// --- the output handlers ---------------------------------------------------------------------------------------
-
-void handleTidyOutput(ValEngine &engine, CheckerRun &run) {
-  reportFailedRun(engine, run, u"An error occurred trying to run HTML Tidy.", tidy_ids::msgTidyRunFailed);
-  if (!handlerGoesOn(engine, run)) return;
-  std::vector<CheckerFinding> findings;
-  parseTidyOutput(run.lines, engine.settingsFlag(settings::tidyFlags, tidyImprove), findings);
-  for (const CheckerFinding &finding : findings) addFinding(engine, requestTidy, finding);
-}
-
-void handlePhpOutput(ValEngine &engine, CheckerRun &run) {
-  reportFailedRun(engine, run, u"An error occurred trying to run the PHP syntax checker.", tidy_ids::msgPhpRunFailed);
-  if (!handlerGoesOn(engine, run)) return;
-  if (run.lines.lines.inarray == 0) {
-    addToolMessage(engine, requestDeliver, engine.engineMessageId(tidy_ids::msgPhpNoOutput), pm::storeError, 0,
-                   StrStore(u"The PHP output file(s) are missing or blank. Is PHP and all its supporting files "
-                            u"installed correctly?"));
-    run.status = 5;
-    return;
-  }
-  std::vector<CheckerFinding> findings;
-  parsePhpOutput(run.lines, engine.settingsFlag(settings::phpFlags, phpImprove), findings);
-  for (const CheckerFinding &finding : findings) addFinding(engine, requestPhp, finding);
+  deleteFileWithRetries(files.errors.c_str());
+  deleteFileWithRetries(files.output.c_str());
 }
 
 // --- nsgmls ----------------------------------------------------------------------------------------------------
@@ -368,10 +339,9 @@ void runNsgmlsProgram(ValEngine &engine) {
   const StrStore messages(result->tempFileName(ResultClass::nsgmlsMessages).c_str());
   ErrorInfo error;
   ChildEnvironment environment{{u"SP_CHARSET_FIXED", u"1"}, {u"SP_ENCODING", encoding.name}};
-  const int32_t answer = ValEngine::runExternalProcess(error, arguments, program, documentFile.c_str(),
-                                                       output.c_str(), messages.c_str(),
-                                                       settings.nsgmls.timeoutSeconds, nullptr, nullptr,
-                                                       runGeneralWords, &environment);
+  const int32_t answer = runExternalProcess(error, arguments, program, documentFile.c_str(), output.c_str(),
+                                            messages.c_str(), settings.nsgmls.timeoutSeconds, nullptr, nullptr,
+                                            runHidden | runWait, nullptr, &environment);
   if (answer < 0) {
     StrStore text(u"An error occurred trying to run nsgmls.");
     if (error.hasError()) {
@@ -400,139 +370,136 @@ void runNsgmlsProgram(ValEngine &engine) {
   for (const CheckerFinding &finding : findings) addFinding(engine, requestNsgmls, finding);
 }
 
-// --- the checkers ---------------------------------------------------------------------------------------------
-
-class Checkers : public ExternalCheckers {
-public:
-  void startTidyCheck(ValEngine &engine) override {
-    if (engine.runFlags & runTidyStarted) return;
-    engine.runFlags |= runTidyStarted;
-    JobClass *job = engine.run.job;
-    if (!job || !engine.settings || !engine.run.result || engine.documentKind != ValEngine::kindMarkup ||
-        job->nestedDocument || !(engine.runFlags & ValEngine::runTidy) ||
-        (engine.runFlags & ValEngine::runNsgmlsChosen) || limitOrAbort(engine))
-      return;
-    if (!(engine.runFlags & ValEngine::runNsgmlsPath) &&
-        engine.settingsFlag(settings::tidyFlags, settings::tidyChecking) && holdsServerScript(engine) &&
-        !engine.httpHeadersGiven) {
-      StrStore text(u"Not checking this document with HTML Tidy because this document appears to have server-side "
-                    u"script content and was not processed through a web server.");
-      if (extendedInformation(engine))
-        text.appendText(u" Checking such documents with HTML Tidy can often result in many false and unhelpful error "
-                        u"messages. To force checking with HTML Tidy, do an 'HTML Tidy messages only' validation.");
-      addToolMessage(engine, requestDeliver, tidy_ids::msgTidyServerScript, pm::storeMessage, 0, text);
-      return;
-    }
-    setToolFileEncoding(*job, job->settings.value5008, (job->settings.jobFlags3 & 7) != 0);
-    ExternalCheckRun &checks = checkRun(engine);
-    checks.tidy = std::make_unique<CheckerRun>();
-    CheckerRun &run = *checks.tidy;
-    TidyOptionGroup &tidy = engine.settings->tidy;
-    run.program = tidy.programPath;
-    const StrStore &profile = tidy.activeProfile;
-    const int64_t index = profile.isEmpty() ? -1 : tidy.findProfileIndex(profile);
-    const StrStore *arguments = index >= 0 ? tidy.getProfileField(index, TidyOptionGroup::profileArguments) : nullptr;
-    if (arguments) {
-      run.arguments = *arguments;
-    } else {
-      StrStore text(u"Cannot find the active HTML Tidy profile \"");
-      text.appendText(profile.c_str());
-      text.appendText(u"\". Therefore, no arguments will be used when calling HTML Tidy. Please make sure that a valid "
-                      u"HTML Tidy profile is selected in the 'HTML Tidy' page of the Vizavodod Uzazaz Options.");
-      addToolMessage(engine, requestDeliver, engine.engineMessageId(tidy_ids::msgTidyNoProfile), pm::storeError, 0,
-                     text);
-    }
-    run.timeoutSeconds = tidy.timeoutSeconds;
-    run.outputFile.setString(engine.run.result->tidyOutputName(nullptr));
-    run.messageFile = engine.run.result->tempFileName(ResultClass::tidyMessages);
-    run.worker = std::thread(runTidyWorker, std::ref(*job), std::ref(run));
-  }
-
-  void startPhpCheck(ValEngine &engine) override {
-    if (engine.runFlags & runPhpStarted) return;
-    engine.runFlags |= runPhpStarted;
-    JobClass *job = engine.run.job;
-    if (!job || !engine.settings || !engine.run.result || engine.documentKind != ValEngine::kindMarkup ||
-        job->nestedDocument || limitOrAbort(engine))
-      return;
-    const bool holdsPhp = (engine.runFlags & ValEngine::runPhpFound) != 0;
-    if (!(engine.runFlags & runPhpOn)) {
-      if (engine.settingsFlag(settings::phpFlags, settings::phpChecking) || !holdsPhp) return;
-      StrStore text(u"Try PHP syntax checking.");
-      if (extendedInformation(engine))
-        text.appendWord(u"This document appears to contain PHP script which can be checked for syntax problems if "
-                        u"this feature is enabled (it is currently disabled).");
-      appendPhpHelp(text);
-      addToolMessage(engine, requestDeliver, tidy_ids::msgPhpTryChecking, pm::storeComment, categoryTips, text);
-      engine.run.result->resultFlags |= 32;
-      return;
-    }
-    if (engine.settingsFlag(settings::phpFlags, phpOnlyWithPhp) && !holdsPhp &&
-        !(engine.runFlags & ValEngine::runNsgmlsPath))
-      return;
-    if (engine.runFlags & ValEngine::runNsgmlsChosen) return;
-    ExternalCheckRun &checks = checkRun(engine);
-    checks.php = std::make_unique<CheckerRun>();
-    CheckerRun &run = *checks.php;
-    const PhpOptionGroup &php = engine.settings->php;
-    run.program = php.programPath;
-    if (run.program.isEmpty()) {
-      StrStore text(u"Cannot do a PHP check because the path to the PHP syntax checker is not specified. ");
-      text.appendText(u"Visit ");
-      text.appendText(values::helpAddress(values::HelpAddress::phpSyntaxHelp));
-      text.appendText(u" for more information.");
-      addToolMessage(engine, requestDeliver, tidy_ids::msgPhpNoPath, pm::storeWarning, 0, text);
-      run.status = 4;
-      return;
-    }
-    run.arguments = php.arguments;
-    run.timeoutSeconds = php.timeoutSeconds;
-    run.outputFile = engine.run.result->tempFileName(ResultClass::phpMessages);
-    run.messageFile = engine.run.result->tempFileName(ResultClass::phpErrors);
-    run.worker = std::thread(runPhpWorker, std::ref(*job), std::ref(run));
-  }
-
-  void runNsgmls(ValEngine &engine) override {
-    JobClass *job = engine.run.job;
-    if (!(engine.runFlags & ValEngine::runNsgmls) || !job || job->nestedDocument || !engine.settings) return;
-    runNsgmlsProgram(engine);
-    DocumentKindSniffer sniffer(job->document);
-    sniffer.sniff();
-    static constexpr struct {
-      int32_t flag;
-      int32_t kind;
-    } feeds[] = {{DocumentKindSniffer::sitemap, 1},
-                 {DocumentKindSniffer::rss, 2},
-                 {DocumentKindSniffer::sitemapIndex, 4},
-                 {DocumentKindSniffer::atomFeed, 8}};
-    for (const auto &feed : feeds) {
-      if (sniffer.flags & feed.flag) {
-        engine.go_DetectableLinks(feed.kind);
-        break;
-      }
-    }
-  }
-
-  void joinExternalCheckers(ValEngine &engine) override {
-    if (engine.runFlags & runCheckersJoined) return;
-    engine.runFlags |= runCheckersJoined;
-    if (!engine.externalChecks) return;
-    ExternalCheckRun &checks = *engine.externalChecks;
-    if (checks.php && checks.php->worker.joinable()) {
-      checks.php->worker.join();
-      handlePhpOutput(engine, *checks.php);
-    }
-    if (checks.tidy && checks.tidy->worker.joinable()) {
-      checks.tidy->worker.join();
-      handleTidyOutput(engine, *checks.tidy);
-    }
-  }
-};
-
-Checkers g_checkers;
-
 } // namespace
 
-ExternalCheckers *externalCheckersArea() { return &g_checkers; }
+// --- the checks -----------------------------------------------------------------------------------------------
+
+void startTidyCheck(ValEngine &engine) {
+  if (engine.runFlags & ValEngine::runTidyStarted) return;
+  engine.runFlags |= ValEngine::runTidyStarted;
+  JobClass *job = engine.run.job;
+  if (!job || !engine.settings || !engine.run.result || engine.documentKind != ValEngine::kindMarkup ||
+      job->nestedDocument || !(engine.runFlags & ValEngine::runTidy) ||
+      (engine.runFlags & ValEngine::runNsgmlsChosen) || limitOrAbort(engine))
+    return;
+  if (!(engine.runFlags & ValEngine::runNsgmlsPath) &&
+      engine.settingsFlag(settings::tidyFlags, settings::tidyChecking) && holdsServerScript(engine) &&
+      !engine.httpHeadersGiven) {
+    StrStore text(u"Not checking this document with HTML Tidy because this document appears to have server-side "
+                  u"script content and was not processed through a web server.");
+    if (extendedInformation(engine))
+      text.appendText(u" Checking such documents with HTML Tidy can often result in many false and unhelpful error "
+                      u"messages. To force checking with HTML Tidy, do an 'HTML Tidy messages only' validation.");
+    addToolMessage(engine, requestDeliver, tidy_ids::msgTidyServerScript, pm::storeMessage, 0, text);
+    return;
+  }
+  setToolFileEncoding(*job, job->settings.value5008, (job->settings.jobFlags3 & 7) != 0);
+  TidyOptionGroup &tidy = engine.settings->tidy;
+  ExternalCheckerContext &run =
+      createCheckerContext(externalCheckersRun(engine).tidy, toolsids::contextTidyTwice, tidy.programPath);
+  const StrStore &profile = tidy.activeProfile;
+  const int64_t index = profile.isEmpty() ? -1 : tidy.findProfileIndex(profile);
+  const StrStore *arguments = index >= 0 ? tidy.getProfileField(index, TidyOptionGroup::profileArguments) : nullptr;
+  if (arguments) {
+    run.arguments = *arguments;
+  } else {
+    StrStore text(u"Cannot find the active HTML Tidy profile \"");
+    text.appendText(profile.c_str());
+    text.appendText(u"\". Therefore, no arguments will be used when calling HTML Tidy. Please make sure that a valid "
+                    u"HTML Tidy profile is selected in the 'HTML Tidy' page of the Vizavodod Uzazaz Options.");
+    addToolMessage(engine, requestDeliver, engine.engineMessageId(tidy_ids::msgTidyNoProfile), pm::storeError, 0,
+                   text);
+  }
+  WorkerFiles files;
+  files.timeoutSeconds = tidy.timeoutSeconds;
+  files.output.setString(engine.run.result->tidyOutputName(nullptr));
+  files.errors = engine.run.result->tempFileName(ResultClass::tidyMessages);
+  startWorker(run, [job, files](ExternalCheckerContext &context) { runTidyWorker(*job, files, context); });
+}
+
+void startPhpCheck(ValEngine &engine) {
+  if (engine.runFlags & ValEngine::runPhpStarted) return;
+  engine.runFlags |= ValEngine::runPhpStarted;
+  JobClass *job = engine.run.job;
+  if (!job || !engine.settings || !engine.run.result || engine.documentKind != ValEngine::kindMarkup ||
+      job->nestedDocument || limitOrAbort(engine))
+    return;
+  const bool holdsPhp = (engine.runFlags & ValEngine::runPhpFound) != 0;
+  if (!(engine.runFlags & runPhpOn)) {
+    if (engine.settingsFlag(settings::phpFlags, settings::phpChecking) || !holdsPhp) return;
+    StrStore text(u"Try PHP syntax checking.");
+    if (extendedInformation(engine))
+      text.appendWord(u"This document appears to contain PHP script which can be checked for syntax problems if "
+                      u"this feature is enabled (it is currently disabled).");
+    appendPhpHelp(text);
+    addToolMessage(engine, requestDeliver, tidy_ids::msgPhpTryChecking, pm::storeComment, categoryTips, text);
+    engine.run.result->resultFlags |= resultPhpTip;
+    return;
+  }
+  if (engine.settingsFlag(settings::phpFlags, phpOnlyWithPhp) && !holdsPhp &&
+      !(engine.runFlags & ValEngine::runNsgmlsPath))
+    return;
+  if (engine.runFlags & ValEngine::runNsgmlsChosen) return;
+  const PhpOptionGroup &php = engine.settings->php;
+  ExternalCheckerContext &run =
+      createCheckerContext(externalCheckersRun(engine).php, toolsids::contextPhpTwice, php.programPath);
+  if (run.programPath.isEmpty()) {
+    StrStore text(u"Cannot do a PHP check because the path to the PHP syntax checker is not specified. ");
+    appendPhpHelp(text);
+    addToolMessage(engine, requestDeliver, tidy_ids::msgPhpNoPath, pm::storeWarning, 0, text);
+    run.status = 4;
+    return;
+  }
+  run.arguments = php.arguments;
+  WorkerFiles files;
+  files.timeoutSeconds = php.timeoutSeconds;
+  files.output = engine.run.result->tempFileName(ResultClass::phpMessages);
+  files.errors = engine.run.result->tempFileName(ResultClass::phpErrors);
+  startWorker(run, [job, files](ExternalCheckerContext &context) { runPhpWorker(*job, files, context); });
+}
+
+void runNsgmlsCheck(ValEngine &engine) {
+  JobClass *job = engine.run.job;
+  if (!(engine.runFlags & ValEngine::runNsgmls) || !job || job->nestedDocument || !engine.settings) return;
+  runNsgmlsProgram(engine);
+  DocumentKindSniffer sniffer(job->document);
+  sniffer.sniff();
+  static constexpr struct {
+    int32_t flag;
+    int32_t kind;
+  } feeds[] = {{DocumentKindSniffer::sitemap, 1},
+               {DocumentKindSniffer::rss, 2},
+               {DocumentKindSniffer::sitemapIndex, 4},
+               {DocumentKindSniffer::atomFeed, 8}};
+  for (const auto &feed : feeds) {
+    if (sniffer.flags & feed.flag) {
+      engine.go_DetectableLinks(feed.kind);
+      break;
+    }
+  }
+}
+
+void handleTidyOutput(ValEngine &engine, ExternalCheckerContext &run) {
+  reportFailedRun(engine, run, u"An error occurred trying to run HTML Tidy.", tidy_ids::msgTidyRunFailed);
+  if (!handlerGoesOn(engine, run)) return;
+  std::vector<CheckerFinding> findings;
+  parseTidyOutput(run.lines, engine.settingsFlag(settings::tidyFlags, tidyImprove), findings);
+  for (const CheckerFinding &finding : findings) addFinding(engine, requestTidy, finding);
+}
+
+void handlePhpOutput(ValEngine &engine, ExternalCheckerContext &run) {
+  reportFailedRun(engine, run, u"An error occurred trying to run the PHP syntax checker.", tidy_ids::msgPhpRunFailed);
+  if (!handlerGoesOn(engine, run)) return;
+  if (run.lines.lines.inarray == 0) {
+    addToolMessage(engine, requestDeliver, engine.engineMessageId(tidy_ids::msgPhpNoOutput), pm::storeError, 0,
+                   StrStore(u"The PHP output file(s) are missing or blank. Is PHP and all its supporting files "
+                            u"installed correctly?"));
+    run.status = 5;
+    return;
+  }
+  std::vector<CheckerFinding> findings;
+  parsePhpOutput(run.lines, engine.settingsFlag(settings::phpFlags, phpImprove), findings);
+  for (const CheckerFinding &finding : findings) addFinding(engine, requestPhp, finding);
+}
 
 } // namespace tools

@@ -15,7 +15,6 @@
 namespace tools {
 namespace {
 
-constexpr uint32_t runTidyWords = 0x2C;    // hidden, wait, HTML Tidy's time-out words
 constexpr uint32_t jobOutputUtf8 = 0x800000; // job flag word 2000: the job's output is UTF-8
 constexpr int32_t typeTidyWithDialog = 12;
 constexpr int32_t typeTidyNoDialog = 13;
@@ -129,9 +128,9 @@ int32_t runTidyForTool(ToolJobContext &run, bool forWindow, TidyToolRun &files) 
 
   ErrorInfo error;
   const int32_t answer =
-      ValEngine::runExternalProcess(error, arguments, options.programPath, document.c_str(), files.outputFile.c_str(),
-                                    files.messageFile.c_str(), options.timeoutSeconds, &files.commandLine, nullptr,
-                                    runTidyWords);
+      runExternalProcess(error, arguments, options.programPath, document.c_str(), files.outputFile.c_str(),
+                         files.messageFile.c_str(), options.timeoutSeconds, &files.commandLine, nullptr,
+                         runHidden | runWait | runTidyWords);
   if (answer >= 0) return 0;
   StrStore text(u"An error occurred trying to run HTML Tidy.");
   if (error.hasError()) {

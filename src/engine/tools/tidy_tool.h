@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "engine/tools/tool_job.h"
 
+class StringArrayStore;
 struct TidyOptionGroup;
 
 namespace tools {

@@ -1,0 +1,22 @@
+#pragma once
+// The document tools' fixed numbers: the codes of the failures of outside programs and the ids of the checkers'
+// messages.
+#include <cstdint>
+
+namespace toolsids {
+
+// Failures of runExternalProcess (the codes it leaves in its error holder).
+inline constexpr int32_t errInputFile = 2005052000;
+inline constexpr int32_t errOutputFile = 2005052001;
+inline constexpr int32_t errErrorFile = 2005052002;
+inline constexpr int32_t errCreateProcess = 2005052003;
+inline constexpr int32_t errTimedOut = 2005052004;
+inline constexpr int32_t errExitCode = 2006070600;
+
+// A context of a threaded checker made twice in one run.
+inline constexpr const char16_t *contextJsHintTwice = u"2017100601";
+inline constexpr const char16_t *contextJsLintTwice = u"2017100606";
+inline constexpr const char16_t *contextPhpTwice = u"2017100301";
+inline constexpr const char16_t *contextTidyTwice = u"2017100401";
+
+} // namespace toolsids
