@@ -63,27 +63,27 @@ bool removeAllNoCase(StrStore &text, View part) {
 bool improveTidy(CheckerFinding &out, View rest) {
   const View text = out.text.view();
   if (contains(text, u"nested q elements")) {
-    out.number = tidy_ids::msgTidyNestedQ;
+    out.msgid = tidy_ids::msgTidyNestedQ;
   } else if (contains(text, u"<table> lacks \"summary\" attribute")) {
     out.text.appendText(u" Note: For layout tables, the \"summary\" attribute should not be used or should be empty "
                         u"(summary=\"\"), but don't use \"summary\" in HTML5 documents. For more information visit ");
     out.text.appendText(values::helpAddress(values::HelpAddress::tidyTablesHelp));
-    out.number = tidy_ids::msgTidyTableSummary;
+    out.msgid = tidy_ids::msgTidyTableSummary;
   } else if (contains(text, u"<picture> is not recognized!")) {
     out.type = findingMessage;
-    out.number = tidy_ids::msgTidyPictureUnknown;
+    out.msgid = tidy_ids::msgTidyPictureUnknown;
   } else if (containsExactly(text, u"is not approved by W3C")) {
     if (contains(text, u"<picture> is not approved by W3C") || contains(text, u"<search> is not approved by W3C"))
       return false;
   } else if (contains(text, u"<source> proprietary attribute \"srcset\"")) {
     out.type = findingMessage;
-    out.number = tidy_ids::msgTidySourceSrcset;
+    out.msgid = tidy_ids::msgTidySourceSrcset;
   } else if (rest == u"blank 'title' element") {
-    out.number = tidy_ids::msgTidyBlankTitle;
+    out.msgid = tidy_ids::msgTidyBlankTitle;
   } else if (rest == u"Document content looks like HTML5") {
-    out.number = tidy_ids::msgTidyLooksLikeHtml5;
+    out.msgid = tidy_ids::msgTidyLooksLikeHtml5;
   } else if (rest == u"No warnings or errors were found.") {
-    out.number = tidy_ids::msgTidyNoWarnings;
+    out.msgid = tidy_ids::msgTidyNoWarnings;
   }
   return true;
 }
@@ -92,6 +92,7 @@ bool improveTidy(CheckerFinding &out, View rest) {
 
 bool parseTidyLine(View line, bool improve, CheckerFinding &out) {
   out = CheckerFinding();
+  out.type = findingMessage;
   View rest;
   if (begins(line, u"Info: ")) {
     out.type = findingComment;
@@ -109,7 +110,7 @@ bool parseTidyLine(View line, bool improve, CheckerFinding &out) {
     out.type = findingComment;
     rest = line;
     setText(out, tidyTag, rest);
-    if (improve) out.number = tidy_ids::msgTidySummary;
+    if (improve) out.msgid = tidy_ids::msgTidySummary;
   } else {
     size_t at = 0;
     skipWhite(line, at);
@@ -118,18 +119,19 @@ bool parseTidyLine(View line, bool improve, CheckerFinding &out) {
       skipWhite(line, at);
       const int64_t lineNumber = readNumber(line, at);
       if (lineNumber > 0) {
-        out.where.line = lineNumber;
+        out.location.line = lineNumber;
         skipWhite(line, at);
         if (begins(line.substr(at), u"column ")) {
           at += 7;
           skipWhite(line, at);
           const int64_t column = readNumber(line, at);
-          if (column > 0) out.where.column = column;
+          if (column > 0) out.location.column = column;
         }
       }
     }
     if (!begins(line.substr(at), u" - ")) {
       out = CheckerFinding();
+      out.type = findingMessage;
       out.text.setString(tidyTag);
       out.text.appendText(u"(Tidy message parse error) ");
       out.text.appendUnicodeString(line);
@@ -155,6 +157,7 @@ bool parseTidyLine(View line, bool improve, CheckerFinding &out) {
 
 bool parsePhpLine(View raw, bool improve, CheckerFinding &out) {
   out = CheckerFinding();
+  out.type = findingMessage;
   size_t first = 0;
   size_t last = raw.size();
   while (first < last && isWhite(raw[first])) ++first;
@@ -185,7 +188,7 @@ bool parsePhpLine(View raw, bool improve, CheckerFinding &out) {
     const bool digit = at < line.size() && isDigit(line[at]);
     const int64_t number = digit ? readNumber(line, at) : 0;
     if (number > 0) {
-      out.where.line = number;
+      out.location.line = number;
     } else {
       body.setString(u"(PHP message parse error) ");
       body.appendUnicodeString(line);
@@ -193,7 +196,7 @@ bool parsePhpLine(View raw, bool improve, CheckerFinding &out) {
   }
   if (improve) {
     if (!removeAllNoCase(body, u" in Standard input code")) removeAllNoCase(body, u" in -");
-    if (contains(body.view(), u"No syntax errors detected")) out.number = tidy_ids::msgPhpNoSyntaxErrors;
+    if (contains(body.view(), u"No syntax errors detected")) out.msgid = tidy_ids::msgPhpNoSyntaxErrors;
   }
   out.text.setString(phpTag);
   out.text.appendUnicodeString(body.view());
@@ -202,6 +205,7 @@ bool parsePhpLine(View raw, bool improve, CheckerFinding &out) {
 
 bool parseNsgmlsLine(View line, bool improve, CheckerFinding &out) {
   out = CheckerFinding();
+  out.type = findingMessage;
   bool taken = false;
   View message;
   // The text behind the colon at colon when a blank follows it.
@@ -229,11 +233,11 @@ bool parseNsgmlsLine(View line, bool improve, CheckerFinding &out) {
     if (next < line.size() && isDigit(line[next])) {
       size_t cursor = next;
       const int64_t number = readNumber(line, cursor);
-      if (number >= 1) out.where.line = number;
+      if (number >= 1) out.location.line = number;
       if (cursor < line.size() && line[cursor] == u':' && cursor + 1 < line.size() && isDigit(line[cursor + 1])) {
         size_t columnAt = cursor + 1;
         const int64_t column = readNumber(line, columnAt);
-        out.where.column = column + 1;
+        out.location.column = column + 1;
         cursor = columnAt;
         if (cursor < line.size() && line[cursor] == u':') {
           uint32_t type = out.type;
@@ -264,6 +268,7 @@ bool parseNsgmlsLine(View line, bool improve, CheckerFinding &out) {
   }
   if (!taken) {
     out = CheckerFinding();
+    out.type = findingMessage;
     out.text.setString(nsgmlsTag);
     out.text.appendText(u"(nsgmls message parse error) ");
     out.text.appendUnicodeString(line);
@@ -275,11 +280,11 @@ bool parseNsgmlsLine(View line, bool improve, CheckerFinding &out) {
     const View body = text.view();
     if (contains(body, u"characters in the document character set with numbers exceeding 65535 not supported")) {
       out.type = findingMessage;
-      out.number = tidy_ids::msgNsgmlsAbove65535;
-      if (containsExactly(line, tidy_ids::xmlDeclarationTail)) out.where = Location();
+      out.msgid = tidy_ids::msgNsgmlsAbove65535;
+      if (containsExactly(line, tidy_ids::xmlDeclarationTail)) out.location = Location();
     } else if (contains(body, u"no document type declaration; will parse without validation")) {
       out.type = findingMessage;
-      out.number = tidy_ids::msgNsgmlsNoDoctype;
+      out.msgid = tidy_ids::msgNsgmlsNoDoctype;
     } else if (contains(body, u" omitted, but OMITTAG NO was specified")) {
       StrStore replaced;
       size_t from = 0;

@@ -7,19 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "base/location.h"
-#include "base/str_store.h"
+#include "engine/tools/linter_output.h"
 
 class FileStore;
 
 namespace tools {
 
-struct CheckerFinding {
-  uint32_t type = 64;
-  int32_t number = -1;
-  StrStore text;
-  Location where;
-};
+// The findings are those of the linters' readers (a type, a number, the text and a place).
+using CheckerFinding = LintFinding;
 
 // Message type bits of the findings.
 inline constexpr uint32_t findingWarning = 8;

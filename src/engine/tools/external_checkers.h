@@ -11,6 +11,8 @@ public:
   void startTidyCheck(ValEngine &engine) override;
   void startPhpCheck(ValEngine &engine) override;
   void runNsgmls(ValEngine &engine) override;
+  // The JavaScript linters (javascript_checkers.h).
+  void startJavaScriptLinters(ValEngine &engine) override;
   // Joins the worker threads of the run once (JSHint, JSLint, PHP, HTML Tidy, in this order) and hands each
   // context whose thread was started to its output handler.
   void joinExternalCheckers(ValEngine &engine) override;

@@ -68,7 +68,7 @@ void addToolMessage(ValEngine &engine, int32_t flags, int32_t number, uint32_t t
 }
 
 void addFinding(ValEngine &engine, int32_t flags, const CheckerFinding &finding) {
-  addToolMessage(engine, flags, finding.number, finding.type, 0, finding.text, &finding.where);
+  addToolMessage(engine, flags, finding.msgid, finding.type, 0, finding.text, &finding.location);
 }
 
 bool holdsServerScript(const ValEngine &engine) {

@@ -119,11 +119,11 @@ TEST_P(OutputLine, Finding) {
   ASSERT_EQ(kept, c.kept);
   if (!kept) return;
   EXPECT_EQ(finding.type, c.type);
-  EXPECT_EQ(finding.number, c.number);
+  EXPECT_EQ(finding.msgid, c.number);
   const std::u16string text(finding.text.view());
   EXPECT_EQ(text.substr(0, std::u16string_view(c.text).size()), c.text) << u16::toUtf8(text);
-  EXPECT_EQ(finding.where.line > 0 ? finding.where.line : -1, c.line_);
-  EXPECT_EQ(finding.where.column > 0 ? finding.where.column : -1, c.column);
+  EXPECT_EQ(finding.location.line > 0 ? finding.location.line : -1, c.line_);
+  EXPECT_EQ(finding.location.column > 0 ? finding.location.column : -1, c.column);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutputLine, testing::ValuesIn(lineCases),
@@ -145,7 +145,7 @@ TEST(CheckerOutput, TidyAndNsgmlsEndAtTheFirstEmptyLinePhpSkipsIt) {
   fill(phpLines, {u"", u"Parse error: a on line 1", u"", u"Errors parsing -"});
   parsePhpOutput(phpLines, true, php);
   ASSERT_EQ(php.size(), 1u);
-  EXPECT_EQ(php[0].where.line, 1);
+  EXPECT_EQ(php[0].location.line, 1);
 }
 
 } // namespace
