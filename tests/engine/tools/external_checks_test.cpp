@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json_run_support.h"
 #include "engine/markup/check_fixture.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -258,6 +259,14 @@ TEST_F(ExternalChecks, NsgmlsReadsNoFileThatADocumentNames) {
     EXPECT_EQ(m.text.find(u"\"Q\""), std::u16string::npos) << u16::toUtf8(m.text);
     EXPECT_EQ(m.text.find(u"Qz7"), std::u16string::npos) << u16::toUtf8(m.text);
   }
+}
+
+TEST_F(ExternalChecks, TheLinksOfAFeedAfterNsgmls) {
+  api.setFlag(configuration, nsgmlsFlags, 1, 1);
+  check(u"<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><title>t</title>\n"
+        u"<link>https://example.org/a</link></channel></rss>");
+  EXPECT_EQ(textcheck::linkArray(api, result, u"links"), std::vector<std::u16string>{u"https://example.org/a"});
+  EXPECT_EQ(textcheck::linkArray(api, result, u"linkstypes"), std::vector<std::u16string>{u"link in RSS"});
 }
 
 } // namespace
