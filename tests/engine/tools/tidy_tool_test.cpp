@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "engine/api/host_services.h"
+#include "engine/exports/test_hook/test_hook.h"
+#include "engine/tools/tidy_tool.h"
 #include "tool_run.h"
 
 namespace toolrun {
@@ -64,6 +67,71 @@ TEST_F(TidyTool, TheWindowWithoutWindowsIsACancelledOne) {
   ASSERT_GE(result, 0);
   EXPECT_EQ(output(), page);
   EXPECT_EQ(api.getFlag(result, 3000, resultUnchanged), 1);
+}
+
+// The window's view as a person answers it: what it showed, and OK or Cancel.
+struct ShownWindow {
+  bool accept = false;
+  int calls = 0;
+  bool hadOutput = false;
+  std::string firstLine;
+  std::u16string title;
+};
+ShownWindow g_window;
+
+bool showWindow(tools::TidyToolWindow &window, const void *) {
+  ++g_window.calls;
+  g_window.hadOutput = window.hasOutput();
+  g_window.title = std::u16string(window.title().view());
+  if (window.output.lines.inarray > 1) g_window.firstLine = u16::toUtf8(window.output.lines[1]->view());
+  return g_window.accept;
+}
+
+class TidyToolWindowView : public TidyTool {
+protected:
+  void SetUp() override {
+    TidyTool::SetUp();
+    hook(BRDTestDialogServices, nullptr, &services);
+    ASSERT_NE(services, nullptr);
+    services->showTidyToolWindow = showWindow;
+    g_window = ShownWindow();
+  }
+  void TearDown() override {
+    if (services) services->showTidyToolWindow = nullptr;
+    TidyTool::TearDown();
+  }
+  DialogServices *services = nullptr;
+};
+
+TEST_F(TidyToolWindowView, OkTakesTheTidiedText) {
+  g_window.accept = true;
+  const int64_t result = runFile("<p>a<b>b</p>\n", 12);
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(g_window.calls, 1);
+  EXPECT_TRUE(g_window.hadOutput);
+  const std::u16string ending = u"page.html - Pretty Print & Fix (HTML Tidy Tool)";
+  ASSERT_GE(g_window.title.size(), ending.size());
+  EXPECT_EQ(g_window.title.substr(g_window.title.size() - ending.size()), ending);
+  EXPECT_NE(output().find("<b>b</b>"), std::string::npos) << output();
+}
+
+TEST_F(TidyToolWindowView, CancelLeavesThePage) {
+  const std::string page = "<p>a<b>b</p>\n";
+  const int64_t result = runFile(page, 12);
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(g_window.calls, 1);
+  EXPECT_EQ(output(), page);
+  EXPECT_EQ(api.getFlag(result, 3000, resultUnchanged), 1);
+}
+
+TEST_F(TidyToolWindowView, WithoutOutputOkTakesNothing) {
+  g_window.accept = true;
+  const std::string page = "<p>a</p><foo>x</foo>\n";
+  const int64_t result = runFile(page, 12);
+  ASSERT_GE(result, 0);
+  EXPECT_FALSE(g_window.hadOutput);
+  EXPECT_EQ(g_window.firstLine, "HTML Tidy did not generate any output.");
+  EXPECT_EQ(output(), page);
 }
 
 } // namespace
