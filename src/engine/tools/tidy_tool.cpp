@@ -4,6 +4,7 @@
 #include "base/encoding_detect.h"
 #include "base/file_utils.h"
 #include "base/string_array.h"
+#include "base/task_dialog.h"
 #include "engine/api/config_class.h"
 #include "engine/api/host_services.h"
 #include "engine/api/job_class.h"
@@ -256,6 +257,22 @@ int32_t TidyToolWindow::refresh(uint32_t refreshFlags) {
 }
 
 int32_t TidyToolWindow::saveAs(const StrStore &path) {
+  const void *owner = ownerOf(run_);
+  constexpr uint32_t question = dialog::MB_YESNO | dialog::MB_ICONQUESTION;
+  StrStore extension;
+  extension.getFileExtension(path, 2);
+  if (extension.isEmpty() &&
+      KZTaskDialogMBW(owner, u"Are you sure that you want to save this document without a file extension?",
+                      u"Brindle: Save Without Extension?", question, u"Save without a file extension?",
+                      nullptr) != dialog::IDYES)
+    return 1;
+  if (fs::exists(path.view())) {
+    StrStore text(u"File ");
+    appendQuoted(text, path).appendText(u" already exists. Save anyway and overwrite?");
+    if (KZTaskDialogMBW(owner, text.c_str(), u"Brindle: File Already Exists", question, u"File already exists.",
+                        nullptr) != dialog::IDYES)
+      return 1;
+  }
   StrStore folder(path.c_str());
   folder.removeLastPathSegment(0);
   run_.configuration->tidy.toolLastSaveAsFolder = folder;

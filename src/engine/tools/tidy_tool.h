@@ -86,8 +86,9 @@ public:
   uint32_t flags() const;
   // Runs HTML Tidy again and shows its output and messages (the explanatory lines when there is no output).
   int32_t refresh(uint32_t refreshFlags);
-  // Writes the tidied text to path: 0; -1 when it could not be written (the box was shown). The folder becomes the
-  // last Save As folder.
+  // Writes the tidied text to path: 0; 1 when the person did not confirm a name without extension or the overwriting
+  // of an existing file (the view asks for a name again); -1 when it could not be written (the box was shown). The
+  // folder becomes the last Save As folder.
   int32_t saveAs(const StrStore &path);
   // Whether OK and Save As are enabled.
   bool hasOutput() const { return !(state & stateNoOutput); }

@@ -76,6 +76,8 @@ struct ShownWindow {
   bool hadOutput = false;
   std::string firstLine;
   std::u16string title;
+  std::u16string saveTo; // the view saves the output there first (empty: not)
+  int32_t saved = -9;
 };
 ShownWindow g_window;
 
@@ -84,6 +86,7 @@ bool showWindow(tools::TidyToolWindow &window, const void *) {
   g_window.hadOutput = window.hasOutput();
   g_window.title = std::u16string(window.title().view());
   if (window.output.lines.inarray > 1) g_window.firstLine = u16::toUtf8(window.output.lines[1]->view());
+  if (!g_window.saveTo.empty()) g_window.saved = window.saveAs(StrStore(g_window.saveTo.c_str()));
   return g_window.accept;
 }
 
@@ -113,6 +116,14 @@ TEST_F(TidyToolWindowView, OkTakesTheTidiedText) {
   ASSERT_GE(g_window.title.size(), ending.size());
   EXPECT_EQ(g_window.title.substr(g_window.title.size() - ending.size()), ending);
   EXPECT_NE(output().find("<b>b</b>"), std::string::npos) << output();
+}
+
+TEST_F(TidyToolWindowView, SaveAsWritesTheTidiedText) {
+  const std::string saved = folder + "/saved.html";
+  g_window.saveTo = u16::fromUtf8(saved);
+  ASSERT_GE(runFile("<p>a<b>b</p>\n", 12), 0);
+  EXPECT_EQ(g_window.saved, 0);
+  EXPECT_NE(testenv::readFile(saved).find("<b>b</b>"), std::string::npos) << testenv::readFile(saved);
 }
 
 TEST_F(TidyToolWindowView, CancelLeavesThePage) {
