@@ -2,6 +2,7 @@
 #include "engine/tools/external_checks.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -78,8 +79,10 @@ bool holdsServerScript(const ValEngine &engine) {
 
 bool limitOrAbort(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
 
-// The job writes the document file for the tools in code page 5008, with a byte-order mark when asked.
+// The job writes the document file for the tools in that code page, with a byte-order mark when asked (under the
+// lock of its writing: a worker thread may be writing the file for its checker).
 void setToolFileEncoding(JobClass &job, int32_t codePage, bool byteOrderMark) {
+  std::lock_guard<std::mutex> lock(job.settings.tempFileMutex);
   job.settings.tempInputCodePage = codePage;
   job.settings.tempInputBom = byteOrderMark ? 1 : 0;
 }
