@@ -1,4 +1,4 @@
-// HTML Tidy, the PHP syntax check and nsgmls during a validation, and the join of the threaded checkers.
+// HTML Tidy, the PHP syntax check and nsgmls during a validation, and the output handlers that the join calls.
 #include "engine/tools/external_checks.h"
 
 #include <algorithm>
@@ -14,9 +14,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_run.h"
 #include "engine/tools/checker_output.h"
