@@ -7,6 +7,9 @@
 
 class ConfigClass;
 class StrStore;
+namespace tools {
+class TidyToolWindow; // engine/tools/tidy_tool.h
+}
 
 struct HostServices {
   // Lets the host handle its pending window messages (called between the polls of waits on the calling thread).
@@ -47,6 +50,9 @@ struct DialogServices {
   // Lets the user choose an existing configuration file (starting at the current name); false when cancelled.
   // Without it: false.
   bool (*chooseConfigurationFile)(const void *owner, const StrStore &current, StrStore &chosen) = nullptr;
+  // Shows the HTML Tidy tool window over its model modally; true when it was closed with OK. Without it the tool
+  // answers as a cancelled window.
+  bool (*showTidyToolWindow)(tools::TidyToolWindow &window, const void *owner) = nullptr;
 };
 
 // The process's records.

@@ -6,6 +6,7 @@
 #include "base/global_config.h"
 #include "base/kz_node.h"
 #include "base/registry_access.h"
+#include "engine/api/first_run.h"
 #include "engine/api/option_xml.h"
 #include "platform/text.h"
 
@@ -113,7 +114,8 @@ constexpr OptionField<P> phpRows[] = {
     pathOption(u"PHPPath", &P::programPath, u"php", OptionRule::programOnPath | kept)
         .xml(u"exepath", 2)
         .with(OptionRule::xmlFillsEmpty),
-    textOption(u"GeneralArguments", &P::arguments, u"-l -d display_errors=on", OptionRule::mainSet | kept)
+    textOption(u"GeneralArguments", &P::arguments, u"-l -d display_errors=on -d log_errors=off",
+               OptionRule::mainSet | kept)
         .xml(u"commandargs", 1),
     flagsOption(u"Flags", &P::flags, 0x3FFF0000).xml(u"phpflags", 3),
     intOption(u"TimeoutSeconds", &P::timeoutSeconds, 20).xml(u"timeout", 4),
@@ -338,7 +340,11 @@ void NsgmlsOptionGroup::writeXml(KZNodeClass &element) const { writeXmlFields(*t
 
 bool NsgmlsOptionGroup::readRegistry(RegistryAccess &registry, const GlobalConfigClass &globalConfig) {
   const bool ok = readRegistryFields(*this, registry, nsgmlsOptionFields);
-  if (pubtextFolder.isEmpty()) pubtextFolder = StrStore(globalConfig.programFolder).appendText(u"/SP/pubtext");
+  // The catalogues are among the default files (they name the DTDs of the installed DTD library).
+  if (pubtextFolder.isEmpty()) {
+    defaultFilesFolder(globalConfig.programFolder, pubtextFolder);
+    pubtextFolder.appendText(u"/pubtext");
+  }
   if (pubtextFolder.length > 1 && !pubtextFolder.removeTrailingChar(u'/')) pubtextFolder.removeTrailingChar(u'\\');
   return ok;
 }

@@ -366,7 +366,8 @@ struct NsgmlsOptionGroup {
   void writeXml(KZNodeClass &element) const;
 
   // Reading gives an empty program path the program "onsgmls" found on PATH (or none), an empty pubtext folder the
-  // program folder of global + "/SP/pubtext", and removes one trailing slash (or backslash) from the folder.
+  // folder of default files (first_run.h) + "/pubtext", and removes one trailing slash (or backslash) from the
+  // folder.
   bool readRegistry(RegistryAccess &registry, const GlobalConfigClass &global);
   bool writeRegistry(RegistryAccess &registry) const;
 };

@@ -1,11 +1,15 @@
 #include "engine/tools/external_checkers.h"
 
 #include "engine/core/val_engine.h"
+#include "engine/tools/external_checks.h"
 #include "engine/tools/external_process.h"
 #include "engine/tools/javascript_checkers.h"
 
 namespace tools {
 
+void ToolExternalCheckers::startTidyCheck(ValEngine &engine) { tools::startTidyCheck(engine); }
+void ToolExternalCheckers::startPhpCheck(ValEngine &engine) { tools::startPhpCheck(engine); }
+void ToolExternalCheckers::runNsgmls(ValEngine &engine) { runNsgmlsCheck(engine); }
 void ToolExternalCheckers::startJavaScriptLinters(ValEngine &engine) { startJavaScriptCheckers(engine); }
 
 void ToolExternalCheckers::joinExternalCheckers(ValEngine &engine) {
@@ -15,8 +19,8 @@ void ToolExternalCheckers::joinExternalCheckers(ValEngine &engine) {
   if (!run) return;
   if (joinWorker(run->jsHint.get())) parseJSHintOutput(engine, *run->jsHint);
   if (joinWorker(run->jsLint.get())) parseJSLintOutput(engine, *run->jsLint);
-  joinWorker(run->php.get());
-  joinWorker(run->tidy.get());
+  if (joinWorker(run->php.get())) handlePhpOutput(engine, *run->php);
+  if (joinWorker(run->tidy.get())) handleTidyOutput(engine, *run->tidy);
 }
 
 } // namespace tools

@@ -7,6 +7,10 @@ namespace tools {
 
 class ToolExternalCheckers : public ExternalCheckers {
 public:
+  // HTML Tidy and the PHP syntax check on worker threads, nsgmls on the validating thread (external_checks.h).
+  void startTidyCheck(ValEngine &engine) override;
+  void startPhpCheck(ValEngine &engine) override;
+  void runNsgmls(ValEngine &engine) override;
   // The JavaScript linters (javascript_checkers.h).
   void startJavaScriptLinters(ValEngine &engine) override;
   // Joins the worker threads of the run once (JSHint, JSLint, PHP, HTML Tidy, in this order) and hands each

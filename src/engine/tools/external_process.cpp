@@ -71,8 +71,9 @@ void appendTimeoutMessage(StrStore &text, uint32_t flags, int32_t timeoutSeconds
 int32_t runExternalProcess(ErrorInfo &error, const StrStore &arguments, const StrStore &programPath,
                            const char16_t *inputFile, const char16_t *outputFile, const char16_t *errorFile,
                            int32_t timeoutSeconds, StrStore *commandLine, const StrStore *workingFolder,
-                           uint32_t flags, const char16_t *fileArgument) {
+                           uint32_t flags, const char16_t *fileArgument, const ChildEnvironment *environment) {
   proc::RunOptions options;
+  if (environment) options.environment = *environment;
   proc::StreamFile input, output, errors;
   int32_t systemError = 0;
   if (inputFile) {

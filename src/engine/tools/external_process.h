@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/file_store.h"
@@ -38,6 +41,9 @@ inline constexpr int32_t errorFileFailed = -4;    // the error file could not be
 inline constexpr int32_t processTimedOut = -5;    // the time-out passed; the child's process group was killed
 inline constexpr int32_t processLost = -6;        // the child's end could not be read
 
+// Variables set for one child only, on top of the engine's environment (which is never changed).
+using ChildEnvironment = std::vector<std::pair<std::u16string, std::u16string>>;
+
 // The text that stands for the document file in an argument text.
 inline constexpr const char16_t *fileArgumentMark = u"%FILE%";
 
@@ -51,11 +57,13 @@ inline constexpr const char16_t *fileArgumentMark = u"%FILE%";
 // program path without a folder runs in the engine's working folder. commandLine, when given, receives the
 // command line as it would be written: the program path in double quotes, then a blank and the argument text (with
 // "%FILE%" replaced) when there is one. A failure leaves its code and text in error (never cleared here) and
-// answers one of the negative results; the child's own exit code is never reported.
+// answers one of the negative results; the child's own exit code is never reported. environment, when given, is
+// set for the child only.
 int32_t runExternalProcess(ErrorInfo &error, const StrStore &arguments, const StrStore &programPath,
                            const char16_t *inputFile, const char16_t *outputFile, const char16_t *errorFile,
                            int32_t timeoutSeconds, StrStore *commandLine, const StrStore *workingFolder,
-                           uint32_t flags, const char16_t *fileArgument = nullptr);
+                           uint32_t flags, const char16_t *fileArgument = nullptr,
+                           const ChildEnvironment *environment = nullptr);
 
 // The record of one threaded outside checker for one run. Its worker thread is the only one that touches it until
 // joinWorker has joined that thread.

@@ -39,8 +39,8 @@ void showToolError(const ToolJobContext &run, const StrStore &text, const char16
                    const char16_t *mainInstruction, const char16_t *footer = nullptr);
 
 // Runs the tool of the job's type: 1 the document is unchanged (result flag 3000 bit 16 set), 0 it changed or the
-// tool reported through the result flags, -1 the case converter met an impossible state, -3 not a tool job here
-// (HTML Tidy, types 12 and 13, answers -5: not available).
+// tool reported through the result flags, -1 the case converter met an impossible state, -3 not a tool job here,
+// -5 HTML Tidy (type 13) failed.
 int32_t runToolJob(ToolJobContext &run);
 
 // The template tool: output becomes the document with every region refreshed from its template file. False after

@@ -15,6 +15,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/tools/quote_values.h"
 #include "engine/tools/tag_tools.h"
+#include "engine/tools/tidy_tool.h"
 #include "engine/tools/tool_job.h"
 #include "engine/tools/tools_area.h"
 
@@ -186,7 +187,7 @@ int32_t runToolJob(ToolJobContext &run) {
     break;
   case typeTidyWithDialog:
   case typeTidyNoDialog:
-    return -5; // HTML Tidy is not available
+    return openTidyToolWindow(run);
   default:
     return -3;
   }

@@ -66,6 +66,8 @@ constexpr HelpAddressRow addresses[] = {
      u"https://developer.mozilla.org/en-US/docs/Web/HTML/Reference/Elements/meta/http-equiv"},
     {HelpAddress::linkHeaderExample, u"https://www.example.com/page.html"},
     {HelpAddress::featurePolicyRenaming, u"https://github.com/w3c/webappsec-permissions-policy/issues/359"},
+    {HelpAddress::tidyTablesHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?html_tidy_tables.htm"},
+    {HelpAddress::phpSyntaxHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?php_syntax_check.htm"},
 };
 
 constexpr bool inKeyOrder() {

@@ -66,6 +66,8 @@ enum class HelpAddress : uint8_t {
   xUaCompatiblePage,
   linkHeaderExample,
   featurePolicyRenaming,
+  tidyTablesHelp,         // the maker's help page on HTML Tidy's table messages
+  phpSyntaxHelp,          // the maker's help page on PHP syntax checking
 };
 
 // The address of key.

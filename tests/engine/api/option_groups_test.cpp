@@ -412,7 +412,7 @@ TEST(OptionGroupsXmlTest, CheckerGroupsResetAndReadTheirAttributes) {
   EXPECT_EQ(text(c.javaScriptLint.arguments), text(fresh.javaScriptLint.arguments));
   EXPECT_EQ(c.nsgmls.flags, 0x3FFF0000u);
   EXPECT_EQ(text(c.nsgmls.arguments), "-E20");
-  EXPECT_EQ(text(c.php.arguments), "-l -d display_errors=on");
+  EXPECT_EQ(text(c.php.arguments), "-l -d display_errors=on -d log_errors=off");
   EXPECT_EQ(text(c.php.programPath), "/usr/bin/php8"); // program paths are never reset
   EXPECT_EQ(c.searchEngine.keywordMaxWords, 20);
   EXPECT_EQ(text(c.searchEngine.keywordExcludeList), utf8(defaultKeywordExcludeList));

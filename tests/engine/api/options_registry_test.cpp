@@ -15,6 +15,7 @@
 #include "base/registry_access.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
+#include "engine/api/first_run.h"
 #include "engine/api/options_registry.h"
 #include "engine/config/cfg_store.h"
 #include "platform/registry_store.h"
@@ -143,7 +144,9 @@ TEST_F(OptionsRegistryTest, AFreshUserKeepsTheDefaultsAndGetsThemWrittenBack) {
   EXPECT_EQ(text(config->tidy.profilesFile), dataFolder() + "/tidyprofiles.xml");
   EXPECT_TRUE(config->tidy.programPath.isEmpty()); // nothing on PATH
   EXPECT_TRUE(config->nsgmls.programPath.isEmpty());
-  EXPECT_EQ(text(config->nsgmls.pubtextFolder), text(globals_->programFolder) + "/SP/pubtext");
+  StrStore defaultFiles;
+  defaultFilesFolder(globals_->programFolder, defaultFiles);
+  EXPECT_EQ(text(config->nsgmls.pubtextFolder), text(defaultFiles) + "/pubtext"); // the catalogues' folder
   EXPECT_EQ(config->linkChecking.maxDnsThreads, 15);
 
   Value version;
@@ -216,7 +219,7 @@ TEST_F(OptionsRegistryTest, AFreshUserKeepsTheDefaultsAndGetsThemWrittenBack) {
       s(u"JSLint", u"OptionsNodeJS", u"--browser --devel --white --this --single"),
       d(u"JSLint", u"Flags", 0x3FFF0000),
       d(u"JSLint", u"TimeoutSeconds", 20),
-      s(u"PHP", u"GeneralArguments", u"-l -d display_errors=on"),
+      s(u"PHP", u"GeneralArguments", u"-l -d display_errors=on -d log_errors=off"),
       d(u"PHP", u"Flags", 0x3FFF0000),
       d(u"PHP", u"TimeoutSeconds", 20),
       d(u"Mobile", u"Flags", 0x3FFF0000),

@@ -483,14 +483,19 @@ TEST_F(DefaultConfiguration, XhtmlDocumentsWithAnXmlDeclarationAreChecked) {
   }
 }
 
-// An XML document of a type that the engine's own checker does not take is left to the external SGML checker; while
-// that is not available, the run says that the document was not validated and counts that as an error.
-TEST_F(DefaultConfiguration, ADocumentLeftToTheAbsentSgmlCheckerIsNotCongratulated) {
-  const std::vector<Msg> messages =
-      check(u"<?xml version=\"1.0\"?>\n<!DOCTYPE note SYSTEM \"note.dtd\">\n<note><to>A</to></note>");
-  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"This document was not validated"}))
-      << markuptest::describe(messages);
-  EXPECT_TRUE(markuptest::containing(messages, u"Congratulations").empty()) << markuptest::describe(messages);
+// An XML document of a type that the engine's own checker does not take is left to the external SGML checker, whose
+// findings it gets; when that cannot run, the run says so as an error and does not congratulate.
+TEST_F(DefaultConfiguration, ADocumentLeftToTheSgmlCheckerIsCheckedByItOrNotCongratulated) {
+  const std::u16string document = u"<?xml version=\"1.0\"?>\n<!DOCTYPE note SYSTEM \"note.dtd\">\n<note><to>A</to></note>";
+  // Without the options a host reads at its start there is no nsgmls program to run.
+  const std::vector<Msg> without = check(document);
+  EXPECT_TRUE(markuptest::hasMessage(without, {1, -1, -1, -1, -1, u"An error occurred trying to run nsgmls."}))
+      << markuptest::describe(without);
+  EXPECT_TRUE(markuptest::containing(without, u"Congratulations").empty()) << markuptest::describe(without);
+  ASSERT_EQ(api.readFromRegistry(configuration, 0), configuration);
+  const std::vector<Msg> checked = check(document);
+  EXPECT_FALSE(markuptest::containing(checked, u"[nsgmls] ").empty()) << markuptest::describe(checked);
+  EXPECT_TRUE(markuptest::containing(checked, u"Congratulations").empty()) << markuptest::describe(checked);
 }
 
 // An XHTML document written on one line, its DOCTYPE right after the XML declaration, is the engine's own to check:

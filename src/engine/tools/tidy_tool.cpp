@@ -1,0 +1,292 @@
+// The HTML Tidy tool (job types 12 and 13) and the model of its window.
+#include "engine/tools/tidy_tool.h"
+
+#include "base/encoding_detect.h"
+#include "base/file_utils.h"
+#include "base/string_array.h"
+#include "base/task_dialog.h"
+#include "engine/api/config_class.h"
+#include "engine/api/host_services.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/tools/external_process.h"
+#include "platform/dialog.h"
+#include "platform/fs.h"
+
+namespace tools {
+namespace {
+
+constexpr uint32_t jobOutputUtf8 = 0x800000; // job flag word 2000: the job's output is UTF-8
+constexpr int32_t typeTidyWithDialog = 12;
+constexpr int32_t typeTidyNoDialog = 13;
+constexpr const char16_t *noProfiles = u"(no profiles found)";
+
+// The yes/no options that the flags write with the override, in their order, with the value HTML Tidy takes when
+// the option is not given. Version 5.6 has no option to hide end tags: that flag writes the option of the same
+// meaning.
+struct YesNoOption {
+  const char16_t *option;
+  uint32_t flag;
+  bool byDefault;
+};
+constexpr YesNoOption yesNoOptions[] = {
+    {u"--uppercase-tags", tidyUppercaseTags, false},
+    {u"--uppercase-attributes", tidyUppercaseAttributes, false},
+    {u"--logical-emphasis", tidyLogicalEmphasis, false},
+    {u"--preserve-entities", tidyPreserveEntities, false},
+    {u"--hide-comments", tidyHideComments, false},
+    {u"--omit-optional-tags", tidyHideEndTags, false},
+    {u"--wrap-attributes", tidyWrapAttributes, false},
+    {u"--tidy-mark", tidyMetaGenerator, true},
+    {u"--show-warnings", tidyShowWarnings, true},
+    {u"--drop-empty-paras", tidyDropEmptyParas, true},
+    {u"--drop-empty-elements", tidyDropEmptyElements, true},
+};
+
+void appendOption(StrStore &arguments, const char16_t *option, int32_t number) {
+  StrStore word(option);
+  word.appendText(u" ");
+  word.appendInt(number);
+  arguments.appendWord(word);
+}
+
+void showBox(const ToolJobContext &run, const StrStore &text, const char16_t *title, const char16_t *instruction) {
+  showToolError(run, text, title, instruction);
+}
+
+// Loads HTML Tidy's output file as bytes in the output's code page.
+bool loadTidyOutput(FileStore &lines, const TidyToolRun &files) {
+  CodePageRequest request;
+  request.codePage = files.outputCodePage;
+  return lines.loadFile(files.outputFile.c_str(), "rb", &request, 0) == 1;
+}
+
+} // namespace
+
+int32_t editTidyToolArguments(const TidyOptionGroup &options, bool outputUtf8, StrStore &arguments) {
+  const uint32_t flags = options.flags;
+  if (flags & tidyOverride) {
+    if (flags & tidyIndent) {
+      arguments.removeOption(u"--indent-spaces", 0);
+      arguments.removeOption(u"--indent", 0);
+      if (options.toolIndent >= 0) {
+        arguments.appendWord(u"--indent auto");
+        appendOption(arguments, u"--indent-spaces", options.toolIndent);
+      }
+    }
+    if (options.toolWrap >= 0) {
+      arguments.removeOption(u"--wrap", 0);
+      appendOption(arguments, u"--wrap", options.toolWrap);
+    }
+    const bool html = options.toolForceOutput.equalsNoCase(StrStore(u"html"));
+    if (html || options.toolForceOutput.equalsNoCase(StrStore(u"xhtml"))) {
+      arguments.removeOption(u"--output-html", 0);
+      arguments.removeOption(u"--output-xhtml", 0);
+      arguments.appendWord(html ? u"--output-html 1" : u"--output-xhtml 1");
+    }
+    arguments.removeOption(u"--doctype", 0);
+    if (!options.toolDoctype.isEmpty() && !options.toolDoctype.equalsNoCase(StrStore(u"auto"))) {
+      StrStore word(u"--doctype ");
+      word.appendText(options.toolDoctype.c_str());
+      arguments.appendWord(word);
+    }
+    for (const YesNoOption &row : yesNoOptions)
+      arguments.setOptionFlag(row.option, (flags & row.flag) != 0, row.byDefault);
+  }
+  if (outputUtf8 && arguments.find(u"--output-encoding", 4) < 0) arguments.appendWord(u"--output-encoding utf8");
+  if (arguments.find(u"--input-encoding", 4) < 0) arguments.appendWord(u"--input-encoding utf8");
+  StrStore encoding;
+  if (!arguments.valueAfterKeywordNoCase(encoding, u"--output-encoding"))
+    arguments.valueAfterKeywordNoCase(encoding, u"--char-encoding");
+  return encoding.equalsNoCase(StrStore(u"utf8")) ? 65001 : -1;
+}
+
+int32_t runTidyForTool(ToolJobContext &run, bool forWindow, TidyToolRun &files) {
+  JobClass &job = *run.job;
+  ResultClass &result = *run.result;
+  TidyOptionGroup &options = run.configuration->tidy;
+  job.settings.tempInputCodePage = 65001;
+  const StrStore &document =
+      job.writeTempInputFile(&job.document, forWindow ? JobClass::tempHtml | JobClass::tempWithOutput : 0);
+  if (document.isEmpty()) return -3;
+  files.messageFile = result.tempFileName(ResultClass::tidyMessages);
+  files.outputFile.setString(result.tidyOutputName(forWindow ? &job.settings.tempOutputName : nullptr));
+
+  StrStore arguments;
+  const int64_t index = options.findProfileIndex(options.toolActiveProfile);
+  const StrStore *profile = index >= 0 ? options.getProfileField(index, TidyOptionGroup::profileArguments) : nullptr;
+  if (profile) {
+    arguments = *profile;
+    files.outputCodePage =
+        editTidyToolArguments(options, (job.settings.jobFlags & jobOutputUtf8) != 0, arguments);
+  } else {
+    StrStore text(u"Cannot find the active HTML Tidy profile \"");
+    text.appendText(options.toolActiveProfile.c_str());
+    text.appendText(u"\" (has the name changed or the profile been deleted?). Therefore, no arguments will be used "
+                    u"when calling HTML Tidy.\n\nPlease make sure that a valid HTML Tidy profile is selected.");
+    showBox(run, text, u"Brindle: HTML Tidy Profile Error", u"Can't find the active profile.");
+  }
+
+  ErrorInfo error;
+  const int32_t answer =
+      runExternalProcess(error, arguments, options.programPath, document.c_str(), files.outputFile.c_str(),
+                         files.messageFile.c_str(), options.timeoutSeconds, &files.commandLine, nullptr,
+                         runHidden | runWait | runTidyWords);
+  if (answer >= 0) return 0;
+  StrStore text(u"An error occurred trying to run HTML Tidy.");
+  if (error.hasError()) {
+    text.appendText(u" Error: ");
+    error.appendText(text);
+    text.appendText(u".");
+  }
+  showBox(run, text, u"Brindle: HTML Tidy Error", u"Error!");
+  return -1;
+}
+
+int32_t openTidyToolWindow(ToolJobContext &run) {
+  if (!run.job || !run.result || !run.configuration) return -2;
+  ResultClass &result = *run.result;
+  switch (run.job->settings.jobType) {
+  case typeTidyNoDialog: {
+    TidyToolRun files;
+    if (runTidyForTool(run, false, files) < 0) {
+      result.resultFlags |= resultToolFailed;
+      return -5;
+    }
+    int32_t answer = 0;
+    FileStore &output = result.resultLines;
+    if (!loadTidyOutput(output, files)) {
+      output.clear();
+      result.resultFlags |= resultToolFailed;
+      answer = -5;
+    }
+    deleteFileWithRetries(files.outputFile.c_str());
+    deleteFileWithRetries(files.messageFile.c_str());
+    if (output.lines.inarray == 0) {
+      result.resultFlags |= resultUnchanged;
+      return 1;
+    }
+    return answer;
+  }
+  case typeTidyWithDialog: {
+    DialogServices &dialogs = dialogServices();
+    if (!dialogs.showTidyToolWindow) {
+      run.job->addJobError(-1, u"The HTML Tidy tool window was not shown: no windows are available to this "
+                               u"program, so the document is left unchanged.");
+      result.resultFlags |= resultUnchanged;
+      return 1;
+    }
+    TidyToolWindow window(run);
+    window.refresh(TidyToolWindow::refreshKeepAfterView);
+    const bool accepted = dialogs.showTidyToolWindow(window, ownerOf(run));
+    if (accepted && window.hasOutput() && window.output.lines.inarray > 0) {
+      result.resultLines.clear();
+      result.resultLines.copyFrom(window.output);
+      return 0;
+    }
+    result.resultFlags |= resultUnchanged;
+    return 1;
+  }
+  default: return -3;
+  }
+}
+
+TidyToolWindow::TidyToolWindow(ToolJobContext &run) : run_(run) {
+  source.copyFrom(run.job->document);
+  for (uint64_t i = 0; i < source.lines.inarray; ++i) {
+    if (source.lines[i]->view().size() >= longLine) {
+      state |= stateLongLines;
+      break;
+    }
+  }
+}
+
+StrStore TidyToolWindow::title() const {
+  StrStore name;
+  run_.job->getShortDocumentName(name);
+  if (name.isEmpty()) return StrStore(u"Pretty Print & Fix (HTML Tidy Tool)");
+  name.appendText(u" - Pretty Print & Fix (HTML Tidy Tool)");
+  return name;
+}
+
+void TidyToolWindow::profileNames(StringArrayStore &out) const {
+  TidyOptionGroup &options = run_.configuration->tidy;
+  options.loadTidyProfiles(TidyOptionGroup::loadIfNeeded);
+  for (uint64_t i = 0; i < options.profiles.inarray; ++i)
+    if (const TidyProfile *profile = options.profiles[i]) out.add(profile->name.c_str(), StringArrayStore::allowEmpty);
+  if (out.count() == 0) out.add(noProfiles, 0);
+}
+
+void TidyToolWindow::selectProfile(const StrStore &name) {
+  if (name.view() == std::u16string_view(noProfiles)) return;
+  run_.configuration->tidy.toolActiveProfile = name;
+}
+
+void TidyToolWindow::setFlags(uint32_t bits, bool on) {
+  uint32_t &word = run_.configuration->tidy.flags;
+  word = on ? (word | bits) : (word & ~bits);
+}
+
+uint32_t TidyToolWindow::flags() const { return run_.configuration->tidy.flags; }
+
+int32_t TidyToolWindow::refresh(uint32_t refreshFlags) {
+  statusText.clear();
+  TidyToolRun files;
+  const int32_t answer = runTidyForTool(run_, true, files);
+  if (answer == 0) {
+    commandLine = files.commandLine;
+    output.clear();
+    if (!loadTidyOutput(output, files)) output.clear();
+    if (output.lines.inarray == 0) {
+      for (const char16_t *line :
+           {u"", u"HTML Tidy did not generate any output.", u"", u"The source document may contain errors. HTML Tidy cannot fix",
+            u"documents that it finds uncorrectable errors in.", u"",
+            u"Select the 'Tidy Messages' tab to see what HTML Tidy says."})
+        output.addLineUnits(line, 0);
+      statusText.setString(u"HTML Tidy did not generate any output. Does the source contain errors?");
+      state |= stateNoOutput;
+    } else {
+      state &= ~stateNoOutput;
+    }
+    messages.clear();
+    messages.loadFile(files.messageFile.c_str(), "rb", nullptr, 0);
+    if ((refreshFlags & refreshByUser) && statusText.isEmpty()) statusText.setString(u"HTML Tidy output refreshed.");
+  }
+  state |= stateTidyRan;
+  return answer;
+}
+
+int32_t TidyToolWindow::saveAs(const StrStore &path) {
+  const void *owner = ownerOf(run_);
+  constexpr uint32_t question = dialog::MB_YESNO | dialog::MB_ICONQUESTION;
+  StrStore extension;
+  extension.getFileExtension(path, 2);
+  if (extension.isEmpty() &&
+      KZTaskDialogMBW(owner, u"Are you sure that you want to save this document without a file extension?",
+                      u"Brindle: Save Without Extension?", question, u"Save without a file extension?",
+                      nullptr) != dialog::IDYES)
+    return 1;
+  if (fs::exists(path.view())) {
+    StrStore text(u"File ");
+    appendQuoted(text, path).appendText(u" already exists. Save anyway and overwrite?");
+    if (KZTaskDialogMBW(owner, text.c_str(), u"Brindle: File Already Exists", question, u"File already exists.",
+                        nullptr) != dialog::IDYES)
+      return 1;
+  }
+  StrStore folder(path.c_str());
+  folder.removeLastPathSegment(0);
+  run_.configuration->tidy.toolLastSaveAsFolder = folder;
+  StrStore text;
+  if (output.writeToPath(path, outputLineEnd(*run_.job, run_.configuration), 0) >= 0) {
+    statusText.setString(u"Saved tidy output to ");
+    appendQuoted(statusText, path).appendText(u".");
+    return 0;
+  }
+  text.setString(u"Could not save ");
+  appendQuoted(text, path).appendText(u".");
+  statusText = text;
+  showBox(run_, text, u"Brindle: Could Not Save", u"Error!");
+  return -1;
+}
+
+} // namespace tools
