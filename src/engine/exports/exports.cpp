@@ -35,6 +35,7 @@ void registerBuiltAreas() {
   areas.structure = coreStructureArea();
   areas.css = cssReferenceArea();
   areas.linkChecks = linkCheckArea();
+  registerLinkSchemeChecks();
   areas.tools = documentToolArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
@@ -45,6 +46,7 @@ void registerBuiltAreas() {
   DocumentCheckers checkers;
   checkers.markup = markupCheckerArea();
   checkers.styleSheets = styleSheetCheckerArea();
+  checkers.links = linkPassesArea();
   registerDocumentCheckers(checkers);
 }
 

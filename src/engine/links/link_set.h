@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/links/dns_state.h"
 #include "engine/links/link_class.h"
 
 class LinkCheckRunContext;
@@ -36,6 +37,7 @@ public:
   std::atomic<int32_t> recheckOfflineLinks{0}; // bit 1: links checked offline are checked again at the next job
   std::atomic<uint64_t> linksDoneMark{0};
   std::atomic<uint64_t> linksTaken{0};         // links taken from the queue by the running job
+  DnsState dns;                                // the DNS queues, host lists and DNS threads
 
   LinksArrayControlClass();
   ~LinksArrayControlClass();

@@ -19,6 +19,7 @@
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/resolver.h"
 #include "platform/sleep.h"
 #include "platform/sound_player.h"
 
@@ -165,6 +166,16 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
     case BRDTestSetLinkFaultProbe:
       setLinkCheckFaultProbe(reinterpret_cast<LinkCheckFaultProbe>(function));
       return 0;
+    case BRDTestSetDnsServer: {
+      resolver::Settings settings;
+      if (const auto *server = static_cast<const BRDDnsServer *>(context)) {
+        settings.server = server->address ? server->address : "";
+        settings.port = static_cast<uint16_t>(server->port);
+        settings.timeoutMs = static_cast<uint32_t>(server->timeoutMs);
+      }
+      resolver::setSettings(settings);
+      return 0;
+    }
     case BRDTestSetTickSource:
       sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));
       return 0;

@@ -46,6 +46,15 @@ enum : int32_t {
   BRDTestSetLinkFaultProbe = 13,   // function: an int32_t (*)(const char16_t *link, int32_t step) asked at each
                                    // link dispatch (step 0) and when a link-check job starts (step 1); 1 makes
                                    // that step fail (null: none)
+  BRDTestSetDnsServer = 20,        // context: a BRDDnsServer that every later DNS lookup asks (null: the system's
+                                   // servers, time-out 5000 ms)
+};
+
+// The DNS server of the link checks' lookups.
+struct BRDDnsServer {
+  const char *address; // IPv4 or IPv6 address
+  int32_t port;
+  int32_t timeoutMs;
 };
 
 // The areas that the library registered at its start (the interfaces of upper_areas.h and document_checkers.h and
