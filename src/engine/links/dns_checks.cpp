@@ -69,7 +69,10 @@ void lookupHost(LinksArrayControlClass &set, LinkClass &link, const std::u16stri
       link.setFlags(LinkClass::dnsTimeout);
     } else {
       link.setFlags(LinkClass::dnsFailed);
-      addToList(dns, dns.failedHosts, key);
+      {
+        std::lock_guard<std::mutex> lock(dns.hostListLock);
+        dns.failedHosts[key] = status;
+      }
       link.dnsStatus = status;
     }
   };
@@ -105,9 +108,14 @@ bool dispatchHostCheck(LinksArrayControlClass &set, LinkClass &link, LinkCheckRu
   } else if (listHolds(dns, dns.aHosts, key)) {
     link.setFlags(LinkClass::dnsDone | LinkClass::dnsFound);
     return false;
-  } else if (listHolds(dns, dns.failedHosts, key)) {
-    link.setFlags(LinkClass::dnsDone | LinkClass::dnsFailed);
-    return false;
+  } else {
+    std::lock_guard<std::mutex> lock(dns.hostListLock);
+    const auto failed = dns.failedHosts.find(key);
+    if (failed != dns.failedHosts.end()) {
+      link.dnsStatus = failed->second;
+      link.setFlags(LinkClass::dnsDone | LinkClass::dnsFailed);
+      return false;
+    }
   }
   if (context.offlineMode) return false;
   if (schemeFlags & mayQueue) {

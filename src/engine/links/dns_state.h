@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,9 +26,11 @@ struct DnsState {
   std::mutex hostQueueLock;
   std::deque<DnsWork> hostDnsQueue;
 
-  // Host names in lower case: found with an MX record, found with an A record, and failed.
+  // Host names in lower case: found with an MX record, found with an A record, and failed (with the status of
+  // their lookup, which later links report too).
   std::mutex hostListLock;
-  std::unordered_set<std::u16string> mxHosts, aHosts, failedHosts;
+  std::unordered_set<std::u16string> mxHosts, aHosts;
+  std::unordered_map<std::u16string, int32_t> failedHosts;
 
   // The DNS threads started by the running job; joined before the job lets its settings go.
   std::mutex threadLock;
