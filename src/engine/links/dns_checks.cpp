@@ -55,40 +55,38 @@ bool stopping(const LinksArrayControlClass &set) {
   return set.dns.stopRequested.load();
 }
 
-// One lookup for the link; the result goes to its flags, its DNS status and the host lists.
+// One query of the link's lookup: a found host joins list and the link gets dnsFound, a time-out gives dnsTimeout.
+// True when the query gave an answer of its own (found or timed out); false with the failure in status.
+bool ask(DnsState &dns, LinkClass &link, const std::u16string &host, const std::u16string &key,
+         resolver::RecordType type, std::unordered_set<std::u16string> &list, int32_t &status) {
+  status = resolver::query(host, type);
+  if (status == resolver::found) {
+    link.setFlags(LinkClass::dnsFound);
+    addToList(dns, list, key);
+    return true;
+  }
+  if (status != resolver::timedOut) return false;
+  link.setFlags(LinkClass::dnsTimeout);
+  return true;
+}
+
+// One lookup for the link; the result goes to its flags, its DNS status and the host lists. An e-mail domain
+// (mxFirst) without an MX record falls back to its A record.
 void lookupHost(LinksArrayControlClass &set, LinkClass &link, const std::u16string &host, uint32_t schemeFlags) {
   DnsState &dns = set.dns;
   const std::u16string key = folded(host);
   link.dnsStatus = 0;
-  auto askA = [&] {
-    const int32_t status = resolver::query(host, resolver::RecordType::a);
-    if (status == resolver::found) {
-      link.setFlags(LinkClass::dnsFound);
-      addToList(dns, dns.aHosts, key);
-    } else if (status == resolver::timedOut) {
-      link.setFlags(LinkClass::dnsTimeout);
-    } else {
-      link.setFlags(LinkClass::dnsFailed);
-      {
-        std::lock_guard<std::mutex> lock(dns.hostListLock);
-        dns.failedHosts[key] = status;
-      }
-      link.dnsStatus = status;
-    }
-  };
+  int32_t status = 0;
+  bool answered = false;
   if (schemeFlags & mxFirst) {
-    const int32_t status = resolver::query(host, resolver::RecordType::mx);
-    if (status == resolver::found) {
-      link.setFlags(LinkClass::dnsFound);
-      addToList(dns, dns.mxHosts, key);
-    } else if (status == resolver::timedOut) {
-      link.setFlags(LinkClass::dnsTimeout);
-    } else {
-      link.setFlags(LinkClass::noMxRecord);
-      askA();
-    }
-  } else {
-    askA();
+    answered = ask(dns, link, host, key, resolver::RecordType::mx, dns.mxHosts, status);
+    if (!answered) link.setFlags(LinkClass::noMxRecord);
+  }
+  if (!answered && !ask(dns, link, host, key, resolver::RecordType::a, dns.aHosts, status)) {
+    link.setFlags(LinkClass::dnsFailed);
+    link.dnsStatus = status;
+    std::lock_guard<std::mutex> lock(dns.hostListLock);
+    dns.failedHosts[key] = status;
   }
   link.setFlags(LinkClass::dnsDone);
 }

@@ -18,9 +18,12 @@
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "test_images.h"
 #include "test_dns_server.h"
 
 namespace {
+
+using testimages::pngBytes;
 
 using TestHook = int64_t (*)(int32_t, void *, void *);
 
@@ -34,16 +37,6 @@ void shortPause(uint32_t milliseconds) {
 std::u16string text(const char16_t *value) { return value ? std::u16string(value) : u"(null)"; }
 std::u16string wide(const std::string &value) { return u16::fromUtf8(value); }
 bool holds(const std::u16string &text, std::u16string_view part) { return text.find(part) != std::u16string::npos; }
-
-// The bytes of a PNG image of width by height pixels (its signature and header chunk).
-std::string pngBytes(uint32_t width, uint32_t height) {
-  std::string out = "\x89PNG\r\n\x1a\n";
-  out += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t value : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
-  out += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
-  return out;
-}
 
 std::string base64(const std::string &bytes) {
   static const char *alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
