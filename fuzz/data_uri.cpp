@@ -1,6 +1,7 @@
 // Fuzz target: the data: URI check of the link checker. The text (see fuzz::textOf) is checked with every option
 // combination, as a link of the set and as a string check's temporary record, and the media type judged for a
-// link used as a script, a style sheet and a manifest.
+// link used as a script, a style sheet and a manifest. An input of even length is checked behind "data:", so that
+// most inputs reach the steps after the scheme.
 #include <cstddef>
 #include <cstdint>
 #include <string>

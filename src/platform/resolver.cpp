@@ -118,13 +118,12 @@ int32_t query(std::u16string_view name, RecordType type) {
   char lookups[] = "b";
   options.lookups = lookups;
   ares_channel channel = nullptr;
-  if (ares_init_options(&channel, &options,
-                        ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES | ARES_OPT_FLAGS | ARES_OPT_LOOKUPS) != ARES_SUCCESS)
+  if (ares_init_options(&channel, &options, ARES_OPT_TIMEOUTMS | ARES_OPT_TRIES | ARES_OPT_FLAGS | ARES_OPT_LOOKUPS) !=
+      ARES_SUCCESS)
     return otherFailure + ARES_ENOMEM;
   if (!current.server.empty()) {
     const bool six = current.server.find(':') != std::string::npos;
-    const std::string csv =
-        (six ? "[" + current.server + "]" : current.server) + ":" + std::to_string(current.port);
+    const std::string csv = (six ? "[" + current.server + "]" : current.server) + ":" + std::to_string(current.port);
     if (ares_set_servers_ports_csv(channel, csv.c_str()) != ARES_SUCCESS) {
       ares_destroy(channel);
       return otherFailure + ARES_EBADSTR;

@@ -15,13 +15,13 @@ inline constexpr int32_t found = 0;
 inline constexpr int32_t serverFailure = 9002;
 inline constexpr int32_t nameNotFound = 9003; // the name does not exist
 inline constexpr int32_t refused = 9005;
-inline constexpr int32_t noRecords = 9501;    // the name exists without a record of the type
-inline constexpr int32_t timedOut = 1460;     // no answer within the time-out
+inline constexpr int32_t noRecords = 9501; // the name exists without a record of the type
+inline constexpr int32_t timedOut = 1460;  // no answer within the time-out
 // Any other failure of the resolver library: otherFailure plus its own status number.
 inline constexpr int32_t otherFailure = 20000;
 
 struct Settings {
-  std::string server;       // an IPv4 or IPv6 address; empty: the system's servers
+  std::string server; // an IPv4 or IPv6 address; empty: the system's servers
   uint16_t port = 53;
   uint32_t timeoutMs = 5000; // for the whole lookup (one try)
 };

@@ -7,8 +7,8 @@
 
 #include "base/charsets.h"
 #include "base/encoding_check.h"
-#include "base/memory_stream.h"
 #include "base/error_info.h"
+#include "base/memory_stream.h"
 #include "base/text_encodings.h"
 #include "base/url_record.h"
 #include "engine/links/image_info.h"
@@ -144,9 +144,12 @@ void checkDataUri(DataUriResult &result, std::u16string_view text, int32_t useFl
       uint32_t codePoint = c;
       if (c >= 0xD800 && c <= 0xDBFF && i + 1 < data.size() && data[i + 1] >= 0xDC00 && data[i + 1] <= 0xDFFF)
         codePoint = 0x10000 + ((uint32_t{c} - 0xD800) << 10) + (uint32_t{data[++i]} - 0xDC00);
-      if ((u16::isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) || c == u'%' || isUrlCodePoint(codePoint)) continue;
+      if ((u16::isAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) || c == u'%' ||
+          isUrlCodePoint(codePoint))
+        continue;
       StrStore comment;
-      if (c == u'<' || c == u'>') comment.appendText(u"Illegal character '").appendChar(c).appendText(u"' in scheme data. ");
+      if (c == u'<' || c == u'>')
+        comment.appendText(u"Illegal character '").appendChar(c).appendText(u"' in scheme data. ");
       comment.appendText(u"Percent-encode characters that require it and remove any line breaks.");
       return fail(result, u"Invalid Character(s)", comment);
     }

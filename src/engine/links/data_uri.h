@@ -20,11 +20,11 @@ enum : uint32_t {
 };
 
 struct DataUriResult {
-  int32_t kind = 24;                   // 24 good, 23 syntax errors, 25 a bad media type
-  const char16_t *status = u"OK";      // constant text
+  int32_t kind = 24;              // 24 good, 23 syntax errors, 25 a bad media type
+  const char16_t *status = u"OK"; // constant text
   StrStore comment;
-  std::u16string mediaType;            // the declared media type (without parameters); empty: none
-  bool sized = false;                  // an image's pixel size was read
+  std::u16string mediaType; // the declared media type (without parameters); empty: none
+  bool sized = false;       // an image's pixel size was read
   uint64_t width = 0, height = 0;
 };
 

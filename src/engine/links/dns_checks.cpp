@@ -11,8 +11,8 @@
 #include "engine/links/link_class.h"
 #include "engine/links/link_results.h"
 #include "engine/links/link_set.h"
-#include "engine/values/email_address.h"
 #include "engine/rules/var_store.h"
+#include "engine/values/email_address.h"
 #include "platform/resolver.h"
 #include "platform/sleep.h"
 #include "platform/text.h"
@@ -32,8 +32,8 @@ namespace dnscheck {
 namespace {
 
 constexpr uint32_t idlePauseMs = 2000;
-constexpr uint32_t lookupFlags = LinkClass::dnsFound | LinkClass::dnsFailed | LinkClass::dnsDone |
-                                 LinkClass::dnsTimeout | LinkClass::noMxRecord;
+constexpr uint32_t lookupFlags =
+    LinkClass::dnsFound | LinkClass::dnsFailed | LinkClass::dnsDone | LinkClass::dnsTimeout | LinkClass::noMxRecord;
 
 std::u16string folded(std::u16string_view host) {
   std::u16string out(host);
@@ -51,9 +51,7 @@ void addToList(DnsState &dns, std::unordered_set<std::u16string> &list, const st
   list.insert(key);
 }
 
-bool stopping(const LinksArrayControlClass &set) {
-  return set.dns.stopRequested.load();
-}
+bool stopping(const LinksArrayControlClass &set) { return set.dns.stopRequested.load(); }
 
 // One query of the link's lookup: a found host joins list and the link gets dnsFound, a time-out gives dnsTimeout.
 // True when the query gave an answer of its own (found or timed out); false with the failure in status.

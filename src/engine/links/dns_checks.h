@@ -18,8 +18,8 @@ namespace dnscheck {
 enum : uint32_t {
   ftpHost = 1,
   gopherHost = 2,
-  mayQueue = 4,   // the lookup may go to a DNS thread
-  mxFirst = 8,    // an e-mail domain: the MX record first, only the MX list answers
+  mayQueue = 4, // the lookup may go to a DNS thread
+  mxFirst = 8,  // an e-mail domain: the MX record first, only the MX list answers
   telnetHost = 16,
   mmsHost = 32,
   rtspHost = 64,

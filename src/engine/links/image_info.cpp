@@ -27,10 +27,22 @@ bool readBmp(ImageInfo &info, const unsigned char *bytes) {
   bool wide = false, sized = true;
   switch (headerSize) {
   case 12: variant = u"OS/2 V1"; break;
-  case 40: variant = u"Windows V3"; wide = true; break;
-  case 108: variant = u"Windows V4"; wide = true; break;
-  case 124: variant = u"Windows V5"; wide = true; break;
-  case 64: variant = u"OS/2 V2"; sized = false; break;
+  case 40:
+    variant = u"Windows V3";
+    wide = true;
+    break;
+  case 108:
+    variant = u"Windows V4";
+    wide = true;
+    break;
+  case 124:
+    variant = u"Windows V5";
+    wide = true;
+    break;
+  case 64:
+    variant = u"OS/2 V2";
+    sized = false;
+    break;
   default: return false;
   }
   info.probe.kind = values::imageBmp;

@@ -13,8 +13,8 @@ LinksArrayControlClass &linkSetOf(const LinkCheckRunContext &context);
 
 // Bits of link option word 1033 that the checks read.
 enum : uint32_t {
-  linkCaseCheck = 0x2,          // local names compared with their stored spelling
-  linkEmailSyntaxOff = 0x8000,  // e-mail address syntax is not checked
+  linkCaseCheck = 0x2,         // local names compared with their stored spelling
+  linkEmailSyntaxOff = 0x8000, // e-mail address syntax is not checked
 };
 // The configuration's link option word 1033 (0 without a configuration).
 uint32_t linkOptionWord(const LinkCheckRunContext &context);

@@ -145,7 +145,7 @@ void checkLocalFile(LinksArrayControlClass &set, const std::u16string &path, Lin
 
 void checkTelLink(LinkClass &link, const char16_t *text, LinkCheckRunContext &context) {
   LinksArrayControlClass &set = linkSetOf(context);
-  StrStore value(link.link_p.c_str());
+  StrStore value(text);
   value.trim();
   values::TelUriParser parser;
   parser.parse(value);
@@ -160,7 +160,6 @@ void checkTelLink(LinkClass &link, const char16_t *text, LinkCheckRunContext &co
   }
   if (parser.notes.hasError()) parser.notes.getText(found);
   setLinkResult(set, link, 26, u"OK", found.view());
-  (void)text;
 }
 
 } // namespace localcheck

@@ -26,7 +26,9 @@ bool isScriptType(std::u16string_view type) {
   return false;
 }
 
-void quoted(StrStore &out, std::u16string_view text) { out.appendChar(u'"').appendUnicodeString(text).appendChar(u'"'); }
+void quoted(StrStore &out, std::u16string_view text) {
+  out.appendChar(u'"').appendUnicodeString(text).appendChar(u'"');
+}
 
 // A note of the form: lead "expected" but got "type" instead, then tail.
 void expectedButGot(StrStore &out, const char16_t *lead, std::u16string_view expected, std::u16string_view type,
@@ -138,8 +140,8 @@ Judgement judgeMediaType(LinksArrayControlClass &set, const LinkClass &link, std
   return judgeMediaType(text, useFlags, link.flags.load(), contentType);
 }
 
-void checkMediaType(LinksArrayControlClass &set, LinkClass &link, std::u16string_view contentType,
-                    int32_t &outcome, const char16_t *&status) {
+void checkMediaType(LinksArrayControlClass &set, LinkClass &link, std::u16string_view contentType, int32_t &outcome,
+                    const char16_t *&status) {
   Judgement judgement = judgeMediaType(set, link, contentType);
   if (!judgement.findingCase) return;
   outcome = judgement.outcome;

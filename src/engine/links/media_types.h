@@ -23,10 +23,10 @@ class LinksArrayControlClass;
 namespace mediatype {
 
 struct Judgement {
-  char findingCase = 0;               // 'A' to 'L', 0 when nothing was found
-  int32_t outcome = 0;                // 0 nothing found, 1 good (with a remark), 2 bad
+  char findingCase = 0;                 // 'A' to 'L', 0 when nothing was found
+  int32_t outcome = 0;                  // 0 nothing found, 1 good (with a remark), 2 bad
   const char16_t *statusText = nullptr; // the status text it names (constant), null: keep the caller's
-  StrStore note;                      // the sentence for the link's comment; empty when nothing was found
+  StrStore note;                        // the sentence for the link's comment; empty when nothing was found
 };
 
 // Judges contentType (parameters after ';' ignored) for a link whose text is linkText, with the link's use flags
@@ -38,7 +38,7 @@ Judgement judgeMediaType(LinksArrayControlClass &set, const LinkClass &link, std
 
 // Judges contentType for the link: with a finding, outcome becomes 1 or 2, status the text named (when one is) and
 // the note goes in front of the link's comment (under the exclusive linkLock). Nothing changes without a finding.
-void checkMediaType(LinksArrayControlClass &set, LinkClass &link, std::u16string_view contentType,
-                    int32_t &outcome, const char16_t *&status);
+void checkMediaType(LinksArrayControlClass &set, LinkClass &link, std::u16string_view contentType, int32_t &outcome,
+                    const char16_t *&status);
 
 } // namespace mediatype

@@ -18,8 +18,8 @@
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/test_env.h"
-#include "test_images.h"
 #include "test_dns_server.h"
+#include "test_images.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ protected:
       SCOPED_TRACE(u16::toUtf8(c.link));
       EXPECT_EQ(kind(c.link), c.kind);
       EXPECT_EQ(status(c.link), c.status);
-      for (const std::u16string &note : c.notes) EXPECT_TRUE(holds(comment(c.link), note)) << u16::toUtf8(comment(c.link));
+      for (const std::u16string &note : c.notes)
+        EXPECT_TRUE(holds(comment(c.link), note)) << u16::toUtf8(comment(c.link));
     }
   }
 
@@ -136,7 +137,9 @@ protected:
 
 TEST_F(SchemeChecks, EmailLinks) {
   expectAll({
-      {u"mailto:x@one.org,y@two.org", 10, u"OK - Syntax and DNS",
+      {u"mailto:x@one.org,y@two.org",
+       10,
+       u"OK - Syntax and DNS",
        {u"2 addresses in link.", u"Email addresses can be harvested by spammers."}},
       {u"mailto:x@a.org", 10, u"OK - Syntax and DNS", {u"No MX record for \"a.org\" (had to fall back to A record)"}},
       {u"mailto:x@missing.org", 11, u"BAD - DNS", {u"DNS problem with \"missing.org\" (", u"9003: "}},
@@ -148,7 +151,8 @@ TEST_F(SchemeChecks, EmailLinks) {
 
 TEST_F(SchemeChecks, EmailLinksOfflineAndWithoutAnAnswer) {
   config->network.networkFlags |= 0x20000;
-  expectAll({{u"mailto:x@one.org", 10, u"OK - Syntax only", {}}, {u"ftp://h.test/", 1, u"[not checked]", {u"In offline mode"}}});
+  expectAll({{u"mailto:x@one.org", 10, u"OK - Syntax only", {}},
+             {u"ftp://h.test/", 1, u"[not checked]", {u"In offline mode"}}});
   api.setInteger3(16001, 0);
   config->network.networkFlags &= ~0x20000u;
   askServer(g_dns->silentPort, 100);
@@ -224,7 +228,8 @@ protected:
     std::string bmp = std::string("BM\xe8\x03\0\0\0\0\0\0\x36\0\0\0", 14);
     testenv::writeFile(folder + "/os2.bmp", bmp + std::string("\x40\0\0\0", 4) + std::string(40, '\0'));
     testenv::writeFile(folder + "/v56.bmp", bmp + std::string("\x38\0\0\0", 4) + std::string(40, '\0'));
-    testenv::writeFile(folder + "/broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDX", 16) + std::string(20, '\0'));
+    testenv::writeFile(folder + "/broken.png",
+                       std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDX", 16) + std::string(20, '\0'));
     ASSERT_EQ(mkfifo((folder + "/x.png").c_str(), 0644), 0);
   }
   std::u16string url(const std::string &name) { return wide("file://" + folder + "/" + name); }

@@ -41,10 +41,18 @@ bool TestDnsServer::start(const std::vector<std::string> &records) {
   const int probe = boundSocket(port);
   if (silent_ < 0 || probe < 0) return false;
   close(probe);
-  std::vector<std::string> arguments = {"/usr/sbin/dnsmasq", "--keep-in-foreground", "--conf-file=/dev/null",
-                                        "--no-resolv", "--no-hosts", "--local=/test/", "--local=/org/",
-                                        "--listen-address=127.0.0.1", "--bind-interfaces", "--pid-file=",
-                                        "--log-facility=/dev/null", "--port=" + std::to_string(port)};
+  std::vector<std::string> arguments = {"/usr/sbin/dnsmasq",
+                                        "--keep-in-foreground",
+                                        "--conf-file=/dev/null",
+                                        "--no-resolv",
+                                        "--no-hosts",
+                                        "--local=/test/",
+                                        "--local=/org/",
+                                        "--listen-address=127.0.0.1",
+                                        "--bind-interfaces",
+                                        "--pid-file=",
+                                        "--log-facility=/dev/null",
+                                        "--port=" + std::to_string(port)};
   arguments.insert(arguments.end(), records.begin(), records.end());
   std::vector<char *> argv;
   for (std::string &argument : arguments) argv.push_back(argument.data());
