@@ -117,7 +117,8 @@ void ImageInfo::describe(StrStore &out) const {
     details.appendStore(*probe.fileSizeText);
   }
   if (!details.isEmpty()) out.appendText(u": ").appendStore(details);
-  out.appendText(u".");
+  // A damage note ends with its own full stop.
+  if (out.view().back() != u'.') out.appendText(u".");
 }
 
 bool readImageInfoFromFile(const std::u16string &path, ImageInfo &info) {

@@ -22,7 +22,7 @@ struct ImageInfo {
   // read only with the open file (null: none). True when the header gave the image's size (a BMP: a known
   // variant).
   bool readHeader(std::FILE *file, const unsigned char *bytes, size_t count);
-  // out becomes the description; empty when no format was read.
+  // out becomes the description (ending with one full stop); empty when no format was read.
   void describe(StrStore &out) const;
   uint8_t detectedFormat() const { return probe.kind; }
   // Both the detected and the expected format known (1 to 254) and different.

@@ -242,6 +242,7 @@ TEST_F(LocalFiles, FilesFoldersAndImageHeaders) {
       {url("Dir/Page.html"), 22, u"File Exists", {wide("File: " + folder + "/Dir/Page.html")}},
       {url("dir/page.html"), 23, u"Incorrect Case", {}},
       {url("Dir/"), 8, u"Directory Exists", {}},
+      {url("dir/"), 9, u"Incorrect Case", {}},
       {url("Nowhere/"), 9, u"Directory Not Found", {}},
       {url("missing.html"), 23, u"File Not Found", {}},
       {url("photo.gif"), 23, u"Incorrect File Extension", {u"PNG: 16x16 (WxH)."}},
