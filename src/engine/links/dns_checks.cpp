@@ -41,11 +41,6 @@ std::u16string folded(std::u16string_view host) {
   return out;
 }
 
-bool listHolds(DnsState &dns, const std::unordered_set<std::u16string> &list, const std::u16string &key) {
-  std::lock_guard<std::mutex> lock(dns.hostListLock);
-  return list.count(key) != 0;
-}
-
 void addToList(DnsState &dns, std::unordered_set<std::u16string> &list, const std::u16string &key) {
   std::lock_guard<std::mutex> lock(dns.hostListLock);
   list.insert(key);
@@ -89,29 +84,54 @@ void lookupHost(LinksArrayControlClass &set, LinkClass &link, const std::u16stri
   link.setFlags(LinkClass::dnsDone);
 }
 
+// Whether the host lists answer for the host (key in lower case); the answer goes to the link's flags. With mxFirst
+// only the MX list answers. Caller holds hostListLock.
+bool answeredByLists(DnsState &dns, LinkClass &link, const std::u16string &key, uint32_t schemeFlags) {
+  if (schemeFlags & mxFirst) {
+    if (!dns.mxHosts.count(key)) return false;
+  } else if (!dns.aHosts.count(key)) {
+    const auto failed = dns.failedHosts.find(key);
+    if (failed == dns.failedHosts.end()) return false;
+    link.dnsStatus = failed->second;
+    link.setFlags(LinkClass::dnsDone | LinkClass::dnsFailed);
+    return true;
+  }
+  link.setFlags(LinkClass::dnsDone | LinkClass::dnsFound);
+  return true;
+}
+
+// The lookup of a host that the lists did not answer when its link was dispatched: one lookup of a host (and
+// record type) at a time; a link whose host is being looked up waits for that answer and takes it from the lists.
+void lookupOnce(LinksArrayControlClass &set, LinkClass &link, const std::u16string &host, uint32_t schemeFlags) {
+  DnsState &dns = set.dns;
+  const std::u16string key = folded(host);
+  const std::u16string flight = schemeFlags & mxFirst ? key + u" MX" : key;
+  {
+    std::unique_lock<std::mutex> lock(dns.hostListLock);
+    dns.lookupEnded.wait(lock, [&] { return dns.inFlight.count(flight) == 0; });
+    if (answeredByLists(dns, link, key, schemeFlags)) return;
+    dns.inFlight.insert(flight);
+  }
+  try {
+    lookupHost(set, link, host, schemeFlags);
+  } catch (...) {
+  }
+  {
+    std::lock_guard<std::mutex> lock(dns.hostListLock);
+    dns.inFlight.erase(flight);
+  }
+  dns.lookupEnded.notify_all();
+}
+
 // The host lists answer, the work is queued, or the host is looked up at once. True when queued.
 bool dispatchHostCheck(LinksArrayControlClass &set, LinkClass &link, LinkCheckRunContext &context,
                        const std::u16string &host, uint32_t schemeFlags) {
   if (host.empty()) return false;
   if (context.maxDnsThreads < 1) schemeFlags &= ~mayQueue;
   DnsState &dns = set.dns;
-  const std::u16string key = folded(host);
-  if (schemeFlags & mxFirst) {
-    if (listHolds(dns, dns.mxHosts, key)) {
-      link.setFlags(LinkClass::dnsDone | LinkClass::dnsFound);
-      return false;
-    }
-  } else if (listHolds(dns, dns.aHosts, key)) {
-    link.setFlags(LinkClass::dnsDone | LinkClass::dnsFound);
-    return false;
-  } else {
+  {
     std::lock_guard<std::mutex> lock(dns.hostListLock);
-    const auto failed = dns.failedHosts.find(key);
-    if (failed != dns.failedHosts.end()) {
-      link.dnsStatus = failed->second;
-      link.setFlags(LinkClass::dnsDone | LinkClass::dnsFailed);
-      return false;
-    }
+    if (answeredByLists(dns, link, folded(host), schemeFlags)) return false;
   }
   if (context.offlineMode) return false;
   if (schemeFlags & mayQueue) {
@@ -122,7 +142,7 @@ bool dispatchHostCheck(LinksArrayControlClass &set, LinkClass &link, LinkCheckRu
     createNewDNSThread(set, context);
     return true;
   }
-  lookupHost(set, link, host, schemeFlags);
+  lookupOnce(set, link, host, schemeFlags);
   return false;
 }
 
@@ -206,7 +226,7 @@ void runDnsThread(LinksArrayControlClass *set, LinkCheckRunContext *context) {
       if (took) {
         worked = true;
         if (!work.link) throw Exception(u"2012110505: link is nullptr");
-        lookupHost(*set, *work.link, work.host, work.schemeFlags);
+        lookupOnce(*set, *work.link, work.host, work.schemeFlags);
         checkDnsOnly(*set, *work.link, *context, work.host, work.schemeFlags);
       }
       if (worked) continue;

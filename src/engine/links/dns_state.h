@@ -2,6 +2,7 @@
 // The DNS side of the link set: the two queues of lookups waiting for a DNS thread, the three host lists that
 // remember the answers for the life of the set, and the DNS threads of the running job.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -31,6 +32,8 @@ struct DnsState {
   std::mutex hostListLock;
   std::unordered_set<std::u16string> mxHosts, aHosts;
   std::unordered_map<std::u16string, int32_t> failedHosts;
+  std::unordered_set<std::u16string> inFlight; // hosts being looked up (an MX lookup: the name and " MX")
+  std::condition_variable lookupEnded;         // a lookup left inFlight
 
   // The DNS threads started by the running job; joined before the job lets its settings go.
   std::mutex threadLock;

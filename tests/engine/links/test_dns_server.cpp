@@ -51,9 +51,12 @@ bool TestDnsServer::start(const std::vector<std::string> &records) {
                                         "--listen-address=127.0.0.1",
                                         "--bind-interfaces",
                                         "--pid-file=",
-                                        "--log-facility=/dev/null",
+
                                         "--port=" + std::to_string(port)};
   arguments.insert(arguments.end(), records.begin(), records.end());
+  bool logged = false; // the records may name a log of the server's own
+  for (const std::string &record : records) logged = logged || record.rfind("--log-facility=", 0) == 0;
+  if (!logged) arguments.push_back("--log-facility=/dev/null");
   std::vector<char *> argv;
   for (std::string &argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);

@@ -10,8 +10,8 @@
 
 class TestDnsServer {
 public:
-  // Starts dnsmasq with the extra arguments (records such as "--mx-host=one.org,mail.one.org"); false when it
-  // could not be started or does not answer.
+  // Starts dnsmasq with the extra arguments (records such as "--mx-host=one.org,mail.one.org", or a log such as
+  // "--log-facility=FILE"; without one it logs nothing); false when it could not be started or does not answer.
   bool start(const std::vector<std::string> &records);
   ~TestDnsServer();
 
