@@ -1,8 +1,8 @@
 // DNS link checks at two sizes (1,000 and 10,000 links): half mailto: links and half ftp: links over 100 domains,
 // checked as the link-check job dispatches them (the lookups on DNS threads) against a dnsmasq of the benchmark's
 // own. The host lists answer every domain after its first lookup, so each domain is asked once per set (the
-// counter "queries" is read from the server's log: 200 per set, whatever the size) and the cost per link must not
-// grow with the number of links.
+// counter "queries", the queries per set read from the server's log, is 200 whatever the size: an MX and an A query
+// per domain) and the cost per link must not grow with the number of links.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -71,13 +71,13 @@ void dnsLinkChecks(benchmark::State &state) {
   registerLinkSchemeChecks();
   std::vector<std::u16string> texts;
   for (int64_t i = 0; i < count; ++i) {
-    const std::u16string domain = u"d" + u16::fromUtf8(std::to_string(i % domains)) + u".org";
+    const std::u16string domain = u"d" + u16::fromUtf8(std::to_string((i / 2) % domains)) + u".org";
     texts.push_back(i % 2 ? u"ftp://" + domain + u"/file" + u16::fromUtf8(std::to_string(i))
                           : u"mailto:user" + u16::fromUtf8(std::to_string(i)) + u"@" + domain);
   }
-  int64_t queries = 0;
+  const int64_t before = loggedQueries();
+  int64_t sets = 0;
   for (auto _ : state) {
-    const int64_t before = loggedQueries();
     LinksArrayControlClass set;
     LinkCheckRunContext context;
     context.worker = &set;
@@ -91,12 +91,17 @@ void dnsLinkChecks(benchmark::State &state) {
     dnscheck::joinDnsThreads(set);
     for (const auto &link : set.links)
       if (link->statusKind != 10 && link->statusKind != 6) state.SkipWithError("a link was not found");
-    state.PauseTiming();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the server's log catches up
-    queries = loggedQueries() - before;
-    state.ResumeTiming();
+    ++sets;
   }
-  state.counters["queries"] = static_cast<double>(queries);
+  // The server writes its log behind its answers: read it until it stops growing.
+  int64_t logged = loggedQueries();
+  for (int wait = 0; wait < 50; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int64_t now = loggedQueries();
+    if (now == logged && wait >= 2) break;
+    logged = now;
+  }
+  state.counters["queries"] = static_cast<double>(logged - before) / static_cast<double>(sets);
   state.SetItemsProcessed(state.iterations() * count);
   timing::setSleeper(nullptr);
 }
