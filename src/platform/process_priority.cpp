@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 
@@ -20,6 +23,14 @@ bool setProcessPriority(Priority priority) {
   }
   closedir(tasks);
   return all;
+}
+
+bool lowerCurrentThreadPriority() {
+  const auto self = static_cast<id_t>(gettid());
+  errno = 0;
+  const int current = getpriority(PRIO_PROCESS, self);
+  if (current == -1 && errno != 0) return false;
+  return current >= 19 || setpriority(PRIO_PROCESS, self, current + 1) == 0;
 }
 
 } // namespace procpriority

@@ -13,4 +13,8 @@ enum class Priority {
 // priority, or lowering a thread's nice value, needs privileges); the threads it could change keep their change.
 bool setProcessPriority(Priority priority);
 
+// Lowers the calling thread alone one step below its present priority (its nice value one higher). False when the
+// system refused.
+bool lowerCurrentThreadPriority();
+
 } // namespace procpriority

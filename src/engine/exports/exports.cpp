@@ -37,6 +37,7 @@ void registerBuiltAreas() {
   areas.structure = coreStructureArea();
   areas.css = cssReferenceArea();
   areas.linkChecks = linkCheckArea();
+  registerLinkSchemeChecks();
   areas.tools = documentToolArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
@@ -49,6 +50,7 @@ void registerBuiltAreas() {
   checkers.styleSheets = styleSheetCheckerArea();
   checkers.external = externalCheckerArea();
   checkers.httpHeaders = httpHeaderChecksArea();
+  checkers.links = linkPassesArea();
   registerDocumentCheckers(checkers);
 }
 

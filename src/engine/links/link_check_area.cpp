@@ -11,6 +11,7 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/upper_areas.h"
 #include "engine/links/http_check.h"
+#include "engine/links/dns_checks.h"
 #include "engine/links/link_check_job.h"
 #include "engine/links/link_class.h"
 #include "engine/links/link_set.h"
@@ -47,9 +48,11 @@ public:
   int64_t linksInWork(const LinksArrayControlClass *links) override {
     return links ? links->runningDnsThreads.load() : 0;
   }
-  // The DNS queues come with the DNS checks; until then only the requests in progress count (flag 1).
+  // The lookups waiting in the DNS queues, and with flag 1 the requests in progress.
   int64_t pendingCount(LinksArrayControlClass *links, uint32_t flags) override {
-    return links && (flags & 1) ? static_cast<int64_t>(links->activeHttpClients.load()) : 0;
+    if (!links) return 0;
+    const auto waiting = static_cast<int64_t>(links->dns.waiting());
+    return (flags & 1) ? waiting + static_cast<int64_t>(links->activeHttpClients.load()) : waiting;
   }
   int32_t addLink(LinksArrayControlClass *links, const char16_t *text, int32_t form, bool, bool queue) override {
     if (links) links->addHostLink(text, form == 2 ? LinkClass::unprocessed : form, !queue);
@@ -109,7 +112,9 @@ public:
     return true;
   }
   void resetProgress() override { resetLinkCheckProgress(); }
-  void settleQueues(LinksArrayControlClass *, uint32_t) override {}
+  void settleQueues(LinksArrayControlClass *links, uint32_t) override {
+    if (links) dnscheck::drainDnsQueues(*links, 0);
+  }
   bool startLinkCheck(LinkCheckRunContext *context) override {
     EngineGlobals *globals = engineGlobals();
     if (!context || !globals || !globals->linkArray) return false;

@@ -19,11 +19,13 @@
 #include "engine/api/link_check_context.h"
 #include "engine/links/http_check.h"
 #include "engine/links/http_pool.h"
+#include "engine/links/dns_checks.h"
 #include "engine/links/link_class.h"
 #include "engine/links/link_set.h"
 #include "engine/links/links_ids.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/process_priority.h"
 #include "platform/sleep.h"
 
 namespace {
@@ -105,7 +107,7 @@ LinkClass *nextLinkToCheck(LinksArrayControlClass &set, LinkCheckRunContext &con
 bool isLinkCheckFinished(LinksArrayControlClass &set) {
   EngineGlobals *globals = engineGlobals();
   return (!globals || globals->linkWorkCount.load() == 0) && set.runningDnsThreads.load() == 0 &&
-         set.activeHttpClients.load() == 0 && set.getRetries.empty();
+         set.dns.waiting() == 0 && set.activeHttpClients.load() == 0 && set.getRetries.empty();
 }
 
 void dispatchAll(LinksArrayControlClass &set, LinkCheckRunContext &context, LinkClass *link) {
@@ -131,11 +133,13 @@ void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) 
   uint64_t lastProgressCheck = sysclock::tickCountMs();
   for (;;) {
     dispatchAll(set, context, link);
+    dnscheck::createNewDNSThread(set, context);
     const uint64_t waitStart = sysclock::tickCountMs();
     link = nullptr;
     for (;;) {
       if (isLinkCheckFinished(set)) return;
       try {
+        dnscheck::createNewDNSThread(set, context);
         linkhttp::pumpHttp(set, waitMs);
         serveLinkCheckTimer(set, context);
         linkhttp::serveGetRetries(set, context);
@@ -157,14 +161,15 @@ void runLinkCheckJob(LinksArrayControlClass &set, LinkCheckRunContext &context) 
   }
 }
 
-// The end of a job, however its thread ends: the end message, the client pool released, the context dropped and
-// destroyed, the running count lowered.
+// The end of a job, however its thread ends: the end message, the DNS threads joined (they use the context), the
+// client pool released, the context dropped and destroyed, the running count lowered.
 class JobEnd {
 public:
   JobEnd(LinksArrayControlClass &set, LinkCheckRunContext &context) : set_(set), context_(context) {}
   JobEnd(const JobEnd &) = delete;
   JobEnd &operator=(const JobEnd &) = delete;
   ~JobEnd() {
+    dnscheck::joinDnsThreads(set_);
     try {
       post(context_, 101);
       linkhttp::dropAllHttp(set_);
@@ -187,6 +192,7 @@ private:
 };
 
 void execute(LinksArrayControlClass *set, LinkCheckRunContext *context) {
+  procpriority::lowerCurrentThreadPriority();
   JobEnd end(*set, *context);
   try {
     runLinkCheckJob(*set, *context);

@@ -11,6 +11,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/link_check_context.h"
 #include "engine/links/http_pool.h"
+#include "engine/links/dns_checks.h"
 
 LinkCheckRunContext *currentLinkContext() {
   EngineGlobals *globals = engineGlobals();
@@ -19,7 +20,7 @@ LinkCheckRunContext *currentLinkContext() {
 
 LinksArrayControlClass::LinksArrayControlClass() { urlIndex.max_load_factor(1.0f); }
 
-LinksArrayControlClass::~LinksArrayControlClass() = default;
+LinksArrayControlClass::~LinksArrayControlClass() { dnscheck::joinDnsThreads(*this); }
 
 int64_t LinksArrayControlClass::findIndex(const LinkClass &probe) {
   std::lock_guard<std::mutex> lock(urlIndexLock);
@@ -147,7 +148,9 @@ void LinksArrayControlClass::stopLinkChecks() {
     LinkCheckRunContext *jobContext = currentLinkContext();
     if (!jobContext || !globals || globals->runningLinkChecks.load() == 0) return;
     jobContext->runFlags |= LinkCheckRunContext::stopRequested | LinkCheckRunContext::abortPending;
+    dns.stopRequested.store(true);
   }
+  dnscheck::drainDnsQueues(*this, 2);
   std::lock_guard<std::mutex> lock(checkQueueLock);
   for (LinkClass *link : checkQueue) {
     link->inCheckQueue = false;
@@ -166,6 +169,13 @@ void LinksArrayControlClass::clear() {
   {
     std::lock_guard<std::mutex> lock(checkQueueLock);
     checkQueue.clear();
+  }
+  dnscheck::drainDnsQueues(*this, 0);
+  {
+    std::lock_guard<std::mutex> lock(dns.hostListLock);
+    dns.mxHosts.clear();
+    dns.aHosts.clear();
+    dns.failedHosts.clear();
   }
   links.clear();
 }

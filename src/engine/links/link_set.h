@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/links/dns_state.h"
 #include "engine/links/link_class.h"
 
 class LinkCheckRunContext;
@@ -48,6 +49,7 @@ public:
   std::unique_ptr<http::Client> httpClient;
   std::vector<std::unique_ptr<LinkHttpSlot>> httpSlots;
   std::deque<LinkClass *> getRetries;
+  DnsState dns;                                // the DNS queues, host lists and DNS threads
 
   LinksArrayControlClass();
   ~LinksArrayControlClass();

@@ -30,8 +30,7 @@ struct NotBuilt {
   const char *words;
 };
 constexpr NotBuilt readmeNames[] = {
-    {u"links", "link checkers are not built"},
-    {u"httpHeaders", "HTTP header and link checkers are not built"},
+    {u"httpHeaders", "The HTTP header checker and the HTTP link checks are not built"},
     {u"external", "The external checkers"},
 };
 
@@ -49,7 +48,7 @@ TEST(RegisteredAreas, EveryAbsentAreaIsOneTheReadmeNamesAsNotBuilt) {
   }
   // The areas that are built are registered.
   for (const char16_t *built : {u"validation", u"messages", u"structure", u"css", u"linkChecks", u"tools", u"markup",
-                                u"styleSheets", u"httpHeaders",
+                                u"styleSheets", u"httpHeaders", u"links",
                                 u"interpreterEngine", u"documentServices", u"builtinChecks"})
     EXPECT_NE(std::find(areas.built.begin(), areas.built.end(), built), areas.built.end()) << u16::toUtf8(built);
 }

@@ -145,8 +145,7 @@ public:
 };
 
 // Check 75 with flags 8 on an SVG image in a data: URL: the page's messages, then those of the SVG document, which
-// point at their places in the attribute. Until the link checker judges data: URLs, the answer is 1 and nothing is
-// validated.
+// point at their places in the attribute: with the library's own link checker, and with a double of it.
 TEST_F(StringCheckRuns, DataUrlSvgDocument) {
   configure("", "tag img\n  end none\n  attributes src\ntag i\nattribute src\n  for img\n  program <<END\n"
                 "$index = CurrentAttIndex;\n$r = checkStringEx(8, 75, CurrentAttValue);\n"
@@ -154,7 +153,7 @@ TEST_F(StringCheckRuns, DataUrlSvgDocument) {
   const std::u16string document = u"<p>x</p>\n<img src=\"data:image/svg+xml,%3Csvg%3E%3C/i%3E%3C/svg%3E\">";
   auto messages = check(document);
   EXPECT_EQ(reported(messages, u"page "), "1") << markuptest::describe(messages);
-  EXPECT_TRUE(markuptest::containing(messages, u"</i>").empty()) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"</i>").empty()) << markuptest::describe(messages);
 
   FakeDataUrls links;
   DocumentCheckers swap;

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/http_client.h"
 #include "platform/dialog.h"
+#include "platform/resolver.h"
 #include "platform/sleep.h"
 #include "platform/sound_player.h"
 
@@ -169,6 +170,16 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
     case BRDTestSetHttpCaFile:
       http::setCaFile(context ? static_cast<const char *>(context) : "");
       return 0;
+    case BRDTestSetDnsServer: {
+      resolver::Settings settings;
+      if (const auto *server = static_cast<const BRDDnsServer *>(context)) {
+        settings.server = server->address ? server->address : "";
+        settings.port = static_cast<uint16_t>(server->port);
+        settings.timeoutMs = static_cast<uint32_t>(server->timeoutMs);
+      }
+      resolver::setSettings(settings);
+      return 0;
+    }
     case BRDTestSetTickSource:
       sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));
       return 0;

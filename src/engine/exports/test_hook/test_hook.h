@@ -48,6 +48,15 @@ enum : int32_t {
                                    // that step fail (null: none)
   BRDTestSetHttpCaFile = 14,       // context: the path (a const char *, UTF-8) of the PEM file of the CA
                                    // certificates that HTTPS link checks trust (null: the system's)
+  BRDTestSetDnsServer = 20,        // context: a BRDDnsServer that every later DNS lookup asks (null: the system's
+                                   // servers, time-out 5000 ms)
+};
+
+// The DNS server of the link checks' lookups.
+struct BRDDnsServer {
+  const char *address; // IPv4 or IPv6 address
+  int32_t port;
+  int32_t timeoutMs;
 };
 
 // The areas that the library registered at its start (the interfaces of upper_areas.h and document_checkers.h and
