@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/unicode_conv.h"
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -336,6 +337,12 @@ TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   const Msg *note = first(plain, 2024081901);
   ASSERT_NE(note, nullptr) << markuptest::describe(plain);
   EXPECT_EQ(note->type, 4);
+  // Spacing up to a quarter of the font size is ordinary (readable text must bear 0.16em); negative spacing, more,
+  // and units that depend on layout keep the note.
+  for (const std::u16string value : {u"0", u"0.2em", u"0.25rem", u"+.16em", u"4px", u"0px"})
+    EXPECT_EQ(count(sheet(u"a { word-spacing: " + value + u" }"), 2024081901), 0u) << UnicodeConvStd::toUtf8(value);
+  for (const std::u16string value : {u"0.26em", u"-0.05em", u"5px", u"0.1ch", u"1vw", u"-1px"})
+    EXPECT_EQ(count(sheet(u"a { word-spacing: " + value + u" }"), 2024081901), 1u) << UnicodeConvStd::toUtf8(value);
   api.setFlag(configuration, 1035, 1, 1);
   api.setFlag(configuration, 1035, 512, 1);
   api.setFlag(configuration, 1035, 8, 1); // level AAA checked: the sink keeps the note
