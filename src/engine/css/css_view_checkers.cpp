@@ -1,7 +1,6 @@
 // The value checkers of the properties from touch-action to zoom: touch, transforms, transitions, translate, bidi,
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
-#include "base/value_syntax.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
@@ -397,21 +396,13 @@ bool wordBreakValue(StyleObject &object) {
 // (0.25em or 0.25rem, 4px at the usual 16px). Readable text must bear at least 0.16em (WCAG 2.1's text spacing),
 // so such a value is no reason for the note on large values; any other unit cannot be judged without layout.
 bool ordinaryWordSpacing(const StyleToken &token) {
-  if (token.isQuoted()) return false;
-  const std::u16string_view text = token.text();
-  constexpr uint32_t syntax = numberMinusAllowed | numberPlusAllowed | numberFractionAllowed | numberTextAfter;
-  std::u16string number(text.substr(0, std::min<size_t>(text.size(), 63)));
-  const char16_t *unit = nullptr;
-  if (parseNumberEx(number.c_str(), syntax, &unit) != 1 || !unit) return false;
   double value = 0;
-  if (!value_level::numberOfText(text.substr(0, static_cast<size_t>(unit - number.c_str())), syntax & ~numberTextAfter,
-                                 value))
-    return false;
+  std::u16string_view unit;
+  if (token.isQuoted() || !value_level::numberAndUnit(token.text(), value, unit)) return false;
   if (value == 0) return true;
   if (value < 0) return false;
-  const std::u16string_view letters(unit);
-  if (ascii_names::equalsNoCase(letters, u"em") || ascii_names::equalsNoCase(letters, u"rem")) return value <= 0.25;
-  if (ascii_names::equalsNoCase(letters, u"px")) return value <= 4;
+  if (ascii_names::equalsNoCase(unit, u"em") || ascii_names::equalsNoCase(unit, u"rem")) return value <= 0.25;
+  if (ascii_names::equalsNoCase(unit, u"px")) return value <= 4;
   return false;
 }
 

@@ -356,6 +356,26 @@ TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   EXPECT_EQ(count(percentage, 2024081900), 1u) << markuptest::describe(percentage);
 }
 
+TEST_F(TextViewCheckers, ContrastOfLargeText) {
+  accessibility(true);
+  api.setFlag(configuration, 1035, 0x1 | 0x4, 1); // WCAG 2, level AA
+  // #777777 on white is 4.48:1: below 4.5:1 for text, enough (3:1) for large-scale text.
+  const std::u16string pair = u"color: #777777; background-color: #fff;";
+  for (const std::u16string font : {u"", u" font-size: 17pt;", u" font-size: 18px; font-weight: bold;",
+                                    u" font-size: 30px; font-size: 1em;", u" font: 16px/30px serif;"})
+    EXPECT_EQ(count(sheet(u"p { " + pair + font + u" }"), 2009082609), 1u) << UnicodeConvStd::toUtf8(font);
+  for (const std::u16string font : {u" font-size: 18pt;", u" font-size: 24px;", u" font-size: 1.5em;",
+                                    u" font-size: x-large;", u" font-size: 14pt; font-weight: 700;",
+                                    u" font: bold 19px/1.2 serif;", u" font: 2rem serif;"})
+    EXPECT_EQ(count(sheet(u"p { " + pair + font + u" }"), 2009082609), 0u) << UnicodeConvStd::toUtf8(font);
+  // Below 3:1 large text fails too; at level AAA large text needs 4.5:1.
+  EXPECT_EQ(count(sheet(u"p { color: #999; background-color: #fff; font-size: 24pt }"), 2009082609), 1u);
+  api.setFlag(configuration, 1035, 0x8, 1);
+  EXPECT_EQ(count(sheet(u"p { color: #777777; background-color: #fff; font-size: 24pt }"), 2009082610), 1u);
+  EXPECT_EQ(count(sheet(u"p { color: #666666; background-color: #fff; font-size: 24pt }"), 2009082610), 0u);
+  EXPECT_EQ(count(sheet(u"p { color: #666666; background-color: #fff }"), 2009082610), 1u);
+}
+
 TEST_F(TextViewCheckers, WordBreakNotes) {
   EXPECT_EQ(count(sheet(u"a { word-break: break-word }"), 2019122700), 1u);
   const auto phrase = sheet(u"a { word-break: auto-phrase }");
