@@ -32,7 +32,7 @@ std::vector<Planned> plan(int count) {
   std::vector<Planned> out;
   out.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const uint32_t r = random();
+    const auto r = static_cast<uint32_t>(random());
     Planned p;
     const uint32_t kind = r % 20;
     p.type = kind < 10 ? MsgRecord::typeError : kind < 16 ? MsgRecord::typeWarning : kind < 19 ? MsgRecord::typeComment

@@ -944,7 +944,7 @@ bool KZNodeClass::setTextInWord(const StrStoreEx &text, bool final) {
   if (kind != kindEmpty) freeKindData(); // a new node (nearly every caller's) holds none
   setTextWord(word);
   kind = kindText;
-  elementForm_ = form;
+  elementForm_ = form & 7u;
   return true;
 }
 
@@ -1097,7 +1097,7 @@ NodeElementData *KZNodeClass::expandElement(uint64_t entries, uint64_t units) co
   data->secondFlags = compact->secondFlags;
   if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
   if (elementForm_ & compactRarePart) data->takeRarePart(compact);
-  self->elementForm_ &= static_cast<uint8_t>(~compactRarePart);
+  self->elementForm_ = self->elementForm_ & (7u & ~uint32_t{compactRarePart});
   self->releaseCompact();
   self->kindData = data.release();
   self->elementForm_ = 0;
@@ -1736,8 +1736,7 @@ void KZNodeClass::closeElement(const Location *endTag, uint32_t options) {
   if (options & 1) {
     flags |= closedByImpliedEnd;
   } else if (options & 2) {
-    flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
-    flags |= closedByEndTag;
+    flags = static_cast<uint16_t>((flags & ~uint32_t{closedByImpliedEnd}) | closedByEndTag);
   }
   if (NodeNameElement *compact = compactData()) {
     storeCompactEndTag(*compact, endTag);

@@ -264,10 +264,10 @@ TEST(IntStore, SortedInsertsMatchAStandardSort) {
 
 TEST(IntStore, SearchStaysInsideAnUnorderedArray) {
   // A callback that does not order the array must not lead the search outside it or into an endless loop.
-  std::mt19937 random(7);
-  static std::mt19937 *answers;
-  answers = &random;
-  auto anyAnswer = +[](int32_t, int32_t) { return static_cast<int>((*answers)() % 3) - 1; };
+  // A plain function pointer cannot capture: the generator lives for the program, seeded for this test.
+  static std::mt19937 answers;
+  answers.seed(7);
+  auto anyAnswer = +[](int32_t, int32_t) { return static_cast<int>(answers() % 3) - 1; };
   for (int n = 1; n <= 40; ++n) {
     IntStore a(n, 0);
     for (int round = 0; round < 200; ++round) {

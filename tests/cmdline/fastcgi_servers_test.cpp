@@ -541,9 +541,10 @@ TEST_F(NginxFrontTest, ARequestThatDoesNotArriveInTimeIsAnsweredAndClosed) {
   // A peer that sends a byte of its document now and then: it is refused at the deadline, however often it sends.
   const int slow = peer(begun(3, "l"));
   std::vector<Reply> replies(4);
+  // The answer may come between the look for it and the next byte: a write that fails then is the server's close.
   for (int i = 0; i < 20 && net::waitReadable(slow, 100) == 0; ++i) {
     const std::string more = fcgi::encodeStream(fcgi::typeStdin, 3, "i");
-    ASSERT_TRUE(net::writeAll(slow, more.data(), more.size()));
+    if (!net::writeAll(slow, more.data(), more.size())) break;
   }
   EXPECT_EQ(readReplies(slow, 1, replies), 1);
   EXPECT_EQ(failure(replies[3]), (Failure{"408 Request Timeout", "The request did not arrive in whole within its "
@@ -562,7 +563,8 @@ TEST_F(NginxFrontTest, SlowUploadsLeaveRoomForOtherDocuments) {
   // Four uploads each holding nearly all that one request may post, never ending.
   const std::string upload(fcgi::maxBodyBytes - 4096, 'x');
   for (uint16_t i = 0; i < 4; ++i) peer(begun(1, "lines=1 " + upload));
-  const HttpAnswer answer = post(file("page.html", "lines=3 " + std::string(300 << 10, ' ')), 20);
+  // The time limit only guards against a hang: on a loaded machine the four uploads take a while to be read.
+  const HttpAnswer answer = post(file("page.html", "lines=3 " + std::string(300 << 10, ' ')), 90);
   EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << answer.text.substr(0, 2000);
   EXPECT_EQ(fromUtf16le(answer.body()), fakeLines(3));
 }

@@ -262,9 +262,9 @@ void recordImageLinkDetails(InterpreterW &in) {
   engine.linkIndex.add(src.view(), index);
   bool image = equalsNoCase(tagName, u"img");
   if (!image) {
-    const int64_t type = in.getAttIndex(u"type");
-    if (type > 0) {
-      const StrStore &typeValue = in.getAttValue(type);
+    const int64_t typeIndex = in.getAttIndex(u"type");
+    if (typeIndex > 0) {
+      const StrStore &typeValue = in.getAttValue(typeIndex);
       image = checkStringExRP(in, 0, 27, &typeValue, nullptr) == input_types::inputImage;
     }
   }

@@ -12,11 +12,13 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/colour_contrast.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
@@ -250,6 +252,76 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
   }
 }
 
+namespace {
+
+// --- large text for the contrast rules ---
+
+// A font size in CSS pixels (relative sizes taken against 16px, as for the document's default size); -1 when the
+// word is no size.
+double fontSizePixels(std::u16string_view word) {
+  struct Named {
+    std::u16string_view name;
+    double pixels;
+  };
+  static constexpr Named keywords[] = {{u"large", 18}, {u"x-large", 24}, {u"xx-large", 32}, {u"xxx-large", 48}};
+  for (const Named &keyword : keywords)
+    if (ascii_names::equalsNoCase(word, keyword.name)) return keyword.pixels;
+  static constexpr Named units[] = {{u"px", 1},   {u"pt", 4.0 / 3}, {u"pc", 16},   {u"in", 96},    {u"cm", 96 / 2.54},
+                                    {u"mm", 96 / 25.4}, {u"q", 96 / 101.6}, {u"em", 16}, {u"rem", 16}, {u"%", 0.16}};
+  double value = 0;
+  std::u16string_view unit;
+  if (!value_level::numberAndUnit(word, value, unit) || value <= 0) return -1;
+  for (const Named &known : units)
+    if (ascii_names::equalsNoCase(unit, known.name)) return value * known.pixels;
+  return -1;
+}
+
+bool isBoldWeight(std::u16string_view word) {
+  if (ascii_names::equalsNoCase(word, u"bold")) return true;
+  double weight = 0;
+  std::u16string_view unit;
+  return value_level::numberAndUnit(word, weight, unit) && unit.empty() && weight >= 700;
+}
+
+// Whether the rule's own declarations make its text large-scale for the contrast rules: at least 18pt (24px), or
+// 14pt (about 18.67px) and bold, from font-size and font-weight or the font shorthand (a later declaration wins).
+bool declaresLargeText(const StyleDeclarationBlock &rule) {
+  double pixels = -1;
+  bool bold = false;
+  const auto fontSizeId = knownCssPropertyId(u"font-size"), fontWeightId = knownCssPropertyId(u"font-weight"),
+             fontId = knownCssPropertyId(u"font");
+  for (const StyleObject *declaration : rule.declarations) {
+    const int32_t id = declaration->propertyId();
+    if (id != fontSizeId && id != fontWeightId && id != fontId) continue;
+    const std::u16string_view value = declaration->valueText().view();
+    if (id == fontSizeId) {
+      pixels = fontSizePixels(value);
+    } else if (id == fontWeightId) {
+      bold = isBoldWeight(value);
+    } else {
+      pixels = -1;
+      bold = false;
+      size_t at = 0;
+      while (at < value.size()) {
+        const size_t next = std::min(value.find_first_of(u" \t\r\n/", at), value.size());
+        const std::u16string_view word = value.substr(at, next - at);
+        if (isBoldWeight(word)) bold = true;
+        else if (pixels < 0) pixels = fontSizePixels(word);
+        // a line height follows a '/': it is no font size
+        if (next < value.size() && value[next] == u'/') {
+          const size_t afterLineHeight = value.find_first_of(u" \t\r\n", next);
+          at = afterLineHeight == std::u16string_view::npos ? value.size() : afterLineHeight;
+          continue;
+        }
+        at = next + 1;
+      }
+    }
+  }
+  return pixels >= 24 || (bold && pixels >= 14 * 4.0 / 3 - 0.005);
+}
+
+} // namespace
+
 void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
   try {
     RuleNameIndex &index = ruleIndex;
@@ -258,7 +330,8 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere()) {
       const Location colourWhere = rule.colourWhere();
       markup::checkColorContrast(engine, markup::ColorOperand{1, rule.foregroundColour},
-                                 markup::ColorOperand{2, rule.backgroundColour}, &colourWhere, 0);
+                                 markup::ColorOperand{2, rule.backgroundColour}, &colourWhere,
+                                 declaresLargeText(rule) ? markup::contrastLargeText : 0);
     }
     if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
       reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,

@@ -83,6 +83,20 @@ bool numberOfText(std::u16string_view text, uint32_t flags, double &value) {
   return true;
 }
 
+bool numberAndUnit(std::u16string_view text, double &value, std::u16string_view &unit) {
+  if (text.empty() || text.size() >= 64) return false;
+  constexpr uint32_t syntax = numberMinusAllowed | numberPlusAllowed | numberFractionAllowed;
+  char16_t units[64];
+  text.copy(units, text.size());
+  units[text.size()] = 0;
+  const char16_t *behind = nullptr;
+  if (parseNumberEx(units, syntax | numberTextAfter, &behind) != 1 || !behind) return false;
+  const size_t length = static_cast<size_t>(behind - units);
+  if (!numberOfText(text.substr(0, length), syntax, value)) return false;
+  unit = text.substr(length);
+  return true;
+}
+
 bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
                      const char16_t *expected) {
   StyleListMatcher list;

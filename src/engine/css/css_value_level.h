@@ -28,6 +28,9 @@ bool legacyNotes(StyleObject &object);
 bool legacyOrBefore2027(StyleObject &object);
 // A number text (parseNumberEx syntax with flags) and its value; false when the text is none.
 bool numberOfText(std::u16string_view text, uint32_t flags, double &value);
+// A dimension text: a number (signs and a fraction allowed) and the letters or '%' behind it; false when the text
+// does not begin with a number.
+bool numberAndUnit(std::u16string_view text, double &value, std::u16string_view &unit);
 // One run of the list matcher with a callback element (mode 1 comma list, 2 space list).
 bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
                      const char16_t *expected);

@@ -4,6 +4,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -391,6 +392,20 @@ bool wordBreakValue(StyleObject &object) {
   return object.matchKeywordIn(words);
 }
 
+// A word spacing length within what text is written and read with: zero, or from 0 to a quarter of the font size
+// (0.25em or 0.25rem, 4px at the usual 16px). Readable text must bear at least 0.16em (WCAG 2.1's text spacing),
+// so such a value is no reason for the note on large values; any other unit cannot be judged without layout.
+bool ordinaryWordSpacing(const StyleToken &token) {
+  double value = 0;
+  std::u16string_view unit;
+  if (token.isQuoted() || !value_level::numberAndUnit(token.text(), value, unit)) return false;
+  if (value == 0) return true;
+  if (value < 0) return false;
+  if (ascii_names::equalsNoCase(unit, u"em") || ascii_names::equalsNoCase(unit, u"rem")) return value <= 0.25;
+  if (ascii_names::equalsNoCase(unit, u"px")) return value <= 4;
+  return false;
+}
+
 bool wordSpacingValue(StyleObject &object) {
   if (object.matchKeyword(u"normal")) return true;
   StyleToken *token = object.tokenAtCursor();
@@ -405,7 +420,7 @@ bool wordSpacingValue(StyleObject &object) {
     counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8, 2014092608, 5, 0x103, text,
             atToken(*token), true);
   }
-  if (!isQuiet(object) && accessibilityOn(object)) {
+  if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
     const bool wcag21 = object.engine && object.engine->isWCAG21Enabled();
     StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
     text.appendText(u" Ensure that this value \"");

@@ -163,9 +163,9 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
   size_t at = 0;
   while (at < whole.size() && isCssSpace(whole[at])) ++at;
   const std::u16string_view text = whole.substr(at);
-  const bool record = (options & 0x300000) != 0 || keepColourList;
+  const bool recording = (options & 0x300000) != 0 || keepColourList;
   const auto recordValue = [&](int32_t value) {
-    if (record) recordColor(object, value, options);
+    if (recording) recordColor(object, value, options);
   };
   const auto colourName = [&](std::u16string_view name, uint32_t mode) {
     int32_t kind = 0;

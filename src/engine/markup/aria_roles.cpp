@@ -205,8 +205,8 @@ int32_t implicitAriaRole(const MarkupRun &run, const ValEngine &engine) {
   case ruleListItem: {
     const KZNodeClass *parent = current ? current->parent : nullptr;
     const std::u16string_view parentName = parent ? parent->elementNameView() : std::u16string_view();
-    for (const char16_t *const *name = listElements; **name; ++name)
-      if (equalsNoCase(parentName, *name)) return listitem;
+    for (const char16_t *const *list = listElements; **list; ++list)
+      if (equalsNoCase(parentName, *list)) return listitem;
     return generic;
   }
   case ruleMenuItem: {

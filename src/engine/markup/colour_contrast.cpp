@@ -155,7 +155,8 @@ void checkColorContrast(ValEngine &engine, const ColorOperand &p, const ColorOpe
   if (!engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) return;
   const bool aa = engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA),
              aaa = engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA);
-  if (r < 4.5 && aa) {
+  const bool large = (flags & contrastLargeText) != 0;
+  if (r < (large ? 3.0 : 4.5) && aa) {
     StrStore text = pairOpening(u"Low contrast: The contrast ratio between the ", p, q);
     appendContrastRatio(text, r).appendText(u":1. This is below the recommended minimum of 4.5:1 to conform with "
                                             u"level AA [AA, 1.4.3; G145]. ");
@@ -168,7 +169,7 @@ void checkColorContrast(ValEngine &engine, const ColorOperand &p, const ColorOpe
     warn(engine, 0x10011, aaa ? markupids::idLowContrastAAWithAAA : markupids::idLowContrastAA,
          markupids::categoryWcag, text, where);
   }
-  if (r < 7.0 && aaa) {
+  if (r < (large ? 4.5 : 7.0) && aaa) {
     StrStore text = pairOpening(u"Low contrast: The contrast ratio between the ", p, q);
     appendContrastRatio(text, r).appendText(u":1. This is below the recommended minimum of 7:1 to conform with "
                                             u"level AAA [AAA, 1.4.6]. ");

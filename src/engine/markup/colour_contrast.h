@@ -18,6 +18,9 @@ struct ColorOperand {
 };
 // Flag of checkColorContrast: the pair is the two scrollbar colours.
 constexpr uint32_t contrastScrollbarPair = 0x1;
+// Flag of checkColorContrast: the colours are those of large-scale text (18pt, or 14pt and bold), which WCAG 2 asks
+// to contrast 3:1 at level AA and 4.5:1 at level AAA.
+constexpr uint32_t contrastLargeText = 0x2;
 
 // Judges the pair (Q is named first in the texts) and adds a warning for each rule it breaks: the WCAG 1.0
 // brightness and colour differences, the Common Look and Feel 2.0 forms of them, the 3:1 minimum of a scrollbar

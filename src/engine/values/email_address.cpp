@@ -301,9 +301,9 @@ bool checkCustomElementName(const char16_t *name, ErrorInfo *errors) {
     errors->addError(ErrorInfo::textOnly, u"custom element names must contain at least one hyphen character");
     break;
   case customNameReserved: {
-    StrStore text(u"custom elements may not be named \"");
-    text.appendUnicodeString(std::u16string_view(name)).appendText(u"\" (to avoid potential conflicts)");
-    errors->addError(ErrorInfo::textOnly, text.c_str());
+    StrStore message(u"custom elements may not be named \"");
+    message.appendUnicodeString(std::u16string_view(name)).appendText(u"\" (to avoid potential conflicts)");
+    errors->addError(ErrorInfo::textOnly, message.c_str());
     break;
   }
   case customNameValid: break;

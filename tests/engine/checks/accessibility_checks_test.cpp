@@ -35,7 +35,7 @@ protected:
     hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
     MarkupCheck::TearDown();
   }
-  void set(int64_t word, int64_t bit, bool on) { api.setFlag(configuration, word, bit, on ? 1 : 0); }
+  void set(int32_t word, int32_t bit, bool on) { api.setFlag(configuration, word, bit, on ? 1 : 0); }
   std::vector<Msg> html(const std::u16string &body) {
     return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>Test page</title></head><body>\n" + body +
                  u"\n</body></html>");

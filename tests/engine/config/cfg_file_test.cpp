@@ -33,7 +33,7 @@ const std::string kGoldenPath = std::string(BRD_TEST_DATA) + "/config/small_v10.
 void buildSmall(CfgStore &store) {
   const int64_t all = store.addBuiltinEntry(3, u"(all)", -1, CfgStore::kindAllCategories, -1, -1, -1);
   store.addBuiltinEntry(3, u"(undefined)", -1, CfgStore::kindUndefinedCategory, -1, -1, -1);
-  const int64_t html = store.addEntryEx(3, u"HTML 5", -1, 0, -1, -1, 0);
+  const auto html = static_cast<int32_t>(store.addEntryEx(3, u"HTML 5", -1, 0, -1, -1, 0));
 
   const int64_t autoValue = store.addEntryEx(2, u"auto", -1, 0, 1, 6, html);
   const int64_t posInteger = store.addBuiltinEntry(2, u"(pos integer)", -1, 1, 1, 6, 0);

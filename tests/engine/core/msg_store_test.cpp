@@ -295,7 +295,7 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
   copies.back()->msgid = store.messages[0]->msgid;
   reference.add(copies.back().get());
   for (int i = 0; i < count; ++i) {
-    const uint32_t r = random();
+    const auto r = static_cast<uint32_t>(random());
     // Mostly going back from the end, then runs in document order and jumps to anywhere.
     const int64_t line = r % 4 == 0 ? static_cast<int64_t>(r >> 8) % (count + 10) : 5000 + count - i;
     const int32_t id = 1000 + i % 7;
@@ -363,7 +363,7 @@ TEST_F(MessageList, InsertionsAfterPlaceChangesFollowTheRecords) {
   std::mt19937 random(11);
   int serial = 0;
   auto addBoth = [&](int64_t line) {
-    const uint32_t r = random();
+    const auto r = static_cast<uint32_t>(random());
     static constexpr int32_t kTypes[] = {kError, kError, kWarning, kMessage, kComment};
     const std::u16string text = u16::formatString(u"message %d", ++serial);
     auto m = make(kTypes[r % 5], text.c_str(), line, static_cast<int64_t>((r >> 4) % 9) - 1);

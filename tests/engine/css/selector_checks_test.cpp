@@ -401,7 +401,7 @@ TEST_F(ContextSelectors, SupportsSelectorGetsNoUnknownNamesAndNoNotes) {
 }
 
 TEST_F(ContextSelectors, FontFaceBlocksAreNotChecked) {
-  for (uint8_t kind : {20, 21, 51}) {
+  for (const uint8_t kind : std::initializer_list<uint8_t>{20, 21, 51}) {
     check(u"foo.a.a::bar", kind);
     EXPECT_TRUE(fresh().empty()) << int(kind);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/unicode_conv.h"
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -336,6 +337,12 @@ TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   const Msg *note = first(plain, 2024081901);
   ASSERT_NE(note, nullptr) << markuptest::describe(plain);
   EXPECT_EQ(note->type, 4);
+  // Spacing up to a quarter of the font size is ordinary (readable text must bear 0.16em); negative spacing, more,
+  // and units that depend on layout keep the note.
+  for (const std::u16string value : {u"0", u"0.2em", u"0.25rem", u"+.16em", u"4px", u"0px"})
+    EXPECT_EQ(count(sheet(u"a { word-spacing: " + value + u" }"), 2024081901), 0u) << UnicodeConvStd::toUtf8(value);
+  for (const std::u16string value : {u"0.26em", u"-0.05em", u"5px", u"0.1ch", u"1vw", u"-1px"})
+    EXPECT_EQ(count(sheet(u"a { word-spacing: " + value + u" }"), 2024081901), 1u) << UnicodeConvStd::toUtf8(value);
   api.setFlag(configuration, 1035, 1, 1);
   api.setFlag(configuration, 1035, 512, 1);
   api.setFlag(configuration, 1035, 8, 1); // level AAA checked: the sink keeps the note
@@ -347,6 +354,26 @@ TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   const auto percentage = sheet(u"a { word-spacing: 10% }");
   EXPECT_EQ(count(percentage, 2014092608), 1u) << markuptest::describe(percentage);
   EXPECT_EQ(count(percentage, 2024081900), 1u) << markuptest::describe(percentage);
+}
+
+TEST_F(TextViewCheckers, ContrastOfLargeText) {
+  accessibility(true);
+  api.setFlag(configuration, 1035, 0x1 | 0x4, 1); // WCAG 2, level AA
+  // #777777 on white is 4.48:1: below 4.5:1 for text, enough (3:1) for large-scale text.
+  const std::u16string pair = u"color: #777777; background-color: #fff;";
+  for (const std::u16string font : {u"", u" font-size: 17pt;", u" font-size: 18px; font-weight: bold;",
+                                    u" font-size: 30px; font-size: 1em;", u" font: 16px/30px serif;"})
+    EXPECT_EQ(count(sheet(u"p { " + pair + font + u" }"), 2009082609), 1u) << UnicodeConvStd::toUtf8(font);
+  for (const std::u16string font : {u" font-size: 18pt;", u" font-size: 24px;", u" font-size: 1.5em;",
+                                    u" font-size: x-large;", u" font-size: 14pt; font-weight: 700;",
+                                    u" font: bold 19px/1.2 serif;", u" font: 2rem serif;"})
+    EXPECT_EQ(count(sheet(u"p { " + pair + font + u" }"), 2009082609), 0u) << UnicodeConvStd::toUtf8(font);
+  // Below 3:1 large text fails too; at level AAA large text needs 4.5:1.
+  EXPECT_EQ(count(sheet(u"p { color: #999; background-color: #fff; font-size: 24pt }"), 2009082609), 1u);
+  api.setFlag(configuration, 1035, 0x8, 1);
+  EXPECT_EQ(count(sheet(u"p { color: #777777; background-color: #fff; font-size: 24pt }"), 2009082610), 1u);
+  EXPECT_EQ(count(sheet(u"p { color: #666666; background-color: #fff; font-size: 24pt }"), 2009082610), 0u);
+  EXPECT_EQ(count(sheet(u"p { color: #666666; background-color: #fff }"), 2009082610), 1u);
 }
 
 TEST_F(TextViewCheckers, WordBreakNotes) {

@@ -56,7 +56,7 @@ TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPage
   EXPECT_TRUE(insecure().empty());
 
   for (int i = 0; i < 6; ++i)
-    styleAttribute(u"background-image: url(http://host/c" + std::u16string(1, u'0' + i) + u".png)");
+    styleAttribute(u"background-image: url(http://host/c" + std::u16string(1, static_cast<char16_t>(u'0' + i)) + u".png)");
   const auto warnings = insecure();
   ASSERT_EQ(warnings.size(), 5u);
   ASSERT_TRUE(warnings[0]->category);

@@ -99,7 +99,7 @@ TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
                    "addLink(0x401, \"src\");\nEND\nattribute src\n");
   std::u16string document;
   for (int i = 1; i <= 11; ++i)
-    document += u"<img src=\"http://example.org/" + std::u16string(1, u'a' + i) + u".png\">\n";
+    document += u"<img src=\"http://example.org/" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u".png\">\n";
   document += u"<img src=\"https://example.org/secure.png\">\n<img src=\"HTTP://example.org/CAPS.png\">";
   const auto plain = runJob(document, 6);
   EXPECT_EQ(markuptest::countMessages(plain, {2, -1, -1, -1, -1, u"The content link"}), 0u);

@@ -66,8 +66,8 @@ protected:
     text += "category Main\n@category Main\n";
     ASSERT_TRUE(cfgc::compile({{"test.cfgsrc", text + source}}, *configuration, error)) << error;
     engine.configuration = configuration.get();
-    if (KZProgramStore *functions = configuration->getProgramText(9))
-      engine.interpreter->setFunctionProgram(functions);
+    if (KZProgramStore *program = configuration->getProgramText(9))
+      engine.interpreter->setFunctionProgram(program);
   }
   // The tag entry's kind becomes kind (1 anywhere, 2 first element).
   void setKind(const char16_t *tag, uint32_t kind) {

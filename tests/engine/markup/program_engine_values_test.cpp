@@ -47,7 +47,7 @@ TEST_F(ProgramEngineValues, JobKeywordsReadTheJobAndItsSourceFlags) {
   for (const Case &c : cases) {
     api.setFlag(configuration, 1001, 0x800, c.legacy ? 1 : 0);
     const std::vector<Msg> messages = check(u"<p>a</p>", [&](int64_t job) {
-      api.setInteger(job, 5012, c.sourceFlags);
+      api.setInteger(job, 5012, static_cast<int32_t>(c.sourceFlags));
       api.setInteger(job, 5005, c.jobFlags);
       api.setString(job, 8000, c.address);
     });

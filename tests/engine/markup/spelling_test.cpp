@@ -82,7 +82,7 @@ TEST_F(Spelling, MisspelledWordSummaryLimitAndOrder) {
   };
   for (const Case &c : cases) {
     useSpelling(plainTags);
-    api.setInteger(configuration, 4007, c.limit);
+    api.setInteger(configuration, 4007, static_cast<int32_t>(c.limit));
     api.setFlag(configuration, 1000, 0x20000000, c.sortByCount ? 1 : 0);
     const auto messages = check(u"<p>bbbzq aaawq bbbzq cccxq aaawq bbbzq</p>");
     const auto texts = textsBeginning(messages, u"Possibly misspelled");

@@ -342,7 +342,7 @@ END
 // A tag of more parts than a tag may have stops the run, and says so.
 TEST_F(StartTags, ATagOfTooManyPartsStopsTheRunWithAMessage) {
   std::u16string document = u"<p";
-  for (int i = 0; i < 1001; ++i) document += u" a" + std::u16string(1, u'0' + i % 10);
+  for (int i = 0; i < 1001; ++i) document += u" a" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
   document += u">x</p><p title=\"a\"class=\"b\">y</p>";
   const std::vector<Msg> messages = check(document);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 1, -1, u"This tag has more than 1000 attributes."}))

@@ -74,7 +74,7 @@ TEST(TokenRecord, FindsAttributesByNameIgnoringCase) {
 TEST(TokenRecord, ManyAttributesAreFoundThroughTheNameIndex) {
   TokenRecord token;
   std::vector<std::u16string> names;
-  for (int i = 0; i < 300; ++i) names.push_back(u"data-n" + std::u16string(1, u'a' + i % 26) + u16::fromUtf8(std::to_string(i / 26)));
+  for (int i = 0; i < 300; ++i) names.push_back(u"data-n" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u16::fromUtf8(std::to_string(i / 26)));
   names.push_back(u"DATA-NA0"); // a repeat of part 1 in another case
   std::vector<Attribute> attributes;
   for (const std::u16string &name : names) attributes.push_back({name.c_str(), nullptr, 0});

@@ -64,7 +64,7 @@ TEST_P(ToolCases, OutputFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCases, testing::ValuesIn(toolCases),
-                         [](const testing::TestParamInfo<ToolCase> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ToolCase> &tested) { return tested.param.name; });
 
 TEST_F(ToolJobs, QuoteCountsChangedValues) {
   int64_t result = runFile("<a href=x.html title='t'>\r\n", 11);
