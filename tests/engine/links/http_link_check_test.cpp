@@ -386,6 +386,51 @@ TEST_F(HttpLinkCheck, ThePoolBoundsTheRequestsAndAStopAbortsThem) {
   EXPECT_LE(server->peak(), 15);
 }
 
+TEST_F(HttpLinkCheck, AGoodResponseIsJudgedByTheMediaTypeItDelivered) {
+  constexpr uint32_t usedAsScript = 1u << 13; // set by the host on the link
+  const struct {
+    const char *path;
+    bool script;
+    int64_t kind;
+    const char16_t *status;
+    const char16_t *note; // first in the comment; empty: none
+  } cases[] = {
+      {"/type/text/plain/app.js", true, 5, u"Bad Media Type",
+       u"Expected a JavaScript media type like \"text/javascript\" but got \"text/plain\" instead (link was used as a "
+       u"JavaScript source)."},
+      {"/type/text/javascript/app.js", true, 4, u"200 - OK", u""},
+      {"/type/application/octet-stream/x.js", false, 4, u"Check Media Type",
+       u"Expected a JavaScript media type like \"text/javascript\" but got \"application/octet-stream\" instead."},
+      {"/type/application/octet-stream/font.woff2", false, 4, u"Check Media Type",
+       u"Expected media type \"font/woff2\" (recommended) or \"application/font-woff2\" but got "
+       u"\"application/octet-stream\" instead."},
+      {"/type/image/jpg/photo.jpg", false, 5, u"Bad Media Type",
+       u"Media type \"image/jpg\" is incorrect, use \"image/jpeg\" instead."},
+      {"/type/text/json/data.json", false, 4, u"Unofficial Media Type",
+       u"Media type \"text/json\" is unofficial, \"application/json\" is recommended instead."},
+      {"/type/application/javascript/lib.js", false, 4, u"200 - OK",
+       u"HTML5 recommends media type \"text/javascript\" instead of \"application/javascript\"."},
+  };
+  for (const auto &c : cases) {
+    const int64_t index = api.getInteger3EZ(16001);
+    add(link('a', c.path));
+    if (c.script) ASSERT_EQ(api.setFlag6(39000, index, usedAsScript, 1), 0);
+  }
+  run();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::u16string text = link('a', c.path);
+    EXPECT_EQ(kind(text), c.kind);
+    EXPECT_EQ(status(text), c.status);
+    // The note leads the comment; a bad result gets no warnings after it, a good one the http warning.
+    const std::u16string note = c.note;
+    const std::u16string expected = c.kind == 5 ? note : note.empty() ? httpWarning : note + u" " + httpWarning;
+    EXPECT_EQ(comment(text), expected);
+    // A bad media type is no reason to ask again with GET.
+    EXPECT_EQ(methods(c.path), std::vector<std::string>{"HEAD"});
+  }
+}
+
 TEST_F(HttpLinkCheck, OfflineModeSendsNothing) {
   config->network.networkFlags |= 0x20000;
   const std::u16string text = link('a', "/s/200/offline");
