@@ -16,6 +16,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
+#include "engine/core/json_run_support.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"
@@ -106,6 +107,11 @@ protected:
   void run() {
     ASSERT_EQ(api.runJob(0, configuration, job(), 1), 0);
     ASSERT_EQ(api.getInteger3EZ(16002), 0);
+  }
+  // Loads the default configuration file into the configuration handle.
+  void loadDefaultConfiguration() {
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
   }
   int64_t kind(const std::u16string &text) { return api.getInteger5EZW(25000, text.c_str()); }
   int64_t flags(const std::u16string &text) { return api.getInteger5EZW(25026, text.c_str()); }
@@ -431,6 +437,37 @@ TEST_F(HttpLinkCheck, AGoodResponseIsJudgedByTheMediaTypeItDelivered) {
   }
 }
 
+TEST_F(HttpLinkCheck, TheLinksOfALinkHeaderAreRecordedByAValidationAndCheckedByALaterJob) {
+  loadDefaultConfiguration();
+  const std::u16string preload = link('a', "/preload/_/s/200");
+  const std::u16string next = link('a', "/next/_/s/204");
+  const int64_t validation = api.getNewHandle(2);
+  ASSERT_GE(validation, 0);
+  const std::u16string header = u"Link: <" + preload + u">; rel=\"preload\", <" + next + u">; rel=\"next\"";
+  ASSERT_EQ(api.setString(validation, 8009, header.c_str()), 0);
+  for (const char16_t *line : {u"<!DOCTYPE html>", u"<html lang=\"en\">", u"<head><title>Page</title></head>",
+                               u"<body><p>Text.</p></body>", u"</html>"})
+    api.setString(validation, 8002, line);
+  api.setInteger(validation, 5001, 6);
+  const int64_t result = api.runJob(0, configuration, validation, 0);
+  ASSERT_GE(result, 0);
+  const std::vector<std::u16string> recorded = textcheck::linkArray(api, result, u"links");
+  EXPECT_EQ(recorded, (std::vector<std::u16string>{preload, next}));
+  EXPECT_EQ(textcheck::linkArray(api, result, u"linkstypes"),
+            (std::vector<std::u16string>{u"HTTP Link Header", u"HTTP Link Header"}));
+  api.freeHandle(result, 0);
+  api.freeHandle(validation, 0);
+  // The host hands the recorded links to a link-check job.
+  for (const std::u16string &text : recorded) add(text);
+  run();
+  EXPECT_EQ(methods("/preload/_/s/200"), std::vector<std::string>{"HEAD"});
+  EXPECT_EQ(methods("/next/_/s/204"), std::vector<std::string>{"HEAD"});
+  EXPECT_EQ(kind(preload), 4);
+  EXPECT_EQ(status(preload), u"200 - OK");
+  EXPECT_EQ(kind(next), 4);
+  EXPECT_EQ(status(next), u"204 - No Content");
+}
+
 TEST_F(HttpLinkCheck, OfflineModeSendsNothing) {
   config->network.networkFlags |= 0x20000;
   const std::u16string text = link('a', "/s/200/offline");
@@ -458,8 +495,7 @@ TEST_F(HttpLinkCheck, TheUserProgramMayChangeTheResult) {
     const std::string functions = folder + "/functions.txt";
     testenv::writeFile(functions, std::string("function onLinkChecked_HTTP() { ") + c.program + " }\n");
     ASSERT_EQ(api.setString(configuration, 7100, u16::fromUtf8(functions).c_str()), 0);
-    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()), 0);
-    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+    loadDefaultConfiguration();
     const std::u16string text = link('a', "/s/200/program" + std::to_string(n++));
     add(text);
     run();
