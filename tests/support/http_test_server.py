@@ -28,11 +28,12 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /away/HOST/PATH     answers 302 with Location http://HOST/PATH (HOST with its port: "localhost:8080").
   /slow/MS/CODE       waits MS milliseconds, then answers CODE.
   /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
+  /type/TOP/SUB/...   answers 200 with Content-Type "TOP/SUB" (the rest of the path is free: "/type/text/plain/x.js").
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
   anything else       200.
 
-Every answer is HTTP/1.0 with "Content-Type: text/html" and a short body (a HEAD gets the headers only).
+Every answer is HTTP/1.0 with "Content-Type: text/html" (unless the route names another) and a short body (a HEAD gets the headers only).
 """
 import http.server
 import os
@@ -94,12 +95,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self.serve(True)
 
-    def answer(self, code, reason=None, location=None):
+    def answer(self, code, reason=None, location=None, content_type="text/html"):
         self.send_response_only(code, reason)
         if location:
             self.send_header("Location", location)
         body = b"<p>test</p>"
-        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if self.command == "GET":
@@ -150,6 +151,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "slow" and len(parts) >= 3:
             time.sleep(int(parts[1]) / 1000.0)
             return self.answer(int(parts[2]))
+        if kind == "type" and len(parts) >= 3:
+            return self.answer(200, None, None, "%s/%s" % (parts[1], parts[2]))
         if kind == "cut":
             if self.command != "GET":
                 return self.answer(404)

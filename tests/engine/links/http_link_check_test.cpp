@@ -16,6 +16,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
+#include "engine/core/json_run_support.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"
@@ -106,6 +107,11 @@ protected:
   void run() {
     ASSERT_EQ(api.runJob(0, configuration, job(), 1), 0);
     ASSERT_EQ(api.getInteger3EZ(16002), 0);
+  }
+  // Loads the default configuration file into the configuration handle.
+  void loadDefaultConfiguration() {
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
   }
   int64_t kind(const std::u16string &text) { return api.getInteger5EZW(25000, text.c_str()); }
   int64_t flags(const std::u16string &text) { return api.getInteger5EZW(25026, text.c_str()); }
@@ -386,6 +392,82 @@ TEST_F(HttpLinkCheck, ThePoolBoundsTheRequestsAndAStopAbortsThem) {
   EXPECT_LE(server->peak(), 15);
 }
 
+TEST_F(HttpLinkCheck, AGoodResponseIsJudgedByTheMediaTypeItDelivered) {
+  constexpr uint32_t usedAsScript = 1u << 13; // set by the host on the link
+  const struct {
+    const char *path;
+    bool script;
+    int64_t kind;
+    const char16_t *status;
+    const char16_t *note; // first in the comment; empty: none
+  } cases[] = {
+      {"/type/text/plain/app.js", true, 5, u"Bad Media Type",
+       u"Expected a JavaScript media type like \"text/javascript\" but got \"text/plain\" instead (link was used as a "
+       u"JavaScript source)."},
+      {"/type/text/javascript/app.js", true, 4, u"200 - OK", u""},
+      {"/type/application/octet-stream/x.js", false, 4, u"Check Media Type",
+       u"Expected a JavaScript media type like \"text/javascript\" but got \"application/octet-stream\" instead."},
+      {"/type/application/octet-stream/font.woff2", false, 4, u"Check Media Type",
+       u"Expected media type \"font/woff2\" (recommended) or \"application/font-woff2\" but got "
+       u"\"application/octet-stream\" instead."},
+      {"/type/image/jpg/photo.jpg", false, 5, u"Bad Media Type",
+       u"Media type \"image/jpg\" is incorrect, use \"image/jpeg\" instead."},
+      {"/type/text/json/data.json", false, 4, u"Unofficial Media Type",
+       u"Media type \"text/json\" is unofficial, \"application/json\" is recommended instead."},
+      {"/type/application/javascript/lib.js", false, 4, u"200 - OK",
+       u"HTML5 recommends media type \"text/javascript\" instead of \"application/javascript\"."},
+  };
+  for (const auto &c : cases) {
+    const int64_t index = api.getInteger3EZ(16001);
+    add(link('a', c.path));
+    if (c.script) ASSERT_EQ(api.setFlag6(39000, index, usedAsScript, 1), 0);
+  }
+  run();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::u16string text = link('a', c.path);
+    EXPECT_EQ(kind(text), c.kind);
+    EXPECT_EQ(status(text), c.status);
+    // The note leads the comment; a bad result gets no warnings after it, a good one the http warning.
+    const std::u16string note = c.note;
+    const std::u16string expected = c.kind == 5 ? note : note.empty() ? httpWarning : note + u" " + httpWarning;
+    EXPECT_EQ(comment(text), expected);
+    // A bad media type is no reason to ask again with GET.
+    EXPECT_EQ(methods(c.path), std::vector<std::string>{"HEAD"});
+  }
+}
+
+TEST_F(HttpLinkCheck, TheLinksOfALinkHeaderAreRecordedByAValidationAndCheckedByALaterJob) {
+  loadDefaultConfiguration();
+  const std::u16string preload = link('a', "/preload/_/s/200");
+  const std::u16string next = link('a', "/next/_/s/204");
+  const int64_t validation = api.getNewHandle(2);
+  ASSERT_GE(validation, 0);
+  const std::u16string header = u"Link: <" + preload + u">; rel=\"preload\", <" + next + u">; rel=\"next\"";
+  ASSERT_EQ(api.setString(validation, 8009, header.c_str()), 0);
+  for (const char16_t *line : {u"<!DOCTYPE html>", u"<html lang=\"en\">", u"<head><title>Page</title></head>",
+                               u"<body><p>Text.</p></body>", u"</html>"})
+    api.setString(validation, 8002, line);
+  api.setInteger(validation, 5001, 6);
+  const int64_t result = api.runJob(0, configuration, validation, 0);
+  ASSERT_GE(result, 0);
+  const std::vector<std::u16string> recorded = textcheck::linkArray(api, result, u"links");
+  EXPECT_EQ(recorded, (std::vector<std::u16string>{preload, next}));
+  EXPECT_EQ(textcheck::linkArray(api, result, u"linkstypes"),
+            (std::vector<std::u16string>{u"HTTP Link Header", u"HTTP Link Header"}));
+  api.freeHandle(result, 0);
+  api.freeHandle(validation, 0);
+  // The host hands the recorded links to a link-check job.
+  for (const std::u16string &text : recorded) add(text);
+  run();
+  EXPECT_EQ(methods("/preload/_/s/200"), std::vector<std::string>{"HEAD"});
+  EXPECT_EQ(methods("/next/_/s/204"), std::vector<std::string>{"HEAD"});
+  EXPECT_EQ(kind(preload), 4);
+  EXPECT_EQ(status(preload), u"200 - OK");
+  EXPECT_EQ(kind(next), 4);
+  EXPECT_EQ(status(next), u"204 - No Content");
+}
+
 TEST_F(HttpLinkCheck, OfflineModeSendsNothing) {
   config->network.networkFlags |= 0x20000;
   const std::u16string text = link('a', "/s/200/offline");
@@ -413,8 +495,7 @@ TEST_F(HttpLinkCheck, TheUserProgramMayChangeTheResult) {
     const std::string functions = folder + "/functions.txt";
     testenv::writeFile(functions, std::string("function onLinkChecked_HTTP() { ") + c.program + " }\n");
     ASSERT_EQ(api.setString(configuration, 7100, u16::fromUtf8(functions).c_str()), 0);
-    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()), 0);
-    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+    loadDefaultConfiguration();
     const std::u16string text = link('a', "/s/200/program" + std::to_string(n++));
     add(text);
     run();
