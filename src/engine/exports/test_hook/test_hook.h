@@ -46,6 +46,7 @@ enum : int32_t {
   BRDTestSetLinkFaultProbe = 13,   // function: an int32_t (*)(const char16_t *link, int32_t step) asked at each
                                    // link dispatch (step 0) and when a link-check job starts (step 1); 1 makes
                                    // that step fail (null: none)
+  BRDTestSetDebugLog = 20,         // context: a const int32_t * with the debug log's flags (GlobalConfigClass)
 };
 
 // The areas that the library registered at its start (the interfaces of upper_areas.h and document_checkers.h and
