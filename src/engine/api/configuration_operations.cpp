@@ -202,7 +202,6 @@ int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const
 int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t flags) {
   ConfigClass *configuration = configurationOf(handle);
   if (!configuration) return QNBError(-1, u"QNBHTMLConfiguration", badHandle);
-  const DialogServices &dialogs = windowServices();
   int32_t result = 1;
 
   if (flags & (cfgLoad | cfgLoadText7010)) {
@@ -212,12 +211,14 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & (cfgResetEmpty | cfgResetBuiltIn)) resetConfiguration(ownerWindow, *configuration, flags, result);
   if (flags & cfgSaveAs) {
     setCurrentConfiguration(*configuration, nullptr);
-    if (!dialogs.saveConfigurationAs || !dialogs.saveConfigurationAs(ownerToken(ownerWindow))) result = -8;
+    auto saveAs = windowServices().saveConfigurationAs;
+    if (!saveAs || !saveAs(ownerToken(ownerWindow))) result = -8;
   }
   if (flags & cfgSave) {
     setCurrentConfiguration(*configuration, nullptr);
     if (const char16_t *name = storeFileName(*configuration)) {
-      if (!dialogs.saveConfiguration || !dialogs.saveConfiguration(ownerToken(ownerWindow), StrStore(name), true))
+      auto save = windowServices().saveConfiguration;
+      if (!save || !save(ownerToken(ownerWindow), StrStore(name), true))
         result = -7;
     } else if (configurationOperation(ownerWindow, handle, cfgSaveAs) < 0) {
       result = -6;
