@@ -3,7 +3,8 @@
 // further argument whether that library is loaded in the process.
 //   dialogs_probe ENGINE MODE [LIBRARY...]
 // MODE: "declared" (windows declared, both requests on the main thread), "undeclared", "thread" (windows declared
-// on the main thread, both requests from a second thread).
+// on the main thread, both requests from a second thread), "box-thread" (as "declared", then a question box, 34003,
+// asked from a second thread: its answer is printed).
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ using GetNewHandle = int64_t (*)(int32_t);
 using SetPointer = int32_t (*)(int32_t, void *);
 using OpenOptions = int32_t (*)(int64_t, int64_t, int32_t);
 using TestHook = int64_t (*)(int32_t, void *, void *);
+using DisplayMessage = int32_t (*)(int64_t, int32_t);
 
 } // namespace
 
@@ -33,7 +35,8 @@ int main(int argc, char **argv) {
   auto setPointer = reinterpret_cast<SetPointer>(dlsym(engine, "QNBSetPointer"));
   auto openOptions = reinterpret_cast<OpenOptions>(dlsym(engine, "QNBOpenZazuverivOptions"));
   auto hook = reinterpret_cast<TestHook>(dlsym(engine, "BRDTestHook"));
-  if (!newHandle || !setPointer || !openOptions || !hook) return 1;
+  auto displayMessage = reinterpret_cast<DisplayMessage>(dlsym(engine, "QNBDisplayMessage"));
+  if (!newHandle || !setPointer || !openOptions || !hook || !displayMessage) return 1;
   const int32_t debugLogOn = 1;
   hook(BRDTestSetDebugLog, nullptr, const_cast<int32_t *>(&debugLogOn));
   const int64_t configuration = newHandle(1);
@@ -49,6 +52,9 @@ int main(int argc, char **argv) {
     std::thread(ask).join();
   } else {
     ask();
+  }
+  if (std::strcmp(argv[2], "box-thread") == 0) {
+    std::thread([&] { std::printf("box %d\n", displayMessage(0, 34003)); }).join();
   }
   for (int i = 3; i < argc; ++i) {
     void *loaded = dlopen(argv[i], RTLD_LAZY | RTLD_NOLOAD);

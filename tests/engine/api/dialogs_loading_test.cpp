@@ -18,6 +18,7 @@ namespace fsys = std::filesystem;
 
 struct ProbeRun {
   std::string output;
+  std::string errorOutput; // where the engine's headless boxes go
   std::string debugLog;
 };
 
@@ -38,7 +39,7 @@ ProbeRun runProbe(const std::string &tag, const std::string &engine, const char 
   options.timeoutMs = 60000;
   const proc::RunResult result = proc::run(arguments, options);
   EXPECT_TRUE(result.exited && result.exitCode == 0) << result.output << result.errorOutput;
-  ProbeRun run{result.output, {}};
+  ProbeRun run{result.output, result.errorOutput, {}};
   for (const auto &entry : fsys::recursive_directory_iterator(temporary)) {
     if (entry.path().filename() == "BRDDebugLog-V260.txt") run.debugLog += testenv::readFile(entry.path().string());
   }
@@ -119,6 +120,23 @@ TEST(DialogsLoading, TheDialogsLibraryRefusesALinkOfAnotherVersion) {
   link.version = dialogsLinkVersion - 1;
   EXPECT_NE(attach(&link), 0);
   EXPECT_EQ(std::u16string(link.reason), u"the engine hands over version 26000 of the link, this library takes version 26001");
+}
+
+// The shipped dialogs library attaches to a host without a Qt application (it makes one) and answers a box asked
+// from a second thread at once, with the box's default answer (Yes: 1), in place of the engine's headless box
+// (which would write the box to standard error).
+TEST(DialogsLoading, TheDialogsLibraryAnswersABoxOffQtsThreadAtOnce) {
+  const std::string folder = testenv::freshDir("shipped");
+  const std::string engine = installEngine(folder, BRD_DIALOGS_SO);
+  proc::RunOptions options;
+  options.environment = {{u"QT_QPA_PLATFORM", u"offscreen"},
+                         {u"LSAN_OPTIONS", u"suppressions=" + u16::fromUtf8(BRD_VIEW_LEAKS)}};
+  const ProbeRun run = runProbe("shipped", engine, "box-thread", {folder + "/qnbdialogsV260-x64.so"}, options);
+  EXPECT_NE(run.output.find("answers -3 -3\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("box 1\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.errorOutput.find("Continue Anyway?"), std::string::npos) << run.errorOutput;
+  EXPECT_NE(run.output.find("\nloaded " + folder + "/qnbdialogsV260-x64.so"), std::string::npos) << run.output;
+  EXPECT_NE(run.debugLog.find("Dialogs library attached."), std::string::npos) << run.debugLog;
 }
 #endif
 
