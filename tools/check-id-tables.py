@@ -52,6 +52,7 @@ def tables(top):
     found = [top / 'src/base/error_ids.h']
     found += sorted((top / 'src').glob('engine/*/*_ids.h'))
     found += sorted((top / 'src').glob('cmdline/*_ids.h'))
+    found += sorted((top / 'src').glob('ui/*_ids.h'))
     return found
 
 

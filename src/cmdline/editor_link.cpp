@@ -3,8 +3,10 @@
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
 #include "cmdline/engine_binding.h"
+#include "engine/api/api_ids.h"
 #include "platform/fs.h"
 #include "platform/process.h"
+#include "platform/system_info.h"
 
 namespace {
 
@@ -21,11 +23,20 @@ int32_t handOverFile(StrStore &file, const char16_t *prefix) {
   return 1;
 }
 
-// The engine's own options dialog (-1) or configuration editor (-2) when no editor takes the command.
+// An X or Wayland display to open windows on.
+bool displaySet() {
+  return !sysinfo::environmentValue("DISPLAY").empty() || !sysinfo::environmentValue("WAYLAND_DISPLAY").empty();
+}
+
+// The engine's own options dialog (-1) or configuration editor (-2) when no editor takes the command. Where a display
+// is set, the engine is told that this process has windows (the engine's dialogs library then makes the
+// application); without one it answers headless.
 bool runEngineDialog(const void *owner, bool configurationEditor) {
   CommandLineState &state = commandLineState();
   if (bindEngine(bindLoad) < 0) return false;
   const EngineApi &api = engine();
+  static int windows;
+  if (displaySet()) api.QNBSetPointer(apiids::hostWindowsPointer, &windows);
   const int64_t ownerToken = static_cast<int64_t>(reinterpret_cast<intptr_t>(owner));
   if (!configurationEditor) return api.QNBOpenZazuverivOptions(ownerToken, state.configHandle, optionsDialog) >= 0;
   if (!loadConfiguration(owner)) return false;

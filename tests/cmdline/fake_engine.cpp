@@ -2,7 +2,7 @@
 // handles in a table and answers validation jobs from a script in the document itself. A document that holds
 // "errors=N" and "warnings=M" gets those counts; one that holds "fail" gives a failed job. With job flag 2002 bit 1
 // the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run
-// (with the global flag word 26000).
+// (with the global flag word 26000), and one per host pointer set.
 // A job given its document as text (job integer 5000 = 2) reads the script from job string 8002; "lines=N" gives N
 // result lines "fake result line I"; "sleep=N" makes the job take N milliseconds.
 // Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
@@ -220,7 +220,13 @@ BRD_EXPORT const char16_t * QNBGetString9W(int64_t, int32_t, int64_t, const char
 BRD_EXPORT int32_t QNBFreeObject(QNBResultObject *) { return 0; }
 BRD_EXPORT QNBResultObject * QNBGetCookies(const char16_t *) { return nullptr; }
 BRD_EXPORT int64_t QNBSetCookie(const char16_t *, const char16_t *) { return 0; }
-BRD_EXPORT int32_t QNBSetPointer(int32_t, void *) { return 0; }
+BRD_EXPORT int32_t QNBSetPointer(int32_t id, void *pointer) {
+  if (const char *log = std::getenv("FAKE_ENGINE_LOG")) {
+    std::ofstream out(log, std::ios::app);
+    out << "pointer id=" << id << (pointer ? " set" : " cleared") << "\n";
+  }
+  return 0;
+}
 BRD_EXPORT int32_t QNBDisplayHelpW(int64_t, int32_t, const void *, int32_t) { return 0; }
 BRD_EXPORT int32_t QNBDisplayHelp(int64_t, int32_t, int64_t, int32_t) { return 0; }
 BRD_EXPORT int32_t QNBDisplayMessage(int64_t, int32_t) { return 0; }

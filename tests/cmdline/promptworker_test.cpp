@@ -200,3 +200,20 @@ TEST(CommandFields, QuotedFieldsHoldCommasAndEmptyOnesAreAbsent) {
 }
 
 } // namespace
+
+// -1 and -2 show the engine's own windows (the same step for both) only where there is a display: only then is the
+// engine told that the process has windows.
+TEST_F(PromptworkerTest, EngineDialogsDeclareWindowsOnlyWithADisplay) {
+  struct Case {
+    const char *command;
+    const char16_t *display;
+    bool declared;
+  };
+  for (const Case c : {Case{"-1", u"", false}, Case{"-1", u":99", true}}) {
+    environment_ = {{u"DISPLAY", c.display}, {u"WAYLAND_DISPLAY", u""}};
+    std::remove((dir_ + "/engine.log").c_str());
+    run({c.command});
+    const std::string log = testenv::readFile(dir_ + "/engine.log");
+    EXPECT_EQ(log.find("pointer id=30004 set\n") != std::string::npos, c.declared) << c.command << " " << log;
+  }
+}

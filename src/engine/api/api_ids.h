@@ -31,4 +31,10 @@ inline constexpr int32_t noLinkCheckerElement = 2007120300;
 // The path-map document had no "pathmapcfgset" element; one was added.
 inline constexpr int32_t noPathMapSetElement = 2007111400;
 
+// --- host pointers (text_values.cpp): QNBSetPointer ---------------------------------------------------------------
+
+// A host declares that it has windows (a non-null pointer) or withdraws that (null): the engine's own windows are
+// shown then (engine/api/engine_windows.h).
+inline constexpr int32_t hostWindowsPointer = 30004;
+
 } // namespace apiids

@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_operations.h"
+#include "engine/api/engine_windows.h"
 #include "engine/api/host_services.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
@@ -69,7 +70,7 @@ int32_t ConfigClass::openConfiguration(int64_t ownerWindow, bool ask, bool confi
   StrStore name;
   if (general.defaultConfigurationFile.length <= maxConfigurationName) name = general.defaultConfigurationFile;
   if (ask || name.isEmpty()) {
-    auto choose = dialogServices().chooseConfigurationFile;
+    auto choose = windowServices().chooseConfigurationFile;
     StrStore chosen;
     if (!choose || !choose(reinterpret_cast<const void *>(ownerWindow), name, chosen)) return 1;
     name.setStringAndStringLength(chosen.c_str(),

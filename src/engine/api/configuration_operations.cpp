@@ -7,6 +7,7 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/engine_windows.h"
 #include "engine/api/host_services.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/options_registry.h"
@@ -40,7 +41,7 @@ const char16_t *storeFileName(const ConfigClass &configuration) {
 
 // Asks to discard the unsaved changes of the current configuration (mode 0 before a load, 1 before a reset).
 bool confirmDiscard(int64_t ownerWindow, const ConfigClass &configuration, int32_t mode) {
-  if (auto confirm = dialogServices().confirmDiscardChanges) return confirm(ownerToken(ownerWindow), mode);
+  if (auto confirm = windowServices().confirmDiscardChanges) return confirm(ownerToken(ownerWindow), mode);
   return storeUnchanged(configuration); // no one to ask: unsaved changes are kept
 }
 
@@ -201,7 +202,6 @@ int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const
 int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t flags) {
   ConfigClass *configuration = configurationOf(handle);
   if (!configuration) return QNBError(-1, u"QNBHTMLConfiguration", badHandle);
-  const DialogServices &dialogs = dialogServices();
   int32_t result = 1;
 
   if (flags & (cfgLoad | cfgLoadText7010)) {
@@ -211,12 +211,14 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & (cfgResetEmpty | cfgResetBuiltIn)) resetConfiguration(ownerWindow, *configuration, flags, result);
   if (flags & cfgSaveAs) {
     setCurrentConfiguration(*configuration, nullptr);
-    if (!dialogs.saveConfigurationAs || !dialogs.saveConfigurationAs(ownerToken(ownerWindow))) result = -8;
+    auto saveAs = windowServices().saveConfigurationAs;
+    if (!saveAs || !saveAs(ownerToken(ownerWindow))) result = -8;
   }
   if (flags & cfgSave) {
     setCurrentConfiguration(*configuration, nullptr);
     if (const char16_t *name = storeFileName(*configuration)) {
-      if (!dialogs.saveConfiguration || !dialogs.saveConfiguration(ownerToken(ownerWindow), StrStore(name), true))
+      auto save = windowServices().saveConfiguration;
+      if (!save || !save(ownerToken(ownerWindow), StrStore(name), true))
         result = -7;
     } else if (configurationOperation(ownerWindow, handle, cfgSaveAs) < 0) {
       result = -6;
@@ -290,7 +292,7 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
 
   int64_t owner = ownerWindow ? ownerWindow : (globals ? globals->hostWindow : 0);
   if (globals) globals->optionsOwnerWindow = owner;
-  auto show = dialogServices().showOptionsDialog;
+  auto show = windowServices().showOptionsDialog;
   if (!show) return -3;
 
   int32_t page = 0;
@@ -328,7 +330,7 @@ int32_t openConfigurationEditor(int64_t ownerWindow, int64_t handle) {
   ConfigClass *configuration = configurationOf(handle);
   if (!configuration) return -1;
   setCurrentConfiguration(*configuration, nullptr);
-  auto run = dialogServices().runConfigurationEditor;
+  auto run = windowServices().runConfigurationEditor;
   int32_t result = run ? run(ownerToken(ownerWindow)) : -1;
   if (EngineGlobals *globals = engineGlobals()) globals->editorConfiguration = 0;
   return result != 0 && result != -1 ? 0 : -2;

@@ -12,6 +12,7 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/engine_windows.h"
 #include "engine/api/configuration_operations.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
@@ -702,6 +703,7 @@ int32_t setHostPointer(int32_t id, void *pointer) {
   case 30000: globals.hostCallback30000 = reinterpret_cast<HostTextCallbackA>(pointer); return 0;
   case 30002: globals.hostCallback30002 = reinterpret_cast<HostTextCallbackW>(pointer); return 0;
   case 30003: globals.hostCallback30003 = reinterpret_cast<HostTextQueryCallback>(pointer); return 0;
+  case apiids::hostWindowsPointer: declareHostWindows(pointer != nullptr); return 0;
   default: return QNBError(-3, location, reasonBadIdentifier);
   }
 }

@@ -56,5 +56,6 @@ void setDocumentAddress(ResultClass &result, const char16_t *text);
 int32_t setJobVariableText(int64_t handle, int32_t id, const char16_t *name, const char16_t *text);
 // QNBGetString9W: format expanded for message index (1-based) of a result (49000); the empty text for a bad index.
 const char16_t *getMessageFormatText(int64_t handle, int32_t id, int64_t index, const char16_t *format);
-// QNBSetPointer: the host callbacks 30000, 30002 and 30003 (null clears one); -3 for another identifier.
+// QNBSetPointer: the host callbacks 30000, 30002 and 30003 (null clears one), 30004 the host has windows (null: it has
+// none, engine_windows.h); -3 for another identifier.
 int32_t setHostPointer(int32_t id, void *pointer);

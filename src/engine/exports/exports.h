@@ -146,7 +146,8 @@ BRD_EXPORT int32_t QNBFreeObject(QNBResultObject *object);
 BRD_EXPORT QNBResultObject *QNBGetCookies(const char16_t *url);
 // Stores a Set-Cookie header value received from url; no cookie and url "*" forgets every cookie. 0.
 BRD_EXPORT int64_t QNBSetCookie(const char16_t *cookie, const char16_t *url);
-// Host callbacks 30000, 30002 and 30003 (null clears one); -3 for another id.
+// Host callbacks 30000, 30002 and 30003 (null clears one); 30004 with a non-null pointer declares that the host has
+// windows, on the thread they run on (the engine's windows are then shown by its dialogs library); -3 for another id.
 BRD_EXPORT int32_t QNBSetPointer(int32_t id, void *pointer);
 // Member name of the result's "_BatchWizard" variable into *out: 0; -1 for a handle that is not a result, -2 for a
 // result without an engine.

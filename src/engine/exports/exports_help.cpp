@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/engine_windows.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
 #include "engine/api/help_display.h"
@@ -107,6 +108,8 @@ int32_t displayMessage(int64_t ownerWindow, int32_t id) {
   if (!engineLazyInit()) return -1;
   EngineGlobals &globals = *engineGlobals();
   if (globals.engineFlags.load() & EngineGlobals::noInformationBoxes) return 0;
+  // A box is a window request: a host's windows show it.
+  windowServices();
   switch (id) {
   case 34000: showFilterHelp(ownerWindow); return 0;
   case 34001: showEngineInformation(ownerWindow, globals); return 0;

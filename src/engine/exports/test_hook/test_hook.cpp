@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/host_services.h"
@@ -160,6 +161,10 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
     case BRDTestHostServices:
       if (!context) return -1;
       *static_cast<HostServices **>(context) = &hostServices();
+      return 0;
+    case BRDTestSetDebugLog:
+      if (!context || !engineLazyInit()) return -1;
+      engineGlobals()->debugLogFlags = *static_cast<const int32_t *>(context);
       return 0;
     case BRDTestSetSleeper:
       timing::setSleeper(reinterpret_cast<timing::Sleeper>(function));

@@ -50,6 +50,7 @@ enum : int32_t {
                                    // certificates that HTTPS link checks trust (null: the system's)
   BRDTestSetDnsServer = 20,        // context: a BRDDnsServer that every later DNS lookup asks (null: the system's
                                    // servers, time-out 5000 ms)
+  BRDTestSetDebugLog = 21,         // context: a const int32_t * with the debug log's flags (GlobalConfigClass)
 };
 
 // The DNS server of the link checks' lookups.

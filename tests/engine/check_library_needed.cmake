@@ -1,0 +1,16 @@
+# Fails when the library (LIBRARY) names a Qt library among the libraries it needs: the engine loads its windows
+# at run time from the dialogs library and never links Qt itself.
+execute_process(COMMAND readelf -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "readelf could not read ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "${LIBRARY} names no needed library: not the engine library?")
+endif()
+foreach(entry IN LISTS needed)
+  if(entry MATCHES "libQt")
+    message(FATAL_ERROR "${LIBRARY} needs a Qt library: ${entry}")
+  endif()
+endforeach()
+message(STATUS "${LIBRARY} needs no Qt library")

@@ -1,0 +1,95 @@
+#include "ui/qt/task_dialog_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+dialog::TaskDialogRequest fullRequest() {
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Save Changes?";
+  request.mainInstruction = u"Save the changes to the configuration?";
+  request.content = u"The configuration \"brindleV260.cfg\" was changed since it was loaded.";
+  request.icon = dialog::TaskIcon::question;
+  request.footer = u"Unsaved changes are lost when the configuration is closed.";
+  request.footerIcon = dialog::TaskIcon::warning;
+  request.customButtons = {u"&Save", u"Do&n't Save"};
+  request.commonButtons = dialog::TDB_CANCEL;
+  request.defaultButton = 100;
+  request.verificationText = u"Do not ask again";
+  request.hasInput = true;
+  request.inputText = u"brindleV260.cfg";
+  request.cancellable = true;
+  return request;
+}
+
+QString textOf(const QWidget &view, const char *name) {
+  const auto *label = view.findChild<QLabel *>(name);
+  return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+TEST(TaskDialogView, ShowsEveryPartOfTheRequest) {
+  const dialog::TaskDialogRequest request = fullRequest();
+  ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+  EXPECT_EQ(view.windowTitle(), "Brindle: Save Changes?");
+  EXPECT_EQ(textOf(view, "MainInstructionLbl"), "Save the changes to the configuration?");
+  EXPECT_EQ(textOf(view, "ContentLbl"), QString::fromStdU16String(request.content));
+  EXPECT_EQ(textOf(view, "FooterLbl"), QString::fromStdU16String(request.footer));
+  EXPECT_NE(view.findChild<QLabel *>("IconImg"), nullptr);
+  EXPECT_NE(view.findChild<QLabel *>("FooterIconImg"), nullptr);
+  const auto *save = view.findChild<QPushButton *>("CustomBtn100");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), "&Save");
+  EXPECT_TRUE(save->isDefault());
+  ASSERT_NE(view.findChild<QPushButton *>("CustomBtn101"), nullptr);
+  ASSERT_NE(view.findChild<QPushButton *>("CancelBtn"), nullptr);
+  const auto *verification = view.findChild<QCheckBox *>("VerificationChk");
+  ASSERT_NE(verification, nullptr);
+  EXPECT_EQ(verification->text(), "Do not ask again");
+  const auto *input = view.findChild<QLineEdit *>("InputEdt");
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->text(), "brindleV260.cfg");
+  EXPECT_FALSE(ui::screenshot(view, "task-dialog").isEmpty());
+}
+
+TEST(TaskDialogView, AScriptedAnswerComesBackWithTheBoxAndTheInput) {
+  QTimer::singleShot(0, [] {
+    auto *view = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    view->findChild<QLineEdit *>("InputEdt")->setText("other.cfg");
+    view->findChild<QCheckBox *>("VerificationChk")->setChecked(true);
+    view->findChild<QPushButton *>("CustomBtn101")->click();
+  });
+  dialog::TaskDialogAnswer answer;
+  EXPECT_TRUE(ui::showTaskDialog(fullRequest(), answer));
+  EXPECT_EQ(answer.button, 101);
+  EXPECT_TRUE(answer.verificationChecked);
+  EXPECT_EQ(answer.inputText, u"other.cfg");
+}
+
+TEST(TaskDialogView, EscapeAnswersCancelOnlyWhereTheBoxHasIt) {
+  struct Case {
+    unsigned flags;
+    int answer;
+  };
+  for (const Case c : {Case{dialog::MB_OKCANCEL | dialog::MB_DEFBUTTON2, dialog::IDCANCEL},
+                       Case{dialog::MB_YESNO, dialog::IDNO}}) {
+    QTimer::singleShot(0, [c] {
+      auto *view = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(view, nullptr);
+      view->reject(); // Escape
+      if (view->isVisible()) view->findChild<QPushButton *>("NoBtn")->click();
+    });
+    EXPECT_EQ(ui::showMessageBox({nullptr, u"Brindle: Box", u"Text", c.flags}), c.answer) << c.flags;
+  }
+}
+
+} // namespace
