@@ -101,7 +101,7 @@ protected:
       return a.second.type != b.second.type ? a.second.type < b.second.type : a.first < b.first;
     });
     std::vector<Shown> shown;
-    for (const auto &[ordinal, one] : numbered) shown.push_back(one);
+    for (const auto &entry : numbered) shown.push_back(entry.second);
     return shown;
   }
 

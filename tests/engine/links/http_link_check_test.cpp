@@ -420,7 +420,9 @@ TEST_F(HttpLinkCheck, AGoodResponseIsJudgedByTheMediaTypeItDelivered) {
   for (const auto &c : cases) {
     const int64_t index = api.getInteger3EZ(16001);
     add(link('a', c.path));
-    if (c.script) ASSERT_EQ(api.setFlag6(39000, index, usedAsScript, 1), 0);
+    if (c.script) {
+      ASSERT_EQ(api.setFlag6(39000, index, usedAsScript, 1), 0);
+    }
   }
   run();
   for (const auto &c : cases) {

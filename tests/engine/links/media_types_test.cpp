@@ -58,7 +58,9 @@ TEST(MediaTypes, FindingsByUseTypeAndExtension) {
     EXPECT_EQ(std::u16string(judgement.statusText ? judgement.statusText : u"(kept)"),
               std::u16string(c.status ? c.status : u"(kept)"));
     EXPECT_NE(judgement.note.view().find(c.notePart), std::u16string_view::npos) << u16::toUtf8(judgement.note.view());
-    if (c.findingCase) EXPECT_FALSE(judgement.note.isEmpty());
+    if (c.findingCase) {
+      EXPECT_FALSE(judgement.note.isEmpty());
+    }
   }
 }
 

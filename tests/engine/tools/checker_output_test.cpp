@@ -127,7 +127,7 @@ TEST_P(OutputLine, Finding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutputLine, testing::ValuesIn(lineCases),
-                         [](const testing::TestParamInfo<LineCase> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LineCase> &tested) { return tested.param.name; });
 
 void fill(FileStore &store, std::initializer_list<const char16_t *> lines) {
   for (const char16_t *line : lines) store.addLineUnits(line, 0);

@@ -136,8 +136,11 @@ TEST_F(ExternalChecks, TidyPastItsTimeOut) {
       u"An error occurred trying to run HTML Tidy. Error: 2005052004: HTML Tidy timed out. Therefore, HTML Tidy "
       u"results will not be available. The timeout is currently set to 1 seconds.";
   ASSERT_TRUE(markuptest::hasMessage(messages, {error, -1, -1, -1, -1, expected})) << markuptest::describe(messages);
-  for (const Msg &m : messages)
-    if (m.text.compare(0, expected.size(), expected) == 0) EXPECT_EQ(m.text, expected);
+  for (const Msg &m : messages) {
+    if (m.text.compare(0, expected.size(), expected) == 0) {
+      EXPECT_EQ(m.text, expected);
+    }
+  }
 }
 
 TEST_F(ExternalChecks, PhpSyntaxErrorAtItsLine) {

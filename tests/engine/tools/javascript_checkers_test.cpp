@@ -100,10 +100,10 @@ protected:
     std::vector<Message> messages;
     const int64_t count = api.getIntegerEZ(result, 6003);
     for (int64_t i = 1; i <= count; ++i) {
-      const char16_t *text = api.getString2(result, 12001, i);
+      const char16_t *shown = api.getString2(result, 12001, i);
       messages.push_back({api.getInteger2EZ(result, 15000, i), api.getInteger2EZ(result, 15015, i),
                           api.getInteger2EZ(result, 15001, i), api.getInteger2EZ(result, 15002, i),
-                          api.getInteger2EZ(result, 15003, i), text ? text : u"(null)"});
+                          api.getInteger2EZ(result, 15003, i), shown ? shown : u"(null)"});
     }
     return messages;
   }
