@@ -82,8 +82,11 @@ bool parseSyntaxScheme(std::string_view text, SyntaxScheme &out, std::string &er
   bool ok = forEachLine(text, syntaxHeader, error, [&](std::string_view line) -> std::string {
     std::string_view first = takeWord(line);
     if (first == "state") {
-      if (line.empty()) return "a state without a name";
-      out.states.push_back({u16::fromUtf8(line), {}});
+      std::string_view name = takeWord(line);
+      if (name.empty()) return "a state without a name";
+      std::string_view style = takeWord(line);
+      if (!line.empty()) return "a state line holds a name and at most a style";
+      out.states.push_back({u16::fromUtf8(name), u16::fromUtf8(style), {}});
       return {};
     }
     if (out.states.empty()) return "a rule before the first state";

@@ -23,6 +23,7 @@ struct SyntaxRule {
 
 struct SyntaxState {
   std::u16string name;
+  std::u16string style; // of text no rule takes; empty: the view's own colours
   std::vector<SyntaxRule> rules;
 };
 

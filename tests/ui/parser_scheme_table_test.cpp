@@ -217,11 +217,21 @@ TEST_F(SchemeLoadingTest, ActivationPicksTheThemesColoursAndTheEntrysSyntax) {
   EXPECT_EQ(document.wordSeparators(), u";");
 }
 
+TEST(SchemeFilesTest, EveryBuiltInSchemeFileLoads) {
+  DialogRecorder boxes;
+  ParserSchemeTable table = builtInTable(BRD_DATA_DIR u"");
+  ui::SchemeDocument document;
+  EXPECT_EQ(table.applyToDocument(document), 0);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(document.colorSchemeCount(), 10u);
+  EXPECT_EQ(document.syntaxSchemeCount(), 18u); // every syntax entry but the text file's
+}
+
 TEST(SchemeFilesTest, SyntaxAndColourFiles) {
   ui::SyntaxScheme syntax;
   std::string error;
   ASSERT_TRUE(ui::parseSyntaxScheme("# a comment\nsyntax-scheme 1\nstate main\ntag ->inner <b\n"
-                                    "state inner\nattribute [a-z]+ x\ntag <- >\ntag =>main !\n",
+                                    "state inner value\nattribute [a-z]+ x\ntag <- >\ntag =>main !\n",
                                     syntax, error))
       << error;
   ASSERT_EQ(syntax.states.size(), 2u);
@@ -229,6 +239,8 @@ TEST(SchemeFilesTest, SyntaxAndColourFiles) {
   EXPECT_EQ(syntax.states[0].rules[0].target, 1u);
   EXPECT_EQ(syntax.states[0].rules[0].pattern, u"<b");
   EXPECT_EQ(syntax.states[1].rules[0].pattern, u"[a-z]+ x");
+  EXPECT_EQ(syntax.states[0].style, u"");
+  EXPECT_EQ(syntax.states[1].style, u"value");
   EXPECT_EQ(syntax.states[1].rules[1].action, ui::SyntaxRule::Action::pop);
   EXPECT_EQ(syntax.states[1].rules[2].action, ui::SyntaxRule::Action::replace);
   EXPECT_EQ(syntax.states[1].rules[2].target, 0u);
@@ -240,7 +252,8 @@ TEST(SchemeFilesTest, SyntaxAndColourFiles) {
              {"color-scheme 1\n", "line 1: the file does not begin with \"syntax-scheme 1\""},
              {"syntax-scheme 1\nword x\n", "line 2: a rule before the first state"},
              {"syntax-scheme 1\nstate a\nword ->b x\n", "no state \"b\""},
-             {"syntax-scheme 1\nstate a\nword\n", "line 3: a rule without a pattern"}};
+             {"syntax-scheme 1\nstate a\nword\n", "line 3: a rule without a pattern"},
+             {"syntax-scheme 1\nstate a b c\n", "line 2: a state line holds a name and at most a style"}};
   for (const Bad &b : bad) {
     EXPECT_FALSE(ui::parseSyntaxScheme(b.text, syntax, error)) << b.text;
     EXPECT_EQ(error, b.error);
