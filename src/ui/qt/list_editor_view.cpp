@@ -1,6 +1,7 @@
 #include "ui/qt/list_editor_view.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,6 +76,19 @@ void ListEditorForm::helpBtnClick() {
   ListEditorHelp help = state_ ? listEditorHelp(state_->mode(), state_->separator()) : listEditorHelp(0, u';');
   KZTaskDialogMBW(this, help.text.empty() ? nullptr : help.text.c_str(), u"Editor Help", dialog::MB_ICONINFORMATION,
                   help.mainInstruction.c_str(), nullptr);
+}
+
+void editTextWithListEditor(QWidget *owner, ListEditorForm *&editor, QLineEdit *edit, char16_t separator) {
+  if (!edit) return;
+  if (!editor) editor = new ListEditorForm(owner);
+  std::u16string text = edit->text().toStdU16String();
+  if (editTextWithListEditor(*editor, editor->state(), separator, text)) edit->setText(QString::fromStdU16String(text));
+}
+
+bool editQueryWithListEditor(QWidget *owner, ListEditorForm *&editor, std::u16string &query) {
+  bool created = !editor;
+  if (created) editor = new ListEditorForm(owner);
+  return editQueryWithListEditor(*editor, editor->state(), created, query);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include "ui/list_editor_text.h"
 
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace ui {
@@ -22,9 +23,20 @@ public:
   void clearButtonClick();
   void helpBtnClick();
 
+  // The mode, separator and caption kept between showings.
+  ListEditorState &state() { return keptState_; }
+
 private:
   QPlainTextEdit *memo_;
+  ListEditorState keptState_;
   const ListEditorState *state_ = nullptr;
 };
+
+// Edits an edit control's text with the caller's editor (made on first use, owned by owner, kept in editor): its
+// mode stays, its separator becomes separator. The control's text is set only when OK gave a different one. Nothing
+// without an edit control.
+void editTextWithListEditor(QWidget *owner, ListEditorForm *&editor, QLineEdit *edit, char16_t separator);
+// Edits a query with the caller's editor; an editor made here takes the name=value mode. True when it changed.
+bool editQueryWithListEditor(QWidget *owner, ListEditorForm *&editor, std::u16string &query);
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "ui/qt/list_editor_view.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,56 @@ TEST(ListEditorView, NameValueModeAndTheClearBox) {
   form.findChild<QPushButton *>("HelpBtn")->click();
   EXPECT_EQ(boxes.asked.back().title, u"Editor Help");
   EXPECT_EQ(boxes.asked.back().mainInstruction, u"Enter one name=value per line.");
+}
+
+// Presses the button of the modal list editor once it is shown, after typing lines (when given).
+void pressWhenShown(ui::ListEditorForm *&editor, const char *buttonName, const char *typed = nullptr) {
+  QTimer::singleShot(0, [&editor, buttonName, typed] {
+    ASSERT_NE(editor, nullptr);
+    if (typed) editor->findChild<QPlainTextEdit *>("Memo1")->setPlainText(QString::fromUtf8(typed));
+    editor->findChild<QPushButton *>(buttonName)->click();
+  });
+}
+
+TEST(ListEditorView, AnEditControlChangesOnlyWhenTheTextDoes) {
+  QWidget owner;
+  QLineEdit edit(QStringLiteral("a;b"), &owner);
+  int changes = 0;
+  QObject::connect(&edit, &QLineEdit::textChanged, [&changes] { ++changes; });
+  ui::ListEditorForm *editor = nullptr;
+  ui::editTextWithListEditor(&owner, editor, nullptr, u';');
+  EXPECT_EQ(editor, nullptr);
+
+  pressWhenShown(editor, "OKBtn");
+  // The timer runs inside the editor's modal loop; the editor is made before it starts.
+  editor = new ui::ListEditorForm(&owner);
+  ui::editTextWithListEditor(&owner, editor, &edit, u';');
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(edit.text(), "a;b");
+
+  pressWhenShown(editor, "CancelBtn", "x");
+  ui::editTextWithListEditor(&owner, editor, &edit, u';');
+  EXPECT_EQ(edit.text(), "a;b");
+
+  pressWhenShown(editor, "OKBtn", "a\n\nc  ");
+  ui::editTextWithListEditor(&owner, editor, &edit, u';');
+  EXPECT_EQ(edit.text(), "a;c");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(ListEditorView, AQueryOfNoneOpensEmpty) {
+  QWidget owner;
+  auto *editor = new ui::ListEditorForm(&owner);
+  editor->state().setMode(ui::listNameValue);
+  std::u16string query = u"(none)";
+  QString shown = QStringLiteral("<not shown>");
+  QTimer::singleShot(0, [&] {
+    shown = editor->findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+    editor->findChild<QPushButton *>("OKBtn")->click();
+  });
+  EXPECT_FALSE(ui::editQueryWithListEditor(&owner, editor, query));
+  EXPECT_EQ(shown, "");
+  EXPECT_EQ(query, u"(none)");
 }
 
 } // namespace
