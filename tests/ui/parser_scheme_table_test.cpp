@@ -175,6 +175,17 @@ TEST_F(SchemeLoadingTest, LoadingResultsAndTheErrorBox) {
   EXPECT_EQ(boxes.shown.back().content, u"Could not load the editor parser color scheme.");
 }
 
+TEST_F(SchemeLoadingTest, AFullCollectionRefusesTheItem) {
+  DialogRecorder boxes;
+  ParserSchemeTable table(folder16);
+  for (size_t i = 0; i <= ui::SchemeDocument::collectionLimit; ++i)
+    table.addEntry(u"Light", u"light", -1, u"", u"light.scheme", nullptr, ParserSchemeEntry::colorScheme);
+  ui::SchemeDocument document;
+  EXPECT_EQ(table.applyToDocument(document), -2);
+  EXPECT_EQ(document.colorSchemeCount(), ui::SchemeDocument::collectionLimit);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(SchemeLoadingTest, ActivationPicksTheThemesColoursAndTheEntrysSyntax) {
   DialogRecorder boxes;
   ParserSchemeTable table(folder16);
