@@ -59,15 +59,29 @@ void SchemeHighlighter::highlightBlock(const QString &text) {
                                ? stacks_[static_cast<size_t>(previous)]
                                : std::vector<int>{0};
   qsizetype at = 0;
+  // Each rule's next match in the current state, kept while it still lies ahead, so that a long line is not
+  // searched again by every rule for every token.
+  std::vector<QRegularExpressionMatch> ahead;
+  std::vector<bool> searched;
+  int aheadState = -1;
   while (at < text.size()) {
     const CompiledState &state = states_[static_cast<size_t>(stack.back())];
+    if (aheadState != stack.back()) {
+      ahead.assign(state.rules.size(), QRegularExpressionMatch());
+      searched.assign(state.rules.size(), false);
+      aheadState = stack.back();
+    }
     const CompiledRule *best = nullptr;
     QRegularExpressionMatch bestMatch;
-    for (const CompiledRule &rule : state.rules) {
-      QRegularExpressionMatch match = rule.pattern.match(text, at);
+    for (size_t r = 0; r < state.rules.size(); ++r) {
+      QRegularExpressionMatch &match = ahead[r];
+      if (!searched[r] || (match.hasMatch() && match.capturedStart() < at)) {
+        match = state.rules[r].pattern.match(text, at);
+        searched[r] = true;
+      }
       if (!match.hasMatch()) continue;
       if (!best || match.capturedStart() < bestMatch.capturedStart()) {
-        best = &rule;
+        best = &state.rules[r];
         bestMatch = match;
       }
     }
@@ -102,14 +116,12 @@ SchemeTextView::SchemeTextView(const SchemeDocument &schemes, QWidget *parent)
 void SchemeTextView::activate(const ParserSchemeEntry *entry, uint32_t flags, int32_t theme) {
   ParserSchemeEntry::activateOnDocument(entry, schemes_, flags, theme);
   const ColorScheme *colors = schemes_.activeColorScheme();
-  QPalette palette = this->palette();
-  bool found = false;
   if (colors) {
+    QPalette palette = this->palette();
     if (const StyleColor *text = colors->find(u"text")) palette.setColor(QPalette::Text, colorOf(text->color));
     if (const StyleColor *back = colors->find(u"background")) palette.setColor(QPalette::Base, colorOf(back->color));
-    found = true;
+    setPalette(palette);
   }
-  if (found) setPalette(palette);
   highlighter_->setSchemes(schemes_.activeSyntaxScheme(), colors);
 }
 
