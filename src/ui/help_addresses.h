@@ -1,0 +1,28 @@
+#pragma once
+// The addresses of the maker's contact and online help pages (https, on the host of the build setting
+// BRD_MAKER_SITE_HOST) and their opening through the help display the host installs (the engine's QNBDisplayHelpW
+// 35001, which opens only http and https addresses).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The version text the pages are given.
+inline constexpr const char16_t *helpPagesVersion = u"26.0200";
+
+std::u16string askQuestionPageAddress();
+// The help page of an item number and topic; empty when the number is negative or the topic missing or empty.
+std::u16string messageHelpPageAddress(int32_t number, const char16_t *topic);
+
+// Opens an address and answers what the help display answered.
+using HelpAddressOpener = std::function<int32_t(std::u16string_view address)>;
+// Installs the opener; an empty one opens nothing (and answers 0).
+void setHelpAddressOpener(HelpAddressOpener opener);
+
+int32_t openAskQuestionPage();
+// False without opening anything for a negative number or a missing or empty topic.
+bool openMessageHelpPage(int32_t number, const char16_t *topic);
+
+} // namespace ui
