@@ -73,4 +73,10 @@ bool memoryStreamHasZeroByte(const MemoryStream &stream) {
 
 bool streamHasZeroByte(const MemoryStream *stream) { return stream && memoryStreamHasZeroByte(*stream); }
 
+shellopen::Outcome openWithShell(const StrStore &target) {
+  if (target.beginsWithNoCase(u"http://") || target.beginsWithNoCase(u"https://"))
+    return shellopen::openAddress(target.view());
+  return shellopen::openDocument(target.view());
+}
+
 } // namespace ui

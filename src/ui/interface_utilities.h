@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "platform/shell_open.h"
 
 class MemoryStream;
 
@@ -45,5 +46,8 @@ bool assignIfChanged(StrStore &out, std::u16string_view text);
 // Whether a stream of positive size holds a zero byte (binary content).
 bool memoryStreamHasZeroByte(const MemoryStream &stream);
 bool streamHasZeroByte(const MemoryStream *stream);
+
+// Opens a document or an http(s) address with the user's preferred program (never a program itself).
+shellopen::Outcome openWithShell(const StrStore &target);
 
 } // namespace ui

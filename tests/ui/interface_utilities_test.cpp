@@ -74,3 +74,13 @@ TEST(InterfaceUtilities, ZeroBytes) {
 }
 
 } // namespace
+
+namespace {
+
+// Only documents and addresses are opened: a program is refused before anything starts.
+TEST(InterfaceUtilities, OpenWithShellRefusesPrograms) {
+  EXPECT_EQ(ui::openWithShell(StrStore(u"/bin/sh")), shellopen::Outcome::refused);
+  EXPECT_EQ(ui::openWithShell(StrStore(u"ftp://a.example/x")), shellopen::Outcome::missing);
+}
+
+} // namespace
