@@ -303,7 +303,11 @@ void clearEditText(EditorControl *control) {
 
 void gotoLineColumn(EditorControl *control, int64_t line, int64_t column, uint32_t flags) {
   EditorControl &c = served(control, uiids::errorGotoLineColumn, {Kind::view, Kind::memo});
-  gotoViewLineColumn(&c, line, column, flags);
+  if (c.kind() == Kind::memo) {
+    gotoMemoLineColumn(&c, line, column, flags);
+  } else {
+    gotoViewLineColumn(&c, line, column, flags);
+  }
 }
 
 void copyEditSelection(EditorControl *control) {
@@ -440,6 +444,63 @@ void moveCursorToLastLine(EditorControl *view) {
   view->scrollToCursor();
 }
 
+void appendViewLine(EditorControl *view, std::u16string_view text, uint32_t flags) {
+  if (!textReady(view)) return;
+  view->appendLine(text);
+  if (flags & appendMoveCursor) moveCursorToLastLine(view);
+}
+
+void appendViewLine(EditorControl *view, const StrStore *text, uint32_t flags) {
+  appendViewLine(view, text ? text->view() : std::u16string_view(), flags);
+}
+
+int64_t getCursorLine(EditorControl *view) {
+  if (!view) return -1;
+  return textReady(view) ? view->lineOfOffset(view->cursorOffset()) : -1;
+}
+
+bool highlightEditRange(EditorControl *view, int64_t offset, int64_t count) {
+  if (!textReady(view) || offset < 0 || offset > view->characterCount()) return false;
+  view->select(offset, offset);
+  view->highlightRange(offset, count);
+  return true;
+}
+
+void viewScrollToTop(EditorControl *view) {
+  if (view) view->scrollToTop();
+}
+
+bool setViewTopLine(EditorControl *view, int64_t line) {
+  if (!view || line < 0) return false;
+  view->setTopLine(line);
+  return true;
+}
+
+// --- memos ---------------------------------------------------------------------------------------------------------
+
+void gotoMemoLineColumn(EditorControl *memo, int64_t line, int64_t column, uint32_t flags) {
+  if (!setMemoCursor(memo, line, column, gotoClearSelection)) return;
+  if (line == 0 && column == 0 && !(flags & gotoClearSelection)) memo->scrollToTop();
+  if (!(flags & gotoNoFocus)) memo->focus();
+}
+
+bool setMemoCursor(EditorControl *memo, int64_t line, int64_t column, uint32_t flags) {
+  if (!memo) return false;
+  const int64_t offset = lineColumnToOffset(memo, std::max<int64_t>(0, line), column);
+  if (offset < 0) return true;
+  memo->select((flags & gotoClearSelection) ? offset : memo->anchorOffset(), offset);
+  memo->scrollToCursor();
+  return true;
+}
+
+void memoScrollToTop(EditorControl *memo) {
+  if (memo) memo->scrollToTop();
+}
+
+void memoScrollToBottom(EditorControl *memo) {
+  if (memo) memo->scrollToBottom();
+}
+
 // --- documents -----------------------------------------------------------------------------------------------------
 
 int64_t getLineStartOffset(EditorControl *document, int64_t line) {
@@ -477,6 +538,14 @@ void adoptLineSeparator(EditorControl *document, bool &mixed) {
     }
   }
   if (first != LineEnd::none) document->setSeparator(first);
+}
+
+void appendDocumentLine(EditorControl *document, std::u16string_view text) {
+  if (textReady(document)) document->appendLine(text);
+}
+
+void appendDocumentLine(EditorControl *document, const StrStore *text) {
+  appendDocumentLine(document, text ? text->view() : std::u16string_view());
 }
 
 void setEditDocumentLines(EditorControl *document, std::span<const char16_t *const> lines) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class FileStore;
+class StrStore;
 
 namespace ui {
 
@@ -62,6 +63,11 @@ public:
   virtual void select(int64_t anchor, int64_t cursor) = 0;
   virtual bool blockSelection() const { return false; }
   virtual void scrollToCursor() {}
+  virtual void scrollToTop() {}
+  virtual void scrollToBottom() {}
+  virtual void setTopLine(int64_t /*line*/) {}
+  // Marks count units from offset (a view's passing highlight); nothing where there is no view.
+  virtual void highlightRange(int64_t /*offset*/, int64_t /*count*/) {}
   virtual void focus() {}
 
   // --- editing ---
@@ -197,6 +203,18 @@ void gotoViewLineColumn(EditorControl *view, int64_t line, int64_t column, uint3
 int32_t gotoCursorPosition(EditorControl *view, int64_t packed, uint32_t flags);
 // After appending a line: the cursor at the start of the last line.
 void moveCursorToLastLine(EditorControl *view);
+// Flag of appendViewLine: then the cursor at the start of the last line.
+inline constexpr uint32_t appendMoveCursor = 0x1;
+// Appends a line to the view's document (nothing without document; a null StrStore is an empty text).
+void appendViewLine(EditorControl *view, std::u16string_view text, uint32_t flags);
+void appendViewLine(EditorControl *view, const StrStore *text, uint32_t flags);
+// The cursor's line; -1 without view.
+int64_t getCursorLine(EditorControl *view);
+// Puts the cursor at offset (0 .. character count) with an empty selection and highlights count units there.
+bool highlightEditRange(EditorControl *view, int64_t offset, int64_t count);
+void viewScrollToTop(EditorControl *view);
+// The first shown line; false for no view or a negative line.
+bool setViewTopLine(EditorControl *view, int64_t line);
 
 // --- documents ---
 // The start offset of line; -1 for no document or a line outside the lines.
@@ -210,6 +228,18 @@ int64_t maxEditLineLength(EditorControl *document);
 void adoptLineSeparator(EditorControl *document, bool &mixed);
 // Replaces the lines by the non-null entries, in one undo step.
 void setEditDocumentLines(EditorControl *document, std::span<const char16_t *const> lines);
+
+// Appends a line (nothing without document; a null StrStore is an empty text).
+void appendDocumentLine(EditorControl *document, std::u16string_view text);
+void appendDocumentLine(EditorControl *document, const StrStore *text);
+
+// --- memos ---
+// Goes to line and column: line 0, column 0 scrolls to the top unless gotoClearSelection; focus unless gotoNoFocus.
+void gotoMemoLineColumn(EditorControl *memo, int64_t line, int64_t column, uint32_t flags);
+// Sets line and column; with gotoClearSelection the selection is emptied. False without memo.
+bool setMemoCursor(EditorControl *memo, int64_t line, int64_t column, uint32_t flags);
+void memoScrollToTop(EditorControl *memo);
+void memoScrollToBottom(EditorControl *memo);
 
 // --- others ---
 // True for no lines and for lines of white space only.

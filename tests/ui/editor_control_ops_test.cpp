@@ -63,4 +63,29 @@ TEST(EditorControlOps, ViewWithoutDocumentAnswersNeutrally) {
   EXPECT_EQ(ui::maxEditLineLength(&view), 0);
 }
 
+TEST(EditorControlOps, AppendingAndGoingToPlaces) {
+  ui::TextBuffer view;
+  ui::appendViewLine(&view, u"one", 0);
+  ui::appendViewLine(&view, static_cast<const StrStore *>(nullptr), 0);
+  ui::appendViewLine(&view, u"three", ui::appendMoveCursor);
+  EXPECT_EQ(view.savedText(), u"one\n\nthree");
+  EXPECT_EQ(view.cursorOffset(), 5);
+  EXPECT_EQ(ui::getCursorLine(&view), 2);
+  EXPECT_EQ(ui::getCursorLine(nullptr), -1);
+  EXPECT_FALSE(ui::highlightEditRange(&view, 11, 1));
+  EXPECT_TRUE(ui::highlightEditRange(&view, 10, 1));
+  EXPECT_FALSE(ui::setViewTopLine(&view, -1));
+
+  ui::TextBuffer memo(ui::EditorControl::Kind::memo);
+  memo.setText(u"ab\ncdef");
+  memo.select(0, 1);
+  ui::gotoLineColumn(&memo, 1, 9, 0);
+  EXPECT_EQ(memo.cursorOffset(), 7);
+  EXPECT_FALSE(ui::editHasSelection(&memo));
+  EXPECT_TRUE(ui::setMemoCursor(&memo, 0, 1, 0));
+  EXPECT_EQ(memo.anchorOffset(), 7);
+  EXPECT_EQ(memo.cursorOffset(), 1);
+  EXPECT_FALSE(ui::setMemoCursor(nullptr, 0, 0, 0));
+}
+
 } // namespace

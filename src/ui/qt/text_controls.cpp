@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -145,6 +146,24 @@ void PlainTextEditControl::beginUpdate() { edit_->setUpdatesEnabled(false); }
 void PlainTextEditControl::endUpdate() { edit_->setUpdatesEnabled(true); }
 void PlainTextEditControl::scrollToCursor() { edit_->ensureCursorVisible(); }
 
+void PlainTextEditControl::scrollToTop() { edit_->verticalScrollBar()->setValue(0); }
+void PlainTextEditControl::scrollToBottom() {
+  edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+}
+// A plain text edit scrolls by lines: the scroll value is the first shown line.
+void PlainTextEditControl::setTopLine(int64_t line) { edit_->verticalScrollBar()->setValue(static_cast<int>(line)); }
+
+void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(edit_->document());
+  mark.cursor.setPosition(static_cast<int>(offset));
+  mark.cursor.setPosition(static_cast<int>(std::min(offset + std::max<int64_t>(0, count), characterCount())),
+                          QTextCursor::KeepAnchor);
+  mark.format.setBackground(edit_->palette().color(QPalette::Highlight));
+  mark.format.setForeground(edit_->palette().color(QPalette::HighlightedText));
+  edit_->setExtraSelections({mark});
+}
+
 void PlainTextEditControl::focus() {
   if (!QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
       edit_->focusPolicy() != Qt::NoFocus)
@@ -166,6 +185,16 @@ void setMemoMonospaceFont(QPlainTextEdit *memo) {
   font.setStyleHint(QFont::Monospace);
   memo->setFont(font);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void styleTipMemo(QPlainTextEdit *memo) {
+  if (!memo) return;
+  setMemoMonospaceFont(memo);
+  QPalette palette = memo->palette();
+  const QPalette system = QApplication::palette();
+  palette.setColor(QPalette::Highlight, system.color(QPalette::Highlight));
+  palette.setColor(QPalette::HighlightedText, system.color(QPalette::HighlightedText));
+  memo->setPalette(palette);
 }
 
 void setMemoLines(QPlainTextEdit *memo, const std::vector<const char16_t *> &lines, uint32_t flags) {

@@ -81,6 +81,11 @@ public:
   void beginUpdate() override;
   void endUpdate() override;
   void scrollToCursor() override;
+  void scrollToTop() override;
+  void scrollToBottom() override;
+  void setTopLine(int64_t line) override;
+  // One passing highlight at a time, drawn in the palette's highlight colour.
+  void highlightRange(int64_t offset, int64_t count) override;
   void focus() override;
 
 protected:
@@ -95,6 +100,8 @@ private:
 QString defaultMonospaceFont();
 // A memo in that font at 11 points with word wrap.
 void setMemoMonospaceFont(QPlainTextEdit *memo);
+// The tip window's memo: that font at 11 points, the palette's selection colours, word wrap.
+void styleTipMemo(QPlainTextEdit *memo);
 // Flag of setMemoLines: scroll to the top afterwards.
 inline constexpr uint32_t memoScrollTop = 0x2;
 // Replaces a memo's lines (null entries as empty lines).
