@@ -33,6 +33,8 @@ bool getWordAt(int64_t position, const StrStore &text, StrStore *word) {
 bool isUrlAt(int64_t position, const StrStore &text) {
   if (!inside(position, text)) return false;
   const char16_t *s = text.c_str();
+  // A position on a unit that no link holds (a space before an address) is not in a link.
+  if (!belongsToLink(s[position])) return false;
   int64_t start = position + 1;
   while (start > 0 && belongsToLink(s[start - 1])) --start;
   const std::u16string_view rest = text.view().substr(static_cast<size_t>(start));

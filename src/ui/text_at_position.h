@@ -9,8 +9,9 @@ namespace ui {
 
 // The run of letters around position when the unit there is a letter.
 bool getWordAt(int64_t position, const StrStore &text, StrStore *word);
-// Whether position lies in a link: text from the link's start begins with "http:" or "https:" (any case), or with
-// "//" right after a quote.
+// Whether position lies in a link: the unit there can be part of one (an ASCII letter or digit, a URL code point
+// other than the apostrophe, "%" or "#"), and the run of such units up to it begins with "http:" or "https:" (any
+// case), or with "//" right after a quote.
 bool isUrlAt(int64_t position, const StrStore &text);
 // Whether position lies on a digit of a colour #rgb, #rgba, #rrggbb or #rrggbbaa. colour (may be null) gets
 // "#RRGGBB" for three digits, the "#" and the first six digits as typed for six or eight, "#" and the first three

@@ -20,6 +20,8 @@ TEST(TextAtPosition, Scanners) {
       {url, u"see https://a.example/x?y=1 now", 17, true, nullptr},
       {url, u"see https://a.example/x?y=1 now", 26, true, nullptr},
       {url, u"see https://a.example/x?y=1 now", 2, false, nullptr},
+      {url, u"see https://a.example/x?y=1 now", 3, false, nullptr},
+      {url, u"see https://a.example/x?y=1 now", 27, false, nullptr},
       {url, u"<a href=\"//b.example/p\">", 14, true, nullptr},
       {url, u"<a href=//b.example/p>", 12, false, nullptr},
       {url, u"HTTP:x", 0, true, nullptr},

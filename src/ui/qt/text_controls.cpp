@@ -53,10 +53,14 @@ int64_t TextDocumentControl::characterCount() const { return document_ ? documen
 
 std::u16string TextDocumentControl::textRange(int64_t first, int64_t end) const {
   if (!document_) return {};
-  const QString text = document_->toPlainText();
-  first = std::clamp<int64_t>(first, 0, text.size());
-  end = std::clamp<int64_t>(end, first, text.size());
-  return text.mid(first, end - first).toStdU16String();
+  const int64_t count = characterCount();
+  first = std::clamp<int64_t>(first, 0, count);
+  end = std::clamp<int64_t>(end, first, count);
+  QTextCursor range(document_);
+  range.setPosition(static_cast<int>(first));
+  range.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+  // A selection shows each paragraph break as U+2029.
+  return range.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toStdU16String();
 }
 
 LineEnd TextDocumentControl::lineEndOf(int64_t line) const {
