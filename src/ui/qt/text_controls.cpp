@@ -19,7 +19,7 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 } // namespace
 
 TextDocumentControl::TextDocumentControl(QTextDocument *document, Kind kind)
-    : document_(document), kind_(kind), cursor_(document) {
+    : document_(document), kind_(kind), cursor_(document ? QTextCursor(document) : QTextCursor()) {
   if (document_) ends_.assign(static_cast<size_t>(document_->blockCount()), LineEnd::none);
 }
 
@@ -127,8 +127,10 @@ void TextDocumentControl::redo() {
 PlainTextEditControl::PlainTextEditControl(QPlainTextEdit *edit, Kind kind)
     : TextDocumentControl(edit ? edit->document() : nullptr, kind), edit_(edit) {}
 
-QTextCursor PlainTextEditControl::textCursor() const { return edit_->textCursor(); }
-void PlainTextEditControl::setTextCursor(const QTextCursor &cursor) { edit_->setTextCursor(cursor); }
+QTextCursor PlainTextEditControl::textCursor() const { return edit_ ? edit_->textCursor() : QTextCursor(); }
+void PlainTextEditControl::setTextCursor(const QTextCursor &cursor) {
+  if (edit_) edit_->setTextCursor(cursor);
+}
 
 void PlainTextEditControl::runCommand(EditCommand command) {
   if (!edit_ || readOnly()) return;
@@ -143,21 +145,40 @@ void PlainTextEditControl::runCommand(EditCommand command) {
 }
 
 bool PlainTextEditControl::readOnly() const { return edit_ && edit_->isReadOnly(); }
-void PlainTextEditControl::copySelection() { edit_->copy(); }
-void PlainTextEditControl::cutSelection() { edit_->cut(); }
-void PlainTextEditControl::paste() { edit_->paste(); }
-void PlainTextEditControl::beginUpdate() { edit_->setUpdatesEnabled(false); }
-void PlainTextEditControl::endUpdate() { edit_->setUpdatesEnabled(true); }
-void PlainTextEditControl::scrollToCursor() { edit_->ensureCursorVisible(); }
 
-void PlainTextEditControl::scrollToTop() { edit_->verticalScrollBar()->setValue(0); }
+// Without an edit the view operations below do nothing.
+void PlainTextEditControl::copySelection() {
+  if (edit_) edit_->copy();
+}
+void PlainTextEditControl::cutSelection() {
+  if (edit_) edit_->cut();
+}
+void PlainTextEditControl::paste() {
+  if (edit_) edit_->paste();
+}
+void PlainTextEditControl::beginUpdate() {
+  if (edit_) edit_->setUpdatesEnabled(false);
+}
+void PlainTextEditControl::endUpdate() {
+  if (edit_) edit_->setUpdatesEnabled(true);
+}
+void PlainTextEditControl::scrollToCursor() {
+  if (edit_) edit_->ensureCursorVisible();
+}
+
+void PlainTextEditControl::scrollToTop() {
+  if (edit_) edit_->verticalScrollBar()->setValue(0);
+}
 void PlainTextEditControl::scrollToBottom() {
-  edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+  if (edit_) edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
 }
 // A plain text edit scrolls by lines: the scroll value is the first shown line.
-void PlainTextEditControl::setTopLine(int64_t line) { edit_->verticalScrollBar()->setValue(static_cast<int>(line)); }
+void PlainTextEditControl::setTopLine(int64_t line) {
+  if (edit_) edit_->verticalScrollBar()->setValue(static_cast<int>(line));
+}
 
 void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
+  if (!edit_) return;
   QTextEdit::ExtraSelection mark;
   mark.cursor = QTextCursor(edit_->document());
   mark.cursor.setPosition(static_cast<int>(offset));
@@ -169,7 +190,7 @@ void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
 }
 
 void PlainTextEditControl::focus() {
-  if (!QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
+  if (edit_ && !QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
       edit_->focusPolicy() != Qt::NoFocus)
     edit_->setFocus();
 }

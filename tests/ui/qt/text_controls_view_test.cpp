@@ -50,4 +50,19 @@ TEST(TextControlsView, DocumentKeepsItsSeparatorBesideIt) {
   EXPECT_EQ(document.toPlainText(), "a\nb\nc\nd");
 }
 
+// A view without an edit, or a document control without a document, answers neutrally.
+TEST(TextControlsView, MissingWidgetsAnswerNeutrally) {
+  ui::PlainTextEditControl view(nullptr);
+  ui::TextDocumentControl document(nullptr);
+  EXPECT_FALSE(ui::editHasSelection(&view));
+  EXPECT_TRUE(ui::isEditTextBlank(&view));
+  EXPECT_EQ(ui::lineColumnToOffset(&view, 0, 0), -1);
+  ui::copyEditSelection(&view);
+  ui::typeTextIntoView(&view, u"x\r", 0);
+  ui::gotoLineColumn(&view, 0, 0, 0);
+  EXPECT_EQ(ui::getLineStartOffset(&document, 0), -1);
+  ui::appendEditLine(&document, u"x");
+  EXPECT_EQ(document.lineCount(), 0);
+}
+
 } // namespace
