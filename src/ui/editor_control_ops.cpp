@@ -282,6 +282,11 @@ std::u16string getSelectedText(EditorControl *control) {
   return getEditSelectedText(&served(control, uiids::errorGetSelectedText, {Kind::view}), 0);
 }
 
+EditorControl *getEditDocument(EditorControl *control) {
+  EditorControl &c = served(control, uiids::errorGetEditDocument, {Kind::view});
+  return c.hasDocument() ? &c : nullptr;
+}
+
 bool isEditTextBlank(EditorControl *control) {
   if (!control) return true;
   return linesAreBlank(&served(control, uiids::errorIsEditTextBlank, {Kind::view, Kind::memo}));
@@ -312,8 +317,11 @@ void gotoLineColumn(EditorControl *control, int64_t line, int64_t column, uint32
 
 void copyEditSelection(EditorControl *control) {
   if (!control || control->kind() == Kind::document) return;
-  if (control->kind() == Kind::view) repairSurrogateSelection(control);
-  control->copySelection();
+  if (control->kind() == Kind::view) {
+    copyViewSelection(control);
+  } else {
+    control->copySelection();
+  }
 }
 
 void cutEditSelection(EditorControl *control) {
@@ -352,6 +360,12 @@ std::u16string getEditSelectedText(EditorControl *view, uint32_t flags) {
 
 void repairSurrogateSelection(EditorControl *view) {
   if (textReady(view) && !view->blockSelection()) getEditSelectedText(view, selectionRepairOnly);
+}
+
+void copyViewSelection(EditorControl *view) {
+  if (!textReady(view)) return;
+  repairSurrogateSelection(view);
+  view->copySelection();
 }
 
 int64_t lineColumnToOffset(EditorControl *view, int64_t line, int64_t column) {

@@ -163,6 +163,8 @@ void redoEdit(EditorControl *control);
 int64_t getCursorPosition(EditorControl *control);
 std::u16string getEditLineText(EditorControl *control, int64_t line);
 std::u16string getSelectedText(EditorControl *control);
+// A view's document: the view itself, which serves the document operations over its own text (null without one).
+EditorControl *getEditDocument(EditorControl *control);
 bool isEditTextBlank(EditorControl *control); // true for a null control
 bool isEditReadOnly(EditorControl *control);
 bool editHasSelection(EditorControl *control);
@@ -181,6 +183,8 @@ inline constexpr uint32_t selectionRepairOnly = 0x1;
 // The selected text, the selection first widened so that it neither starts nor ends inside a surrogate pair.
 std::u16string getEditSelectedText(EditorControl *view, uint32_t flags);
 void repairSurrogateSelection(EditorControl *view);
+// Copies the selection, repaired first (unless in block mode).
+void copyViewSelection(EditorControl *view);
 // A line's start plus column: a negative line is the cursor's line, a line at or past the count -1, a negative
 // column the line's start, a column past the line's end the line's end.
 int64_t lineColumnToOffset(EditorControl *view, int64_t line, int64_t column);

@@ -35,6 +35,11 @@ TEST(EditorControlOps, KindsThatAnOperationDoesNotServe) {
   raises([&] { ui::isEditTextBlank(&other); }, uiids::errorIsEditTextBlank);
   raises([&] { ui::getCursorPosition(nullptr); }, uiids::errorGetCursorPosition);
   raises([&] { ui::isEditReadOnly(nullptr); }, uiids::errorIsEditReadOnly);
+  raises([&] { ui::getEditDocument(&document); }, uiids::errorGetEditDocument);
+  ui::TextBuffer view;
+  EXPECT_EQ(ui::getEditDocument(&view), &view);
+  view.setDocumentAbsent(true);
+  EXPECT_EQ(ui::getEditDocument(&view), nullptr);
   EXPECT_FALSE(ui::isEditReadOnly(&document));
   ui::appendEditLine(&document, u"first");
   ui::appendEditLine(&document, u"second");
