@@ -1,10 +1,13 @@
 #include "ui/qt/widget_utilities.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +77,48 @@ TEST(WidgetUtilitiesView, DeprecatedCaptionPaintsMaroonWithWhiteText) {
   EXPECT_EQ(label->text(), "Given");
   ui::showPanelCaption(&panel, label, QString(), page, ui::captionBeta);
   EXPECT_EQ(label->text(), "Old Page (BETA)");
+}
+
+TEST(WidgetUtilitiesView, ClonedActionTriggersItsSourceAndClonesItsMenu) {
+  QAction source("&Tools");
+  source.setCheckable(true);
+  source.setChecked(true);
+  source.setObjectName("ToolsItem");
+  QMenu menu;
+  menu.addAction("First");
+  menu.addSeparator();
+  menu.addAction("Second")->setEnabled(false);
+  source.setMenu(&menu);
+  int triggered = 0;
+  QObject::connect(&source, &QAction::triggered, [&triggered] { ++triggered; });
+
+  QAction *copy = ui::cloneMenuItem(&source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->parent(), &source);
+  EXPECT_EQ(copy->text(), "&Tools");
+  EXPECT_TRUE(copy->isChecked());
+  EXPECT_EQ(copy->objectName(), "ToolsItem");
+  ASSERT_NE(copy->menu(), nullptr);
+  ASSERT_NE(copy->menu(), &menu);
+  const QList<QAction *> items = copy->menu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0]->text(), "First");
+  EXPECT_TRUE(items[1]->isSeparator());
+  EXPECT_FALSE(items[2]->isEnabled());
+  copy->trigger();
+  EXPECT_EQ(triggered, 1);
+  source.setMenu(nullptr);
+}
+
+TEST(WidgetUtilitiesView, SortArrowOnTheGivenColumn) {
+  QTreeWidget list;
+  list.setColumnCount(3);
+  ui::setListViewSortArrow(&list, 2, ui::sortArrowUp);
+  EXPECT_EQ(list.header()->sortIndicatorSection(), 2);
+  EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+  ui::setListViewSortArrow(&list, 1, 0);
+  EXPECT_EQ(list.header()->sortIndicatorSection(), 1);
+  EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace
