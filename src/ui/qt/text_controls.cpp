@@ -1,0 +1,235 @@
+#include "ui/qt/text_controls.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+TextDocumentControl::TextDocumentControl(QTextDocument *document, Kind kind)
+    : document_(document), kind_(kind), cursor_(document ? QTextCursor(document) : QTextCursor()) {
+  if (document_) ends_.assign(static_cast<size_t>(document_->blockCount()), LineEnd::none);
+}
+
+void TextDocumentControl::setText(std::u16string_view text) {
+  if (!document_) return;
+  SplitText split = splitTextLines(text);
+  ends_ = std::move(split.ends);
+  document_->setPlainText(qtext(joinTextLines(split.lines, LineEnd::lf)));
+  select(0, 0);
+}
+
+int64_t TextDocumentControl::lineCount() const { return document_ ? document_->blockCount() : 0; }
+
+std::u16string TextDocumentControl::lineText(int64_t line) const {
+  if (line < 0 || line >= lineCount()) return {};
+  return document_->findBlockByNumber(static_cast<int>(line)).text().toStdU16String();
+}
+
+int64_t TextDocumentControl::lineStart(int64_t line) const {
+  if (line < 0 || line >= lineCount()) return -1;
+  return document_->findBlockByNumber(static_cast<int>(line)).position();
+}
+
+int64_t TextDocumentControl::lineOfOffset(int64_t offset) const {
+  if (!document_ || offset < 0 || offset > characterCount()) return -1;
+  return document_->findBlock(static_cast<int>(offset)).blockNumber();
+}
+
+// The document counts one more unit: the break after its last block.
+int64_t TextDocumentControl::characterCount() const { return document_ ? document_->characterCount() - 1 : 0; }
+
+std::u16string TextDocumentControl::textRange(int64_t first, int64_t end) const {
+  if (!document_) return {};
+  const int64_t count = characterCount();
+  first = std::clamp<int64_t>(first, 0, count);
+  end = std::clamp<int64_t>(end, first, count);
+  QTextCursor range(document_);
+  range.setPosition(static_cast<int>(first));
+  range.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+  // A selection shows each paragraph break as U+2029.
+  return range.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toStdU16String();
+}
+
+LineEnd TextDocumentControl::lineEndOf(int64_t line) const {
+  if (line < 0 || line >= lineCount()) return LineEnd::none;
+  if (line + 1 == lineCount()) return LineEnd::none;
+  const auto index = static_cast<size_t>(line);
+  return index < ends_.size() && ends_[index] != LineEnd::none ? ends_[index] : separator_;
+}
+
+void TextDocumentControl::select(int64_t anchor, int64_t cursor) {
+  if (!document_) return;
+  const int64_t count = characterCount();
+  QTextCursor c = textCursor();
+  c.setPosition(static_cast<int>(std::clamp<int64_t>(anchor, 0, count)));
+  c.setPosition(static_cast<int>(std::clamp<int64_t>(cursor, 0, count)), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+void TextDocumentControl::insertAtCursor(std::u16string_view text) {
+  if (!document_ || readOnly()) return;
+  QTextCursor c = textCursor();
+  c.insertText(qtext(text));
+  setTextCursor(c);
+}
+
+void TextDocumentControl::runCommand(EditCommand command) {
+  if (!document_ || readOnly()) return;
+  QTextCursor c = textCursor();
+  switch (command) {
+  case EditCommand::newLine: c.insertBlock(); break;
+  case EditCommand::tab: c.insertText(QStringLiteral("\t")); break;
+  case EditCommand::backspaceOrUnindent: c.deletePreviousChar(); break;
+  }
+  setTextCursor(c);
+}
+
+void TextDocumentControl::appendLine(std::u16string_view text) {
+  if (!document_) return;
+  QTextCursor c(document_);
+  c.movePosition(QTextCursor::End);
+  if (!document_->isEmpty()) c.insertBlock();
+  c.insertText(qtext(text));
+}
+
+void TextDocumentControl::clearLines() {
+  if (!document_) return;
+  QTextCursor c(document_);
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  setTextCursor(c);
+}
+
+bool TextDocumentControl::canUndo() const { return document_ && document_->isUndoAvailable(); }
+bool TextDocumentControl::canRedo() const { return document_ && document_->isRedoAvailable(); }
+void TextDocumentControl::undo() {
+  if (document_) document_->undo();
+}
+void TextDocumentControl::redo() {
+  if (document_) document_->redo();
+}
+
+// --- PlainTextEditControl ------------------------------------------------------------------------------------------
+
+PlainTextEditControl::PlainTextEditControl(QPlainTextEdit *edit, Kind kind)
+    : TextDocumentControl(edit ? edit->document() : nullptr, kind), edit_(edit) {}
+
+QTextCursor PlainTextEditControl::textCursor() const { return edit_ ? edit_->textCursor() : QTextCursor(); }
+void PlainTextEditControl::setTextCursor(const QTextCursor &cursor) {
+  if (edit_) edit_->setTextCursor(cursor);
+}
+
+void PlainTextEditControl::runCommand(EditCommand command) {
+  if (!edit_ || readOnly()) return;
+  const int key = command == EditCommand::newLine ? Qt::Key_Return
+                  : command == EditCommand::tab   ? Qt::Key_Tab
+                                                  : Qt::Key_Backspace;
+  const QString text = command == EditCommand::newLine ? QStringLiteral("\r")
+                       : command == EditCommand::tab   ? QStringLiteral("\t")
+                                                       : QString(QChar(8));
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(edit_, &press);
+}
+
+bool PlainTextEditControl::readOnly() const { return edit_ && edit_->isReadOnly(); }
+
+// Without an edit the view operations below do nothing.
+void PlainTextEditControl::copySelection() {
+  if (edit_) edit_->copy();
+}
+void PlainTextEditControl::cutSelection() {
+  if (edit_) edit_->cut();
+}
+void PlainTextEditControl::paste() {
+  if (edit_) edit_->paste();
+}
+void PlainTextEditControl::beginUpdate() {
+  if (edit_) edit_->setUpdatesEnabled(false);
+}
+void PlainTextEditControl::endUpdate() {
+  if (edit_) edit_->setUpdatesEnabled(true);
+}
+void PlainTextEditControl::scrollToCursor() {
+  if (edit_) edit_->ensureCursorVisible();
+}
+
+void PlainTextEditControl::scrollToTop() {
+  if (edit_) edit_->verticalScrollBar()->setValue(0);
+}
+void PlainTextEditControl::scrollToBottom() {
+  if (edit_) edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+}
+// A plain text edit scrolls by lines: the scroll value is the first shown line.
+void PlainTextEditControl::setTopLine(int64_t line) {
+  if (edit_) edit_->verticalScrollBar()->setValue(static_cast<int>(line));
+}
+
+void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
+  if (!edit_) return;
+  QTextEdit::ExtraSelection mark;
+  mark.cursor = QTextCursor(edit_->document());
+  mark.cursor.setPosition(static_cast<int>(offset));
+  mark.cursor.setPosition(static_cast<int>(std::min(offset + std::max<int64_t>(0, count), characterCount())),
+                          QTextCursor::KeepAnchor);
+  mark.format.setBackground(edit_->palette().color(QPalette::Highlight));
+  mark.format.setForeground(edit_->palette().color(QPalette::HighlightedText));
+  edit_->setExtraSelections({mark});
+}
+
+void PlainTextEditControl::focus() {
+  if (edit_ && !QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
+      edit_->focusPolicy() != Qt::NoFocus)
+    edit_->setFocus();
+}
+
+// --- memos ---------------------------------------------------------------------------------------------------------
+
+QString defaultMonospaceFont() {
+  const QStringList families = QFontDatabase::families();
+  for (const char *name : {"Consolas", "Noto Sans Mono", "Ubuntu Mono", "Noto Mono"})
+    if (families.contains(QLatin1String(name), Qt::CaseInsensitive)) return QLatin1String(name);
+  return QStringLiteral("Courier New");
+}
+
+void setMemoMonospaceFont(QPlainTextEdit *memo) {
+  if (!memo) return;
+  QFont font(defaultMonospaceFont(), 11);
+  font.setStyleHint(QFont::Monospace);
+  memo->setFont(font);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void styleTipMemo(QPlainTextEdit *memo) {
+  if (!memo) return;
+  setMemoMonospaceFont(memo);
+  QPalette palette = memo->palette();
+  const QPalette system = QApplication::palette();
+  palette.setColor(QPalette::Highlight, system.color(QPalette::Highlight));
+  palette.setColor(QPalette::HighlightedText, system.color(QPalette::HighlightedText));
+  memo->setPalette(palette);
+}
+
+void setMemoLines(QPlainTextEdit *memo, const std::vector<const char16_t *> &lines, uint32_t flags) {
+  if (!memo) return;
+  memo->setUpdatesEnabled(false);
+  QStringList texts;
+  for (const char16_t *line : lines) texts.append(line ? QString::fromUtf16(line) : QString());
+  memo->setPlainText(texts.join(QLatin1Char('\n')));
+  memo->setUpdatesEnabled(true);
+  if (flags & memoScrollTop) memo->verticalScrollBar()->setValue(0);
+}
+
+} // namespace ui

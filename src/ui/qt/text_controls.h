@@ -1,0 +1,110 @@
+#pragma once
+// The text control operations (ui/editor_control_ops.h) over Qt's text widgets: TextDocumentControl over a
+// QTextDocument (an edit document), PlainTextEditControl over a QPlainTextEdit (an edit view or a memo).
+//
+// QString is UTF-16, so document positions and the operations' offsets are the same units. A QTextDocument keeps one
+// paragraph break per line and forgets CR LF: the line ends of the loaded text and the document's separator are
+// kept beside it, and savedText() puts the separator back when text leaves the view.
+#include <QTextCursor>
+
+#include <string_view>
+#include <vector>
+
+#include "ui/editor_control_ops.h"
+
+class QFont;
+class QPlainTextEdit;
+class QTextDocument;
+
+namespace ui {
+
+class TextDocumentControl : public EditorControl {
+public:
+  explicit TextDocumentControl(QTextDocument *document, Kind kind = Kind::document);
+  // Replaces the document's text, keeping the line ends as found.
+  void setText(std::u16string_view text);
+  void setReadOnly(bool on) { readOnly_ = on; }
+
+  Kind kind() const override { return kind_; }
+  bool hasDocument() const override { return document_ != nullptr; }
+  int64_t lineCount() const override;
+  std::u16string lineText(int64_t line) const override;
+  int64_t lineStart(int64_t line) const override;
+  int64_t lineOfOffset(int64_t offset) const override;
+  int64_t characterCount() const override;
+  std::u16string textRange(int64_t first, int64_t end) const override;
+  LineEnd lineEndOf(int64_t line) const override;
+  LineEnd separator() const override { return separator_; }
+  void setSeparator(LineEnd end) override { separator_ = end; }
+  int64_t cursorOffset() const override { return textCursor().position(); }
+  int64_t anchorOffset() const override { return textCursor().anchor(); }
+  void select(int64_t anchor, int64_t cursor) override;
+  void insertAtCursor(std::u16string_view text) override;
+  void runCommand(EditCommand command) override;
+  void appendLine(std::u16string_view text) override;
+  void clearLines() override;
+  bool canUndo() const override;
+  bool canRedo() const override;
+  void undo() override;
+  void redo() override;
+  bool readOnly() const override { return readOnly_; }
+  void copySelection() override {}
+  void cutSelection() override {}
+  void paste() override {}
+  void selectAll() override { select(0, characterCount()); }
+
+protected:
+  virtual QTextCursor textCursor() const { return cursor_; }
+  virtual void setTextCursor(const QTextCursor &cursor) { cursor_ = cursor; }
+
+  QTextDocument *document_;
+
+private:
+  Kind kind_;
+  QTextCursor cursor_;
+  std::vector<LineEnd> ends_;
+  LineEnd separator_ = LineEnd::lf;
+  bool readOnly_ = false;
+};
+
+class PlainTextEditControl : public TextDocumentControl {
+public:
+  explicit PlainTextEditControl(QPlainTextEdit *edit, Kind kind = Kind::view);
+
+  // Backspace, tab and new line go to the view as their keys, so that the view's own actions (auto-indent of an
+  // editor view included) run.
+  void runCommand(EditCommand command) override;
+  bool readOnly() const override;
+  void copySelection() override;
+  void cutSelection() override;
+  void paste() override;
+  void beginUpdate() override;
+  void endUpdate() override;
+  void scrollToCursor() override;
+  void scrollToTop() override;
+  void scrollToBottom() override;
+  void setTopLine(int64_t line) override;
+  // One passing highlight at a time, drawn in the palette's highlight colour.
+  void highlightRange(int64_t offset, int64_t count) override;
+  void focus() override;
+
+protected:
+  QTextCursor textCursor() const override;
+  void setTextCursor(const QTextCursor &cursor) override;
+
+private:
+  QPlainTextEdit *edit_;
+};
+
+// The first installed of the monospace families the windows prefer, else "Courier New".
+QString defaultMonospaceFont();
+// A memo in that font at 11 points with word wrap.
+void setMemoMonospaceFont(QPlainTextEdit *memo);
+// The tip window's memo: that font at 11 points, the palette's selection colours, word wrap.
+void styleTipMemo(QPlainTextEdit *memo);
+// Flag of setMemoLines: scroll to the top afterwards.
+inline constexpr uint32_t memoScrollTop = 0x2;
+// Replaces a memo's lines (null entries as empty lines).
+void setMemoLines(QPlainTextEdit *memo, const std::vector<const char16_t *> &lines, uint32_t flags);
+
+} // namespace ui
