@@ -91,6 +91,22 @@ int64_t viewFind(View text, View needle, size_t start, bool noCase) {
   // The first unit is compared inline, its lower case taken once: most places of a text begin no match.
   const char16_t first = needle.front(), lowerFirst = u16::toLower(first);
   const size_t last = text.size() - needle.size();
+  const bool asciiLetter = (first | 0x20) >= u'a' && (first | 0x20) <= u'z';
+  if (first < 0x80 && !asciiLetter) {
+    // An ASCII unit that is no letter is the lower case of itself alone: its places are found as they are.
+    const View head = text.substr(0, last + 1);
+    for (size_t i = head.find(first, start); i != View::npos; i = head.find(first, i + 1))
+      if (unitsEqual(text.data() + i + 1, needle.data() + 1, needle.size() - 1, true)) return static_cast<int64_t>(i);
+    return -1;
+  }
+  if (asciiLetter && lowerFirst != u'i' && lowerFirst != u'k') {
+    // An ASCII letter but i and k (the lower case of U+0130 and of the Kelvin sign) is the lower case of its two
+    // ASCII forms alone: a unit is one of them when it is with bit 0x20 set.
+    for (size_t i = start; i <= last; ++i)
+      if ((text[i] | 0x20) == lowerFirst && unitsEqual(text.data() + i + 1, needle.data() + 1, needle.size() - 1, true))
+        return static_cast<int64_t>(i);
+    return -1;
+  }
   for (size_t i = start; i <= last; ++i) {
     const char16_t unit = text[i];
     if (unit != first && u16::toLower(unit) != lowerFirst) continue;

@@ -99,6 +99,18 @@ TEST(TextSearch, FindFromAPosition) {
       {u"abcabc", u"abc", 1, 0, false, 3},
       {u"abcabc", u"ABC", 1, 0, false, -1},
       {u"abcabc", u"ABC", 1, 0, true, 3},
+      // A needle that begins with a unit other than a letter: its places, the later of two, a match that ends the
+      // text and one that would run past it.
+      {u"x-//W3C -//w3c//DTD", u"-//W3C//dtd", 0, 0, true, 8},
+      {u"-a-A", u"-a", 1, 0, true, 2},
+      {u"ab-C", u"-c", 0, 0, true, 2},
+      {u"abc-", u"-x", 0, 0, true, -1},
+      // One that begins with a letter: either case, not a unit above 0x7F whose low byte is the letter's (U+0141,
+      // U+0161); i and k also as the units whose lower case they are (U+0130, the Kelvin sign).
+      {u"\u0141\u0161xAbC", u"abc", 0, 0, true, 3},
+      {u"bBb", u"Bb", 1, 0, true, 1},
+      {u"\u0130x ix", u"Ix", 0, 0, true, 0},
+      {u"s\u212Ak", u"kk", 0, 0, true, 1},
       {u"abcabc", u"abx", 1, 2, false, 3},  // only the first two units of the needle count
       {u"abcab", u"ab", 1, 5, false, 3},    // a length beyond the needle: the match must end the text
       {u"abcabc", u"ab", 1, 5, false, -1},

@@ -520,15 +520,15 @@ int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std:
                               std::u16string_view suffix) {
   std::u16string name(prefix);
   name.append(text.substr(0, maxCounterTextLength)).append(suffix);
-  if (!in.variables.find(std::u16string_view(name))) {
-    std::u16string made(prefix);
-    made.append(u"_namedcounters");
-    ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
-    if (count->toInt() >= maxNamedCounters) {
-      name.assign(prefix).append(u"_other").append(suffix);
-    } else {
-      count->increment(1);
-    }
+  // A counter met before is counted where it was found: the name is looked up once.
+  if (ValueClass *known = in.variables.find(std::u16string_view(name))) return known->increment(1);
+  std::u16string made(prefix);
+  made.append(u"_namedcounters");
+  ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
+  if (count->toInt() >= maxNamedCounters) {
+    name.assign(prefix).append(u"_other").append(suffix);
+  } else {
+    count->increment(1);
   }
   return incrementCounter(in, name);
 }

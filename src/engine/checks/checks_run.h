@@ -140,6 +140,7 @@ struct ChecksRun {
   ElementIdIndex elementIds;
   NameAnswers textHolders;                           // whether text may stand directly in an element (runProgram 1)
   NameAnswers referenceRoles;                        // what an element is to the ID reference check (runProgram 71)
+  NameAnswers nestingRoles;                          // what an element is to the misnesting check (runProgram 35)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

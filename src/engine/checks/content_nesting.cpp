@@ -401,6 +401,23 @@ void checkBlockOnlyContent(InterpreterW &in) {
        &where, 1, id);
 }
 
+namespace {
+
+// What an element is to the misnesting check (35), by its name alone: bits of these.
+constexpr uint32_t foreignRootRole = 1; // math or svg: the walk does not enter it
+constexpr uint32_t innerBlockRole = 2;  // innerBlockNames
+constexpr uint32_t outerInlineRole = 4; // outerInlineNames
+constexpr uint32_t linkRole = 8;        // a
+
+uint32_t nestingRoleOf(const KZNodeClass &element) {
+  if (isForeignSubtreeRoot(element)) return foreignRootRole;
+  const View name = element.elementNameView();
+  return (inList(innerBlockNames, name) ? innerBlockRole : 0) | (inList(outerInlineNames, name) ? outerInlineRole : 0) |
+         (markup::equalsNoCase(name, u"a") ? linkRole : 0);
+}
+
+} // namespace
+
 // runProgram(35).
 void checkMisnestedBlocks(InterpreterW &in) {
   ValEngine &engine = *in.engine;
@@ -418,6 +435,7 @@ void checkMisnestedBlocks(InterpreterW &in) {
   std::vector<Frame> stack{{root, 0, false}};
   std::vector<std::pair<uint64_t, const KZNodeClass *>> outers; // the open outer elements, with their order
   std::vector<MisnestedPair> pairs;
+  NameAnswers &roles = checksRunOf(engine).nestingRoles;
   uint64_t order = 0;
   while (!stack.empty() && pairs.size() < maxMisnestedPairs) {
     Frame &top = stack.back();
@@ -428,11 +446,11 @@ void checkMisnestedBlocks(InterpreterW &in) {
     }
     const KZNodeClass *child = top.node->childAt(top.next++);
     if (!child || !child->isElement) continue;
-    const View name = child->elementNameView();
-    if (markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg")) continue;
-    if (inList(innerBlockNames, name))
+    const uint32_t role = roles.of(root, *child, nestingRoleOf);
+    if (role & foreignRootRole) continue;
+    if (role & innerBlockRole)
       for (const auto &[outerOrder, outer] : outers) pairs.push_back({outerOrder, outer, child});
-    const bool outer = inList(outerInlineNames, name) && !(skipLinks && markup::equalsNoCase(name, u"a"));
+    const bool outer = (role & outerInlineRole) && !(skipLinks && (role & linkRole));
     if (outer) outers.emplace_back(order++, child);
     stack.push_back({child, 0, outer});
   }

@@ -4,9 +4,10 @@
 //
 // The candidate list is read in place from the decoded value: a candidate is a pair of index ranges into that text,
 // its locations are taken from the text's own, and the number texts handed to the parsers share one scratch buffer.
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <functional>
+#include <system_error>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -49,6 +50,26 @@ bool isHtmlSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c
 struct Candidate {
   int64_t urlStart, urlEnd;
   int64_t descStart, descEnd;
+};
+
+// Densities are the same when their texts with six decimals are: the value of that text. The text is written
+// exactly rounded, as "%f" writes it (with a '.' in any locale), and read back exactly rounded.
+double sixDecimalValue(double value) {
+  char shown[400];
+  const std::to_chars_result written = std::to_chars(shown, shown + sizeof shown, value, std::chars_format::fixed, 6);
+  double canonical = value;
+  if (written.ec == std::errc()) std::from_chars(shown, written.ptr, canonical);
+  return canonical;
+}
+
+// A density that is a whole number hashes as that number, as the widths do: the whole densities of a long list
+// (1x, 2x, 3x ...) fill neighbouring buckets instead of buckets all over the table. Others hash as doubles do.
+struct DensityHash {
+  size_t operator()(double value) const noexcept {
+    if (value >= 0 && value < 0x1p52 && value == static_cast<double>(static_cast<uint64_t>(value)))
+      return static_cast<size_t>(value);
+    return std::hash<double>{}(value);
+  }
 };
 
 int32_t send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location &where) {
@@ -159,7 +180,7 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
   const bool sizesPresent = sizesIndex > 0;
   const View text = source.view();
   // The densities and widths met so far, each looked up at once.
-  std::unordered_set<double> densities;
+  std::unordered_set<double, DensityHash> densities;
   std::unordered_set<int32_t> widths;
   int64_t widthCount = 0;
   StrStore number;
@@ -192,11 +213,7 @@ void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
       if (last == u'x') {
         double value = 0;
         if (values::parseFloatingPointNumber(&value, number.c_str(), values::numberWhole) && value > 0) {
-          // Values are the same when their six-decimal texts are.
-          char shown[400];
-          std::snprintf(shown, sizeof shown, "%lf", value);
-          const double canonical = std::strtod(shown, nullptr);
-          if (!densities.insert(canonical).second) {
+          if (!densities.insert(sixDecimalValue(value)).second) {
             invalid = true;
             appendMessageText(checksSentence(ChecksSentence::srcsetDensityRepeated), {number.view()}, detail);
           }

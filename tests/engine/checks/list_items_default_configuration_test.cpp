@@ -84,6 +84,10 @@ TEST_F(ListItemsDefaultConfiguration, RepeatedDensitiesAndWidthsAreFoundAmongEve
         {{1, 2014011300, 3, 62, 4, std::u16string(repeatedDensity) + u"1.0x contains a value that has already been used"},
          {1, 2014073000, 3, 68, 5, u"This image candidate string is invalid. This image candidate string has no descriptors"},
          {1, 2014011300, 3, 81, 10, std::u16string(repeatedDensity) + u"2.0000001x contains a value"}}},
+       // The sixth decimal rounded: 3.0000004x is 3x, 3.0000006x is not; whole and fractional densities together.
+       {"densities rounded at the sixth decimal",
+        u"<p><img src=\"a.png\" alt=\"\" srcset=\"a.png 3x, b.png 3.0000006x, c.png 2.5x, d.png 3.0000004x\"></p>",
+        {{1, 2014011300, 3, 82, 10, std::u16string(repeatedDensity) + u"3.0000004x contains a value"}}},
        {"widths",
         u"<p><img src=\"a.png\" alt=\"\" sizes=\"100vw\" srcset=\"a.png 10w, b.png 20w, c.png 10w, d.png 2x\"></p>",
         {{1, 2014011300, 3, 78, 3, u"This image descriptor is invalid. The width descriptor \"10w\" contains a value that"},
