@@ -34,6 +34,12 @@ double contrastRatio(int32_t a, int32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool hasShortHexForm(int32_t rgb) {
+  for (int32_t byte : {redOf(rgb), greenOf(rgb), blueOf(rgb)})
+    if ((byte >> 4) != (byte & 0xF)) return false;
+  return true;
+}
+
 bool normaliseHue(double &degrees) {
   if (!std::isfinite(degrees)) return false;
   degrees = std::fmod(degrees, 360.0);

@@ -22,6 +22,9 @@ double contrastRatio(int32_t a, int32_t b);
 
 // Brings degrees into 0 .. 360 (360 itself to 0); false, leaving them, when they are not finite.
 bool normaliseHue(double &degrees);
+// Each channel's two hexadecimal digits are equal (0x11AA33 has the short form #1A3).
+bool hasShortHexForm(int32_t rgb);
+
 // One channel of HSL to RGB from the two levels m1 and m2 at hue fraction t (brought into 0 .. 1 once).
 double hueToChannel(double m1, double m2, double t);
 // HSL to channels 0-1: the hue in degrees (brought into 0 .. 360, 0 when not finite), saturation and lightness

@@ -22,12 +22,7 @@ void appendAscii(StrStore &out, const char *format, ...) {
   for (const char *p = buffer; *p; ++p) out.appendChar(static_cast<char16_t>(*p));
 }
 
-// Each channel's two hexadecimal digits are equal.
-bool hasShortForm(RgbColor c) {
-  for (int32_t byte : {c.red(), c.green(), c.blue()})
-    if ((byte >> 4) != (byte & 0xF)) return false;
-  return true;
-}
+bool hasShortForm(RgbColor c) { return colour::hasShortHexForm(c.value); }
 
 void appendShort(StrStore &out, RgbColor c, bool lower) {
   const int32_t digits = ((c.red() & 0xF) << 8) | ((c.green() & 0xF) << 4) | (c.blue() & 0xF);

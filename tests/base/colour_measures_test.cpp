@@ -30,6 +30,8 @@ TEST(ColourMeasures, MeasuresAndConversions) {
   };
   for (const Conversion &c : conversions) EXPECT_EQ(c.got, c.expected) << c.name;
   EXPECT_EQ(colour::unitToByte(std::nan("")), 0);
+  EXPECT_TRUE(colour::hasShortHexForm(0x11AA33));
+  EXPECT_FALSE(colour::hasShortHexForm(0x11AA34));
 }
 
 } // namespace

@@ -29,14 +29,6 @@ void appendFormatted(StrStore &text, const char *format, int32_t a, int32_t b = 
   for (const char *p = buffer; *p; ++p) text.appendChar(static_cast<char16_t>(*p));
 }
 
-bool hasShortForm(int32_t colour) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int32_t byte = (colour >> shift) & 0xFF;
-    if ((byte >> 4) != (byte & 0xF)) return false;
-  }
-  return true;
-}
-
 void appendHex(StrStore &text, int32_t colour, bool shortForm, bool lowerCase) {
   if (shortForm) {
     const int32_t value = ((colour >> 12) & 0xF00) | ((colour >> 8) & 0xF0) | ((colour >> 4) & 0xF);
@@ -84,7 +76,7 @@ const StrStore &formatColourValue(ColourValueText &record) {
     if ((flags & 0x40) && record.hslValid) appendHsl(forms[count++], record);
     appendRgb(forms[count++], record);
     appendHex(forms[count++], colour, false, false);
-    if (hasShortForm(colour)) appendHex(forms[count++], colour, true, false);
+    if (colour::hasShortHexForm(colour)) appendHex(forms[count++], colour, true, false);
     for (size_t i = 0; i < count; ++i) {
       if (i > 0) text.append(count == 2 ? u" or " : (i + 1 == count ? u", or " : u", "));
       text.appendStore(forms[i]);
@@ -100,7 +92,8 @@ const StrStore &formatColourValue(ColourValueText &record) {
     return text;
   }
   const bool lowerCase = (flags & 1) != 0;
-  const bool shortForm = hasShortForm(colour) && record.alpha == 1.0;
+  // Unlike the windows' preferred short form, the short form here is only for an opaque colour.
+  const bool shortForm = colour::hasShortHexForm(colour) && record.alpha == 1.0;
   if (flags & 0x20) {
     if (shortForm) appendHex(text, colour, true, lowerCase);
     return text;
