@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
+#include "base/colour_measures.h"
 #include "base/list_join.h"
 #include "base/string_array.h"
 
@@ -22,22 +22,7 @@ void appendAscii(StrStore &out, const char *format, ...) {
   for (const char *p = buffer; *p; ++p) out.appendChar(static_cast<char16_t>(*p));
 }
 
-int32_t channelByte(double c) {
-  const double scaled = std::max(0.0, c) * 255 + 0.5;
-  return std::min(255, static_cast<int32_t>(scaled));
-}
-
-double linearChannel(int32_t byte) {
-  const double c = byte / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// Each channel's two hexadecimal digits are equal.
-bool hasShortForm(RgbColor c) {
-  for (int32_t byte : {c.red(), c.green(), c.blue()})
-    if ((byte >> 4) != (byte & 0xF)) return false;
-  return true;
-}
+bool hasShortForm(RgbColor c) { return colour::hasShortHexForm(c.value); }
 
 void appendShort(StrStore &out, RgbColor c, bool lower) {
   const int32_t digits = ((c.red() & 0xF) << 8) | ((c.green() & 0xF) << 4) | (c.blue() & 0xF);
@@ -80,66 +65,36 @@ StrStore &rgbToHexText(StrStore &out, RgbColor colour) {
   return out;
 }
 
-double colorBrightness(RgbColor c) {
-  if (!c.isSet()) return 0;
-  return (299.0 * c.red() + 587.0 * c.green() + 114.0 * c.blue()) / 1000.0;
-}
+double colorBrightness(RgbColor c) { return colour::brightness(c.value); }
 
-int32_t colorDifference(RgbColor a, RgbColor b) {
-  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
+int32_t colorDifference(RgbColor a, RgbColor b) { return colour::difference(a.value, b.value); }
 
-double relativeLuminance(RgbColor c) {
-  return 0.2126 * linearChannel(c.red()) + 0.7152 * linearChannel(c.green()) + 0.0722 * linearChannel(c.blue());
-}
+double relativeLuminance(RgbColor c) { return colour::relativeLuminance(c.value); }
 
-double contrastRatio(RgbColor a, RgbColor b) {
-  const double la = relativeLuminance(a), lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrastRatio(RgbColor a, RgbColor b) { return colour::contrastRatio(a.value, b.value); }
 
-double hueToRgb(double m1, double m2, double t) {
-  if (t < 0) t += 1;
-  if (t > 1) t -= 1;
-  if (t * 6 < 1) return m1 + (m2 - m1) * t * 6;
-  if (t * 2 < 1) return m2;
-  if (t * 3 < 2) return m1 + (m2 - m1) * (2.0 / 3 - t) * 6;
-  return m1;
-}
+double hueToRgb(double m1, double m2, double t) { return colour::hueToChannel(m1, m2, t); }
 
 void hslToRgbComponents(double &red, double &green, double &blue, double hue, double saturation, double lightness) {
-  if (!std::isfinite(hue)) hue = 0;
-  while (hue < 0) hue += 360;
-  while (hue >= 360) hue -= 360;
-  const double h = hue / 360;
-  const double m2 = lightness <= 0.5 ? lightness * (saturation + 1) : lightness + saturation - lightness * saturation;
-  const double m1 = 2 * lightness - m2;
-  red = hueToRgb(m1, m2, h + 1.0 / 3);
-  green = hueToRgb(m1, m2, h);
-  blue = hueToRgb(m1, m2, h - 1.0 / 3);
+  double c[3];
+  colour::hslToUnitRgb(hue, saturation, lightness, c);
+  red = c[0];
+  green = c[1];
+  blue = c[2];
 }
 
 RgbColor unitRgbToColor(double red, double green, double blue) {
-  return rgbOf(channelByte(red), channelByte(green), channelByte(blue));
+  const double c[3] = {red, green, blue};
+  return RgbColor(colour::unitRgbToValue(c));
 }
 
+// Unlike the engine's conversion, saturation and lightness are taken as given, not clamped.
 RgbColor hslToRgb(double hue, double saturation, double lightness) {
-  double r, g, b;
-  hslToRgbComponents(r, g, b, hue, saturation, lightness);
-  return unitRgbToColor(r, g, b);
+  return RgbColor(colour::hslToRgb(hue, saturation, lightness));
 }
 
 RgbColor hwbToRgb(double hue, double whiteness, double blackness) {
-  double w = std::clamp(whiteness, 0.0, 1.0), k = std::clamp(blackness, 0.0, 1.0);
-  if (w + k > 1) {
-    const double sum = w + k;
-    w /= sum;
-    k /= sum;
-  }
-  double r, g, b;
-  hslToRgbComponents(r, g, b, hue, 1, 0.5);
-  const double keep = 1 - w - k;
-  return unitRgbToColor(r * keep + w, g * keep + w, b * keep + w);
+  return RgbColor(colour::hwbToRgb(hue, whiteness, blackness));
 }
 
 const StrStore &formatColorValue(ColorValue &value) {

@@ -1,6 +1,7 @@
 #pragma once
 // Colour arithmetic of the windows: hexadecimal colour digits, HSL and HWB to RGB, brightness, difference, relative
-// luminance and contrast ratio, and the text forms of a colour.
+// luminance and contrast ratio, and the text forms of a colour. The measures and conversions are those of
+// base/colour_measures.h, over the typed colours below.
 //
 // Two byte orders meet here and must never mix silently: RgbColor is 0xRRGGBB (red high), the order of every
 // computation below; BgrColor is 0x00BBGGRR (red low), the order in which the editor stores its colours. Only

@@ -1,10 +1,12 @@
 // The colour-function dispatcher, the hwb(), lab(), lch(), color(), oklab() and oklch() checks, and the colour
 // helpers (other notations of a colour, HSL and HWB to RGB).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "base/colour_measures.h"
 #include "base/exception.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
@@ -17,51 +19,14 @@
 
 // --- helpers -------------------------------------------------------------------------------------------------------
 
-bool normaliseHue(double &degrees) {
-  if (!std::isfinite(degrees)) return false;
-  degrees = std::fmod(degrees, 360.0);
-  if (degrees < 0) degrees += 360.0;
-  if (degrees >= 360.0) degrees = 0;
-  return true;
-}
+bool normaliseHue(double &degrees) { return colour::normaliseHue(degrees); }
 
 namespace {
-
-double hueToChannel(double m1, double m2, double h) {
-  if (h < 0) h += 1;
-  if (h > 1) h -= 1;
-  if (h * 6 < 1) return m1 + (m2 - m1) * h * 6;
-  if (h * 2 < 1) return m2;
-  if (h * 3 < 2) return m1 + (m2 - m1) * (2.0 / 3 - h) * 6;
-  return m1;
-}
-
-int32_t channelByte(double c) { return std::min(255, static_cast<int32_t>(std::clamp(c, 0.0, 1.0) * 255 + 0.5)); }
-
-void hslChannels(double hue, double s, double l, double out[3]) {
-  if (!normaliseHue(hue)) hue = 0;
-  s = std::clamp(s, 0.0, 1.0);
-  l = std::clamp(l, 0.0, 1.0);
-  const double h = hue / 360;
-  const double m2 = l <= 0.5 ? l * (s + 1) : l + s - l * s;
-  const double m1 = l * 2 - m2;
-  out[0] = hueToChannel(m1, m2, h + 1.0 / 3);
-  out[1] = hueToChannel(m1, m2, h);
-  out[2] = hueToChannel(m1, m2, h - 1.0 / 3);
-}
 
 void appendFormatted(StrStore &text, const char *format, int32_t a, int32_t b = 0, int32_t c = 0) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, a, b, c);
   for (const char *p = buffer; *p; ++p) text.appendChar(static_cast<char16_t>(*p));
-}
-
-bool hasShortForm(int32_t colour) {
-  for (int shift = 0; shift < 24; shift += 8) {
-    const int32_t byte = (colour >> shift) & 0xFF;
-    if ((byte >> 4) != (byte & 0xF)) return false;
-  }
-  return true;
 }
 
 void appendHex(StrStore &text, int32_t colour, bool shortForm, bool lowerCase) {
@@ -93,26 +58,12 @@ void appendHsl(StrStore &text, const ColourValueText &record) {
 
 } // namespace
 
+// Unlike the windows' conversion, saturation and lightness out of 0 .. 1 are clamped here.
 int32_t hslToRgbValue(double hue, double saturation, double lightness) {
-  double c[3];
-  hslChannels(hue, saturation, lightness, c);
-  return (channelByte(c[0]) << 16) | (channelByte(c[1]) << 8) | channelByte(c[2]);
+  return colour::hslToRgb(hue, std::clamp(saturation, 0.0, 1.0), std::clamp(lightness, 0.0, 1.0));
 }
 
-int32_t hwbToRgbValue(double hue, double white, double black) {
-  white = std::clamp(white, 0.0, 1.0);
-  black = std::clamp(black, 0.0, 1.0);
-  if (white + black > 1) {
-    const double sum = white + black;
-    white /= sum;
-    black /= sum;
-  }
-  double c[3];
-  hslChannels(hue, 1.0, 0.5, c);
-  int32_t out = 0;
-  for (double v : c) out = (out << 8) | channelByte(v * (1 - white - black) + white);
-  return out;
-}
+int32_t hwbToRgbValue(double hue, double white, double black) { return colour::hwbToRgb(hue, white, black); }
 
 const StrStore &formatColourValue(ColourValueText &record) {
   StrStore &text = record.text;
@@ -125,7 +76,7 @@ const StrStore &formatColourValue(ColourValueText &record) {
     if ((flags & 0x40) && record.hslValid) appendHsl(forms[count++], record);
     appendRgb(forms[count++], record);
     appendHex(forms[count++], colour, false, false);
-    if (hasShortForm(colour)) appendHex(forms[count++], colour, true, false);
+    if (colour::hasShortHexForm(colour)) appendHex(forms[count++], colour, true, false);
     for (size_t i = 0; i < count; ++i) {
       if (i > 0) text.append(count == 2 ? u" or " : (i + 1 == count ? u", or " : u", "));
       text.appendStore(forms[i]);
@@ -141,7 +92,8 @@ const StrStore &formatColourValue(ColourValueText &record) {
     return text;
   }
   const bool lowerCase = (flags & 1) != 0;
-  const bool shortForm = hasShortForm(colour) && record.alpha == 1.0;
+  // Unlike the windows' preferred short form, the short form here is only for an opaque colour.
+  const bool shortForm = colour::hasShortHexForm(colour) && record.alpha == 1.0;
   if (flags & 0x20) {
     if (shortForm) appendHex(text, colour, true, lowerCase);
     return text;

@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <string_view>
-#include <cstdlib>
 
+#include "base/colour_measures.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
@@ -16,19 +16,6 @@
 
 namespace markup {
 namespace {
-
-int32_t red(int32_t rgb) { return (rgb >> 16) & 0xFF; }
-int32_t green(int32_t rgb) { return (rgb >> 8) & 0xFF; }
-int32_t blue(int32_t rgb) { return rgb & 0xFF; }
-
-double linear(int32_t component) {
-  const double c = component / 255.0;
-  return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(int32_t rgb) {
-  return 0.2126 * linear(red(rgb)) + 0.7152 * linear(green(rgb)) + 0.0722 * linear(blue(rgb));
-}
 
 const char16_t *kindName(int32_t kind) {
   switch (kind) {
@@ -71,20 +58,11 @@ constexpr const char16_t *kTextNote =
 
 } // namespace
 
-double colorBrightness(int32_t rgb) {
-  if (rgb < 0) return 0;
-  return (299.0 * red(rgb) + 587.0 * green(rgb) + 114.0 * blue(rgb)) / 1000.0;
-}
+double colorBrightness(int32_t rgb) { return colour::brightness(rgb); }
 
-int32_t colorDifference(int32_t a, int32_t b) {
-  return std::abs(red(a) - red(b)) + std::abs(green(a) - green(b)) + std::abs(blue(a) - blue(b));
-}
+int32_t colorDifference(int32_t a, int32_t b) { return colour::difference(a, b); }
 
-double contrastRatio(int32_t a, int32_t b) {
-  double l1 = relativeLuminance(a), l2 = relativeLuminance(b);
-  if (l1 < l2) std::swap(l1, l2);
-  return (l1 + 0.05) / (l2 + 0.05);
-}
+double contrastRatio(int32_t a, int32_t b) { return colour::contrastRatio(a, b); }
 
 StrStore &appendContrastRatio(StrStore &out, double ratio) {
   StrStore digits;
