@@ -57,8 +57,11 @@ TEST_F(SchemeViews, HtmlWithAStyleSheetAndAScript) {
       {1, 30, u"tag"},          {2, 0, u"tag"},          {2, 8, u"script-keyword"}, {2, 10, u"script-keyword"},
       {2, 12, nullptr},         {2, 16, u"script-string"}, {2, 18, u"script-string"}, {2, 21, u"tag"},
   };
-  for (const Case &c : cases)
-    if (c.style) ASSERT_TRUE(styleColour(light, c.style).isValid()) << "the colour scheme names no style";
+  for (const Case &c : cases) {
+    if (c.style) {
+      ASSERT_TRUE(styleColour(light, c.style).isValid()) << "the colour scheme names no style";
+    }
+  }
   for (const Case &c : cases)
     EXPECT_EQ(colourAt(view, c.line, c.at), c.style ? styleColour(light, c.style) : QColor())
         << "line " << c.line << " at " << c.at;

@@ -23,7 +23,9 @@ TEST(TipView, ASingleTipClearsItsBitWhenTicked) {
     EXPECT_EQ(box->text(), "&Do not show this again");
     EXPECT_FALSE(box->isChecked());
     tip.show();
-    if (tick) EXPECT_FALSE(ui::screenshot(tip, "tip-single").isEmpty());
+    if (tick) {
+      EXPECT_FALSE(ui::screenshot(tip, "tip-single").isEmpty());
+    }
     box->setChecked(tick);
     tip.findChild<QPushButton *>("OKBtn")->click();
     EXPECT_EQ(flags & 0x8, tick ? 0u : 0x8u);
