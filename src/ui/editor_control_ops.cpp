@@ -90,6 +90,14 @@ std::u16string EditorControl::savedText() const {
   return joinTextLines(lines, separator());
 }
 
+bool EditorControl::scrollPosition(int64_t offset, int64_t &row, int64_t &column) const {
+  const int64_t line = lineOfOffset(offset);
+  if (line < 0) return false;
+  row = line;
+  column = offset - lineStart(line);
+  return true;
+}
+
 // --- TextBuffer ----------------------------------------------------------------------------------------------------
 
 void TextBuffer::setText(std::u16string_view text) {
@@ -576,6 +584,14 @@ void setEditDocumentLines(EditorControl *document, std::span<const char16_t *con
   document->insertAtCursor(text);
 }
 
+int64_t offsetToScrollPos(EditorControl *view, int64_t offset) {
+  if (!textReady(view)) return 0;
+  int64_t row = 0, column = 0;
+  if (view->scrollPosition(offset, row, column) || view->scrollPosition(offset - 1, row, column))
+    return packCursorPosition(row, column);
+  return 0;
+}
+
 // --- others --------------------------------------------------------------------------------------------------------
 
 bool linesAreBlank(std::span<const std::u16string> lines) {
@@ -592,6 +608,22 @@ bool linesAreBlank(const EditorControl *control) {
     if (!linesAreBlank(std::span<const std::u16string>(&line, 1))) return false;
   }
   return true;
+}
+
+void setControlLines(EditorControl *control, std::span<const char16_t *const> lines) {
+  if (!textReady(control)) return;
+  std::u16string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text.push_back(u'\n');
+    if (lines[i]) text.append(lines[i]);
+  }
+  control->setText(text);
+}
+
+int32_t getLineInfoValue(const LineInfoSource *source, int64_t line) {
+  if (!source) return 0;
+  const std::unique_ptr<LineInfo> info = source->lineInfo(line);
+  return info ? info->value : 0;
 }
 
 void DocumentLineSource::collect() {

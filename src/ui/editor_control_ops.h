@@ -9,6 +9,7 @@
 // The operations dispatched by kind raise base::Exception with their id (ui_ids.h) for a kind they do not serve and
 // for a null control; the others answer a neutral value.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ public:
   virtual LineEnd lineEndOf(int64_t line) const = 0;
   virtual LineEnd separator() const = 0;
   virtual void setSeparator(LineEnd end) = 0;
+  // Replaces the whole text (line ends as found), whether or not the control is read-only.
+  virtual void setText(std::u16string_view text) = 0;
+  // Where offset is shown: the screen row (wrapped rows counted) and the column in that row. False for an offset
+  // outside the text. This default does not wrap: the row is the line.
+  virtual bool scrollPosition(int64_t offset, int64_t &row, int64_t &column) const;
 
   // --- cursor and selection ---
   virtual int64_t cursorOffset() const = 0;
@@ -97,7 +103,7 @@ class TextBuffer : public EditorControl {
 public:
   explicit TextBuffer(Kind kind = Kind::view) : kind_(kind) { lines_.emplace_back(); ends_.push_back(LineEnd::none); }
   // Replaces the text (line ends as found); the cursor goes to 0 and the undo list is emptied.
-  void setText(std::u16string_view text);
+  void setText(std::u16string_view text) override;
   void setReadOnly(bool on) { readOnly_ = on; }
   void setDocumentAbsent(bool absent) { documentAbsent_ = absent; }
   const std::u16string &clipboard() const { return clipboard_; }
@@ -212,6 +218,9 @@ inline constexpr uint32_t appendMoveCursor = 0x1;
 // Appends a line to the view's document (nothing without document; a null StrStore is an empty text).
 void appendViewLine(EditorControl *view, std::u16string_view text, uint32_t flags);
 void appendViewLine(EditorControl *view, const StrStore *text, uint32_t flags);
+// Where offset is shown, packed like a cursor position: the screen row high, the column low. An offset that has no
+// place is taken as the one before it; 0 when that has none either.
+int64_t offsetToScrollPos(EditorControl *view, int64_t offset);
 // The cursor's line; -1 without view.
 int64_t getCursorLine(EditorControl *view);
 // Puts the cursor at offset (0 .. character count) with an empty selection and highlights count units there.
@@ -249,6 +258,23 @@ void memoScrollToBottom(EditorControl *memo);
 // True for no lines and for lines of white space only.
 bool linesAreBlank(const EditorControl *control);
 bool linesAreBlank(std::span<const std::u16string> lines);
+
+// Replaces the control's lines by the entries, null entries as empty lines (nothing for a null control).
+void setControlLines(EditorControl *control, std::span<const char16_t *const> lines);
+
+// A record that a line-information source hands out for one line; the caller owns it.
+struct LineInfo {
+  virtual ~LineInfo() = default;
+  int32_t value = 0;
+};
+class LineInfoSource {
+public:
+  virtual ~LineInfoSource() = default;
+  // The record of line, or null when the line has none.
+  virtual std::unique_ptr<LineInfo> lineInfo(int64_t line) const = 0;
+};
+// The value of line's record; 0 for no source or no record.
+int32_t getLineInfoValue(const LineInfoSource *source, int64_t line);
 
 // A document's text as a line list for the engine.
 struct DocumentLineSource {

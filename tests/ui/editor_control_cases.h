@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/file_store.h"
 #include "ui/editor_control_ops.h"
@@ -108,6 +109,34 @@ inline void runAll(const MakeFixture &make) {
     source.collect();
     EXPECT_EQ(source.firstLine, 0);
     EXPECT_EQ(lines.getLineCount(), 6u);
+  }
+  { // Where an offset is shown; an offset past the end takes the one before it.
+    Fixture f = make(u"ab\n" + g + u"cd\nz");
+    struct Case {
+      int64_t offset, row, column;
+    };
+    const Case cases[] = {{0, 0, 0}, {5, 1, 2}, {7, 1, 4}, {8, 2, 0}, {9, 2, 1}, {10, 2, 1}, {11, 0, 0}, {-1, 0, 0}};
+    for (const Case &c : cases)
+      EXPECT_EQ(ui::offsetToScrollPos(f.view.get(), c.offset), ui::packCursorPosition(c.row, c.column)) << c.offset;
+    EXPECT_EQ(ui::offsetToScrollPos(nullptr, 1), 0);
+  }
+  { // Replacing a control's lines: null entries are empty lines, an empty first line included.
+    struct Case {
+      std::vector<const char16_t *> lines;
+      std::vector<std::u16string> shown;
+    };
+    const std::u16string astral = g + u"x";
+    const Case cases[] = {{{u"one", nullptr, u"", astral.c_str()}, {u"one", u"", u"", astral}},
+                          {{nullptr, u"a"}, {u"", u"a"}},
+                          {{}, {u""}}};
+    for (const Case &c : cases) {
+      Fixture f = make(u"old\ntext\nhere");
+      ui::setControlLines(f.view.get(), c.lines);
+      ASSERT_EQ(f.view->lineCount(), static_cast<int64_t>(c.shown.size())) << c.lines.size();
+      for (size_t i = 0; i < c.shown.size(); ++i)
+        EXPECT_EQ(f.view->lineText(static_cast<int64_t>(i)), c.shown[i]) << i;
+    }
+    ui::setControlLines(nullptr, {});
   }
   { // Blank texts.
     EXPECT_TRUE(ui::isEditTextBlank(make(u"   \n\n \t \n").view.get()));

@@ -94,3 +94,34 @@ TEST(EditorControlOps, AppendingAndGoingToPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+// Hands out a record for even lines only, counting the records released.
+class EvenLineInfo : public ui::LineInfoSource {
+public:
+  struct Record : ui::LineInfo {
+    explicit Record(int &released) : released_(released) {}
+    ~Record() override { ++released_; }
+    int &released_;
+  };
+  mutable int handedOut = 0, released = 0;
+  std::unique_ptr<ui::LineInfo> lineInfo(int64_t line) const override {
+    if (line % 2) return nullptr;
+    ++handedOut;
+    auto record = std::make_unique<Record>(released);
+    record->value = static_cast<int32_t>(line * 10 + 1);
+    return record;
+  }
+};
+
+TEST(EditorControlOps, LineInfoValueReleasesTheRecord) {
+  EvenLineInfo source;
+  EXPECT_EQ(ui::getLineInfoValue(&source, 4), 41);
+  EXPECT_EQ(ui::getLineInfoValue(&source, 3), 0);
+  EXPECT_EQ(ui::getLineInfoValue(nullptr, 4), 0);
+  EXPECT_EQ(source.handedOut, 1);
+  EXPECT_EQ(source.released, 1);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "ui/qt/text_controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -193,6 +195,24 @@ void PlainTextEditControl::focus() {
   if (edit_ && !QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
       edit_->focusPolicy() != Qt::NoFocus)
     edit_->setFocus();
+}
+
+bool PlainTextEditControl::scrollPosition(int64_t offset, int64_t &row, int64_t &column) const {
+  if (!edit_ || offset < 0 || offset > characterCount()) return false;
+  QAbstractTextDocumentLayout *layout = document_->documentLayout();
+  const QTextBlock target = document_->findBlock(static_cast<int>(offset));
+  int64_t rows = 0;
+  // Asking for a block's bounding rectangle lays it out, so that its line count is known.
+  for (QTextBlock block = document_->begin(); block.isValid() && block != target; block = block.next()) {
+    layout->blockBoundingRect(block);
+    rows += std::max(1, block.lineCount());
+  }
+  layout->blockBoundingRect(target);
+  const int inBlock = static_cast<int>(offset) - target.position();
+  const QTextLine line = target.layout() ? target.layout()->lineForTextPosition(inBlock) : QTextLine();
+  row = rows + (line.isValid() ? line.lineNumber() : 0);
+  column = inBlock - (line.isValid() ? line.textStart() : 0);
+  return true;
 }
 
 // --- memos ---------------------------------------------------------------------------------------------------------

@@ -22,7 +22,7 @@ class TextDocumentControl : public EditorControl {
 public:
   explicit TextDocumentControl(QTextDocument *document, Kind kind = Kind::document);
   // Replaces the document's text, keeping the line ends as found.
-  void setText(std::u16string_view text);
+  void setText(std::u16string_view text) override;
   void setReadOnly(bool on) { readOnly_ = on; }
 
   Kind kind() const override { return kind_; }
@@ -87,6 +87,8 @@ public:
   // One passing highlight at a time, drawn in the palette's highlight colour.
   void highlightRange(int64_t offset, int64_t count) override;
   void focus() override;
+  // Rows as the edit lays them out, wrapped lines counting a row each.
+  bool scrollPosition(int64_t offset, int64_t &row, int64_t &column) const override;
 
 protected:
   QTextCursor textCursor() const override;

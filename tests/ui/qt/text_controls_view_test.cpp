@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,25 @@ TEST(TextControlsView, DocumentKeepsItsSeparatorBesideIt) {
   EXPECT_EQ(control.savedText(), u"x\r\ny");
   document.undo();
   EXPECT_EQ(document.toPlainText(), "a\nb\nc\nd");
+}
+
+// A wrapped line takes a screen row for each of its rows; the next line starts below the last of them.
+TEST(TextControlsView, ScrollPositionCountsWrappedRows) {
+  QPlainTextEdit edit;
+  edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit.resize(120, 200);
+  edit.show();
+  ui::PlainTextEditControl view(&edit);
+  std::u16string longLine;
+  for (int i = 0; i < 30; ++i) longLine += u"word ";
+  view.setText(longLine + u"\nnext");
+  const int rows = edit.document()->firstBlock().lineCount();
+  ASSERT_GT(rows, 1);
+  const int64_t next = view.lineStart(1);
+  EXPECT_EQ(ui::offsetToScrollPos(&view, next + 2), ui::packCursorPosition(rows, 2));
+  const int64_t last = ui::offsetToScrollPos(&view, next - 1);
+  EXPECT_EQ(ui::packedLine(last), rows - 1);
+  EXPECT_LT(ui::packedColumn(last), next - 1);
 }
 
 // A view without an edit, or a document control without a document, answers neutrally.
