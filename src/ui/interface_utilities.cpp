@@ -1,6 +1,8 @@
 #include "ui/interface_utilities.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "base/memory_stream.h"
 
@@ -51,6 +53,22 @@ StrStore &appendTreeViewDump(StrStore &out, std::span<const std::u16string_view>
   out.append(u"Count: ").appendUInt64(nodeTexts.size());
   for (std::u16string_view text : nodeTexts) out.append(u", \"").appendUnicodeString(text).appendChar(u'"');
   return out.appendChar(u'.');
+}
+
+std::string &formatUtf8Text(std::string &out, const char *format, ...) {
+  out.clear();
+  if (!format) return out;
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  const int need = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  if (need > 0) {
+    out.resize(static_cast<size_t>(need));
+    std::vsnprintf(out.data(), out.size() + 1, format, again);
+  }
+  va_end(again);
+  return out;
 }
 
 StrStore &setFolderAndName(StrStore &out, std::u16string_view name, std::u16string_view folder) {

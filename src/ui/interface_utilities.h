@@ -4,6 +4,7 @@
 // applies them to widgets.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/str_store.h"
@@ -36,6 +37,9 @@ StrStore &setTreeNodePath(StrStore &out, std::span<const std::u16string_view> te
 StrStore &appendTreeViewDump(StrStore &out, std::span<const std::u16string_view> nodeTexts);
 // What appendTreeViewDump appends for no tree view.
 inline constexpr const char16_t *noTreeViewDump = u"TreeView is nullptr";
+
+// out = format with printf-style arguments, as UTF-8: narrow texts among the arguments are taken as UTF-8 bytes.
+std::string &formatUtf8Text(std::string &out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 // out = folder, "/" when the folder is not empty, name.
 StrStore &setFolderAndName(StrStore &out, std::u16string_view name, std::u16string_view folder);

@@ -60,6 +60,12 @@ TEST(InterfaceUtilities, Texts) {
   EXPECT_EQ(kept.view(), u"other");
   StrStore empty;
   EXPECT_FALSE(ui::assignIfChanged(empty, u""));
+
+  std::string narrow = "stale";
+  EXPECT_EQ(ui::formatUtf8Text(narrow, "%s: %d%%", "gr\xC3\xBC\xC3\x9F", 5), "gr\xC3\xBC\xC3\x9F: 5%");
+  EXPECT_EQ(ui::formatUtf8Text(narrow, "%0300d", 7).size(), 300u); // longer than any fixed buffer
+  EXPECT_EQ(narrow.back(), '7');
+  EXPECT_EQ(ui::formatUtf8Text(narrow, "%s", ""), "");
 }
 
 TEST(InterfaceUtilities, ZeroBytes) {

@@ -1,12 +1,14 @@
 #include "ui/qt/widget_utilities.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -31,6 +33,48 @@ TEST(WidgetUtilitiesView, TreePathsLookUpsAndDumps) {
   EXPECT_TRUE(ui::deleteTreeNodeByText(&tree, "Colors", ui::treeTextExact));
   dump.clear();
   EXPECT_EQ(ui::appendTreeViewDump(dump, nullptr).view(), u"TreeView is nullptr");
+}
+
+// The focus goes only to a shown, enabled widget that takes it; the focused widget is found inside its parents.
+TEST(WidgetUtilitiesView, FocusOnlyWhereItCanGo) {
+  QWidget window;
+  auto *layout = new QHBoxLayout(&window);
+  auto *group = new QFrame(&window);
+  auto *inner = new QLineEdit(group);
+  (new QHBoxLayout(group))->addWidget(inner);
+  auto *first = new QLineEdit(&window), *hidden = new QLineEdit(&window), *disabled = new QLineEdit(&window),
+       *noFocus = new QLineEdit(&window);
+  for (QWidget *w : {static_cast<QWidget *>(group), static_cast<QWidget *>(first), static_cast<QWidget *>(hidden),
+                     static_cast<QWidget *>(disabled), static_cast<QWidget *>(noFocus)})
+    layout->addWidget(w);
+  hidden->setObjectName("hidden");
+  disabled->setObjectName("disabled");
+  noFocus->setObjectName("noFocus");
+  hidden->hide();
+  disabled->setEnabled(false);
+  noFocus->setFocusPolicy(Qt::NoFocus);
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  ui::pumpMessages();
+
+  ui::focusControlIfPossible(first);
+  ASSERT_TRUE(first->hasFocus());
+  for (QLineEdit *refused : {hidden, disabled, noFocus}) {
+    ui::focusControlIfPossible(refused);
+    EXPECT_TRUE(first->hasFocus()) << refused->objectName().toStdString();
+  }
+  ui::focusControlIfPossible(nullptr);
+  EXPECT_EQ(ui::getActiveControl(), first);
+
+  ui::focusControlIfPossible(inner);
+  ASSERT_TRUE(inner->hasFocus());
+  EXPECT_EQ(ui::getActiveControl(), inner);
+  EXPECT_TRUE(ui::controlContainsFocus(group));
+  EXPECT_TRUE(ui::controlContainsFocus(&window));
+  EXPECT_TRUE(ui::controlContainsFocus(inner));
+  EXPECT_FALSE(ui::controlContainsFocus(first));
+  EXPECT_FALSE(ui::controlContainsFocus(nullptr));
 }
 
 TEST(WidgetUtilitiesView, ComboFromTable) {
