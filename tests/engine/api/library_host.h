@@ -95,4 +95,9 @@ template <class Object> Object *libraryHandleObject(int64_t handle) {
   return static_cast<Object *>(libraryHandleObjectAddress(handle));
 }
 
+// The interface's help page of an item and its contact page as the library opens them (ui/help_addresses.h): 1 when
+// the help page was opened, 0 when not; the contact page answers as QNBDisplayHelpW.
+int64_t libraryOpenHelpPage(int32_t number, const char16_t *topic);
+int64_t libraryOpenContactPage();
+
 } // namespace apitest

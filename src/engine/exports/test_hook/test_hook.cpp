@@ -24,6 +24,7 @@
 #include "platform/resolver.h"
 #include "platform/sleep.h"
 #include "platform/sound_player.h"
+#include "ui/help_addresses.h"
 
 namespace {
 
@@ -166,6 +167,10 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       if (!context || !engineLazyInit()) return -1;
       engineGlobals()->debugLogFlags = *static_cast<const int32_t *>(context);
       return 0;
+    case BRDTestOpenHelpPage:
+      if (const auto *page = static_cast<const BRDHelpPage *>(context))
+        return ui::openMessageHelpPage(page->number, page->topic) ? 1 : 0;
+      return ui::openAskQuestionPage();
     case BRDTestSetSleeper:
       timing::setSleeper(reinterpret_cast<timing::Sleeper>(function));
       return 0;
