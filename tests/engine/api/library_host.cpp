@@ -77,6 +77,8 @@ int64_t libraryOpenHelpPage(int32_t number, const char16_t *topic) {
 
 int64_t libraryOpenContactPage() { return testHook()(BRDTestOpenHelpPage, nullptr, nullptr); }
 
+int64_t librarySchemeTable(BRDSchemeTableState &state) { return testHook()(BRDTestSchemeTable, nullptr, &state); }
+
 void LibraryAreas::swapAreas(UpperAreas &areas) {
   if (testHook()(BRDTestSwapUpperAreas, nullptr, &areas) != 0) std::abort();
 }

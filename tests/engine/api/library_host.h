@@ -8,6 +8,7 @@
 
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
+#include "engine/exports/test_hook/test_hook.h"
 
 namespace apitest {
 
@@ -99,5 +100,8 @@ template <class Object> Object *libraryHandleObject(int64_t handle) {
 // the help page was opened, 0 when not; the contact page answers as QNBDisplayHelpW.
 int64_t libraryOpenHelpPage(int32_t number, const char16_t *topic);
 int64_t libraryOpenContactPage();
+
+// The engine's parser scheme table and scheme document (made on the first call): 0, or -1 without an engine.
+int64_t librarySchemeTable(BRDSchemeTableState &state);
 
 } // namespace apitest
