@@ -13,11 +13,14 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/upper_areas.h"
 #include "base/task_dialog.h"
+#include "base/registry_access.h"
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
+#include "ui/parser_scheme_table.h"
+#include "ui/scheme_files.h"
 
 EngineGlobals::EngineGlobals() {
   linkArray = upperAreas().linkChecks->createLinkArray();
@@ -199,6 +202,28 @@ bool EngineGlobals::isLinkCheckIdle() {
   LinkCheckArea &links = *upperAreas().linkChecks;
   if (links.linksInWork(linkArray) != 0) return false;
   return links.pendingCount(linkArray, 0) == 0;
+}
+
+ui::ParserSchemeTable &EngineGlobals::parserSchemeTableLocked() {
+  if (auto *table = static_cast<ui::ParserSchemeTable *>(parserSchemes.object)) return *table;
+  auto *table = parserSchemes.hold(std::make_unique<ui::ParserSchemeTable>(programFolder.view()));
+  RegistryAccess fallback;
+  RegistryAccess &settings = registry ? *registry : fallback;
+  if (table->readOverrides(settings, ui::ParserSchemeTable::defaultKeyPath()) == 0) table->fill(settings);
+  return *table;
+}
+
+ui::ParserSchemeTable &EngineGlobals::getParserSchemeTable() {
+  std::lock_guard<std::mutex> lock(schemeMutex_);
+  return parserSchemeTableLocked();
+}
+
+ui::SchemeDocument &EngineGlobals::getSchemeDocument() {
+  std::lock_guard<std::mutex> lock(schemeMutex_);
+  if (auto *document = static_cast<ui::SchemeDocument *>(editorDocument.object)) return *document;
+  auto *document = editorDocument.hold(std::make_unique<ui::SchemeDocument>());
+  parserSchemeTableLocked().applyToDocument(*document);
+  return *document;
 }
 
 const StrStore &EngineGlobals::getBrowserPath() {

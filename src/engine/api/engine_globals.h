@@ -26,6 +26,10 @@ class ConfigClass;
 class CookieStore;
 class LinkCheckRunContext;
 class LinksArrayControlClass;
+namespace ui {
+class ParserSchemeTable;
+class SchemeDocument;
+} // namespace ui
 
 // The host's spelling callbacks (set through QNBSetPointer 30000, 30002 and 30003).
 using HostTextCallbackA = int64_t (*)(const char *text, int32_t operation);
@@ -149,7 +153,20 @@ public:
   // The browser program (found on first call; empty when there is none).
   const StrStore &getBrowserPath();
 
+  // --- source views -----------------------------------------------------------------------------------------------
+
+  // The parser scheme table of the engine's source views, made on first call: the stored settings are read over the
+  // empty table, then it is filled (the built-in entries, with their settings under "FileTypesAndParsers" read and
+  // missing ones written back). Scheme files are looked for in the program folder's "ParserSchemes".
+  ui::ParserSchemeTable &getParserSchemeTable();
+  // The shared scheme document, made on first call with every scheme of the table loaded into it (the table made
+  // first when needed); loading stops at the first scheme that cannot be loaded, after its box.
+  ui::SchemeDocument &getSchemeDocument();
+
 private:
+  ui::ParserSchemeTable &parserSchemeTableLocked();
+
+  std::mutex schemeMutex_;        // guards the parser scheme table and the scheme document
   std::mutex configurationMutex_; // guards the default and link-check configuration
   std::mutex linkCheckWaitMutex_;
   std::condition_variable linkChecksChanged_;

@@ -1,5 +1,6 @@
 // The library's entry and exit.
 #include "engine/exports/exports.h"
+#include "engine/exports/help_pages.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -52,6 +53,7 @@ void registerBuiltAreas() {
   checkers.httpHeaders = httpHeaderChecksArea();
   checkers.links = linkPassesArea();
   registerDocumentCheckers(checkers);
+  installHelpPageOpener();
 }
 
 __attribute__((constructor)) void libraryLoaded() {

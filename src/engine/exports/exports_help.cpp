@@ -7,10 +7,12 @@
 #include "engine/api/engine_windows.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
+#include "engine/exports/help_pages.h"
 #include "engine/api/help_display.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
+#include "ui/help_addresses.h"
 
 namespace {
 
@@ -136,6 +138,14 @@ int32_t displayMessage(int64_t ownerWindow, int32_t id) {
 }
 
 } // namespace
+
+void installHelpPageOpener() {
+  ui::setHelpAddressOpener([](std::u16string_view address) {
+    const std::u16string text(address);
+    const EngineGlobals *globals = engineGlobals();
+    return QNBDisplayHelpW(globals ? globals->hostWindow : 0, 35001, text.c_str(), 0);
+  });
+}
 
 BRD_EXPORT int32_t QNBDisplayHelpW(int64_t ownerWindow, int32_t id, const void *text, int32_t flags) {
   return static_cast<int32_t>(

@@ -92,6 +92,26 @@ TEST_F(HelpExports, AddressesOpenAsTheyAre) {
   EXPECT_TRUE(dialogs.take().empty());
 }
 
+TEST_F(HelpExports, HelpAndContactPagesOpenThroughTheirAddresses) {
+  const std::string site = "https://www.tarnwickworks.example";
+  struct Case {
+    int32_t number;
+    const char16_t *topic;
+    bool opened;
+    std::string address;
+  };
+  for (const Case &c : {Case{0, u"font size/weight", true, site + "/help.php?m=0&h=font+size%2Fweight&v=26.0200"},
+                        Case{12, u"\u00e9", true, site + "/help.php?m=12&h=%C3%A9&v=26.0200"},
+                        Case{-1, u"color", false, ""}, Case{3, u"", false, ""}, Case{3, nullptr, false, ""}}) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(apitest::libraryOpenHelpPage(c.number, c.topic), c.opened ? 1 : 0);
+    EXPECT_EQ(calls(), c.opened ? c.address + "\n" : "");
+  }
+  EXPECT_EQ(apitest::libraryOpenContactPage(), 0);
+  EXPECT_EQ(calls(), site + "/contactus.php?s=Ask+a+Question&v=26.0200\n");
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
 TEST_F(HelpExports, MissingDocumentsAndBadIdentifiersShowBoxes) {
   EXPECT_EQ(api.displayHelpW(0, 35001, u"/no/such/document.pdf", 0), 0);
   EXPECT_EQ(calls(), "");

@@ -70,6 +70,15 @@ void *libraryHandleObjectAddress(int64_t handle) {
   return reinterpret_cast<void *>(static_cast<intptr_t>(testHook()(BRDTestHandleObject, nullptr, &handle)));
 }
 
+int64_t libraryOpenHelpPage(int32_t number, const char16_t *topic) {
+  BRDHelpPage page{number, topic};
+  return testHook()(BRDTestOpenHelpPage, nullptr, &page);
+}
+
+int64_t libraryOpenContactPage() { return testHook()(BRDTestOpenHelpPage, nullptr, nullptr); }
+
+int64_t librarySchemeTable(BRDSchemeTableState &state) { return testHook()(BRDTestSchemeTable, nullptr, &state); }
+
 void LibraryAreas::swapAreas(UpperAreas &areas) {
   if (testHook()(BRDTestSwapUpperAreas, nullptr, &areas) != 0) std::abort();
 }

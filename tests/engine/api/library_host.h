@@ -8,6 +8,7 @@
 
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
+#include "engine/exports/test_hook/test_hook.h"
 
 namespace apitest {
 
@@ -94,5 +95,13 @@ RegisteredAreas libraryRegisteredAreas();
 template <class Object> Object *libraryHandleObject(int64_t handle) {
   return static_cast<Object *>(libraryHandleObjectAddress(handle));
 }
+
+// The interface's help page of an item and its contact page as the library opens them (ui/help_addresses.h): 1 when
+// the help page was opened, 0 when not; the contact page answers as QNBDisplayHelpW.
+int64_t libraryOpenHelpPage(int32_t number, const char16_t *topic);
+int64_t libraryOpenContactPage();
+
+// The engine's parser scheme table and scheme document (made on the first call): 0, or -1 without an engine.
+int64_t librarySchemeTable(BRDSchemeTableState &state);
 
 } // namespace apitest

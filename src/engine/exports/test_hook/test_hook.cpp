@@ -24,6 +24,9 @@
 #include "platform/resolver.h"
 #include "platform/sleep.h"
 #include "platform/sound_player.h"
+#include "ui/help_addresses.h"
+#include "ui/parser_scheme_table.h"
+#include "ui/scheme_files.h"
 
 namespace {
 
@@ -166,6 +169,22 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       if (!context || !engineLazyInit()) return -1;
       engineGlobals()->debugLogFlags = *static_cast<const int32_t *>(context);
       return 0;
+    case BRDTestOpenHelpPage:
+      if (const auto *page = static_cast<const BRDHelpPage *>(context))
+        return ui::openMessageHelpPage(page->number, page->topic) ? 1 : 0;
+      return ui::openAskQuestionPage();
+    case BRDTestSchemeTable: {
+      if (!context || !engineLazyInit()) return -1;
+      auto &state = *static_cast<BRDSchemeTableState *>(context);
+      const ui::ParserSchemeTable &table = engineGlobals()->getParserSchemeTable();
+      state.entries = static_cast<int32_t>(table.size());
+      const ui::ParserSchemeEntry *textFile = table.find(2, ui::ParserSchemeEntry::textFileParserId, nullptr);
+      state.textFileKey = textFile ? textFile->key.c_str() : nullptr;
+      const ui::SchemeDocument &document = engineGlobals()->getSchemeDocument();
+      state.syntaxSchemes = static_cast<int32_t>(document.syntaxSchemeCount());
+      state.colorSchemes = static_cast<int32_t>(document.colorSchemeCount());
+      return 0;
+    }
     case BRDTestSetSleeper:
       timing::setSleeper(reinterpret_cast<timing::Sleeper>(function));
       return 0;

@@ -51,6 +51,24 @@ enum : int32_t {
   BRDTestSetDnsServer = 20,        // context: a BRDDnsServer that every later DNS lookup asks (null: the system's
                                    // servers, time-out 5000 ms)
   BRDTestSetDebugLog = 21,         // context: a const int32_t * with the debug log's flags (GlobalConfigClass)
+  BRDTestOpenHelpPage = 22,        // context: a BRDHelpPage, opened as the interface's help page of its item (its
+                                   // answer: 1 opened, 0 not); null: the contact page (QNBDisplayHelpW's answer)
+  BRDTestSchemeTable = 23,         // context: a BRDSchemeTableState that receives the engine's parser scheme table
+                                   // and scheme document (both made on this first need)
+};
+
+// The engine's parser scheme table and shared scheme document.
+struct BRDSchemeTableState {
+  int32_t entries;
+  const char16_t *textFileKey; // the key of the entry of parser id 8 (null: none); valid while the engine lives
+  int32_t syntaxSchemes;       // loaded into the scheme document
+  int32_t colorSchemes;
+};
+
+// An item of the maker's online help (ui/help_addresses.h).
+struct BRDHelpPage {
+  int32_t number;
+  const char16_t *topic;
 };
 
 // The DNS server of the link checks' lookups.
