@@ -53,7 +53,8 @@ protected:
     options.inputDescriptor = inputDescriptor;
     proc::RunResult result = proc::run(argv, options);
     EXPECT_TRUE(result.started);
-    EXPECT_TRUE(result.exited);
+    EXPECT_TRUE(result.exited) << "signal " << result.signal << (result.timedOut ? ", timed out" : "") << "\n"
+                               << result.errorOutput.substr(0, 4000);
     return ChildRun{result.exitCode, result.output, result.errorOutput};
   }
 
