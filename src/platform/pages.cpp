@@ -45,6 +45,8 @@ void discard(void *block, size_t bytes) noexcept {
   if (end > start) ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
 }
 
-void trimHeap() noexcept { ::malloc_trim(0); }
+void trimHeap() noexcept {
+  if (cLibraryHeap) ::malloc_trim(0);
+}
 
 } // namespace pages

@@ -26,4 +26,19 @@ void discard(void *block, size_t bytes) noexcept;
 // the system.
 void trimHeap() noexcept;
 
+// Whether the C library's allocator holds the heap. Under AddressSanitizer the sanitizer's allocator does: the C
+// library's trim and tuning have nothing to act on then, and touching its arenas makes a later thread exit fail an
+// assertion of the C library's.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool cLibraryHeap = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool cLibraryHeap = false;
+#else
+inline constexpr bool cLibraryHeap = true;
+#endif
+#else
+inline constexpr bool cLibraryHeap = true;
+#endif
+
 } // namespace pages

@@ -1,5 +1,7 @@
 #include "platform/system_info.h"
 
+#include "platform/pages.h"
+
 #include "platform/text.h"
 
 #include <cstdlib>
@@ -87,9 +89,11 @@ std::u16string environmentValue(const char *name) {
   return value ? u16::fromUtf8(value) : std::u16string();
 }
 
-void returnFreeMemory() { ::malloc_trim(0); }
+void returnFreeMemory() { pages::trimHeap(); }
 
-void returnLargeBlocksWhenFreed(size_t bytes) { ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes)); }
+void returnLargeBlocksWhenFreed(size_t bytes) {
+  if (pages::cLibraryHeap) ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+}
 
 uint32_t processId() { return static_cast<uint32_t>(getpid()); }
 
