@@ -12,6 +12,7 @@
 #include "base/global_config.h"
 #include "base/proxy_options.h"
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "base/url_record.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
@@ -46,12 +47,7 @@ LinkCheckRunContext *jobContext() {
   return globals ? globals->linkCheckRunContext.get() : nullptr;
 }
 
-bool containsNoCase(std::u16string_view text, std::u16string_view part) {
-  if (part.empty()) return true;
-  for (size_t i = 0; i + part.size() <= text.size(); ++i)
-    if (u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0) return true;
-  return false;
-}
+bool containsNoCase(std::u16string_view text, std::u16string_view part) { return viewFind(text, part, 0, true) >= 0; }
 
 std::u16string decimal(int64_t value) { return std::u16string(StrStore().appendInt64(value).view()); }
 
