@@ -81,16 +81,6 @@ void sendResultLines(int64_t result) {
 
 const EngineApi &engine() { return binding().api; }
 
-int32_t resolveEngineExports(void *library, EngineApi &api) {
-  bool all = true;
-#define ENGINE_EXPORT(name)                                                                                       \
-  api.name = reinterpret_cast<decltype(api.name)>(dynlib::symbol(library, #name));                                \
-  all = all && api.name != nullptr;
-#include "cmdline/engine_exports.inc"
-#undef ENGINE_EXPORT
-  return all ? 0 : -1;
-}
-
 int32_t bindEngine(uint32_t flags) {
   Binding &b = binding();
   CommandLineState &state = commandLineState();

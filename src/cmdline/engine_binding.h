@@ -4,14 +4,7 @@
 #include <cstdint>
 
 #include "base/str_store.h"
-#include "engine/exports/exports.h"
-
-// The bound exports; every member is set while the library counts as bound.
-struct EngineApi {
-#define ENGINE_EXPORT(name) decltype(&::name) name = nullptr;
-#include "cmdline/engine_exports.inc"
-#undef ENGINE_EXPORT
-};
+#include "host/engine_api.h"
 
 // The bound exports (valid after bindEngine answered 0 or 1).
 const EngineApi &engine();
@@ -22,9 +15,6 @@ enum : uint32_t { bindLoad = 1, bindFree = 2 };
 // bindLoad loads and binds the library: 0 bound now, 1 already bound, -5 bound but no configuration handle, -6 not
 // loaded or not bound (with its message). bindFree frees it: 2 freed, 3 nothing to free. -1 with neither flag.
 int32_t bindEngine(uint32_t flags);
-
-// Binds every export of the library into api: 0 when all were found, else -1.
-int32_t resolveEngineExports(void *library, EngineApi &api);
 
 // Loads the configuration of the configuration handle once; false (with moreInfo) when it cannot be loaded.
 bool loadConfiguration(const void *owner);
