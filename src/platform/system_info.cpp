@@ -39,6 +39,8 @@ std::u16string kernelRelease() {
 
 bool isElevated() { return geteuid() == 0; }
 
+uint32_t currentUserId() { return static_cast<uint32_t>(getuid()); }
+
 std::u16string userLocale() {
   for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char *value = std::getenv(name);

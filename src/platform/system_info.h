@@ -18,6 +18,9 @@ std::u16string kernelRelease();
 // True when the process runs with the rights of the system's administrator (effective user id 0).
 bool isElevated();
 
+// The real user id of the process (a peer of a local channel is trusted only when it has the same).
+uint32_t currentUserId();
+
 // The user's locale as the environment names it: the first non-empty of LC_ALL, LC_CTYPE and LANG, as written
 // (such as "de_DE.UTF-8"); "C" when none is set. The process locale is neither read nor changed.
 std::u16string userLocale();

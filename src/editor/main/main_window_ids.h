@@ -1,0 +1,115 @@
+#pragma once
+// The main window's named bits and numbers: status and box flags, the application's mode bits, the option bits that
+// the window's layout and start-up read, and its timers.
+#include <cstdint>
+
+namespace mainwin {
+
+// Flags of setStatusBarText.
+enum statusFlags_t : uint32_t {
+  statusClear = 0x1,        // show an empty text
+  statusError = 0x2,        // bold red, starts a hold, shown even while a hold is in force
+  statusSuccess = 0x4,      // bold green, starts a hold
+  statusNotice = 0x8,       // bold navy, starts a hold
+  statusBeep = 0x10,        // beep after showing
+  statusMarkup = 0x20,      // the text carries tags, removed before showing
+  statusUpdateNotice = 0x40, // remember the text as the last update message, dated today
+  statusUpdateDialog = 0x80, // with statusUpdateNotice: also a dialog unless the text is the remembered message
+  statusCaption = 0x100,    // also the window's caption
+  statusHeld = statusError | statusSuccess | statusNotice,
+};
+
+// Flags of messageBox.
+enum boxFlags_t : uint32_t {
+  boxError = 0x1,
+  boxInformation = 0x2,
+  boxQuestion = 0x4,
+  boxWarning = 0x8,
+  boxNoStatusCopy = 0x100,
+  boxNoDialog = 0x200,
+  boxReturnButton = 0x400,
+  boxLiteralBackslashN = 0x800,
+};
+
+// Mode bits of the application state.
+enum modeFlags_t : uint32_t {
+  modeSettingsRead = 1u << 0,   // the settings were read at start: not a first run
+  modeQuit = 1u << 3,           // quit requested
+  modeConstructing = 1u << 4,   // the main window is being built
+  modeQuietStart = 1u << 6,     // quiet start or batch command line
+  modeCloseAfterQueue = 1u << 8, // close the window once the queued commands are done
+  modeStartMinimised = 1u << 9,
+};
+
+// Bits of the Editor\Interface word Flags40.
+enum interfaceFlags40_t : uint32_t {
+  f40ResultsInFullScreen = 1u << 0,
+  f40WordWrap = 1u << 1,
+  f40MainToolbar = 1u << 2,
+  f40StatusBar = 1u << 3,
+  f40LineNumbers = 1u << 7,
+  f40Gutter = 1u << 8,
+  f40WrapRuler = 1u << 9,
+  f40ResultsWindow = 1u << 10,
+  f40FullScreen = 1u << 11,
+  f40Maximised = 1u << 14,
+  f40SplitView = 1u << 15,
+  f40BrowserEnabled = 1u << 20,
+  f40SplitStacked = 1u << 22,
+};
+
+// Bits of Flags2V45, Flags3 and Flags4 of Editor\Interface.
+enum interfaceFlagsOther_t : uint32_t {
+  f2LinkInfoPanel = 1u << 16,
+  f2EditorToolbar = 1u << 27,
+  f3MessageWindowA = 1u << 5,
+  f3MessageWindowB = 1u << 11,
+  f3FileToolbar = 1u << 14,
+  f3StructurePanel = 1u << 25,
+  f4LockToolbars = 1u << 2,
+  f4Shell2Panel = 1u << 4,
+  f4Shell1Panel = 1u << 24,
+};
+
+// Bits of the Editor\Options word Flags40.
+enum optionsFlags40_t : uint32_t {
+  opt40ReopenLastDocuments = 1u << 22,
+};
+
+// Bits of the window's interfaceFlags.
+enum windowFlags_t : uint32_t {
+  ifSearchHistoryLoaded = 1u << 0,
+  ifStartupSettled = 1u << 9,
+  ifToolbarLayoutChanged = 1u << 11,
+};
+
+// Flags of updateLayout.
+enum layoutFlags_t : uint32_t {
+  layoutNoPlacement = 0x1,
+  layoutDockPanels = 0x2,
+  layoutViewsOnly = 0x4,
+  layoutNoNavigate = 0x8,
+};
+
+// Results of openDocument (the document-tab request's answers that stop reopening).
+inline constexpr int32_t openStopped = 2;
+inline constexpr int32_t openCancelled = 5;
+// Request flags of a reopened document.
+inline constexpr uint32_t reopenRequestFlags = 0x10748;
+
+// Timers and throttles, in milliseconds.
+inline constexpr uint64_t quitTimerMs = 2000;
+inline constexpr uint64_t fiveMinuteTimerMs = 300000;
+inline constexpr uint64_t commandStatesMs = 600;
+inline constexpr uint64_t statusHoldMs = 2000;
+// Days an update message is remembered.
+inline constexpr int64_t updateMessageDays = 20;
+// From this many documents on, reopening shows the busy cursor.
+inline constexpr uint64_t busyCursorDocuments = 6;
+// Results window: the least height, and the most as a percentage of its area (96-dpi units).
+inline constexpr int32_t resultsMinHeight = 200;
+inline constexpr int32_t resultsMaxPercent = 85;
+// Entries of the recent lists and of the find histories.
+inline constexpr int64_t recentEntries = 15;
+
+} // namespace mainwin

@@ -1,0 +1,138 @@
+// The start-up steps that the first idle calls run: reopening the last documents, the quit timer, the one-time
+// notices, and the offer of the copies a quit left.
+#include "base/registry_access.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/main_window_model.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+
+namespace mainwin {
+
+namespace {
+
+std::u16string editorKeyPath(std::u16string_view below) {
+  std::u16string path(productRegistryKey);
+  path += u"\\";
+  path += below;
+  return path;
+}
+
+// The elevation notice's tip bit in TipFlags2.
+constexpr uint32_t tipElevated = 0x20;
+
+constexpr std::u16string_view elevatedNotice =
+    u"\n*** Running With Administrator Rights ***\n\nBrindle is running as the system administrator (root). This is "
+    u"not normal.\n\nIt may have been caused by starting it with sudo or from another program that runs as root.\n\n"
+    u"It may cause settings and file history to be different than expected.";
+
+} // namespace
+
+void MainWindowModel::goFirstTimeIdleStuff() {
+  host_.closeSplash();
+  if ((options_.flags40 & f40Maximised) != 0) host_.setWindowState(stateMaximised);
+  ready = true;
+  startTick_ = sysclock::tickCountMs();
+  if (!dynamicHelpAdded_) {
+    dynamicHelpAdded_ = true;
+    host_.addDynamicHelpButton();
+  }
+  if ((options_.optionsFlags40 & opt40ReopenLastDocuments) != 0) reopenLastDocuments();
+  host_.updateTabControls();
+  host_.setSplashStatus(u"Finishing up...");
+  loadSearchHistory();
+  host_.setCaption(buildTitleBarText());
+  host_.enableFiveMinuteTimer();
+  offerRecoveryCopies();
+  startTick_ = sysclock::tickCountMs();
+}
+
+void MainWindowModel::reopenLastDocuments() {
+  RegistryAccess access;
+  const std::u16string editorPath = editorKeyPath(keyEditor);
+  StrStore reopening;
+  if (access.openKey(editorPath, true)) access.readString(valueReopeningLastDocs, reopening);
+  if (reopening.view() == u"1") {
+    access.writeString(valueReopeningLastDocs, u"0");
+    status_.setStatusBarText(u"Not reopening documents because of a possible problem last time.", statusError);
+    return;
+  }
+  ++busyCount_;
+  host_.setSplashStatus(u"Reopening last open documents...");
+  StringArrayStore list;
+  list.readRegistry(&access, RegistryRoot::currentUser, editorKeyPath(keyLastOpenFiles), StringArrayStore::allEntries,
+                    0);
+  const uint64_t n = list.count();
+  const bool busyCursor = n >= busyCursorDocuments;
+  if (n > 0) {
+    if (busyCursor) host_.setBusyCursor(true);
+    status_.setStatusBarText(u16::formatString(u"Reopening %llu last opened %ls...",
+                                               static_cast<unsigned long long>(n), n == 1 ? u"document" : u"documents"),
+                             statusSuccess);
+  }
+  if (access.openKey(editorPath, true)) access.writeString(valueReopeningLastDocs, u"1");
+  for (uint64_t i = 0; i < n; ++i) {
+    const int32_t codePage = list.getValue(static_cast<int64_t>(i), 0);
+    const int32_t result = host_.openDocument(list.textAt(i).view(), codePage < 0 ? -1 : codePage, reopenRequestFlags);
+    if (result == openStopped || result == openCancelled) break;
+  }
+  if (access.openKey(editorPath, true)) access.writeString(valueReopeningLastDocs, u"0");
+  host_.selectFirstTabs();
+  if (n > 0) status_.setStatusBarText(u"Done reopening documents.", 0);
+  if (busyCursor) host_.setBusyCursor(false);
+  --busyCount_;
+}
+
+void MainWindowModel::offerRecoveryCopies() {
+  std::vector<RecoveryDocument> copies = readRecoveryCopies();
+  if (copies.empty()) return;
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Recover Documents?";
+  request.mainInstruction = u"Reopen the documents that had unsaved changes?";
+  request.content = u16::formatString(
+      u"The program was told to quit while %llu %ls unsaved changes. Copies of %ls were kept.",
+      static_cast<unsigned long long>(copies.size()), copies.size() == 1 ? u"document had" : u"documents had",
+      copies.size() == 1 ? u"it" : u"them");
+  request.icon = dialog::TaskIcon::question;
+  request.customButtons = {u"&Reopen", u"&Not Now"};
+  request.defaultButton = dialog::firstCustomButton;
+  request.foreground = true;
+  dialog::TaskDialogAnswer answer;
+  if (!dialog::taskDialog(request, answer)) {
+    answer.button = dialog::messageBox(nullptr, request.mainInstruction + u"\n\n" + request.content, request.title,
+                                       dialog::MB_YESNO | dialog::MB_ICONQUESTION) == dialog::IDYES
+                        ? dialog::firstCustomButton
+                        : dialog::firstCustomButton + 1;
+  }
+  // Not now: the copies stay for the next start.
+  if (answer.button != dialog::firstCustomButton) return;
+  for (const RecoveryDocument &copy : copies) host_.openRecoveredDocument(copy);
+  discardRecoveryCopies();
+}
+
+void MainWindowModel::goSecondTimeIdleStuff() {
+  host_.saveWindowPlacement();
+  host_.enableQuitTimer();
+  if ((mode & modeSettingsRead) == 0) queue_.queueCommand(cmdShowStartupTips, u"", queueInternal);
+  if ((options_.flags40 & f40BrowserEnabled) != 0 && (mode & modeQuietStart) == 0) {
+    status_.setStatusBarText(u"Navigating to location with web browser...", 0);
+    host_.navigateBrowserStartPage();
+  }
+  if ((mode & modeStartMinimised) != 0) host_.minimiseApplication();
+}
+
+void MainWindowModel::goThirdTimeIdleStuff() {}
+
+void MainWindowModel::go5TimeIdleStuff() {
+  interfaceFlags |= ifStartupSettled;
+  host_.allowToolbarDragging((options_.flags4 & f4LockToolbars) == 0);
+}
+
+void MainWindowModel::go10TimeIdleStuff() {
+  if ((mode & modeQuietStart) == 0 && host_.runningElevated()) {
+    host_.showTip(elevatedNotice, &options_.tipFlags2, tipElevated);
+  }
+  host_.runQuickUpdateCheck();
+}
+
+} // namespace mainwin
