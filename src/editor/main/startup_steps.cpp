@@ -11,8 +11,10 @@ namespace mainwin {
 
 namespace {
 
+// The path from the root of the key below the product's key.
 std::u16string editorKeyPath(std::u16string_view below) {
-  std::u16string path(productRegistryKey);
+  std::u16string path = u"\\";
+  path += productRegistryKey;
   path += u"\\";
   path += below;
   return path;

@@ -1,0 +1,112 @@
+#include "editor/main/main_window_ids.h"
+#include "main_window_fixture.h"
+#include "platform/system_info.h"
+
+namespace mainwin_test {
+namespace {
+
+using namespace mainwin;
+
+class IdleWork : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    model.options().optionsFlags40 |= opt40ReopenLastDocuments;
+    model.layoutAllowed = true;
+    model.mode |= modeSettingsRead;
+  }
+};
+
+TEST_F(IdleWork, TheFirstIdleCallReopensTheLastDocuments) {
+  storeLastOpenFiles({u"/site/index.html", u"/site/Index.html"});
+  model.runIdle();
+  EXPECT_TRUE(model.ready);
+  EXPECT_EQ(host.opened, (std::vector<std::u16string>{u"/site/index.html", u"/site/Index.html"}));
+  EXPECT_TRUE(host.fiveMinuteTimerOn);
+  EXPECT_FALSE(host.quitTimerOn);
+  model.runIdle();
+  EXPECT_TRUE(host.quitTimerOn);
+  EXPECT_EQ(host.opened.size(), 2u);
+}
+
+TEST_F(IdleWork, AQuitBeforeTheFirstIdleCallClosesWithoutReopening) {
+  storeLastOpenFiles({u"/site/index.html"});
+  EXPECT_TRUE(model.receiveCommand({std::u16string(cmdQuit), u"", 0}, sysinfo::currentUserId()));
+  model.runIdle();
+  EXPECT_EQ(host.closes, 1);
+  EXPECT_TRUE(host.lastCloseWasQuit);
+  EXPECT_TRUE(host.opened.empty());
+  EXPECT_FALSE(model.ready);
+}
+
+TEST_F(IdleWork, TheQuitTimerClosesWithoutAnIdleCall) {
+  model.runIdle();
+  model.runIdle();
+  ASSERT_TRUE(host.quitTimerOn);
+  model.timer1Timer();
+  EXPECT_EQ(host.closes, 0);
+  model.receiveCommand({std::u16string(cmdQuit), u"", 0}, sysinfo::currentUserId());
+  model.timer1Timer();
+  EXPECT_EQ(host.closes, 1);
+  EXPECT_TRUE(host.lastCloseWasQuit);
+}
+
+TEST_F(IdleWork, CommandsOfAnotherUserAreRefused) {
+  const uint32_t other = sysinfo::currentUserId() + 1;
+  EXPECT_FALSE(model.receiveCommand({std::u16string(cmdQuit), u"", 0}, other));
+  EXPECT_FALSE(model.receiveCommand({u"-open", u"/tmp/a.html", 0}, other));
+  EXPECT_EQ(model.mode & modeQuit, 0u);
+  EXPECT_TRUE(model.queue().empty());
+}
+
+TEST_F(IdleWork, AFileNameArgumentStaysOneArgument) {
+  model.runIdle();
+  const std::u16string name = u"/tmp/x\" -Quit \"y.lst";
+  ASSERT_TRUE(model.receiveCommand({u"-b0x", name, 0}, sysinfo::currentUserId()));
+  model.runIdle();
+  ASSERT_EQ(host.commands.size(), 1u);
+  EXPECT_EQ(host.commands[0].command, u"-b0x");
+  EXPECT_EQ(host.commands[0].argument, name);
+  EXPECT_EQ(model.mode & modeQuit, 0u);
+}
+
+TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {
+  model.runIdle();
+  model.searchHistory.add(u"<table", 0);
+  for (uint64_t tick = 1; tick <= 6; ++tick) {
+    deleteKey(keySearchStrings);
+    model.fiveMinuteTimerTimer();
+    EXPECT_EQ(keyExists(keySearchStrings), tick % 2 == 0) << "tick " << tick;
+  }
+}
+
+TEST_F(IdleWork, CommandStatesAreRenewedAtMostEverySixHundredMilliseconds) {
+  model.runIdle();
+  EXPECT_EQ(host.commandStateUpdates, 1);
+  for (uint64_t step : {100, 200, 299}) {
+    nowMs += step;
+    model.runIdle();
+  }
+  EXPECT_EQ(host.commandStateUpdates, 1);
+  nowMs += 1;
+  model.runIdle();
+  EXPECT_EQ(host.commandStateUpdates, 2);
+}
+
+TEST_F(IdleWork, TheOpenDocumentsAreStoredOnlyWhenChanged) {
+  host.documents = {{u"/site/a.html", 1252, false, u""}, {u"/site/A.html", 0, false, u""}, {u"", 0, true, u"x"}};
+  model.saveLastOpenFiles(0);
+  ASSERT_TRUE(keyExists(keyLastOpenFiles));
+  model.runIdle();
+  EXPECT_EQ(host.opened, (std::vector<std::u16string>{u"/site/a.html", u"/site/A.html"}));
+  deleteKey(keyLastOpenFiles);
+  model.saveLastOpenFiles(0);
+  EXPECT_FALSE(keyExists(keyLastOpenFiles));
+  host.documents.pop_back();
+  host.documents.pop_back();
+  model.saveLastOpenFiles(0);
+  EXPECT_TRUE(keyExists(keyLastOpenFiles));
+}
+
+} // namespace
+} // namespace mainwin_test

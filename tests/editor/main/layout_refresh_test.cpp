@@ -1,0 +1,105 @@
+#include "editor/main/main_window_ids.h"
+#include "main_window_fixture.h"
+
+namespace mainwin_test {
+namespace {
+
+using namespace mainwin;
+
+class LayoutRefresh : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    model.layoutAllowed = true;
+  }
+};
+
+TEST_F(LayoutRefresh, ARefreshAskedForInsideARefreshReturnsAtOnce) {
+  host.relayoutFromApply = true;
+  model.updateLayout(0);
+  EXPECT_EQ(host.layouts.size(), 1u);
+  EXPECT_TRUE(model.layoutAllowed);
+}
+
+TEST_F(LayoutRefresh, ThePanelsFollowTheOptionWords) {
+  model.options().flags40 = f40MainToolbar | f40StatusBar | f40SplitView | f40SplitStacked;
+  model.options().flags3 = f3MessageWindowB | f3StructurePanel;
+  model.updateLayout(0);
+  ASSERT_EQ(host.layouts.size(), 1u);
+  const LayoutPlan &plan = host.layouts[0];
+  EXPECT_TRUE(plan.mainToolbar);
+  EXPECT_FALSE(plan.fileToolbar);
+  EXPECT_TRUE(plan.statusBar);
+  EXPECT_TRUE(plan.splitView && plan.splitStacked);
+  EXPECT_TRUE(plan.messagePanel && plan.structurePanel);
+  EXPECT_NE(model.options().flags3 & f3MessageWindowA, 0u);
+}
+
+TEST_F(LayoutRefresh, AMinimisedWindowGetsOnlyItsViewSettings) {
+  host.state = stateMinimised;
+  model.options().flags40 = f40MainToolbar | f40WordWrap;
+  model.updateLayout(0);
+  ASSERT_EQ(host.layouts.size(), 1u);
+  EXPECT_TRUE(host.layouts[0].viewsOnly);
+  EXPECT_TRUE(host.layouts[0].wordWrap);
+  EXPECT_FALSE(host.layouts[0].mainToolbar);
+}
+
+TEST_F(LayoutRefresh, LeavingFullScreenRestoresTheStateBeforeIt) {
+  model.options().flags40 = f40FullScreen | f40StatusBar;
+  model.updateLayout(0);
+  EXPECT_TRUE(host.fullScreen);
+  EXPECT_FALSE(host.layouts.back().statusBar);
+  model.updateLayout(0); // entered twice: the full-screen state is not taken as the state to restore
+  model.options().flags40 = f40StatusBar;
+  model.updateLayout(0);
+  EXPECT_FALSE(host.fullScreen);
+  ASSERT_FALSE(host.statesSet.empty());
+  EXPECT_EQ(host.statesSet.back(), stateNormal);
+  EXPECT_TRUE(host.layouts.back().statusBar);
+  EXPECT_EQ(model.fullScreenState, 0);
+}
+
+TEST_F(LayoutRefresh, TheResultsWindowKeepsItsHeightWithinBounds) {
+  struct Case {
+    int32_t stored;
+    int32_t area;
+    int32_t ppi;
+    int32_t shownPx;
+    int32_t storedAfter;
+  } cases[] = {
+      {150, 800, 96, 200, 200},   // below the least height
+      {300, 800, 96, 300, 300},
+      {1000, 800, 96, 680, 680},  // above 85 percent of the area
+      {150, 800, 144, 300, 200},  // the least height at 144 pixels per inch
+  };
+  for (const Case &c : cases) {
+    RecordingHost h;
+    MainWindowModel m(h);
+    m.layoutAllowed = true;
+    h.areaHeight = c.area;
+    h.pixelsPerInch = c.ppi;
+    m.options().horzSplit1Position = c.stored;
+    m.options().flags40 = f40ResultsWindow;
+    m.updateLayout(0);
+    EXPECT_TRUE(h.resultsVisible);
+    EXPECT_EQ(h.resultsHeightPx, c.shownPx) << c.stored << " at " << c.ppi;
+    EXPECT_EQ(m.options().horzSplit1Position, c.storedAfter);
+  }
+}
+
+TEST_F(LayoutRefresh, HidingTheResultsWindowStoresItsHeight) {
+  model.ready = true;
+  model.options().flags40 = f40ResultsWindow;
+  model.options().horzSplit1Position = 250;
+  model.updateLayout(0);
+  EXPECT_TRUE(model.queue().holds(cmdResultsTabTip));
+  host.resultsHeight = 320;
+  model.options().flags40 = 0;
+  model.updateLayout(0);
+  EXPECT_FALSE(host.resultsVisible);
+  EXPECT_EQ(model.options().horzSplit1Position, 320);
+}
+
+} // namespace
+} // namespace mainwin_test

@@ -1,0 +1,124 @@
+#include "base/registry_access.h"
+#include "editor/main/main_window_ids.h"
+#include "main_window_fixture.h"
+
+namespace mainwin_test {
+namespace {
+
+using namespace mainwin;
+
+class StartupSteps : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    model.options().optionsFlags40 |= opt40ReopenLastDocuments;
+    model.mode |= modeSettingsRead;
+  }
+  static std::u16string reopeningValue() {
+    RegistryAccess access;
+    StrStore value;
+    access.openKey(std::u16string(productRegistryKey) + u"\\Editor", true);
+    access.readString(valueReopeningLastDocs, value);
+    return std::u16string(value.view());
+  }
+  // Runs idle calls up to and including the numbered one.
+  void runIdleCalls(int n) {
+    for (int i = 0; i < n; ++i) model.runIdle();
+  }
+};
+
+TEST_F(StartupSteps, AnEmptyListSaysNothingAboutReopening) {
+  model.runIdle();
+  EXPECT_FALSE(host.panelHolds(u"Reopening"));
+  EXPECT_FALSE(host.panelHolds(u"Done reopening documents."));
+  EXPECT_EQ(reopeningValue(), u"0");
+}
+
+TEST_F(StartupSteps, ReopeningShowsItsCountAndTheBusyCursorFromSixDocuments) {
+  struct Case {
+    size_t documents;
+    bool busyCursor;
+    std::u16string_view status;
+  } cases[] = {
+      {1, false, u"Reopening 1 last opened document..."},
+      {2, false, u"Reopening 2 last opened documents..."},
+      {5, false, u"Reopening 5 last opened documents..."},
+      {6, true, u"Reopening 6 last opened documents..."},
+  };
+  for (const Case &c : cases) {
+    RecordingHost h;
+    MainWindowModel m(h);
+    m.options().optionsFlags40 |= opt40ReopenLastDocuments;
+    std::vector<std::u16string> files;
+    for (size_t i = 0; i < c.documents; ++i) files.push_back(u"/site/page" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u".html");
+    storeLastOpenFiles(files);
+    m.runIdle();
+    EXPECT_EQ(h.opened.size(), c.documents);
+    const std::vector<bool> cursor = c.busyCursor ? std::vector<bool>{true, false} : std::vector<bool>{};
+    EXPECT_EQ(h.busyCursor, cursor);
+    EXPECT_TRUE(h.panelHolds(c.status)) << c.documents;
+    EXPECT_EQ(h.panels.back(), u"Done reopening documents.");
+    EXPECT_EQ(m.busyCount(), 0);
+  }
+}
+
+TEST_F(StartupSteps, AReopeningThatDidNotFinishIsNotRepeated) {
+  storeLastOpenFiles({u"/site/crash.html"});
+  RegistryAccess access;
+  ASSERT_TRUE(access.openKey(std::u16string(productRegistryKey) + u"\\Editor", true));
+  ASSERT_TRUE(access.writeString(valueReopeningLastDocs, u"1"));
+  model.runIdle();
+  EXPECT_TRUE(host.opened.empty());
+  EXPECT_TRUE(host.panelHolds(u"Not reopening documents because of a possible problem last time."));
+  EXPECT_EQ(reopeningValue(), u"0");
+  // The start after that reopens again.
+  RecordingHost next;
+  MainWindowModel again(next);
+  again.options().optionsFlags40 |= opt40ReopenLastDocuments;
+  again.runIdle();
+  EXPECT_EQ(next.opened, std::vector<std::u16string>{u"/site/crash.html"});
+}
+
+TEST_F(StartupSteps, AQuietStartShowsNoNoticesAndDoesNotNavigate) {
+  for (bool quiet : {false, true}) {
+    RecordingHost h;
+    h.elevated = true;
+    MainWindowModel m(h);
+    m.mode = modeSettingsRead | (quiet ? uint32_t{modeQuietStart} : 0u);
+    m.options().flags40 |= f40BrowserEnabled;
+    m.options().tipFlags2 = 0xFFFFFFFF;
+    for (int i = 0; i < 10; ++i) m.runIdle();
+    EXPECT_EQ(h.navigations, quiet ? 0 : 1);
+    EXPECT_EQ(h.tips.size(), quiet ? 0u : 1u);
+    EXPECT_EQ(h.panelHolds(u"Navigating to location with web browser..."), !quiet);
+  }
+}
+
+TEST_F(StartupSteps, OnlyAFirstRunQueuesTheStartupTips) {
+  for (bool firstRun : {true, false}) {
+    RecordingHost h;
+    MainWindowModel m(h);
+    m.mode = firstRun ? 0u : uint32_t{modeSettingsRead};
+    m.runIdle();
+    m.runIdle();
+    m.runIdle();
+    const bool ran = !h.commands.empty() && h.commands[0].command == cmdShowStartupTips;
+    EXPECT_EQ(ran, firstRun);
+  }
+}
+
+TEST_F(StartupSteps, TheDynamicHelpButtonIsAddedOnce) {
+  for (int i = 0; i < 3; ++i) model.goFirstTimeIdleStuff();
+  EXPECT_EQ(host.dynamicHelpButtons, 1);
+}
+
+TEST_F(StartupSteps, TheToolbarLockAppliesFromTheFifthIdleCall) {
+  model.options().flags4 |= f4LockToolbars;
+  runIdleCalls(4);
+  EXPECT_EQ(model.interfaceFlags & ifStartupSettled, 0u);
+  runIdleCalls(1);
+  EXPECT_NE(model.interfaceFlags & ifStartupSettled, 0u);
+}
+
+} // namespace
+} // namespace mainwin_test
