@@ -40,12 +40,12 @@ void MainWindowModel::goFirstTimeIdleStuff() {
     host_.addDynamicHelpButton();
   }
   if ((options_.optionsFlags40 & opt40ReopenLastDocuments) != 0) reopenLastDocuments();
+  offerRecoveryCopies();
   host_.updateTabControls();
   host_.setSplashStatus(u"Finishing up...");
   loadSearchHistory();
   host_.setCaption(buildTitleBarText());
   host_.enableFiveMinuteTimer();
-  offerRecoveryCopies();
   startTick_ = sysclock::tickCountMs();
 }
 

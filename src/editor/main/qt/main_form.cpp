@@ -1,0 +1,697 @@
+#include "editor/main/qt/main_form.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "editor/main/main_window_ids.h"
+#include "platform/system_info.h"
+#include "ui/qt/screens.h"
+#include "ui/qt/tip_view.h"
+
+namespace {
+
+QString toQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string fromQString(const QString &text) { return text.toStdU16String(); }
+
+// The palette of the dark styles.
+QPalette darkPalette() {
+  QPalette palette;
+  const QColor window(45, 45, 48), base(30, 30, 30), text(220, 220, 220), highlight(38, 79, 120);
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::AlternateBase, window);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Button, window);
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::ToolTipBase, window);
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::Highlight, highlight);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+  return palette;
+}
+
+} // namespace
+
+// A document of a tab: its text and the file it came from.
+struct TBRDQEForm::TabDocument {
+  QString fileName; // empty: never saved
+  std::unique_ptr<QTextDocument> text;
+};
+
+TBRDQEForm::TBRDQEForm(QWidget *parent)
+    : QMainWindow(parent), model_(std::make_unique<mainwin::MainWindowModel>(*this)) {
+  setObjectName("TBRDQEForm");
+  model_->mode |= mainwin::modeConstructing;
+  masterDocument_ = std::make_unique<QTextDocument>();
+  masterDocument_->setDocumentLayout(new QPlainTextDocumentLayout(masterDocument_.get()));
+  buildMenus();
+  buildToolbars();
+  buildCentre();
+  buildDocks();
+  buildStatusBar();
+  registerOwnCommands();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(static_cast<int>(mainwin::quitTimerMs));
+  connect(timer1_, &QTimer::timeout, this, [this] { timer1Timer(); });
+  fiveMinuteTimer_ = new QTimer(this);
+  fiveMinuteTimer_->setObjectName("FiveMinuteTimer");
+  fiveMinuteTimer_->setInterval(static_cast<int>(mainwin::fiveMinuteTimerMs));
+  connect(fiveMinuteTimer_, &QTimer::timeout, this, [this] { fiveMinuteTimerTimer(); });
+
+  setWindowTitle(toQString(mainwin::productNameWithYear));
+  resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
+  model_->options().horzSplit1Position = mainwin::resultsMinHeight;
+  model_->mode &= ~static_cast<uint32_t>(mainwin::modeConstructing);
+  model_->layoutAllowed = true;
+  model_->updateLayout(mainwin::layoutDockPanels | mainwin::layoutNoNavigate);
+
+  // Idle calls: once each time the event loop has worked off its events and is about to wait.
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { onAboutToBlock(); });
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { onAwake(); });
+  }
+  qApp->installEventFilter(this);
+  setMainWindowServices(this);
+}
+
+TBRDQEForm::~TBRDQEForm() {
+  qApp->removeEventFilter(this);
+  if (mainWindowServices() == this) setMainWindowServices(nullptr);
+  currentEditView_ = nullptr;
+  // The views let go of the documents before these are freed.
+  edit1_->setDocument(masterDocument_.get());
+  edit2_->setDocument(masterDocument_.get());
+}
+
+// --- building ---------------------------------------------------------------------------------------------------
+
+QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString &caption,
+                                const QKeySequence &shortcut) {
+  auto *item = new QAction(caption, this);
+  item->setObjectName(name);
+  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+  connect(item, &QAction::triggered, this, [this, name] {
+    auto found = commands_.find(name);
+    if (found != commands_.end() && found->second) found->second();
+  });
+  menu->addAction(item);
+  return item;
+}
+
+QAction *TBRDQEForm::addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command) {
+  auto *button = new QAction(caption, this);
+  button->setObjectName(name);
+  connect(button, &QAction::triggered, this, [this, command] { runCommand(command); });
+  bar->addAction(button);
+  return button;
+}
+
+void TBRDQEForm::buildMenus() {
+  QMenuBar *bar = menuBar();
+  bar->setObjectName("EditorMainMenuSPX");
+  QMenu *file = bar->addMenu("&File");
+  file->setObjectName("FileMenu");
+  addCommand(file, "FileNew", "&New", QKeySequence::New);
+  addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
+  addCommand(file, "FileReload", "&Reload");
+  file->addSeparator();
+  addCommand(file, "FileSave", "&Save", QKeySequence::Save);
+  addCommand(file, "FileSaveAll", "Save A&ll");
+  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  file->addSeparator();
+  addCommand(file, "FilePrint", "&Print...", QKeySequence::Print);
+  file->addSeparator();
+  addCommand(file, "FileExit", "E&xit");
+  QMenu *edit = bar->addMenu("&Edit");
+  edit->setObjectName("EditMenu");
+  addCommand(edit, "EditUndo", "&Undo", QKeySequence::Undo);
+  addCommand(edit, "EditRedo", "&Redo", QKeySequence::Redo);
+  edit->addSeparator();
+  addCommand(edit, "EditCut", "Cu&t", QKeySequence::Cut);
+  addCommand(edit, "EditCopy", "&Copy", QKeySequence::Copy);
+  addCommand(edit, "EditPaste", "&Paste", QKeySequence::Paste);
+  edit->addSeparator();
+  addCommand(edit, "EditSelectAll", "Select &All", QKeySequence::SelectAll);
+  QMenu *search = bar->addMenu("&Search");
+  search->setObjectName("SearchMenu");
+  addCommand(search, "SearchFind", "&Find...", QKeySequence::Find);
+  addCommand(search, "SearchFindNext", "Find &Next", QKeySequence::FindNext);
+  addCommand(search, "SearchReplace", "&Replace...", QKeySequence::Replace);
+  QMenu *view = bar->addMenu("&View");
+  view->setObjectName("ViewMenu");
+  addCommand(view, "ViewLineNumbers", "&Line Numbers")->setCheckable(true);
+  addCommand(view, "OptionsWordWrap", "&Word Wrap")->setCheckable(true);
+  addCommand(view, "ViewSplitView", "&Split View")->setCheckable(true);
+  addCommand(view, "ViewHorzSplit", "Split View &Stacked")->setCheckable(true);
+  addCommand(view, "ViewFullScreen", "&Full Screen", QKeySequence(Qt::Key_F11))->setCheckable(true);
+  QMenu *validate = bar->addMenu("&Validate");
+  validate->setObjectName("ValidateMenu");
+  addCommand(validate, "ValidateIt", "Validate &Current Document", QKeySequence(Qt::Key_F6));
+  QMenu *tools = bar->addMenu("&Tools");
+  tools->setObjectName("ToolsMenu");
+  addCommand(tools, "ToolsTidy", "HTML &Tidy");
+  QMenu *options = bar->addMenu("&Options");
+  options->setObjectName("OptionsMenu");
+  addCommand(options, "OptionsEditor", "&Editor Options...");
+  QMenu *help = bar->addMenu("&Help");
+  help->setObjectName("HelpMenu");
+  addCommand(help, "HelpContents", "&Contents");
+}
+
+void TBRDQEForm::buildToolbars() {
+  QToolBar *main = addToolBar("Main");
+  main->setObjectName("MainToolbarSPX");
+  addButton(main, "ValidateBigBtn", "Validate", "ValidateIt")
+      ->setToolTip("Validate (check syntax) current document. (F6)");
+  QToolBar *file = addToolBar("File");
+  file->setObjectName("FileToolbarSPX");
+  addButton(file, "FileNewBtn", "New", "FileNew");
+  addButton(file, "FileOpenBtn", "Open", "FileOpen");
+  addButton(file, "FileSaveBtn", "Save", "FileSave");
+  addButton(file, "FileSaveAllBtn", "Save All", "FileSaveAll");
+  addButton(file, "FileCloseBtn", "Close", "FileClose");
+  QToolBar *editor = addToolBar("Editor");
+  editor->setObjectName("EditorToolbarSPX");
+  addButton(editor, "EditUndoBtn", "Undo", "EditUndo");
+  addButton(editor, "EditRedoBtn", "Redo", "EditRedo");
+  addButton(editor, "EditCutBtn", "Cut", "EditCut");
+  addButton(editor, "EditCopyBtn", "Copy", "EditCopy");
+  addButton(editor, "EditPasteBtn", "Paste", "EditPaste");
+  addButton(editor, "SearchFindBtn", "Find", "SearchFind");
+  addButton(editor, "ValidateBtn", "Validate", "ValidateIt")
+      ->setToolTip("Validate (check syntax) current document. (F6)");
+}
+
+void TBRDQEForm::buildCentre() {
+  auto *centre = new QWidget(this);
+  centre->setObjectName("EditorAndResultsPanel");
+  auto *layout = new QVBoxLayout(centre);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto *viewTabs = new QTabBar(centre);
+  viewTabs->setObjectName("MainTabControl");
+  viewTabs->addTab("Editor");
+  layout->addWidget(viewTabs);
+
+  resultsSplitter_ = new QSplitter(Qt::Vertical, centre);
+  resultsSplitter_->setObjectName("EditorResultsSplitter");
+  resultsSplitter_->setChildrenCollapsible(false);
+  auto *pages = new QStackedWidget(resultsSplitter_);
+  pages->setObjectName("MainPageControl");
+  auto *editorsSheet = new QWidget(pages);
+  editorsSheet->setObjectName("LMDEditorsSheet");
+  auto *sheetLayout = new QVBoxLayout(editorsSheet);
+  sheetLayout->setContentsMargins(0, 0, 0, 0);
+  editsSplitter_ = new QSplitter(Qt::Horizontal, editorsSheet);
+  editsSplitter_->setObjectName("LMDEditsSplitter");
+  sheetLayout->addWidget(editsSplitter_);
+  for (int row = 1; row <= 2; ++row) {
+    auto *panel = new QWidget(editsSplitter_);
+    panel->setObjectName(QString("TabControl%1Panel").arg(row));
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(0);
+    auto *tabs = new QTabBar(panel);
+    tabs->setObjectName(QString("LMDTabControl%1").arg(row));
+    tabs->setExpanding(false);
+    tabs->setDocumentMode(true);
+    auto *view = new QPlainTextEdit(panel);
+    view->setObjectName(QString("LMDEdit%1").arg(row));
+    view->setDocument(masterDocument_.get());
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->installEventFilter(this);
+    panelLayout->addWidget(tabs);
+    panelLayout->addWidget(view);
+    connect(tabs, &QTabBar::currentChanged, this, [this, row](int index) { showTab(row, index); });
+    if (row == 1) {
+      tabControl1_ = tabs;
+      edit1_ = view;
+    } else {
+      tabControl2_ = tabs;
+      edit2_ = view;
+      tabControl2Panel_ = panel;
+    }
+  }
+  currentEditView_ = edit1_;
+  pages->addWidget(editorsSheet);
+
+  resultsPanel_ = new QWidget(resultsSplitter_);
+  resultsPanel_->setObjectName("ResultsPanel");
+  auto *resultsLayout = new QVBoxLayout(resultsPanel_);
+  resultsLayout->setContentsMargins(0, 0, 0, 0);
+  auto *resultsPages = new QTabWidget(resultsPanel_);
+  resultsPages->setObjectName("ResultsPageControl");
+  auto *mainSheet = new QWidget(resultsPages);
+  mainSheet->setObjectName("MainSheet");
+  auto *sheet = new QVBoxLayout(mainSheet);
+  sheet->setContentsMargins(0, 0, 0, 0);
+  auto *messages = new QTreeWidget(mainSheet);
+  messages->setObjectName("ResultsListView");
+  messages->setHeaderLabels({"Type", "Line", "Message"});
+  messages->setRootIsDecorated(false);
+  sheet->addWidget(messages);
+  resultsPages->addTab(mainSheet, "Messages");
+  resultsLayout->addWidget(resultsPages);
+  resultsPanel_->hide();
+  layout->addWidget(resultsSplitter_, 1);
+  setCentralWidget(centre);
+}
+
+void TBRDQEForm::buildDocks() {
+  struct Dock {
+    const char *name;
+    const char *caption;
+    Qt::DockWidgetArea area;
+  } docks[] = {
+      {"MessagePanelSPX", "Message Window", Qt::BottomDockWidgetArea},
+      {"StructureDockablePanelSPX", "Document Structure", Qt::RightDockWidgetArea},
+      {"OpenDockablePanelSPX", "Open Documents", Qt::LeftDockWidgetArea},
+  };
+  for (const Dock &d : docks) {
+    auto *dock = new QDockWidget(d.caption, this);
+    dock->setObjectName(d.name);
+    auto *body = new QPlainTextEdit(dock);
+    body->setReadOnly(true);
+    if (QString(d.name) == "StructureDockablePanelSPX") {
+      body->setObjectName("LMDStructureEdit");
+      body->setPlainText("Validate the document (F6) to see the structure.");
+    }
+    dock->setWidget(body);
+    addDockWidget(d.area, dock);
+    dock->hide();
+  }
+}
+
+void TBRDQEForm::buildStatusBar() {
+  QStatusBar *bar = statusBar();
+  bar->setObjectName("HTMLStatusBar");
+  bar->setSizeGripEnabled(true);
+  struct Panel {
+    const char *name;
+    const char *text;
+    int width;
+  } panels[] = {
+      {"StatusBar_Location", "1: 1", 70},
+      {"StatusBar_INS", "INS", 40},
+      {"StatusBar_CHANGED", "CHANGED", 90},
+  };
+  for (const Panel &p : panels) {
+    auto *label = new QLabel(p.text, bar);
+    label->setObjectName(p.name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(ui::scaleToFormDpi(this, p.width));
+    label->setFrameShape(QFrame::StyledPanel);
+    bar->addWidget(label);
+  }
+  mainText_ = new QLabel(toQString(mainwin::productName), bar);
+  mainText_->setObjectName("StatusBar_MainText");
+  mainText_->setTextFormat(Qt::RichText);
+  mainText_->setMinimumWidth(ui::scaleToFormDpi(this, 50));
+  bar->addWidget(mainText_, 1);
+}
+
+void TBRDQEForm::registerOwnCommands() {
+  registerCommand("FileExit", [this] { close(); });
+  registerCommand("FileNew", [this] {
+    auto document = std::make_unique<TabDocument>();
+    addTab(std::move(document));
+  });
+  registerCommand("EditUndo", [this] { currentEditView_->undo(); });
+  registerCommand("EditRedo", [this] { currentEditView_->redo(); });
+  registerCommand("EditCut", [this] { currentEditView_->cut(); });
+  registerCommand("EditCopy", [this] { currentEditView_->copy(); });
+  registerCommand("EditPaste", [this] { currentEditView_->paste(); });
+  registerCommand("EditSelectAll", [this] { currentEditView_->selectAll(); });
+  registerCommand("OptionsWordWrap", [this] { toggleFlags40(mainwin::f40WordWrap); });
+  registerCommand("ViewLineNumbers", [this] { toggleFlags40(mainwin::f40LineNumbers); });
+  registerCommand("ViewSplitView", [this] { toggleFlags40(mainwin::f40SplitView); });
+  registerCommand("ViewHorzSplit", [this] { toggleFlags40(mainwin::f40SplitStacked); });
+  registerCommand("ViewFullScreen", [this] { toggleFlags40(mainwin::f40FullScreen); });
+}
+
+void TBRDQEForm::toggleFlags40(uint32_t bit) {
+  model_->options().flags40 ^= bit;
+  model_->updateLayout(0);
+}
+
+// --- commands -----------------------------------------------------------------------------------------------------
+
+void TBRDQEForm::registerCommand(const QString &name, std::function<void()> handler) {
+  commands_[name] = std::move(handler);
+}
+
+QAction *TBRDQEForm::action(const QString &name) const { return findChild<QAction *>(name); }
+
+bool TBRDQEForm::runCommand(const QString &name) {
+  if (QAction *item = action(name)) {
+    item->trigger();
+    return true;
+  }
+  auto found = commands_.find(name);
+  if (found == commands_.end() || !found->second) return false;
+  found->second();
+  return true;
+}
+
+// --- documents ------------------------------------------------------------------------------------------------------
+
+int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
+  if (!document->text) {
+    document->text = std::make_unique<QTextDocument>();
+    document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
+  }
+  connect(document->text.get(), &QTextDocument::modificationChanged, this,
+          [this] { setCaption(model_->buildTitleBarText()); });
+  const QString caption = document->fileName.isEmpty() ? QString("Untitled") : document->fileName.section('/', -1);
+  documents_.push_back(std::move(document));
+  tabControl2_->addTab(caption);
+  const int index = tabControl1_->addTab(caption);
+  tabControl1_->setCurrentIndex(index);
+  showTab(1, index);
+  return index;
+}
+
+void TBRDQEForm::showTab(int32_t row, int32_t index) {
+  QPlainTextEdit *view = row == 1 ? edit1_ : edit2_;
+  if (index < 0 || static_cast<size_t>(index) >= documents_.size()) {
+    view->setDocument(masterDocument_.get());
+  } else {
+    view->setDocument(documents_[static_cast<size_t>(index)]->text.get());
+  }
+  if (model_->ready) setCaption(model_->buildTitleBarText());
+}
+
+TBRDQEForm::TabDocument *TBRDQEForm::currentDocument() const {
+  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  if (tabs->count() > 0 && tabs->currentIndex() < 0) tabs->setCurrentIndex(0);
+  const int index = tabs->currentIndex();
+  if (index < 0 || static_cast<size_t>(index) >= documents_.size()) return nullptr;
+  return documents_[static_cast<size_t>(index)].get();
+}
+
+int32_t TBRDQEForm::openFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    model_->status().setStatusBarText(fromQString("Cannot open " + path + "."), mainwin::statusError);
+    return 1;
+  }
+  auto document = std::make_unique<TabDocument>();
+  document->fileName = path;
+  document->text = std::make_unique<QTextDocument>();
+  document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
+  document->text->setPlainText(QString::fromUtf8(file.readAll()));
+  document->text->setModified(false);
+  addTab(std::move(document));
+  return 0;
+}
+
+int32_t TBRDQEForm::openDocument(std::u16string_view fileName, int32_t, uint32_t) {
+  return openFile(toQString(fileName));
+}
+
+void TBRDQEForm::openRecoveredDocument(const mainwin::RecoveryDocument &copy) {
+  auto document = std::make_unique<TabDocument>();
+  document->fileName = toQString(copy.fileName);
+  document->text = std::make_unique<QTextDocument>();
+  document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
+  document->text->setPlainText(toQString(copy.text));
+  document->text->setModified(true);
+  addTab(std::move(document));
+}
+
+std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
+  std::vector<mainwin::OpenDocumentInfo> list;
+  for (const auto &document : documents_) {
+    list.push_back({fromQString(document->fileName), 0, document->text->isModified(), {}});
+  }
+  return list;
+}
+
+std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
+  std::vector<mainwin::OpenDocumentInfo> list;
+  for (const auto &document : documents_) {
+    if (!document->text->isModified()) continue;
+    list.push_back({fromQString(document->fileName), 0, true, fromQString(document->text->toPlainText())});
+  }
+  return list;
+}
+
+void TBRDQEForm::selectFirstTabs() {
+  for (QTabBar *tabs : {tabControl1_, tabControl2_}) {
+    if (tabs->count() > 0) tabs->setCurrentIndex(0);
+  }
+}
+
+void TBRDQEForm::updateTabControls() {
+  if (documents_.empty()) runCommand("FileNew");
+}
+
+mainwin::TitleDocument TBRDQEForm::titleDocument() {
+  mainwin::TitleDocument title;
+  if (TabDocument *document = currentDocument()) {
+    title.name = document->fileName.isEmpty() ? u"Untitled" : fromQString(document->fileName);
+    title.modified = document->text->isModified();
+  }
+  return title;
+}
+
+// --- the window -------------------------------------------------------------------------------------------------------
+
+void TBRDQEForm::setStatusPanel(std::u16string_view html) { mainText_->setText(toQString(html)); }
+
+void TBRDQEForm::setCaption(std::u16string_view text) { setWindowTitle(toQString(text)); }
+
+bool TBRDQEForm::statusBarVisible() const { return statusBar()->isVisible(); }
+
+void TBRDQEForm::beep() { QApplication::beep(); }
+
+void TBRDQEForm::closeWindow(bool quit) {
+  quitting_ = quit;
+  close();
+}
+
+void TBRDQEForm::closeEvent(QCloseEvent *event) {
+  const bool accepted = !closeQuery_ || closeQuery_(quitting_);
+  if (!accepted) {
+    event->ignore();
+    return;
+  }
+  model_->closingAccepted();
+  timer1_->stop();
+  fiveMinuteTimer_->stop();
+  model_->shuttingDown = true;
+  event->accept();
+}
+
+void TBRDQEForm::enableQuitTimer() { timer1_->start(); }
+
+void TBRDQEForm::enableFiveMinuteTimer() { fiveMinuteTimer_->start(); }
+
+void TBRDQEForm::timer1Timer() { model_->timer1Timer(); }
+
+void TBRDQEForm::fiveMinuteTimerTimer() { model_->fiveMinuteTimerTimer(); }
+
+void TBRDQEForm::setBusyCursor(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void TBRDQEForm::addDynamicHelpButton() {
+  auto *button = new QAction("Dynamic Help", this);
+  button->setObjectName("DynamicHelpBtn");
+  button->setToolTip("Go to online help page.");
+  button->setShortcut(QKeySequence(Qt::Key_F1));
+  button->setVisible((model_->options().flags5 & (1u << 12)) != 0);
+  connect(button, &QAction::triggered, this, [this] { runCommand(QStringLiteral("openDynamicHelp")); });
+  menuBar()->addAction(button);
+}
+
+void TBRDQEForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {
+  ui::showTipForm(this, std::u16string(text), flagWord, bit, 0);
+}
+
+bool TBRDQEForm::runningElevated() const { return sysinfo::isElevated(); }
+
+void TBRDQEForm::allowToolbarDragging(bool allowed) {
+  for (QToolBar *bar : findChildren<QToolBar *>()) bar->setMovable(allowed);
+}
+
+void TBRDQEForm::updateCommandStates() {
+  const TabDocument *document = currentDocument();
+  const bool hasText = document != nullptr && !document->text->isEmpty();
+  const bool selection = currentEditView_->textCursor().hasSelection();
+  bool anyModified = false;
+  for (const auto &each : documents_) anyModified = anyModified || each->text->isModified();
+  const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
+  for (const char *name : {"FileSaveAll", "FileSaveAllBtn"}) action(name)->setEnabled(anyModified || shift);
+  for (const char *name : {"EditCut", "EditCutBtn", "EditCopy", "EditCopyBtn"}) action(name)->setEnabled(selection);
+  for (const char *name : {"FilePrint", "EditSelectAll", "SearchFind", "SearchFindNext", "SearchFindBtn",
+                           "SearchReplace", "ValidateBtn", "ValidateBigBtn", "ValidateIt"}) {
+    action(name)->setEnabled(hasText);
+  }
+}
+
+void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
+  // The window's own internal commands are registered handlers; an open request carries its file as argument.
+  if (command.command == u"-open") {
+    openFile(toQString(command.argument));
+    return;
+  }
+  runCommand(toQString(command.command));
+}
+
+int32_t TBRDQEForm::windowState() const {
+  if (isMinimized()) return mainwin::stateMinimised;
+  if (isMaximized() || isFullScreen()) return mainwin::stateMaximised;
+  return mainwin::stateNormal;
+}
+
+void TBRDQEForm::setWindowState(int32_t state) { ui::setFormWindowState(this, state); }
+
+void TBRDQEForm::setFullScreen(bool on) {
+  if (on) {
+    showFullScreen();
+  } else {
+    showNormal();
+  }
+}
+
+void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
+  const auto wrap = plan.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+  edit1_->setLineWrapMode(wrap);
+  edit2_->setLineWrapMode(wrap);
+  action("OptionsWordWrap")->setChecked(plan.wordWrap);
+  action("ViewLineNumbers")->setChecked(plan.lineNumbers);
+  action("ViewSplitView")->setChecked(plan.splitView);
+  action("ViewHorzSplit")->setChecked(plan.splitStacked);
+  action("ViewHorzSplit")->setEnabled(plan.splitView);
+  action("ViewFullScreen")->setChecked(plan.fullScreen);
+  if (plan.viewsOnly) return;
+  findChild<QToolBar *>("MainToolbarSPX")->setVisible(plan.mainToolbar);
+  findChild<QToolBar *>("FileToolbarSPX")->setVisible(plan.fileToolbar);
+  findChild<QToolBar *>("EditorToolbarSPX")->setVisible(plan.editorToolbar);
+  findChild<QDockWidget *>("MessagePanelSPX")->setVisible(plan.messagePanel);
+  findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
+  statusBar()->setVisible(plan.statusBar);
+  // The split view: the second pane beside or below the first.
+  if (plan.splitView) {
+    editsSplitter_->setOrientation(plan.splitStacked ? Qt::Vertical : Qt::Horizontal);
+    tabControl2Panel_->show();
+  } else {
+    tabControl2Panel_->hide();
+    if (currentEditView_ == edit2_) currentEditView_ = edit1_;
+  }
+}
+
+bool TBRDQEForm::resultsWindowVisible() const { return !resultsPanel_->isHidden(); }
+
+void TBRDQEForm::setResultsWindow(bool visible, int32_t heightPx) {
+  resultsPanel_->setVisible(visible);
+  if (!visible) return;
+  resultsPanel_->setMinimumHeight(ui::scaleToFormDpi(this, mainwin::resultsMinHeight));
+  const int total = resultsSplitter_->height();
+  resultsSplitter_->setSizes({total > heightPx ? total - heightPx : 1, heightPx});
+}
+
+int32_t TBRDQEForm::resultsHeight96() const { return ui::scaleFromFormDpi(this, resultsPanel_->height()); }
+
+int32_t TBRDQEForm::resultsAreaHeight96() const {
+  return ui::scaleFromFormDpi(this, centralWidget()->height());
+}
+
+int32_t TBRDQEForm::ppi() const { return ui::getControlPpi(this); }
+
+void TBRDQEForm::applyStyle(int32_t style) {
+  model_->style = style;
+  model_->status().setStyle(style);
+  const bool dark = style >= 1 && style <= 3;
+  setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+}
+
+// --- MainWindowServices ----------------------------------------------------------------------------------------------
+
+void TBRDQEForm::setStatusBarText(std::u16string_view text, uint32_t flags) {
+  model_->status().setStatusBarText(text, flags);
+}
+
+int32_t TBRDQEForm::messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
+                               std::u16string_view mainInstruction, TaskDialogParams *) {
+  return model_->status().messageBox(text, title, flags, mainInstruction);
+}
+
+bool TBRDQEForm::isActiveForm() const { return isActiveWindow(); }
+
+// --- events -----------------------------------------------------------------------------------------------------------
+
+void TBRDQEForm::onAboutToBlock() {
+  if (idleDone_ || idlePending_ || inIdle_) return;
+  idlePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    idlePending_ = false;
+    inIdle_ = true;
+    model_->runIdle();
+    inIdle_ = false;
+    idleDone_ = true;
+  });
+}
+
+void TBRDQEForm::onAwake() {
+  // Woken by anything but the idle call itself: the next wait gets an idle call again.
+  if (!idlePending_ && !inIdle_) idleDone_ = false;
+}
+
+void TBRDQEForm::selectNeighbourTab(int32_t direction) {
+  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  const int count = tabs->count();
+  if (count == 0) return;
+  const int index = tabs->currentIndex() < 0 ? 0 : tabs->currentIndex();
+  tabs->setCurrentIndex((index + direction + count) % count);
+}
+
+bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
+    currentEditView_ = static_cast<QPlainTextEdit *>(watched);
+  }
+  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    auto *press = static_cast<QMouseEvent *>(event);
+    const bool back = press->button() == Qt::BackButton, forward = press->button() == Qt::ForwardButton;
+    auto *widget = static_cast<QWidget *>(watched);
+    if ((back || forward) && widget->window() == this) {
+      // Side buttons over the editors: with Ctrl they move through the document tabs.
+      if ((press->modifiers() & Qt::ControlModifier) != 0 && model_->ready) selectNeighbourTab(back ? -1 : 1);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// TBRDQEForm: the editor's main window over Qt Widgets. The logic is the model's (editor/main/main_window_model.h);
+// this view builds the widgets with the object names that tests and screenshot scripts use, carries out what the
+// model decides, and feeds it the event loop's idle calls and its two timers.
+//
+// Commands are the window's actions: each QAction carries its command's name as its object name and runs the
+// handler registered under that name (runCommand), so other parts of the editor register theirs and tests trigger
+// them by name.
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/app/main_window_services.h"
+#include "editor/main/main_window_model.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+class QTabBar;
+class QTextDocument;
+class QTimer;
+
+class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
+ public:
+  explicit TBRDQEForm(QWidget *parent = nullptr);
+  ~TBRDQEForm() override;
+
+  mainwin::MainWindowModel &model() { return *model_; }
+
+  // --- commands ---------------------------------------------------------------------------------------------------
+  // Registers the handler of a command (an action's object name); a later one replaces it.
+  void registerCommand(const QString &name, std::function<void()> handler);
+  // Runs a command by name; false when no action or handler has that name.
+  bool runCommand(const QString &name);
+  QAction *action(const QString &name) const;
+
+  // The close query: answers whether the window may close (quit: a quit request, which asks nothing). Without
+  // one the window closes.
+  void setCloseQuery(std::function<bool(bool quit)> query) { closeQuery_ = std::move(query); }
+
+  // Applies the style (0 normal, 1 dark, 2 slate gray, 3 glow): palettes and the status colours.
+  void applyStyle(int32_t style);
+
+  // The timers' handlers (also for tests, which do not wait for them).
+  void timer1Timer();
+  void fiveMinuteTimerTimer();
+  // Selects the previous (-1) or next (1) tab of the current tab row, wrapping around at both ends.
+  void selectNeighbourTab(int32_t direction);
+
+  // Opens a file into a new tab: 0 opened, 1 not (a status text says why).
+  int32_t openFile(const QString &path);
+  QPlainTextEdit *currentEditView() const { return currentEditView_; }
+
+  // --- MainWindowHost ------------------------------------------------------------------------------------------------
+  void setStatusPanel(std::u16string_view html) override;
+  void setCaption(std::u16string_view text) override;
+  bool statusBarVisible() const override;
+  void beep() override;
+  void closeWindow(bool quit) override;
+  void enableQuitTimer() override;
+  void enableFiveMinuteTimer() override;
+  void setBusyCursor(bool busy) override;
+  void addDynamicHelpButton() override;
+  void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
+  bool runningElevated() const override;
+  void allowToolbarDragging(bool allowed) override;
+  void updateCommandStates() override;
+  void runCommand(const mainwin::QueuedCommand &command) override;
+  int32_t openDocument(std::u16string_view fileName, int32_t codePage, uint32_t requestFlags) override;
+  void openRecoveredDocument(const mainwin::RecoveryDocument &document) override;
+  std::vector<mainwin::OpenDocumentInfo> firstRowDocuments() override;
+  std::vector<mainwin::OpenDocumentInfo> modifiedDocuments() override;
+  void selectFirstTabs() override;
+  void updateTabControls() override;
+  mainwin::TitleDocument titleDocument() override;
+  int32_t windowState() const override;
+  void setWindowState(int32_t state) override;
+  void setFullScreen(bool on) override;
+  void applyLayout(const mainwin::LayoutPlan &plan) override;
+  bool resultsWindowVisible() const override;
+  void setResultsWindow(bool visible, int32_t heightPx) override;
+  int32_t resultsHeight96() const override;
+  int32_t resultsAreaHeight96() const override;
+  int32_t ppi() const override;
+
+  // --- MainWindowServices -------------------------------------------------------------------------------------------
+  void setStatusBarText(std::u16string_view text, uint32_t flags) override;
+  int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
+                     std::u16string_view mainInstruction, TaskDialogParams *params) override;
+  fileinfoclass *getCurrentFileInfo() override { return nullptr; }
+  bool isActiveForm() const override;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  struct TabDocument;
+  void buildMenus();
+  void buildToolbars();
+  void buildCentre();
+  void buildDocks();
+  void buildStatusBar();
+  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+  QAction *addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command);
+  void registerOwnCommands();
+  void toggleFlags40(uint32_t bit);
+  int32_t addTab(std::unique_ptr<TabDocument> document);
+  void showTab(int32_t row, int32_t index);
+  TabDocument *currentDocument() const;
+  void onAboutToBlock();
+  void onAwake();
+
+  std::unique_ptr<mainwin::MainWindowModel> model_;
+  std::map<QString, std::function<void()>> commands_;
+  std::function<bool(bool)> closeQuery_;
+  std::vector<std::unique_ptr<TabDocument>> documents_;
+  QTabBar *tabControl1_ = nullptr;
+  QTabBar *tabControl2_ = nullptr;
+  QPlainTextEdit *edit1_ = nullptr;
+  QPlainTextEdit *edit2_ = nullptr;
+  QPlainTextEdit *currentEditView_ = nullptr;
+  QWidget *tabControl2Panel_ = nullptr;
+  QSplitter *editsSplitter_ = nullptr;
+  QSplitter *resultsSplitter_ = nullptr;
+  QWidget *resultsPanel_ = nullptr;
+  QLabel *mainText_ = nullptr;
+  QTimer *timer1_ = nullptr;
+  QTimer *fiveMinuteTimer_ = nullptr;
+  std::unique_ptr<QTextDocument> masterDocument_;
+  bool quitting_ = false;
+  bool idlePending_ = false;
+  bool idleDone_ = false;
+  bool inIdle_ = false;
+};

@@ -1,0 +1,167 @@
+#include "editor/main/qt/main_form.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "editor/main/main_window_ids.h"
+#include "editor/main/recovery_copies.h"
+#include "platform/dialog.h"
+#include "platform/system_info.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+// A file of the test's temporary folder holding text.
+QString writeFile(const QString &name, const QByteArray &text) {
+  const QString path = qEnvironmentVariable("TMPDIR") + "/" + name;
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+  return path;
+}
+
+// Answers every task dialog with its default button, recording them.
+struct Dialogs {
+  std::vector<dialog::TaskDialogRequest> shown;
+  Dialogs() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = dialog::defaultTaskAnswer(request);
+      return true;
+    });
+  }
+  ~Dialogs() { dialog::setTaskPresenter({}); }
+};
+
+TEST(MainFormView, TheWindowHasItsMenusBarsDocksViewsAndPanels) {
+  TBRDQEForm form;
+  EXPECT_EQ(form.menuBar()->objectName(), "EditorMainMenuSPX");
+  for (const char *menu : {"FileMenu", "EditMenu", "SearchMenu", "ViewMenu", "ValidateMenu", "ToolsMenu",
+                           "OptionsMenu", "HelpMenu"}) {
+    EXPECT_NE(form.findChild<QMenu *>(menu), nullptr) << menu;
+  }
+  for (const char *name : {"FileOpen", "FileExit", "ValidateIt", "ValidateBigBtn", "ViewFullScreen", "EditPasteBtn"}) {
+    EXPECT_NE(form.action(name), nullptr) << name;
+  }
+  for (const char *bar : {"MainToolbarSPX", "FileToolbarSPX", "EditorToolbarSPX"}) {
+    EXPECT_NE(form.findChild<QToolBar *>(bar), nullptr) << bar;
+  }
+  for (const char *dock : {"MessagePanelSPX", "StructureDockablePanelSPX", "OpenDockablePanelSPX"}) {
+    EXPECT_NE(form.findChild<QDockWidget *>(dock), nullptr) << dock;
+  }
+  EXPECT_NE(form.findChild<QPlainTextEdit *>("LMDEdit1"), nullptr);
+  EXPECT_NE(form.findChild<QPlainTextEdit *>("LMDEdit2"), nullptr);
+  EXPECT_EQ(form.statusBar()->objectName(), "HTMLStatusBar");
+  const std::pair<const char *, const char *> panels[] = {{"StatusBar_Location", "1: 1"},
+                                                          {"StatusBar_INS", "INS"},
+                                                          {"StatusBar_CHANGED", "CHANGED"},
+                                                          {"StatusBar_MainText", "Brindle"}};
+  for (const auto &[name, text] : panels) {
+    auto *label = form.findChild<QLabel *>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), text);
+  }
+  EXPECT_EQ(form.findChild<QTimer *>("Timer1")->interval(), 2000);
+  EXPECT_EQ(form.findChild<QTimer *>("FiveMinuteTimer")->interval(), 300000);
+  EXPECT_FALSE(form.findChild<QTimer *>("Timer1")->isActive());
+}
+
+TEST(MainFormView, StatusTextsReachTheMainPanel) {
+  TBRDQEForm form;
+  form.setStatusBarText(u"Stopping <link> check", mainwin::statusNotice);
+  EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(),
+            "<b><font color=\"#000080\">Stopping &lt;link&gt; check</font></b>");
+}
+
+TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"a.html", "b.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *tabs = form.findChild<QTabBar *>("LMDTabControl1");
+  auto *view = form.findChild<QPlainTextEdit *>("LMDEdit1")->viewport();
+  auto press = [&](Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::ControlModifier);
+    QApplication::sendEvent(view, &event);
+  };
+  ASSERT_EQ(tabs->count(), 4); // the blank document of the first idle call, then the three files
+  tabs->setCurrentIndex(0);
+  press(Qt::BackButton);
+  EXPECT_EQ(tabs->currentIndex(), 3);
+  press(Qt::BackButton);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  press(Qt::ForwardButton);
+  press(Qt::ForwardButton);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST(MainFormView, AQuitClosesWithinTheQuitTimerAndKeepsTheEdits) {
+  Dialogs dialogs;
+  mainwin::discardRecoveryCopies();
+  {
+    TBRDQEForm form;
+    form.model().mode |= mainwin::modeSettingsRead;
+    form.show();
+    form.model().runIdle();
+    form.model().runIdle();
+    EXPECT_TRUE(form.findChild<QTimer *>("Timer1")->isActive());
+    form.openFile(writeFile("one.html", "<p>one</p>"));
+    form.findChild<QPlainTextEdit *>("LMDEdit1")->appendPlainText("edited one");
+    form.openFile(writeFile("two.html", "<p>two</p>"));
+    form.findChild<QPlainTextEdit *>("LMDEdit1")->appendPlainText("edited two");
+    bool askedQuietly = false;
+    form.setCloseQuery([&](bool quit) {
+      askedQuietly = quit;
+      return true;
+    });
+    ASSERT_TRUE(form.model().receiveCommand({u"-Quit", u"", 0}, sysinfo::currentUserId()));
+    form.timer1Timer(); // what Timer1 runs at its next tick, at most two seconds later
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(askedQuietly);
+  }
+  const auto copies = mainwin::readRecoveryCopies();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_NE(copies[0].text.find(u"edited one"), std::u16string::npos);
+  EXPECT_NE(copies[1].text.find(u"edited two"), std::u16string::npos);
+
+  TBRDQEForm next;
+  next.model().runIdle();
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().title, u"Brindle: Recover Documents?");
+  auto *tabs = next.findChild<QTabBar *>("LMDTabControl1");
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_TRUE(next.windowTitle().contains("**"));
+  EXPECT_TRUE(mainwin::readRecoveryCopies().empty());
+}
+
+TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
+  for (int style : {0, 1}) {
+    TBRDQEForm form;
+    form.applyStyle(style);
+    form.model().mode |= mainwin::modeSettingsRead;
+    form.model().options().flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar | mainwin::f40ResultsWindow;
+    form.model().options().flags3 = mainwin::f3FileToolbar | mainwin::f3StructurePanel;
+    form.model().options().flags2V45 = mainwin::f2EditorToolbar;
+    form.openFile(writeFile("index.html",
+                            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>Brindle</title>\n</head>\n<body>\n"
+                            "<h1>Hello</h1>\n<p>A first page.</p>\n</body>\n</html>\n"));
+    form.show();
+    for (int i = 0; i < 3; ++i) form.model().runIdle();
+    form.model().updateLayout(0);
+    form.setStatusBarText(u"Done reopening documents.", mainwin::statusSuccess);
+    EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/index.html - Brindle 2026"));
+    EXPECT_FALSE(ui::screenshot(form, style == 0 ? "main-window" : "main-window-dark").isEmpty());
+  }
+}
+
+} // namespace
