@@ -242,7 +242,6 @@ void TBRDQEForm::buildCentre() {
     auto *tabs = new QTabBar(panel);
     tabs->setObjectName(QString("LMDTabControl%1").arg(row));
     tabs->setExpanding(false);
-    tabs->setDocumentMode(true);
     auto *view = new QPlainTextEdit(panel);
     view->setObjectName(QString("LMDEdit%1").arg(row));
     view->setDocument(masterDocument_.get());
@@ -394,6 +393,9 @@ int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
   documents_.push_back(std::move(document));
   tabControl2_->addTab(caption);
   const int index = tabControl1_->addTab(caption);
+  // A tab bar that is not shown yet does not tell its layout that it grew.
+  tabControl1_->updateGeometry();
+  tabControl2_->updateGeometry();
   tabControl1_->setCurrentIndex(index);
   showTab(1, index);
   return index;
