@@ -93,10 +93,14 @@ TBRDQEForm::TBRDQEForm(QWidget *parent)
   model_->layoutAllowed = true;
   model_->updateLayout(mainwin::layoutDockPanels | mainwin::layoutNoNavigate);
 
-  // Idle calls: once each time the event loop has worked off its events and is about to wait.
+  idleTimer_ = new QTimer(this);
+  idleTimer_->setSingleShot(true);
+  idleTimer_->setInterval(0);
+  connect(idleTimer_, &QTimer::timeout, this, [this] { runIdleCall(); });
+  // Idle calls: once each time the event loop has worked off its events and is about to wait, and not again before
+  // another event came.
   if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { onAboutToBlock(); });
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { onAwake(); });
   }
   qApp->installEventFilter(this);
   setMainWindowServices(this);
@@ -657,20 +661,15 @@ bool TBRDQEForm::isActiveForm() const { return isActiveWindow(); }
 // --- events -----------------------------------------------------------------------------------------------------------
 
 void TBRDQEForm::onAboutToBlock() {
-  if (idleDone_ || idlePending_ || inIdle_) return;
-  idlePending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    idlePending_ = false;
-    inIdle_ = true;
-    model_->runIdle();
-    inIdle_ = false;
-    idleDone_ = true;
-  });
+  if (idleDone_ || idleTimer_->isActive() || inIdle_) return;
+  idleTimer_->start();
 }
 
-void TBRDQEForm::onAwake() {
-  // Woken by anything but the idle call itself: the next wait gets an idle call again.
-  if (!idlePending_ && !inIdle_) idleDone_ = false;
+void TBRDQEForm::runIdleCall() {
+  inIdle_ = true;
+  model_->runIdle();
+  inIdle_ = false;
+  idleDone_ = true;
 }
 
 void TBRDQEForm::selectNeighbourTab(int32_t direction) {
@@ -682,6 +681,8 @@ void TBRDQEForm::selectNeighbourTab(int32_t direction) {
 }
 
 bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
+  // Any event but the idle call's own ends the idle time: the next wait gets an idle call again.
+  if (watched != idleTimer_ && !inIdle_) idleDone_ = false;
   if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
     currentEditView_ = static_cast<QPlainTextEdit *>(watched);
   }

@@ -114,7 +114,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void showTab(int32_t row, int32_t index);
   TabDocument *currentDocument() const;
   void onAboutToBlock();
-  void onAwake();
+  void runIdleCall();
 
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<QString, std::function<void()>> commands_;
@@ -134,7 +134,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
   bool quitting_ = false;
-  bool idlePending_ = false;
+  QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;
   bool inIdle_ = false;
 };
