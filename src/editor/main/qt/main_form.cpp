@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -110,9 +111,9 @@ TBRDQEForm::~TBRDQEForm() {
   qApp->removeEventFilter(this);
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
-  // The views let go of the documents before these are freed.
-  edit1_->setDocument(masterDocument_.get());
-  edit2_->setDocument(masterDocument_.get());
+  // The views go before the documents they show.
+  delete edit1_;
+  delete edit2_;
 }
 
 // --- building ---------------------------------------------------------------------------------------------------
@@ -332,6 +333,7 @@ void TBRDQEForm::buildStatusBar() {
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(ui::scaleToFormDpi(this, p.width));
     label->setFrameShape(QFrame::StyledPanel);
+    label->installEventFilter(this);
     bar->addWidget(label);
   }
   mainText_ = new QLabel(toQString(mainwin::productName), bar);
@@ -680,9 +682,29 @@ void TBRDQEForm::selectNeighbourTab(int32_t direction) {
   tabs->setCurrentIndex((index + direction + count) % count);
 }
 
+bool TBRDQEForm::event(QEvent *event) {
+  // The hint of the command under the mouse goes to the main panel like every status text.
+  if (event->type() == QEvent::StatusTip) {
+    if (!model_->shuttingDown) setStatusBarText(fromQString(static_cast<QStatusTipEvent *>(event)->tip()), 0);
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
 bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
   // Any event but the idle call's own ends the idle time: the next wait gets an idle call again.
   if (watched != idleTimer_ && !inIdle_) idleDone_ = false;
+  // A left click on the line and column panel opens Go to Line; on the insert panel it toggles overwriting.
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched->objectName() == QLatin1String("StatusBar_Location") && watched->parent() == statusBar()) {
+      runCommand(QStringLiteral("EditGoToLine"));
+      return true;
+    }
+    if (watched->objectName() == QLatin1String("StatusBar_INS") && watched->parent() == statusBar()) {
+      currentEditView_->setOverwriteMode(!currentEditView_->overwriteMode());
+      return true;
+    }
+  }
   if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
     currentEditView_ = static_cast<QPlainTextEdit *>(watched);
   }

@@ -97,6 +97,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:

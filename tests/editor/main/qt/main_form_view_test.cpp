@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -82,6 +83,31 @@ TEST(MainFormView, StatusTextsReachTheMainPanel) {
   form.setStatusBarText(u"Stopping <link> check", mainwin::statusNotice);
   EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(),
             "<b><font color=\"#000080\">Stopping &lt;link&gt; check</font></b>");
+}
+
+TEST(MainFormView, StatusPanelsAnswerClicksAndHintsReachTheMainPanel) {
+  TBRDQEForm form;
+  int goToLine = 0;
+  form.registerCommand("EditGoToLine", [&] { ++goToLine; });
+  auto click = [&](const char *panel, Qt::MouseButton button) {
+    QWidget *label = form.findChild<QLabel *>(panel);
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &event);
+  };
+  auto *view = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  click("StatusBar_INS", Qt::LeftButton);
+  EXPECT_TRUE(view->overwriteMode());
+  click("StatusBar_INS", Qt::RightButton);
+  EXPECT_TRUE(view->overwriteMode());
+  click("StatusBar_Location", Qt::LeftButton);
+  EXPECT_EQ(goToLine, 1);
+  click("StatusBar_CHANGED", Qt::LeftButton);
+  click("StatusBar_MainText", Qt::LeftButton);
+  EXPECT_EQ(goToLine, 1);
+  EXPECT_TRUE(view->overwriteMode());
+  QStatusTipEvent tip("Open a document.");
+  QApplication::sendEvent(&form, &tip);
+  EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(), "Open a document.");
 }
 
 TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
