@@ -5,6 +5,13 @@
 
 namespace mainwin {
 
+void MainWindowModel::finishConstruction() {
+  layoutAllowed = true;
+  updateLayout(layoutDockPanels | layoutNoNavigate);
+  if ((options_.flags40 & f40FullScreen) != 0) queue_.queueCommand(cmdFullScreenTip, u"", queueInternal);
+  mode &= ~static_cast<uint32_t>(modeConstructing);
+}
+
 void MainWindowModel::updateLayout(uint32_t flags) {
   // A refresh that a handler of the refresh itself asks for returns here: the flag is clear while one runs.
   if (shuttingDown || !layoutAllowed) return;

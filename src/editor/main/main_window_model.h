@@ -150,6 +150,10 @@ class MainWindowModel {
   // (false).
   bool receiveCommand(const QueuedCommand &command, uint32_t senderUid);
 
+  // The end of the window's construction: the layout is allowed and refreshed in full (without navigating the
+  // browser), and with full screen stored as on the full-screen tip is queued.
+  void finishConstruction();
+
   // --- idle work and timers --------------------------------------------------------------------------------------
   void runIdle();
   void timer1Timer();

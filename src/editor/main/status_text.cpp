@@ -164,6 +164,23 @@ int32_t StatusBarModel::messageBox(std::u16string_view text, std::u16string_view
   return 0;
 }
 
+void StatusBarModel::showNotAvailable(uint32_t flags) {
+  struct Notice {
+    uint32_t bit;
+    std::u16string_view title, instruction, text;
+  };
+  static constexpr Notice notices[] = {
+      {0x1, u"Brindle: No Messages", u"No messages available.", u"There are no messages available."},
+      {0x2, u"Brindle: Feature Not Available", u"Feature not yet available.", u"This feature is not yet implemented."},
+      {0x10, u"Brindle: Not Available", u"HTML Tidy is not available in this DLL version.",
+       u"HTML Tidy support and the Pretty Print/Fix HTML Tool are not available in the version of the validator DLL "
+       u"that you are using."},
+  };
+  for (const Notice &notice : notices) {
+    if ((flags & notice.bit) != 0) messageBox(notice.text, notice.title, boxInformation, notice.instruction);
+  }
+}
+
 std::u16string buildTitleBarText(const TitleDocument *document, bool outOfDate) {
   std::u16string title;
   if (document != nullptr && !document->name.empty()) {

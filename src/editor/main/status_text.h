@@ -56,6 +56,9 @@ class StatusBarModel {
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction);
 
+  // The fixed notices, one information box per bit: 0x1 no messages, 0x2 feature not available, 0x10 no HTML Tidy.
+  void showNotAvailable(uint32_t flags);
+
   uint64_t statusTextTick() const { return statusTextTick_; }
 
  private:

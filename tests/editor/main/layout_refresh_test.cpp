@@ -14,6 +14,19 @@ class LayoutRefresh : public MainWindowTest {
   }
 };
 
+TEST_F(LayoutRefresh, FullScreenStoredAsOnQueuesItsTipOnce) {
+  for (bool fullScreen : {false, true}) {
+    RecordingHost h;
+    MainWindowModel m(h);
+    m.options().flags40 = fullScreen ? uint32_t{f40FullScreen} : 0u;
+    m.finishConstruction();
+    EXPECT_TRUE(m.layoutAllowed);
+    EXPECT_EQ(m.queue().size(), fullScreen ? 1u : 0u);
+    EXPECT_EQ(m.queue().holds(cmdFullScreenTip), fullScreen);
+    EXPECT_EQ(h.fullScreen, fullScreen);
+  }
+}
+
 TEST_F(LayoutRefresh, ARefreshAskedForInsideARefreshReturnsAtOnce) {
   host.relayoutFromApply = true;
   model.updateLayout(0);

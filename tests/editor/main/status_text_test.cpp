@@ -112,6 +112,17 @@ TEST_F(StatusText, MessageBoxCopiesToTheStatusBarAndTitlesEmptyBoxes) {
   EXPECT_EQ(dialogs.shown[2].content, u"C:\\\\new\\data");
 }
 
+TEST_F(StatusText, TheFixedNoticesShowOneBoxPerBit) {
+  StatusBarModel status(host);
+  status.showNotAvailable(0x1 | 0x10 | 0x4);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: No Messages");
+  EXPECT_EQ(dialogs.shown[0].mainInstruction, u"No messages available.");
+  EXPECT_EQ(dialogs.shown[0].icon, dialog::TaskIcon::information);
+  EXPECT_EQ(dialogs.shown[1].title, u"Brindle: Not Available");
+  EXPECT_EQ(dialogs.shown[1].mainInstruction, u"HTML Tidy is not available in this DLL version.");
+}
+
 TEST(TitleText, NamesTheDocumentAndItsStateInOrder) {
   struct Case {
     TitleDocument document;

@@ -23,6 +23,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 #include "editor/main/main_window_ids.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -65,9 +67,10 @@ struct TBRDQEForm::TabDocument {
   std::unique_ptr<QTextDocument> text;
 };
 
-TBRDQEForm::TBRDQEForm(QWidget *parent)
+TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
     : QMainWindow(parent), model_(std::make_unique<mainwin::MainWindowModel>(*this)) {
   setObjectName("TBRDQEForm");
+  model_->options() = options;
   model_->mode |= mainwin::modeConstructing;
   masterDocument_ = std::make_unique<QTextDocument>();
   masterDocument_->setDocumentLayout(new QPlainTextDocumentLayout(masterDocument_.get()));
@@ -89,10 +92,13 @@ TBRDQEForm::TBRDQEForm(QWidget *parent)
 
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
-  model_->options().horzSplit1Position = mainwin::resultsMinHeight;
-  model_->mode &= ~static_cast<uint32_t>(mainwin::modeConstructing);
-  model_->layoutAllowed = true;
-  model_->updateLayout(mainwin::layoutDockPanels | mainwin::layoutNoNavigate);
+  model_->finishConstruction();
+  if (loadEngine && loadEngine() < 0) {
+    // The partly built window goes: the views before the documents they show.
+    delete edit1_;
+    delete edit2_;
+    throw std::runtime_error("Cannot continue - cannot load required DLL - please try reinstalling");
+  }
 
   idleTimer_ = new QTimer(this);
   idleTimer_->setSingleShot(true);

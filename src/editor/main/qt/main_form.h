@@ -27,7 +27,13 @@ class QTimer;
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
  public:
-  explicit TBRDQEForm(QWidget *parent = nullptr);
+  // Loads the engine library: its result, negative when the library cannot be loaded.
+  using EngineLoader = std::function<int32_t()>;
+  // Builds the window with the stored option words. With a loader, the engine library is loaded at the end of the
+  // construction; when that fails the constructor throws std::runtime_error with the text "Cannot continue - cannot
+  // load required DLL - please try reinstalling" and the window is gone.
+  explicit TBRDQEForm(const mainwin::WindowOptions &options = {}, EngineLoader loadEngine = {},
+                      QWidget *parent = nullptr);
   ~TBRDQEForm() override;
 
   mainwin::MainWindowModel &model() { return *model_; }

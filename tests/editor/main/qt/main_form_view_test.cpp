@@ -78,6 +78,20 @@ TEST(MainFormView, TheWindowHasItsMenusBarsDocksViewsAndPanels) {
   EXPECT_FALSE(form.findChild<QTimer *>("Timer1")->isActive());
 }
 
+TEST(MainFormView, WithoutTheEngineLibraryTheWindowCannotBeBuilt) {
+  try {
+    TBRDQEForm form({}, [] { return -1; });
+    ADD_FAILURE() << "built without the engine library";
+  } catch (const std::runtime_error &e) {
+    EXPECT_STREQ(e.what(), "Cannot continue - cannot load required DLL - please try reinstalling");
+  }
+  EXPECT_EQ(mainWindowServices(), nullptr);
+  int loads = 0;
+  TBRDQEForm form({}, [&] { return ++loads; });
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(mainWindowServices(), &form);
+}
+
 TEST(MainFormView, StatusTextsReachTheMainPanel) {
   TBRDQEForm form;
   form.setStatusBarText(u"Stopping <link> check", mainwin::statusNotice);
@@ -171,19 +185,20 @@ TEST(MainFormView, AQuitClosesWithinTheQuitTimerAndKeepsTheEdits) {
 }
 
 TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
+  mainwin::WindowOptions options;
+  options.flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar | mainwin::f40ResultsWindow;
+  options.flags3 = mainwin::f3FileToolbar | mainwin::f3StructurePanel;
+  options.flags2V45 = mainwin::f2EditorToolbar;
+  options.horzSplit1Position = 150;
   for (int style : {0, 1}) {
-    TBRDQEForm form;
+    TBRDQEForm form(options);
     form.applyStyle(style);
     form.model().mode |= mainwin::modeSettingsRead;
-    form.model().options().flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar | mainwin::f40ResultsWindow;
-    form.model().options().flags3 = mainwin::f3FileToolbar | mainwin::f3StructurePanel;
-    form.model().options().flags2V45 = mainwin::f2EditorToolbar;
     form.openFile(writeFile("index.html",
                             "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>Brindle</title>\n</head>\n<body>\n"
                             "<h1>Hello</h1>\n<p>A first page.</p>\n</body>\n</html>\n"));
     form.show();
     for (int i = 0; i < 3; ++i) form.model().runIdle();
-    form.model().updateLayout(0);
     form.setStatusBarText(u"Done reopening documents.", mainwin::statusSuccess);
     EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/index.html - Brindle 2026"));
     EXPECT_FALSE(ui::screenshot(form, style == 0 ? "main-window" : "main-window-dark").isEmpty());
