@@ -83,7 +83,7 @@ TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {
 TEST_F(IdleWork, CommandStatesAreRenewedAtMostEverySixHundredMilliseconds) {
   model.runIdle();
   EXPECT_EQ(host.commandStateUpdates, 1);
-  for (uint64_t step : {100, 200, 299}) {
+  for (uint64_t step : {uint64_t{100}, uint64_t{200}, uint64_t{299}}) {
     nowMs += step;
     model.runIdle();
   }

@@ -1,6 +1,7 @@
 #include "editor/main/qt/main_form.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
