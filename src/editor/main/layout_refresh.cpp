@@ -1,6 +1,7 @@
 // The layout refresh: which bars and panels the option words show, full screen, and the results window's height.
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
+#include "platform/dialog.h"
 #include "ui/pixel_density.h"
 
 namespace mainwin {
@@ -10,6 +11,28 @@ void MainWindowModel::finishConstruction() {
   updateLayout(layoutDockPanels | layoutNoNavigate);
   if ((options_.flags40 & f40FullScreen) != 0) queue_.queueCommand(cmdFullScreenTip, u"", queueInternal);
   mode &= ~static_cast<uint32_t>(modeConstructing);
+}
+
+bool MainWindowModel::applyStyle(uint32_t flags, int32_t requestedStyle) {
+  if (shuttingDown) return false;
+  if ((flags & 0x2) == 0 && requestedStyle >= 0 && requestedStyle != style) {
+    dialog::TaskDialogRequest request;
+    request.title = u"Brindle: Program Restart Required";
+    request.content = u"Please restart the program for style/theme changes to take effect.";
+    request.footer = u"Non-standard styles are a BETA feature. You may encounter some bugs and issues with them. If "
+                     u"needed, you can revert back to the normal (light) style at any time.";
+    request.icon = dialog::TaskIcon::information;
+    request.commonButtons = dialog::TDB_OK;
+    request.foreground = true;
+    dialog::TaskDialogAnswer answer;
+    if (!dialog::taskDialog(request, answer)) {
+      dialog::messageBox(nullptr, request.content, request.title, dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND);
+    }
+    return false;
+  }
+  status_.setStyle(style);
+  host_.applyPalette(style);
+  return true;
 }
 
 void MainWindowModel::updateLayout(uint32_t flags) {

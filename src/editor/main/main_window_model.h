@@ -85,6 +85,8 @@ class MainWindowHost : public StatusSink {
   // The recent lists and the tool-bar layout of the five-minute save.
   virtual void saveRecentLists() {}
   virtual void saveInterfacePositions() {}
+  // Gives the window the palette and colours of a style (0 normal, 1 dark, 2 slate gray, 3 glow).
+  virtual void applyPalette(int32_t) {}
   // Renews the enabled state of the commands (at most every 600 ms).
   virtual void updateCommandStates() = 0;
   // A queued command that the window model does not run itself.
@@ -153,6 +155,10 @@ class MainWindowModel {
   // The end of the window's construction: the layout is allowed and refreshed in full (without navigating the
   // browser), and with full screen stored as on the full-screen tip is queued.
   void finishConstruction();
+
+  // Applies the current style (flag 2: at once). Without flag 2 a requested style (not negative) that differs from
+  // the current one is only announced: it takes effect at the next start. True when the style was applied.
+  bool applyStyle(uint32_t flags, int32_t requestedStyle);
 
   // --- idle work and timers --------------------------------------------------------------------------------------
   void runIdle();

@@ -27,6 +27,21 @@ TEST_F(LayoutRefresh, FullScreenStoredAsOnQueuesItsTipOnce) {
   }
 }
 
+TEST_F(LayoutRefresh, AStyleChangeIsAnnouncedAndWaitsForTheNextStart) {
+  model.style = 0;
+  EXPECT_FALSE(model.applyStyle(0, 1));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Program Restart Required");
+  EXPECT_EQ(dialogs.shown[0].content, u"Please restart the program for style/theme changes to take effect.");
+  EXPECT_EQ(model.style, 0);
+  EXPECT_TRUE(model.applyStyle(0, 0));
+  model.style = 1;
+  EXPECT_TRUE(model.applyStyle(0x2, 0));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  model.status().setStatusBarText(u"Saved.", statusSuccess);
+  EXPECT_EQ(host.panels.back(), u"<b><font color=\"#80FF80\">Saved.</font></b>");
+}
+
 TEST_F(LayoutRefresh, ARefreshAskedForInsideARefreshReturnsAtOnce) {
   host.relayoutFromApply = true;
   model.updateLayout(0);

@@ -562,6 +562,7 @@ void TBRDQEForm::allowToolbarDragging(bool allowed) {
 }
 
 void TBRDQEForm::updateCommandStates() {
+  if (focusWidget() == nullptr) return;
   const TabDocument *document = currentDocument();
   const bool hasText = document != nullptr && !document->text->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
@@ -648,7 +649,10 @@ int32_t TBRDQEForm::ppi() const { return ui::getControlPpi(this); }
 
 void TBRDQEForm::applyStyle(int32_t style) {
   model_->style = style;
-  model_->status().setStyle(style);
+  model_->applyStyle(0x2, -1);
+}
+
+void TBRDQEForm::applyPalette(int32_t style) {
   const bool dark = style >= 1 && style <= 3;
   setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 }

@@ -49,7 +49,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // one the window closes.
   void setCloseQuery(std::function<bool(bool quit)> query) { closeQuery_ = std::move(query); }
 
-  // Applies the style (0 normal, 1 dark, 2 slate gray, 3 glow): palettes and the status colours.
+  // Makes the style (0 normal, 1 dark, 2 slate gray, 3 glow) the current one and applies it at once.
   void applyStyle(int32_t style);
 
   // The timers' handlers (also for tests, which do not wait for them).
@@ -93,6 +93,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t resultsHeight96() const override;
   int32_t resultsAreaHeight96() const override;
   int32_t ppi() const override;
+  void applyPalette(int32_t style) override;
 
   // --- MainWindowServices -------------------------------------------------------------------------------------------
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
