@@ -291,6 +291,9 @@ void TBRDQEForm::buildCentre() {
   resultsPages->addTab(mainSheet, "Messages");
   resultsLayout->addWidget(resultsPages);
   resultsPanel_->hide();
+  // A taller window gives its extra height to the editing area; the results window keeps its own.
+  resultsSplitter_->setStretchFactor(0, 1);
+  resultsSplitter_->setStretchFactor(1, 0);
   layout->addWidget(resultsSplitter_, 1);
   setCentralWidget(centre);
 }
@@ -635,8 +638,9 @@ void TBRDQEForm::setResultsWindow(bool visible, int32_t heightPx) {
   resultsPanel_->setVisible(visible);
   if (!visible) return;
   resultsPanel_->setMinimumHeight(ui::scaleToFormDpi(this, mainwin::resultsMinHeight));
+  // Before the window has its size the editing area is given room enough to keep the results window's height.
   const int total = resultsSplitter_->height();
-  resultsSplitter_->setSizes({total > heightPx ? total - heightPx : 1, heightPx});
+  resultsSplitter_->setSizes({total > 2 * heightPx ? total - heightPx : 3 * heightPx, heightPx});
 }
 
 int32_t TBRDQEForm::resultsHeight96() const { return ui::scaleFromFormDpi(this, resultsPanel_->height()); }
