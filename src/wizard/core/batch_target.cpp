@@ -165,8 +165,13 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
     if (what & 0x1) {
       if (document) return out;
       if (isUrl()) {
-        out.setUrlFileName(target.c_str(), 0);
-        if (out.isEmpty() || out.view() == u"/") out = target;
+        // The last segment of the path without the query; the whole address when that is empty.
+        const std::u16string_view address = beforeQuery(target.view());
+        const size_t authority = address.find(u"//");
+        const size_t path = address.find(u'/', authority == std::u16string_view::npos ? 0 : authority + 2);
+        const size_t last = address.rfind(u'/');
+        if (path != std::u16string_view::npos && last + 1 < address.size()) out.appendUnicodeString(address.substr(last + 1));
+        if (out.isEmpty()) out = target;
         if (out.length > 80) {
           StrStore cut;
           out.getSubString(cut, 0, 77, 0);
