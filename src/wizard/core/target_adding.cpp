@@ -150,10 +150,11 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
 
   bool inserted = false;
   bool refused = false;
+  bool duplicate = false; // refused by the duplicate test (a refusal of the hook shows no message)
   try {
     if (flags & (inserthow::sorted | inserthow::sortedQuiet)) {
       if (list->findEqual(*target, false)) {
-        refused = true;
+        refused = duplicate = true;
       } else if ((flags & inserthow::sortedQuiet) && (flags & inserthow::askFirst) && list->view &&
                  !list->view->confirmNewTarget(*target)) {
         return nullptr; // dropped without a message
@@ -164,7 +165,7 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
       if (refused && (flags & inserthow::sortedQuiet)) return nullptr;
     } else if (flags & (inserthow::file | inserthow::folder | inserthow::url)) {
       if (!(flags & inserthow::noDuplicateTest) && list->findEqual(*target, false)) {
-        refused = true;
+        refused = duplicate = true;
       } else {
         inserted = callOnTargetAdd(job, *list, target);
         refused = !inserted;
@@ -178,7 +179,7 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
   }
 
   if (refused) {
-    if (flags & inserthow::tellDuplicate) showInsertBox(*raw);
+    if (duplicate && (flags & inserthow::tellDuplicate)) showInsertBox(*raw);
     return nullptr;
   }
   if (inserted && list->view && !(flags & inserthow::noRow)) list->view->createRow(*raw, !(flags & inserthow::unsortedView));
@@ -293,7 +294,8 @@ bool limitAllows(std::u16string_view limit, const StrStore &address, const StrSt
       // "*:" with a host and no port: the default port of the link's own scheme.
       UrlRecord limitRecord;
       limitRecord.parse(limitText.c_str(), nullptr);
-      if (!limitRecord.port || limitRecord.port->isEmpty()) wanted.port = found.port;
+      if (!limitRecord.port || limitRecord.port->isEmpty())
+        wanted.port.setString(found.scheme.view() == u"https" ? u"443" : u"80");
     } else if (found.scheme.view() != wanted.scheme.view()) {
       return false;
     }
