@@ -226,7 +226,7 @@ int BatchWizClass::verbosity() const {
 
 void BatchWizClass::readBWO(const KZNodeClass &element) {
   for (const BwoField &field : bwoFields) {
-    const char16_t *value = element.getAttributeValue(field.name, 0);
+    const char16_t *value = element.getAttributeValue(field.name, 1);
     if (!value) continue;
     const std::u16string_view text(value);
     switch (field.kind) {
@@ -331,7 +331,7 @@ void batchwizclass2::readFromNode(const KZNodeClass &element) {
   optionsNode = std::make_unique<KZNodeClass>();
   optionsNode->copyFrom(element);
   for (const ListField &field : listReadOrder) {
-    const char16_t *value = element.getAttributeValue(field.name, 0);
+    const char16_t *value = element.getAttributeValue(field.name, 1);
     if (field.member == &batchwizclass2::htmlreportscripts) {
       const char16_t *scripts = value ? value : defaultText;
       if (htmlreportscripts.view() != std::u16string_view(scripts)) {
@@ -342,7 +342,7 @@ void batchwizclass2::readFromNode(const KZNodeClass &element) {
     }
     if (value) (this->*field.member).setString(value);
   }
-  const char16_t *flagsText = element.getAttributeValue(u"optionflags", 0);
+  const char16_t *flagsText = element.getAttributeValue(u"optionflags", 1);
   optionflags = listoptionflags::defaults;
   if (flagsText)
     if (std::optional<uint32_t> bits = optionnumber::bitWord(flagsText)) optionflags = *bits;

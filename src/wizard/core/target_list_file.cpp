@@ -135,7 +135,7 @@ int32_t readXmlList(FileStore &store, BatchWizTargetList &list, batchwizclass2 &
     return listload::xmlFailed;
   }
   version = -1;
-  if (const char16_t *text = root->getAttributeValue(u"version", 0))
+  if (const char16_t *text = root->getAttributeValue(u"version", 1))
     if (auto n = optionnumber::signedDecimal(text, INT32_MIN, INT32_MAX)) version = *n;
   if (const KZNodeClass *element = root->findChildElement(u"options", true)) options.readFromNode(*element);
   for (uint64_t i = 0; i < root->childCount(); ++i) {
@@ -290,7 +290,7 @@ int32_t readTargetFromNode(BatchWizTargetClass &target, const KZNodeClass &eleme
   target.listItem->element = std::make_unique<KZNodeClass>();
   target.listItem->element->copyFrom(element);
   for (const TargetField &field : targetFields)
-    if (const char16_t *value = element.getAttributeValue(field.attribute, 0))
+    if (const char16_t *value = element.getAttributeValue(field.attribute, 1))
       readField(target, field.field, value);
   if (const KZNodeClass *fiec = element.findChildElement(u"fiec", true)) {
     auto request = std::make_unique<WebRequestSettings>();

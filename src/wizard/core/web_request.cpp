@@ -78,17 +78,17 @@ void WebRequestSettings::dropCredentials() {
 
 bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
   for (const FiecText &field : fiecTexts)
-    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 0)) (this->*field.member).setString(value);
+    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
   currentUrl = enteredUrl;
-  if (const char16_t *post = fiec.getAttributeValue(u"postdata", 0)) setPostData(post);
-  if (const char16_t *bits = fiec.getAttributeValue(u"flags", 0))
+  if (const char16_t *post = fiec.getAttributeValue(u"postdata", 1)) setPostData(post);
+  if (const char16_t *bits = fiec.getAttributeValue(u"flags", 1))
     if (std::optional<uint32_t> word = optionnumber::bitWord(bits)) flags = *word;
-  if (const char16_t *sealed = fiec.getAttributeValue(protectedPasswordAttribute, 0)) {
+  if (const char16_t *sealed = fiec.getAttributeValue(protectedPasswordAttribute, 1)) {
     StrStore opened(sealed);
     if (!opened.unscramble()) return false;
     setPassword(opened.c_str());
     opened.wipe();
-  } else if (const char16_t *clear = fiec.getAttributeValue(clearPasswordAttribute, 0)) {
+  } else if (const char16_t *clear = fiec.getAttributeValue(clearPasswordAttribute, 1)) {
     setPassword(clear);
   }
   return !enteredUrl.isEmpty();
