@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/kz_node.h"
+#include "base/open_slots.h"
 #include "base/text_search.h"
 #include "platform/fs_entries.h"
 #include "platform/text.h"
@@ -49,7 +50,10 @@ uint64_t hashText(std::u16string_view text, bool lower) {
     const char16_t c = lower ? u16::toLower(unit) : unit;
     hash = (hash ^ c) * 1099511628211ULL;
   }
-  return hash;
+  // Mixed, so that the low bits that pick a slot depend on every unit.
+  hash ^= hash >> 29;
+  hash *= 0xBF58476D1CE4E5B9ULL;
+  return hash ^ (hash >> 32);
 }
 
 int compareText(std::u16string_view a, std::u16string_view b, bool noCase) {
@@ -431,80 +435,109 @@ BatchWizTargetList::~BatchWizTargetList() = default;
 
 uint64_t BatchWizTargetList::exactKey(const BatchWizTargetClass &target) {
   // Targets that compare equal have the same kind and text (URLs that differ only in case do not).
-  return hashText(target.target.view(), !target.isUrl() && target.kindRank() == 0) * 31 +
+  return hashText(target.target.view(), !target.isUrl() && target.kindRank() == 0) ^
          static_cast<uint64_t>(target.kindRank());
 }
 
 uint64_t BatchWizTargetList::caselessKey(const BatchWizTargetClass &target) {
-  return hashText(target.target.view(), !target.isFile() && !target.isFolder()) * 31 +
+  return hashText(target.target.view(), !target.isFile() && !target.isFolder()) ^
          static_cast<uint64_t>(target.kindRank());
 }
 
+void BatchWizTargetList::Index::add(uint64_t hash, BatchWizTargetClass *target) {
+  // At most three quarters of the slots taken; markers go when the table is made again.
+  if ((taken_ + 1) * 4 > slots_.size() * 3) {
+    size_t live = 0;
+    for (const Slot &slot : slots_) live += slot.target != nullptr;
+    size_t size = 16;
+    while ((live + 1) * 2 > size) size *= 2;
+    regrowOpenSlots(slots_, size, [](const Slot &slot) { return slot.target != nullptr; });
+    taken_ = live;
+  }
+  const size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  while (slots_[at].target) at = (at + 1) & mask;
+  if (!slots_[at].removed) ++taken_;
+  slots_[at] = {hash, target, false};
+}
+
+void BatchWizTargetList::Index::remove(uint64_t hash, const BatchWizTargetClass *target) {
+  if (slots_.empty()) return;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    Slot &slot = slots_[at];
+    if (!slot.target && !slot.removed) return;
+    if (slot.target == target) {
+      slot = {0, nullptr, true};
+      return;
+    }
+  }
+}
+
+void BatchWizTargetList::Index::clear() {
+  slots_.clear();
+  taken_ = 0;
+}
+
 void BatchWizTargetList::addToIndex(BatchWizTargetClass *target) {
-  exact_.emplace(exactKey(*target), target);
-  caseless_.emplace(caselessKey(*target), target);
+  exact_.add(exactKey(*target), target);
+  caseless_.add(caselessKey(*target), target);
 }
 
 void BatchWizTargetList::removeFromIndex(BatchWizTargetClass *target) {
-  for (auto *index : {&exact_, &caseless_}) {
-    const uint64_t key = index == &exact_ ? exactKey(*target) : caselessKey(*target);
-    auto [first, last] = index->equal_range(key);
-    for (auto it = first; it != last; ++it)
-      if (it->second == target) {
-        index->erase(it);
-        break;
-      }
-  }
+  exact_.remove(exactKey(*target), target);
+  caseless_.remove(caselessKey(*target), target);
 }
 
-size_t BatchWizTargetList::insertSorted(std::unique_ptr<BatchWizTargetClass> target) {
+bool BatchWizTargetList::less(const BatchWizTargetClass *a, const BatchWizTargetClass *b) {
+  const int c = BatchWizTargetClass::compare(*a, *b, false);
+  return c != 0 ? c < 0 : a->listStamp > b->listStamp;
+}
+
+void BatchWizTargetList::placePending() const {
+  if (sorted_ == items_.size()) return;
+  auto byOrder = [](const auto &a, const auto &b) { return less(a.get(), b.get()); };
+  const auto middle = items_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+  std::sort(middle, items_.end(), byOrder);
+  std::inplace_merge(items_.begin(), middle, items_.end(), byOrder);
+  sorted_ = items_.size();
+}
+
+BatchWizTargetClass *BatchWizTargetList::at(size_t index) const {
+  placePending();
+  return items_[index].get();
+}
+
+BatchWizTargetClass *BatchWizTargetList::insertSorted(std::unique_ptr<BatchWizTargetClass> target) {
   BatchWizTargetClass *raw = target.get();
   raw->listStamp = nextStamp_++;
   addToIndex(raw);
-  if (bulk_) {
-    items_.push_back(std::move(target));
-    return items_.size() - 1;
-  }
-  auto at = std::lower_bound(items_.begin(), items_.end(), raw, [](const auto &held, BatchWizTargetClass *wanted) {
-    return BatchWizTargetClass::compare(*held, *wanted, false) < 0;
-  });
-  const auto position = static_cast<size_t>(at - items_.begin());
-  items_.insert(at, std::move(target));
-  return position;
-}
-
-void BatchWizTargetList::endBulk() {
-  bulk_ = false;
-  std::sort(items_.begin(), items_.end(), [](const auto &a, const auto &b) {
-    const int c = BatchWizTargetClass::compare(*a, *b, false);
-    return c != 0 ? c < 0 : a->listStamp > b->listStamp;
-  });
+  items_.push_back(std::move(target));
+  return raw;
 }
 
 BatchWizTargetClass *BatchWizTargetList::findEqual(const BatchWizTargetClass &target, bool caseless) const {
-  const auto &index = caseless ? caseless_ : exact_;
-  auto [first, last] = index.equal_range(caseless ? caselessKey(target) : exactKey(target));
   BatchWizTargetClass *found = nullptr;
-  for (auto it = first; it != last; ++it) {
-    BatchWizTargetClass *held = it->second;
-    if (BatchWizTargetClass::compare(*held, target, caseless) != 0) continue;
-    // The first in the list's order: equal targets stand newest first.
-    if (!found) {
-      found = held;
-      continue;
-    }
-    const int c = BatchWizTargetClass::compare(*held, *found, false);
-    if (c < 0 || (c == 0 && held->listStamp > found->listStamp)) found = held;
-  }
+  // The first equal one in the list's order.
+  auto consider = [&](BatchWizTargetClass *held) {
+    if (BatchWizTargetClass::compare(*held, target, caseless) == 0 && (!found || less(held, found))) found = held;
+  };
+  if (caseless)
+    caseless_.forEach(caselessKey(target), consider);
+  else
+    exact_.forEach(exactKey(target), consider);
   return found;
 }
 
 std::unique_ptr<BatchWizTargetClass> BatchWizTargetList::take(BatchWizTargetClass *target) {
-  auto it = std::find_if(items_.begin(), items_.end(), [target](const auto &held) { return held.get() == target; });
-  if (it == items_.end()) return nullptr;
+  placePending();
+  auto it = std::lower_bound(items_.begin(), items_.end(), target,
+                             [](const auto &held, const BatchWizTargetClass *wanted) { return less(held.get(), wanted); });
+  if (it == items_.end() || it->get() != target) return nullptr;
   removeFromIndex(target);
   std::unique_ptr<BatchWizTargetClass> taken = std::move(*it);
   items_.erase(it);
+  sorted_ = items_.size();
   return taken;
 }
 
@@ -516,8 +549,9 @@ void BatchWizTargetList::setTargetText(BatchWizTargetClass &target, const StrSto
 
 void BatchWizTargetList::clear() {
   if (view)
-    for (auto &held : items_) view->removeRow(*held);
+    for (const auto &held : items_) view->removeRow(*held);
   items_.clear();
+  sorted_ = 0;
   exact_.clear();
   caseless_.clear();
 }
@@ -526,10 +560,10 @@ void BatchWizTargetList::takeAll(BatchWizTargetList &other) {
   items_ = std::move(other.items_);
   exact_ = std::move(other.exact_);
   caseless_ = std::move(other.caseless_);
+  sorted_ = other.sorted_;
   nextStamp_ = std::max(nextStamp_, other.nextStamp_);
   other.items_.clear();
-  other.exact_.clear();
-  other.caseless_.clear();
+  other.clear();
 }
 
 // --- the view's order ----------------------------------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class BatchWizardJobClass;
@@ -192,36 +191,68 @@ public:
 
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
-  BatchWizTargetClass *at(size_t index) const { return items_[index].get(); }
+  // The target at a position of the list's order. Targets inserted since the last question are put in their places
+  // then, all at once (see insertSorted).
+  BatchWizTargetClass *at(size_t index) const;
 
-  // Inserts in order (before equal targets) and returns the position; in a bulk insertion the order is made at
-  // endBulk, and the position is the end.
-  size_t insertSorted(std::unique_ptr<BatchWizTargetClass> target);
+  // Inserts in order, before equal targets, and returns the target: it joins the list at once (findEqual finds it),
+  // and takes its place in the order when the order is next asked for, as if each target had been inserted in turn.
+  // A target's text and kind must not change while the list holds it (setTargetText changes the text).
+  BatchWizTargetClass *insertSorted(std::unique_ptr<BatchWizTargetClass> target);
   // The target equal to the given one (exact comparison), or none; caseless: the first one equal in the caseless
   // comparison.
   BatchWizTargetClass *findEqual(const BatchWizTargetClass &target, bool caseless) const;
   // Takes a target out of the list (none when it is not there).
   std::unique_ptr<BatchWizTargetClass> take(BatchWizTargetClass *target);
-  // Changes the text of a target of the list, keeping the index right.
+  // Changes the text of a target of the list, keeping the order and the index right.
   void setTargetText(BatchWizTargetClass &target, const StrStore &text);
   void clear();
-  // Takes every target of other (which is left empty), in its order; this list must be empty.
+  // Takes every target of other (which is left empty); this list must be empty.
   void takeAll(BatchWizTargetList &other);
-  // Many insertions at once: the order is made once, at the end, as single insertions would have made it.
-  void beginBulk() { bulk_ = true; }
-  void endBulk();
 
 private:
+  // The list's order: compare, and among equal targets the newer first.
+  static bool less(const BatchWizTargetClass *a, const BatchWizTargetClass *b);
   static uint64_t exactKey(const BatchWizTargetClass &target);
   static uint64_t caselessKey(const BatchWizTargetClass &target);
   void addToIndex(BatchWizTargetClass *target);
   void removeFromIndex(BatchWizTargetClass *target);
 
-  std::vector<std::unique_ptr<BatchWizTargetClass>> items_;
-  std::unordered_multimap<uint64_t, BatchWizTargetClass *> exact_;
-  std::unordered_multimap<uint64_t, BatchWizTargetClass *> caseless_;
+  // Puts the targets inserted since the last call in their places.
+  void placePending() const;
+
+  // The targets: the first sorted_ in the list's order, then those inserted since.
+  mutable std::vector<std::unique_ptr<BatchWizTargetClass>> items_;
+  mutable size_t sorted_ = 0;
+  // Targets by the hash of their key: open addressing, probed linearly, a removed target leaving a marker.
+  class Index {
+  public:
+    void add(uint64_t hash, BatchWizTargetClass *target);
+    void remove(uint64_t hash, const BatchWizTargetClass *target);
+    // Calls visit for each target held under the hash.
+    template <class Visit> void forEach(uint64_t hash, Visit visit) const {
+      if (slots_.empty()) return;
+      const size_t mask = slots_.size() - 1;
+      for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (!slot.target && !slot.removed) return;
+        if (slot.target && slot.hash == hash) visit(slot.target);
+      }
+    }
+    void clear();
+
+  private:
+    struct Slot {
+      uint64_t hash = 0;
+      BatchWizTargetClass *target = nullptr;
+      bool removed = false; // a marker that probing passes over
+    };
+    std::vector<Slot> slots_;
+    size_t taken_ = 0; // slots holding a target or a marker
+  };
+  Index exact_;
+  Index caseless_;
   uint64_t nextStamp_ = 1;
-  bool bulk_ = false;
 };
 
 // The view's order of two targets by column (0 target, 1 process, 2 type, 3 results, 4 name): negative when a comes

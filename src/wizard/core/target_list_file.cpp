@@ -351,7 +351,6 @@ int32_t loadTargetListFile(BatchWizardState &state, BatchWizTargetList &list, co
   BatchWizTargetList loaded;
   auto options = std::make_unique<batchwizclass2>();
   int64_t version = -1;
-  loaded.beginBulk();
   int32_t result = listload::noFormat;
   if (looksLikeXml(store)) {
     result = readXmlList(store, loaded, *options, errors, version);
@@ -369,7 +368,6 @@ int32_t loadTargetListFile(BatchWizardState &state, BatchWizTargetList &list, co
       }
     }
   }
-  loaded.endBulk();
   if (result != listload::ok) return result;
 
   showVersionBoxes(version, *options);

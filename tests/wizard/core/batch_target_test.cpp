@@ -202,27 +202,38 @@ TEST(BatchWizardTargetList, OrderAndEqualTargets) {
   EXPECT_EQ(list.findEqual(*url, true), list.at(0));
 }
 
-// Insertions in one bulk give the order that insertions one at a time give.
-TEST(BatchWizardTargetList, BulkInsertionKeepsTheOrderOfSingleInsertions) {
+// Targets inserted in any order stand in the list's order; equal ones newest first; taking one out keeps the
+// positions right.
+TEST(BatchWizardTargetList, ShuffledInsertionsAndTaking) {
   std::vector<std::string> texts;
   for (int i = 0; i < 60; ++i) texts.push_back("/srv/d" + std::to_string(i % 7) + "/f" + std::to_string(i % 5) + ".html");
   std::mt19937 random(7);
   std::shuffle(texts.begin(), texts.end(), random);
-  BatchWizTargetList single, bulk;
-  bulk.beginBulk();
+  BatchWizTargetList list;
   for (size_t i = 0; i < texts.size(); ++i) {
-    auto a = makeTarget(texts[i], createhow::file);
-    auto b = makeTarget(texts[i], createhow::file);
-    a->errors = b->errors = static_cast<int64_t>(i);
-    single.insertSorted(std::move(a));
-    bulk.insertSorted(std::move(b));
+    auto target = makeTarget(texts[i], createhow::file);
+    target->errors = static_cast<int64_t>(i);
+    list.insertSorted(std::move(target));
   }
-  bulk.endBulk();
-  ASSERT_EQ(single.size(), bulk.size());
-  for (size_t i = 0; i < single.size(); ++i) {
-    EXPECT_EQ(single.at(i)->target.view(), bulk.at(i)->target.view()) << i;
-    EXPECT_EQ(single.at(i)->errors, bulk.at(i)->errors) << i;
+  ASSERT_EQ(list.size(), texts.size());
+  for (size_t i = 1; i < list.size(); ++i) {
+    const int c = BatchWizTargetClass::compare(*list.at(i - 1), *list.at(i), false);
+    EXPECT_LE(c, 0) << i;
+    if (c == 0) {
+      EXPECT_GT(list.at(i - 1)->errors, list.at(i)->errors) << i;
+    }
   }
+  BatchWizTargetClass *third = list.at(2);
+  const std::u16string after(list.at(3)->target.view());
+  std::unique_ptr<BatchWizTargetClass> taken = list.take(third);
+  ASSERT_EQ(taken.get(), third);
+  EXPECT_EQ(list.size(), texts.size() - 1);
+  EXPECT_EQ(list.at(2)->target.view(), after);
+  EXPECT_EQ(list.take(third), nullptr);
+  list.setTargetText(*list.at(0), store("/srv/zz/last.html"));
+  EXPECT_EQ(list.at(list.size() - 1)->target.view(), u"/srv/zz/last.html");
+  auto probe = makeTarget("/srv/zz/last.html", createhow::file);
+  EXPECT_EQ(list.findEqual(*probe, false), list.at(list.size() - 1));
 }
 
 TEST(BatchWizardTarget, MergeResults) {
