@@ -1,5 +1,6 @@
 #include "wizard/core/target_adding.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/file_url.h"
 #include "base/path_ops.h"
@@ -175,7 +176,7 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
       *made = std::move(target);
     }
   } catch (const Exception &e) {
-    throw Exception(std::u16string(wizardid::insertListFailed) + e.message());
+    throw Exception(std::u16string(baseid::pointerArrayInsertSlot) + e.message());
   }
 
   if (refused) {

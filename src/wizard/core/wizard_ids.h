@@ -17,8 +17,7 @@ inline constexpr int32_t targetNoteCode = 2008052802;                    // note
 inline constexpr const char16_t *saveToNodeNoNode = u"BatchWizTargetClass::saveToNode(): node is nullptr";
 
 // --- adding targets and following links (target_adding.cpp) -----------------------------------------------------
-inline constexpr const char16_t *insertListFailed = u"20120817123: ";
-inline constexpr const char16_t *insertSortFailed = u"20120817128: ";
+// A failure while inserting a target is raised again behind the pointer lists' insertion id (baseid).
 inline constexpr const char16_t *followCreateFailed = u"BatchWizTargetClass::addFLLinks(): Exception 2011033007";
 inline constexpr const char16_t *followInsertFailed = u"addPointer() failed: Error 2003092400";
 inline constexpr const char16_t *followFailed = u"BatchWizTargetClass::addFLLinks(): Exception 2011033006: ";
