@@ -441,3 +441,62 @@ TEST(LinkExtraAttributes, FromTheJobVariableOrTheOption) {
   job.linkExtraAtts = HookValue::ofText(u" onclick=\"x()\"");
   EXPECT_TRUE(linkExtraAttributes(job, out).isEmpty());
 }
+
+namespace {
+
+// A list view that records what the list asks of it.
+struct RecordingView : TargetListView {
+  std::vector<std::string> calls;
+  bool confirm = true;
+  void createRow(BatchWizTargetClass &t, bool sort) override {
+    calls.push_back("row " + narrow(t.target.view()) + (sort ? " sorted" : ""));
+  }
+  void refreshRow(BatchWizTargetClass &t) override { calls.push_back("refresh " + narrow(t.target.view())); }
+  bool confirmNewTarget(BatchWizTargetClass &t) override {
+    calls.push_back("confirm " + narrow(t.target.view()));
+    return confirm;
+  }
+  void sizeColumns() override { calls.push_back("size columns"); }
+  void removeRow(BatchWizTargetClass &t) override { calls.push_back("remove " + narrow(t.target.view())); }
+};
+
+} // namespace
+
+TEST(AddingTargets, RowsOfTheWindowsList) {
+  RecordingView view;
+  BatchWizTargetList list;
+  list.view = &view;
+  const StrStore a = store("/srv/a.html"), b = store("/srv/b.html"), c = store("/srv/c.html");
+  ASSERT_NE(insertTarget(nullptr, &list, &a, nullptr, inserthow::sorted), nullptr);
+  ASSERT_NE(insertTarget(nullptr, &list, &b, nullptr, inserthow::sorted | inserthow::unsortedView), nullptr);
+  view.confirm = false;
+  EXPECT_EQ(insertTarget(nullptr, &list, &c, nullptr, inserthow::sortedQuiet | inserthow::askFirst), nullptr);
+  BatchWizTargetClass *withoutRow = insertTarget(nullptr, &list, &c, nullptr, inserthow::sorted | inserthow::noRow);
+  ASSERT_NE(withoutRow, nullptr);
+  EXPECT_EQ(withoutRow, list.at(2));
+  const std::vector<std::string> expected = {"row /srv/a.html sorted", "size columns", "row /srv/b.html",
+                                             "confirm /srv/c.html"};
+  EXPECT_EQ(view.calls, expected);
+  EXPECT_EQ(list.size(), 3u);
+}
+
+// A hook reached again from inside a hook on the same thread is not run (the interpreter's lock is not taken twice).
+TEST(AddingTargets, NestedHookIsNotRun) {
+  BatchWizardJobClass job;
+  job.setUp(BatchWizClass(), nullptr);
+  ScriptedHooks hooks;
+  job.hooks = &hooks;
+  job.functionsLoaded = true;
+  BatchWizTargetList list;
+  bool innerRan = true;
+  hooks.functions[u"onTargetAdd"] = [&](HookVariables &) {
+    HookVariables inner;
+    innerRan = job.runHook(u"onTargetCanAdd", inner);
+  };
+  hooks.functions[u"onTargetCanAdd"] = [](HookVariables &) {};
+  const StrStore a = store("/srv/a.html");
+  EXPECT_NE(insertTarget(&job, &list, &a, nullptr, inserthow::file), nullptr);
+  EXPECT_FALSE(innerRan);
+  HookVariables outside;
+  EXPECT_TRUE(job.runHook(u"onTargetCanAdd", outside));
+}
