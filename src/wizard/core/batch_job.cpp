@@ -67,7 +67,7 @@ BatchWizardJobClass::BatchWizardJobClass() = default;
 BatchWizardJobClass::~BatchWizardJobClass() = default;
 
 void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchwizclass2 *list) {
-  options.assign(wizardOptions);
+  options = wizardOptions;
   options.listOptions = nullptr;
   options.clampLimits();
   if (list)

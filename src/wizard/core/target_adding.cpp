@@ -176,7 +176,7 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
       *made = std::move(target);
     }
   } catch (const Exception &e) {
-    throw Exception(std::u16string(baseid::pointerArrayInsertSlot) + e.message());
+    rethrowWrapped(baseid::pointerArrayInsertSlot, e);
   }
 
   if (refused) {
