@@ -4,6 +4,7 @@
 #include "base/kz_node.h"
 #include "base/open_slots.h"
 #include "base/text_search.h"
+#include "base/url_record.h"
 #include "platform/fs_entries.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
@@ -389,6 +390,43 @@ void BatchWizTargetClass::resetResults(uint32_t how) {
   }
   if (how & 0x4) targetflags |= targetflag::process;
   if (how & 0x8) targetflags &= ~targetflag::processed;
+}
+
+std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::copy(const BatchWizTargetClass &source, uint32_t how) {
+  auto made = std::make_unique<BatchWizTargetClass>(source.job);
+  BatchWizTargetClass &t = *made;
+  t.dayslimit = source.dayslimit;
+  t.errors = source.errors;
+  t.warnings = source.warnings;
+  t.badLinks = source.badLinks;
+  t.warningLinks = source.warningLinks;
+  t.misspellings = source.misspellings;
+  t.repeatedWords = source.repeatedWords;
+  if (source.request) {
+    t.request = source.request->copy();
+    t.request->flags |= WebRequestSettings::madeForJob;
+  }
+  t.targetflags = source.targetflags;
+  t.targetflags2 = source.targetflags2;
+  t.copyFollowSettings(source, 0x2);
+  t.sourceTarget = const_cast<BatchWizTargetClass *>(&source);
+  t.target = source.target;
+  t.document = source.document;
+  if (!(how & 0x10)) {
+    t.listItem = std::make_unique<TargetListItem>();
+    if (source.listItem) {
+      t.listItem->iconIndex = source.listItem->iconIndex;
+      t.listItem->iconComputed = source.listItem->iconComputed;
+    }
+  }
+  if ((how & 0x20) && t.isUrl() && !t.target.beginsWithNoCase(u"data:")) {
+    StrStore normal;
+    if (urlToText(normal, t.target.c_str())) {
+      t.target = normal;
+      if (t.request) t.request->setUrl(normal);
+    }
+  }
+  return made;
 }
 
 void BatchWizTargetClass::copyFollowSettings(const BatchWizTargetClass &source, uint32_t how) {

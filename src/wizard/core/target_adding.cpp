@@ -463,28 +463,8 @@ void addToJob(BatchWizardJobClass &job, const BatchWizTargetList &list, uint32_t
     if (source.isUrl() && tool != 1 && tool != 7 && tool != 8) continue;
     if ((source.targetflags & targetflag::neverValidate) && tool == 1) continue;
     if (!(how & 0x8) && !canAddTarget(&job, source)) continue;
-    auto copy = std::make_unique<BatchWizTargetClass>(&job);
-    copy->target = source.target;
-    copy->dayslimit = source.dayslimit;
-    copy->errors = source.errors;
-    copy->warnings = source.warnings;
-    copy->badLinks = source.badLinks;
-    copy->warningLinks = source.warningLinks;
-    copy->misspellings = source.misspellings;
-    copy->repeatedWords = source.repeatedWords;
-    if (source.request) {
-      copy->request = source.request->copy();
-      copy->request->flags |= WebRequestSettings::madeForJob;
-    }
-    copy->targetflags = source.targetflags;
-    copy->targetflags2 = source.targetflags2;
-    copy->copyFollowSettings(source, 0x2);
-    copy->sourceTarget = const_cast<BatchWizTargetClass *>(&source);
-    if (source.listItem && !(how & 0x10)) {
-      copy->listItem = std::make_unique<TargetListItem>();
-      copy->listItem->iconIndex = source.listItem->iconIndex;
-      copy->listItem->iconComputed = source.listItem->iconComputed;
-    }
+    std::unique_ptr<BatchWizTargetClass> copy = BatchWizTargetClass::copy(source, (how & 0x30) | 0x1);
+    copy->job = &job;
     BatchWizTargetClass *raw = copy.get();
     if (callOnTargetAdd(&job, job.temporaryList, copy) && raw->request && raw->request->usesCredentials())
       addLinkCredentials(*raw);

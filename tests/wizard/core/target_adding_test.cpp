@@ -500,3 +500,46 @@ TEST(AddingTargets, NestedHookIsNotRun) {
   HookVariables outside;
   EXPECT_TRUE(job.runHook(u"onTargetCanAdd", outside));
 }
+
+// The targets a job takes from the window's list: those to process, URLs only for the tools that download, never
+// validated ones not for validation; a protected target's credentials are recorded for the link checks.
+TEST(AddingTargets, TargetsAJobTakes) {
+  BatchWizTargetList window;
+  auto add = [&](const std::string &text, uint32_t how, uint32_t extraFlags, uint32_t clearedFlags) {
+    const StrStore value = store(text);
+    auto target = BatchWizTargetClass::create(nullptr, &value, nullptr, nullptr, how);
+    target->targetflags = (target->targetflags | extraFlags) & ~clearedFlags;
+    return window.insertSorted(std::move(target));
+  };
+  add("/srv/a.html", createhow::file, 0, 0);
+  add("/srv/off.html", createhow::file, 0, targetflag::process);
+  add("/srv/never.html", createhow::file, targetflag::neverValidate, 0);
+  BatchWizTargetClass *page = add("HTTPS://Example.TEST/private/", createhow::url, 0, 0);
+  page->request->setUserName(u"reader");
+  page->request->setPassword(u"s3cret");
+  page->request->flags |= WebRequestSettings::sendCredentials;
+  struct Case {
+    int32_t tool;
+    std::vector<std::u16string> taken;
+  };
+  const Case cases[] = {
+      {1, {u"https://example.test/private/", u"/srv/a.html"}},
+      {2, {u"/srv/a.html", u"/srv/never.html"}},
+      {7, {u"https://example.test/private/", u"/srv/a.html", u"/srv/never.html"}},
+  };
+  for (const Case &c : cases) {
+    BatchWizClass options;
+    options.tool = c.tool;
+    BatchWizardJobClass job;
+    job.setUp(options, nullptr);
+    addToJob(job, window, 0x38);
+    std::vector<std::u16string> taken;
+    for (size_t i = 0; i < job.temporaryList.size(); ++i) {
+      taken.emplace_back(job.temporaryList.at(i)->target.view());
+      EXPECT_EQ(job.temporaryList.at(i)->job, &job);
+      EXPECT_EQ(job.temporaryList.at(i)->listItem, nullptr);
+    }
+    EXPECT_EQ(taken, c.taken) << c.tool;
+    EXPECT_EQ(job.linkCredentials.size(), c.tool == 2 ? 0u : 1u) << c.tool;
+  }
+}
