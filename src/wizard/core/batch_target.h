@@ -7,7 +7,8 @@
 // folders by their folder, then their whole path, exactly (paths on this system are case-sensitive); URLs by their
 // text exactly (or ignoring case in the caseless mode), then by their request settings. The list keeps that order;
 // a target equal to some already held goes before them. Equal targets are found through a hash index, not by
-// walking the list.
+// walking the list. A list is used by one thread at a time (a job's lists under its followedLinksLock): reading its
+// order may put newly inserted targets in place.
 #include "base/str_store.h"
 #include "wizard/core/web_request.h"
 
