@@ -53,6 +53,7 @@ def tables(top):
     found += sorted((top / 'src').glob('engine/*/*_ids.h'))
     found += sorted((top / 'src').glob('cmdline/*_ids.h'))
     found += sorted((top / 'src').glob('ui/*_ids.h'))
+    found += sorted((top / 'src').glob('wizard/*/*_ids.h'))
     return found
 
 

@@ -1,0 +1,265 @@
+#pragma once
+// BatchWizTargetClass: one target of a Batch Wizard target list (a file, a folder, a URL or an open document), with
+// its flag words, follow-links limits, request settings and the counts of its last run; BatchWizTargetList: the
+// ordered list that owns them.
+//
+// Order and equality (compare): URLs first, then folders, then files (targets without kind before all); files and
+// folders by their folder, then their whole path, exactly (paths on this system are case-sensitive); URLs by their
+// text exactly (or ignoring case in the caseless mode), then by their request settings. The list keeps that order;
+// a target equal to some already held goes before them. Equal targets are found through a hash index, not by
+// walking the list. A list is used by one thread at a time (a job's lists under its followedLinksLock): reading its
+// order may put newly inserted targets in place.
+#include "base/str_store.h"
+#include "wizard/core/web_request.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BatchWizardJobClass;
+class BatchWizTargetList;
+class KZNodeClass;
+
+// Bits of BatchWizTargetClass::targetflags.
+namespace targetflag {
+inline constexpr uint32_t file = 0x1;
+inline constexpr uint32_t folder = 0x2;
+inline constexpr uint32_t url = 0x4;
+inline constexpr uint32_t kindBits = file | folder | url;
+inline constexpr uint32_t includeSubfolders = 0x8;
+inline constexpr uint32_t process = 0x10;
+inline constexpr uint32_t processed = 0x20;
+inline constexpr uint32_t neverValidate = 0x40;
+inline constexpr uint32_t followLinks = 0x80;
+inline constexpr uint32_t downloadStarted = 0x100;
+inline constexpr uint32_t redirected = 0x400;
+inline constexpr uint32_t skipSpecialFolders = 0x400000;
+inline constexpr uint32_t initial = 0x3FC00010;
+} // namespace targetflag
+
+// Bits of BatchWizTargetClass::targetflags2.
+namespace targetflag2 {
+inline constexpr uint32_t released = 0x8;
+inline constexpr uint32_t checkMediaType = 0x40;
+inline constexpr uint32_t failed = 0x400;
+inline constexpr uint32_t fromNofollow = 0x8000;
+} // namespace targetflag2
+
+// Bits of BatchWizTargetClass::create's how.
+namespace createhow {
+inline constexpr uint32_t path = 0x2;       // a file or a folder, by whether the folder exists
+inline constexpr uint32_t request = 0x4;    // a URL with the given request settings
+inline constexpr uint32_t file = 0x8;
+inline constexpr uint32_t folder = 0x10;    // with 0x40 also include subfolders
+inline constexpr uint32_t url = 0x20;
+inline constexpr uint32_t subfolders = 0x40;
+inline constexpr uint32_t followedLink = 0x80;
+inline constexpr uint32_t noListItem = 0x100;
+inline constexpr uint32_t defaultLimit = 0x200;
+} // namespace createhow
+
+// The link record of a link found in a target (the fields the wizard reads and sets).
+struct EditorLinkStore {
+  // Bits of flags.
+  static constexpr uint32_t nofollow = 0x1;   // an anchor whose rel attribute holds nofollow
+  static constexpr uint32_t checkable = 0x10; // handed to the link checker
+
+  StrStore url;              // as written
+  StrStore absoluteUrl;
+  StrStore finalUrl;         // the address it led to, when known
+  StrStore elementAttribute; // the element and attribute it came from, such as "img src"
+  uint32_t flags = 0;
+  int32_t status = 1;        // 1 not checked, 2 OK, 3 bad, 4 warning
+};
+
+// One entry of a target's links: the record and where the link stands.
+struct TargetLinkEntry {
+  EditorLinkStore link;
+  int64_t line = -1;
+  int64_t character = -1;
+};
+
+// The target's row record: the XML element it was read from (kept so that a save keeps what this program does not
+// know) and its icon.
+struct TargetListItem {
+  std::unique_ptr<KZNodeClass> element;
+  int32_t iconIndex = -1;
+  bool iconComputed = false;
+  TargetListItem();
+  ~TargetListItem();
+};
+
+class BatchWizTargetClass {
+public:
+  StrStore target;
+  StrStore id; // "p" and a number unique among live targets
+  BatchWizardJobClass *job = nullptr;
+  BatchWizTargetClass *sourceTarget = nullptr; // not owned
+  std::vector<TargetLinkEntry> links;
+  std::unique_ptr<TargetListItem> listItem;
+  std::unique_ptr<WebRequestSettings> request;
+  const void *document = nullptr; // the open editor document this target stands for (not owned)
+  const std::u16string *limitTo = nullptr; // pooled; none: no limit
+  const std::u16string *followExtensions = nullptr;
+  const std::u16string *noFollowExtensions = nullptr;
+  const std::u16string *followMediaTypes = nullptr;
+  int64_t reportPage = -1;
+  int64_t errors = -1;
+  int64_t warnings = -1;
+  int64_t badLinks = 0;
+  int64_t warningLinks = 0;
+  int64_t misspellings = -1;
+  int64_t repeatedWords = -1;
+  int64_t fldepthlimit = -1;
+  uint32_t targetflags = targetflag::initial;
+  uint32_t targetflags2 = 0;
+  double dayslimit = 0;
+  uint8_t failedRequests = 0;
+  StrStore folderCache;
+  uint64_t listStamp = 0; // the list's insertion number (equal targets: the newer first)
+
+  explicit BatchWizTargetClass(BatchWizardJobClass *owner);
+  ~BatchWizTargetClass();
+  BatchWizTargetClass(const BatchWizTargetClass &) = delete;
+  BatchWizTargetClass &operator=(const BatchWizTargetClass &) = delete;
+
+  // A new target (none without text and request, or for a followed link without parent); see createhow.
+  static std::unique_ptr<BatchWizTargetClass> create(BatchWizardJobClass *job, const StrStore *text,
+                                                     const WebRequestSettings *request, BatchWizTargetClass *parent,
+                                                     uint32_t how);
+
+  bool isFile() const { return targetflags & targetflag::file; }
+  bool isFolder() const { return targetflags & targetflag::folder; }
+  bool isUrl() const { return targetflags & targetflag::url; }
+  // URL 1, folder 2, file 3, none 0.
+  int kindRank() const;
+
+  // What selector: 1 display text, 2 "Yes"/"No", 4 type, 8 counts, 0x10 or 0x40 display name, 0x20 folder, 0x80
+  // user agent, 0x100 user name, 0x200 password, 0x800 limitTo, 0x2000 debug text, 0x4000 accept-language.
+  StrStore &getStringAux(StrStore &out, uint32_t what);
+  StrStore &displayName(StrStore &out) const;
+  StrStore &typeDescription(StrStore &out, bool longForm) const;
+  StrStore &folder(StrStore &out);
+  const StrStore &effectiveAddress() const;
+  // 1 target (and the request's address), 2 user agent, 4 user name, 8 password, 0x10 limitTo, 0x80 accept-language.
+  void setString(const StrStore &text, uint32_t what);
+  // Sets or clears bits; setting 0x80 with options 0x1 and no limitTo sets the default one. Whether any of the bits
+  // was set before.
+  bool setFlag(uint32_t bits, bool on, uint32_t options);
+  void setFlags(BatchWizTargetList *list, uint32_t value);
+  void setUseCredentials(bool on);
+  void setDepthLimit(int64_t n) { fldepthlimit = n < 0 ? -1 : n; }
+  // From text, or from target: a URL up to and including the last "/" of its path with "http:" or "https:" made
+  // "*:"; a file its folder with a trailing "/"; a folder itself with a trailing "/".
+  StrStore &defaultLimitTo(StrStore &out, const StrStore *text) const;
+  bool mergeResults(BatchWizTargetClass &into);
+  void resetResults(uint32_t how);
+  // A copy for a job: the counts, the request settings (made for a job), both flag words, the follow-links settings
+  // and the texts; sourceTarget is source. Without how 0x10 it gets a row record without row that keeps the source's
+  // icon; with how 0x20 a URL's text is made normal by the URL parser (a "data" address stays as it is).
+  static std::unique_ptr<BatchWizTargetClass> copy(const BatchWizTargetClass &source, uint32_t how);
+  // A copy of the follow-links settings of source: 0x2 limits and strings, 0x4 the follow and subfolder bits.
+  void copyFollowSettings(const BatchWizTargetClass &source, uint32_t how);
+
+  // Negative, 0 or positive by the order of the header comment.
+  static int compare(const BatchWizTargetClass &a, const BatchWizTargetClass &b, bool caseless);
+};
+
+// The four pools of follow-links strings: equal texts share one pooled string for the life of the program.
+enum class TargetPool { limitTo, followExtensions, noFollowExtensions, followMediaTypes };
+// The pooled text; none for an empty text and for "(default)" (except in the limitTo pool, which keeps it).
+const std::u16string *poolTargetString(TargetPool pool, std::u16string_view text);
+
+// What a list shows its targets in (the window's list view); none for lists without rows.
+class TargetListView {
+public:
+  virtual ~TargetListView() = default;
+  virtual void createRow(BatchWizTargetClass &target, bool sort) = 0;
+  virtual void refreshRow(BatchWizTargetClass &target) = 0;
+  // Asks whether to follow links and shows the target's properties; false: the user cancelled.
+  virtual bool confirmNewTarget(BatchWizTargetClass &target) = 0;
+  virtual void sizeColumns() = 0;
+  virtual void removeRow(BatchWizTargetClass &target) = 0;
+};
+
+class BatchWizTargetList {
+public:
+  bool saved = true;
+  TargetListView *view = nullptr;
+
+  BatchWizTargetList();
+  ~BatchWizTargetList();
+  BatchWizTargetList(const BatchWizTargetList &) = delete;
+  BatchWizTargetList &operator=(const BatchWizTargetList &) = delete;
+
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  // The target at a position of the list's order. Targets inserted since the last question are put in their places
+  // then, all at once (see insertSorted).
+  BatchWizTargetClass *at(size_t index) const;
+
+  // Inserts in order, before equal targets, and returns the target: it joins the list at once (findEqual finds it),
+  // and takes its place in the order when the order is next asked for, as if each target had been inserted in turn.
+  // A target's text and kind must not change while the list holds it (setTargetText changes the text).
+  BatchWizTargetClass *insertSorted(std::unique_ptr<BatchWizTargetClass> target);
+  // The target equal to the given one (exact comparison), or none; caseless: the first one equal in the caseless
+  // comparison.
+  BatchWizTargetClass *findEqual(const BatchWizTargetClass &target, bool caseless) const;
+  // Takes a target out of the list (none when it is not there).
+  std::unique_ptr<BatchWizTargetClass> take(BatchWizTargetClass *target);
+  // Changes the text of a target of the list, keeping the order and the index right.
+  void setTargetText(BatchWizTargetClass &target, const StrStore &text);
+  void clear();
+  // Takes every target of other (which is left empty); this list must be empty.
+  void takeAll(BatchWizTargetList &other);
+
+private:
+  // The list's order: compare, and among equal targets the newer first.
+  static bool less(const BatchWizTargetClass *a, const BatchWizTargetClass *b);
+  static uint64_t exactKey(const BatchWizTargetClass &target);
+  static uint64_t caselessKey(const BatchWizTargetClass &target);
+  void addToIndex(BatchWizTargetClass *target);
+  void removeFromIndex(BatchWizTargetClass *target);
+
+  // Puts the targets inserted since the last call in their places.
+  void placePending() const;
+
+  // The targets: the first sorted_ in the list's order, then those inserted since.
+  mutable std::vector<std::unique_ptr<BatchWizTargetClass>> items_;
+  mutable size_t sorted_ = 0;
+  // Targets by the hash of their key: open addressing, probed linearly, a removed target leaving a marker.
+  class Index {
+  public:
+    void add(uint64_t hash, BatchWizTargetClass *target);
+    void remove(uint64_t hash, const BatchWizTargetClass *target);
+    // Calls visit for each target held under the hash.
+    template <class Visit> void forEach(uint64_t hash, Visit visit) const {
+      if (slots_.empty()) return;
+      const size_t mask = slots_.size() - 1;
+      for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = slots_[at];
+        if (!slot.target && !slot.removed) return;
+        if (slot.target && slot.hash == hash) visit(slot.target);
+      }
+    }
+    void clear();
+
+  private:
+    struct Slot {
+      uint64_t hash = 0;
+      BatchWizTargetClass *target = nullptr;
+      bool removed = false; // a marker that probing passes over
+    };
+    std::vector<Slot> slots_;
+    size_t taken_ = 0; // slots holding a target or a marker
+  };
+  Index exact_;
+  Index caseless_;
+  uint64_t nextStamp_ = 1;
+};
+
+// The view's order of two targets by column (0 target, 1 process, 2 type, 3 results, 4 name): negative when a comes
+// first. Column 3 puts targets never run last in both directions.
+int compareForView(BatchWizTargetClass &a, BatchWizTargetClass &b, int column, bool ascending);

@@ -1,0 +1,181 @@
+#include "wizard/core/web_request.h"
+
+#include "base/file_store.h"
+#include "base/kz_node.h"
+#include "base/str_store_small.h"
+#include "base/url_record.h"
+#include "wizard/core/option_numbers.h"
+
+namespace {
+
+constexpr const char16_t *noPostData = u"(none)";
+
+struct FiecText {
+  const char16_t *attribute;
+  const char16_t *lineKey; // the key of the old text block
+  StrStore WebRequestSettings::*member;
+};
+const FiecText fiecTexts[] = {
+    {u"url", u"URL=", &WebRequestSettings::enteredUrl},
+    {u"useragent", u"USERAGENT=", &WebRequestSettings::userAgent},
+    {u"acceptlanguage", u"ACCEPTLANGUAGE=", &WebRequestSettings::acceptLanguage},
+    {u"username", u"USERNAME=", &WebRequestSettings::userName},
+    {u"referer", u"REFERER=", &WebRequestSettings::referer},
+};
+constexpr const char16_t *protectedPasswordAttribute = u"protectedpassword";
+constexpr const char16_t *clearPasswordAttribute = u"password";
+
+} // namespace
+
+WebRequestSettings::WebRequestSettings(const StrStore &url) { setUrl(url); }
+
+std::unique_ptr<WebRequestSettings> WebRequestSettings::copy() const {
+  auto result = std::make_unique<WebRequestSettings>();
+  result->enteredUrl = enteredUrl;
+  result->currentUrl = currentUrl;
+  result->redirectedTo = redirectedTo;
+  result->acceptLanguage = acceptLanguage;
+  result->userName = userName;
+  result->password = password;
+  result->userAgent = userAgent;
+  result->referer = referer;
+  if (postData) result->postData = std::make_unique<StrStore>(*postData);
+  result->flags = flags;
+  return result;
+}
+
+void WebRequestSettings::setUrl(const StrStore &url) {
+  enteredUrl = url;
+  currentUrl = url;
+}
+
+void WebRequestSettings::setUserName(const char16_t *text) {
+  if (userName.view() != std::u16string_view(text ? text : u"")) userName.setString(text);
+}
+
+void WebRequestSettings::setPassword(const char16_t *text) {
+  if (password.view() == std::u16string_view(text ? text : u"")) return;
+  password.wipe();
+  password.setString(text);
+}
+
+void WebRequestSettings::setPostData(const char16_t *text) {
+  if (!text || std::u16string_view(text) == noPostData) {
+    postData.reset();
+    return;
+  }
+  if (postData)
+    postData->setString(text);
+  else
+    postData = std::make_unique<StrStore>(text);
+}
+
+void WebRequestSettings::dropCredentials() {
+  userName.clear();
+  password.wipe();
+  flags &= ~sendCredentials;
+}
+
+bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
+  for (const FiecText &field : fiecTexts)
+    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
+  currentUrl = enteredUrl;
+  if (const char16_t *post = fiec.getAttributeValue(u"postdata", 1)) setPostData(post);
+  if (const char16_t *bits = fiec.getAttributeValue(u"flags", 1))
+    if (std::optional<uint32_t> word = optionnumber::bitWord(bits)) flags = *word;
+  if (const char16_t *sealed = fiec.getAttributeValue(protectedPasswordAttribute, 1)) {
+    StrStore opened(sealed);
+    if (!opened.unscramble()) return false;
+    setPassword(opened.c_str());
+    opened.wipe();
+  } else if (const char16_t *clear = fiec.getAttributeValue(clearPasswordAttribute, 1)) {
+    setPassword(clear);
+  }
+  return !enteredUrl.isEmpty();
+}
+
+void WebRequestSettings::writeToNode(KZNodeClass &fiec) const {
+  for (const FiecText &field : fiecTexts) {
+    const StrStore &value = this->*field.member;
+    if (value.isEmpty())
+      fiec.removeAttribute(field.attribute);
+    else
+      fiec.setAttribute(field.attribute, value.c_str(), 1);
+  }
+  if (postData)
+    fiec.setAttribute(u"postdata", postData->c_str(), 1);
+  else
+    fiec.removeAttribute(u"postdata");
+  StrStore bits;
+  bits.appendUnsigned(flags & ~madeForJob);
+  fiec.setAttribute(u"flags", bits.c_str(), 1);
+  fiec.removeAttribute(clearPasswordAttribute);
+  StrStore sealed(password);
+  if (!password.isEmpty() && sealed.scrambleText())
+    fiec.setAttribute(protectedPasswordAttribute, sealed.c_str(), 1);
+  else
+    fiec.removeAttribute(protectedPasswordAttribute); // never in the clear: without protection it is not kept
+  sealed.wipe();
+}
+
+bool WebRequestSettings::readTextBlock(FileStore &lines, uint64_t &index) {
+  const uint64_t count = lines.getLineCount();
+  for (++index; index < count; ++index) {
+    const std::u16string_view line(lines.getLineText(index));
+    if (line == u"</FIEC>") {
+      ++index;
+      currentUrl = enteredUrl;
+      return true;
+    }
+    for (const FiecText &field : fiecTexts) {
+      const std::u16string_view key(field.lineKey);
+      if (line.substr(0, key.size()) == key) (this->*field.member).setString(StrStore(std::u16string(line.substr(key.size()))).c_str());
+    }
+    if (line.substr(0, 9) == u"PASSWORD=") setPassword(StrStore(std::u16string(line.substr(9))).c_str());
+    if (line.substr(0, 9) == u"POSTDATA=") setPostData(StrStore(std::u16string(line.substr(9))).c_str());
+    if (line.substr(0, 6) == u"FLAGS=")
+      if (std::optional<uint32_t> word = optionnumber::bitWord(line.substr(6))) flags = *word;
+  }
+  return false;
+}
+
+bool addressParts(const char16_t *text, AddressParts &parts) {
+  UrlRecord record;
+  if (!text || !record.parse(text, nullptr) || !record.scheme || !record.hostLower || record.hostLower->isEmpty())
+    return false;
+  parts.scheme = *record.scheme;
+  parts.host = *record.hostLower;
+  parts.port.clear();
+  if (record.port && !record.port->isEmpty())
+    parts.port.appendUnicodeString(record.port->view());
+  else if (const char16_t *standard = record.defaultPort())
+    parts.port.setString(standard);
+  parts.path.setString(u"/");
+  if (record.path)
+    for (uint64_t i = 0; i < record.path->inarray; ++i) {
+      if (i) parts.path.appendChar(u'/');
+      if (const StrStore *segment = (*record.path)[i]) parts.path.appendStore(*segment);
+    }
+  return true;
+}
+
+bool sameOrigin(const char16_t *a, const char16_t *b) {
+  AddressParts partsA, partsB;
+  if (!addressParts(a, partsA) || !addressParts(b, partsB)) return false;
+  return partsA.scheme.view() == partsB.scheme.view() && partsA.host.view() == partsB.host.view() &&
+         partsA.port.view() == partsB.port.view();
+}
+
+StrStore withoutUserInfo(const StrStore &url) {
+  const std::u16string_view text = url.view();
+  const size_t scheme = text.find(u"://");
+  if (scheme == std::u16string_view::npos) return url;
+  const size_t start = scheme + 3;
+  size_t end = text.find_first_of(u"/?#", start);
+  if (end == std::u16string_view::npos) end = text.size();
+  const size_t at = text.substr(start, end - start).rfind(u'@');
+  if (at == std::u16string_view::npos) return url;
+  StrStore out;
+  out.appendUnicodeString(text.substr(0, start)).appendUnicodeString(text.substr(start + at + 1));
+  return out;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// WebRequestSettings: the settings of one web request of a URL target, as far as the Batch Wizard's targets and
+// target lists carry them (address, user agent, accept-language, user name and password with their switch, POST
+// data, a reference text). The editor's full web request record replaces it; until then its fields have their
+// defaults.
+//
+// In a target list file the settings are the `fiec` child of a target. A password is kept there only in its
+// protected form (platform data protection, attribute `protectedpassword`); a clear `password` of an older file is
+// read and written back protected.
+#include "base/str_store.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class FileStore;
+class KZNodeClass;
+
+class WebRequestSettings {
+public:
+  // Bits of flags.
+  static constexpr uint32_t sendCredentials = 0x1; // send user name and password
+  static constexpr uint32_t redirected = 0x2;
+  static constexpr uint32_t useHttp10 = 0x4;
+  static constexpr uint32_t madeForJob = 0x40;     // a copy made for a job or a followed link
+
+  StrStore enteredUrl; // the address as entered
+  StrStore currentUrl; // reset to enteredUrl before each request
+  StrStore redirectedTo;
+  StrStore acceptLanguage;
+  StrStore userName;
+  StrStore password;
+  StrStore userAgent;
+  StrStore referer;
+  std::unique_ptr<StrStore> postData; // none: no POST data
+  uint32_t flags = 0;
+
+  WebRequestSettings() = default;
+  explicit WebRequestSettings(const StrStore &url);
+  std::unique_ptr<WebRequestSettings> copy() const;
+
+  void setUrl(const StrStore &url);
+  void setUserName(const char16_t *text);
+  void setPassword(const char16_t *text);
+  // None or the text "(none)" removes the POST data.
+  void setPostData(const char16_t *text);
+  bool usesCredentials() const { return (flags & sendCredentials) != 0; }
+  // Drops the user name, the password and their switch.
+  void dropCredentials();
+
+  // Reads the fiec element; false when it holds no address or a protected password that does not open.
+  bool readFromNode(const KZNodeClass &fiec);
+  // Writes into the fiec element (its other attributes stay).
+  void writeToNode(KZNodeClass &fiec) const;
+  // Reads the "<FIEC>" text block of an old list whose first line is at *index, advancing past its "</FIEC>" line;
+  // false when the block does not end.
+  bool readTextBlock(FileStore &lines, uint64_t &index);
+};
+
+// The parts of a parsed address that origins and follow-links limits compare.
+struct AddressParts {
+  StrStore scheme; // lower case
+  StrStore host;   // lower case
+  StrStore port;   // the scheme's default port when none is written
+  StrStore path;   // "/" and the segments joined by "/"
+};
+// False when the address does not parse or has no host.
+bool addressParts(const char16_t *text, AddressParts &parts);
+
+// Whether two addresses have the same scheme, host and port (the URL parser's parts, default ports filled in).
+bool sameOrigin(const char16_t *a, const char16_t *b);
+// The address without its user information ("user:password@"), for debug lines.
+StrStore withoutUserInfo(const StrStore &url);
