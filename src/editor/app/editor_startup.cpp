@@ -170,6 +170,16 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
+void queueCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  std::u16string_view rest = globals->commandLine.view();
+  while (!rest.empty()) {
+    StrStore word = takeWord(rest);
+    if (word.length != 0) globals->vol.queueCommand(word.c_str());
+  }
+}
+
 int32_t runStartupSteps(bool &stop) {
   stop = false;
   prescanCommandLine();
@@ -177,5 +187,6 @@ int32_t runStartupSteps(bool &stop) {
     stop = true;
     return 1;
   }
+  queueCommandLine();
   return 0;
 }
