@@ -150,11 +150,24 @@ TEST_F(EngineBindingTest, ASecondLoadFreesEveryHandleUnlessOnlyTheVersionStepsAr
 
   clearCalls();
   ASSERT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadOk);
-  EXPECT_EQ(calls().rfind("QNBFreeHandle 0 1\nQNBSetInteger3 16040 0\n", 0), 0u) << calls();
+  EXPECT_EQ(calls().rfind("QNBFreeHandle 0 1\nQNBSetString3W", 0), 0u) << calls();
+  // The engine is not shut down: it would not start again.
+  EXPECT_EQ(calls().find("QNBSetInteger3 16040"), std::string::npos);
   EXPECT_EQ(state.engineLibrary, library);
   // The kept handle was freed with the others: the next user asks for a new one.
   EXPECT_EQ(state.configHandle, -1);
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(EngineBindingTest, TheEndOfTheStateFreesEveryHandleAndShutsTheEngineDown) {
+  place(BRD_EDITOR_FAKE_ENGINE_current, primaryName);
+  ASSERT_EQ(globals_->vol.loadEngineLibrary(0, 0), volatileclass::loadOk);
+  void *library = globals_->vol.engineLibrary;
+  clearCalls();
+  freeEditorGlobals(std::move(globals_));
+  auto get = reinterpret_cast<const char *(*)()>(dlsym(library, "FakeEngineCalls"));
+  ASSERT_NE(get, nullptr);
+  EXPECT_EQ(std::string(get()), "QNBFreeHandle 0 1\nQNBSetInteger3 16040 0\n");
 }
 
 TEST_F(EngineBindingTest, TheConfigurationHandleIsMadeReadAndLoadedAndTheFirstFreedOnTheSecond) {
@@ -201,6 +214,10 @@ TEST_F(EngineBindingTest, TheShippedEngineBindsAndGivesAConfigurationWithTheDefa
   ASSERT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadOk);
   EXPECT_GE(state.engineVersion, volatileclass::lowestEngineVersion);
   EXPECT_EQ(editorEngine().QNBGetString3W(17006), std::u16string_view(u"26.0200"));
+  EXPECT_GE(state.getConfigHandle(), 0);
+  // A second load frees every handle and leaves an engine that still answers.
+  ASSERT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadOk);
+  EXPECT_EQ(state.configHandle, -1);
   EXPECT_GE(state.getConfigHandle(), 0);
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
 }
