@@ -33,6 +33,7 @@ const PrescanCase prescanCases[] = {
     {u"-inifile \"other.ini\" -msgwindow Second y.html", u"y.html", 0, u"other.ini", u"Second", false},
     {u"-msgwindow \"BRD Editor Message Window\" z", u"z", 0, u"brdoptions.ini", nullptr, false},
     {u"-msgwindow \"\" z", u"z", 0, u"brdoptions.ini", nullptr, false},
+    {u"-inifile", u"", 0, u"brdoptions.ini", nullptr, false},
     {u"-b3 list.txt", u"-b3 list.txt", quiet, u"brdoptions.ini", nullptr, false},
     {u"-b list.txt", u"-b list.txt", quiet, u"brdoptions.ini", nullptr, false},
     {u"-bx list.txt", u"-bx list.txt", 0, u"brdoptions.ini", nullptr, false},
