@@ -23,6 +23,8 @@ class MainWindowServices {
   virtual fileinfoclass *getCurrentFileInfo() = 0;
   // Whether the main window is the application's active window (boxes are then shown through messageBox).
   virtual bool isActiveForm() const = 0;
+  // With flag 1 tells the user that no messages are available.
+  virtual void showNotAvailable(uint32_t /*flags*/) {}
 };
 
 // The installed main window, or null.
