@@ -23,6 +23,9 @@ class MainWindowServices {
   virtual fileinfoclass *getCurrentFileInfo() = 0;
   // Whether the main window is the application's active window (boxes are then shown through messageBox).
   virtual bool isActiveForm() const = 0;
+  // Raises (delta 1) or lowers (delta -1) the window's two busy counters together: they are raised while a modal
+  // engine dialog or the exit query is open.
+  virtual void changeBusyCounters(int32_t delta) { (void)delta; }
 };
 
 // The installed main window, or null.
