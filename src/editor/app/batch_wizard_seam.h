@@ -17,6 +17,8 @@ class BatchWizardSeam {
   virtual ~BatchWizardSeam() = default;
   // Whether the Batch Wizard's window exists.
   virtual bool windowExists() const { return false; }
+  // The window's token as the owner of engine dialogs; 0 while it does not exist.
+  virtual int64_t windowToken() const { return 0; }
   // Whether the window runs a job, has its processing flag set or holds commands in its own queue.
   virtual bool isBusy() const { return false; }
   // Shows the window (when it exists).

@@ -4,19 +4,15 @@
 #include "base/task_dialog.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
-#include "editor/app/editor_windows.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/drag_drop_window.h"
 #include "editor/app/main_window_services.h"
 #include "platform/dialog.h"
 #include "platform/fs_probe.h"
 #include "ui/help_addresses.h"
 
 namespace {
-
-// Identifiers of the engine values read here.
-constexpr int32_t configurationFileNameId = 7000; // configuration string: the configuration file
-constexpr int32_t jobErrorTextId = 8007;          // job string: the error text of the last run
-constexpr int32_t jobTypeId = 5001;               // job integer
-constexpr int32_t jobCodePageId = 5008;           // job integer
 
 // Kind bits of QNBGetNewHandle.
 constexpr int32_t configurationKind = 1, jobKind = 2, resultKind = 4;
@@ -55,14 +51,14 @@ void appendConfigurationFileText(StrStore &text) {
   text.appendText(u" \"");
   const int64_t configuration = keptEditorConfigHandle();
   if (configuration >= 0 && editorEngine().QNBGetStringW)
-    text.appendText(editorEngine().QNBGetStringW(configuration, configurationFileNameId));
+    text.appendText(editorEngine().QNBGetStringW(configuration, editor::configurationFileName));
   text.appendText(u"\"");
   text.appendText(configurationFileAdvice);
 }
 
 void appendJobErrorText(StrStore &text, int64_t job) {
   if (job < 0 || !editorEngine().QNBGetStringW) return;
-  const char16_t *error = editorEngine().QNBGetStringW(job, jobErrorTextId);
+  const char16_t *error = editorEngine().QNBGetStringW(job, editor::jobErrorText);
   if (!error || !*error) return;
   text.appendText(u"\n\n");
   text.appendText(error);
@@ -146,7 +142,7 @@ int64_t checkedQNBRunJob(int64_t ownerWindow, int64_t configuration, int64_t job
 
 int32_t setEngineCodePage(int64_t job, int32_t codePage) {
   if (job < 0) return 0;
-  return editorEngine().QNBSetInteger(job, jobCodePageId, codePage < 0 ? -1 : codePage);
+  return editorEngine().QNBSetInteger(job, editor::jobCodePage, codePage < 0 ? -1 : codePage);
 }
 
 int32_t checkedQNBSetInteger(int64_t handle, int32_t id, int32_t value) {
@@ -197,13 +193,15 @@ void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
 }
 
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice) {
-  EditorWindowKind owner = EditorWindowKind::mainWindow;
-  if (ownerChoice & engineDialogOwnerBatchWizard)
-    owner = EditorWindowKind::batchWizard;
-  else if (ownerChoice & engineDialogOwnerDragDrop)
-    owner = EditorWindowKind::dragDrop;
-  const int32_t result =
-      editorEngine().QNBOpenConfigurationEditor(editorWindowToken(owner), editorConfigHandle(), engineFlags);
+  int64_t owner = 0;
+  if (ownerChoice & engineDialogOwnerBatchWizard) {
+    owner = batchWizard().windowToken();
+  } else if (ownerChoice & engineDialogOwnerDragDrop) {
+    owner = dragDropWindowToken();
+  } else if (const MainWindowServices *window = mainWindowServices()) {
+    owner = window->windowToken();
+  }
+  const int32_t result = editorEngine().QNBOpenConfigurationEditor(owner, editorConfigHandle(), engineFlags);
   if (result < 0) reportEngineCallError(engineErrorConfigurationEditor, -1);
   return result;
 }

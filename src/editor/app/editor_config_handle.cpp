@@ -1,6 +1,14 @@
 #include "editor/app/editor_config_handle.h"
 
-// Until the application state is in this build there is no kept handle.
-int64_t keptEditorConfigHandle() { return -1; }
+#include "editor/app/editor_globals.h"
 
-int64_t editorConfigHandle() { return -1; }
+int64_t keptEditorConfigHandle() {
+  const EditorGlobals *globals = editorGlobals();
+  return globals ? globals->vol.configHandle : -1;
+}
+
+int64_t editorConfigHandle() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return -1;
+  return globals->vol.configHandle >= 0 ? globals->vol.configHandle : globals->vol.getConfigHandle();
+}

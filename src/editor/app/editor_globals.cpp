@@ -19,10 +19,14 @@ EditorGlobals::EditorGlobals() {
   config.initialize();
   vol.initialize();
   toolSettings = std::make_unique<EditorToolSettings>();
+  viewSettings = std::make_unique<EditorViewSettings>();
+  if (config.registry) options = std::make_unique<EditorOptions>(*config.registry, &vol);
   batchWizardSettings = std::make_unique<BatchWizClass>();
 }
 
 EditorGlobals::~EditorGlobals() {
+  options.reset();
+  viewSettings.reset();
   toolSettings.reset();
   batchWizardSettings.reset();
   savedBatchWizardSettings.reset();
@@ -33,6 +37,8 @@ EditorGlobals::~EditorGlobals() {
 void EditorGlobals::releaseParts() {
   batchWizardSettings.reset();
   vol.releaseCollections();
+  options.reset();
+  viewSettings.reset();
 }
 
 uint32_t EditorGlobals::styleColor(uint32_t colour) const {

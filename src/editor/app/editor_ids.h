@@ -35,6 +35,14 @@ inline constexpr int32_t configurationOwner = 7091;  // configuration string: wh
 inline constexpr int32_t loadConfigurationFile = 1;  // QNBHTMLConfiguration: load the configuration file
 inline constexpr int32_t mayCloseConfiguration = 256; // QNBHTMLConfiguration: may the configuration be closed
 
+// Configuration, job and result values read and set by the checked calls and the option records.
+inline constexpr int32_t configurationFileName = 7000; // configuration string: the configuration file
+inline constexpr int32_t jobErrorText = 8007;          // job string: the error text of the last run
+inline constexpr int32_t jobType = 5001;               // job integer
+inline constexpr int32_t jobCodePage = 5008;           // job integer: the code page the document is read in
+inline constexpr int32_t validationModeNumber = 21011; // configuration integer keyed by a validation mode's name
+inline constexpr int32_t validationModeName = 11000;   // configuration list: the validation modes' names
+
 // Exceptions of a foreign kind that escape the start-up (before the message loop) and the message loop.
 inline constexpr const char16_t *foreignStartupException = u"2017101300";
 inline constexpr const char16_t *foreignLoopException = u"2017101301";

@@ -26,6 +26,10 @@ class MainWindowServices {
   // Raises (delta 1) or lowers (delta -1) the window's two busy counters together: they are raised while a modal
   // engine dialog or the exit query is open.
   virtual void changeBusyCounters(int32_t delta) { (void)delta; }
+  // The point size of the window's font, and the pixels per inch of its results panel.
+  static constexpr int32_t defaultFontPointSize = 9;
+  virtual int32_t fontPointSize() const { return defaultFontPointSize; }
+  virtual int32_t resultsPanelPpi() const { return 96; }
 
   // --- start-up, idle and closing (defaults do nothing, so a double overrides only what its test needs) ---------
 

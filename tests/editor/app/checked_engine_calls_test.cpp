@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_windows.h"
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/drag_drop_window.h"
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_globals.h"
 #include "editor_app_doubles.h"
 #include "support/test_env.h"
 
@@ -155,11 +158,15 @@ TEST(CheckedEngineCallsTest, TheConfigurationEditorIsOwnedByTheChosenWindowOrByN
     uint32_t choice;
     int64_t owner;
   };
+  struct BatchWizardWindow : BatchWizardSeam {
+    bool windowExists() const override { return true; }
+    int64_t windowToken() const override { return 200; }
+  } batchWizardWindow;
   FakeEngine engine;
   RecordingMainWindow window;
-  setEditorWindowToken(EditorWindowKind::mainWindow, 100);
-  setEditorWindowToken(EditorWindowKind::batchWizard, 200);
-  setEditorWindowToken(EditorWindowKind::dragDrop, 0); // the drag-and-drop window is closed
+  window.token = 100;
+  setBatchWizard(&batchWizardWindow);
+  setDragDropWindowToken(0); // the drag-and-drop window is closed
   const Row rows[] = {{0, 100}, {1, 200}, {3, 200}, {2, 0}};
   for (const Row &row : rows) {
     openConfigurationEditor(4, row.choice);
@@ -172,8 +179,7 @@ TEST(CheckedEngineCallsTest, TheConfigurationEditorIsOwnedByTheChosenWindowOrByN
   ASSERT_EQ(window.boxes.size(), 1u);
   EXPECT_EQ(window.boxes[0].text, u"The Configuration Editor could not be opened.");
   EXPECT_EQ(window.boxes[0].title, u"Brindle: Error Opening Configuration Editor");
-  setEditorWindowToken(EditorWindowKind::mainWindow, 0);
-  setEditorWindowToken(EditorWindowKind::batchWizard, 0);
+  setBatchWizard(nullptr);
 }
 
 TEST(CheckedEngineCallsTest, TheOptionsDialogKeepsTheBusyCountersRaisedWhileItIsOpen) {
@@ -218,6 +224,31 @@ TEST(CheckedEngineCallsTest, ABadCallInsideTheEditorNamesTheFunction) {
   EXPECT_EQ(dialogs.shown[0].mainInstruction, u"Error in function or function call.");
   EXPECT_EQ(dialogs.shown[1].content, u"Brindle error in function or function call for QNBError(): internal error "
                                       u"in QNBError(); an error generated another error");
+}
+
+TEST(CheckedEngineCallsTest, AConfigurationThatDoesNotLoadIsReportedNamingItsFile) {
+  FakeEngine engine;
+  RecordingMainWindow window;
+  auto globals = std::make_unique<EditorGlobals>();
+  int dummyLibrary = 0;
+  globals->vol.engineLibrary = &dummyLibrary; // bound: the fake table is in place
+  globals->vol.engineVersion = volatileclass::lowestEngineVersion;
+  engine.htmlConfigurationResult = -5;
+  engine.strings[{17, 7000}] = u"/home/user/brindleV260.cfg";
+  // The first use of the configuration handle makes it; the handle is kept although its file did not load.
+  EXPECT_EQ(editorConfigHandle(), 17);
+  EXPECT_EQ(globals->vol.configHandle, 17);
+  ASSERT_EQ(window.boxes.size(), 1u);
+  EXPECT_EQ(window.boxes[0].title, u"Brindle: Error Opening Configuration File");
+  EXPECT_EQ(window.boxes[0].text.rfind(u"There was an error opening the configuration file "
+                                       u"\"/home/user/brindleV260.cfg\". The configuration could not be loaded.\n\n",
+                                       0),
+            0u);
+  EXPECT_NE(window.boxes[0].text.find(u"'Config File' page of the Vizavodod Uzazaz Options."), std::u16string::npos);
+  // Later uses take the kept handle.
+  EXPECT_EQ(editorConfigHandle(), 17);
+  EXPECT_EQ(engine.count("QNBGetNewHandle"), 1u);
+  freeEditorGlobals(std::move(globals));
 }
 
 } // namespace

@@ -87,6 +87,11 @@ int64_t fakeReadFromRegistry(int64_t handle, int64_t) {
   return handle;
 }
 
+int64_t fakeSetInteger3(int32_t id, int64_t) {
+  record("QNBSetInteger3", 0, id);
+  return 0;
+}
+
 int32_t fakeHtmlConfiguration(int64_t, int64_t handle, int32_t flags) {
   record("QNBHTMLConfiguration", handle, flags);
   return fake().htmlConfigurationResult;
@@ -111,6 +116,7 @@ FakeEngine::FakeEngine() {
   api.QNBOpenConfigurationEditor = fakeOpenConfigurationEditor;
   api.QNBReadFromRegistry = fakeReadFromRegistry;
   api.QNBHTMLConfiguration = fakeHtmlConfiguration;
+  api.QNBSetInteger3 = fakeSetInteger3;
   setEditorEngine(api);
 }
 

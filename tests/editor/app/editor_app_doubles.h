@@ -64,8 +64,10 @@ class RecordingMainWindow : public MainWindowServices {
   fileinfoclass *getCurrentFileInfo() override { return nullptr; }
   bool isActiveForm() const override { return active; }
   void changeBusyCounters(int32_t delta) override { busy += delta; }
+  int64_t windowToken() const override { return token; }
 
   bool active;
+  int64_t token = 0;
   int32_t busy = 0;
   std::vector<RecordedBox> boxes;
   std::vector<std::u16string> statusTexts;
