@@ -19,6 +19,7 @@
 #include "base/int_store.h"
 
 class MemoryStream;
+class fileinfoclass;
 class tabinfoclass;
 
 namespace ui {
@@ -56,7 +57,7 @@ struct DocumentLoadRequest {
   ui::EditorControl *target = nullptr;      // the document to fill
   EditDocumentEncoding *targetEncoding = nullptr; // receives the encoding the text was read with (may be null)
   std::u16string *errorText = nullptr;      // where the loader appends the text of an error (not owned)
-  class fileinfoclass *owner = nullptr;     // the document state that receives the encoding results, or null
+  fileinfoclass *owner = nullptr;           // the document state that receives the encoding results, or null
   std::u16string fileName;                  // the file to read, or empty
   const MemoryStream *stream = nullptr;     // the data to read when there is no file name
   int32_t codePage = -1;                    // the code page to read with; -1 detect

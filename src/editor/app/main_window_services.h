@@ -25,6 +25,50 @@ class MainWindowServices {
   virtual bool isActiveForm() const = 0;
   // With flag 1 tells the user that no messages are available.
   virtual void showNotAvailable(uint32_t /*flags*/) {}
+  // Raises (delta 1) or lowers (delta -1) the window's two busy counters together: they are raised while a modal
+  // engine dialog or the exit query is open.
+  virtual void changeBusyCounters(int32_t delta) { (void)delta; }
+  // The point size of the window's font, and the pixels per inch of its results panel.
+  static constexpr int32_t defaultFontPointSize = 9;
+  virtual int32_t fontPointSize() const { return defaultFontPointSize; }
+  virtual int32_t resultsPanelPpi() const { return 96; }
+
+  // --- start-up, idle and closing (defaults do nothing, so a double overrides only what its test needs) ---------
+
+  // The main window's token as the owner of engine dialogs and boxes.
+  virtual int64_t windowToken() const { return 0; }
+  // Waits up to maxMs for input and processes the pending events (the link-check wait at shutdown keeps the
+  // interface alive with it; it never sleeps past an event).
+  virtual void pumpEvents(uint32_t maxMs) { (void)maxMs; }
+  // Closes all documents: 1 when the user cancelled (flags 24 normal close, 26 quit without questions, 11 second
+  // pass).
+  virtual int32_t closeAllFiles(uint32_t flags) {
+    (void)flags;
+    return 0;
+  }
+  // Writes the list of open documents.
+  virtual void saveLastOpenFiles() {}
+  // Whether the window is shown in its normal state (neither maximised, minimised nor full screen).
+  virtual bool isVisibleNormal() const { return false; }
+  // Hides the window.
+  virtual void hideWindow() {}
+  // The main window's own work at a step of the closing sequence.
+  enum class ShutdownWork {
+    closeTipWindow,           // the tip window, when open
+    freeDownloads,            // the pending update-check and document downloads
+    takeEditorFont,           // the current editor font into the view settings
+    takePlacement,            // its placement into the stored placement (when visible in its normal state)
+    saveToolBars,             // the tool bar layout; its pending timer and one auxiliary object freed
+    savePanelStates,          // panel states, search and replace histories
+    destroyDeferredDocuments, // the deferred documents; the printer options stored
+    detachDocuments,          // event handling detached from the documents; the Editor Options dialog freed
+    saveViews,                // link columns, shell list widths, focus-line timers, result objects, scratch pads
+    keepLayout,               // results panel height, main window placement, drag-and-drop window, shell folders
+    saveRecentLists,          // recent documents and folders
+    keepSplitters,            // splitter positions; the inserter records emptied
+    destroyDocumentStates,    // every document state destroyed
+  };
+  virtual void shutdownWork(ShutdownWork work) { (void)work; }
 };
 
 // The installed main window, or null.

@@ -1,0 +1,45 @@
+#pragma once
+// The editor program's start-up steps without windows: the early scan of the command line, the debug-log option,
+// the interface words read before the other settings, and the splash status. The program entry (qt/main.cpp) runs
+// them in order around the windows it makes.
+#include <cstdint>
+
+#include "base/str_store.h"
+
+// The splash window as the start-up steps see it; the view installs itself while the window exists.
+class SplashSeam {
+ public:
+  virtual ~SplashSeam() = default;
+  // Shows the text in the status label, shows the window and repaints it at once.
+  virtual void showStatus(const char16_t *text) = 0;
+};
+
+// The installed splash window, or null.
+SplashSeam *splashSeam();
+void setSplashSeam(SplashSeam *splash);
+
+// Logs the text when the debug log is on; shows it on the splash window when one exists; and in the status bar once
+// the main window's first idle step has run (status flags 260 with bit 0 of flags, else 4).
+void setSplashStatus(const char16_t *text, uint32_t flags);
+
+// When text holds the whole word "-debuglog" (any case): turns the debug log on, logs why (with the process's
+// command line) and removes the word from text. True when the word was there.
+bool handleDebugLogOption(StrStore &text);
+
+// Scans the command line of the application state: removes "-quietstart", "-minimize" and "-debuglog" anywhere,
+// and the leading "-inifile NAME" and "-msgwindow NAME" options with their values (applied to volatileclass); sets
+// the quiet-start (also for "-b", "-b0" to "-b9", which stay) and minimised state flags, trims the rest and notes
+// whether anything is left.
+void prescanCommandLine();
+
+// Reads the interface words Flags2V45 and Flags5 (when present) under "Editor\Interface" into the application
+// state's early flags, the settings accessor in its fallback mode. False when the settings cannot be read.
+bool readEarlyInterfaceFlags();
+
+// Whether the splash window is to be shown: its option is on and the start is not minimised.
+bool splashWanted();
+
+// The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
+// reads the early interface words and decides the instance (every start runs its own instance for now). The exit
+// code (0 run, 1 the settings cannot be read); stop is set when this instance must not run.
+int32_t runStartupSteps(bool &stop);

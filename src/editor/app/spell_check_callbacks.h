@@ -1,0 +1,20 @@
+#pragma once
+// The host callbacks the editor registers with the engine (30002 and 30003): the engine's spell-check entry points
+// call them instead of its own spell checker. The editor's spell checker belongs to the main window; while the
+// main window has none, every code that needs it answers 0 (code 4096: -1), and every other code 0.
+#include <cstdint>
+
+// Codes of spellCheckHostCallback.
+enum : int32_t {
+  spellWordTest = 1, spellReset = 2, spellSecondWordOperation = 4, spellCheckText = 8, spellSessionEnd = 16,
+  spellNextWord = 32, spellCheckTextFlag2 = 72, spellFirstCounter = 128, spellSecondCounter = 256,
+  spellClearWordList = 512, spellWordListCount = 1024, spellAddWord = 2048, spellDeleteWord = 4096,
+  spellHasWord = 8192,
+};
+
+// Host callback 30002: the operation code asks for on text.
+int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t flags);
+
+// Host callback 30003: for operation 1 the word of the custom word list at index value (null when there is none),
+// in one buffer that the next call overwrites.
+const char16_t *spellCheckWordListCallback(int32_t operation, int32_t value);
