@@ -15,7 +15,8 @@
 #include "base/memory_stream.h"
 #include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
-#include "editor/app/editor_engine_ids.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -429,9 +430,9 @@ void fileinfoclass::defaultCopyEncoding() {
 void fileinfoclass::setJobSettings(int64_t job) const {
   if (job < 0) return;
   const EngineApi &engine = editorEngine();
-  if (engine.QNBSetInteger) engine.QNBSetInteger(job, editorids::jobCodePage, codePage < 0 ? -1 : codePage);
+  setEngineCodePage(job, codePage);
   if (engine.QNBSetFlag)
-    engine.QNBSetFlag(job, editorids::jobFlagWord, editorids::jobFlagUnicode, isUnicodeCodePage() ? 1 : 0);
-  if (byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editorids::jobByteOrderMark, byteOrderMark);
-  if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editorids::jobFlagWord3, editorids::jobFlagHttps, 1);
+    engine.QNBSetFlag(job, editor::jobFlagWord, editor::jobFlagUnicode, isUnicodeCodePage() ? 1 : 0);
+  if (byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, byteOrderMark);
+  if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editor::jobFlagWord3, editor::jobFlagHttps, 1);
 }

@@ -4,7 +4,8 @@
 
 #include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
-#include "editor/app/editor_engine_ids.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace {
-
-// Frees a result handle through the editor's engine table.
-void freeResultHandle(int64_t handle) {
-  if (handle < 0) return;
-  if (const auto free = editorEngine().QNBFreeHandle) free(handle, 0);
-}
 
 // A result integer of handle, -1 without a handle or engine.
 int64_t resultInteger(int64_t handle, int32_t id) {
@@ -31,9 +26,9 @@ int64_t resultInteger(int64_t handle, int32_t id) {
 int64_t linkArrayCount(int64_t handle) {
   const EngineApi &engine = editorEngine();
   if (handle < 0 || !engine.QNBGetInteger4EZW || !engine.QNBGetInteger2EZ) return 0;
-  const int64_t index = engine.QNBGetInteger4EZW(handle, editorids::resultArrayIndex, u"links");
+  const int64_t index = engine.QNBGetInteger4EZW(handle, editor::resultArrayIndex, u"links");
   if (index < 0) return 0;
-  const int64_t count = engine.QNBGetInteger2EZ(handle, editorids::resultArrayCount, index);
+  const int64_t count = engine.QNBGetInteger2EZ(handle, editor::resultArrayCount, index);
   return count < 0 ? 0 : count;
 }
 
@@ -168,7 +163,7 @@ void fileinfoclass::setRedoState(std::unique_ptr<fileinfoclass> later) {
 void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   if (handle < 0 || handle == resultHandle) return;
   if ((handleFlags & 2) && resultHandle >= 0) {
-    freeResultHandle(handle);
+    checkedQNBFreeHandle(handle, 0);
     return;
   }
   clearResults(clearClear);
@@ -193,7 +188,7 @@ void fileinfoclass::clearResults(uint32_t clearFlags) {
   linkCount = 0;
   if (links && links->statistics.count > 0) links->statistics[0] = 0;
   messages.loaded = 0;
-  if (!(clearFlags & clearKeepHandle)) freeResultHandle(resultHandle);
+  if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(resultHandle, 0);
   resultHandle = -1;
   stateBits &= ~stateResultText;
 }
@@ -222,7 +217,7 @@ int64_t fileinfoclass::linkStatistic(int64_t entry) {
 }
 
 int64_t fileinfoclass::getInteger(int64_t code) {
-  using namespace editorids;
+  using namespace editor;
   switch (code) {
   case 1:
     return resultInteger(resultHandle, resultErrors);

@@ -11,7 +11,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "document_test_support.h"
+#include "editor_app_doubles.h"
+#include "fake_clock.h"
 #include "editor/app/fileinfoclass.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -23,15 +24,7 @@ std::u16string wide(const std::string &utf8) { return u16::fromUtf8(utf8); }
 
 class DocumentFilesTest : public testing::Test {
 protected:
-  void SetUp() override {
-    doctest::installFakeEngine();
-    setMainWindowServices(&window);
-    folder = testenv::freshDir("documents");
-  }
-  void TearDown() override {
-    setMainWindowServices(nullptr);
-    doctest::removeFakeEngine();
-  }
+  void SetUp() override { folder = testenv::freshDir("documents"); }
 
   // A document loaded from a file holding bytes.
   std::unique_ptr<fileinfoclass> open(const std::string &name, const std::string &bytes, int32_t *result = nullptr) {
@@ -49,8 +42,9 @@ protected:
 
   std::string text(const fileinfoclass &document) { return u16::toUtf8(document.editDocument->savedText()); }
 
-  doctest::RecordingMainWindow window;
-  doctest::DialogRecorder dialogs;
+  editortest::FakeEngine engine;
+  editortest::RecordingMainWindow window;
+  editortest::TaskDialogRecorder dialogs;
   std::string folder;
 };
 
@@ -95,7 +89,7 @@ TEST_F(DocumentFilesTest, RefusesBytesThatDoNotFitTheirEncoding) {
   };
   const Case cases[] = {
       {"latin1-as-utf8.html", "<html><head><meta charset=\"utf-8\"></head><body>caf\xE9 au lait</body></html>", "UTF-8"},
-      {"binary.html", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "binary"},
+      {"binary.html", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "NULL bytes"},
   };
   for (const Case &c : cases) {
     int32_t result = 0;
@@ -224,34 +218,34 @@ TEST_F(DocumentFilesTest, PlantedLinkIsNotFollowed) {
 }
 
 TEST_F(DocumentFilesTest, DiskChecksAreThrottled) {
-  doctest::FakeClock clock(100000);
+  editortest::FakeClock clock(100000);
   auto document = open("watched.html", "<p>one</p>");
   const std::string path = folder + "/watched.html";
   EXPECT_EQ(document->checkFileChangedOnDisk(0), 0);
   testenv::writeFile(path, "<p>one, changed</p>");
-  doctest::setTicks(100400);
+  editortest::setTicks(100400);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), 0) << "looked at the disk within 500 ms";
-  doctest::setTicks(100600);
+  editortest::setTicks(100600);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), 1);
 
   // Deleted: 2 and the missing mark; back again: the mark goes.
   std::filesystem::remove(path);
-  doctest::setTicks(101200);
+  editortest::setTicks(101200);
   EXPECT_EQ(document->checkFileChangedOnDisk(fileinfoclass::diskCheckMissingIfKnown), 2);
   EXPECT_TRUE(document->flags & fileinfoclass::flagMissingOnDisk);
   testenv::writeFile(path, "<p>one</p>");
-  doctest::setTicks(101800);
+  editortest::setTicks(101800);
   EXPECT_EQ(document->checkFileChangedOnDisk(fileinfoclass::diskCheckMissingIfKnown), 1);
   EXPECT_FALSE(document->flags & fileinfoclass::flagMissingOnDisk);
 
   // A check that cannot tell is repeated only 3500 ms later.
   document->fileTimeValid = 0;
-  doctest::setTicks(102400);
+  editortest::setTicks(102400);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), -1);
   document->setFileTime(document->filePath);
-  doctest::setTicks(105800);
+  editortest::setTicks(105800);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), -1);
-  doctest::setTicks(106000);
+  editortest::setTicks(106000);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), 0);
 }
 
@@ -261,7 +255,7 @@ TEST_F(DocumentFilesTest, ReloadWithoutASourceClearsTheResults) {
   EXPECT_EQ(document.reload(), 0);
   EXPECT_EQ(document.resultHandle, -1);
   EXPECT_EQ(document.resultsStale, 1);
-  EXPECT_EQ(doctest::fakeEngine().frees[12], 1);
+  EXPECT_EQ(engine.frees(12), 1);
 }
 
 TEST_F(DocumentFilesTest, ReloadReadsTheFileAgain) {
@@ -276,8 +270,13 @@ TEST_F(DocumentFilesTest, ReloadReadsTheFileAgain) {
 TEST_F(DocumentFilesTest, JobSettingsCarryTheEncoding) {
   auto document = open("job.html", "\xEF\xBB\xBF<p>x</p>");
   document->setJobSettings(3);
-  const std::vector<std::pair<int32_t, int32_t>> expected = {{5008, 65001}, {5013, 1}};
-  EXPECT_EQ(doctest::fakeEngine().integersSet, expected);
+  std::vector<std::pair<int64_t, int64_t>> integers;
+  for (const editortest::EngineCall &call : engine.calls)
+    if (call.name == "QNBSetInteger" && call.handle == 3) integers.emplace_back(call.id, call.owner);
+  EXPECT_EQ(integers, (std::vector<std::pair<int64_t, int64_t>>{{5008, 65001}, {5013, 1}}));
+  const editortest::EngineCall *unicode = engine.last("QNBSetFlag");
+  ASSERT_NE(unicode, nullptr);
+  EXPECT_EQ(unicode->id, 2000);
 }
 
 } // namespace

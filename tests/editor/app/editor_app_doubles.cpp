@@ -97,6 +97,16 @@ int32_t fakeHtmlConfiguration(int64_t, int64_t handle, int32_t flags) {
   return fake().htmlConfigurationResult;
 }
 
+int64_t fakeGetInteger4EZW(int64_t handle, int32_t id, const char16_t *text) {
+  auto found = fake().namedIntegers.find({handle, text ? std::u16string(text) : std::u16string()});
+  return found == fake().namedIntegers.end() || id == 0 ? -4 : found->second;
+}
+
+int64_t fakeGetInteger2EZ(int64_t handle, int32_t id, int64_t index) {
+  auto found = fake().indexedIntegers.find({handle, index});
+  return found == fake().indexedIntegers.end() || id == 0 ? -4 : found->second;
+}
+
 } // namespace
 
 FakeEngine::FakeEngine() {
@@ -112,6 +122,8 @@ FakeEngine::FakeEngine() {
   api.QNBSetString3W = fakeSetString3W;
   api.QNBGetStringW = fakeGetStringW;
   api.QNBGetIntegerEZ = fakeGetIntegerEZ;
+  api.QNBGetInteger4EZW = fakeGetInteger4EZW;
+  api.QNBGetInteger2EZ = fakeGetInteger2EZ;
   api.QNBOpenZazuverivOptions = fakeOpenOptions;
   api.QNBOpenConfigurationEditor = fakeOpenConfigurationEditor;
   api.QNBReadFromRegistry = fakeReadFromRegistry;
@@ -128,6 +140,12 @@ FakeEngine::~FakeEngine() {
 size_t FakeEngine::count(const std::string &name) const {
   return static_cast<size_t>(
       std::count_if(calls.begin(), calls.end(), [&](const EngineCall &call) { return call.name == name; }));
+}
+
+size_t FakeEngine::frees(int64_t handle) const {
+  return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&](const EngineCall &call) {
+    return call.name == "QNBFreeHandle" && call.handle == handle;
+  }));
 }
 
 const EngineCall *FakeEngine::last(const std::string &name) const {

@@ -37,10 +37,15 @@ struct FakeEngine {
   int32_t htmlConfigurationResult = 1;
   std::map<std::pair<int64_t, int32_t>, std::u16string> strings; // QNBGetStringW by handle and id
   std::map<std::pair<int64_t, int32_t>, int64_t> integers;       // QNBGetIntegerEZ by handle and id
+  // QNBGetInteger4EZW by handle, id and text; QNBGetInteger2EZ by handle, id and index (-4 when missing).
+  std::map<std::pair<int64_t, std::u16string>, int64_t> namedIntegers;
+  std::map<std::pair<int64_t, int64_t>, int64_t> indexedIntegers; // keyed by handle and index
   // Called while a dialog export runs (to look at the state during the dialog).
   void (*duringDialog)() = nullptr;
 
   size_t count(const std::string &name) const;
+  // The number of QNBFreeHandle calls for handle.
+  size_t frees(int64_t handle) const;
   const EngineCall *last(const std::string &name) const;
 };
 

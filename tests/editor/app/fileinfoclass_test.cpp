@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "document_test_support.h"
+#include "editor_app_doubles.h"
+#include "fake_clock.h"
 #include "editor/app/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
 
@@ -13,17 +14,9 @@ namespace {
 
 class FileinfoclassTest : public testing::Test {
 protected:
-  void SetUp() override {
-    doctest::installFakeEngine();
-    setMainWindowServices(&window);
-  }
-  void TearDown() override {
-    setMainWindowServices(nullptr);
-    doctest::removeFakeEngine();
-  }
-
-  doctest::RecordingMainWindow window;
-  doctest::DialogRecorder dialogs;
+  editortest::FakeEngine engine;
+  editortest::RecordingMainWindow window;
+  editortest::TaskDialogRecorder dialogs;
 };
 
 TEST_F(FileinfoclassTest, NewDocumentHasNoResults) {
@@ -34,12 +27,14 @@ TEST_F(FileinfoclassTest, NewDocumentHasNoResults) {
   EXPECT_EQ(document.getInteger(512), 1);
   for (int64_t code : {1, 2, 8, 256, 2048, 4096}) EXPECT_EQ(document.getInteger(code), -1) << code;
   EXPECT_EQ(document.getInteger(4), 0);
-  EXPECT_TRUE(dialogs.tasks.empty());
+  EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(FileinfoclassTest, ResultIntegersComeFromTheHandle) {
   fileinfoclass document(nullptr);
-  doctest::fakeEngine().linkValues = 7;
+  engine.integers = {{{40, 6000}, 1}, {{40, 6001}, 2}, {{40, 6003}, 4}};
+  engine.namedIntegers[{40, u"links"}] = 0;
+  engine.indexedIntegers[{40, 0}] = 7;
   document.setResultHandle(40, 0);
   EXPECT_EQ(document.resultsStale, 0);
   EXPECT_EQ(document.linkCount, 7);
@@ -53,10 +48,10 @@ TEST_F(FileinfoclassTest, ResultIntegersComeFromTheHandle) {
 TEST_F(FileinfoclassTest, BadCodeShowsTheErrorBox) {
   fileinfoclass document(nullptr);
   EXPECT_EQ(document.getInteger(0x8000), -1);
-  EXPECT_TRUE(dialogs.tasks.empty());
+  EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(document.getInteger(3), -1);
-  ASSERT_EQ(dialogs.tasks.size(), 1u);
-  const dialog::TaskDialogRequest &box = dialogs.tasks.back();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const dialog::TaskDialogRequest &box = dialogs.shown.back();
   EXPECT_EQ(box.content, u"Error in call to fileinfoclass::getInteger(); bad getwhat value 3.");
   EXPECT_EQ(box.title, u"Brindle: Error");
   EXPECT_EQ(box.mainInstruction, u"Error!");
@@ -121,7 +116,7 @@ TEST_F(FileinfoclassTest, TakeOverMovesOrLeavesTheResultHandle) {
       EXPECT_EQ(source->resultsStale, 1);
       EXPECT_EQ(source->getInteger(1), -1);
     }
-    EXPECT_EQ(doctest::fakeEngine().frees[handle], 0) << "freed while still held";
+    EXPECT_EQ(engine.frees(handle), 0) << "freed while still held";
     if (c.closeSourceFirst) {
       source.reset();
       next.reset();
@@ -129,7 +124,7 @@ TEST_F(FileinfoclassTest, TakeOverMovesOrLeavesTheResultHandle) {
       next.reset();
       source.reset();
     }
-    EXPECT_EQ(doctest::fakeEngine().frees[handle], 1) << "flags " << c.flags;
+    EXPECT_EQ(engine.frees(handle), 1) << "flags " << c.flags;
   }
 }
 
