@@ -374,6 +374,22 @@ int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
   return lastDiskCheck;
 }
 
+int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
+  MainWindowServices *window = mainWindowServices();
+  if (!window) return 3;
+  if (document.checkFileChangedOnDisk(0) != 1) return 0;
+  TaskDialogParams params;
+  params.addCustomButton(u"&Yes");
+  params.addCustomButton(u"&No");
+  const std::u16string text = u"Document " + document.filePath + u" has changed on disk. Reload?";
+  const int32_t answer =
+      window->messageBox(text, u"Brindle: Reload Document?", dialog::MB_ICONQUESTION, u"Reload document?", &params);
+  if (answer == dialog::firstCustomButton) return document.reload() < 0 ? -1 : 2;
+  document.setFileTime(document.filePath);
+  document.lastDiskCheck = 0;
+  return 0;
+}
+
 // --- encodings ---------------------------------------------------------------------------------------------------
 
 bool fileinfoclass::detectCodePageFromText(int32_t &codePageOut, int32_t &detail) {

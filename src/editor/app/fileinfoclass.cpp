@@ -2,6 +2,7 @@
 // versions, the result handle and the integer queries. Files and encodings are in document_files.cpp.
 #include "editor/app/fileinfoclass.h"
 
+#include "base/encoding_detect.h"
 #include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/checked_engine_calls.h"
@@ -290,19 +291,8 @@ bool fileinfoclass::hasText() const {
   return editDocument && editDocument->lineCount() > 0;
 }
 
-bool fileinfoclass::isUnicodeCodePage() const {
-  switch (editEncoding.codePage) {
-  case 1200:
-  case 1201:
-  case 12000:
-  case 12001:
-  case 65000:
-  case 65001:
-    return true;
-  default:
-    return false;
-  }
-}
+// The ANSI code page (0) counts as well: it is UTF-8 here.
+bool fileinfoclass::isUnicodeCodePage() const { return ::isUnicodeCodePage(editEncoding.codePage); }
 
 bool fileinfoclass::isModified() const { return editDocument && editDocument->isModified(); }
 

@@ -267,6 +267,11 @@ private:
   void deleteTemporaryCopies();
 };
 
+// Asks through the main window's box whether a document whose file changed on disk is to be reloaded ("&Yes" and
+// "&No"), when the disk check finds it changed. 2 reloaded; 0 unchanged, or not reloaded (the file's new time is then
+// taken, so that the question does not come again for the same change); -1 the reload failed; 3 no main window.
+int32_t offerReloadOfChangedDocument(fileinfoclass &document);
+
 // True when no edit document of the states is modified.
 bool allDocumentsSaved(std::span<fileinfoclass *const> documents);
 // Destroys the undo and redo states of every state.
