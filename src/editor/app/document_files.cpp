@@ -158,10 +158,15 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
       appendError(request.errorText, problem.view());
       return -1;
     }
-    target->beginUpdate();
-    target->setText(decoded.text.view());
     bool mixed = false;
-    ui::adoptLineSeparator(target, mixed);
+    target->beginUpdate();
+    try {
+      target->setText(decoded.text.view());
+      ui::adoptLineSeparator(target, mixed);
+    } catch (...) {
+      target->endUpdate();
+      throw;
+    }
     target->endUpdate();
     if (request.targetEncoding) {
       request.targetEncoding->codePage = decoded.codePage;
@@ -173,7 +178,6 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
     }
     return 0;
   } catch (const std::exception &error) {
-    target->endUpdate();
     appendError(request.errorText, u16::fromUtf8(error.what()));
     return -1;
   }
@@ -379,6 +383,7 @@ int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
   if (!window) return 3;
   if (document.checkFileChangedOnDisk(0) != 1) return 0;
   TaskDialogParams params;
+  params.flags |= TaskDialogParams::removeOk;
   params.addCustomButton(u"&Yes");
   params.addCustomButton(u"&No");
   const std::u16string text = u"Document " + document.filePath + u" has changed on disk. Reload?";

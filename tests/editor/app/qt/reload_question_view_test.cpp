@@ -89,6 +89,8 @@ TEST(ReloadQuestionView, AFileChangedOnDiskAsksWhetherToReload) {
       auto *yes = view->findChild<QPushButton *>("CustomBtn100");
       ASSERT_NE(yes, nullptr);
       EXPECT_EQ(yes->text(), "&Yes");
+      EXPECT_NE(view->findChild<QPushButton *>("CustomBtn101"), nullptr);
+      EXPECT_EQ(view->findChild<QPushButton *>("OKBtn"), nullptr);
       yes->click();
     });
     EXPECT_EQ(offerReloadOfChangedDocument(document), 2);
