@@ -288,7 +288,8 @@ bool fileinfoclass::isEditable() const { return editDocument && !editDocument->r
 
 bool fileinfoclass::hasText() const {
   if (flags & flagBrowserSource) return false;
-  return editDocument && editDocument->lineCount() > 0;
+  // A text control always holds one line, empty when there is no text: that one counts as none.
+  return editDocument && editDocument->characterCount() > 0;
 }
 
 // The ANSI code page (0) counts as well: it is UTF-8 here.

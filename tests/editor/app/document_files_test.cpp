@@ -13,6 +13,7 @@
 
 #include "editor_app_doubles.h"
 #include "fake_clock.h"
+#include "base/memory_stream.h"
 #include "editor/app/fileinfoclass.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -81,6 +82,24 @@ TEST_F(DocumentFilesTest, LoadsByTheEncodingOfTheBytes) {
   }
 }
 
+TEST_F(DocumentFilesTest, LoadsFromAStreamWithoutAnOwner) {
+  MemoryStream stream;
+  const std::string bytes("\xFF\xFE<\0p\0>\0\r\0\n\0x\0", 14);
+  stream.write(bytes.data(), bytes.size());
+  ui::TextBuffer target(ui::EditorControl::Kind::document);
+  EditDocumentEncoding encoding;
+  DocumentLoadRequest request;
+  request.target = &target;
+  request.targetEncoding = &encoding;
+  request.stream = &stream;
+  EXPECT_EQ(loadIntoEditDocument(request), 0);
+  EXPECT_EQ(u16::toUtf8(target.savedText()), "<p>\r\nx");
+  EXPECT_EQ(encoding.codePage, 1200);
+  EXPECT_TRUE(encoding.writesSignature);
+  DocumentLoadRequest none;
+  EXPECT_EQ(loadIntoEditDocument(none), -2);
+}
+
 TEST_F(DocumentFilesTest, RefusesBytesThatDoNotFitTheirEncoding) {
   struct Case {
     const char *name;
@@ -110,7 +129,9 @@ TEST_F(DocumentFilesTest, RefusesBytesThatDoNotFitTheirEncoding) {
 TEST_F(DocumentFilesTest, SavesInTheCodePageAsked) {
   const std::string path = folder + "/out.html";
   fileinfoclass document(nullptr);
+  EXPECT_FALSE(document.hasText());
   document.editDocument->setText(u"plain text, caf\u00E9");
+  EXPECT_TRUE(document.hasText());
   const std::u16string name = wide(path);
   // A copy in code page -1 of a text that declares nothing: UTF-8 with its mark.
   ASSERT_EQ(document.saveToFile(&name, -1, false, fileinfoclass::saveCopyAs), 0);
