@@ -153,6 +153,8 @@ bool RegistryAccess::beginBatch() { return store_->beginBatch() == Status::ok; }
 
 bool RegistryAccess::endBatch(bool commit) { return store_->endBatch(commit) == Status::ok; }
 
+const std::string &RegistryAccess::lastError() const { return store_->lastError(); }
+
 RegistryAccess::~RegistryAccess() { closeKeys(); }
 
 void RegistryAccess::setFallbackMode(bool on) {

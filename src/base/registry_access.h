@@ -74,6 +74,8 @@ public:
   // not nest): a writer of many values then commits once. endBatch(false) undoes them all. True on success.
   bool beginBatch();
   bool endBatch(bool commit);
+  // The reason of the store's last failure (UTF-8).
+  const std::string &lastError() const;
 
   // The root; changing it closes the open key.
   void setRootKey(RegistryRoot root);
