@@ -171,6 +171,16 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
+void queueCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  std::u16string_view rest = globals->commandLine.view();
+  while (!rest.empty()) {
+    StrStore word = takeWord(rest);
+    if (word.length != 0) globals->vol.queueCommand(word.c_str());
+  }
+}
+
 int32_t runStartupSteps(bool &stop) {
   stop = false;
   prescanCommandLine();
@@ -178,5 +188,6 @@ int32_t runStartupSteps(bool &stop) {
     stop = true;
     return 1;
   }
+  queueCommandLine();
   return 0;
 }
