@@ -83,6 +83,22 @@ SplashSeam *splashSeam() { return installedSplash(); }
 
 void setSplashSeam(SplashSeam *splash) { installedSplash() = splash; }
 
+void takeProgramArguments(const std::vector<std::u16string> &arguments) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::u16string &argument = arguments[i];
+    if (i > 0) globals->processCommandLine.appendChar(u' ');
+    globals->processCommandLine.appendUnicodeString(argument);
+    if (i == 0) continue;
+    if (i > 1) globals->commandLine.appendChar(u' ');
+    const bool quote = argument.find_first_of(u" \t") != std::u16string::npos;
+    if (quote) globals->commandLine.appendChar(u'"');
+    globals->commandLine.appendUnicodeString(argument);
+    if (quote) globals->commandLine.appendChar(u'"');
+  }
+}
+
 void setSplashStatus(const char16_t *text, uint32_t flags) {
   EditorGlobals *globals = editorGlobals();
   if (globals && (globals->config.debugLogFlags & GlobalConfigClass::debugLogOn) && text) {

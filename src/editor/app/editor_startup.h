@@ -3,6 +3,8 @@
 // the interface words read before the other settings, and the splash status. The program entry (qt/main.cpp) runs
 // them in order around the windows it makes.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/str_store.h"
 
@@ -17,6 +19,11 @@ class SplashSeam {
 // The installed splash window, or null.
 SplashSeam *splashSeam();
 void setSplashSeam(SplashSeam *splash);
+
+// Takes the program's arguments (the program's name first) into the application state: the whole command line for
+// the debug log, and the command line after the program's name, an argument that holds blanks in double quotation
+// marks as a typed command line has it.
+void takeProgramArguments(const std::vector<std::u16string> &arguments);
 
 // Logs the text when the debug log is on; shows it on the splash window when one exists; and in the status bar once
 // the main window's first idle step has run (status flags 260 with bit 0 of flags, else 4).

@@ -63,6 +63,22 @@ TEST(PrescanCommandLine, LeavesWhatTheInstanceNeedsAndSetsTheStartFlags) {
   }
 }
 
+TEST(PrescanCommandLine, ArgumentsWithBlanksStayOneWord) {
+  auto globals = editortest::makeGlobals();
+  takeProgramArguments({u"brd260", u"-msgwindow", u"BRD Editor Message Window", u"-inifile", u"my opts.ini",
+                        u"my page.html", u"b.html"});
+  EXPECT_EQ(globals->processCommandLine.view(),
+            u"brd260 -msgwindow BRD Editor Message Window -inifile my opts.ini my page.html b.html");
+  prescanCommandLine();
+  EXPECT_FALSE(globals->vol.messageWindowName);
+  EXPECT_EQ(globals->vol.optionsFileName.view(), u"my opts.ini");
+  EXPECT_EQ(globals->commandLine.view(), u"\"my page.html\" b.html");
+  queueCommandLine();
+  ASSERT_EQ(globals->vol.commandQueue.count(), 2u);
+  EXPECT_EQ(globals->vol.commandQueue.textAt(0).view(), u"my page.html");
+  EXPECT_EQ(globals->vol.commandQueue.textAt(1).view(), u"b.html");
+}
+
 TEST(PrescanCommandLine, TheDebugLogGoesToThePrivateFolderWithTheCommandLine) {
   auto globals = editortest::makeGlobals();
   globals->commandLine.setString(u"-debuglog page.html");

@@ -13,6 +13,7 @@
 #include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
+#include "platform/text.h"
 #include "ui/qt/task_dialog_view.h"
 
 namespace {
@@ -88,18 +89,9 @@ int runEditorProgram(int argc, char **argv) {
   dialog::setPresenter(&ui::showMessageBox);
 
   auto globals = std::make_unique<EditorGlobals>();
-  for (int i = 0; i < argc; ++i) {
-    const std::u16string argument = QString::fromLocal8Bit(argv[i]).toStdU16String();
-    if (i > 0) globals->processCommandLine.appendChar(u' ');
-    globals->processCommandLine.appendUnicodeString(argument);
-    if (i == 0) continue;
-    if (i > 1) globals->commandLine.appendChar(u' ');
-    // An argument that holds blanks keeps them inside quotation marks, as a typed command line would.
-    const bool quote = argument.find(u' ') != std::u16string::npos;
-    if (quote) globals->commandLine.appendChar(u'"');
-    globals->commandLine.appendUnicodeString(argument);
-    if (quote) globals->commandLine.appendChar(u'"');
-  }
+  std::vector<std::u16string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(u16::fromUtf8(argv[i]));
+  takeProgramArguments(arguments);
 
   int exitCode = 0;
   bool stop = false;

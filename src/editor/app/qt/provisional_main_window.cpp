@@ -184,13 +184,13 @@ int ProvisionalMainWindow::validate() {
     return -1;
   }
   const int64_t count = api.QNBGetIntegerEZ(result, resultMessageCount);
-  static const char *const kinds[] = {"", "Error", "Warning", "Message", "Comment"};
+  static const char *const kinds[] = {"", "Error", "Warning", "Comment", "Message"};
   for (int64_t i = 1; i <= count; ++i) {
     const char16_t *message = api.QNBGetString2W(result, resultMessageText, i);
     const int64_t line = api.QNBGetInteger2EZ(result, resultMessageLine, i);
     const int64_t kind = api.QNBGetInteger2EZ(result, resultMessageKind, i);
     auto *item = new QTreeWidgetItem(ResultsListView);
-    item->setText(0, QString::number(line));
+    item->setText(0, line > 0 ? QString::number(line) : QString());
     item->setText(1, QString::fromLatin1(kind >= 1 && kind <= 4 ? kinds[kind] : ""));
     item->setText(2, message ? QString::fromUtf16(message) : QString());
   }
