@@ -6,6 +6,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
+#include "editor/app/editor_setting_tables.h"
 #include "editor/app/volatile_state.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
@@ -99,13 +100,11 @@ void setEditorFontService(EditorFontService *service) { installedFontService() =
 // --- EditorOptions -----------------------------------------------------------------------------------------------
 
 EditorOptions::EditorOptions(RegistryAccess &registry, volatileclass *state) {
+  resetSettings(editorOptionsSettings(), *this);
   for (int list = 0; list < stringListCount; ++list) stringLists[list].maxEntries = stringListMaximums[list];
   furtherStringList.maxEntries = 20;
   fileFilters.maxEntries = maximumFileFilters;
   if (!readFileFilters(registry) && state) state->requestQuit();
-  // The shell lists start at the root of the file system.
-  selectedFolder.setString(u"/");
-  selectedFolder2.setString(u"/");
 }
 
 bool EditorOptions::readFileFilters(RegistryAccess &registry) {
@@ -224,15 +223,16 @@ void playKeySound(EditorOptions &options) {
 // --- EditorViewSettings ------------------------------------------------------------------------------------------
 
 EditorViewSettings::EditorViewSettings() {
-  editorFont.name.setString(editorFontService().defaultMonospaceFamily().c_str());
-  editorFont.size = editorFontSize;
+  resetSettings(editorViewSettings(), *this);
+  editorFontName.setString(editorFontService().defaultMonospaceFamily().c_str());
 }
 
 EditorViewSettings::EditorViewSettings(const EditorViewSettings &other) { *this = other; }
 
 EditorViewSettings &EditorViewSettings::operator=(const EditorViewSettings &other) {
   if (this == &other) return *this;
-  editorFont = other.editorFont;
+  editorFontName = other.editorFontName;
+  editorFontStyle = other.editorFontStyle;
   defaultFileExtension = other.defaultFileExtension;
   flags = other.flags;
   printFlags = other.printFlags;
@@ -263,15 +263,15 @@ EditorViewSettings &EditorViewSettings::operator=(const EditorViewSettings &othe
 
 void EditorViewSettings::applyFont(EditorFont &font, uint32_t flags) const {
   font.size = editorFontSize;
-  font.name = editorFont.name;
-  font.style = editorFont.style;
+  font.name = editorFontName;
+  font.style = editorFontStyle;
   // No visual styles are loaded on this platform, so the stored colour is always the one.
   if (flags & 1) font.color = editorFontColor;
 }
 
 void EditorViewSettings::takeFont(const EditorFont &font, uint32_t flags) {
-  editorFont.name = font.name;
-  editorFont.style = font.style;
+  editorFontName = font.name;
+  editorFontStyle = font.style;
   if (flags & 1) editorFontSize = font.size;
 }
 

@@ -2,8 +2,9 @@
 // The editor's two option records, owned by EditorGlobals: EditorOptions, the interface options (flag words, split
 // positions, window placements, sort states, histories, file filters, tips, limits and the key-press sound), and
 // EditorViewSettings, the source editor's settings (font, colours, margins, widths, extensions and tag lists). The
-// members start at the values a new installation has; the settings reader (editor_settings.h) replaces them with the
-// stored ones and writes those defaults for the values that are missing.
+// members start at the values a new installation has: the stored ones at the defaults of their records' settings
+// tables (editor_setting_tables.h), the others as written here. The settings reader (editor_settings.h) replaces
+// them with the stored values and writes those defaults for the values that are missing.
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +38,7 @@ inline constexpr uint32_t markOtherMessageLines = 0x100000;
 
 // The registry keys of the editor's settings, below the product key of the current user.
 namespace editorkeys {
+inline constexpr const char16_t *root = u"\\Software\\Tarnwick Works\\Quenby v4";
 inline constexpr const char16_t *editor = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor";
 inline constexpr const char16_t *interface = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Interface";
 inline constexpr const char16_t *options = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Options";
@@ -77,19 +79,13 @@ class EditorOptions {
   static constexpr int recentDocumentsList = 0, recentFoldersList = 7, stringListCount = 8;
 
   int32_t splitPosition = 100;
-  int32_t horzSplit2Position = 40;  // HorzSplit2PositionV16
-  int32_t horzSplit2Position2 = 40; // HorzSplit2Position2V16
-  int32_t horzSplit1Position = 200; // HorzSplit1Position
-  int32_t editorSplitPosition = 50; // EditorSplitPositionV16
-  uint32_t flags40 = 0x0DC2058F;    // Flags40
-  uint32_t flags2V45 = 0x3AB70200;
-  uint32_t flags3 = 0x35FEEBF1;
-  uint32_t flags4 = 0x3EFFFF40;
-  uint32_t flags5 = 0x7F7FFF41;
-  uint32_t flags6 = 0x3FFF0000;
-  uint32_t textInserterFlags = 0x00000FFD;
-  int32_t dragDropWindowTop = 20;
-  int32_t dragDropWindowLeft = 20;
+  int32_t horzSplit2Position;  // HorzSplit2PositionV16
+  int32_t horzSplit2Position2; // HorzSplit2Position2V16
+  int32_t horzSplit1Position;  // HorzSplit1Position
+  int32_t editorSplitPosition; // EditorSplitPositionV16
+  uint32_t flags40, flags2V45, flags3, flags4, flags5, flags6; // Flags40, Flags2V45, Flags3 ... Flags6
+  uint32_t textInserterFlags;
+  int32_t dragDropWindowTop, dragDropWindowLeft;
   StringArrayStore stringLists[stringListCount];
   StrStore selectedFolder;  // SelectedFolder
   StrStore selectedFolder2; // SelectedFolder2
@@ -98,10 +94,10 @@ class EditorOptions {
   StrStore batchWizardOptionsFormPosition;
   StrStore shellList1ColumnWidths;
   StrStore shellList2ColumnWidths;
-  int32_t scratchPadSplitPosition = 50; // ScratchPadSplitPositionV16
-  int32_t structureSplitPosition = 40;  // StructureSplitPositionV16
-  int32_t shellListFileFilter = 0;      // ShellListFileFilter (Editor\Shell\FileFilters)
-  int32_t shellListFileFilter2 = 0;
+  int32_t scratchPadSplitPosition; // ScratchPadSplitPositionV16
+  int32_t structureSplitPosition;  // StructureSplitPositionV16
+  int32_t shellListFileFilter;     // ShellListFileFilter (Editor\Shell\FileFilters)
+  int32_t shellListFileFilter2;
   int32_t openedFilesSortDirection = 1; // OpenedFilesSortByV23: direction * 65536 + column
   int32_t openedFilesSortColumn = 0;
   StringArrayStore furtherStringList;
@@ -114,7 +110,7 @@ class EditorOptions {
   StrStore editorOptionsFormPosition;
   StrStore mainFormPosition;
   StrStore editorSearchDlgOptions;
-  StrStore defaultValidationMode{u"Errors only"};
+  StrStore defaultValidationMode;
   StrStore insertTextSound;             // the key-press sound file
   StrStore resultsWindowFontName;       // empty: "Segoe UI"
   StrStore quickUpdateCheckLastMessage;
@@ -122,14 +118,15 @@ class EditorOptions {
   uint64_t lastKeySoundTick = 0;        // not stored
   int32_t filterIndexes[filterKinds] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
   int32_t mainWindowCounts[2] = {10, 10};
-  uint32_t tipFlags = 0x3FFFFFFF;
-  uint32_t tipFlags2 = 0x7FFFFFFF;
-  int32_t tipCurrentIndex = -1;
-  int32_t quickUpdateCheckLastDate = 0;
-  int32_t quickUpdateCheckDays = 7;
-  uint32_t editorMaxLineLengthToParse = 2000;
-  uint32_t editorPreciseScrollbarsMaxSize = 200000;
-  int64_t quickUpdateCheckLastMessageDays = 0; // QuickUpdateCheckLastMessageDays_zirV260-x64
+  uint32_t tipFlags, tipFlags2;
+  int32_t tipCurrentIndex;
+  int32_t quickUpdateCheckLastDate;
+  int32_t quickUpdateCheckDays;
+  uint32_t editorMaxLineLengthToParse;
+  uint32_t editorPreciseScrollbarsMaxSize;
+  int64_t quickUpdateCheckLastMessageDays; // QuickUpdateCheckLastMessageDays_zirV260-x64
+  uint32_t maxDocsWithMultilineTabs;       // MaxDocsWithMultilineTabs
+  StrStore tipFormPosition;                // TipFormPosition
 
   // Sets the initial values, reads the file filters from the registry, adds the built-in ones and writes the list
   // back (a failed write asks state to quit: the editor cannot keep its settings), then computes the filter
@@ -169,32 +166,30 @@ void playKeySound(EditorOptions &options);
 
 class EditorViewSettings {
  public:
-  EditorFont editorFont;                // EditorFontName, EditorFontStyle (EditorFontSize is editorFontSize)
-  StrStore defaultFileExtension{u"html"};
-  uint32_t flags = 0x3FF003FD;          // Flags40 (Editor\Options)
-  uint32_t printFlags = 0x0000FFFF;
-  int32_t rightMargin = 80;
-  int32_t docChangeAction = 1;
-  int32_t editorFocusTime = 500;        // ms
-  int32_t tabWidth = 4;
-  int32_t indentWidth = 1;
-  int32_t editorFontSize = 11;
+  StrStore editorFontName;              // the editor font: EditorFontName, EditorFontStyle, EditorFontSize
+  int32_t editorFontStyle;
+  StrStore defaultFileExtension;
+  uint32_t flags;                       // Flags40 (Editor\Options)
+  uint32_t printFlags;
+  int32_t rightMargin;
+  int32_t docChangeAction;
+  int32_t editorFocusTime;              // ms
+  int32_t tabWidth;
+  int32_t indentWidth;
+  int32_t editorFontSize;
   StrStore scratchPad1File;
   StrStore scratchPad2File;
-  StrStore browserPreviewExtensions{u"htm,html,cfm,cfml,php,php3,php4,shtm,shtml,txt,xhtml"};
+  StrStore browserPreviewExtensions;
   StrStore browserScriptGetSourceFile;
   StrStore openColorUrl;
   StrStore noExtensionFileTypeId;
   StrStore furtherText;
-  StrStore clipboardWatchTags{u"body,head,html"};
+  StrStore clipboardWatchTags;
   StringArrayStore parsedClipboardWatchTags; // built on first use
   int64_t position = -1;                // not copied
   int32_t count = 0;                    // not copied
-  uint32_t editorBackgroundColor = 0xFFFFFF;
-  uint32_t editorFontColor = 0x800000;
-  uint32_t editorLineNumberColor = 0x000000;
-  uint32_t editorSelectedLineBgColor = 0xCEFFFC;
-  uint32_t editorFocusLineBgColor = 0x008000;
+  uint32_t editorBackgroundColor, editorFontColor, editorLineNumberColor, editorSelectedLineBgColor,
+      editorFocusLineBgColor;
 
   // The editor font starts as the default monospace font.
   EditorViewSettings();

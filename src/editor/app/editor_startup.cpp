@@ -6,6 +6,7 @@
 #include "base/registry_access.h"
 #include "base/text_search.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/main_window_services.h"
 
 namespace {
@@ -81,6 +82,22 @@ bool hasBatchOption(std::u16string_view text) {
 SplashSeam *splashSeam() { return installedSplash(); }
 
 void setSplashSeam(SplashSeam *splash) { installedSplash() = splash; }
+
+void takeProgramArguments(const std::vector<std::u16string> &arguments) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::u16string &argument = arguments[i];
+    if (i > 0) globals->processCommandLine.appendChar(u' ');
+    globals->processCommandLine.appendUnicodeString(argument);
+    if (i == 0) continue;
+    if (i > 1) globals->commandLine.appendChar(u' ');
+    const bool quote = argument.find_first_of(u" \t") != std::u16string::npos;
+    if (quote) globals->commandLine.appendChar(u'"');
+    globals->commandLine.appendUnicodeString(argument);
+    if (quote) globals->commandLine.appendChar(u'"');
+  }
+}
 
 void setSplashStatus(const char16_t *text, uint32_t flags) {
   EditorGlobals *globals = editorGlobals();
@@ -170,12 +187,23 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
+void queueCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  std::u16string_view rest = globals->commandLine.view();
+  while (!rest.empty()) {
+    StrStore word = takeWord(rest);
+    if (word.length != 0) globals->vol.queueCommand(word.c_str());
+  }
+}
+
 int32_t runStartupSteps(bool &stop) {
   stop = false;
   prescanCommandLine();
-  if (!readEarlyInterfaceFlags()) {
+  if (!readEarlyInterfaceFlags() || !loadEditorSettings()) {
     stop = true;
     return 1;
   }
+  queueCommandLine();
   return 0;
 }

@@ -3,6 +3,8 @@
 // the interface words read before the other settings, and the splash status. The program entry (qt/main.cpp) runs
 // them in order around the windows it makes.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/str_store.h"
 
@@ -17,6 +19,11 @@ class SplashSeam {
 // The installed splash window, or null.
 SplashSeam *splashSeam();
 void setSplashSeam(SplashSeam *splash);
+
+// Takes the program's arguments (the program's name first) into the application state: the whole command line for
+// the debug log, and the command line after the program's name, an argument that holds blanks in double quotation
+// marks as a typed command line has it.
+void takeProgramArguments(const std::vector<std::u16string> &arguments);
 
 // Logs the text when the debug log is on; shows it on the splash window when one exists; and in the status bar once
 // the main window's first idle step has run (status flags 260 with bit 0 of flags, else 4).
@@ -39,7 +46,12 @@ bool readEarlyInterfaceFlags();
 // Whether the splash window is to be shown: its option is on and the start is not minimised.
 bool splashWanted();
 
+// Queues the words of the command line (a word in quotation marks keeps its blanks) as commands and file names, in
+// their order.
+void queueCommandLine();
+
 // The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
-// reads the early interface words and decides the instance (every start runs its own instance for now). The exit
-// code (0 run, 1 the settings cannot be read); stop is set when this instance must not run.
+// reads the early interface words, decides the instance (every start runs its own instance for now, its command
+// line queued) and reads the settings. The exit code (0 run, 1 the settings cannot be read); stop is set when this
+// instance must not run.
 int32_t runStartupSteps(bool &stop);

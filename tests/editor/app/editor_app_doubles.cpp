@@ -1,9 +1,12 @@
 #include "editor_app_doubles.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
+#include "platform/registry_store.h"
+#include "support/test_env.h"
 
 namespace editortest {
 
@@ -70,6 +73,18 @@ int64_t fakeGetIntegerEZ(int64_t handle, int32_t id) {
   return found == fake().integers.end() ? -4 : found->second;
 }
 
+int64_t fakeGetInteger4EZW(int64_t handle, int32_t id, const char16_t *text) {
+  record("QNBGetInteger4EZW", handle, id);
+  auto found = fake().keyedIntegers.find(text ? text : u"");
+  return found == fake().keyedIntegers.end() ? -5 : found->second;
+}
+
+const char16_t *fakeGetString2W(int64_t handle, int32_t id, int64_t index) {
+  record("QNBGetString2W", handle, id);
+  auto found = fake().indexedStrings.find(index);
+  return found == fake().indexedStrings.end() ? nullptr : found->second.c_str();
+}
+
 int32_t fakeOpenOptions(int64_t owner, int64_t handle, int32_t flags) {
   record("QNBOpenZazuverivOptions", handle, flags, owner);
   if (fake().duringDialog) fake().duringDialog();
@@ -97,11 +112,6 @@ int32_t fakeHtmlConfiguration(int64_t, int64_t handle, int32_t flags) {
   return fake().htmlConfigurationResult;
 }
 
-int64_t fakeGetInteger4EZW(int64_t handle, int32_t id, const char16_t *text) {
-  auto found = fake().namedIntegers.find({handle, text ? std::u16string(text) : std::u16string()});
-  return found == fake().namedIntegers.end() || id == 0 ? -4 : found->second;
-}
-
 int64_t fakeGetInteger2EZ(int64_t handle, int32_t id, int64_t index) {
   auto found = fake().indexedIntegers.find({handle, index});
   return found == fake().indexedIntegers.end() || id == 0 ? -4 : found->second;
@@ -122,13 +132,14 @@ FakeEngine::FakeEngine() {
   api.QNBSetString3W = fakeSetString3W;
   api.QNBGetStringW = fakeGetStringW;
   api.QNBGetIntegerEZ = fakeGetIntegerEZ;
-  api.QNBGetInteger4EZW = fakeGetInteger4EZW;
   api.QNBGetInteger2EZ = fakeGetInteger2EZ;
   api.QNBOpenZazuverivOptions = fakeOpenOptions;
   api.QNBOpenConfigurationEditor = fakeOpenConfigurationEditor;
   api.QNBReadFromRegistry = fakeReadFromRegistry;
   api.QNBHTMLConfiguration = fakeHtmlConfiguration;
   api.QNBSetInteger3 = fakeSetInteger3;
+  api.QNBGetInteger4EZW = fakeGetInteger4EZW;
+  api.QNBGetString2W = fakeGetString2W;
   setEditorEngine(api);
 }
 
@@ -169,6 +180,18 @@ int32_t RecordingMainWindow::messageBox(std::u16string_view text, std::u16string
   boxes.push_back(box);
   return dialog::IDOK;
 }
+
+FreshSettingsStore::FreshSettingsStore() {
+  static int made = 0;
+  const char *current = std::getenv("XDG_CONFIG_HOME");
+  previous_ = current ? current : "";
+  const std::string folder = testenv::freshDir("settings" + std::to_string(++made));
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+}
+
+FreshSettingsStore::~FreshSettingsStore() { setenv("XDG_CONFIG_HOME", previous_.c_str(), 1); }
+
+std::string FreshSettingsStore::databaseFile() const { return registry::Store::databaseFile(registry::Root::currentUser); }
 
 TaskDialogRecorder::TaskDialogRecorder() {
   dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {

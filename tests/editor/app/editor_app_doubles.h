@@ -37,9 +37,9 @@ struct FakeEngine {
   int32_t htmlConfigurationResult = 1;
   std::map<std::pair<int64_t, int32_t>, std::u16string> strings; // QNBGetStringW by handle and id
   std::map<std::pair<int64_t, int32_t>, int64_t> integers;       // QNBGetIntegerEZ by handle and id
-  // QNBGetInteger4EZW by handle, id and text; QNBGetInteger2EZ by handle, id and index (-4 when missing).
-  std::map<std::pair<int64_t, std::u16string>, int64_t> namedIntegers;
-  std::map<std::pair<int64_t, int64_t>, int64_t> indexedIntegers; // keyed by handle and index
+  std::map<std::u16string, int64_t> keyedIntegers;               // QNBGetInteger4EZW by text (-5 when absent)
+  std::map<int64_t, std::u16string> indexedStrings;              // QNBGetString2W by index
+  std::map<std::pair<int64_t, int64_t>, int64_t> indexedIntegers; // QNBGetInteger2EZ by handle and index (-4 when absent)
   // Called while a dialog export runs (to look at the state during the dialog).
   void (*duringDialog)() = nullptr;
 
@@ -76,6 +76,20 @@ class RecordingMainWindow : public MainWindowServices {
   int32_t busy = 0;
   std::vector<RecordedBox> boxes;
   std::vector<std::u16string> statusTexts;
+};
+
+// Points the user's settings store at a new, empty database while it lives.
+class FreshSettingsStore {
+ public:
+  FreshSettingsStore();
+  ~FreshSettingsStore();
+  FreshSettingsStore(const FreshSettingsStore &) = delete;
+  FreshSettingsStore &operator=(const FreshSettingsStore &) = delete;
+  // The database file.
+  std::string databaseFile() const;
+
+ private:
+  std::string previous_;
 };
 
 // Records the task dialogs shown through the dialog service (answering OK) while it lives.

@@ -33,7 +33,7 @@ TEST_F(FileinfoclassTest, NewDocumentHasNoResults) {
 TEST_F(FileinfoclassTest, ResultIntegersComeFromTheHandle) {
   fileinfoclass document(nullptr);
   engine.integers = {{{40, 6000}, 1}, {{40, 6001}, 2}, {{40, 6003}, 4}};
-  engine.namedIntegers[{40, u"links"}] = 0;
+  engine.keyedIntegers[u"links"] = 0;
   engine.indexedIntegers[{40, 0}] = 7;
   document.setResultHandle(40, 0);
   EXPECT_EQ(document.resultsStale, 0);

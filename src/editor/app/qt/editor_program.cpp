@@ -1,26 +1,131 @@
 #include "editor/app/qt/editor_program.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <chrono>
+#include <exception>
 
+#include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_ids.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "ui/qt/task_dialog_view.h"
+
+namespace {
+
+// The start-up benchmark's report: with BRD_EDITOR_STARTUP_REPORT naming a file, the program writes into it the
+// moments (milliseconds of the monotonic clock) of its entry, the engine binding, the first idle step, the first
+// paint and the configuration load that follows them, then closes.
+class StartupReport {
+ public:
+  StartupReport() : path_(qEnvironmentVariable("BRD_EDITOR_STARTUP_REPORT")), entry_(now()) {}
+  bool wanted() const { return !path_.isEmpty(); }
+
+  void watch(ProvisionalMainWindow &window) {
+    window.onFirstIdle = [this, &window] { idle_ = now(); finishWhenDone(window); };
+    window.onFirstPaint = [this, &window] { paint_ = now(); finishWhenDone(window); };
+  }
+
+ private:
+  static double now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+  static double ms(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+  }
+
+  void finishWhenDone(ProvisionalMainWindow &window) {
+    if (idle_ < 0 || paint_ < 0 || done_) return;
+    done_ = true;
+    const double configStart = now();
+    EditorGlobals *globals = editorGlobals();
+    const int64_t handle = globals ? globals->vol.getConfigHandle() : -1;
+    const double configEnd = now();
+    QFile out(path_);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      out.write(QStringLiteral("entry %1\nbind_start %2\nbind_end %3\nfirst_idle %4\nfirst_paint %5\n"
+                               "config_start %6\nconfig_end %7\nconfig_handle %8\n")
+                    .arg(entry_, 0, 'f', 3)
+                    .arg(ms(window.bindStartTime), 0, 'f', 3)
+                    .arg(ms(window.bindEndTime), 0, 'f', 3)
+                    .arg(idle_, 0, 'f', 3)
+                    .arg(paint_, 0, 'f', 3)
+                    .arg(configStart, 0, 'f', 3)
+                    .arg(configEnd, 0, 'f', 3)
+                    .arg(handle)
+                    .toUtf8());
+    }
+    if (globals) globals->vol.queueCommand(u"-Quit");
+  }
+
+  QString path_;
+  double entry_;
+  double idle_ = -1;
+  double paint_ = -1;
+  bool done_ = false;
+};
+
+// Shows an exception that escaped the start-up or the message loop.
+void showException(const char16_t *foreignText, const std::exception *e) {
+  std::u16string text = foreignText;
+  if (e) text = QString::fromUtf8(e->what()).toStdU16String();
+  KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Error", dialog::MB_OK | dialog::MB_ICONERROR, u"Exception.",
+                  nullptr);
+}
+
+} // namespace
 
 int runEditorProgram(int argc, char **argv) {
+  StartupReport report;
   GlobalConfigClass::initUtf8Locale();
   QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Brindle"));
+  dialog::setTaskPresenter(&ui::showTaskDialog);
+  dialog::setPresenter(&ui::showMessageBox);
+
   auto globals = std::make_unique<EditorGlobals>();
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) globals->commandLine.appendChar(u' ');
-    globals->commandLine.appendUnicodeString(QString::fromLocal8Bit(argv[i]).toStdU16String());
-  }
+  std::vector<std::u16string> arguments;
+  for (int i = 0; i < argc; ++i) arguments.push_back(u16::fromUtf8(argv[i]));
+  takeProgramArguments(arguments);
+
+  int exitCode = 0;
   bool stop = false;
-  int exitCode = runStartupSteps(stop);
+  std::unique_ptr<ProvisionalMainWindow> window;
+  try {
+    exitCode = runStartupSteps(stop);
+    if (!stop) {
+      showSplashForm();
+      window = std::make_unique<ProvisionalMainWindow>();
+      if (report.wanted()) report.watch(*window);
+      hideSplashForm();
+      if (globals->vol.hasState(volatileclass::stateMinimized)) window->showMinimized();
+      else window->show();
+    }
+  } catch (const std::exception &e) {
+    showException(editor::foreignStartupException, &e);
+    stop = true;
+  } catch (...) {
+    showException(editor::foreignStartupException, nullptr);
+    stop = true;
+  }
   if (!stop) {
-    showSplashForm();
-    exitCode = application.exec() == 0 ? exitCode : exitCode;
+    try {
+      QApplication::exec();
+    } catch (const std::exception &e) {
+      showException(editor::foreignLoopException, &e);
+    } catch (...) {
+      showException(editor::foreignLoopException, nullptr);
+    }
   }
   closeSplashForm();
+  window.reset();
   freeEditorGlobals(std::move(globals));
+  dialog::setTaskPresenter(nullptr);
+  dialog::setPresenter(nullptr);
   return exitCode;
 }

@@ -1,0 +1,69 @@
+#include "editor/app/qt/editor_printer.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QStringList>
+
+EditorPrinter::EditorPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+EditorPrinter::~EditorPrinter() = default;
+
+std::unique_ptr<EditorPrinter> EditorPrinter::create(RegistryAccess &registry) {
+  std::unique_ptr<EditorPrinter> made(new EditorPrinter);
+  const std::u16string stored = readStoredPrinterOptions(registry);
+  if (!stored.empty() && !readPrinterOptionsText(stored, made->options_)) {
+    // The stored text is emptied and the printer made again from the built-in values.
+    writeStoredPrinterOptions(registry, u"");
+    made.reset(new EditorPrinter);
+  }
+  made->apply();
+  return made;
+}
+
+void EditorPrinter::apply() {
+  const QPageLayout::Unit unit = options_.unit == 2 ? QPageLayout::Millimeter : QPageLayout::Inch;
+  printer_->setPageMargins(QMarginsF(options_.marginLeft, options_.marginTop, options_.marginRight,
+                                     options_.marginBottom),
+                           unit);
+  printer_->setPageOrientation(options_.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_->setCopyCount(options_.copies);
+  if (!options_.printerName.empty()) printer_->setPrinterName(QString::fromStdU16String(options_.printerName));
+}
+
+bool EditorPrinter::save(RegistryAccess &registry, bool reset) const {
+  return writeStoredPrinterOptions(registry, reset ? std::u16string() : printerOptionsText(options_));
+}
+
+bool EditorPrinter::printText(const QString &text, const QString &title) {
+  QPainter painter;
+  if (!painter.begin(printer_.get())) return false;
+  const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  painter.setFont(font);
+  const QFontMetrics metrics(font, printer_.get());
+  const QRect page = painter.viewport();
+  const int lineHeight = metrics.lineSpacing();
+  const int headerLines = static_cast<int>(options_.header.size());
+  // The header, then a blank line, then the text.
+  const int bodyLines = std::max(1, page.height() / std::max(1, lineHeight) - headerLines - 1);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const int pageCount = std::max(1, static_cast<int>((lines.size() + bodyLines - 1) / bodyLines));
+  const std::u16string title16 = title.toStdU16String();
+  for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
+    if (pageNumber > 1) printer_->newPage();
+    int y = metrics.ascent();
+    for (const std::u16string &line : options_.header) {
+      painter.drawText(0, y, QString::fromStdU16String(expandPageHeader(line, pageNumber, pageCount, title16)));
+      y += lineHeight;
+    }
+    y += lineHeight;
+    const qsizetype first = static_cast<qsizetype>(pageNumber - 1) * bodyLines;
+    for (qsizetype i = first; i < lines.size() && i < first + bodyLines; ++i) {
+      painter.drawText(0, y, lines[i]);
+      y += lineHeight;
+    }
+  }
+  return painter.end();
+}

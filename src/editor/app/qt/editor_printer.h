@@ -1,0 +1,36 @@
+#pragma once
+// The main window's printer object: a QPrinter set up from the printer options (editor/app/printer_options.h) and
+// the page header, and the printing of a plain text in pages under that header.
+#include <QString>
+#include <memory>
+
+#include "editor/app/printer_options.h"
+
+class QPainter;
+class QPrinter;
+class RegistryAccess;
+
+class EditorPrinter {
+ public:
+  // The printer with the built-in unit, margins and header, then the stored options read over them. A stored text
+  // that is rejected is replaced by an empty one and the printer is made again with the built-in values.
+  static std::unique_ptr<EditorPrinter> create(RegistryAccess &registry);
+  ~EditorPrinter();
+
+  QPrinter &printer() { return *printer_; }
+  const PrinterOptions &options() const { return options_; }
+
+  // Stores the printer's options (the text of its record; an empty text with reset).
+  bool save(RegistryAccess &registry, bool reset) const;
+
+  // Prints the text in pages, each under the header lines (their [Page], [PagesCount] and [Title] filled); false
+  // when the printer cannot be painted on.
+  bool printText(const QString &text, const QString &title);
+
+ private:
+  EditorPrinter();
+  void apply();
+
+  std::unique_ptr<QPrinter> printer_;
+  PrinterOptions options_;
+};

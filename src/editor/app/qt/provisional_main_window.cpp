@@ -1,0 +1,261 @@
+#include "editor/app/qt/provisional_main_window.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "base/registry_access.h"
+#include "base/task_dialog.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/editor_shutdown.h"
+#include "editor/app/qt/editor_printer.h"
+#include "editor/app/qt/splash_window.h"
+#include "platform/dialog.h"
+
+namespace {
+
+// The engine's job and result values the window uses.
+enum : int32_t {
+  newJob = 2,
+  jobSource = 5000, sourceText = 2, jobType = 5001, validationJob = 6, jobDocument = 8000, jobDocumentText = 8002,
+  resultMessageCount = 6003, resultMessageText = 12001, resultMessageLine = 15001, resultMessageKind = 15000,
+};
+
+QString qtext(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+ProvisionalMainWindow::ProvisionalMainWindow() {
+  EditorGlobals *globals = editorGlobals();
+  if (globals) globals->vol.stateFlags |= volatileclass::stateBuildingMainWindow;
+  setObjectName(QStringLiteral("BRDQEForm"));
+  setWindowTitle(QStringLiteral("Brindle"));
+  resize(900, 640);
+
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  FileOpen = file->addAction(QStringLiteral("&Open..."), this, &ProvisionalMainWindow::chooseFile);
+  FileOpen->setObjectName(QStringLiteral("FileOpen"));
+  FileOpen->setShortcut(QKeySequence::Open);
+  Validate = file->addAction(QStringLiteral("&Validate"), this, [this] { validate(); });
+  Validate->setObjectName(QStringLiteral("Validate"));
+  Validate->setShortcut(QKeySequence(Qt::Key_F6));
+  file->addSeparator();
+  FileExit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+  FileExit->setObjectName(QStringLiteral("FileExit"));
+  menuBar()->addAction(Validate);
+
+  auto *splitter = new QSplitter(Qt::Vertical, this);
+  LMDEdit1 = new QPlainTextEdit(splitter);
+  LMDEdit1->setObjectName(QStringLiteral("LMDEdit1"));
+  LMDEdit1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  LMDEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  LMDEdit1->viewport()->installEventFilter(this);
+  ResultsListView = new QTreeWidget(splitter);
+  ResultsListView->setObjectName(QStringLiteral("ResultsListView"));
+  ResultsListView->setRootIsDecorated(false);
+  ResultsListView->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Type"), QStringLiteral("Message")});
+  ResultsListView->header()->setStretchLastSection(true);
+  ResultsListView->setColumnWidth(0, 60);
+  ResultsListView->setColumnWidth(1, 90);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+  setCentralWidget(splitter);
+  StatusLabel = new QLabel(this);
+  StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+  statusBar()->addWidget(StatusLabel, 1);
+
+  setMainWindowServices(this);
+  if (globals) {
+    volatileclass &state = globals->vol;
+    state.ownerWindow = windowToken();
+    bindStartTime = std::chrono::steady_clock::now();
+    const bool bound = state.isLibraryLoaded() || state.loadEngineLibrary(windowToken(), 0) >= 0;
+    bindEndTime = std::chrono::steady_clock::now();
+    if (bound) {
+      const EngineApi &api = editorEngine();
+      api.QNBSetInteger3(editor::colourScheme, globals->editorColorScheme);
+      api.QNBSetInteger3(editor::hostWindow, windowToken());
+    }
+    state.layoutGuard = 1;
+    state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
+  }
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &ProvisionalMainWindow::onIdle);
+}
+
+ProvisionalMainWindow::~ProvisionalMainWindow() {
+  if (mainWindowServices() == this) setMainWindowServices(nullptr);
+}
+
+void ProvisionalMainWindow::onIdle() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || closing_ || globals->vol.shuttingDown) return;
+  volatileclass &state = globals->vol;
+  ++idleCalls_;
+  if (idleCalls_ == 1 && !state.hasState(volatileclass::stateQuit | volatileclass::stateFatal)) {
+    state.firstIdleStepDone = 1;
+    closeSplashForm();
+    if (onFirstIdle) onFirstIdle();
+  }
+  // The command queue, drained under a try-lock: "-Quit" closes the window, a file name opens the file.
+  std::unique_lock<std::mutex> lock(globals->queueLock, std::try_to_lock);
+  if (!lock.owns_lock()) return;
+  while (state.commandQueue.count() != 0) {
+    const QString command = qtext(state.commandQueue.textAt(0).view());
+    state.commandQueue.entries.removeAt(0);
+    if (command.compare(QStringLiteral("-Quit"), Qt::CaseInsensitive) == 0) {
+      state.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
+      QTimer::singleShot(0, this, &QWidget::close);
+      return;
+    }
+    if (!command.startsWith(QLatin1Char('-'))) openFile(command);
+  }
+}
+
+bool ProvisionalMainWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Paint && !painted_ && watched == LMDEdit1->viewport()) {
+    painted_ = true;
+    if (onFirstPaint) QTimer::singleShot(0, this, [this] { onFirstPaint(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void ProvisionalMainWindow::chooseFile() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QFileInfo(fileName_).path(),
+                                                    QStringLiteral("Web documents (*.html *.htm *.xhtml *.css);;"
+                                                                   "All files (*)"));
+  if (!path.isEmpty()) openFile(path);
+}
+
+bool ProvisionalMainWindow::openFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    const std::u16string text = QStringLiteral("Cannot open \"%1\".").arg(path).toStdU16String();
+    KZTaskDialogMBW(this, text.c_str(), u"Brindle: Cannot Open File",
+                    dialog::MB_OK | dialog::MB_ICONERROR, u"Can't open file.", nullptr);
+    return false;
+  }
+  LMDEdit1->setPlainText(QString::fromUtf8(file.readAll()));
+  fileName_ = QFileInfo(path).absoluteFilePath();
+  ResultsListView->clear();
+  setWindowTitle(QStringLiteral("Brindle - %1").arg(QFileInfo(path).fileName()));
+  setStatusBarText(QStringLiteral("Opened %1").arg(fileName_).toStdU16String(), 1);
+  return true;
+}
+
+int ProvisionalMainWindow::validate() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->vol.isLibraryLoaded()) return -1;
+  volatileclass &state = globals->vol;
+  const int64_t configuration = state.configHandle >= 0 ? state.configHandle : state.getConfigHandle();
+  if (configuration < 0) return -1;
+  const EngineApi &api = editorEngine();
+  const int64_t job = api.QNBGetNewHandle(newJob);
+  if (job < 0) return -1;
+  const std::u16string text = LMDEdit1->toPlainText().toStdU16String();
+  api.QNBSetInteger(job, jobSource, sourceText);
+  api.QNBSetStringW(job, jobDocumentText, text.c_str());
+  if (!fileName_.isEmpty()) api.QNBSetStringW(job, jobDocument, fileName_.toStdU16String().c_str());
+  api.QNBSetInteger(job, jobType, validationJob);
+  const int64_t result = api.QNBRunJob(windowToken(), configuration, job, 0);
+  api.QNBFreeHandle(job, 0);
+  ResultsListView->clear();
+  if (result < 0) {
+    setStatusBarText(u"Validation failed.", 1);
+    return -1;
+  }
+  const int64_t count = api.QNBGetIntegerEZ(result, resultMessageCount);
+  static const char *const kinds[] = {"", "Error", "Warning", "Comment", "Message"};
+  for (int64_t i = 1; i <= count; ++i) {
+    const char16_t *message = api.QNBGetString2W(result, resultMessageText, i);
+    const int64_t line = api.QNBGetInteger2EZ(result, resultMessageLine, i);
+    const int64_t kind = api.QNBGetInteger2EZ(result, resultMessageKind, i);
+    auto *item = new QTreeWidgetItem(ResultsListView);
+    item->setText(0, line > 0 ? QString::number(line) : QString());
+    item->setText(1, QString::fromLatin1(kind >= 1 && kind <= 4 ? kinds[kind] : ""));
+    item->setText(2, message ? QString::fromUtf16(message) : QString());
+  }
+  api.QNBFreeHandle(result, 0);
+  setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
+  return static_cast<int>(count);
+}
+
+EditorPrinter &ProvisionalMainWindow::getPrinter() {
+  if (!printer_) {
+    EditorGlobals *globals = editorGlobals();
+    static RegistryAccess fallback;
+    printer_ = EditorPrinter::create(globals && globals->config.registry ? *globals->config.registry : fallback);
+  }
+  return *printer_;
+}
+
+void ProvisionalMainWindow::setStatusBarText(std::u16string_view text, uint32_t flags) {
+  QString shown = qtext(text);
+  if (flags & 0x20) shown.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+  StatusLabel->setText(shown);
+  if (flags & 1) StatusLabel->repaint();
+}
+
+int32_t ProvisionalMainWindow::messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
+                                          std::u16string_view mainInstruction, TaskDialogParams *params) {
+  if ((flags & 1) && (flags & 0x102) != 0x102) setStatusBarText(text, 1);
+  const std::u16string content(text), caption(title), instruction(mainInstruction);
+  return KZTaskDialogMBW(this, content.c_str(), caption.c_str(), flags & ~1u, instruction.c_str(), params);
+}
+
+bool ProvisionalMainWindow::isActiveForm() const { return isActiveWindow(); }
+
+int64_t ProvisionalMainWindow::windowToken() const {
+  return static_cast<int64_t>(reinterpret_cast<intptr_t>(static_cast<const QWidget *>(this)));
+}
+
+void ProvisionalMainWindow::pumpEvents(uint32_t maxMs) {
+  // Waits for the next event, or the timer at the latest, and processes what has arrived.
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(static_cast<int>(maxMs));
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool ProvisionalMainWindow::isVisibleNormal() const {
+  return isVisible() && !isMaximized() && !isMinimized() && !isFullScreen();
+}
+
+void ProvisionalMainWindow::shutdownWork(ShutdownWork work) {
+  if (work != ShutdownWork::destroyDeferredDocuments || !printer_) return;
+  if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry)
+    printer_->save(*globals->config.registry, false);
+}
+
+void ProvisionalMainWindow::closeEvent(QCloseEvent *event) {
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  if (!editorCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  event->accept();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the editor application tests share: a recorder of the boxes and task dialogs the editor shows (with scripted
+// answers), and the application state made afresh for a test.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/app/editor_globals.h"
+
+namespace editortest {
+
+// One box or task dialog shown.
+struct ShownBox {
+  std::u16string title;
+  std::u16string mainInstruction;
+  std::u16string content;
+  std::u16string footer;
+  unsigned flags = 0;
+};
+
+// Records every box shown while it lives; answers with the scripted answers in order, then the default button.
+class BoxRecorder {
+ public:
+  BoxRecorder();
+  ~BoxRecorder();
+  BoxRecorder(const BoxRecorder &) = delete;
+  BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+  std::vector<ShownBox> shown;
+  std::deque<int> answers;
+};
+
+// The application state of a test: made with its folders in the test's private folders, freed at the end.
+std::unique_ptr<EditorGlobals> makeGlobals();
+
+} // namespace editortest
