@@ -44,6 +44,7 @@ inline constexpr const char16_t *interface = u"\\Software\\Tarnwick Works\\Quenb
 inline constexpr const char16_t *options = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Options";
 inline constexpr const char16_t *tools = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Tools";
 inline constexpr const char16_t *fileFilters = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Shell\\FileFilters";
+inline constexpr const char16_t *batchWizard = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\BatchWizard";
 } // namespace editorkeys
 
 // The editor's font: family name, style bits (1 bold, 2 italic, 4 underline, 8 strike-out), point size and colour

@@ -21,6 +21,11 @@ constexpr const char16_t *firstStartValue = u"FirstTimeAfterInstallEditorV260";
 constexpr const char16_t *openedFilesSortValue = u"OpenedFilesSortByV23";
 constexpr const char16_t *resultsFontValue = u"ResultsWindowFontName";
 constexpr const char16_t *appStyleValue = u"AppStyle";
+constexpr const char16_t *preRequestWaitValue = u"PreRequestWait_ms";
+constexpr const char16_t *olderPreRequestWaitValue = u"PreRequestWait";
+constexpr const char16_t *lastOpenListFileValue = u"LastOpenListFile";
+// Bit of the Batch Wizard settings' state word: the settings were loaded.
+constexpr uint32_t batchWizardSettingsLoaded = 0x2;
 
 // A folder below another: base + "/" + name.
 void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
@@ -97,11 +102,40 @@ void reportUnreadableSettings(EditorGlobals &globals, const RegistryAccess &regi
   DebugLog(globals.config, text.c_str());
 }
 
+bool writeBatchWizardExtras(EditorGlobals &globals, RegistryAccess &registry, const char16_t *&openKey) {
+  const BatchWizClass &settings = *globals.batchWizardSettings;
+  if (settings.lastOpenListFile.isEmpty() && !globals.vol.hasState(volatileclass::stateBatchWizardCreated))
+    return true;
+  settingfield::openKey(editorkeys::batchWizard, registry, openKey);
+  return registry.writeString(lastOpenListFileValue, settings.lastOpenListFile.c_str());
+}
+
 } // namespace
+
+void loadBatchWizardSettings(bool &success) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry || !globals->batchWizardSettings) {
+    success = false;
+    return;
+  }
+  RegistryAccess &registry = *globals->config.registry;
+  BatchWizClass &settings = *globals->batchWizardSettings;
+  if (settings.htmlreportfilename.isEmpty()) globals->config.buildDataPath(settings.htmlreportfilename, u"batchreport.html");
+  if (settings.externalcssfilename.isEmpty())
+    globals->config.buildDataPath(settings.externalcssfilename, u"batchreporttemplate.css");
+  const char16_t *openKey = nullptr;
+  settingfield::openKey(editorkeys::batchWizard, registry, openKey);
+  if (!registry.valueExists(preRequestWaitValue) && registry.valueExists(olderPreRequestWaitValue) &&
+      !registry.readInteger(olderPreRequestWaitValue, settings.urlwaittimems))
+    success = false;
+  if (!readSettings(batchWizardSettings(), settings, registry, openKey)) success = false;
+  settings.stateFlags |= batchWizardSettingsLoaded;
+}
 
 bool loadEditorSettings() {
   EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings)
+  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings ||
+      !globals->batchWizardSettings)
     return false;
   RegistryAccess &registry = *globals->config.registry;
   registry.reopen(true);
@@ -118,6 +152,8 @@ bool loadEditorSettings() {
   ok = readSettings(editorOptionsSettings(), *globals->options, registry, openKey) && ok;
   ok = readSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
   ok = readInterfaceExtras(*globals, registry, openKey) && ok;
+  loadBatchWizardSettings(ok);
+  openKey = nullptr; // the Batch Wizard's reader opened a key of its own
   ok = readSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
   ++globals->vol.programRuns;
 
@@ -150,6 +186,10 @@ bool saveEditorSettings() {
   ok = writeSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
   ok = writeSettings(editorGlobalSettings(), *globals, registry, openKey) && ok;
   ok = writeInterfaceExtras(*globals, registry, openKey) && ok;
+  if (globals->batchWizardSettings) {
+    ok = writeSettings(batchWizardSettings(), *globals->batchWizardSettings, registry, openKey) && ok;
+    ok = writeBatchWizardExtras(*globals, registry, openKey) && ok;
+  }
   ok = writeSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
   ok = registry.endBatch(true) && ok;
   registry.closeKeys();

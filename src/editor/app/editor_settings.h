@@ -9,6 +9,10 @@
 // stores that the next start is not the first.
 bool loadEditorSettings();
 
+// Reads the Batch Wizard's settings into the current Batch Wizard settings of the application state and marks them
+// as loaded; a failed registry operation clears success. Part of loadEditorSettings.
+void loadBatchWizardSettings(bool &success);
+
 // Writes every setting that the editor keeps, in one transaction of the store: true only when every write
 // succeeded.
 bool saveEditorSettings();

@@ -81,7 +81,14 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
   auto messageDays = [](const EditorGlobals &g) {
     return static_cast<int32_t>(g.options->quickUpdateCheckLastMessageDays);
   };
+  auto targetLimit = [](const EditorGlobals &g) {
+    return static_cast<int32_t>(g.batchWizardSettings->maxtargetsLimit);
+  };
+  auto reportsPerPage = [](const EditorGlobals &g) { return g.batchWizardSettings->reportsperpage; };
+  auto requests = [](const EditorGlobals &g) { return g.batchWizardSettings->maxconcurrentrequests; };
+  auto preRequestWait = [](const EditorGlobals &g) { return g.batchWizardSettings->urlwaittimems; };
   const char16_t *interface = editorkeys::interface;
+  const char16_t *batchWizard = editorkeys::batchWizard;
   const Row rows[] = {
       {interface, u"StructureSplitPositionV16", 4, structure, 40},
       {interface, u"StructureSplitPositionV16", 96, structure, 40},
@@ -97,6 +104,13 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
       {interface, u"QuickUpdateCheckDays-x64", -3, updateDays, 0},
       {interface, u"QuickUpdateCheckLastMessageDays_zirV260-x64", -2, messageDays, 0},
       {interface, u"QuickUpdateCheckLastMessageDays_zirV260-x64", 12, messageDays, 12},
+      {batchWizard, u"TargetListLimitMaximum", 9999, targetLimit, 30000},
+      {batchWizard, u"TargetListLimitMaximum", 9998, targetLimit, 9998},
+      {batchWizard, u"ReportsPerPage", 0, reportsPerPage, 1},
+      {batchWizard, u"MaxConcurrentHTTPRequests", -4, requests, 1},
+      // An older installation stored only the wait without its unit.
+      {batchWizard, u"PreRequestWait", 250, preRequestWait, 250},
+      {batchWizard, u"PreRequestWait_ms", 300, preRequestWait, 300},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(std::string(row.name, row.name + std::char_traits<char16_t>::length(row.name)) + " " +
@@ -182,6 +196,38 @@ TEST_F(EditorSettingsTest, AnEmptyStoreIsFilledWithTheDefaultsAndTheShutdownWrit
   EXPECT_EQ(globals->toolSettings->lastToolFile.view(), u"/home/user/tool.txt");
   EXPECT_EQ(globals->editorColorScheme, 5u);
   EXPECT_EQ(globals->vol.programRuns, 2);
+  end(std::move(globals));
+}
+
+TEST_F(EditorSettingsTest, TheNewerPreRequestWaitWinsOverTheOlderOne) {
+  storeValue(editorkeys::batchWizard, u"PreRequestWait", Value::ofInt32(250));
+  storeValue(editorkeys::batchWizard, u"PreRequestWait_ms", Value::ofInt32(40));
+  auto globals = start();
+  EXPECT_EQ(globals->batchWizardSettings->urlwaittimems, 40);
+  end(std::move(globals));
+}
+
+TEST_F(EditorSettingsTest, TheBatchWizardsReportFilesStartInTheDataFolderAndItsSettingsAreMarkedLoaded) {
+  storeValue(editorkeys::batchWizard, u"LastOpenListFile", Value::ofText(u"/home/user/site.bwt"));
+  auto globals = start();
+  BatchWizClass &settings = *globals->batchWizardSettings;
+  StrStore expected;
+  globals->config.buildDataPath(expected, u"batchreport.html");
+  EXPECT_EQ(settings.htmlreportfilename.view(), expected.view());
+  globals->config.buildDataPath(expected, u"batchreporttemplate.css");
+  EXPECT_EQ(settings.externalcssfilename.view(), expected.view());
+  EXPECT_NE(settings.stateFlags & 0x2u, 0u);
+  // An empty last target list replaces the stored one only after the Batch Wizard window was made in this run.
+  EXPECT_EQ(settings.lastOpenListFile.view(), u"/home/user/site.bwt");
+  settings.lastOpenListFile.setString(nullptr);
+  ASSERT_TRUE(saveEditorSettings());
+  Value value;
+  ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
+  EXPECT_EQ(value.text, u"/home/user/site.bwt");
+  globals->vol.setState(volatileclass::stateBatchWizardCreated, true);
+  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
+  EXPECT_EQ(value.text, u"");
   end(std::move(globals));
 }
 
