@@ -33,7 +33,8 @@ void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
   out.appendChar(u'/').appendText(name);
 }
 
-// The install folder, and the folders worked out from it and from the data folder.
+// The install folder (the program folder unless one is stored), and the folders worked out from it and from the
+// data folder.
 bool readInstallFolder(EditorGlobals &globals, RegistryAccess &registry) {
   GlobalConfigClass &config = globals.config;
   const bool ok = registry.readString(installFolderValue, config.programFolder, RegistryAccess::writeBack);

@@ -10,6 +10,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
@@ -87,6 +88,7 @@ int runEditorProgram(int argc, char **argv) {
   QApplication::setApplicationName(QStringLiteral("Brindle"));
   dialog::setTaskPresenter(&ui::showTaskDialog);
   dialog::setPresenter(&ui::showMessageBox);
+  installEditorBackends(); // the option records ask for the system's fonts when they are made
 
   auto globals = std::make_unique<EditorGlobals>();
   std::vector<std::u16string> arguments;
@@ -125,6 +127,7 @@ int runEditorProgram(int argc, char **argv) {
   closeSplashForm();
   window.reset();
   freeEditorGlobals(std::move(globals));
+  removeEditorBackends();
   dialog::setTaskPresenter(nullptr);
   dialog::setPresenter(nullptr);
   return exitCode;
