@@ -88,7 +88,7 @@ TEST(EditorOptionsBackends, TheErrorBoxOfAFailedRunIsATaskDialogWithItsTitle) {
   dialog::setTaskPresenter({});
   EXPECT_EQ(title, "Brindle: QNBRunJob() Failed");
   EXPECT_EQ(instruction, "Function failure.");
-  EXPECT_EQ(content, "QNBRunJob() failed.\n\nThe job type is not set.");
+  EXPECT_EQ(content, "QNBRunJob() failed.<br><br>The job type is not set.");
   EXPECT_TRUE(footer.contains("contact Tarnwick Works LLC")) << footer.toStdString();
   EXPECT_FALSE(picture.isEmpty());
 }
