@@ -12,7 +12,6 @@
 #include "base/string_array.h"
 
 class RegistryAccess;
-class volatileclass;
 
 namespace ui {
 struct FileDialogSetup;
@@ -130,9 +129,8 @@ class EditorOptions {
   StrStore tipFormPosition;                // TipFormPosition
 
   // Sets the initial values, reads the file filters from the registry, adds the built-in ones and writes the list
-  // back (a failed write asks state to quit: the editor cannot keep its settings), then computes the filter
-  // indexes. state may be null (tests).
-  EditorOptions(RegistryAccess &registry, volatileclass *state);
+  // back (a failed write is reported in a box; the editor goes on with the list), then computes the filter indexes.
+  explicit EditorOptions(RegistryAccess &registry);
   EditorOptions(const EditorOptions &) = delete;
   EditorOptions &operator=(const EditorOptions &) = delete;
 

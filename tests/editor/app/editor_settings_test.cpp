@@ -286,7 +286,13 @@ TEST_F(EditorSettingsTest, ACorruptStoreEndsTheStartWithItsReasonOnStandardError
   }
   const std::string file = store_.databaseFile();
   testenv::writeFile(file, std::string(8192, 'x'));
+  editortest::TaskDialogRecorder boxes;
   auto globals = std::make_unique<EditorGlobals>();
+  // The file filters could not be stored: a box says so, and the editor does not quit over it.
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Error Writing Settings");
+  EXPECT_EQ(globals->options->fileFilters.count(), 15u);
+  EXPECT_FALSE(globals->vol.hasState(volatileclass::stateFatal));
   testing::internal::CaptureStderr();
   bool stop = false;
   EXPECT_EQ(runStartupSteps(stop), 1);
