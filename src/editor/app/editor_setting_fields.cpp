@@ -17,6 +17,7 @@ int64_t repaired(const SettingDescriptor &row, int64_t value) {
 } // namespace
 
 void reset(const SettingDescriptor &row, const SettingSlot &field) {
+  if (row.rules & settingrule::recordDefault) return;
   switch (row.type) {
   case SettingType::text: field.text->setString(row.defaultText); break;
   case SettingType::int32: *field.int32 = static_cast<int32_t>(row.defaultNumber); break;

@@ -28,6 +28,7 @@ inline constexpr uint32_t keepInRange = 0x8;    // a number outside low..high be
 inline constexpr uint32_t atLeast = 0x10;       // a number below low becomes low
 inline constexpr uint32_t replaceValue = 0x20;  // the number low becomes repair
 inline constexpr uint32_t onlyPositive = 0x40;  // a number that is not above 0 is not taken
+inline constexpr uint32_t recordDefault = 0x80; // the default is the record's own (no reset from the table)
 } // namespace settingrule
 
 struct SettingDescriptor {

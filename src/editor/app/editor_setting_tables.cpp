@@ -1,6 +1,7 @@
 #include "editor/app/editor_setting_tables.h"
 
 #include <cstdint>
+#include <type_traits>
 
 #include "base/registry_access.h"
 #include "editor/app/editor_globals.h"
@@ -118,6 +119,52 @@ constexpr SettingField<T> toolRows[] = {
     textSetting<T>(tools, u"LastValidateToolFile", &T::lastValidateToolFile),
 };
 
+using B = BatchWizClass;
+using editorkeys::batchWizard;
+
+template <class M> constexpr auto batchRow(const char16_t *name, M B::*member) {
+  if constexpr (std::is_same_v<M, StrStore>)
+    return textSetting<B>(batchWizard, name, member).with(recordDefault);
+  else if constexpr (std::is_same_v<M, int32_t>)
+    return intSetting<B>(batchWizard, name, member, 0).with(recordDefault);
+  else if constexpr (std::is_same_v<M, uint32_t>)
+    return unsignedSetting<B>(batchWizard, name, member, 0).with(recordDefault);
+  else
+    return int64Setting<B>(batchWizard, name, member, 0, SettingType::int64ReadAs32).with(recordDefault);
+}
+
+constexpr SettingField<B> batchWizardRows[] = {
+    batchRow(u"Flags40", &B::flags),
+    batchRow(u"Flags2", &B::flags2),
+    batchRow(u"Tool", &B::tool),
+    batchRow(u"JobSubtype", &B::jobsubtype),
+    batchRow(u"DefaultCITargetStrings", &B::defaultCIStrings),
+    // Empty before reading: a file of the data folder (the settings code).
+    batchRow(u"DefaultReportFileV260", &B::htmlreportfilename),
+    batchRow(u"DefaultCSSFileV260", &B::externalcssfilename),
+    batchRow(u"DefaultHTMLFooterFileV260", &B::externalhtmlfooterfilename),
+    batchRow(u"DefaultHTMLScriptsV260", &B::defaultScripts).with(readOnly),
+    batchRow(u"LastReportFile", &B::lastReportFile),
+    batchRow(u"XMLStyleSheetV140", &B::entxslstylesheet),
+    // An empty one is written only after the Batch Wizard window was made in this run (the settings code).
+    batchRow(u"LastOpenListFile", &B::lastOpenListFile).with(ownWrite),
+    batchRow(u"LastOpenDirectory", &B::lastOpenDirectory),
+    batchRow(u"LastAddFilesDirectory", &B::lastAddFilesDirectory),
+    batchRow(u"LastAddDirectory", &B::lastAddDirectory),
+    batchRow(u"FollowLinksDefaultExt2", &B::defaulttargetext),
+    batchRow(u"FollowLinksDefaultNoFollowExt", &B::defaultNoFollowExt),
+    batchRow(u"FollowLinksDefaultMIMETypes", &B::defaultMediaTypes),
+    batchRow(u"ReportsPerPage", &B::reportsperpage).atLeast(1),
+    batchRow(u"TargetListLimit", &B::maxtargets),
+    batchRow(u"TargetListLimitMaximum", &B::maxtargetsLimit).replacing(9999, 30000).with(readOnly),
+    batchRow(u"URLDownloadTimeout", &B::urltimeout),
+    batchRow(u"MaxConcurrentHTTPRequests", &B::maxconcurrentrequests).atLeast(1),
+    // An older installation's PreRequestWait is read first when this one is missing (the settings code).
+    batchRow(u"PreRequestWait_ms", &B::urlwaittimems),
+    batchRow(u"ReportNavSpread", &B::reportnavspread),
+    batchRow(u"ReportSourceSpread", &B::sourcespread),
+};
+
 constexpr SettingField<G> globalRows[] = {
     // Written only when a new style was chosen (the settings code).
     intSetting<G>(editorkeys::root, u"AppStyle", &G::appStyle, 0).with(ownWrite),
@@ -134,5 +181,6 @@ constexpr SettingField<volatileclass> stateRows[] = {
 SettingTable<EditorOptions> editorOptionsSettings() { return optionRows; }
 SettingTable<EditorViewSettings> editorViewSettings() { return viewRows; }
 SettingTable<EditorToolSettings> editorToolSettings() { return toolRows; }
+SettingTable<BatchWizClass> batchWizardSettings() { return batchWizardRows; }
 SettingTable<EditorGlobals> editorGlobalSettings() { return globalRows; }
 SettingTable<volatileclass> editorStateSettings() { return stateRows; }

@@ -5,9 +5,11 @@
 
 #include "base/debug_log.h"
 #include "base/registry_access.h"
+#include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_setting_tables.h"
+#include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs_probe.h"
 #include "platform/registry_store.h"
@@ -21,6 +23,11 @@ constexpr const char16_t *firstStartValue = u"FirstTimeAfterInstallEditorV260";
 constexpr const char16_t *openedFilesSortValue = u"OpenedFilesSortByV23";
 constexpr const char16_t *resultsFontValue = u"ResultsWindowFontName";
 constexpr const char16_t *appStyleValue = u"AppStyle";
+constexpr const char16_t *preRequestWaitValue = u"PreRequestWait_ms";
+constexpr const char16_t *olderPreRequestWaitValue = u"PreRequestWait";
+constexpr const char16_t *lastOpenListFileValue = u"LastOpenListFile";
+// Bit of the Batch Wizard settings' state word: the settings were loaded.
+constexpr uint32_t batchWizardSettingsLoaded = 0x2;
 
 // A folder below another: base + "/" + name.
 void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
@@ -28,7 +35,8 @@ void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
   out.appendChar(u'/').appendText(name);
 }
 
-// The install folder, and the folders worked out from it and from the data folder.
+// The install folder (the program folder unless one is stored), and the folders worked out from it and from the
+// data folder.
 bool readInstallFolder(EditorGlobals &globals, RegistryAccess &registry) {
   GlobalConfigClass &config = globals.config;
   const bool ok = registry.readString(installFolderValue, config.programFolder, RegistryAccess::writeBack);
@@ -97,11 +105,40 @@ void reportUnreadableSettings(EditorGlobals &globals, const RegistryAccess &regi
   DebugLog(globals.config, text.c_str());
 }
 
+bool writeBatchWizardExtras(EditorGlobals &globals, RegistryAccess &registry, const char16_t *&openKey) {
+  const BatchWizClass &settings = *globals.batchWizardSettings;
+  if (settings.lastOpenListFile.isEmpty() && !globals.vol.hasState(volatileclass::stateBatchWizardCreated))
+    return true;
+  settingfield::openKey(editorkeys::batchWizard, registry, openKey);
+  return registry.writeString(lastOpenListFileValue, settings.lastOpenListFile.c_str());
+}
+
 } // namespace
+
+void loadBatchWizardSettings(bool &success) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry || !globals->batchWizardSettings) {
+    success = false;
+    return;
+  }
+  RegistryAccess &registry = *globals->config.registry;
+  BatchWizClass &settings = *globals->batchWizardSettings;
+  if (settings.htmlreportfilename.isEmpty()) globals->config.buildDataPath(settings.htmlreportfilename, u"batchreport.html");
+  if (settings.externalcssfilename.isEmpty())
+    globals->config.buildDataPath(settings.externalcssfilename, u"batchreporttemplate.css");
+  const char16_t *openKey = nullptr;
+  settingfield::openKey(editorkeys::batchWizard, registry, openKey);
+  if (!registry.valueExists(preRequestWaitValue) && registry.valueExists(olderPreRequestWaitValue) &&
+      !registry.readInteger(olderPreRequestWaitValue, settings.urlwaittimems))
+    success = false;
+  if (!readSettings(batchWizardSettings(), settings, registry, openKey)) success = false;
+  settings.stateFlags |= batchWizardSettingsLoaded;
+}
 
 bool loadEditorSettings() {
   EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings)
+  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings ||
+      !globals->batchWizardSettings)
     return false;
   RegistryAccess &registry = *globals->config.registry;
   registry.reopen(true);
@@ -118,6 +155,8 @@ bool loadEditorSettings() {
   ok = readSettings(editorOptionsSettings(), *globals->options, registry, openKey) && ok;
   ok = readSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
   ok = readInterfaceExtras(*globals, registry, openKey) && ok;
+  loadBatchWizardSettings(ok);
+  openKey = nullptr; // the Batch Wizard's reader opened a key of its own
   ok = readSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
   ++globals->vol.programRuns;
 
@@ -129,6 +168,29 @@ bool loadEditorSettings() {
   }
   registry.closeKeys();
   if (!ok) reportUnreadableSettings(*globals, registry);
+  return ok;
+}
+
+bool deleteStoredWebCredentials(const void *owner, int32_t mode, uint32_t flags) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry) return false;
+  RegistryAccess &registry = *globals->config.registry;
+  registry.reopen(false);
+  registry.setRootKey(RegistryRoot::currentUser);
+  bool ok = true;
+  if (mode == 1) ok = registry.deleteKey(editorkeys::webUserNames);
+  if (mode == 1 || mode == 2) ok = registry.deleteKey(editorkeys::webPasswords) && ok;
+  ok = registry.closeKeysChecked() && ok;
+  if (mode == 1 && (flags & 1)) {
+    if (ok)
+      KZTaskDialogMBW(owner, u"The username and password registry keys have been deleted successfully.",
+                      u"Brindle: Success", dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND, u"Success!",
+                      nullptr);
+    else
+      KZTaskDialogMBW(owner, u"An error occurred deleting the username and password registry keys.",
+                      u"Brindle: Error Occurred", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Delete failed.",
+                      nullptr);
+  }
   return ok;
 }
 
@@ -150,6 +212,10 @@ bool saveEditorSettings() {
   ok = writeSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
   ok = writeSettings(editorGlobalSettings(), *globals, registry, openKey) && ok;
   ok = writeInterfaceExtras(*globals, registry, openKey) && ok;
+  if (globals->batchWizardSettings) {
+    ok = writeSettings(batchWizardSettings(), *globals->batchWizardSettings, registry, openKey) && ok;
+    ok = writeBatchWizardExtras(*globals, registry, openKey) && ok;
+  }
   ok = writeSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
   ok = registry.endBatch(true) && ok;
   registry.closeKeys();

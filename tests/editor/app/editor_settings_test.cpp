@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "editor/app/editor_startup.h"
 #include "editor_app_doubles.h"
 #include "platform/registry_store.h"
+#include "platform/text.h"
 #include "support/test_env.h"
 
 using editortest::FreshSettingsStore;
@@ -81,7 +84,14 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
   auto messageDays = [](const EditorGlobals &g) {
     return static_cast<int32_t>(g.options->quickUpdateCheckLastMessageDays);
   };
+  auto targetLimit = [](const EditorGlobals &g) {
+    return static_cast<int32_t>(g.batchWizardSettings->maxtargetsLimit);
+  };
+  auto reportsPerPage = [](const EditorGlobals &g) { return g.batchWizardSettings->reportsperpage; };
+  auto requests = [](const EditorGlobals &g) { return g.batchWizardSettings->maxconcurrentrequests; };
+  auto preRequestWait = [](const EditorGlobals &g) { return g.batchWizardSettings->urlwaittimems; };
   const char16_t *interface = editorkeys::interface;
+  const char16_t *batchWizard = editorkeys::batchWizard;
   const Row rows[] = {
       {interface, u"StructureSplitPositionV16", 4, structure, 40},
       {interface, u"StructureSplitPositionV16", 96, structure, 40},
@@ -97,6 +107,13 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
       {interface, u"QuickUpdateCheckDays-x64", -3, updateDays, 0},
       {interface, u"QuickUpdateCheckLastMessageDays_zirV260-x64", -2, messageDays, 0},
       {interface, u"QuickUpdateCheckLastMessageDays_zirV260-x64", 12, messageDays, 12},
+      {batchWizard, u"TargetListLimitMaximum", 9999, targetLimit, 30000},
+      {batchWizard, u"TargetListLimitMaximum", 9998, targetLimit, 9998},
+      {batchWizard, u"ReportsPerPage", 0, reportsPerPage, 1},
+      {batchWizard, u"MaxConcurrentHTTPRequests", -4, requests, 1},
+      // An older installation stored only the wait without its unit.
+      {batchWizard, u"PreRequestWait", 250, preRequestWait, 250},
+      {batchWizard, u"PreRequestWait_ms", 300, preRequestWait, 300},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(std::string(row.name, row.name + std::char_traits<char16_t>::length(row.name)) + " " +
@@ -185,6 +202,80 @@ TEST_F(EditorSettingsTest, AnEmptyStoreIsFilledWithTheDefaultsAndTheShutdownWrit
   end(std::move(globals));
 }
 
+TEST_F(EditorSettingsTest, TheNewerPreRequestWaitWinsOverTheOlderOne) {
+  storeValue(editorkeys::batchWizard, u"PreRequestWait", Value::ofInt32(250));
+  storeValue(editorkeys::batchWizard, u"PreRequestWait_ms", Value::ofInt32(40));
+  auto globals = start();
+  EXPECT_EQ(globals->batchWizardSettings->urlwaittimems, 40);
+  end(std::move(globals));
+}
+
+TEST_F(EditorSettingsTest, TheBatchWizardsReportFilesStartInTheDataFolderAndItsSettingsAreMarkedLoaded) {
+  storeValue(editorkeys::batchWizard, u"LastOpenListFile", Value::ofText(u"/home/user/site.bwt"));
+  auto globals = start();
+  BatchWizClass &settings = *globals->batchWizardSettings;
+  StrStore expected;
+  globals->config.buildDataPath(expected, u"batchreport.html");
+  EXPECT_EQ(settings.htmlreportfilename.view(), expected.view());
+  globals->config.buildDataPath(expected, u"batchreporttemplate.css");
+  EXPECT_EQ(settings.externalcssfilename.view(), expected.view());
+  EXPECT_NE(settings.stateFlags & 0x2u, 0u);
+  // An empty last target list replaces the stored one only after the Batch Wizard window was made in this run.
+  EXPECT_EQ(settings.lastOpenListFile.view(), u"/home/user/site.bwt");
+  settings.lastOpenListFile.setString(nullptr);
+  ASSERT_TRUE(saveEditorSettings());
+  Value value;
+  ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
+  EXPECT_EQ(value.text, u"/home/user/site.bwt");
+  globals->vol.setState(volatileclass::stateBatchWizardCreated, true);
+  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
+  EXPECT_EQ(value.text, u"");
+  end(std::move(globals));
+}
+
+TEST_F(EditorSettingsTest, WithoutAStoredKeySoundTheSoundThemesNoticeIsPlayed) {
+  const std::string data = testenv::freshDir("sound-theme");
+  const std::string sound = data + "/sounds/freedesktop/stereo/dialog-information.oga";
+  std::filesystem::create_directories(data + "/sounds/freedesktop/stereo");
+  testenv::writeFile(sound, "OggS");
+  const char *previous = std::getenv("XDG_DATA_DIRS");
+  const std::string kept = previous ? previous : "";
+  setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  auto globals = start();
+  EXPECT_EQ(globals->options->insertTextSound.view(), u16::fromUtf8(sound));
+  // A stored sound is kept.
+  end(std::move(globals));
+  storeValue(editorkeys::interface, u"InsertTextSound", Value::ofText(u"/home/user/click.oga"));
+  globals = start();
+  EXPECT_EQ(globals->options->insertTextSound.view(), u"/home/user/click.oga");
+  end(std::move(globals));
+  setenv("XDG_DATA_DIRS", kept.c_str(), 1);
+}
+
+TEST_F(EditorSettingsTest, StoredWebCredentialsAreDeletedByMode) {
+  auto globals = start();
+  const auto storeBoth = [] {
+    storeValue(editorkeys::webUserNames, u"String0", Value::ofText(u"anna"));
+    storeValue(editorkeys::webPasswords, u"String0", Value::ofText(u"scrambled"));
+  };
+  storeBoth();
+  editortest::TaskDialogRecorder boxes;
+  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 2, 0));
+  EXPECT_TRUE(valueExists(editorkeys::webUserNames, u"String0"));
+  EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
+  EXPECT_TRUE(boxes.shown.empty());
+  storeBoth();
+  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 1, 1));
+  EXPECT_FALSE(valueExists(editorkeys::webUserNames, u"String0"));
+  EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Success");
+  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Success!");
+  EXPECT_EQ(boxes.shown[0].content, u"The username and password registry keys have been deleted successfully.");
+  end(std::move(globals));
+}
+
 TEST_F(EditorSettingsTest, ValuesTheEditorOnlyReadsAreNotWrittenBack) {
   auto globals = start();
   globals->options->quickUpdateCheckDays = 30;
@@ -240,7 +331,13 @@ TEST_F(EditorSettingsTest, ACorruptStoreEndsTheStartWithItsReasonOnStandardError
   }
   const std::string file = store_.databaseFile();
   testenv::writeFile(file, std::string(8192, 'x'));
+  editortest::TaskDialogRecorder boxes;
   auto globals = std::make_unique<EditorGlobals>();
+  // The file filters could not be stored: a box says so, and the editor does not quit over it.
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Error Writing Settings");
+  EXPECT_EQ(globals->options->fileFilters.count(), 15u);
+  EXPECT_FALSE(globals->vol.hasState(volatileclass::stateFatal));
   testing::internal::CaptureStderr();
   bool stop = false;
   EXPECT_EQ(runStartupSteps(stop), 1);
