@@ -572,12 +572,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
   int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
 
   InterpreterW &in = *engine.interpreter;
-  if (run.onStartTagCantUseHereIndex == -2) {
-    const KZProgramStore *functions = in.functionCursor.get();
-    run.onStartTagCantUseHereIndex =
-        functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
-  }
-  if (run.onStartTagCantUseHereIndex >= 0) {
+  if (run.events.defines(MarkupEvent::startTagCantUseHere)) {
     SymbolValueStore &vars = in.variables;
     vars.setString(u"ostcuh_msg", text);
     vars.setString(u"ostcuh_msgappend", note);
@@ -588,7 +583,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
     const StrStore tagName(name.size(), name);
     vars.setString(u"ostcuh_tagname", tagName);
     vars.setInteger(u"ostcuh_flags", flags);
-    fireEvent(engine, u"onStartTagCantUseHere", run.onStartTagCantUseHereIndex, 5);
+    fireMarkupEvent(run.events, engine, MarkupEvent::startTagCantUseHere, 5);
     readTextVariable(in, u"ostcuh_msg", text);
     readTextVariable(in, u"ostcuh_msgappend", note);
     msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));

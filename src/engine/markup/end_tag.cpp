@@ -571,15 +571,10 @@ namespace {
 // The end of an unknown custom element: its content is checked as transparent content, unless the configuration's
 // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
 [[gnu::noinline]] void endUnknownCustomElement(MarkupRun &run, ValEngine &engine) {
-  if (run.onEndTagUnknownCustomElementIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onEndTagUnknownCustomElementIndex =
-        functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
-  }
   bool checkContent = true;
-  if (run.onEndTagUnknownCustomElementIndex >= 0) {
+  if (run.events.defines(MarkupEvent::endTagUnknownCustomElement)) {
     engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-    fireEvent(engine, u"onEndTagUnknownCustomElement", run.onEndTagUnknownCustomElementIndex, 5);
+    fireMarkupEvent(run.events, engine, MarkupEvent::endTagUnknownCustomElement, 5);
     if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
       if (flags->isInteger())
         checkContent = (flags->integer & 1) != 0;

@@ -345,14 +345,14 @@ void implyStartTag(MarkupRun &run, ValEngine &engine, const char16_t *name, cons
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
-      if (run.onStartTagImpliedFromEndTagIndex == -2 || run.onStartTagImpliedFromEndTagIndex >= 0) {
-        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", run.onStartTagImpliedFromEndTagIndex, eventFlags);
+      if (run.events.defines(MarkupEvent::startTagImpliedFromEndTag)) {
+        engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
+        fireMarkupEvent(run.events, engine, MarkupEvent::startTagImpliedFromEndTag, eventFlags);
       }
     } else if (!(flags & (byText | byDocumentEnd))) {
-      if (run.onStartTagImpliedFromStartTagIndex == -2 || run.onStartTagImpliedFromStartTagIndex >= 0) {
-        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", run.onStartTagImpliedFromStartTagIndex, eventFlags);
+      if (run.events.defines(MarkupEvent::startTagImpliedFromStartTag)) {
+        engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
+        fireMarkupEvent(run.events, engine, MarkupEvent::startTagImpliedFromStartTag, eventFlags);
       }
     }
     ImpliedTokenScope scope(run, engine);
@@ -380,10 +380,10 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = EventKind::startTag;
-      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", run.onEndTagImpliedFromStartTagIndex, eventFlags);
+      fireMarkupEvent(run.events, engine, MarkupEvent::endTagImpliedFromStartTag, eventFlags);
     }
   } else if (flags & byEndTag) {
-    if (!madeUp) fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", run.onEndTagImpliedFromEndTagIndex, eventFlags);
+    if (!madeUp) fireMarkupEvent(run.events, engine, MarkupEvent::endTagImpliedFromEndTag, eventFlags);
   } else if (flags & closedByDocumentEnd) {
     int64_t index = -2; // looked up at every use
     fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);

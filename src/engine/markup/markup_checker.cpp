@@ -23,6 +23,7 @@ namespace {
 
 // The configuration's program type of the text program.
 constexpr int textProgramType = 7;
+constexpr int functionProgramType = 9; // the function table that the engine's interpreter runs events from
 
 class MarkupCheckerArea final : public MarkupChecker {
 public:
@@ -75,6 +76,10 @@ public:
     token.resetTag();
     token.attachEngine(&engine);
     run.textProgram = engine.configuration ? engine.configuration->getProgramText(textProgramType) : nullptr;
+    // The interpreter is bound to the same function table when the run is prepared (it shares the table).
+    run.events.bind(engine.interpreter && engine.configuration
+                        ? engine.configuration->getProgramText(functionProgramType)
+                        : nullptr);
     run.suggestionTagCategories.count = 0;
     run.suggestionAttributeCategories.count = 0;
   }

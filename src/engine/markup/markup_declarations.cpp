@@ -93,15 +93,6 @@ bool afterAnElement(ValEngine &engine) {
   return elementNodeCount(engine) > counterValue(engine, counterNodesBeforeRoot);
 }
 
-// The cached position of an event program (-1 when it is not defined).
-int64_t eventIndex(ValEngine &engine, int64_t &cached, std::u16string_view name) {
-  if (cached == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    cached = functions ? functions->findToken(name, 0) : -1;
-  }
-  return cached;
-}
-
 // Runs a configuration program (by number) with a program-type mask; an error gives message number.
 void runConfigurationProgram(ValEngine &engine, const KZProgramStore *program, uint32_t mask, int32_t number) {
   if (!program || program->count == 0) return;
@@ -184,11 +175,11 @@ void processComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
   addToCounter(engine, counterComments);
   scanConditionalComments(run, engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");
-  const int64_t onComment = eventIndex(engine, run.onCommentHtmlIndex, u"onCommentHTML");
+  const int64_t onComment = run.events[MarkupEvent::commentHtml];
   int64_t onBrd = -1, onQnb = -1;
   if (product) {
-    onBrd = eventIndex(engine, run.onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
-    onQnb = eventIndex(engine, run.onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
+    onBrd = run.events[MarkupEvent::commentHtmlBrd];
+    onQnb = run.events[MarkupEvent::commentHtmlQnb];
   }
   const KZProgramStore *program = configurationProgram(engine, commentProgram);
   const bool hasProgram = program && program->count > 0;

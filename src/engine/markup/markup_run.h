@@ -27,7 +27,75 @@ class KZProgramStore;
 class TagStore;
 class VarStore;
 
+// The configuration's event programs that the markup checks run (the function table's names in markupEventNames).
+enum class MarkupEvent : uint8_t {
+  textHtml,
+  cdataHtml,
+  attributeIgnoreColon,
+  attributeQuotedMessage,
+  startTagCantUseHere,
+  startTagImpliedFromStartTag,
+  startTagImpliedFromEndTag,
+  endTagImpliedFromStartTag,
+  endTagImpliedFromEndTag,
+  endTagUnknownCustomElement,
+  unknownAttributeData,
+  unknownAttributeHx,
+  unknownAttributeSse,
+  unknownAttributeWs,
+  unknownAttributeSb,
+  unknownAttributeMessage,
+  inactiveAttributeMessage,
+  invalidAttValueMessage,
+  commentHtml,
+  commentHtmlBrd,
+  commentHtmlQnb,
+  xmlPi,
+  count
+};
+inline constexpr size_t markupEventCount = static_cast<size_t>(MarkupEvent::count);
+inline constexpr const char16_t *markupEventNames[markupEventCount] = {
+    u"onTextHTML",
+    u"onCDATA_HTML",
+    u"onAttributeIgnore_Colon",
+    u"onAttributeQuotedMessage",
+    u"onStartTagCantUseHere",
+    u"onStartTagImpliedFromStartTag",
+    u"onStartTagImpliedFromEndTag",
+    u"onEndTagImpliedFromStartTag",
+    u"onEndTagImpliedFromEndTag",
+    u"onEndTagUnknownCustomElement",
+    u"onUnknownAttribute_data",
+    u"onUnknownAttribute_hx",
+    u"onUnknownAttribute_sse",
+    u"onUnknownAttribute_ws",
+    u"onUnknownAttribute_SB",
+    u"onUnknownAttributeMessage",
+    u"onInactiveAttributeMessage",
+    u"onInvalidAttValueMessage",
+    u"onCommentHTML",
+    u"onCommentHTML_BRD",
+    u"onCommentHTML_QNB",
+    u"onXMLPI_HTML",
+};
+constexpr const char16_t *markupEventName(MarkupEvent event) { return markupEventNames[static_cast<size_t>(event)]; }
+
+// Where each event program stands in the function table of the run's configuration: looked up once, when a run
+// binds its configuration (bind); -1 when the configuration has no such program (or before binding).
+struct MarkupEventTable {
+  int64_t index[markupEventCount];
+  MarkupEventTable() { clear(); }
+  void clear() {
+    for (int64_t &entry : index) entry = -1;
+  }
+  // Looks every event up in functions (null: none is defined).
+  void bind(const KZProgramStore *functions);
+  int64_t operator[](MarkupEvent event) const { return index[static_cast<size_t>(event)]; }
+  bool defines(MarkupEvent event) const { return (*this)[event] >= 0; }
+};
+
 struct MarkupRun {
+  MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
   ScannerState scanner;                   // the markup scanner between two tokens
 
@@ -41,8 +109,6 @@ struct MarkupRun {
   int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
   int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
   int32_t ignoreSpellingDepth = 0;        // open ignore-spelling sections
-  int64_t onTextHtmlIndex = -2;           // event program indexes: -2 not looked up, -1 not defined
-  int64_t onCDataHtmlIndex = -2;
   int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
                                           // there are any is asked)
   StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
@@ -56,13 +122,10 @@ struct MarkupRun {
   // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
   uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
   int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
-  int64_t onAttributeIgnoreColonIndex = -2; // event program index: -2 not looked up, -1 not defined
-  int64_t onAttributeQuotedMessageIndex = -2;
   PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
   // (end of the tags members)
 
   // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
-  int64_t onStartTagCantUseHereIndex = -2; // event program index: -2 not looked up, -1 not defined
   IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
   uint8_t bodyStarted = 0;                // a body element was started or implied
   uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
@@ -97,12 +160,6 @@ struct MarkupRun {
   // 0x8 inside math, 0x10 MathML text mode.
   uint32_t bodyFlags = 0;
   KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
-  // Event program indexes: -2 not looked up, -1 not defined.
-  int64_t onStartTagImpliedFromStartTagIndex = -2;
-  int64_t onStartTagImpliedFromEndTagIndex = -2;
-  int64_t onEndTagImpliedFromStartTagIndex = -2;
-  int64_t onEndTagImpliedFromEndTagIndex = -2;
-  int64_t onEndTagUnknownCustomElementIndex = -2;
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
   // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
   // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.
@@ -141,14 +198,6 @@ struct MarkupRun {
   };
   AttributeName currentAttributeName;
   StrStore currentAttributeCopy;            // the copied name currentAttributeName views (a part's name may change)
-  int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
-  int64_t onUnknownAttributeHxIndex = -2;
-  int64_t onUnknownAttributeSseIndex = -2;
-  int64_t onUnknownAttributeWsIndex = -2;
-  int64_t onUnknownAttributeSbIndex = -2;
-  int64_t onUnknownAttributeMessageIndex = -2;
-  int64_t onInactiveAttributeMessageIndex = -2;
-  int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
   // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
   const TagDisArray *sameNameChainParts = nullptr;
@@ -173,10 +222,6 @@ struct MarkupRun {
   // (end of the references members)
 
   // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
-  int64_t onCommentHtmlIndex = -2;        // event program indexes: -2 not looked up, -1 not defined
-  int64_t onCommentHtmlBrdIndex = -2;
-  int64_t onCommentHtmlQnbIndex = -2;
-  int64_t onXmlPiIndex = -2;
   // Words that spelling never reports (the ignore-words comments); made on first use.
   int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
   int64_t conditionalCommentDepth = 0;    // conditional comments open now

@@ -243,14 +243,9 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
 
 void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
   part.flags |= partColonIgnored;
-  if (run.onAttributeIgnoreColonIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onAttributeIgnoreColonIndex =
-        functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
-  }
-  if (run.onAttributeIgnoreColonIndex < 0) return;
+  if (!run.events.defines(MarkupEvent::attributeIgnoreColon)) return;
   const CurrentAttributeScope current(run, engine, shownName(part).view(), part.partNumber);
-  fireEvent(engine, u"onAttributeIgnore_Colon", run.onAttributeIgnoreColonIndex, 5);
+  fireMarkupEvent(run.events, engine, MarkupEvent::attributeIgnoreColon, 5);
 }
 
 void runAttributePrograms(MarkupRun &run, ValEngine &engine) {

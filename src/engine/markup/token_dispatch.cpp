@@ -415,14 +415,9 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
       engine.printError(markupids::msgTextProgramError, engine.interpreterErrorText.c_str());
     }
   }
-  const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (run.onTextHtmlIndex == -2)
-    run.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
-  if (run.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", run.onTextHtmlIndex, 3);
+  fireMarkupEvent(run.events, engine, MarkupEvent::textHtml, 3);
   if (run.tokenKindCopy != TokenRecord::kindCData) return;
-  if (run.onCDataHtmlIndex == -2)
-    run.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
-  if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
+  fireMarkupEvent(run.events, engine, MarkupEvent::cdataHtml, 3);
 }
 
 void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
@@ -439,6 +434,13 @@ EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engi
 }
 
 EventKindScope::~EventKindScope() { engine_.eventKind = saved_; }
+
+bool fireMarkupEvent(const MarkupEventTable &events, ValEngine &engine, MarkupEvent event, uint32_t flags) {
+  const int64_t index = events[event];
+  if (index < 0) return false;
+  fireEvent(engine, markupEventName(event), index, flags);
+  return true;
+}
 
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {
   InterpreterW &interpreter = *engine.interpreter;

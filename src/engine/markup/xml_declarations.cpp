@@ -150,18 +150,14 @@ void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_vie
 void processXmlPi(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (int32_t *counter = resultCounter(engine, counterProcessingInstructions)) ++*counter;
   if (!run.firstProcessingInstruction) run.firstProcessingInstruction = std::make_unique<Location>(tokenLocation(run));
-  if (run.onXmlPiIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
-  }
-  if (run.onXmlPiIndex < 0) return;
+  if (!run.events.defines(MarkupEvent::xmlPi)) return;
   engine.eventKind = EventKind::processingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);
   engine.interpreter->variables.setStringTaking(u"oxmlpi_pi", pi);
-  fireEvent(engine, u"onXMLPI_HTML", run.onXmlPiIndex,
-            InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
+  fireMarkupEvent(run.events, engine, MarkupEvent::xmlPi,
+                  InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
 }
 
 void notePhpShortTag(MarkupRun &run, ValEngine &engine, bool shortEcho) {

@@ -107,14 +107,9 @@ protected:
     const std::u16string name = u16::fromUtf8(file);
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
-    // A run never changes its configuration; the tests do, so the program indexes are looked up again.
-    for (int64_t *index :
-         {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
-          &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
-          &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
-          &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
-      *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
+    // A run binds its configuration once; the tests change it, so its event programs are bound again.
+    markupRunOf(engine).events.bind(configuration->getProgramText(9));
   }
 
   // The current token becomes the start tag element with these attributes; its candidates are looked up.

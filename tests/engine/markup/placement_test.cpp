@@ -68,6 +68,7 @@ protected:
     engine.configuration = configuration.get();
     if (KZProgramStore *program = configuration->getProgramText(9))
       engine.interpreter->setFunctionProgram(program);
+    markupRunOf(engine).events.bind(configuration->getProgramText(9)); // as a run binds its configuration
   }
   // The tag entry's kind becomes kind (1 anywhere, 2 first element).
   void setKind(const char16_t *tag, uint32_t kind) {
