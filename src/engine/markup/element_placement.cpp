@@ -541,7 +541,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
       implyStartTag(run, engine, u"body", &part0->name, ImpliedStartCause::startTag);
-      run.bodyStarted = 1;
+      run.tree.bodyStarted = 1;
     }
     if (structure->currentNode != before) {
       checkElement(run, engine, true);

@@ -61,7 +61,7 @@ bool beginsWithCf(std::u16string_view name) {
 
 void finishDocumentElements(MarkupRun &run, ValEngine &engine) {
   if (stopped(engine)) return;
-  if (!(run.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
+  if (!(run.tree.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
   if (stopped(engine)) return;
   checkUnclosedElements(run, engine);
 }
@@ -69,7 +69,7 @@ void finishDocumentElements(MarkupRun &run, ValEngine &engine) {
 void implyBodyAtEnd(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
-      (run.bodyFlags & bodyStartedFlag))
+      (run.tree.bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });

@@ -298,7 +298,7 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   const std::u16string_view current = elementNameOf(structure.currentNode);
   if (equalsNoCase(name.view(), u"head") && noneOpen) {
     implyStartTag(run, engine, u"head", &name, ImpliedStartCause::endTag);
-  } else if (equalsNoCase(name.view(), u"body") && !(run.bodyFlags & bodyOpenFlag) && isHtml4OrHigherAssumed(engine) &&
+  } else if (equalsNoCase(name.view(), u"body") && !(run.tree.bodyFlags & bodyOpenFlag) && isHtml4OrHigherAssumed(engine) &&
              (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
     implyStartTag(run, engine, u"body", &name, ImpliedStartCause::endTag);
   }
@@ -375,7 +375,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       if (closed != matched) throwWrongElementClosed(matched, closed);
     }
     if (run.bufferedSpelling) flushSpellTextRun(run, engine);
-    run.lastClosedElement = matched;
+    run.tree.lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
@@ -546,10 +546,10 @@ void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &n
     closeIf({u"tr"});
     closeIf({u"thead", u"tbody", u"tfoot"});
     break;
-  case EndRule::body: setBodyFlags(run, 0, bodyOpenFlag); break;
-  case EndRule::math: setBodyFlags(run, 0, insideMathFlag); break;
+  case EndRule::body: setBodyFlags(run.tree, 0, bodyOpenFlag); break;
+  case EndRule::math: setBodyFlags(run.tree, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (run.bodyFlags & mathTextFlag) setBodyFlags(run, 0, mathTextFlag);
+    if (run.tree.bodyFlags & mathTextFlag) setBodyFlags(run.tree, 0, mathTextFlag);
     break;
   case EndRule::none: break;
   }

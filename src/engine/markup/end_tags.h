@@ -14,6 +14,7 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupTreeState;
 class KZNodeClass;
 class StrStore;
 class StrStoreEx;
@@ -24,7 +25,7 @@ namespace markup {
 
 // The bit of TokenRecord::tagByte that marks a token made up by the engine.
 inline constexpr uint8_t impliedTokenBit = 0x10;
-// Bits of ValEngine::bodyFlags.
+// Bits of MarkupTreeState::bodyFlags.
 enum bodyFlags_t : uint32_t {
   bodyOpenFlag = 0x2,    // a body start tag was implied or seen and not yet ended
   bodyStartedFlag = 0x4, // a body was started at some time
@@ -73,7 +74,7 @@ bool isHtml5OrHigherAssumed(const ValEngine &engine);
 bool isHtml4OrHigherAssumed(const ValEngine &engine);
 bool isHtmlOrXhtmlDocument(const ValEngine &engine);
 // Keeps the dispatch's body-open byte in step with the body flags.
-void setBodyFlags(MarkupRun &run, uint32_t set, uint32_t clear);
+void setBodyFlags(MarkupTreeState &tree, uint32_t set, uint32_t clear);
 // Runs the event program whose name is prefix + elementName (as written, else in lower case) when the
 // configuration defines one; flags as fireEvent's. The prefix ends with its only '_'.
 void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,

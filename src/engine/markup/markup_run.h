@@ -94,15 +94,36 @@ struct MarkupEventTable {
   bool defines(MarkupEvent event) const { return (*this)[event] >= 0; }
 };
 
+// Where the document's tree stands for the markup checks: the body, the root's end, the kind of document.
+struct MarkupTreeState {
+  uint8_t htmlEndSeen = 0;                  // the "</html>" end tag was dispatched
+  uint8_t bodyOpen = 0;                     // a body element is open (started or implied)
+  uint8_t bodyStarted = 0;                  // a body element was started or implied
+  uint8_t foreignDocument = 0;              // the document is an SVG (1) or MathML (2) document
+  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
+  // 0x8 inside math, 0x10 MathML text mode.
+  uint32_t bodyFlags = 0;
+  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
+};
+
+// The tokens beside the current one: those that stand in for it while an implied tag is handled (the current token
+// behaves as a stack), kept from one implied tag to the next so that their blocks are reused, depth of them in use;
+// and a start tag read again from the document (appendSourceElementIdentifiers, markup.h), made on first use.
+struct MarkupTokenStack {
+  std::vector<std::unique_ptr<TokenRecord>> implied;
+  int32_t depth = 0;
+  std::unique_ptr<TokenRecord> reread;
+};
+
 struct MarkupRun {
   MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
   ScannerState scanner;                   // the markup scanner between two tokens
+  MarkupTokenStack tokens;                // the implied and the reread tokens
+  MarkupTreeState tree;                   // the body, the root's end and the kind of document
 
   // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
   uint8_t markupStarted = 0;              // the scanner has been started on the job's document
-  uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
-  uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
   uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
   uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
   uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
@@ -127,8 +148,6 @@ struct MarkupRun {
 
   // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
   IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
-  uint8_t bodyStarted = 0;                // a body element was started or implied
-  uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
   IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
   IntStore placementInvalid;
   StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
@@ -150,16 +169,6 @@ struct MarkupRun {
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
-  // The tokens that stand in for the current token while an implied tag is handled (the current token behaves as a
-  // stack): kept from one implied tag to the next, so that their blocks are reused; impliedTokenDepth in use.
-  std::vector<std::unique_ptr<TokenRecord>> impliedTokens;
-  // A start tag read again from the document (appendSourceElementIdentifiers, markup.h); made on first use.
-  std::unique_ptr<TokenRecord> rereadToken;
-  int32_t impliedTokenDepth = 0;
-  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
-  // 0x8 inside math, 0x10 MathML text mode.
-  uint32_t bodyFlags = 0;
-  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
   // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
   // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.

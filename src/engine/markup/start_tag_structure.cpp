@@ -228,7 +228,7 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   if (node) node->setSecondFlags(t.tagByte | unknown);
   t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
-  if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;
+  if (equalsNoCase(elementName(run), u"body")) run.tree.bodyOpen = 1;
   if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
 }
 

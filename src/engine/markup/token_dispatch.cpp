@@ -373,7 +373,7 @@ void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, 
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (name.size() >= 4 && (name[0] | 0x20) == u'h' && beginsNoCase(name, u"html") &&
       (name.size() == 4 || !u16::isAlnum(name[4]))) {
-    run.htmlEndSeen = 1;
+    run.tree.htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
 }
@@ -383,13 +383,13 @@ void processText(MarkupRun &run, ValEngine &engine) {
   const bool rawText = (run.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
-    if (!run.bodyOpen) checkTextPlacement(run, engine);
+    if (!run.tree.bodyOpen) checkTextPlacement(run, engine);
     checkTextNode(run, engine);
   }
   switch (run.tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (run.htmlEndSeen && !blank && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag))
+    if (run.tree.htmlEndSeen && !blank && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag))
       reportTextAfterHtmlEnd(run, engine);
     break;
   case TokenRecord::kindCData:

@@ -136,7 +136,7 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
 void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid,
                           int32_t type, int32_t callerKind) {
   const std::u16string_view text = name.view();
-  if ((engine.docTypeFlags & doctype::ampHtml) && !run.foreignDocument) {
+  if ((engine.docTypeFlags & doctype::ampHtml) && !run.tree.foreignDocument) {
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
@@ -226,7 +226,7 @@ void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
     else if (inMath) why = MarkupSentence::inactiveInMath;
     else if (engine.runFlags & ValEngine::runStandardsMode)
       why = MarkupSentence::inactiveStandardsMode;
-    else if (!(engine.docTypeFlags & doctype::html5) || run.foreignDocument)
+    else if (!(engine.docTypeFlags & doctype::html5) || run.tree.foreignDocument)
       why = MarkupSentence::inactiveDocumentType;
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
       why = MarkupSentence::inactiveInHtml5;

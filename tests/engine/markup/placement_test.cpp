@@ -142,7 +142,7 @@ TEST_F(Placement, ALoneListItemIsTakenAsAFragmentOfAList) {
   EXPECT_EQ(engine.docTypeFlags, 0x500u);
   EXPECT_EQ(accepted(), 1u); // the li stands in the implied ul
   EXPECT_EQ(currentName(), u"ul");
-  EXPECT_EQ(markupRunOf(engine).bodyOpen, 1);
+  EXPECT_EQ(markupRunOf(engine).tree.bodyOpen, 1);
   EXPECT_FALSE(markupRunOf(engine).currentToken->elementReported);
 }
 
