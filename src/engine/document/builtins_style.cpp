@@ -130,7 +130,8 @@ bool checkStyle(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Prog
     if (cssOn(in)) {
       if (flags & (styleAttribute | styleAttributeOnRequest)) {
         if ((flags & styleAttribute) || settingsFlagSet(in, settings::styleCheckerFlags, settings::styleOnRequest))
-          setTagDisStyleSsg(markupRunOf(*in.engine), *in.engine, (flags & styleAttribute) ? 0 : styleFromProgram);
+          setTagDisStyleSsg(*markupRunOf(*in.engine).currentToken, *in.engine,
+                            (flags & styleAttribute) ? 0 : styleFromProgram);
       } else if (flags & styleElement) {
         checkStyleElement(in);
       }
@@ -151,7 +152,7 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (!in.checkProgramType(styleAttributePrograms, u"hasCSSProperty()")) return;
     if (!cssOn(in) || !argument.isString() || !argument.text) return;
     ValEngine &engine = *in.engine;
-    setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+    setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
         engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
     result.setInteger(found ? 1 : 0);

@@ -159,7 +159,7 @@ void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, T
 void matchAttributes(MarkupRun &run, ValEngine &engine) {
   TokenRecord &token = *run.currentToken;
   if (token.elementReported) {
-    checkUnknownElementAttributes(run, engine);
+    checkUnknownElementAttributes(*run.currentToken, engine);
     return;
   }
   CfgStore *configuration = engine.configuration;
@@ -243,9 +243,9 @@ void checkRequiredAttribute(MarkupRun &run, ValEngine &engine, TagStore &attribu
                 0, 0);
 }
 
-void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine) {
+void checkUnknownElementAttributes(TokenRecord &token, ValEngine &engine) {
   if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
-  TagDisArray &parts = run.currentToken->tagParts;
+  TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;

@@ -631,10 +631,11 @@ bool ValueCheck::valueProgramsMayRun() const {
 }
 
 // The error a value entry's program left in the interpreter, reported at the element name.
-[[gnu::cold, gnu::noinline]] void reportValueProgramError(MarkupRun &run, ValEngine &engine, const TagStore &entry) {
+[[gnu::cold, gnu::noinline]] void reportValueProgramError(const TokenRecord &token, ValEngine &engine,
+                                                          const TagStore &entry) {
   engine.interpreter->errorInfo.getText(engine.interpreterErrorText);
   Location where;
-  if (const TagDis *name = run.currentToken->tagParts.part0) name->name.getStartLocation(where);
+  if (const TagDis *name = token.tagParts.part0) name->name.getStartLocation(where);
   engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr, entry.id);
 }
 
@@ -723,7 +724,7 @@ void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine, TagDis &part, 
       if (entry->getInt(2) == 1) {
         makeCurrent();
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError())
-          reportValueProgramError(run, engine, *entry);
+          reportValueProgramError(*run.currentToken, engine, *entry);
       }
       if (!cfg || !cfg->attributeValueIdFunctions) continue;
       const auto &functions = *cfg->attributeValueIdFunctions;

@@ -374,8 +374,7 @@ namespace {
 
 // The element's candidate records found by name (lists cleared first when asked); the position after its entries, or
 // -1 when the name has none.
-int64_t findElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool clearLists) {
-  TokenRecord &token = *run.currentToken;
+int64_t findElementRecords(TokenRecord &token, ValEngine &engine, const StrStore &name, bool clearLists) {
   int64_t position = -1;
   if (engine.configuration) {
     engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
@@ -416,7 +415,7 @@ int64_t findElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &na
 
 int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
                              bool clearLists) {
-  const int64_t position = findElementRecords(run, engine, name, clearLists);
+  const int64_t position = findElementRecords(*run.currentToken, engine, name, clearLists);
   if (reportUnknown && (position < 0 || run.currentToken->candidates.inarray == 0))
     reportMissingRecords(run, engine, name, position);
   return position;
@@ -459,7 +458,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
     stripServerPlaceholders(run, engine, run.placementName);
   }
 
-  const int64_t position = findElementRecords(run, engine, *checked, !recheck);
+  const int64_t position = findElementRecords(*run.currentToken, engine, *checked, !recheck);
   if (position < 0 || token.candidates.inarray == 0) {
     checked = &keepPlacementName(run, *checked);
     reportMissingRecords(run, engine, *checked, position);

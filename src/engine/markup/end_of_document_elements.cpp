@@ -63,7 +63,7 @@ void finishDocumentElements(MarkupRun &run, ValEngine &engine) {
   if (stopped(engine)) return;
   if (!(run.tree.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
   if (stopped(engine)) return;
-  checkUnclosedElements(run, engine);
+  checkUnclosedElements(run.scanner, engine);
 }
 
 void implyBodyAtEnd(MarkupRun &run, ValEngine &engine) {
@@ -76,10 +76,9 @@ void implyBodyAtEnd(MarkupRun &run, ValEngine &engine) {
   if (!hasBody) implyStartTag(run, engine, u"body", &run.currentToken->text, ImpliedStartCause::documentEnd);
 }
 
-void checkUnclosedElements(MarkupRun &run, ValEngine &engine) {
+void checkUnclosedElements(const ScannerState &scanner, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  const ScannerState &scanner = run.scanner;
   if (scanner.rawTextMode & ScannerState::rawTextOn) {
     Location end;
     if (engine.run.job) {

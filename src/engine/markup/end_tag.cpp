@@ -359,7 +359,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       return;
     }
     if (!matched || !structure) {
-      reportStrayEndTag(run, engine, name);
+      reportStrayEndTag(*run.currentToken, engine, name);
       return;
     }
     closeOptionalEndTags(run, engine, name);
@@ -379,7 +379,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    reportNestingErrors(run, engine, matched, implied, name);
+    reportNestingErrors(*run.currentToken, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -570,11 +570,11 @@ namespace {
 
 // The end of an unknown custom element: its content is checked as transparent content, unless the configuration's
 // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-[[gnu::noinline]] void endUnknownCustomElement(MarkupRun &run, ValEngine &engine) {
+[[gnu::noinline]] void endUnknownCustomElement(const MarkupEventTable &events, ValEngine &engine) {
   bool checkContent = true;
-  if (run.events.defines(MarkupEvent::endTagUnknownCustomElement)) {
+  if (events.defines(MarkupEvent::endTagUnknownCustomElement)) {
     engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-    fireMarkupEvent(run.events, engine, MarkupEvent::endTagUnknownCustomElement, 5);
+    fireMarkupEvent(events, engine, MarkupEvent::endTagUnknownCustomElement, 5);
     if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
       if (flags->isInteger())
         checkContent = (flags->integer & 1) != 0;
@@ -612,12 +612,12 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
       }
     }
   } else if (matched->secondFlags() & tagUnknownCustom) {
-    endUnknownCustomElement(run, engine);
+    endUnknownCustomElement(run.events, engine);
   }
   if (endTagEvents(run, engine) & endTagEventBit) firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
-void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,
+void reportNestingErrors(TokenRecord &token, ValEngine &engine, KZNodeClass *matched, bool implied,
                          const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
@@ -626,7 +626,7 @@ void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
-  const Location where = endTagLocation(*run.currentToken);
+  const Location where = endTagLocation(token);
   const std::u16string_view matchedName = elementNameOf(matched);
   const MsgStore *store = engine.messages();
   for (; element; element = walk.next()) {
@@ -646,11 +646,11 @@ void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched
   }
 }
 
-void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
+void reportStrayEndTag(TokenRecord &token, ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(*run.currentToken);
+  const Location where = endTagLocation(token);
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };

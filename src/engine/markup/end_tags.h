@@ -15,6 +15,7 @@
 
 struct MarkupRun; // engine/markup/markup_run.h
 struct MarkupTreeState;
+struct ScannerState;
 class KZNodeClass;
 class StrStore;
 class StrStoreEx;
@@ -84,11 +85,12 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 
 // End tags (end_tag.cpp).
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token);
-void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name);
+void reportStrayEndTag(TokenRecord &token, ValEngine &engine, const StrStoreEx &name);
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name);
 void flushSpellTextRun(MarkupRun &run, ValEngine &engine);
 void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name);
-void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name);
+void reportNestingErrors(TokenRecord &token, ValEngine &engine, KZNodeClass *matched, bool implied,
+                         const StrStoreEx &name);
 
 // Implied tags before a start tag (implied_tags.cpp).
 void closeParagraphOrOpenBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source);
@@ -96,7 +98,7 @@ void openImpliedBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source
 
 // End of the document (end_of_document_elements.cpp).
 void implyBodyAtEnd(MarkupRun &run, ValEngine &engine);
-void checkUnclosedElements(MarkupRun &run, ValEngine &engine);
+void checkUnclosedElements(const ScannerState &scanner, ValEngine &engine);
 // out becomes the quoting-error note of message number for element (empty for other numbers or when none).
 void appendQuotingErrorNote(ValEngine &engine, StrStore &out, int32_t number, const KZNodeClass *element);
 

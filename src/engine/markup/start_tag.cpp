@@ -309,7 +309,7 @@ void showConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t table, in
     collected.append(id);
   }
   removeDuplicateNames(*configuration, table, collected);
-  if (collected.count > 0) displayConfiguredMessages(run, engine, table, stringIndex, collected);
+  if (collected.count > 0) displayConfiguredMessages(*run.currentToken, engine, table, stringIndex, collected);
 }
 
 void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {

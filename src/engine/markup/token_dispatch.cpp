@@ -126,9 +126,9 @@ bool inScriptString(const MarkupRun &run) {
   return k >= 0 && s.currentLine[k] == u'(';
 }
 
-void runIgnoreToEndTagProgram(MarkupRun &run, ValEngine &engine) {
+void runIgnoreToEndTagProgram(const ScannerState &scanner, ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.variables.setString(u"tagname", run.scanner.rawTextName);
+  interpreter.variables.setString(u"tagname", scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
   if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
@@ -194,8 +194,8 @@ bool needsNfcCheck(std::u16string_view text) {
   reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
 }
 
-[[gnu::noinline, gnu::cold]] void reportEmptyTag(MarkupRun &run, ValEngine &engine) {
-  engine.printErrorArgs(markupids::msgEmptyTag, &run.scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
+[[gnu::noinline, gnu::cold]] void reportEmptyTag(const ScannerState &scanner, ValEngine &engine) {
+  engine.printErrorArgs(markupids::msgEmptyTag, &scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
                         nullptr);
 }
 
@@ -331,7 +331,7 @@ bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view 
     if (nameEnd >= 0) {
       if (s.rawTextMode & ScannerState::rawTextCountNested) ++s.rawTextDepth;
       if (static_cast<size_t>(nameEnd) == trimmed.size() || u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
-        runIgnoreToEndTagProgram(run, engine);
+        runIgnoreToEndTagProgram(run.scanner, engine);
     }
     return true;
   }
@@ -354,7 +354,7 @@ bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view 
 bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   TokenRecord &t = token(run);
   if (trimmed.empty()) {
-    reportEmptyTag(run, engine);
+    reportEmptyTag(run.scanner, engine);
     return true;
   }
   const size_t spaces = t.text.length - trimmed.size();

@@ -78,7 +78,8 @@ Location elementNameLocation(const MarkupRun &run) {
 }
 
 // The hint of an unknown element's message (empty when none applies).
-void unknownElementHint(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t callerKind, StrStore &hint) {
+void unknownElementHint(const TokenRecord &token, ValEngine &engine, const StrStore &name, int32_t callerKind,
+                        StrStore &hint) {
   hint.clear();
   if (!containsLetter(name.c_str())) return;
   const std::u16string_view text = name.view();
@@ -95,7 +96,7 @@ void unknownElementHint(MarkupRun &run, ValEngine &engine, const StrStore &name,
     return;
   }
   if (!engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
-    if (!text.empty() && text.back() == u'/' && run.currentToken->tagParts.partCount == 1) {
+    if (!text.empty() && text.back() == u'/' && token.tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
     }
@@ -158,7 +159,7 @@ void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &nam
   rewording::HookMessage message;
   message.subject = &name;
   appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message.text);
-  unknownElementHint(run, engine, name, callerKind, message.append);
+  unknownElementHint(*run.currentToken, engine, name, callerKind, message.append);
   message.flags = flags;
   message.id = msgid;
   message.type = type;

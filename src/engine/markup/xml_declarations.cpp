@@ -86,8 +86,8 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 
 // The encoding pseudo-attribute of the dissected declaration: its name and value against the known names and the
 // charset of the HTTP response.
-void checkEncoding(MarkupRun &run, ValEngine &engine) {
-  TagDisArray &parts = run.currentToken->tagParts;
+void checkEncoding(TokenRecord &token, ValEngine &engine) {
+  TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
@@ -140,7 +140,7 @@ void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_vie
     if (int32_t *counter = resultCounter(engine, counterPlacedXmlDeclarations)) ++*counter;
     prepareTagParts(run, engine, DissectKind::xmlDeclaration, DissectReporting::report);
     // A declaration of too many parts stopped the run: its parts are not complete.
-    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(run, engine);
+    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(*run.currentToken, engine);
   }
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(xmlDeclarationProgram) : nullptr;

@@ -566,7 +566,7 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
     tag(c.element, {});
     IntStore ids;
     ids.append(markupRunOf(engine).currentToken->candidates[0]->id);
-    markup::displayConfiguredMessages(markupRunOf(engine), engine, CfgStore::tableTags, 0, ids);
+    markup::displayConfiguredMessages(*markupRunOf(engine).currentToken, engine, CfgStore::tableTags, 0, ids);
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(stored()[0]->type, c.type);
     EXPECT_EQ(stored()[0]->text.view(), std::u16string_view(c.text));
