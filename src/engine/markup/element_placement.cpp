@@ -71,7 +71,7 @@ constexpr int32_t maxKeptContainerId = 1 << 20;
 // among the structure's count entries is looked up once per run and structure, not by its name for every tag.
 KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, const CfgStore &cfg, const TagStore &entry) {
   if (entry.id < 0 || entry.id > maxKeptContainerId) return structure.nearestOpenElement(nameOf(entry.name));
-  MarkupRun::ContainerNames &known = run.containerNames;
+  MarkupPlacement::ContainerNames &known = run.placement.containerNames;
   if (known.generation != structure.generation() || known.configurationStamp != cfg.changeStamp) {
     known.byId.clear();
     known.generation = structure.generation();
@@ -79,7 +79,7 @@ KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, cons
   }
   const auto id = static_cast<size_t>(entry.id);
   if (id >= known.byId.size()) known.byId.resize(id + 1);
-  MarkupRun::ContainerName &slot = known.byId[id];
+  MarkupPlacement::ContainerName &slot = known.byId[id];
   if (slot.number == -2 || (slot.number == -1 && slot.namesWhenAsked != structure.tagCountSize())) {
     const int64_t number = structure.nameNumber(nameOf(entry.name));
     if (number > INT32_MAX) return structure.nearestOpenElementOf(number);
@@ -404,11 +404,11 @@ int64_t findElementRecords(TokenRecord &token, ValEngine &engine, const StrStore
 // The element name under check as the reports read it (in the run), copied there from the tag unless it is there
 // already: only a report needs the copy.
 [[gnu::noinline]] const StrStoreEx &keepPlacementName(MarkupRun &run, const StrStoreEx &name) {
-  if (&name != &run.placementName) {
-    run.placementName.clear();
-    run.placementName.appendStore(name);
+  if (&name != &run.placement.name) {
+    run.placement.name.clear();
+    run.placement.name.appendStore(name);
   }
-  return run.placementName;
+  return run.placement.name;
 }
 
 } // namespace
@@ -440,7 +440,7 @@ namespace {
 [[gnu::noinline]] void showCandidateMessages(MarkupRun &run, ValEngine &engine) {
   IntStore withMessage;
   CfgStore::collectIds(withMessage, run.currentToken->candidates);
-  showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.shownOnceTagMessages);
+  showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.placement.shownOnceTagMessages);
 }
 
 } // namespace
@@ -455,7 +455,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   const StrStoreEx *checked = &part0->name;
   if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
     checked = &keepPlacementName(run, part0->name);
-    stripServerPlaceholders(run, engine, run.placementName);
+    stripServerPlaceholders(run, engine, run.placement.name);
   }
 
   const int64_t position = findElementRecords(*run.currentToken, engine, *checked, !recheck);
@@ -473,8 +473,8 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   }
 
   bool invalidMark = false;
-  StrStore &selfNesting = run.placementSelfNesting;
-  StrStore &container = run.placementContainer;
+  StrStore &selfNesting = run.placement.selfNesting;
+  StrStore &container = run.placement.container;
   selfNesting.clear();
   container.clear();
   if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
@@ -518,10 +518,10 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
   TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
-  IntStore &valid = run.placementValid;
-  IntStore &invalid = run.placementInvalid;
+  IntStore &valid = run.placement.valid;
+  IntStore &invalid = run.placement.invalid;
   collectContainerLists(engine, token.rejected, valid, invalid, true);
-  const std::u16string_view name = run.placementName.view();
+  const std::u16string_view name = run.placement.name.view();
 
   if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) &&
       assumePartialDocument(run, engine, valid)) {

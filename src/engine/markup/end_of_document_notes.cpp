@@ -74,7 +74,7 @@ int64_t variableNumber(const VarStore *value, bool &defined) {
 }
 
 void conditionalCommentNotes(MarkupRun &run, ValEngine &engine) {
-  const int64_t count = run.conditionalCommentCount;
+  const int64_t count = run.comments.conditionalCount;
   if (count > 0) {
     StrStore counted;
     if (count == 1)
@@ -103,8 +103,8 @@ void conditionalCommentNotes(MarkupRun &run, ValEngine &engine) {
            standards ? markupids::categoryNotStandard : markupids::categoryMsie, text, &where);
     }
   }
-  if (run.conditionalCommentDepth > 0 && run.conditionalCommentLocation) {
-    const Location where = *run.conditionalCommentLocation;
+  if (run.comments.conditionalDepth > 0 && run.comments.conditionalLocation) {
+    const Location where = *run.comments.conditionalLocation;
     const MessageEntry &entry = markupMessage(MarkupMessage::unendedConditionalComment);
     StrStore text;
     appendMarkupText(MarkupMessage::unendedConditionalComment, {NumberArg(where.line)}, text);

@@ -374,7 +374,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       KZNodeClass *closed = structure->add(item);
       if (closed != matched) throwWrongElementClosed(matched, closed);
     }
-    if (run.bufferedSpelling) flushSpellTextRun(run, engine);
+    if (run.spelling.bufferedSpelling) flushSpellTextRun(run, engine);
     run.tree.lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);

@@ -217,15 +217,16 @@ void ignoreDocument(MarkupRun &run, ValEngine &engine) {
 }
 
 void startIgnoreSpelling(MarkupRun &run, ValEngine &engine) {
-  if (run.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0) engine.flushPendingSpellingText();
-  ++run.ignoreSpellingDepth;
+  if (run.spelling.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
+    engine.flushPendingSpellingText();
+  ++run.spelling.ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
 void addIgnoredWords(MarkupRun &run, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!run.spellingExcludeWords) run.spellingExcludeWords = std::make_unique<StringArrayStore>();
-  StringArrayStore &list = *run.spellingExcludeWords;
+  if (!run.spelling.spellingExcludeWords) run.spelling.spellingExcludeWords = std::make_unique<StringArrayStore>();
+  StringArrayStore &list = *run.spelling.spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');
     std::u16string_view word = words.substr(0, comma);
@@ -329,8 +330,8 @@ int32_t handleProductComment(MarkupRun &run, ValEngine &engine, std::u16string_v
 int32_t handleProductEndComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"/qnbignorespelling--" || rest == u"/brdignorespelling--") {
-    if (run.ignoreSpellingDepth > 0) {
-      --run.ignoreSpellingDepth;
+    if (run.spelling.ignoreSpellingDepth > 0) {
+      --run.spelling.ignoreSpellingDepth;
       return 0;
     }
     const Location where = tokenLocation(run);
@@ -368,7 +369,7 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
   if (opens) {
     openConditionalComment(run, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
-  } else if (run.conditionalCommentCount == 0) {
+  } else if (run.comments.conditionalCount == 0) {
     return;
   }
   while (i < trimmed.size()) {
@@ -388,24 +389,24 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
 }
 
 void openConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  ++run.conditionalCommentCount;
-  ++run.conditionalCommentDepth;
+  ++run.comments.conditionalCount;
+  ++run.comments.conditionalDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (run.conditionalCommentCount == 1)
+  if (run.comments.conditionalCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (run.conditionalCommentDepth == 1) {
-    if (!run.conditionalCommentLocation) run.conditionalCommentLocation = std::make_unique<Location>();
-    *run.conditionalCommentLocation = where;
+  if (run.comments.conditionalDepth == 1) {
+    if (!run.comments.conditionalLocation) run.comments.conditionalLocation = std::make_unique<Location>();
+    *run.comments.conditionalLocation = where;
   }
 }
 
 void closeConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  if (run.conditionalCommentDepth > 0)
-    --run.conditionalCommentDepth;
+  if (run.comments.conditionalDepth > 0)
+    --run.comments.conditionalDepth;
   else
     reportStrayEndif(engine, where);
 }

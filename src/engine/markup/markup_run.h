@@ -115,44 +115,47 @@ struct MarkupTokenStack {
   std::unique_ptr<TokenRecord> reread;
 };
 
-struct MarkupRun {
-  MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
-  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
-  ScannerState scanner;                   // the markup scanner between two tokens
-  MarkupTokenStack tokens;                // the implied and the reread tokens
-  MarkupTreeState tree;                   // the body, the root's end and the kind of document
+// The comments of the document: its conditional comments and the places string check 5 finds in the comment under
+// check.
+struct MarkupComments {
+  int64_t conditionalCount = 0;                  // conditional comments opened in the document
+  int64_t conditionalDepth = 0;                  // conditional comments open now
+  std::unique_ptr<Location> conditionalLocation; // the outermost open one; made on first use
+  // The run of hyphens and a nested "<!--" (unknown when not found); getLocation(7, 0) and getLocation(7, 1) give
+  // them.
+  Location hyphenLocation;
+  Location nestedLocation;
+};
 
-  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
-  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
-  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
-  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
-  uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
-  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
-  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
-  int32_t ignoreSpellingDepth = 0;        // open ignore-spelling sections
-  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
-                                          // there are any is asked)
-  StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
-  Location firstCDataLocation;            // the first CDATA section outside math and svg
-  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
-  const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken
-                                               // when a run is prepared; run for every text token
-  StrStore keywordIgnoreText;             // words the keyword density leaves out (comma-separated); made by
-                                          // resetKeywordIgnoreText, a program may change it
+// Spelling, repeated words and keyword density. The collections are the word statistics' (misspelledWords: the
+// misspelled occurrences in the order met, each distinct text kept once; repeatedWords; keywordWords: the density
+// words, in the order first met until the summary sorts them). pendingDictionaries is currentWordList; the saved
+// spelling states are savedWordLists.
+struct MarkupSpelling {
+  uint8_t bufferedSpelling = 0;            // text is collected across inline elements before it is spell-checked
+  int32_t ignoreSpellingDepth = 0;         // open ignore-spelling sections
+  StrStore keywordIgnoreText;              // words the keyword density leaves out (comma-separated); made by
+                                           // resetKeywordIgnoreText, a program may change it
+  NoCaseWordSet repeatedWordIndex;         // views of the words of wordStatistics.repeatedWords
+  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
+  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
+  int64_t densityExcludedTotal = 0;                       // word occurrences the keyword density excluded
+  StrStore keywordCloudHtml;                              // the keyword cloud of the last density summary (HTML)
+  StringArrayStore activeDictionaries; // the dictionary names in force (the service's list of this run)
+  uint8_t activeDictionariesSet = 0;   // activeDictionaries was filled (from the start-up's list at first need)
+  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  uint32_t spellingDictionariesGeneration = 1; // counts the changes of spellingDictionaries (CountedWord's answer)
+  StrStore spellingScratch;                    // decoded text
+};
 
-  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
-  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
-  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
-  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
-  // (end of the tags members)
-
-  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
-  IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
-  IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
-  IntStore placementInvalid;
-  StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
-  StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
-  StrStore placementContainer;
+// Element placement: the lists, names and container numbers of the placement check.
+struct MarkupPlacement {
+  IntStore shownOnceTagMessages; // tag entries whose "message when used" was shown in this run
+  IntStore valid;                // the valid and invalid containers of a misplaced element's entries
+  IntStore invalid;
+  StrStoreEx name;      // the element name under check (server-side placeholders removed)
+  StrStore selfNesting; // the check's self-nesting name and invalid container name
+  StrStore container;
   // The numbers of the structure's count entries named as the container entries the placement asked about, by tag
   // id: -2 not asked yet; -1 none when asked, with the structure's count of names then (asked again once it has
   // more). They hold for one structure generation and one state of the configuration.
@@ -166,12 +169,45 @@ struct MarkupRun {
     std::vector<ContainerName> byId;
   };
   ContainerNames containerNames;
+};
+
+struct MarkupRun {
+  MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
+  MarkupTokenStack tokens;                // the implied and the reread tokens
+  MarkupTreeState tree;                   // the body, the root's end and the kind of document
+  MarkupComments comments;                // conditional comments and the places of the comment under check
+  MarkupSpelling spelling;                // spelling, repeated words and keyword density
+
+  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
+  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
+  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
+  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
+  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
+  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
+                                          // there are any is asked)
+  StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
+  Location firstCDataLocation;            // the first CDATA section outside math and svg
+  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
+  const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken
+                                               // when a run is prepared; run for every text token
+
+  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
+  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
+  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
+  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
+  // (end of the tags members)
+
+  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
+  MarkupPlacement placement; // the placement check's lists, names and container numbers
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
   StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
   // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
-  // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.
+  // caller passes one constant) and the program asked: looked up once per run.
   struct ElementEventPrefix {
     const char16_t *prefix = nullptr; // null: a free slot
     size_t length = 0;
@@ -231,33 +267,8 @@ struct MarkupRun {
   // (end of the references members)
 
   // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
-  // Words that spelling never reports (the ignore-words comments); made on first use.
-  int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
-  int64_t conditionalCommentDepth = 0;    // conditional comments open now
-  std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
-  std::unique_ptr<Location> firstProcessingInstruction;  // made at the first processing instruction
-  // The places string check 5 finds in the comment under check: the run of hyphens and a nested "<!--" (unknown
-  // when not found); getLocation(7, 0) and getLocation(7, 1) give them.
-  Location commentHyphenLocation;
-  Location nestedCommentLocation;
+  std::unique_ptr<Location> firstProcessingInstruction; // made at the first processing instruction
   // (end of the declarations members)
-
-  // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
-  // The collections are the word statistics' (misspelledWords: the misspelled occurrences in the order met, each
-  // distinct text kept once; repeatedWords; keywordWords: the density words, in the order first met until the summary
-  // sorts them).
-  // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
-  NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
-  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
-  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
-  int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
-  StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
-  StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
-  uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
-  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
-  uint32_t spellingDictionariesGeneration = 1; // counts the changes of spellingDictionaries (CountedWord's answer)
-  StrStore spellingScratch;               // decoded text
-  // (end of the spelling members)
 
   // The two category-number lists of the suggestions for an undefined attribute (runProgram 28 appends to them;
   // emptied when a run is prepared): an attribute whose category differs from its tag entry's is not suggested when

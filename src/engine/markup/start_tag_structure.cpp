@@ -229,7 +229,7 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
   if (equalsNoCase(elementName(run), u"body")) run.tree.bodyOpen = 1;
-  if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
+  if (run.spelling.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
 }
 
 void flushSpellTextAtStartTag(MarkupRun &run, ValEngine &engine) {

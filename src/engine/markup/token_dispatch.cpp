@@ -421,12 +421,12 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
 }
 
 void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
-  if (!run.bufferedSpelling) {
+  if (!run.spelling.bufferedSpelling) {
     // A text without a word (white space alone) returns at spelling's first test.
     spellCheckText(run, engine, text.view(), SpellText::plain);
     return;
   }
-  if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+  if (run.spelling.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
 EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engine), saved_(engine.eventKind) {

@@ -214,7 +214,7 @@ void reportUnknownCustomElement(MarkupRun &run, ValEngine &engine, const StrStor
 void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
   TokenRecord &token = *run.currentToken;
   token.unknownOrInactive = 1;
-  const StrStore &name = run.placementName;
+  const StrStore &name = run.placement.name;
   StrStore message;
   appendMarkupText(MarkupMessage::elementNotValidHere, {name.view()}, message);
   StrStore reason;

@@ -102,7 +102,7 @@ TEST_F(EndOfDocumentNotesOfARun, InternetExplorerHacksAreCountedInTheSingularAnd
 
 TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
   engine.docTypeFlags = 0x1000000;
-  markupRunOf(engine).conditionalCommentCount = 1;
+  markupRunOf(engine).comments.conditionalCount = 1;
   markup::runEndOfDocumentChecks(markupRunOf(engine), engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 1u);
@@ -115,7 +115,7 @@ TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
 
 TEST_F(EndOfDocumentNotesOfARun, AnAbortedRunGetsNoNotes) {
   result.counters[10] = 1;
-  markupRunOf(engine).conditionalCommentCount = 3;
+  markupRunOf(engine).comments.conditionalCount = 3;
   engine.runFlags |= ValEngine::runAbort;
   markup::runEndOfDocumentChecks(markupRunOf(engine), engine);
   EXPECT_TRUE(texts().empty());

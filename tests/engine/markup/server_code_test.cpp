@@ -183,14 +183,14 @@ TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);
-  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 2);
+  EXPECT_EQ(markupRunOf(engine).spelling.ignoreSpellingDepth, 2);
   EXPECT_EQ(declaration(u"!--/brdignorespelling--"), 0);
-  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 1);
+  EXPECT_EQ(markupRunOf(engine).spelling.ignoreSpellingDepth, 1);
 
   EXPECT_EQ(declaration(u"!--brdignorewords alpha, beta ,,alpha, Gamma--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorewords Alpha--"), 0);
-  ASSERT_NE(markupRunOf(engine).spellingExcludeWords, nullptr);
-  const StringArrayStore &words = *markupRunOf(engine).spellingExcludeWords;
+  ASSERT_NE(markupRunOf(engine).spelling.spellingExcludeWords, nullptr);
+  const StringArrayStore &words = *markupRunOf(engine).spelling.spellingExcludeWords;
   ASSERT_EQ(words.count(), 4u);
   for (const char16_t *word : {u"alpha", u"beta", u"Gamma", u"Alpha"})
     EXPECT_NE(words.findString(word), nullptr) << msgtest::utf8(word);
