@@ -84,7 +84,9 @@ public:
     run.suggestionAttributeCategories.count = 0;
   }
 
-  void resetKeywordIgnoreText(ValEngine &engine) override { markup::resetKeywordIgnoreText(markupRunOf(engine), engine); }
+  void resetKeywordIgnoreText(ValEngine &engine) override {
+    markup::resetKeywordIgnoreText(markupRunOf(engine).spelling, engine);
+  }
 
   Location tagPartValueLocation(const ValEngine &engine, int64_t index) override {
     if (const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(index)) return part->getValueLocation();
@@ -108,7 +110,7 @@ public:
   void spellingSummaryMessages(ValEngine &engine) override {
     MarkupRun &run = markupRunOf(engine);
     markup::go_SpellingMessage(engine);
-    markup::go_RepeatedWordMessage(run, engine);
+    markup::go_RepeatedWordMessage(run.spelling, engine);
   }
 
   void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind) override {

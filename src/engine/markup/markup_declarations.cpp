@@ -216,10 +216,10 @@ void ignoreDocument(MarkupRun &run, ValEngine &engine) {
   if (store) store->flags |= MsgStore::ignoreDocument;
 }
 
-void startIgnoreSpelling(MarkupRun &run, ValEngine &engine) {
-  if (run.spelling.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
+void startIgnoreSpelling(MarkupSpelling &spelling, ValEngine &engine) {
+  if (spelling.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
     engine.flushPendingSpellingText();
-  ++run.spelling.ignoreSpellingDepth;
+  ++spelling.ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
@@ -317,7 +317,7 @@ int32_t handleProductComment(MarkupRun &run, ValEngine &engine, std::u16string_v
     return 0;
   }
   if (rest == u"qnbignorespelling--" || rest == u"brdignorespelling--") {
-    startIgnoreSpelling(run, engine);
+    startIgnoreSpelling(run.spelling, engine);
     return 0;
   }
   if (rest.starts_with(u"qnbignorewords") || rest.starts_with(u"brdignorewords")) {
@@ -367,7 +367,7 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
   size_t i = 0;
   const bool opens = trimmed.starts_with(opening);
   if (opens) {
-    openConditionalComment(run, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
+    openConditionalComment(run.comments, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
   } else if (run.comments.conditionalCount == 0) {
     return;
@@ -377,10 +377,10 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
     if (next == std::u16string_view::npos) break;
     const std::u16string_view at = trimmed.substr(next);
     if (opens && at.starts_with(nested)) {
-      openConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(nested.size())));
+      openConditionalComment(run.comments, engine, locationAt(run, offset + next, static_cast<int64_t>(nested.size())));
       i = next + nested.size();
     } else if (at.starts_with(endif)) {
-      closeConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(endif.size())));
+      closeConditionalComment(run.comments, engine, locationAt(run, offset + next, static_cast<int64_t>(endif.size())));
       i = next + endif.size();
     } else {
       i = next + 1;
@@ -388,25 +388,25 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
   }
 }
 
-void openConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  ++run.comments.conditionalCount;
-  ++run.comments.conditionalDepth;
+void openConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where) {
+  ++comments.conditionalCount;
+  ++comments.conditionalDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (run.comments.conditionalCount == 1)
+  if (comments.conditionalCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (run.comments.conditionalDepth == 1) {
-    if (!run.comments.conditionalLocation) run.comments.conditionalLocation = std::make_unique<Location>();
-    *run.comments.conditionalLocation = where;
+  if (comments.conditionalDepth == 1) {
+    if (!comments.conditionalLocation) comments.conditionalLocation = std::make_unique<Location>();
+    *comments.conditionalLocation = where;
   }
 }
 
-void closeConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  if (run.comments.conditionalDepth > 0)
-    --run.comments.conditionalDepth;
+void closeConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where) {
+  if (comments.conditionalDepth > 0)
+    --comments.conditionalDepth;
   else
     reportStrayEndif(engine, where);
 }

@@ -271,17 +271,16 @@ struct TextWords {
 
 // A word equal to the word before it ignoring case: kept as repeated when only white space lies between them, it
 // begins with a letter, it is not kept yet and the settings do not allow it to repeat.
-[[gnu::noinline]] void repeatedWord(MarkupRun &run, ValEngine &engine, std::u16string_view word,
+[[gnu::noinline]] void repeatedWord(MarkupSpelling &spelling, ValEngine &engine, std::u16string_view word,
                                     std::u16string_view gap) {
-  if (!gapAllowsRepeat(gap) || !u16::isAlpha(word[0]) || run.spelling.repeatedWordIndex.contains(word)) return;
+  if (!gapAllowsRepeat(gap) || !u16::isAlpha(word[0]) || spelling.repeatedWordIndex.contains(word)) return;
   StrStore text;
   text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
   if (engine.settings && engine.settings->validator.isRepeatedWordAllowed(text)) return;
   WordStatistics &words = engine.wordStatistics;
   int64_t index = -1;
   words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
-  if (index >= 0)
-    run.spelling.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+  if (index >= 0) spelling.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
 }
 
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
@@ -326,7 +325,7 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
     if (!known) added = unknownWord(text, word);
   }
   if (words.repeatedWords && !previous.empty() && NoCaseWordEqual()(word, previous))
-    repeatedWord(run, text.engine, word, gap);
+    repeatedWord(run.spelling, text.engine, word, gap);
   return added;
 }
 
@@ -544,7 +543,7 @@ void go_SpellingMessage(ValEngine &engine) {
   }
 }
 
-void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine) {
+void go_RepeatedWordMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     StringArrayStore *repeated = engine.wordStatistics.repeatedWords.get();
     if (!repeated || repeated->count() == 0) return;
@@ -556,7 +555,7 @@ void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine) {
         interpreter.variables.findOrAdd(std::u16string_view(u"orw_word"))->setString(repeated->textAt(i).view());
         fireEvent(engine, u"onRepeatedWord", program, 5);
         if (variableIsTrue(interpreter, u"orw_exclude")) {
-          run.spelling.repeatedWordIndex.erase(repeated->textAt(i).view());
+          spelling.repeatedWordIndex.erase(repeated->textAt(i).view());
           repeated->entries.removeAt(i);
         } else {
           ++i;
@@ -616,8 +615,8 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   return out;
 }
 
-void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine) {
-  StrStore &ignoreText = run.spelling.keywordIgnoreText;
+void resetKeywordIgnoreText(MarkupSpelling &spelling, const ValEngine &engine) {
+  StrStore &ignoreText = spelling.keywordIgnoreText;
   ignoreText.clear();
   if (engine.run.configuration) ignoreText.appendStore(engine.run.configuration->searchEngine.keywordExcludeList);
   if (engine.configuration && !engine.configuration->excludedKeywords.isEmpty()) {
@@ -626,7 +625,7 @@ void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine) {
   }
 }
 
-void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
+void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
     if (!words.keywordWords || engine.wordStatistics.keywordTotal == 0) return;
@@ -634,14 +633,14 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
     const int64_t startProgram = eventProgramIndex(engine, u"onKeywordDensityStart");
     if (startProgram >= 0) {
       interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))
-          ->setString(run.spelling.keywordIgnoreText.view());
+          ->setString(spelling.keywordIgnoreText.view());
       fireEvent(engine, u"onKeywordDensityStart", startProgram, 5);
       if (ValueClass *value = interpreter.variables.find(std::u16string_view(u"okds_excludewords"))) {
         if (value->isString())
-          run.spelling.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
+          spelling.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
       }
     }
-    words.makeKeywordIgnoreList(run.spelling.keywordIgnoreText);
+    words.makeKeywordIgnoreList(spelling.keywordIgnoreText);
 
     // A word program sees the density words sorted by word (ignoring case), from the last to the first. Without one
     // the order of the walk does not matter: the words are unique ignoring case (densityIndex), so the final sort
@@ -665,8 +664,8 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
-        run.spelling.densityExcludedTotal += entry->count;
-        run.spelling.densityIndex.erase(entry->word.view());
+        spelling.densityExcludedTotal += entry->count;
+        spelling.densityIndex.erase(entry->word.view());
         delete entry;
         list.data[i] = nullptr;
       } else {
@@ -716,13 +715,13 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
         cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
-      buildKeywordCloud(run.spelling.keywordCloudHtml, cloud.data(), cloud.size());
+      buildKeywordCloud(spelling.keywordCloudHtml, cloud.data(), cloud.size());
     }
 
     appendLimitSentences(text, limited, limit, terminated(engine));
     StrStore noun;
-    text.appendChar(u' ').appendInt64(run.spelling.densityExcludedTotal);
-    text.appendStore(pluralize(noun, u" word", run.spelling.densityExcludedTotal));
+    text.appendChar(u' ').appendInt64(spelling.densityExcludedTotal);
+    text.appendStore(pluralize(noun, u" word", spelling.densityExcludedTotal));
     text.appendText(u" excluded.");
     int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
     if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;
@@ -735,8 +734,8 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
 
 void spellingSummaries(MarkupRun &run, ValEngine &engine) {
   go_SpellingMessage(engine);
-  go_RepeatedWordMessage(run, engine);
-  go_KeywordDensityMessage(run, engine);
+  go_RepeatedWordMessage(run.spelling, engine);
+  go_KeywordDensityMessage(run.spelling, engine);
 }
 
 } // namespace markup
