@@ -53,7 +53,7 @@ int64_t countDuplicateAttributes(MarkupRun &run, int64_t partIndex);
 // Whether the document is XHTML (treated as XML, or an XHTML document type).
 bool isXhtmlDocument(const ValEngine &engine);
 // Links each attribute part of the current tag (below count) to the next part of the same name, ignoring case
-// (MarkupRun::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
+// (MarkupAttributeMatching::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
 // buildSameNameChain, unless the chain was built for these parts while their names and count were as they are now.
 void useSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);

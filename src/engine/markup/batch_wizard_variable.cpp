@@ -22,18 +22,18 @@ void getBatchWizardVariable(MarkupRun &run, ValEngine &engine, QNBEngineVariable
     out.kind = 1;
     return;
   }
-  if (!(run.batchWizardLookup & MarkupRun::batchWizardLookedUp)) {
-    run.batchWizardLookup |= MarkupRun::batchWizardLookedUp;
+  if (!(run.batchWizard.batchWizardLookup & MarkupBatchWizard::batchWizardLookedUp)) {
+    run.batchWizard.batchWizardLookup |= MarkupBatchWizard::batchWizardLookedUp;
     VarStore *variable =
         engine.interpreter ? engine.interpreter->variables.find(std::u16string_view(markupids::batchWizardVariable))
                            : nullptr;
-    run.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
+    run.batchWizard.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
   }
-  if (!run.batchWizardArray) return;
+  if (!run.batchWizard.batchWizardArray) return;
   out.kind = 1;
   int64_t index = -1;
-  if (!run.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
-  const VarStore *member = run.batchWizardArray->arrayElement(index);
+  if (!run.batchWizard.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
+  const VarStore *member = run.batchWizard.batchWizardArray->arrayElement(index);
   if (!member) return;
   if (member->isString()) {
     if (member->text && !member->text->isEmpty()) {

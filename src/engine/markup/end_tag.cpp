@@ -506,19 +506,19 @@ constexpr uint8_t endTagPreEventBit = 0x1;
 constexpr uint8_t endTagEventBit = 0x2;
 
 [[gnu::noinline]] uint8_t readEndTagEvents(MarkupRun &run, const KZProgramStore *functions) {
-  run.endTagEventTable = functions;
-  run.endTagEvents = 0;
-  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.endTagEvents |= endTagPreEventBit;
-  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.endTagEvents |= endTagEventBit;
-  return run.endTagEvents;
+  run.elementEvents.endTagEventTable = functions;
+  run.elementEvents.endTagEvents = 0;
+  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.elementEvents.endTagEvents |= endTagPreEventBit;
+  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.elementEvents.endTagEvents |= endTagEventBit;
+  return run.elementEvents.endTagEvents;
 }
 
 // The per-element end-tag events the current function table defines (most define none: no name is made for them).
 uint8_t endTagEvents(MarkupRun &run, const ValEngine &engine) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-  if (functions != run.endTagEventTable) [[unlikely]]
+  if (functions != run.elementEvents.endTagEventTable) [[unlikely]]
     return readEndTagEvents(run, functions);
-  return run.endTagEvents;
+  return run.elementEvents.endTagEvents;
 }
 
 } // namespace

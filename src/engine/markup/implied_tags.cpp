@@ -276,7 +276,7 @@ namespace {
 // Whether the function table has a name beginning with prefix, remembered per run for up to four prefix texts (the
 // callers pass constants: the same text comes at the same address) and asked again for another program.
 bool hasElementEventPrefix(MarkupRun &run, const KZProgramStore &functions, std::u16string_view prefix) {
-  for (MarkupRun::ElementEventPrefix &slot : run.elementEventPrefixes) {
+  for (MarkupElementEvents::ElementEventPrefix &slot : run.elementEvents.elementEventPrefixes) {
     const bool same = slot.prefix == prefix.data() && slot.length == prefix.size();
     if (same && slot.program == &functions) return slot.present;
     if (slot.prefix && !same) continue;
@@ -295,7 +295,7 @@ void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view 
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
   if (!functions || elementName.empty() || !hasElementEventPrefix(run, *functions, prefix)) return;
-  StrStore &programName = run.elementProgramName;
+  StrStore &programName = run.elementEvents.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
   int64_t index = functions->findToken(programName.view(), 0);
@@ -394,7 +394,7 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
   ImpliedTokenScope scope(run, engine);
   if (!scope.ok()) return;
   TokenRecord &token = scope.token();
-  StrStore &text = run.elementProgramName;
+  StrStore &text = run.elementEvents.elementProgramName;
   text.clear();
   text.appendChar(u'/').appendUnicodeString(element->elementNameView());
   setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);

@@ -171,6 +171,76 @@ struct MarkupPlacement {
   ContainerNames containerNames;
 };
 
+// The per-element event programs of end tags and implied tags (names "onEndTag_" + name and the like).
+struct MarkupElementEvents {
+  StrStore elementProgramName; // buffer of the per-element program names ("onEndTag_" + name)
+  // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
+  // caller passes one constant) and the program asked: looked up once per run.
+  struct ElementEventPrefix {
+    const char16_t *prefix = nullptr; // null: a free slot
+    size_t length = 0;
+    const void *program = nullptr;
+    bool present = false;
+  };
+  ElementEventPrefix elementEventPrefixes[4];
+  // Whether the function table endTagEventTable defines per-element end-tag events: bit 0x1 "onEndTagPre_" names,
+  // 0x2 "onEndTag_" names; asked again for another table.
+  const void *endTagEventTable = nullptr;
+  uint8_t endTagEvents = 0;
+};
+
+// Attribute matching and reports: the entries the tag's attributes matched, in the order their programs run.
+struct MarkupAttributeMatching {
+  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
+  PointerArrayManagerT<TagStore> usedAttributeEntries{false};    // attribute entries used in this tag, each once
+  // Per used entry (same order): the first part of its name when it was matched, with the state of the tag's names
+  // then, so that the attribute programs need not look the part up again while the names stay as they were.
+  struct UsedAttributePart {
+    const TagStore *entry = nullptr;
+    const TagDisArray *parts = nullptr;
+    uint64_t generation = 0;
+    int64_t partCount = 0;
+    int64_t partNumber = 0;
+  };
+  std::vector<UsedAttributePart> usedAttributeParts;
+  std::vector<int32_t> sameNameChain; // per part: the next part of the same name (0: none); matching and duplicates
+  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
+  const TagDisArray *sameNameChainParts = nullptr;
+  uint64_t sameNameChainGeneration = 0;
+  int64_t sameNameChainCount = -1;
+  // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
+  // position in the high half, the part number in the low half.
+  std::vector<uint64_t> matchPositions;
+};
+
+// The attribute value check of one part: the value entries tried and matched, and the value under test.
+struct MarkupValueCheck {
+  IntStore pendingValueMessageIds; // ids recorded while one value entry is tried (merged into the part's)
+  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
+  StrStoreEx valueWork;                                      // the trimmed located value handed to the CSS value tests
+};
+
+// The ID and usemap references of the document, resolved at its end.
+struct MarkupReferences {
+  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
+  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
+};
+
+// The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
+// tag. The index holds views of the list's names.
+struct MarkupLinkCheckTags {
+  std::unique_ptr<StringArrayStore> linkCheckTags;
+  NoCaseWordSet linkCheckTagIndex;
+};
+
+struct MarkupBatchWizard {
+  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
+  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
+};
+
 struct MarkupRun {
   MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
@@ -197,42 +267,22 @@ struct MarkupRun {
   // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
   uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
   int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
-  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
   // (end of the tags members)
 
   // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
   MarkupPlacement placement; // the placement check's lists, names and container numbers
+  MarkupElementEvents elementEvents;  // the per-element event programs of end and implied tags
+  MarkupAttributeMatching attributes; // the attribute entries the tag matched
+  MarkupValueCheck values;            // the value check of the part under test
+  MarkupReferences references;        // the ID and usemap references of the document
+  MarkupLinkCheckTags linkCheck;      // the tags the link-check program runs for
+  MarkupBatchWizard batchWizard;      // the Batch Wizard's program array
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
-  StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
-  // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
-  // caller passes one constant) and the program asked: looked up once per run.
-  struct ElementEventPrefix {
-    const char16_t *prefix = nullptr; // null: a free slot
-    size_t length = 0;
-    const void *program = nullptr;
-    bool present = false;
-  };
-  ElementEventPrefix elementEventPrefixes[4];
-  // Whether the function table endTagEventTable defines per-element end-tag events: bit 0x1 "onEndTagPre_" names,
-  // 0x2 "onEndTag_" names; asked again for another table.
-  const void *endTagEventTable = nullptr;
-  uint8_t endTagEvents = 0;
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
-  PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
-  // Per used entry (same order): the first part of its name when it was matched, with the state of the tag's names
-  // then, so that the attribute programs need not look the part up again while the names stay as they were.
-  struct UsedAttributePart {
-    const TagStore *entry = nullptr;
-    const TagDisArray *parts = nullptr;
-    uint64_t generation = 0;
-    int64_t partCount = 0;
-    int64_t partNumber = 0;
-  };
-  std::vector<UsedAttributePart> usedAttributeParts;
   // The name of the attribute the attribute programs and builtins read (tagPosition); set by a CurrentAttributeScope
   // only, empty outside one. It views currentAttributeCopy, or the name of a configuration entry, which outlives the
   // scope.
@@ -242,23 +292,12 @@ struct MarkupRun {
     std::u16string_view view() const { return text; }
   };
   AttributeName currentAttributeName;
-  StrStore currentAttributeCopy;            // the copied name currentAttributeName views (a part's name may change)
-  std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
-  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
-  const TagDisArray *sameNameChainParts = nullptr;
-  uint64_t sameNameChainGeneration = 0;
-  int64_t sameNameChainCount = -1;
-  // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
-  // position in the high half, the part number in the low half.
-  std::vector<uint64_t> matchPositions;
+  StrStore currentAttributeCopy; // the copied name currentAttributeName views (a part's name may change)
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
-  IntStore pendingValueMessageIds;         // ids recorded while one value entry is tried (merged into the part's)
-  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
   const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned;
                                                      // set by a CurrentAttributeScope, null outside one)
-  StrStoreEx valueWork;                   // the trimmed located value handed to the CSS value tests
   int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
   uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
   // (end of the values members)
@@ -275,20 +314,6 @@ struct MarkupRun {
   // the tag entry's category is in the first list and the attribute's is in the second.
   IntStore suggestionTagCategories;
   IntStore suggestionAttributeCategories;
-
-  // The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
-  // tag. The index holds views of the list's names.
-  std::unique_ptr<StringArrayStore> linkCheckTags;
-  NoCaseWordSet linkCheckTagIndex;
-
-  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
-  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
-
-  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
-  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
-  static constexpr uint8_t batchWizardLookedUp = 0x1;
-  uint8_t batchWizardLookup = 0;
-  VarStore *batchWizardArray = nullptr;
 };
 
 // While it lives, the attribute that the programs run for it (and the builtins they call) read is the one set: its

@@ -122,9 +122,9 @@ void resetStartTagState(TokenRecord &t) {
 // -1 when there is none. The part noted when the entry was matched stands while the tag's names are as they were.
 int64_t firstPartOf(const MarkupRun &run, const TagStore *entry, int64_t i) {
   const TagDisArray &parts = run.currentToken->tagParts;
-  const std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
+  const std::vector<MarkupAttributeMatching::UsedAttributePart> &notes = run.attributes.usedAttributeParts;
   if (i >= 0 && static_cast<uint64_t>(i) < notes.size()) {
-    const MarkupRun::UsedAttributePart &note = notes[static_cast<size_t>(i)];
+    const MarkupAttributeMatching::UsedAttributePart &note = notes[static_cast<size_t>(i)];
     if (note.entry == entry && note.parts == &parts && note.generation == parts.nameGeneration() &&
         note.partCount == parts.partCount)
       return note.partNumber;
@@ -191,8 +191,8 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     engine.eventKind = EventKind::attribute;
     if (t.noAttributesWarning && t.tagParts.partCount == 1) reportNoAttributes(engine, *t.tagParts.part0);
     markParts(run, engine);
-    run.usedAttributeEntries.clear();
-    run.usedAttributeParts.clear();
+    run.attributes.usedAttributeEntries.clear();
+    run.attributes.usedAttributeParts.clear();
     if (token(run).elementReported) addTagAttributesToNode(run, engine);
     matchAttributes(run, engine);
     if (!token(run).attributesUnchecked) {
@@ -249,17 +249,17 @@ void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
 }
 
 void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
-  if (run.usedAttributeEntries.inarray == 0) return; // no entry matched: nothing to run, nothing to set
-  PointerArrayManagerT<TagStore> *entries = &run.usedAttributeEntries;
+  if (run.attributes.usedAttributeEntries.inarray == 0) return; // no entry matched: nothing to run, nothing to set
+  PointerArrayManagerT<TagStore> *entries = &run.attributes.usedAttributeEntries;
   bool inMatchOrder = true; // entries are the used entries in their order, each with its note
   if (token(run).tagWord & tagHasLang) {
     inMatchOrder = false;
     // The lang attributes' programs run first, the others after them in their order.
-    PointerArrayManagerT<TagStore> &ordered = run.orderedAttributeEntries;
+    PointerArrayManagerT<TagStore> &ordered = run.attributes.orderedAttributeEntries;
     ordered.clear();
     for (int pass = 0; pass < 2; ++pass)
-      for (uint64_t i = 0; i < run.usedAttributeEntries.inarray; ++i) {
-        TagStore *entry = run.usedAttributeEntries[i];
+      for (uint64_t i = 0; i < run.attributes.usedAttributeEntries.inarray; ++i) {
+        TagStore *entry = run.attributes.usedAttributeEntries[i];
         if (!entry) continue;
         const std::u16string_view name = entry->name.view();
         const bool lang = equalsNoCase(name, u"lang") || name == u"xml:lang";

@@ -124,7 +124,7 @@ TEST_F(References, AttributeReferencesByKind) {
   for (const Case &c : cases) {
     SCOPED_TRACE(utf8(c.value));
     newMessageList();
-    markupRunOf(engine).idReferences.clear();
+    markupRunOf(engine).references.idReferences.clear();
     ids({u"main"});
     reference(c.attribute, c.value, 7);
     markup::checkIdReferences(markupRunOf(engine), engine);

@@ -133,7 +133,7 @@ protected:
     parts.partCountCopy = parts.partCount;
     int64_t position = -1;
     configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, parts.part0->name, true);
-    markupRunOf(engine).usedAttributeEntries.clear();
+    markupRunOf(engine).attributes.usedAttributeEntries.clear();
     return token;
   }
   TagDis &part(int64_t i) { return *markupRunOf(engine).currentToken->tagParts.part(i); }
@@ -358,7 +358,7 @@ TEST_F(AttributeChecks, UnderARequiredAttributeEveryPartIsMatchedByItsNameInAnyC
     EXPECT_EQ(part(i).checkListA.count, 1) << i;
     EXPECT_EQ(part(i).validated, 1) << i;
   }
-  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 3u); // size, type, class
+  EXPECT_EQ(markupRunOf(engine).attributes.usedAttributeEntries.inarray, 3u); // size, type, class
   EXPECT_EQ(describeStored().find("missing the required"), std::string::npos) << describeStored();
 }
 
@@ -379,7 +379,8 @@ TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAn
   ASSERT_EQ(token.candidates.inarray, 2u);
   matchAndReport();
   EXPECT_EQ(part(1).checkListA.count, 2); // matched under both records
-  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
+  EXPECT_EQ(markupRunOf(engine).attributes.usedAttributeEntries.inarray,
+            1u); // size once (the synthetic type part is not a use)
   EXPECT_EQ(token.tagParts.partCount, 3);
   ASSERT_EQ(store->messages.size(), 1u) << describeStored();
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
