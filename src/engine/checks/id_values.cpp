@@ -106,7 +106,7 @@ bool tagIsInput(InterpreterW &in) {
 } // namespace
 
 bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value) {
-  return markupRunOf(engine).serverPlaceholderCount > 0 &&
+  return markupRunOf(engine).serverCode.serverPlaceholderCount > 0 &&
          markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
 }
 

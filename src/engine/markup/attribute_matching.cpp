@@ -36,7 +36,7 @@ constexpr int64_t settingMessageWhenBad = 3;
 constexpr int32_t flagCaseMatch = 0x100;
 constexpr int32_t flagChecked = 0x200;
 
-bool anyPlaceholderOptionOn(const ValEngine &engine) { return markupRunOf(engine).serverSideMarkersOn != 0; }
+bool anyPlaceholderOptionOn(const ValEngine &engine) { return markupRunOf(engine).serverCode.serverSideMarkersOn != 0; }
 
 // Whether the attribute entry is active for this run.
 bool isAttributeActive(MarkupRun &run, ValEngine &engine, const TagStore &attribute) {

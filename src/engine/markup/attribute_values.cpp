@@ -566,7 +566,7 @@ void ValueCheck::run(TagStore *attribute) {
   if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) checkNormalisation();
   // 3. server-side code.
   bool done = false;
-  if (run_.serverSideMarkersOn) {
+  if (run_.serverCode.serverSideMarkersOn) {
     if (part_.serverSideState == -1)
       part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, ServerCodePlace::anywhere) ? 1 : 0;
     if (part_.serverSideState == 1) {

@@ -263,7 +263,8 @@ void checkMapReferences(MarkupRun &run, ValEngine &engine) {
     if (name.empty()) continue;
     lookup.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
     if (names && names->findInSet(lookup)) continue;
-    if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere)) continue;
+    if (run.serverCode.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere))
+      continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
     text.appendText(

@@ -453,7 +453,8 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   // The element name, without the placeholders the options allow: the tag's own name, or the run's copy of it once
   // placeholders are removed or a report is to read it (keepPlacementName).
   const StrStoreEx *checked = &part0->name;
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
+  if (run.serverCode.serverPlaceholderCount > 0 &&
+      containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
     checked = &keepPlacementName(run, part0->name);
     stripServerPlaceholders(run, engine, run.placement.name);
   }

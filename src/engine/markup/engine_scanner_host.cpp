@@ -217,7 +217,7 @@ uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine) {
   for (const Option &option : scannerSettings)
     if (engine.settingsFlag(option.group, option.mask)) options |= option.bit;
   if (engine.runFlags & ValEngine::runMivaMacros) options |= ScannerState::mivaMode;
-  if (run.keepServerCode) options |= ScannerState::keepServerCode;
+  if (run.serverCode.keepServerCode) options |= ScannerState::keepServerCode;
   if (engine.documentKind == ValEngine::kindMarkup || engine.documentKind == ValEngine::kindStyleSheet)
     options |= ScannerState::commentWarningKind;
   return options;

@@ -22,7 +22,7 @@ namespace markup {
 const ServerPlaceholder serverPlaceholders[serverPlaceholderCount] = {
     {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
     {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
+    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverCode.serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
     {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
@@ -204,7 +204,7 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
 }
 
 void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text) {
-  if (run.serverPlaceholderCount <= 0 || text.isEmpty()) return;
+  if (run.serverCode.serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;
   const std::u16string_view view = text.view();
   bool removed = false;
@@ -220,7 +220,7 @@ void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrS
 }
 
 bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text) {
-  const bool placeholdersPossible = run.serverPlaceholderCount > 0;
+  const bool placeholdersPossible = run.serverCode.serverPlaceholderCount > 0;
   for (size_t i = 0; i < text.size();) {
     if (placeholdersPossible)
       if (size_t n = placeholderAt(engine, text, i)) {

@@ -241,6 +241,14 @@ struct MarkupBatchWizard {
   VarStore *batchWizardArray = nullptr;
 };
 
+// Server-side code in the document: whether it stays in tokens and what became of it.
+struct MarkupServerCode {
+  uint8_t keepServerCode = 0;         // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t serverSideMarkersOn = 1;    // server-side include placeholders are made and looked for in values
+  int64_t serverPlaceholderCount = 0; // collapsed server-side placeholders made in the document (only whether there
+                                      // are any is asked)
+};
+
 struct MarkupRun {
   MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
@@ -249,15 +257,12 @@ struct MarkupRun {
   MarkupTreeState tree;                   // the body, the root's end and the kind of document
   MarkupComments comments;                // conditional comments and the places of the comment under check
   MarkupSpelling spelling;                // spelling, repeated words and keyword density
+  MarkupServerCode serverCode;            // server-side code kept or collapsed into placeholders
 
   // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
   uint8_t markupStarted = 0;              // the scanner has been started on the job's document
-  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
-  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
   int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
   int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
-  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
-                                          // there are any is asked)
   StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
   Location firstCDataLocation;            // the first CDATA section outside math and svg
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker

@@ -147,7 +147,7 @@ void markParts(MarkupRun &run, ValEngine &engine) {
       continue;
     }
     bool serverSide = false;
-    if (run.serverSideMarkersOn && mayBeginWithPlaceholder(part->name.view()) &&
+    if (run.serverCode.serverSideMarkersOn && mayBeginWithPlaceholder(part->name.view()) &&
         containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;

@@ -164,7 +164,7 @@ bool TagDis::valueHasServerSideCode() {
     return true;
   }
   if (serverSideState == 0) return false;
-  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
+  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverCode.serverSideMarkersOn) {
     serverSideState = 0;
     return false;
   }

@@ -293,7 +293,7 @@ int32_t processToken(MarkupRun &run, ValEngine &engine) {
       processText(run, engine);
       return 0;
     }
-    if (!run.keepServerCode) collapseServerCode(run, engine);
+    if (!run.serverCode.keepServerCode) collapseServerCode(run, engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
     if (run.scanner.rawTextMode & ScannerState::rawTextOn) {
       if (processRawTextToken(run, engine, trimmed)) return 0;

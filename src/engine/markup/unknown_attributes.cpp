@@ -152,7 +152,8 @@ void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t p
 }
 
 bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
-  return run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
+  return run.serverCode.serverPlaceholderCount > 0 &&
+         containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }

@@ -113,7 +113,8 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
+  if (run.serverCode.serverPlaceholderCount > 0 &&
+      containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
     token.endTagMode = 2;
     return;
   }

@@ -38,7 +38,7 @@ TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
   token(u"a href=\"<?php echo 1 ?>\" title=\"<?php echo 2 ?>\" class=\"<!--#echo var=x -->\"");
   markup::collapseServerCode(markupRunOf(engine), engine);
   EXPECT_EQ(tokenText(), u"a href=\"!PHP!\" title=\"!PHP!\" class=\"!SSI!\"");
-  EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, 2);
+  EXPECT_EQ(markupRunOf(engine).serverCode.serverPlaceholderCount, 2);
   EXPECT_TRUE(engine.runFlags & ValEngine::runPhpFound);
 }
 
@@ -64,11 +64,11 @@ TEST_F(ServerCode, CollapseCases) {
   setFlag(1035, 0x100, true);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    markupRunOf(engine).serverPlaceholderCount = 0;
+    markupRunOf(engine).serverCode.serverPlaceholderCount = 0;
     token(c.token, c.nested);
     markup::collapseServerCode(markupRunOf(engine), engine);
     EXPECT_EQ(tokenText(), c.expected);
-    EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, c.count);
+    EXPECT_EQ(markupRunOf(engine).serverCode.serverPlaceholderCount, c.count);
   }
 }
 
@@ -104,11 +104,11 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
     EXPECT_EQ(markup::containsServerSideCode(engine, c.text, static_cast<ServerCodePlace>(c.type)), c.expected);
   }
-  markupRunOf(engine).serverSideMarkersOn = 0;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   for (ServerCodePlace place :
        {ServerCodePlace::anywhere, ServerCodePlace::atStart, ServerCodePlace::atEnd, ServerCodePlace::whole})
     EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", place));
-  markupRunOf(engine).serverSideMarkersOn = 1;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 1;
   EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", ServerCodePlace::whole));
   EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), ServerCodePlace::anywhere));
 }
@@ -149,7 +149,7 @@ TEST_F(ServerCode, PhpStartAndJson) {
   EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u" \t\n<?php echo $x; ?>", 1));
   EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u"{\"a\": [1, 2]}", 1));
   EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u"{a: 1}", 1));
-  markupRunOf(engine).keepServerCode = 1;
+  markupRunOf(engine).serverCode.keepServerCode = 1;
   EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
   EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u" <?php echo $x; ?>", 1));
 }

@@ -208,7 +208,7 @@ TEST_F(TagValues, ServerSideCode) {
   EXPECT_EQ(absent.serverSideState, 0);
 
   // With the server-side markers off nothing is asked.
-  markupRunOf(engine).serverSideMarkersOn = 0;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   TagDis &off = attribute(5, u"href", u"!PHP!");
   EXPECT_FALSE(off.valueHasServerSideCode());
   EXPECT_EQ(checker.calls, 2);
