@@ -83,7 +83,7 @@ void checkStyleElement(InterpreterW &in) {
   uint32_t commentPlace = 0;
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
   if (!markupRunOf(engine).serverCode.keepServerCode)
-    markup::collapseAspCode(markupRunOf(engine), engine, text, removeAspRegions);
+    markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
   // The text is read in this run, as a sheet of this document: its declarations are checked with the others
   // after the markup. The AMP runtime's own style element is marked.

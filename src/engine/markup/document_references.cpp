@@ -215,12 +215,12 @@ void addMapReference(MarkupRun &run, std::u16string_view attributeName, const St
   keepReference(run.references.mapReferences, attributeName, value, where);
 }
 
-void checkIdReferences(MarkupRun &run, ValEngine &engine) {
+void checkIdReferences(MarkupReferences &references, ValEngine &engine) {
   if (!engine.interpreter || engine.documentKind == ValEngine::kindStyleSheet || runEnded(engine)) return;
-  if (run.references.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
+  if (references.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
   const IdIndex ids(engine);
-  for (uint64_t i = 0; i < run.references.idReferences.inarray; ++i) {
-    IdReference *record = run.references.idReferences[i];
+  for (uint64_t i = 0; i < references.idReferences.inarray; ++i) {
+    IdReference *record = references.idReferences[i];
     if (!record) continue;
     const std::u16string_view value = referenceValue(engine, *record);
     const std::u16string_view name = record->attributeName.view();

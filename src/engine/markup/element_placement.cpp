@@ -456,7 +456,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   if (run.serverCode.serverPlaceholderCount > 0 &&
       containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
     checked = &keepPlacementName(run, part0->name);
-    stripServerPlaceholders(run, engine, run.placement.name);
+    stripServerPlaceholders(run.serverCode, engine, run.placement.name);
   }
 
   const int64_t position = findElementRecords(*run.currentToken, engine, *checked, !recheck);

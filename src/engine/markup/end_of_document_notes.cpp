@@ -164,7 +164,7 @@ void checkSkipLinks(ValEngine &engine) {
   }
 }
 
-void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
+void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
   if (!engine.interpreter || engine.limitReachedOrAborted()) return;
   checkSkipLinks(engine);
 
@@ -222,7 +222,7 @@ void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
     note(engine, program_messages::deliver | program_messages::fromCss, entry.id, storeWarning, entry.category, text);
   }
 
-  conditionalCommentNotes(run.comments, engine);
+  conditionalCommentNotes(comments, engine);
 
   vendorNote(engine, 123, u"[Info] Found the proprietary vendor specific pseudo-class ",
              u"[Info] Found the proprietary vendor specific pseudo-classes: ",
@@ -241,8 +241,8 @@ void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
 }
 
 void finishDocumentNotes(MarkupRun &run, ValEngine &engine) {
-  runEndOfDocumentChecks(run, engine);
-  checkIdReferences(run, engine);
+  runEndOfDocumentChecks(run.comments, engine);
+  checkIdReferences(run.references, engine);
   checkMapReferences(run, engine);
 }
 

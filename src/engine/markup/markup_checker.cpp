@@ -34,7 +34,8 @@ public:
       if (!run.markupStarted) {
         if (!engine.run.job) return false;
         run.markupStarted = 1;
-        MarkupScanner::startDocument(run.scanner, engine.run.job->document, markup::scannerOptions(run, engine));
+        MarkupScanner::startDocument(run.scanner, engine.run.job->document,
+                                     markup::scannerOptions(run.serverCode, engine));
       }
       run.currentToken->clearToken();
       const bool scanned = MarkupScanner(run, host).scanMarkup();
@@ -105,7 +106,7 @@ public:
     markup::closeImpliedElementNamed(markupRunOf(engine), engine, name, static_cast<markup::ImpliedEndCause>(reason));
   }
 
-  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine), engine); }
+  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine).spelling, engine); }
 
   void spellingSummaryMessages(ValEngine &engine) override {
     MarkupRun &run = markupRunOf(engine);

@@ -203,8 +203,8 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
                                       markupids::categoryWcag));
 }
 
-void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text) {
-  if (run.serverCode.serverPlaceholderCount <= 0 || text.isEmpty()) return;
+void stripServerPlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine, StrStore &text) {
+  if (serverCode.serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;
   const std::u16string_view view = text.view();
   bool removed = false;
@@ -219,8 +219,9 @@ void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrS
   if (removed) text.setStringAndStringLength(kept.c_str(), static_cast<int64_t>(kept.length));
 }
 
-bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text) {
-  const bool placeholdersPossible = run.serverCode.serverPlaceholderCount > 0;
+bool hasUpperCaseOutsidePlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine,
+                                     std::u16string_view text) {
+  const bool placeholdersPossible = serverCode.serverPlaceholderCount > 0;
   for (size_t i = 0; i < text.size();) {
     if (placeholdersPossible)
       if (size_t n = placeholderAt(engine, text, i)) {

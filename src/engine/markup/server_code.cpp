@@ -103,12 +103,12 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 
 } // namespace
 
-int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
+int64_t collapseAspCode(MarkupServerCode &serverCode, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents) || text.length == 0) return 0;
   const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
-  ++run.serverCode.serverPlaceholderCount;
+  ++serverCode.serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
   return regions;
 }
@@ -118,7 +118,7 @@ namespace {
 // The collapses of a token that holds a nested construct (server code inside the tag): ASP, PHP and server-side
 // includes.
 [[gnu::noinline]] void collapseNestedServerCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text) {
-  collapseAspCode(run, engine, text, 0);
+  collapseAspCode(run.serverCode, engine, text, 0);
   if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
       collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
     ++run.serverCode.serverPlaceholderCount;

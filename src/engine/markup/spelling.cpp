@@ -732,10 +732,10 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
   }
 }
 
-void spellingSummaries(MarkupRun &run, ValEngine &engine) {
+void spellingSummaries(MarkupSpelling &spelling, ValEngine &engine) {
   go_SpellingMessage(engine);
-  go_RepeatedWordMessage(run.spelling, engine);
-  go_KeywordDensityMessage(run.spelling, engine);
+  go_RepeatedWordMessage(spelling, engine);
+  go_KeywordDensityMessage(spelling, engine);
 }
 
 } // namespace markup

@@ -41,6 +41,6 @@ void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArraySto
 
 // --- Spelling, repeated words and keyword density (spelling.cpp) -----------------------------------------------
 // The spelling, repeated-word and keyword-density summaries of the end of a document.
-void spellingSummaries(MarkupRun &run, ValEngine &engine);
+void spellingSummaries(MarkupSpelling &spelling, ValEngine &engine);
 
 } // namespace markup

@@ -390,7 +390,7 @@ bool isHtml5Rules(const ValEngine &engine) {
     const TagDis *part = token(run).tagParts.part(i);
     if (!part) continue;
     if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
-    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run, engine, shownName(*part).view())) continue;
+    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run.serverCode, engine, shownName(*part).view())) continue;
     const bool matched = part->checkListA.count > 0 && engine.configuration;
     const char16_t *configured =
         matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()

@@ -151,8 +151,8 @@ void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t p
                                                  &message.categoryName, message.text, &where);
 }
 
-bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
-  return run.serverCode.serverPlaceholderCount > 0 &&
+bool hasCollapsedServerCode(const MarkupServerCode &serverCode, const ValEngine &engine, const StrStore &name) {
+  return serverCode.serverPlaceholderCount > 0 &&
          containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
 }
 
@@ -246,7 +246,7 @@ void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore
 
 void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run.serverCode, engine, name)) return;
   const std::u16string_view view = name.view();
   if (beginsWith(view, u"data-")) {
     runUnknownDataAttributeEvent(run, engine, part, partIndex);
@@ -297,7 +297,7 @@ void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int
 
 void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run.serverCode, engine, name)) return;
   rewording::HookMessage message;
   appendMarkupText(MarkupMessage::attributeNotValidHere, {name.view()}, message.text);
   const StructureStore *structure = engine.structure();

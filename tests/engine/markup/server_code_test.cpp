@@ -77,10 +77,10 @@ TEST_F(ServerCode, AspPlaceholderWithItsOption) {
   setFlag(1000, 0x100, true);
   StrStoreEx text;
   text.setString(u"<%= a %> and <% b %>");
-  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 0), 2);
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, 0), 2);
   EXPECT_EQ(std::u16string(text.view()), u"!ASP! and !ASP!");
   text.setString(u"<%= a %>!");
-  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 1), 1); // mode 1 removes
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, 1), 1); // mode 1 removes
   EXPECT_EQ(std::u16string(text.view()), u"!");
 }
 
