@@ -181,7 +181,7 @@ const char16_t *colorSchemeKeyName(int32_t theme, uint32_t dark) {
   return (dark & 1) ? keys.dark : keys.light;
 }
 
-ParserSchemeTable::ParserSchemeTable(std::u16string_view programFolder) : programFolder_(programFolder) {}
+ParserSchemeTable::ParserSchemeTable(std::u16string_view dataFolder) : dataFolder_(dataFolder) {}
 
 std::u16string ParserSchemeTable::defaultKeyPath() {
   std::u16string path = productRegistryKey;
@@ -208,7 +208,7 @@ size_t ParserSchemeTable::addEntry(const char16_t *description, const char16_t *
   if (delimiters) entry->delimiters.setString(delimiters);
   if (schemeFileName && *schemeFileName) {
     entry->schemeFileName.setString(schemeFileName);
-    entry->schemeFilePath.setString(programFolder_.c_str());
+    entry->schemeFilePath.setString(dataFolder_.c_str());
     entry->schemeFilePath.appendText(entry->isColorScheme() ? u"/ParserSchemes/color/" : u"/ParserSchemes/syntax/");
     entry->schemeFilePath.appendText(schemeFileName);
   }

@@ -77,8 +77,9 @@ inline constexpr int32_t defaultColorTheme = 2;
 
 class ParserSchemeTable {
 public:
-  // programFolder: the folder whose "ParserSchemes" folder holds the scheme files.
-  explicit ParserSchemeTable(std::u16string_view programFolder);
+  // dataFolder: the folder whose "ParserSchemes" folder holds the scheme files (the program's folder of default
+  // files).
+  explicit ParserSchemeTable(std::u16string_view dataFolder);
 
   // The built-in entries, then readOverrides under the product key.
   void fill(RegistryAccess &registry);
@@ -109,7 +110,7 @@ public:
   const ParserSchemeEntry &at(size_t i) const { return *entries_[i]; }
 
 private:
-  std::u16string programFolder_;
+  std::u16string dataFolder_;
   std::vector<std::unique_ptr<ParserSchemeEntry>> entries_;
 };
 

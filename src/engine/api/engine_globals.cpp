@@ -8,6 +8,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/cookie_store.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/first_run.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/host_services.h"
 #include "engine/api/link_check_context.h"
@@ -206,7 +207,9 @@ bool EngineGlobals::isLinkCheckIdle() {
 
 ui::ParserSchemeTable &EngineGlobals::parserSchemeTableLocked() {
   if (auto *table = static_cast<ui::ParserSchemeTable *>(parserSchemes.object)) return *table;
-  auto *table = parserSchemes.hold(std::make_unique<ui::ParserSchemeTable>(programFolder.view()));
+  StrStore folder;
+  defaultFilesFolder(programFolder, folder);
+  auto *table = parserSchemes.hold(std::make_unique<ui::ParserSchemeTable>(folder.view()));
   RegistryAccess fallback;
   RegistryAccess &settings = registry ? *registry : fallback;
   if (table->readOverrides(settings, ui::ParserSchemeTable::defaultKeyPath()) == 0) table->fill(settings);

@@ -157,7 +157,8 @@ public:
 
   // The parser scheme table of the engine's source views, made on first call: the stored settings are read over the
   // empty table, then it is filled (the built-in entries, with their settings under "FileTypesAndParsers" read and
-  // missing ones written back). Scheme files are looked for in the program folder's "ParserSchemes".
+  // missing ones written back). Scheme files are looked for in "ParserSchemes" of the folder of default files
+  // (defaultFilesFolder, first_run.h), as the other files the program brings.
   ui::ParserSchemeTable &getParserSchemeTable();
   // The shared scheme document, made on first call with every scheme of the table loaded into it (the table made
   // first when needed); loading stops at the first scheme that cannot be loaded, after its box.

@@ -145,7 +145,7 @@ private:
     if (role_ == aria::figure) {
       if (markup::equalsNoCase(element_, u"figure")) return;
       const StructureStore *structure = engine_.structure();
-      const bool html5 = (engine_.docTypeFlags & doctype::html5Mask) && !markupRunOf(engine_).foreignDocument;
+      const bool html5 = (engine_.docTypeFlags & doctype::html5Mask) && !markupRunOf(engine_).tree.foreignDocument;
       if (html5 && !(structure && structure->isInListedAncestor())) {
         if (counted(u"wai_aria_naming_encouraged_warn_msgcount_")) {
           StrStore text = entryText(ChecksMessage::ariaNativeFigure, {});

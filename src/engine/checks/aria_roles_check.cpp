@@ -199,7 +199,7 @@ void noteDefaultRole(InterpreterW &in, const ElementRow &chosen, int64_t roleTyp
   if (!accessibilityOn(engine)) return;
   // The row's default role is taken as it is; otherwise the engine's implicit role of the element decides.
   if (chosen.defaultRole == 0 || roleType != chosen.defaultRole) {
-    if (roleType < 0 || roleType != implicitAriaRole(markupRunOf(engine), engine)) return;
+    if (roleType < 0 || roleType != implicitAriaRole(*markupRunOf(engine).currentToken, engine)) return;
     if (roleType == aria::search && markup::equalsNoCase(element, u"form")) return;
   }
   if (incrementCounter(in, u"arianotneedmsgdisplaycount") > defaultRoleLimit) return;

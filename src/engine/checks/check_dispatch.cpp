@@ -334,7 +334,7 @@ const Row *findRow(int32_t number) {
   return &rows[rowIndex[place]];
 }
 
-bool foreign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
+bool foreign(const ValEngine &engine) { return markupRunOf(engine).tree.foreignDocument != 0; }
 
 bool gatePasses(const InterpreterW &in, Gate gate) {
   const ValEngine &engine = *in.engine;

@@ -94,7 +94,7 @@ template <size_t N> bool inList(const Name (&list)[N], View name, bool exact = f
   return found != end && (!exact || found->name == name);
 }
 
-bool isForeign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
+bool isForeign(const ValEngine &engine) { return markupRunOf(engine).tree.foreignDocument != 0; }
 bool isHtml5(const ValEngine &engine) { return (engine.docTypeFlags & 0x40000) && !isForeign(engine); }
 bool isHtml5OrLater(const ValEngine &engine) {
   return !isForeign(engine) && (engine.docTypeFlags & (0x940000 | 0x400));
@@ -249,7 +249,7 @@ void checkTextPlacement(InterpreterW &in) {
 // runProgram(2).
 void checkNestedBlockElements(InterpreterW &in) {
   if (!programFlagSet(in, 56)) return;
-  const KZNodeClass *closed = markupRunOf(*in.engine).lastClosedElement;
+  const KZNodeClass *closed = markupRunOf(*in.engine).tree.lastClosedElement;
   if (!closed || !closed->isElement) return;
   const uint32_t names = blockNamesBelow(*in.engine, *closed);
   if (!names) return;

@@ -10,7 +10,7 @@
 
 namespace checks::doctype_checks {
 
-bool foreign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
+bool foreign(const ValEngine &engine) { return markupRunOf(engine).tree.foreignDocument != 0; }
 
 bool htmlDocument(const ValEngine &engine) {
   return (engine.docTypeFlags & (doctype::html | doctype::notYetClassified)) && !foreign(engine);

@@ -46,7 +46,7 @@ bool extendedInfo(const ValEngine &engine) {
   return engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
 }
 
-bool foreignDocument(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
+bool foreignDocument(const ValEngine &engine) { return markupRunOf(engine).tree.foreignDocument != 0; }
 
 // HTML5 ID rules: a document without DOCTYPE (even a foreign one), or an HTML5 or later one that is not foreign.
 bool html5Rules(const ValEngine &engine) {
@@ -106,7 +106,7 @@ bool tagIsInput(InterpreterW &in) {
 } // namespace
 
 bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value) {
-  return markupRunOf(engine).serverPlaceholderCount > 0 &&
+  return markupRunOf(engine).serverCode.serverPlaceholderCount > 0 &&
          markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
 }
 

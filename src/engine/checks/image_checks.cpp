@@ -279,7 +279,7 @@ void recordImageLinkDetails(InterpreterW &in) {
       comment.appendText(u"alt text is \"").appendStore(in.getAttValue(alt)).appendChar(u'"');
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     const bool styled = in.getAttIndex(u"style") > 0;
-    if (styled) setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+    if (styled) setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     StyleSheetChecker &css = *documentCheckers().styleSheets;
     const bool hasWidth =
         in.getAttIndex(u"width") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"width"));

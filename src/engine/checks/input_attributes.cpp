@@ -100,7 +100,7 @@ int64_t inputTypeOf(InterpreterW &in) {
 }
 
 bool html5Context(const ValEngine &engine) {
-  return !markupRunOf(engine).foreignDocument && (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask));
+  return !markupRunOf(engine).tree.foreignDocument && (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask));
 }
 
 bool equalsName(View a, View b) { return markup::equalsNoCase(a, b); }

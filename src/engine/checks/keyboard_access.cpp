@@ -175,7 +175,7 @@ void reportMultipleKeys(InterpreterW &in, const StrStore &attribute, const Locat
   ValEngine &engine = *in.engine;
   StrStore text = entryText(ChecksMessage::accesskeyMultipleKeys, {attribute.view()});
   engine.appendVisitForMoreInfo(text, accesskeyTutorialAddress, 0);
-  const bool html5 = !markupRunOf(engine).foreignDocument &&
+  const bool html5 = !markupRunOf(engine).tree.foreignDocument &&
                      (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask));
   int32_t id = checks_ids::msgAccesskeyMultipleHtml5;
   uint32_t type = program_messages::storeWarning;

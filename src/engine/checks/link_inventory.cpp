@@ -49,7 +49,7 @@ bool isFragmentReference(const ValEngine &engine, View value) {
   View text = trimmedStart(value);
   while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
   if (text.size() < 2 || text.front() != u'#' || text.find(u'#', 1) != View::npos) return false;
-  return markupRunOf(engine).serverPlaceholderCount == 0 ||
+  return markupRunOf(engine).serverCode.serverPlaceholderCount == 0 ||
          !documentCheckers().markup->containsServerSideCode(engine, text, ServerCodePlace::anywhere);
 }
 

@@ -40,7 +40,7 @@ StringCheck stringCheckOf(int32_t number) {
 
 bool serverSideEscape(const InterpreterW &in, int32_t flags, View text) {
   const ValEngine *engine = in.engine;
-  return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
+  return (flags & 1) && engine && markupRunOf(*engine).serverCode.serverPlaceholderCount > 0 &&
          markup::containsServerSideCode(*engine, text, ServerCodePlace::anywhere);
 }
 

@@ -69,11 +69,11 @@ uint64_t commentHoldsHyphens(InterpreterW &in, int32_t, const StrStore *text, co
   if (comment.find(u"--") == View::npos) return 0;
   if (ValEngine *engine = in.engine) {
     MarkupRun &run = markupRunOf(*engine);
-    run.commentHyphenLocation.setUnknown();
-    run.nestedCommentLocation.setUnknown();
+    run.comments.hyphenLocation.setUnknown();
+    run.comments.nestedLocation.setUnknown();
     const StrStoreEx &token = run.currentToken->text;
     if (values::equalsNoCase(viewOf(text), token.view()))
-      findCommentPlaces(token, run.commentHyphenLocation, run.nestedCommentLocation);
+      findCommentPlaces(token, run.comments.hyphenLocation, run.comments.nestedLocation);
   }
   return 1;
 }

@@ -255,7 +255,7 @@ uint64_t iconSizes(InterpreterW &in, int32_t, const StrStore *text, const String
 uint64_t styleDeclaresProperty(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
   if (!text || !in.engine) return 0;
   ValEngine &engine = *in.engine;
-  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
   return documentCheckers().styleSheets->inlineStyleHasProperty(engine, markupRunOf(engine).currentToken->tagParts,
                                                                 text->view())
              ? 1

@@ -67,7 +67,7 @@ const KZNodeClass *closedElement(const InterpreterW &in) {
 
 const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view name) {
   if (!in.engine || name.empty()) return nullptr;
-  const KZNodeClass *closed = markupRunOf(*in.engine).lastClosedElement;
+  const KZNodeClass *closed = markupRunOf(*in.engine).tree.lastClosedElement;
   if (closed && closed->isElement && markup::equalsNoCase(closed->elementNameView(), name)) return closed;
   StructureStore *structure = in.engine->structure();
   if (!structure) return nullptr;

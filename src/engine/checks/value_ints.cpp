@@ -251,7 +251,9 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 42: return engine.run.result ? engine.run.result->value6018 : -1;
   case 43: return engine.run.result ? engine.run.result->value6019 : -1;
   case 44: return previousElementHasContent(in);
-  case 45: return markupRunOf(engine).serverPlaceholderCount > 0 ? 1 : truth(engine.runFlags & ValEngine::runPhpFound);
+  case 45:
+    return markupRunOf(engine).serverCode.serverPlaceholderCount > 0 ? 1
+                                                                     : truth(engine.runFlags & ValEngine::runPhpFound);
   case 46: {
     const int64_t lines = documentLines(engine);
     if (lines < 0) return -1;

@@ -219,7 +219,9 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
   }
   case 7: { // the places of the comment under check, else the token's text
     const MarkupRun &run = markupRunOf(*in.engine);
-    const Location *kept = index == 0 ? &run.commentHyphenLocation : index == 1 ? &run.nestedCommentLocation : nullptr;
+    const Location *kept = index == 0   ? &run.comments.hyphenLocation
+                           : index == 1 ? &run.comments.nestedLocation
+                                        : nullptr;
     if (kept && kept->line > 0) {
       out = *kept;
       return;

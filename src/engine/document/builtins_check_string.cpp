@@ -144,7 +144,7 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
 } // namespace
 
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
-  return markupRunOf(*in.engine).serverPlaceholderCount != 0 &&
+  return markupRunOf(*in.engine).serverCode.serverPlaceholderCount != 0 &&
          markup::containsServerSideCode(*in.engine, text.view(), ServerCodePlace::anywhere);
 }
 

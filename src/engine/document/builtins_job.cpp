@@ -86,7 +86,7 @@ bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &, co
 }
 
 bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, !in.engine || !markupRunOf(std::as_const(*in.engine)).linkCheckTags);
+  return answer(result, !in.engine || !markupRunOf(std::as_const(*in.engine)).linkCheck.linkCheckTags);
 }
 
 bool isRootJob(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {

@@ -227,7 +227,7 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
 // The JSON check of one located text; with the structured-data flag a valid text is walked.
 void checkJsonText(InterpreterW &in, const StrStoreEx &text, int64_t flags) {
   ValEngine &engine = engineOf(in);
-  if (!markupRunOf(engine).keepServerCode) {
+  if (!markupRunOf(engine).serverCode.keepServerCode) {
     uint64_t i = 0;
     while (i < text.length && u16::isHtmlSpace(text.c_str()[i])) ++i;
     if (text.view().substr(static_cast<size_t>(i)).starts_with(u"<?php")) return;

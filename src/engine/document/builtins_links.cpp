@@ -445,16 +445,16 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
     if (!in.checkProgramType(programLinkCheck, u"runLinkCheckProgramForTags()") || !in.engine) return;
     if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     MarkupRun &run = markupRunOf(*in.engine);
-    if (run.linkCheckTags) {
+    if (run.linkCheck.linkCheckTags) {
       cursor.skipBlock(u')', u'(');
       return;
     }
-    run.linkCheckTags = std::make_unique<StringArrayStore>();
+    run.linkCheck.linkCheckTags = std::make_unique<StringArrayStore>();
     StrStore name;
     while (true) {
       in.evaluateString(name, cursor);
       if (document_frame::held(in)) break;
-      run.linkCheckTags->add(name, StringArrayStore::allowEmpty);
+      run.linkCheck.linkCheckTags->add(name, StringArrayStore::allowEmpty);
       if (builtin_arguments::commaFollows(cursor)) {
         ++cursor.cursor;
         continue;
@@ -462,9 +462,9 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
       cursor.expectRightParenthesis(suffix);
       break;
     }
-    run.linkCheckTagIndex.clear();
-    for (uint64_t i = 0; i < run.linkCheckTags->count(); ++i)
-      run.linkCheckTagIndex.insert(run.linkCheckTags->textAt(i).view());
+    run.linkCheck.linkCheckTagIndex.clear();
+    for (uint64_t i = 0; i < run.linkCheck.linkCheckTags->count(); ++i)
+      run.linkCheck.linkCheckTagIndex.insert(run.linkCheck.linkCheckTags->textAt(i).view());
   });
   return true;
 }

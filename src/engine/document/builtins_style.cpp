@@ -82,7 +82,8 @@ void checkStyleElement(InterpreterW &in) {
   StrStoreEx text;
   uint32_t commentPlace = 0;
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
-  if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(markupRunOf(engine), engine, text, removeAspRegions);
+  if (!markupRunOf(engine).serverCode.keepServerCode)
+    markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
   // The text is read in this run, as a sheet of this document: its declarations are checked with the others
   // after the markup. The AMP runtime's own style element is marked.
@@ -130,7 +131,8 @@ bool checkStyle(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Prog
     if (cssOn(in)) {
       if (flags & (styleAttribute | styleAttributeOnRequest)) {
         if ((flags & styleAttribute) || settingsFlagSet(in, settings::styleCheckerFlags, settings::styleOnRequest))
-          setTagDisStyleSsg(markupRunOf(*in.engine), *in.engine, (flags & styleAttribute) ? 0 : styleFromProgram);
+          setTagDisStyleSsg(*markupRunOf(*in.engine).currentToken, *in.engine,
+                            (flags & styleAttribute) ? 0 : styleFromProgram);
       } else if (flags & styleElement) {
         checkStyleElement(in);
       }
@@ -151,7 +153,7 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (!in.checkProgramType(styleAttributePrograms, u"hasCSSProperty()")) return;
     if (!cssOn(in) || !argument.isString() || !argument.text) return;
     ValEngine &engine = *in.engine;
-    setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+    setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
         engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
     result.setInteger(found ? 1 : 0);

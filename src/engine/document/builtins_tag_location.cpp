@@ -159,7 +159,7 @@ public:
     const StructureStore *structure = structureOf(in_);
     if (!structure) return false;
     if (flags_ & tag_location::usedClosedElement) {
-      section_ = markupRunOf(*in_.engine).lastClosedElement;
+      section_ = markupRunOf(*in_.engine).tree.lastClosedElement;
       sectionName_.setStringAndStringLength(nameOf(section_).data(), static_cast<int64_t>(nameOf(section_).size()));
     } else {
       section_ = structure->currentNode ? structure->currentNode->findAncestorOrSelf(name, 0) : nullptr;

@@ -557,7 +557,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
       out.setString(u"Note: The option to require lowercase tags and attributes is enabled.");
     break;
   case 53:
-    if (engine && markupRunOf(*engine).keepServerCode && variableHasText(in, u"httpheadermimetype"))
+    if (engine && markupRunOf(*engine).serverCode.keepServerCode && variableHasText(in, u"httpheadermimetype"))
       out.setString(u" Served using the \"")
           .appendStore(*variableText(in, u"httpheadermimetype"))
           .appendText(u"\" Internet media type (MIME type).");

@@ -182,9 +182,9 @@ int32_t inputRole(const TagDisArray &tag) {
 
 } // namespace
 
-int32_t implicitAriaRole(const MarkupRun &run, const ValEngine &engine) {
+int32_t implicitAriaRole(const TokenRecord &token, const ValEngine &engine) {
   using namespace aria;
-  const TagDisArray &tag = run.currentToken->tagParts;
+  const TagDisArray &tag = token.tagParts;
   const TagDis *part0 = tag.part(0);
   if (!part0 || part0->name.isEmpty()) return noRole;
   const std::u16string_view name = part0->name.view();
@@ -241,7 +241,7 @@ int32_t TokenRecord::computeAriaRole() {
     break; // later "role" attributes are not looked at
   }
   const int32_t role =
-      tagParts.engine ? implicitAriaRole(markupRunOf(*tagParts.engine), *tagParts.engine) : aria::noRole;
+      tagParts.engine ? implicitAriaRole(*markupRunOf(*tagParts.engine).currentToken, *tagParts.engine) : aria::noRole;
   tagParts.ariaRole = role > 0 ? role : 0;
   return role;
 }

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-struct MarkupRun; // engine/markup/markup_run.h
 class KZNodeClass;
 class StructureStore;
+class TokenRecord;
 class ValEngine;
 
 namespace aria {
@@ -96,4 +96,4 @@ int32_t roleFromRoleAttribute(StructureStore *store, KZNodeClass *node);
 } // namespace aria
 
 // The implicit ARIA role of the engine's current tag (-1 none).
-int32_t implicitAriaRole(const MarkupRun &run, const ValEngine &engine);
+int32_t implicitAriaRole(const TokenRecord &token, const ValEngine &engine);

@@ -16,6 +16,7 @@ class StrStoreEx;
 class TagDis;
 class TagDisArray;
 class TagStore;
+class TokenRecord;
 class ValEngine;
 
 struct Location;
@@ -52,7 +53,7 @@ int64_t countDuplicateAttributes(MarkupRun &run, int64_t partIndex);
 // Whether the document is XHTML (treated as XML, or an XHTML document type).
 bool isXhtmlDocument(const ValEngine &engine);
 // Links each attribute part of the current tag (below count) to the next part of the same name, ignoring case
-// (MarkupRun::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
+// (MarkupAttributeMatching::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
 // buildSameNameChain, unless the chain was built for these parts while their names and count were as they are now.
 void useSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
@@ -66,12 +67,12 @@ Location partNameLocation(const TagDis &part);
 // --- Attribute matching and reports (attribute_matching.cpp, attribute_reports.cpp, bad_attribute_value.cpp,
 // unknown_attributes.cpp, configured_messages.cpp) -------------------------------------------------------------
 // Shows text number textNumber of each entry of ids (table row: 0 tags, 1 attributes), in order.
-void displayConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t tableRow, int32_t textNumber,
+void displayConfiguredMessages(TokenRecord &token, ValEngine &engine, int32_t tableRow, int32_t textNumber,
                                const IntStore &ids);
 // Matches every attribute part of the current tag with the attribute entries of its candidates.
 void matchAttributes(MarkupRun &run, ValEngine &engine);
 // The XML checks of the attributes of an element that was reported (unknown, inactive, misplaced).
-void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine);
+void checkUnknownElementAttributes(TokenRecord &token, ValEngine &engine);
 // The end-of-tag reports of the current tag (unknown, inactive, unchecked and bad attributes, missing ones).
 void reportAttributeProblems(MarkupRun &run, ValEngine &engine);
 // The bad-value report of one part (at most one message).

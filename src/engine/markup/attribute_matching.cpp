@@ -36,7 +36,7 @@ constexpr int64_t settingMessageWhenBad = 3;
 constexpr int32_t flagCaseMatch = 0x100;
 constexpr int32_t flagChecked = 0x200;
 
-bool anyPlaceholderOptionOn(const ValEngine &engine) { return markupRunOf(engine).serverSideMarkersOn != 0; }
+bool anyPlaceholderOptionOn(const ValEngine &engine) { return markupRunOf(engine).serverCode.serverSideMarkersOn != 0; }
 
 // Whether the attribute entry is active for this run.
 bool isAttributeActive(MarkupRun &run, ValEngine &engine, const TagStore &attribute) {
@@ -57,10 +57,10 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 } // namespace
 
 void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
-  std::vector<int32_t> &chain = run.sameNameChain;
-  run.sameNameChainParts = &parts;
-  run.sameNameChainGeneration = parts.nameGeneration();
-  run.sameNameChainCount = count;
+  std::vector<int32_t> &chain = run.attributes.sameNameChain;
+  run.attributes.sameNameChainParts = &parts;
+  run.attributes.sameNameChainGeneration = parts.nameGeneration();
+  run.attributes.sameNameChainCount = count;
   if (count <= 2) { // one attribute at most: no part has a later one of its name
     chain.clear();
     return;
@@ -79,13 +79,13 @@ void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count)
 }
 
 void useSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
-  if (run.sameNameChainParts != &parts || run.sameNameChainGeneration != parts.nameGeneration() ||
-      run.sameNameChainCount != count)
+  if (run.attributes.sameNameChainParts != &parts || run.attributes.sameNameChainGeneration != parts.nameGeneration() ||
+      run.attributes.sameNameChainCount != count)
     buildSameNameChain(run, parts, count);
 }
 
 int64_t nextSameName(const MarkupRun &run, int64_t index) {
-  const std::vector<int32_t> &chain = run.sameNameChain;
+  const std::vector<int32_t> &chain = run.attributes.sameNameChain;
   return index > 0 && static_cast<size_t>(index) < chain.size() / 2 ? chain[static_cast<size_t>(index)] : 0;
 }
 
@@ -100,10 +100,10 @@ struct FirstPartFound {
 };
 
 void noteUsedEntry(MarkupRun &run, TagStore *attribute, int64_t index, const FirstPartFound &found) {
-  PointerArrayManagerT<TagStore> &used = run.usedAttributeEntries;
+  PointerArrayManagerT<TagStore> &used = run.attributes.usedAttributeEntries;
   for (uint64_t i = 0; i < used.inarray; ++i)
     if (used[i] == attribute) return;
-  std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
+  std::vector<MarkupAttributeMatching::UsedAttributePart> &notes = run.attributes.usedAttributeParts;
   if (notes.size() != used.inarray) notes.clear(); // the list was emptied without its notes
   if (notes.capacity() == 0) notes.reserve(32);      // one block per run, enough for most tags
   used.add(attribute);
@@ -159,7 +159,7 @@ void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, T
 void matchAttributes(MarkupRun &run, ValEngine &engine) {
   TokenRecord &token = *run.currentToken;
   if (token.elementReported) {
-    checkUnknownElementAttributes(run, engine);
+    checkUnknownElementAttributes(*run.currentToken, engine);
     return;
   }
   CfgStore *configuration = engine.configuration;
@@ -181,7 +181,7 @@ void matchAttributes(MarkupRun &run, ValEngine &engine) {
     // Each position with the first part that names it (the part numbers ascend, so after sorting the first pair of
     // a position holds its first part): that part is the entry's first part for as long as the names stay as they
     // are now.
-    std::vector<uint64_t> &positions = run.matchPositions;
+    std::vector<uint64_t> &positions = run.attributes.matchPositions;
     positions.clear();
     const uint64_t collected = parts.nameGeneration();
     if (!everyEntry) {
@@ -243,9 +243,9 @@ void checkRequiredAttribute(MarkupRun &run, ValEngine &engine, TagStore &attribu
                 0, 0);
 }
 
-void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine) {
+void checkUnknownElementAttributes(TokenRecord &token, ValEngine &engine) {
   if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
-  TagDisArray &parts = run.currentToken->tagParts;
+  TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;

@@ -156,7 +156,8 @@ void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &p
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);
     if (!part || part->name.length == 0 || nextSameName(run, b) == 0) continue;
-    if (run.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::whole)) continue;
+    if (run.serverCode.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::whole))
+      continue;
     const int64_t times = countDuplicateAttributes(run, b);
     if (times < 2) continue;
     const Location where = partNameLocation(*part);

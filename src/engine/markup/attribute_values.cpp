@@ -123,7 +123,7 @@ private:
     return cfg.entryById(CfgStore::tableValues, id);
   }
   void pending(int32_t id) {
-    if (!run_.pendingValueMessageIds.contains(id)) run_.pendingValueMessageIds.append(id);
+    if (!run_.values.pendingValueMessageIds.contains(id)) run_.values.pendingValueMessageIds.append(id);
   }
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
@@ -234,17 +234,17 @@ bool ValueCheck::cssTest(ValueTest test, std::u16string_view property, uint32_t 
   if (!decoded || decoded->length == 0) return false;
   const char16_t *start = decoded->c_str();
   if (decoded->hasLocationData()) {
-    decoded->getStringWithLoc(run_.valueWork, start, start + decoded->length - 1,
+    decoded->getStringWithLoc(run_.values.valueWork, start, start + decoded->length - 1,
                               StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
   } else { // a value made up without a place in the document
     std::u16string_view text = decoded->view();
     while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
-    run_.valueWork.clear();
-    run_.valueWork.appendChars(text.data(), text.size());
+    run_.values.valueWork.clear();
+    run_.values.valueWork.appendChars(text.data(), text.size());
   }
-  if (run_.valueWork.length == 0) return false;
-  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, run_.valueWork, flags);
+  if (run_.values.valueWork.length == 0) return false;
+  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, run_.values.valueWork, flags);
 }
 
 EntryResult ValueCheck::byKind(TagStore &entry) {
@@ -566,7 +566,7 @@ void ValueCheck::run(TagStore *attribute) {
   if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) checkNormalisation();
   // 3. server-side code.
   bool done = false;
-  if (run_.serverSideMarkersOn) {
+  if (run_.serverCode.serverSideMarkersOn) {
     if (part_.serverSideState == -1)
       part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, ServerCodePlace::anywhere) ? 1 : 0;
     if (part_.serverSideState == 1) {
@@ -592,21 +592,22 @@ void ValueCheck::run(TagStore *attribute) {
           considered.append(entry->id);
         else
           considered.insertSortedUnique(entry->id, compareIds);
-        run_.pendingValueMessageIds.count = 0;
+        run_.values.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
           continue;
         }
         // Most value entries are literal values: they are compared without the frame of the other kinds' checks.
         const EntryResult r = entry->kind == ValueType::literal ? literal(*entry) : byKind(*entry);
-        if ((r.accepted || r.matched) && !r.appended) run_.matchedValueEntries.add(entry);
+        if ((r.accepted || r.matched) && !r.appended) run_.values.matchedValueEntries.add(entry);
         if (r.accepted) part_.valueChecked = 1;
         if (r.accepted && needsQuotes()) {
           part_.valueChecked = 0;
           part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
           note(markupids::msgValueNeedsQuotes);
         }
-        if (run_.pendingValueMessageIds.count > 0) part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
+        if (run_.values.pendingValueMessageIds.count > 0)
+          part_.reportedMessages.appendUnique(run_.values.pendingValueMessageIds);
         if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.
@@ -615,9 +616,9 @@ void ValueCheck::run(TagStore *attribute) {
     }
   }
   // 8. the value programs (most accepted values have none, and then no attribute is made current).
-  if (run_.matchedValueEntries.inarray > 0 && valueProgramsMayRun())
+  if (run_.values.matchedValueEntries.inarray > 0 && valueProgramsMayRun())
     runAttributeValuePrograms(run_, engine_, part_, partIndex_);
-  run_.matchedValueEntries.inarray = 0;
+  run_.values.matchedValueEntries.inarray = 0;
 }
 
 // Whether a matched value entry has a program, or the configuration has value-id functions: otherwise the value
@@ -625,16 +626,17 @@ void ValueCheck::run(TagStore *attribute) {
 bool ValueCheck::valueProgramsMayRun() const {
   const CfgStore *cfg = engine_.configuration;
   if (cfg && cfg->attributeValueIdFunctions && cfg->attributeValueIdFunctions->inarray > 0) return true;
-  for (uint64_t i = 0; i < run_.matchedValueEntries.inarray; ++i)
-    if (TagStore *entry = run_.matchedValueEntries[i]; entry && entry->getInt(2) == 1) return true;
+  for (uint64_t i = 0; i < run_.values.matchedValueEntries.inarray; ++i)
+    if (TagStore *entry = run_.values.matchedValueEntries[i]; entry && entry->getInt(2) == 1) return true;
   return false;
 }
 
 // The error a value entry's program left in the interpreter, reported at the element name.
-[[gnu::cold, gnu::noinline]] void reportValueProgramError(MarkupRun &run, ValEngine &engine, const TagStore &entry) {
+[[gnu::cold, gnu::noinline]] void reportValueProgramError(const TokenRecord &token, ValEngine &engine,
+                                                          const TagStore &entry) {
   engine.interpreter->errorInfo.getText(engine.interpreterErrorText);
   Location where;
-  if (const TagDis *name = run.currentToken->tagParts.part0) name->name.getStartLocation(where);
+  if (const TagDis *name = token.tagParts.part0) name->name.getStartLocation(where);
   engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr, entry.id);
 }
 
@@ -694,7 +696,7 @@ void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part
                                  TagStore &entry) {
   if (!part.hasValue) return;
   part.valueChecked = checkStyleObjectAsProperty(run, engine, *part.getDecodedText(), property, 0) ? 1 : 0;
-  if (part.valueChecked) run.matchedValueEntries.add(&entry);
+  if (part.valueChecked) run.values.matchedValueEntries.add(&entry);
 }
 
 void checkAttributeValues(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex,
@@ -717,13 +719,13 @@ void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine, TagDis &part, 
       if (!current) current.emplace(run, engine, partNameAsWritten(part).view(), partIndex, &part.value);
     };
     std::optional<EventKindScope> kind; // event kind 5 from the first value-id function on
-    for (uint64_t i = 0; i < run.matchedValueEntries.inarray; ++i) {
-      TagStore *entry = run.matchedValueEntries[i];
+    for (uint64_t i = 0; i < run.values.matchedValueEntries.inarray; ++i) {
+      TagStore *entry = run.values.matchedValueEntries[i];
       if (!entry) continue;
       if (entry->getInt(2) == 1) {
         makeCurrent();
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError())
-          reportValueProgramError(run, engine, *entry);
+          reportValueProgramError(*run.currentToken, engine, *entry);
       }
       if (!cfg || !cfg->attributeValueIdFunctions) continue;
       const auto &functions = *cfg->attributeValueIdFunctions;

@@ -294,7 +294,8 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
   message.id = msgid;
   message.type = type;
   AttributeHookRunner runner(run, attributeName.view(), partIndex, EventKind::attributeValue);
-  rewording::runRewordingHook(engine, invalidValueHook, message, runner, &run.onInvalidAttValueMessageIndex);
+  int64_t programIndex = run.events[MarkupEvent::invalidAttValueMessage];
+  rewording::runRewordingHook(engine, invalidValueHook, message, runner, &programIndex);
   if (message.dropped || !(message.flags & program_messages::deliver)) return;
   Location where = part.hasValue && part.value.hasLocationData() ? part.getValueLocation() : partNameLocation(part);
   if (!(part.hasValue && part.value.hasLocationData())) where.length = static_cast<int64_t>(attributeName.length);

@@ -16,24 +16,25 @@
 
 namespace markup {
 
-void getBatchWizardVariable(MarkupRun &run, ValEngine &engine, QNBEngineVariable &out, const char16_t *name) {
+void getBatchWizardVariable(MarkupBatchWizard &batchWizard, ValEngine &engine, QNBEngineVariable &out,
+                            const char16_t *name) {
   out = QNBEngineVariable{0, nullptr, 0, 0, 0.0f};
   if (!name) {
     out.kind = 1;
     return;
   }
-  if (!(run.batchWizardLookup & MarkupRun::batchWizardLookedUp)) {
-    run.batchWizardLookup |= MarkupRun::batchWizardLookedUp;
+  if (!(batchWizard.batchWizardLookup & MarkupBatchWizard::batchWizardLookedUp)) {
+    batchWizard.batchWizardLookup |= MarkupBatchWizard::batchWizardLookedUp;
     VarStore *variable =
         engine.interpreter ? engine.interpreter->variables.find(std::u16string_view(markupids::batchWizardVariable))
                            : nullptr;
-    run.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
+    batchWizard.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
   }
-  if (!run.batchWizardArray) return;
+  if (!batchWizard.batchWizardArray) return;
   out.kind = 1;
   int64_t index = -1;
-  if (!run.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
-  const VarStore *member = run.batchWizardArray->arrayElement(index);
+  if (!batchWizard.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
+  const VarStore *member = batchWizard.batchWizardArray->arrayElement(index);
   if (!member) return;
   if (member->isString()) {
     if (member->text && !member->text->isEmpty()) {
@@ -58,7 +59,7 @@ int64_t getResultBatchWizardVariable(int64_t handle, const char16_t *name, QNBEn
   if (!object || object->kind != ZazuverivBaseClass::kindResult) return QNBError(-1, location, reasonBadHandle);
   auto &result = *static_cast<ResultClass *>(object);
   if (!result.engine) return reportDllError(-2, location, u"result has no engine");
-  getBatchWizardVariable(markupRunOf(*result.engine), *result.engine, *out, name);
+  getBatchWizardVariable(markupRunOf(*result.engine).batchWizard, *result.engine, *out, name);
   return 0;
 }
 

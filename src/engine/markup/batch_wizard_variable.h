@@ -5,7 +5,7 @@
 
 #include "engine/api/engine_variable.h"
 
-struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupBatchWizard;
 class ValEngine;
 
 namespace markup {
@@ -14,7 +14,8 @@ namespace markup {
 // of another type counts as none), 1 for no name, no such member, an empty text or a member of another type, 2 a text
 // (pointer to the engine's own text and its length), 3 an integer (its low 32 bits), 4 a float (narrowed). The array
 // is looked up on the first call and remembered for the engine's later calls.
-void getBatchWizardVariable(MarkupRun &run, ValEngine &engine, QNBEngineVariable &out, const char16_t *name);
+void getBatchWizardVariable(MarkupBatchWizard &batchWizard, ValEngine &engine, QNBEngineVariable &out,
+                            const char16_t *name);
 
 // BRDGetEngineVar_BatchWizard: the member of the result handle's engine into *out; 0. -1 for a handle that is not a
 // result, -2 for a result without an engine, -3 for a null out (out->kind is 0 on every failure).

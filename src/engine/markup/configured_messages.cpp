@@ -29,11 +29,11 @@ TagDis *partForEntry(const TagDisArray &parts, const StrStoreSmall &entryName) {
 
 } // namespace
 
-void displayConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t tableRow, int32_t textNumber,
+void displayConfiguredMessages(TokenRecord &token, ValEngine &engine, int32_t tableRow, int32_t textNumber,
                                const IntStore &ids) {
   CfgStore *configuration = engine.configuration;
   if (!configuration) return;
-  TagDisArray &parts = run.currentToken->tagParts;
+  TagDisArray &parts = token.tagParts;
   StrStore text;
   for (int64_t i = 0; i < ids.count; ++i) {
     const TagStore *entry = configuration->entryById(tableRow, ids[i]);

@@ -9,6 +9,8 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupServerCode;
+struct MarkupComments;
 class StrStoreEx;
 class ValEngine;
 struct Location;
@@ -26,13 +28,13 @@ int32_t handleProductEndComment(MarkupRun &run, ValEngine &engine, std::u16strin
 void checkClfComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
 // The conditional comments opened and closed in a comment token.
 void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
-void openConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where);
-void closeConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where);
+void openConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where);
+void closeConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where);
 void reportStrayEndif(ValEngine &engine, const Location &where);
 
 // Collapses the ASP regions of text ("<%" to "%>"): into "!ASP!" when settings 1000/0x100 is on and mode bit 0x1 is
 // clear, else removed; nothing unless settings 1000/0x10 is on. The number of regions collapsed.
-int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uint32_t mode);
+int64_t collapseAspCode(MarkupServerCode &serverCode, ValEngine &engine, StrStoreEx &text, uint32_t mode);
 // Whether name is one of the encoding names the checker knows (ignoring case).
 bool isKnownEncodingName(std::u16string_view name);
 

@@ -9,6 +9,8 @@
 #include "base/location.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupComments;
+struct MarkupReferences;
 class StrStore;
 class StrStoreEx;
 class ValEngine;
@@ -37,7 +39,7 @@ void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const
                         const Location &where);
 // Resolves the ID references and the fragment links kept during the document; a missing ID is reported and the
 // link to it gets the local status "not found in document".
-void checkIdReferences(MarkupRun &run, ValEngine &engine);
+void checkIdReferences(MarkupReferences &references, ValEngine &engine);
 // Resolves the map references against "mapnameset"; a missing map is reported and its link gets "map not found".
 void checkMapReferences(MarkupRun &run, ValEngine &engine);
 
@@ -45,7 +47,7 @@ void checkMapReferences(MarkupRun &run, ValEngine &engine);
 // The notes that need the whole document (skip links, unknown custom elements, Section 508 without WCAG 2.0 AA,
 // legacy messages, Internet Explorer hacks and conditional comments, vendor-specific CSS). Nothing when the message
 // list stopped taking messages or the run was aborted.
-void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine);
+void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine);
 // The note about "skip to" links (WCAG 2.4.1).
 void checkSkipLinks(ValEngine &engine);
 // The finish step of an HTML document: the notes, then the ID, fragment and map references.

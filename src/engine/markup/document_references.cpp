@@ -190,37 +190,37 @@ bool runEnded(const ValEngine &engine) { return engine.limitReachedOrAborted(); 
 } // namespace
 
 void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where) {
-  keepReference(run.idReferences, attributeName, value, where);
+  keepReference(run.references.idReferences, attributeName, value, where);
 }
 
 void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                         const Location &where) {
   // References are kept in document order: only those kept at or after this place can be the same one.
-  for (uint64_t i = run.idReferences.inarray; i-- > 0;) {
-    const IdReference *kept = run.idReferences[i];
+  for (uint64_t i = run.references.idReferences.inarray; i-- > 0;) {
+    const IdReference *kept = run.references.idReferences[i];
     if (!kept) continue;
     const Location &at = kept->location;
     if (at.line < where.line || (at.line == where.line && at.column < where.column)) break;
     if (at == where && kept->attributeName.view() == attributeName) return;
   }
-  keepReference(run.idReferences, attributeName, value, where);
+  keepReference(run.references.idReferences, attributeName, value, where);
 }
 
 void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
   // Asked again for the attribute just kept (a program that runs for it twice): kept once.
-  const uint64_t count = run.mapReferences.inarray;
-  const IdReference *last = count ? run.mapReferences[count - 1] : nullptr;
+  const uint64_t count = run.references.mapReferences.inarray;
+  const IdReference *last = count ? run.references.mapReferences[count - 1] : nullptr;
   if (last && last->location == where && last->attributeName.view() == attributeName) return;
-  keepReference(run.mapReferences, attributeName, value, where);
+  keepReference(run.references.mapReferences, attributeName, value, where);
 }
 
-void checkIdReferences(MarkupRun &run, ValEngine &engine) {
+void checkIdReferences(MarkupReferences &references, ValEngine &engine) {
   if (!engine.interpreter || engine.documentKind == ValEngine::kindStyleSheet || runEnded(engine)) return;
-  if (run.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
+  if (references.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
   const IdIndex ids(engine);
-  for (uint64_t i = 0; i < run.idReferences.inarray; ++i) {
-    IdReference *record = run.idReferences[i];
+  for (uint64_t i = 0; i < references.idReferences.inarray; ++i) {
+    IdReference *record = references.idReferences[i];
     if (!record) continue;
     const std::u16string_view value = referenceValue(engine, *record);
     const std::u16string_view name = record->attributeName.view();
@@ -249,12 +249,12 @@ void checkIdReferences(MarkupRun &run, ValEngine &engine) {
 }
 
 void checkMapReferences(MarkupRun &run, ValEngine &engine) {
-  if (!engine.interpreter || run.mapReferences.inarray == 0 || runEnded(engine)) return;
+  if (!engine.interpreter || run.references.mapReferences.inarray == 0 || runEnded(engine)) return;
   const VarStore *names = engine.interpreter->variables.find(std::u16string_view(u"mapnameset"));
   if (names && names->type != VarStore::typeSetNoCase) return;
   StrStore lookup;
-  for (uint64_t i = 0; i < run.mapReferences.inarray; ++i) {
-    IdReference *record = run.mapReferences[i];
+  for (uint64_t i = 0; i < run.references.mapReferences.inarray; ++i) {
+    IdReference *record = run.references.mapReferences[i];
     if (!record) continue;
     std::u16string_view value = referenceValue(engine, *record);
     while (!value.empty() && u16::isHtmlSpace(value.front())) value.remove_prefix(1);
@@ -263,7 +263,8 @@ void checkMapReferences(MarkupRun &run, ValEngine &engine) {
     if (name.empty()) continue;
     lookup.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
     if (names && names->findInSet(lookup)) continue;
-    if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere)) continue;
+    if (run.serverCode.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere))
+      continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
     text.appendText(

@@ -71,7 +71,7 @@ constexpr int32_t maxKeptContainerId = 1 << 20;
 // among the structure's count entries is looked up once per run and structure, not by its name for every tag.
 KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, const CfgStore &cfg, const TagStore &entry) {
   if (entry.id < 0 || entry.id > maxKeptContainerId) return structure.nearestOpenElement(nameOf(entry.name));
-  MarkupRun::ContainerNames &known = run.containerNames;
+  MarkupPlacement::ContainerNames &known = run.placement.containerNames;
   if (known.generation != structure.generation() || known.configurationStamp != cfg.changeStamp) {
     known.byId.clear();
     known.generation = structure.generation();
@@ -79,7 +79,7 @@ KZNodeClass *openElementOf(MarkupRun &run, const StructureStore &structure, cons
   }
   const auto id = static_cast<size_t>(entry.id);
   if (id >= known.byId.size()) known.byId.resize(id + 1);
-  MarkupRun::ContainerName &slot = known.byId[id];
+  MarkupPlacement::ContainerName &slot = known.byId[id];
   if (slot.number == -2 || (slot.number == -1 && slot.namesWhenAsked != structure.tagCountSize())) {
     const int64_t number = structure.nameNumber(nameOf(entry.name));
     if (number > INT32_MAX) return structure.nearestOpenElementOf(number);
@@ -374,8 +374,7 @@ namespace {
 
 // The element's candidate records found by name (lists cleared first when asked); the position after its entries, or
 // -1 when the name has none.
-int64_t findElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool clearLists) {
-  TokenRecord &token = *run.currentToken;
+int64_t findElementRecords(TokenRecord &token, ValEngine &engine, const StrStore &name, bool clearLists) {
   int64_t position = -1;
   if (engine.configuration) {
     engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
@@ -405,18 +404,18 @@ int64_t findElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &na
 // The element name under check as the reports read it (in the run), copied there from the tag unless it is there
 // already: only a report needs the copy.
 [[gnu::noinline]] const StrStoreEx &keepPlacementName(MarkupRun &run, const StrStoreEx &name) {
-  if (&name != &run.placementName) {
-    run.placementName.clear();
-    run.placementName.appendStore(name);
+  if (&name != &run.placement.name) {
+    run.placement.name.clear();
+    run.placement.name.appendStore(name);
   }
-  return run.placementName;
+  return run.placement.name;
 }
 
 } // namespace
 
 int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
                              bool clearLists) {
-  const int64_t position = findElementRecords(run, engine, name, clearLists);
+  const int64_t position = findElementRecords(*run.currentToken, engine, name, clearLists);
   if (reportUnknown && (position < 0 || run.currentToken->candidates.inarray == 0))
     reportMissingRecords(run, engine, name, position);
   return position;
@@ -441,7 +440,7 @@ namespace {
 [[gnu::noinline]] void showCandidateMessages(MarkupRun &run, ValEngine &engine) {
   IntStore withMessage;
   CfgStore::collectIds(withMessage, run.currentToken->candidates);
-  showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.shownOnceTagMessages);
+  showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.placement.shownOnceTagMessages);
 }
 
 } // namespace
@@ -454,12 +453,13 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   // The element name, without the placeholders the options allow: the tag's own name, or the run's copy of it once
   // placeholders are removed or a report is to read it (keepPlacementName).
   const StrStoreEx *checked = &part0->name;
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
+  if (run.serverCode.serverPlaceholderCount > 0 &&
+      containsServerSideCode(engine, checked->view(), ServerCodePlace::atEnd)) {
     checked = &keepPlacementName(run, part0->name);
-    stripServerPlaceholders(run, engine, run.placementName);
+    stripServerPlaceholders(run.serverCode, engine, run.placement.name);
   }
 
-  const int64_t position = findElementRecords(run, engine, *checked, !recheck);
+  const int64_t position = findElementRecords(*run.currentToken, engine, *checked, !recheck);
   if (position < 0 || token.candidates.inarray == 0) {
     checked = &keepPlacementName(run, *checked);
     reportMissingRecords(run, engine, *checked, position);
@@ -474,8 +474,8 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   }
 
   bool invalidMark = false;
-  StrStore &selfNesting = run.placementSelfNesting;
-  StrStore &container = run.placementContainer;
+  StrStore &selfNesting = run.placement.selfNesting;
+  StrStore &container = run.placement.container;
   selfNesting.clear();
   container.clear();
   if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
@@ -519,10 +519,10 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
   TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
-  IntStore &valid = run.placementValid;
-  IntStore &invalid = run.placementInvalid;
+  IntStore &valid = run.placement.valid;
+  IntStore &invalid = run.placement.invalid;
   collectContainerLists(engine, token.rejected, valid, invalid, true);
-  const std::u16string_view name = run.placementName.view();
+  const std::u16string_view name = run.placement.name.view();
 
   if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) &&
       assumePartialDocument(run, engine, valid)) {
@@ -541,7 +541,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
       implyStartTag(run, engine, u"body", &part0->name, ImpliedStartCause::startTag);
-      run.bodyStarted = 1;
+      run.tree.bodyStarted = 1;
     }
     if (structure->currentNode != before) {
       checkElement(run, engine, true);
@@ -572,12 +572,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
   int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
 
   InterpreterW &in = *engine.interpreter;
-  if (run.onStartTagCantUseHereIndex == -2) {
-    const KZProgramStore *functions = in.functionCursor.get();
-    run.onStartTagCantUseHereIndex =
-        functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
-  }
-  if (run.onStartTagCantUseHereIndex >= 0) {
+  if (run.events.defines(MarkupEvent::startTagCantUseHere)) {
     SymbolValueStore &vars = in.variables;
     vars.setString(u"ostcuh_msg", text);
     vars.setString(u"ostcuh_msgappend", note);
@@ -588,7 +583,7 @@ void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, boo
     const StrStore tagName(name.size(), name);
     vars.setString(u"ostcuh_tagname", tagName);
     vars.setInteger(u"ostcuh_flags", flags);
-    fireEvent(engine, u"onStartTagCantUseHere", run.onStartTagCantUseHereIndex, 5);
+    fireMarkupEvent(run.events, engine, MarkupEvent::startTagCantUseHere, 5);
     readTextVariable(in, u"ostcuh_msg", text);
     readTextVariable(in, u"ostcuh_msgappend", note);
     msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));

@@ -61,25 +61,24 @@ bool beginsWithCf(std::u16string_view name) {
 
 void finishDocumentElements(MarkupRun &run, ValEngine &engine) {
   if (stopped(engine)) return;
-  if (!(run.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
+  if (!(run.tree.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
   if (stopped(engine)) return;
-  checkUnclosedElements(run, engine);
+  checkUnclosedElements(run.scanner, engine);
 }
 
 void implyBodyAtEnd(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
-      (run.bodyFlags & bodyStartedFlag))
+      (run.tree.bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
   if (!hasBody) implyStartTag(run, engine, u"body", &run.currentToken->text, ImpliedStartCause::documentEnd);
 }
 
-void checkUnclosedElements(MarkupRun &run, ValEngine &engine) {
+void checkUnclosedElements(const ScannerState &scanner, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  const ScannerState &scanner = run.scanner;
   if (scanner.rawTextMode & ScannerState::rawTextOn) {
     Location end;
     if (engine.run.job) {

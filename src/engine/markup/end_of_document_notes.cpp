@@ -73,8 +73,8 @@ int64_t variableNumber(const VarStore *value, bool &defined) {
   return 0;
 }
 
-void conditionalCommentNotes(MarkupRun &run, ValEngine &engine) {
-  const int64_t count = run.conditionalCommentCount;
+void conditionalCommentNotes(const MarkupComments &comments, ValEngine &engine) {
+  const int64_t count = comments.conditionalCount;
   if (count > 0) {
     StrStore counted;
     if (count == 1)
@@ -103,8 +103,8 @@ void conditionalCommentNotes(MarkupRun &run, ValEngine &engine) {
            standards ? markupids::categoryNotStandard : markupids::categoryMsie, text, &where);
     }
   }
-  if (run.conditionalCommentDepth > 0 && run.conditionalCommentLocation) {
-    const Location where = *run.conditionalCommentLocation;
+  if (comments.conditionalDepth > 0 && comments.conditionalLocation) {
+    const Location where = *comments.conditionalLocation;
     const MessageEntry &entry = markupMessage(MarkupMessage::unendedConditionalComment);
     StrStore text;
     appendMarkupText(MarkupMessage::unendedConditionalComment, {NumberArg(where.line)}, text);
@@ -164,7 +164,7 @@ void checkSkipLinks(ValEngine &engine) {
   }
 }
 
-void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
+void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
   if (!engine.interpreter || engine.limitReachedOrAborted()) return;
   checkSkipLinks(engine);
 
@@ -222,7 +222,7 @@ void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
     note(engine, program_messages::deliver | program_messages::fromCss, entry.id, storeWarning, entry.category, text);
   }
 
-  conditionalCommentNotes(run, engine);
+  conditionalCommentNotes(comments, engine);
 
   vendorNote(engine, 123, u"[Info] Found the proprietary vendor specific pseudo-class ",
              u"[Info] Found the proprietary vendor specific pseudo-classes: ",
@@ -241,8 +241,8 @@ void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
 }
 
 void finishDocumentNotes(MarkupRun &run, ValEngine &engine) {
-  runEndOfDocumentChecks(run, engine);
-  checkIdReferences(run, engine);
+  runEndOfDocumentChecks(run.comments, engine);
+  checkIdReferences(run.references, engine);
   checkMapReferences(run, engine);
 }
 

@@ -298,7 +298,7 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   const std::u16string_view current = elementNameOf(structure.currentNode);
   if (equalsNoCase(name.view(), u"head") && noneOpen) {
     implyStartTag(run, engine, u"head", &name, ImpliedStartCause::endTag);
-  } else if (equalsNoCase(name.view(), u"body") && !(run.bodyFlags & bodyOpenFlag) && isHtml4OrHigherAssumed(engine) &&
+  } else if (equalsNoCase(name.view(), u"body") && !(run.tree.bodyFlags & bodyOpenFlag) && isHtml4OrHigherAssumed(engine) &&
              (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
     implyStartTag(run, engine, u"body", &name, ImpliedStartCause::endTag);
   }
@@ -359,7 +359,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       return;
     }
     if (!matched || !structure) {
-      reportStrayEndTag(run, engine, name);
+      reportStrayEndTag(*run.currentToken, engine, name);
       return;
     }
     closeOptionalEndTags(run, engine, name);
@@ -374,12 +374,12 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       KZNodeClass *closed = structure->add(item);
       if (closed != matched) throwWrongElementClosed(matched, closed);
     }
-    if (run.bufferedSpelling) flushSpellTextRun(run, engine);
-    run.lastClosedElement = matched;
+    if (run.spelling.bufferedSpelling) flushSpellTextRun(run, engine);
+    run.tree.lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    reportNestingErrors(run, engine, matched, implied, name);
+    reportNestingErrors(*run.currentToken, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -506,19 +506,19 @@ constexpr uint8_t endTagPreEventBit = 0x1;
 constexpr uint8_t endTagEventBit = 0x2;
 
 [[gnu::noinline]] uint8_t readEndTagEvents(MarkupRun &run, const KZProgramStore *functions) {
-  run.endTagEventTable = functions;
-  run.endTagEvents = 0;
-  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.endTagEvents |= endTagPreEventBit;
-  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.endTagEvents |= endTagEventBit;
-  return run.endTagEvents;
+  run.elementEvents.endTagEventTable = functions;
+  run.elementEvents.endTagEvents = 0;
+  if (functions && functions->hasFunctionPrefix(endTagPreEvent)) run.elementEvents.endTagEvents |= endTagPreEventBit;
+  if (functions && functions->hasFunctionPrefix(endTagEvent)) run.elementEvents.endTagEvents |= endTagEventBit;
+  return run.elementEvents.endTagEvents;
 }
 
 // The per-element end-tag events the current function table defines (most define none: no name is made for them).
 uint8_t endTagEvents(MarkupRun &run, const ValEngine &engine) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-  if (functions != run.endTagEventTable) [[unlikely]]
+  if (functions != run.elementEvents.endTagEventTable) [[unlikely]]
     return readEndTagEvents(run, functions);
-  return run.endTagEvents;
+  return run.elementEvents.endTagEvents;
 }
 
 } // namespace
@@ -546,10 +546,10 @@ void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &n
     closeIf({u"tr"});
     closeIf({u"thead", u"tbody", u"tfoot"});
     break;
-  case EndRule::body: setBodyFlags(run, 0, bodyOpenFlag); break;
-  case EndRule::math: setBodyFlags(run, 0, insideMathFlag); break;
+  case EndRule::body: setBodyFlags(run.tree, 0, bodyOpenFlag); break;
+  case EndRule::math: setBodyFlags(run.tree, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (run.bodyFlags & mathTextFlag) setBodyFlags(run, 0, mathTextFlag);
+    if (run.tree.bodyFlags & mathTextFlag) setBodyFlags(run.tree, 0, mathTextFlag);
     break;
   case EndRule::none: break;
   }
@@ -570,16 +570,11 @@ namespace {
 
 // The end of an unknown custom element: its content is checked as transparent content, unless the configuration's
 // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-[[gnu::noinline]] void endUnknownCustomElement(MarkupRun &run, ValEngine &engine) {
-  if (run.onEndTagUnknownCustomElementIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onEndTagUnknownCustomElementIndex =
-        functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
-  }
+[[gnu::noinline]] void endUnknownCustomElement(const MarkupEventTable &events, ValEngine &engine) {
   bool checkContent = true;
-  if (run.onEndTagUnknownCustomElementIndex >= 0) {
+  if (events.defines(MarkupEvent::endTagUnknownCustomElement)) {
     engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-    fireEvent(engine, u"onEndTagUnknownCustomElement", run.onEndTagUnknownCustomElementIndex, 5);
+    fireMarkupEvent(events, engine, MarkupEvent::endTagUnknownCustomElement, 5);
     if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
       if (flags->isInteger())
         checkContent = (flags->integer & 1) != 0;
@@ -617,12 +612,12 @@ void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, 
       }
     }
   } else if (matched->secondFlags() & tagUnknownCustom) {
-    endUnknownCustomElement(run, engine);
+    endUnknownCustomElement(run.events, engine);
   }
   if (endTagEvents(run, engine) & endTagEventBit) firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
-void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,
+void reportNestingErrors(TokenRecord &token, ValEngine &engine, KZNodeClass *matched, bool implied,
                          const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
@@ -631,7 +626,7 @@ void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
-  const Location where = endTagLocation(*run.currentToken);
+  const Location where = endTagLocation(token);
   const std::u16string_view matchedName = elementNameOf(matched);
   const MsgStore *store = engine.messages();
   for (; element; element = walk.next()) {
@@ -651,11 +646,11 @@ void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched
   }
 }
 
-void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
+void reportStrayEndTag(TokenRecord &token, ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(*run.currentToken);
+  const Location where = endTagLocation(token);
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };

@@ -14,6 +14,8 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupTreeState;
+struct ScannerState;
 class KZNodeClass;
 class StrStore;
 class StrStoreEx;
@@ -24,7 +26,7 @@ namespace markup {
 
 // The bit of TokenRecord::tagByte that marks a token made up by the engine.
 inline constexpr uint8_t impliedTokenBit = 0x10;
-// Bits of ValEngine::bodyFlags.
+// Bits of MarkupTreeState::bodyFlags.
 enum bodyFlags_t : uint32_t {
   bodyOpenFlag = 0x2,    // a body start tag was implied or seen and not yet ended
   bodyStartedFlag = 0x4, // a body was started at some time
@@ -73,7 +75,7 @@ bool isHtml5OrHigherAssumed(const ValEngine &engine);
 bool isHtml4OrHigherAssumed(const ValEngine &engine);
 bool isHtmlOrXhtmlDocument(const ValEngine &engine);
 // Keeps the dispatch's body-open byte in step with the body flags.
-void setBodyFlags(MarkupRun &run, uint32_t set, uint32_t clear);
+void setBodyFlags(MarkupTreeState &tree, uint32_t set, uint32_t clear);
 // Runs the event program whose name is prefix + elementName (as written, else in lower case) when the
 // configuration defines one; flags as fireEvent's. The prefix ends with its only '_'.
 void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
@@ -83,11 +85,12 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 
 // End tags (end_tag.cpp).
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token);
-void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name);
+void reportStrayEndTag(TokenRecord &token, ValEngine &engine, const StrStoreEx &name);
 void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name);
 void flushSpellTextRun(MarkupRun &run, ValEngine &engine);
 void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name);
-void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name);
+void reportNestingErrors(TokenRecord &token, ValEngine &engine, KZNodeClass *matched, bool implied,
+                         const StrStoreEx &name);
 
 // Implied tags before a start tag (implied_tags.cpp).
 void closeParagraphOrOpenBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source);
@@ -95,7 +98,7 @@ void openImpliedBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source
 
 // End of the document (end_of_document_elements.cpp).
 void implyBodyAtEnd(MarkupRun &run, ValEngine &engine);
-void checkUnclosedElements(MarkupRun &run, ValEngine &engine);
+void checkUnclosedElements(const ScannerState &scanner, ValEngine &engine);
 // out becomes the quoting-error note of message number for element (empty for other numbers or when none).
 void appendQuotingErrorNote(ValEngine &engine, StrStore &out, int32_t number, const KZNodeClass *element);
 

@@ -199,7 +199,7 @@ bool EngineScannerHost::isConfiguredTag(std::u16string_view name) {
 
 namespace markup {
 
-uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine) {
+uint32_t scannerOptions(const MarkupServerCode &serverCode, const ValEngine &engine) {
   struct Option {
     int32_t group;
     uint32_t mask;
@@ -217,7 +217,7 @@ uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine) {
   for (const Option &option : scannerSettings)
     if (engine.settingsFlag(option.group, option.mask)) options |= option.bit;
   if (engine.runFlags & ValEngine::runMivaMacros) options |= ScannerState::mivaMode;
-  if (run.keepServerCode) options |= ScannerState::keepServerCode;
+  if (serverCode.keepServerCode) options |= ScannerState::keepServerCode;
   if (engine.documentKind == ValEngine::kindMarkup || engine.documentKind == ValEngine::kindStyleSheet)
     options |= ScannerState::commentWarningKind;
   return options;

@@ -10,6 +10,7 @@
 #include "engine/markup/scanner_host.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupServerCode;
 class StrStore;
 class ValEngine;
 
@@ -37,7 +38,7 @@ namespace markup {
 // The scanner's options word (ScannerState::options_t) for the engine's run: the settings 1000/0x8, 1000/0x10,
 // 1001/0x10, 1002/0x1, 1002/0x2 and 1021/0x20000, Miva mode, the keep-server-code flag and whether the document
 // kind (6 or 10) shows comment warnings.
-uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine);
+uint32_t scannerOptions(const MarkupServerCode &serverCode, const ValEngine &engine);
 
 // The text of the stray-'>' message: "[N] " in front when the program flag number N is above 0, then the text and
 // the display-limit note for 5.

@@ -198,7 +198,7 @@ struct StartTagRules {
   StructureStore &structure;
   const StrStoreEx *source;
 
-  bool bodyOpen() const { return (run.bodyFlags & bodyOpenFlag) || run.bodyOpen; }
+  bool bodyOpen() const { return (run.tree.bodyFlags & bodyOpenFlag) || run.tree.bodyOpen; }
   bool htmlDocumentRule() const {
     const uint32_t flags = engine.docTypeFlags;
     return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
@@ -226,27 +226,27 @@ bool inList(std::u16string_view name, std::initializer_list<std::u16string_view>
 // --- shared pieces ----------------------------------------------------------------------------------------------------
 
 ImpliedTokenScope::ImpliedTokenScope(MarkupRun &run, ValEngine &engine) : run_(run) {
-  const int32_t depth = run.impliedTokenDepth;
+  const int32_t depth = run.tokens.depth;
   if (depth >= maxImpliedTokenDepth) return;
-  if (static_cast<size_t>(depth) >= run.impliedTokens.size()) {
+  if (static_cast<size_t>(depth) >= run.tokens.implied.size()) {
     auto fresh = std::make_unique<TokenRecord>();
     fresh->attachEngine(&engine);
-    run.impliedTokens.push_back(std::move(fresh));
+    run.tokens.implied.push_back(std::move(fresh));
   }
-  std::swap(run.currentToken, run.impliedTokens[static_cast<size_t>(depth)]);
-  ++run.impliedTokenDepth;
+  std::swap(run.currentToken, run.tokens.implied[static_cast<size_t>(depth)]);
+  ++run.tokens.depth;
   kindCopy_ = run.tokenKindCopy;
   token_ = run.currentToken.get();
 }
 
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
-  --run_.impliedTokenDepth;
-  std::swap(run_.currentToken, run_.impliedTokens[static_cast<size_t>(run_.impliedTokenDepth)]);
+  --run_.tokens.depth;
+  std::swap(run_.currentToken, run_.tokens.implied[static_cast<size_t>(run_.tokens.depth)]);
   run_.tokenKindCopy = kindCopy_;
 }
 
-bool isHandlingImpliedToken(const MarkupRun &run) { return run.impliedTokenDepth > 0; }
+bool isHandlingImpliedToken(const MarkupRun &run) { return run.tokens.depth > 0; }
 
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
@@ -265,10 +265,10 @@ bool isHtmlOrXhtmlDocument(const ValEngine &engine) {
   return !foreignDocument(engine) && (engine.docTypeFlags & doctype::html);
 }
 
-void setBodyFlags(MarkupRun &run, uint32_t set, uint32_t clear) {
-  run.bodyFlags = (run.bodyFlags | set) & ~clear;
-  if (set & bodyOpenFlag) run.bodyOpen = 1;
-  if (clear & bodyOpenFlag) run.bodyOpen = 0;
+void setBodyFlags(MarkupTreeState &tree, uint32_t set, uint32_t clear) {
+  tree.bodyFlags = (tree.bodyFlags | set) & ~clear;
+  if (set & bodyOpenFlag) tree.bodyOpen = 1;
+  if (clear & bodyOpenFlag) tree.bodyOpen = 0;
 }
 
 namespace {
@@ -276,7 +276,7 @@ namespace {
 // Whether the function table has a name beginning with prefix, remembered per run for up to four prefix texts (the
 // callers pass constants: the same text comes at the same address) and asked again for another program.
 bool hasElementEventPrefix(MarkupRun &run, const KZProgramStore &functions, std::u16string_view prefix) {
-  for (MarkupRun::ElementEventPrefix &slot : run.elementEventPrefixes) {
+  for (MarkupElementEvents::ElementEventPrefix &slot : run.elementEvents.elementEventPrefixes) {
     const bool same = slot.prefix == prefix.data() && slot.length == prefix.size();
     if (same && slot.program == &functions) return slot.present;
     if (slot.prefix && !same) continue;
@@ -295,7 +295,7 @@ void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view 
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
   if (!functions || elementName.empty() || !hasElementEventPrefix(run, *functions, prefix)) return;
-  StrStore &programName = run.elementProgramName;
+  StrStore &programName = run.elementEvents.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
   int64_t index = functions->findToken(programName.view(), 0);
@@ -328,13 +328,13 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 void implyStartTag(MarkupRun &run, ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource,
                    ImpliedStartCause cause) {
   const uint32_t flags = static_cast<uint32_t>(cause);
-  if (run.htmlEndSeen || !name) return;
+  if (run.tree.htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
   EventKindScope kind(engine, EventKind::impliedStartTag);
   try {
     const std::u16string_view view(name);
     if (structure && equalsNoCase(view, u"body")) {
-      setBodyFlags(run, bodyOpenFlag | bodyStartedFlag, 0);
+      setBodyFlags(run.tree, bodyOpenFlag | bodyStartedFlag, 0);
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
       if (noElementOpen(*structure)) implyStartTag(run, engine, u"head", locationSource, cause);
@@ -345,14 +345,14 @@ void implyStartTag(MarkupRun &run, ValEngine &engine, const char16_t *name, cons
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
-      if (run.onStartTagImpliedFromEndTagIndex == -2 || run.onStartTagImpliedFromEndTagIndex >= 0) {
-        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", run.onStartTagImpliedFromEndTagIndex, eventFlags);
+      if (run.events.defines(MarkupEvent::startTagImpliedFromEndTag)) {
+        engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
+        fireMarkupEvent(run.events, engine, MarkupEvent::startTagImpliedFromEndTag, eventFlags);
       }
     } else if (!(flags & (byText | byDocumentEnd))) {
-      if (run.onStartTagImpliedFromStartTagIndex == -2 || run.onStartTagImpliedFromStartTagIndex >= 0) {
-        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", run.onStartTagImpliedFromStartTagIndex, eventFlags);
+      if (run.events.defines(MarkupEvent::startTagImpliedFromStartTag)) {
+        engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
+        fireMarkupEvent(run.events, engine, MarkupEvent::startTagImpliedFromStartTag, eventFlags);
       }
     }
     ImpliedTokenScope scope(run, engine);
@@ -380,10 +380,10 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = EventKind::startTag;
-      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", run.onEndTagImpliedFromStartTagIndex, eventFlags);
+      fireMarkupEvent(run.events, engine, MarkupEvent::endTagImpliedFromStartTag, eventFlags);
     }
   } else if (flags & byEndTag) {
-    if (!madeUp) fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", run.onEndTagImpliedFromEndTagIndex, eventFlags);
+    if (!madeUp) fireMarkupEvent(run.events, engine, MarkupEvent::endTagImpliedFromEndTag, eventFlags);
   } else if (flags & closedByDocumentEnd) {
     int64_t index = -2; // looked up at every use
     fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);
@@ -394,7 +394,7 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
   ImpliedTokenScope scope(run, engine);
   if (!scope.ok()) return;
   TokenRecord &token = scope.token();
-  StrStore &text = run.elementProgramName;
+  StrStore &text = run.elementEvents.elementProgramName;
   text.clear();
   text.appendChar(u'/').appendUnicodeString(element->elementNameView());
   setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);
@@ -458,11 +458,11 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (noElementOpen(*structure) && nestedJob) engine.documentMode |= mathDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(run, engine, source);
-    setBodyFlags(run, insideMathFlag, 0);
+    setBodyFlags(run.tree, insideMathFlag, 0);
     break;
   }
   case StartRule::mathText:
-    if (run.bodyFlags & insideMathFlag) setBodyFlags(run, mathTextFlag, 0);
+    if (run.tree.bodyFlags & insideMathFlag) setBodyFlags(run.tree, mathTextFlag, 0);
     break;
   case StartRule::headContent: rules.headRule(); break;
   case StartRule::noscript:
@@ -491,7 +491,7 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
       implyStartTag(run, engine, u"head", source, ImpliedStartCause::startTag);
       rules.closeIf({u"head"});
     }
-    setBodyFlags(run, bodyOpenFlag | bodyStartedFlag, 0);
+    setBodyFlags(run.tree, bodyOpenFlag | bodyStartedFlag, 0);
     break;
   }
   case StartRule::frameset: rules.closeIf({u"head"}); break;

@@ -124,7 +124,7 @@ void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
   prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
   const TagDis *name = run.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
-  if (run.linkCheckTags && !run.linkCheckTagIndex.contains(name->name.view())) return;
+  if (run.linkCheck.linkCheckTags && !run.linkCheck.linkCheckTagIndex.contains(name->name.view())) return;
   KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(markupids::programLinkCheckText) : nullptr;
   if (!program) return;

@@ -23,6 +23,7 @@ namespace {
 
 // The configuration's program type of the text program.
 constexpr int textProgramType = 7;
+constexpr int functionProgramType = 9; // the function table that the engine's interpreter runs events from
 
 class MarkupCheckerArea final : public MarkupChecker {
 public:
@@ -33,7 +34,8 @@ public:
       if (!run.markupStarted) {
         if (!engine.run.job) return false;
         run.markupStarted = 1;
-        MarkupScanner::startDocument(run.scanner, engine.run.job->document, markup::scannerOptions(run, engine));
+        MarkupScanner::startDocument(run.scanner, engine.run.job->document,
+                                     markup::scannerOptions(run.serverCode, engine));
       }
       run.currentToken->clearToken();
       const bool scanned = MarkupScanner(run, host).scanMarkup();
@@ -75,11 +77,17 @@ public:
     token.resetTag();
     token.attachEngine(&engine);
     run.textProgram = engine.configuration ? engine.configuration->getProgramText(textProgramType) : nullptr;
+    // The interpreter is bound to the same function table when the run is prepared (it shares the table).
+    run.events.bind(engine.interpreter && engine.configuration
+                        ? engine.configuration->getProgramText(functionProgramType)
+                        : nullptr);
     run.suggestionTagCategories.count = 0;
     run.suggestionAttributeCategories.count = 0;
   }
 
-  void resetKeywordIgnoreText(ValEngine &engine) override { markup::resetKeywordIgnoreText(markupRunOf(engine), engine); }
+  void resetKeywordIgnoreText(ValEngine &engine) override {
+    markup::resetKeywordIgnoreText(markupRunOf(engine).spelling, engine);
+  }
 
   Location tagPartValueLocation(const ValEngine &engine, int64_t index) override {
     if (const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(index)) return part->getValueLocation();
@@ -98,12 +106,12 @@ public:
     markup::closeImpliedElementNamed(markupRunOf(engine), engine, name, static_cast<markup::ImpliedEndCause>(reason));
   }
 
-  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine), engine); }
+  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine).spelling, engine); }
 
   void spellingSummaryMessages(ValEngine &engine) override {
     MarkupRun &run = markupRunOf(engine);
     markup::go_SpellingMessage(engine);
-    markup::go_RepeatedWordMessage(run, engine);
+    markup::go_RepeatedWordMessage(run.spelling, engine);
   }
 
   void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind) override {

@@ -93,15 +93,6 @@ bool afterAnElement(ValEngine &engine) {
   return elementNodeCount(engine) > counterValue(engine, counterNodesBeforeRoot);
 }
 
-// The cached position of an event program (-1 when it is not defined).
-int64_t eventIndex(ValEngine &engine, int64_t &cached, std::u16string_view name) {
-  if (cached == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    cached = functions ? functions->findToken(name, 0) : -1;
-  }
-  return cached;
-}
-
 // Runs a configuration program (by number) with a program-type mask; an error gives message number.
 void runConfigurationProgram(ValEngine &engine, const KZProgramStore *program, uint32_t mask, int32_t number) {
   if (!program || program->count == 0) return;
@@ -184,11 +175,11 @@ void processComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
   addToCounter(engine, counterComments);
   scanConditionalComments(run, engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");
-  const int64_t onComment = eventIndex(engine, run.onCommentHtmlIndex, u"onCommentHTML");
+  const int64_t onComment = run.events[MarkupEvent::commentHtml];
   int64_t onBrd = -1, onQnb = -1;
   if (product) {
-    onBrd = eventIndex(engine, run.onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
-    onQnb = eventIndex(engine, run.onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
+    onBrd = run.events[MarkupEvent::commentHtmlBrd];
+    onQnb = run.events[MarkupEvent::commentHtmlQnb];
   }
   const KZProgramStore *program = configurationProgram(engine, commentProgram);
   const bool hasProgram = program && program->count > 0;
@@ -225,16 +216,17 @@ void ignoreDocument(MarkupRun &run, ValEngine &engine) {
   if (store) store->flags |= MsgStore::ignoreDocument;
 }
 
-void startIgnoreSpelling(MarkupRun &run, ValEngine &engine) {
-  if (run.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0) engine.flushPendingSpellingText();
-  ++run.ignoreSpellingDepth;
+void startIgnoreSpelling(MarkupSpelling &spelling, ValEngine &engine) {
+  if (spelling.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
+    engine.flushPendingSpellingText();
+  ++spelling.ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
 void addIgnoredWords(MarkupRun &run, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!run.spellingExcludeWords) run.spellingExcludeWords = std::make_unique<StringArrayStore>();
-  StringArrayStore &list = *run.spellingExcludeWords;
+  if (!run.spelling.spellingExcludeWords) run.spelling.spellingExcludeWords = std::make_unique<StringArrayStore>();
+  StringArrayStore &list = *run.spelling.spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');
     std::u16string_view word = words.substr(0, comma);
@@ -325,7 +317,7 @@ int32_t handleProductComment(MarkupRun &run, ValEngine &engine, std::u16string_v
     return 0;
   }
   if (rest == u"qnbignorespelling--" || rest == u"brdignorespelling--") {
-    startIgnoreSpelling(run, engine);
+    startIgnoreSpelling(run.spelling, engine);
     return 0;
   }
   if (rest.starts_with(u"qnbignorewords") || rest.starts_with(u"brdignorewords")) {
@@ -338,8 +330,8 @@ int32_t handleProductComment(MarkupRun &run, ValEngine &engine, std::u16string_v
 int32_t handleProductEndComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"/qnbignorespelling--" || rest == u"/brdignorespelling--") {
-    if (run.ignoreSpellingDepth > 0) {
-      --run.ignoreSpellingDepth;
+    if (run.spelling.ignoreSpellingDepth > 0) {
+      --run.spelling.ignoreSpellingDepth;
       return 0;
     }
     const Location where = tokenLocation(run);
@@ -375,9 +367,9 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
   size_t i = 0;
   const bool opens = trimmed.starts_with(opening);
   if (opens) {
-    openConditionalComment(run, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
+    openConditionalComment(run.comments, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
-  } else if (run.conditionalCommentCount == 0) {
+  } else if (run.comments.conditionalCount == 0) {
     return;
   }
   while (i < trimmed.size()) {
@@ -385,10 +377,10 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
     if (next == std::u16string_view::npos) break;
     const std::u16string_view at = trimmed.substr(next);
     if (opens && at.starts_with(nested)) {
-      openConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(nested.size())));
+      openConditionalComment(run.comments, engine, locationAt(run, offset + next, static_cast<int64_t>(nested.size())));
       i = next + nested.size();
     } else if (at.starts_with(endif)) {
-      closeConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(endif.size())));
+      closeConditionalComment(run.comments, engine, locationAt(run, offset + next, static_cast<int64_t>(endif.size())));
       i = next + endif.size();
     } else {
       i = next + 1;
@@ -396,25 +388,25 @@ void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_v
   }
 }
 
-void openConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  ++run.conditionalCommentCount;
-  ++run.conditionalCommentDepth;
+void openConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where) {
+  ++comments.conditionalCount;
+  ++comments.conditionalDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (run.conditionalCommentCount == 1)
+  if (comments.conditionalCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (run.conditionalCommentDepth == 1) {
-    if (!run.conditionalCommentLocation) run.conditionalCommentLocation = std::make_unique<Location>();
-    *run.conditionalCommentLocation = where;
+  if (comments.conditionalDepth == 1) {
+    if (!comments.conditionalLocation) comments.conditionalLocation = std::make_unique<Location>();
+    *comments.conditionalLocation = where;
   }
 }
 
-void closeConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
-  if (run.conditionalCommentDepth > 0)
-    --run.conditionalCommentDepth;
+void closeConditionalComment(MarkupComments &comments, ValEngine &engine, const Location &where) {
+  if (comments.conditionalDepth > 0)
+    --comments.conditionalDepth;
   else
     reportStrayEndif(engine, where);
 }

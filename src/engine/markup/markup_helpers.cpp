@@ -22,7 +22,7 @@ namespace markup {
 const ServerPlaceholder serverPlaceholders[serverPlaceholderCount] = {
     {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
     {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
+    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverCode.serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
     {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
@@ -203,8 +203,8 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
                                       markupids::categoryWcag));
 }
 
-void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text) {
-  if (run.serverPlaceholderCount <= 0 || text.isEmpty()) return;
+void stripServerPlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine, StrStore &text) {
+  if (serverCode.serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;
   const std::u16string_view view = text.view();
   bool removed = false;
@@ -219,8 +219,9 @@ void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrS
   if (removed) text.setStringAndStringLength(kept.c_str(), static_cast<int64_t>(kept.length));
 }
 
-bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text) {
-  const bool placeholdersPossible = run.serverPlaceholderCount > 0;
+bool hasUpperCaseOutsidePlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine,
+                                     std::u16string_view text) {
+  const bool placeholdersPossible = serverCode.serverPlaceholderCount > 0;
   for (size_t i = 0; i < text.size();) {
     if (placeholdersPossible)
       if (size_t n = placeholderAt(engine, text, i)) {

@@ -13,7 +13,7 @@
 #include "base/location.h"
 #include "base/text_search.h"
 
-struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupServerCode;
 class KZNodeClass;
 class StrStore;
 class ValEngine;
@@ -88,8 +88,9 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
 // Removes from text the placeholders whose options are on (ignoring case), when the document has placeholders:
 // "!ASP!" (1000/0x100), "!PHP!" (1000/0x4000), "!SSI!" (the engine's server-side markers), "!MIVA!" (Miva mode),
 // "!CF!" (1000/0x200000).
-void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text);
+void stripServerPlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine, StrStore &text);
 // Whether text has an uppercase letter once those placeholders are removed.
-bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text);
+bool hasUpperCaseOutsidePlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine,
+                                     std::u16string_view text);
 
 } // namespace markup

@@ -3,6 +3,12 @@
 #include <utility>
 
 #include "engine/config/cfg_store.h"
+#include "engine/program/program_store.h"
+
+void MarkupEventTable::bind(const KZProgramStore *functions) {
+  for (size_t i = 0; i < markupEventCount; ++i)
+    index[i] = functions ? functions->findToken(std::u16string_view(markupEventNames[i]), 0) : -1;
+}
 
 MarkupRun &makeMarkupRun(ValEngine &engine) {
   engine.markupRun = makeAreaSlot<MarkupRun>();

@@ -27,50 +27,135 @@ class KZProgramStore;
 class TagStore;
 class VarStore;
 
-struct MarkupRun {
-  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
-  ScannerState scanner;                   // the markup scanner between two tokens
+// The configuration's event programs that the markup checks run (the function table's names in markupEventNames).
+enum class MarkupEvent : uint8_t {
+  textHtml,
+  cdataHtml,
+  attributeIgnoreColon,
+  attributeQuotedMessage,
+  startTagCantUseHere,
+  startTagImpliedFromStartTag,
+  startTagImpliedFromEndTag,
+  endTagImpliedFromStartTag,
+  endTagImpliedFromEndTag,
+  endTagUnknownCustomElement,
+  unknownAttributeData,
+  unknownAttributeHx,
+  unknownAttributeSse,
+  unknownAttributeWs,
+  unknownAttributeSb,
+  unknownAttributeMessage,
+  inactiveAttributeMessage,
+  invalidAttValueMessage,
+  commentHtml,
+  commentHtmlBrd,
+  commentHtmlQnb,
+  xmlPi,
+  count
+};
+inline constexpr size_t markupEventCount = static_cast<size_t>(MarkupEvent::count);
+inline constexpr const char16_t *markupEventNames[markupEventCount] = {
+    u"onTextHTML",
+    u"onCDATA_HTML",
+    u"onAttributeIgnore_Colon",
+    u"onAttributeQuotedMessage",
+    u"onStartTagCantUseHere",
+    u"onStartTagImpliedFromStartTag",
+    u"onStartTagImpliedFromEndTag",
+    u"onEndTagImpliedFromStartTag",
+    u"onEndTagImpliedFromEndTag",
+    u"onEndTagUnknownCustomElement",
+    u"onUnknownAttribute_data",
+    u"onUnknownAttribute_hx",
+    u"onUnknownAttribute_sse",
+    u"onUnknownAttribute_ws",
+    u"onUnknownAttribute_SB",
+    u"onUnknownAttributeMessage",
+    u"onInactiveAttributeMessage",
+    u"onInvalidAttValueMessage",
+    u"onCommentHTML",
+    u"onCommentHTML_BRD",
+    u"onCommentHTML_QNB",
+    u"onXMLPI_HTML",
+};
+constexpr const char16_t *markupEventName(MarkupEvent event) { return markupEventNames[static_cast<size_t>(event)]; }
 
-  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
-  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
-  uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
-  uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
-  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
-  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
-  uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
-  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
-  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
-  int32_t ignoreSpellingDepth = 0;        // open ignore-spelling sections
-  int64_t onTextHtmlIndex = -2;           // event program indexes: -2 not looked up, -1 not defined
-  int64_t onCDataHtmlIndex = -2;
-  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document (only whether
-                                          // there are any is asked)
-  StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
-  Location firstCDataLocation;            // the first CDATA section outside math and svg
-  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
-  const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken
-                                               // when a run is prepared; run for every text token
-  StrStore keywordIgnoreText;             // words the keyword density leaves out (comma-separated); made by
-                                          // resetKeywordIgnoreText, a program may change it
+// Where each event program stands in the function table of the run's configuration: looked up once, when a run
+// binds its configuration (bind); -1 when the configuration has no such program (or before binding).
+struct MarkupEventTable {
+  int64_t index[markupEventCount];
+  MarkupEventTable() { clear(); }
+  void clear() {
+    for (int64_t &entry : index) entry = -1;
+  }
+  // Looks every event up in functions (null: none is defined).
+  void bind(const KZProgramStore *functions);
+  int64_t operator[](MarkupEvent event) const { return index[static_cast<size_t>(event)]; }
+  bool defines(MarkupEvent event) const { return (*this)[event] >= 0; }
+};
 
-  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
-  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
-  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
-  int64_t onAttributeIgnoreColonIndex = -2; // event program index: -2 not looked up, -1 not defined
-  int64_t onAttributeQuotedMessageIndex = -2;
-  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
-  // (end of the tags members)
+// Where the document's tree stands for the markup checks: the body, the root's end, the kind of document.
+struct MarkupTreeState {
+  uint8_t htmlEndSeen = 0;                  // the "</html>" end tag was dispatched
+  uint8_t bodyOpen = 0;                     // a body element is open (started or implied)
+  uint8_t bodyStarted = 0;                  // a body element was started or implied
+  uint8_t foreignDocument = 0;              // the document is an SVG (1) or MathML (2) document
+  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
+  // 0x8 inside math, 0x10 MathML text mode.
+  uint32_t bodyFlags = 0;
+  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
+};
 
-  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
-  int64_t onStartTagCantUseHereIndex = -2; // event program index: -2 not looked up, -1 not defined
-  IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
-  uint8_t bodyStarted = 0;                // a body element was started or implied
-  uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
-  IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
-  IntStore placementInvalid;
-  StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
-  StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
-  StrStore placementContainer;
+// The tokens beside the current one: those that stand in for it while an implied tag is handled (the current token
+// behaves as a stack), kept from one implied tag to the next so that their blocks are reused, depth of them in use;
+// and a start tag read again from the document (appendSourceElementIdentifiers, markup.h), made on first use.
+struct MarkupTokenStack {
+  std::vector<std::unique_ptr<TokenRecord>> implied;
+  int32_t depth = 0;
+  std::unique_ptr<TokenRecord> reread;
+};
+
+// The comments of the document: its conditional comments and the places string check 5 finds in the comment under
+// check.
+struct MarkupComments {
+  int64_t conditionalCount = 0;                  // conditional comments opened in the document
+  int64_t conditionalDepth = 0;                  // conditional comments open now
+  std::unique_ptr<Location> conditionalLocation; // the outermost open one; made on first use
+  // The run of hyphens and a nested "<!--" (unknown when not found); getLocation(7, 0) and getLocation(7, 1) give
+  // them.
+  Location hyphenLocation;
+  Location nestedLocation;
+};
+
+// Spelling, repeated words and keyword density. The collections are the word statistics' (misspelledWords: the
+// misspelled occurrences in the order met, each distinct text kept once; repeatedWords; keywordWords: the density
+// words, in the order first met until the summary sorts them). pendingDictionaries is currentWordList; the saved
+// spelling states are savedWordLists.
+struct MarkupSpelling {
+  uint8_t bufferedSpelling = 0;            // text is collected across inline elements before it is spell-checked
+  int32_t ignoreSpellingDepth = 0;         // open ignore-spelling sections
+  StrStore keywordIgnoreText;              // words the keyword density leaves out (comma-separated); made by
+                                           // resetKeywordIgnoreText, a program may change it
+  NoCaseWordSet repeatedWordIndex;         // views of the words of wordStatistics.repeatedWords
+  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
+  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
+  int64_t densityExcludedTotal = 0;                       // word occurrences the keyword density excluded
+  StrStore keywordCloudHtml;                              // the keyword cloud of the last density summary (HTML)
+  StringArrayStore activeDictionaries; // the dictionary names in force (the service's list of this run)
+  uint8_t activeDictionariesSet = 0;   // activeDictionaries was filled (from the start-up's list at first need)
+  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  uint32_t spellingDictionariesGeneration = 1; // counts the changes of spellingDictionaries (CountedWord's answer)
+  StrStore spellingScratch;                    // decoded text
+};
+
+// Element placement: the lists, names and container numbers of the placement check.
+struct MarkupPlacement {
+  IntStore shownOnceTagMessages; // tag entries whose "message when used" was shown in this run
+  IntStore valid;                // the valid and invalid containers of a misplaced element's entries
+  IntStore invalid;
+  StrStoreEx name;      // the element name under check (server-side placeholders removed)
+  StrStore selfNesting; // the check's self-nesting name and invalid container name
+  StrStore container;
   // The numbers of the structure's count entries named as the container entries the placement asked about, by tag
   // id: -2 not asked yet; -1 none when asked, with the structure's count of names then (asked again once it has
   // more). They hold for one structure generation and one state of the configuration.
@@ -84,28 +169,13 @@ struct MarkupRun {
     std::vector<ContainerName> byId;
   };
   ContainerNames containerNames;
-  // (end of the placement members)
+};
 
-  // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
-  // The tokens that stand in for the current token while an implied tag is handled (the current token behaves as a
-  // stack): kept from one implied tag to the next, so that their blocks are reused; impliedTokenDepth in use.
-  std::vector<std::unique_ptr<TokenRecord>> impliedTokens;
-  // A start tag read again from the document (appendSourceElementIdentifiers, markup.h); made on first use.
-  std::unique_ptr<TokenRecord> rereadToken;
-  int32_t impliedTokenDepth = 0;
-  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
-  // 0x8 inside math, 0x10 MathML text mode.
-  uint32_t bodyFlags = 0;
-  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
-  // Event program indexes: -2 not looked up, -1 not defined.
-  int64_t onStartTagImpliedFromStartTagIndex = -2;
-  int64_t onStartTagImpliedFromEndTagIndex = -2;
-  int64_t onEndTagImpliedFromStartTagIndex = -2;
-  int64_t onEndTagImpliedFromEndTagIndex = -2;
-  int64_t onEndTagUnknownCustomElementIndex = -2;
-  StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
+// The per-element event programs of end tags and implied tags (names "onEndTag_" + name and the like).
+struct MarkupElementEvents {
+  StrStore elementProgramName; // buffer of the per-element program names ("onEndTag_" + name)
   // Whether the function table has names beginning with a per-element event prefix, by the prefix's text (each
-  // caller passes one constant) and the program asked: looked up once per run, as the event indexes above.
+  // caller passes one constant) and the program asked: looked up once per run.
   struct ElementEventPrefix {
     const char16_t *prefix = nullptr; // null: a free slot
     size_t length = 0;
@@ -117,10 +187,12 @@ struct MarkupRun {
   // 0x2 "onEndTag_" names; asked again for another table.
   const void *endTagEventTable = nullptr;
   uint8_t endTagEvents = 0;
-  // (end of the end tags members)
+};
 
-  // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
-  PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
+// Attribute matching and reports: the entries the tag's attributes matched, in the order their programs run.
+struct MarkupAttributeMatching {
+  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
+  PointerArrayManagerT<TagStore> usedAttributeEntries{false};    // attribute entries used in this tag, each once
   // Per used entry (same order): the first part of its name when it was matched, with the state of the tag's names
   // then, so that the attribute programs need not look the part up again while the names stay as they were.
   struct UsedAttributePart {
@@ -131,6 +203,91 @@ struct MarkupRun {
     int64_t partNumber = 0;
   };
   std::vector<UsedAttributePart> usedAttributeParts;
+  std::vector<int32_t> sameNameChain; // per part: the next part of the same name (0: none); matching and duplicates
+  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
+  const TagDisArray *sameNameChainParts = nullptr;
+  uint64_t sameNameChainGeneration = 0;
+  int64_t sameNameChainCount = -1;
+  // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
+  // position in the high half, the part number in the low half.
+  std::vector<uint64_t> matchPositions;
+};
+
+// The attribute value check of one part: the value entries tried and matched, and the value under test.
+struct MarkupValueCheck {
+  IntStore pendingValueMessageIds; // ids recorded while one value entry is tried (merged into the part's)
+  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
+  StrStoreEx valueWork;                                      // the trimmed located value handed to the CSS value tests
+};
+
+// The ID and usemap references of the document, resolved at its end.
+struct MarkupReferences {
+  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
+  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
+};
+
+// The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
+// tag. The index holds views of the list's names.
+struct MarkupLinkCheckTags {
+  std::unique_ptr<StringArrayStore> linkCheckTags;
+  NoCaseWordSet linkCheckTagIndex;
+};
+
+struct MarkupBatchWizard {
+  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
+  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
+};
+
+// Server-side code in the document: whether it stays in tokens and what became of it.
+struct MarkupServerCode {
+  uint8_t keepServerCode = 0;         // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t serverSideMarkersOn = 1;    // server-side include placeholders are made and looked for in values
+  int64_t serverPlaceholderCount = 0; // collapsed server-side placeholders made in the document (only whether there
+                                      // are any is asked)
+};
+
+struct MarkupRun {
+  MarkupEventTable events;                // the configuration's event programs, bound when a run is prepared
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
+  MarkupTokenStack tokens;                // the implied and the reread tokens
+  MarkupTreeState tree;                   // the body, the root's end and the kind of document
+  MarkupComments comments;                // conditional comments and the places of the comment under check
+  MarkupSpelling spelling;                // spelling, repeated words and keyword density
+  MarkupServerCode serverCode;            // server-side code kept or collapsed into placeholders
+
+  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
+  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
+  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
+  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
+  StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
+  Location firstCDataLocation;            // the first CDATA section outside math and svg
+  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
+  const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken
+                                               // when a run is prepared; run for every text token
+
+  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
+  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
+  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
+  // (end of the tags members)
+
+  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
+  MarkupPlacement placement; // the placement check's lists, names and container numbers
+  MarkupElementEvents elementEvents;  // the per-element event programs of end and implied tags
+  MarkupAttributeMatching attributes; // the attribute entries the tag matched
+  MarkupValueCheck values;            // the value check of the part under test
+  MarkupReferences references;        // the ID and usemap references of the document
+  MarkupLinkCheckTags linkCheck;      // the tags the link-check program runs for
+  MarkupBatchWizard batchWizard;      // the Batch Wizard's program array
+  // (end of the placement members)
+
+  // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
+  // (end of the end tags members)
+
+  // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
   // The name of the attribute the attribute programs and builtins read (tagPosition); set by a CurrentAttributeScope
   // only, empty outside one. It views currentAttributeCopy, or the name of a configuration entry, which outlives the
   // scope.
@@ -140,31 +297,12 @@ struct MarkupRun {
     std::u16string_view view() const { return text; }
   };
   AttributeName currentAttributeName;
-  StrStore currentAttributeCopy;            // the copied name currentAttributeName views (a part's name may change)
-  int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
-  int64_t onUnknownAttributeHxIndex = -2;
-  int64_t onUnknownAttributeSseIndex = -2;
-  int64_t onUnknownAttributeWsIndex = -2;
-  int64_t onUnknownAttributeSbIndex = -2;
-  int64_t onUnknownAttributeMessageIndex = -2;
-  int64_t onInactiveAttributeMessageIndex = -2;
-  int64_t onInvalidAttValueMessageIndex = -2;
-  std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
-  // The names sameNameChain was built for: its tag's parts, their name generation and the count of parts linked.
-  const TagDisArray *sameNameChainParts = nullptr;
-  uint64_t sameNameChainGeneration = 0;
-  int64_t sameNameChainCount = -1;
-  // Positions in a candidate's attribute list that the tag's parts name, each with the first part naming it: the
-  // position in the high half, the part number in the low half.
-  std::vector<uint64_t> matchPositions;
+  StrStore currentAttributeCopy; // the copied name currentAttributeName views (a part's name may change)
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
-  IntStore pendingValueMessageIds;         // ids recorded while one value entry is tried (merged into the part's)
-  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
   const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned;
                                                      // set by a CurrentAttributeScope, null outside one)
-  StrStoreEx valueWork;                   // the trimmed located value handed to the CSS value tests
   int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
   uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
   // (end of the values members)
@@ -173,57 +311,14 @@ struct MarkupRun {
   // (end of the references members)
 
   // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
-  int64_t onCommentHtmlIndex = -2;        // event program indexes: -2 not looked up, -1 not defined
-  int64_t onCommentHtmlBrdIndex = -2;
-  int64_t onCommentHtmlQnbIndex = -2;
-  int64_t onXmlPiIndex = -2;
-  // Words that spelling never reports (the ignore-words comments); made on first use.
-  int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
-  int64_t conditionalCommentDepth = 0;    // conditional comments open now
-  std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
-  std::unique_ptr<Location> firstProcessingInstruction;  // made at the first processing instruction
-  // The places string check 5 finds in the comment under check: the run of hyphens and a nested "<!--" (unknown
-  // when not found); getLocation(7, 0) and getLocation(7, 1) give them.
-  Location commentHyphenLocation;
-  Location nestedCommentLocation;
+  std::unique_ptr<Location> firstProcessingInstruction; // made at the first processing instruction
   // (end of the declarations members)
-
-  // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
-  // The collections are the word statistics' (misspelledWords: the misspelled occurrences in the order met, each
-  // distinct text kept once; repeatedWords; keywordWords: the density words, in the order first met until the summary
-  // sorts them).
-  // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
-  NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
-  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
-  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
-  int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
-  StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
-  StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
-  uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
-  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
-  uint32_t spellingDictionariesGeneration = 1; // counts the changes of spellingDictionaries (CountedWord's answer)
-  StrStore spellingScratch;               // decoded text
-  // (end of the spelling members)
 
   // The two category-number lists of the suggestions for an undefined attribute (runProgram 28 appends to them;
   // emptied when a run is prepared): an attribute whose category differs from its tag entry's is not suggested when
   // the tag entry's category is in the first list and the attribute's is in the second.
   IntStore suggestionTagCategories;
   IntStore suggestionAttributeCategories;
-
-  // The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
-  // tag. The index holds views of the list's names.
-  std::unique_ptr<StringArrayStore> linkCheckTags;
-  NoCaseWordSet linkCheckTagIndex;
-
-  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
-  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
-
-  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
-  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
-  static constexpr uint8_t batchWizardLookedUp = 0x1;
-  uint8_t batchWizardLookup = 0;
-  VarStore *batchWizardArray = nullptr;
 };
 
 // While it lives, the attribute that the programs run for it (and the builtins they call) read is the one set: its

@@ -96,8 +96,8 @@ bool assumePartialDocument(MarkupRun &run, ValEngine &engine, const IntStore &co
     if (i + 1 == chain.size() && sameNoCase(container, u"html")) {
       engine.setDocTypeFlags(docTypeAssumedHtml5, true);
     } else if (sameNoCase(container, u"body")) {
-      run.bodyOpen = 1;
-      run.bodyStarted = 1;
+      run.tree.bodyOpen = 1;
+      run.tree.bodyStarted = 1;
     }
   }
   for (const std::u16string &container : chain) endText.appendText(u"</").appendUnicodeString(container).appendChar(u'>');

@@ -103,12 +103,12 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 
 } // namespace
 
-int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
+int64_t collapseAspCode(MarkupServerCode &serverCode, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents) || text.length == 0) return 0;
   const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
-  ++run.serverPlaceholderCount;
+  ++serverCode.serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
   return regions;
 }
@@ -118,15 +118,15 @@ namespace {
 // The collapses of a token that holds a nested construct (server code inside the tag): ASP, PHP and server-side
 // includes.
 [[gnu::noinline]] void collapseNestedServerCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text) {
-  collapseAspCode(run, engine, text, 0);
+  collapseAspCode(run.serverCode, engine, text, 0);
   if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
       collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
-    ++run.serverPlaceholderCount;
+    ++run.serverCode.serverPlaceholderCount;
     reportNote(engine, markupids::infoPhpCollapsed);
     engine.runFlags |= ValEngine::runPhpFound;
   }
-  if (run.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
-    ++run.serverPlaceholderCount;
+  if (run.serverCode.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
+    ++run.serverCode.serverPlaceholderCount;
     reportNote(engine, coreids::noteSsiCollapsed);
   }
 }
@@ -138,16 +138,16 @@ void collapseServerCode(MarkupRun &run, ValEngine &engine) {
   if (text.length == 0) return;
   if (run.scanner.nestedConstruct) collapseNestedServerCode(run, engine, text);
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
-    ++run.serverPlaceholderCount;
+    ++run.serverCode.serverPlaceholderCount;
     reportNote(engine, markupids::infoMivaCollapsed);
   }
   if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
-    ++run.serverPlaceholderCount;
+    ++run.serverCode.serverPlaceholderCount;
   // A template only counts as a placeholder: once the document has one, the others change nothing.
-  if (run.serverPlaceholderCount == 0 && engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) &&
-      holdsTemplate(text.view()))
-    ++run.serverPlaceholderCount;
+  if (run.serverCode.serverPlaceholderCount == 0 &&
+      engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
+    ++run.serverCode.serverPlaceholderCount;
 }
 
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) {
@@ -171,11 +171,11 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, S
 }
 
 bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {
-  return !run.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
+  return !run.serverCode.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
 }
 
 bool isValidJsonText(const MarkupRun &run, const ValEngine &engine, std::u16string_view text, uint32_t flags) {
-  if (!run.keepServerCode) {
+  if (!run.serverCode.keepServerCode) {
     size_t i = 0;
     while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
     if (text.substr(i).starts_with(u"<?php")) return true;

@@ -178,13 +178,13 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
 // exactly as written, or null; the answer is kept on it for the next time the word is met.
 [[gnu::noinline]] bool dictionariesKnow(MarkupRun &run, std::u16string_view word, CountedWord *counted) {
   bool known = false;
-  for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
+  for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spelling.spellingDictionaries)
     if (dictionary->knows(word)) {
       known = true;
       break;
     }
   if (counted) {
-    counted->dictionaryGeneration = run.spellingDictionariesGeneration;
+    counted->dictionaryGeneration = run.spelling.spellingDictionariesGeneration;
     counted->knownByDictionaries = known;
     counted->otherCaseAnswer = 0;
   }
@@ -196,7 +196,7 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
 // record beside the record's own, while that one holds.
 [[gnu::noinline]] bool otherCaseKnown(MarkupRun &run, std::u16string_view word, CountedWord &record) {
   const std::u16string_view written = record.word.view();
-  const bool firstTurned = record.dictionaryGeneration == run.spellingDictionariesGeneration &&
+  const bool firstTurned = record.dictionaryGeneration == run.spelling.spellingDictionariesGeneration &&
                            written.size() == word.size() && word[0] != written[0] && word[0] < 0x80 &&
                            written[0] < 0x80 && word.substr(1) == written.substr(1);
   if (firstTurned && record.otherCaseAnswer != 0) return record.otherCaseAnswer == 2;
@@ -206,21 +206,21 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
 }
 
 void dictionariesChanged(MarkupRun &run) {
-  run.spellingDictionaries.clear();
-  ++run.spellingDictionariesGeneration;
+  run.spelling.spellingDictionaries.clear();
+  ++run.spelling.spellingDictionariesGeneration;
 }
 
 // The names the spell checker starts a run with.
 void fillStartDictionaries(MarkupRun &run) {
-  if (run.activeDictionariesSet) return;
-  run.activeDictionariesSet = 1;
-  run.activeDictionaries.clear();
-  for (const char16_t *name : mainDictionaryNames) run.activeDictionaries.add(name, StringArrayStore::atEnd);
+  if (run.spelling.activeDictionariesSet) return;
+  run.spelling.activeDictionariesSet = 1;
+  run.spelling.activeDictionaries.clear();
+  for (const char16_t *name : mainDictionaryNames) run.spelling.activeDictionaries.add(name, StringArrayStore::atEnd);
   dictionariesChanged(run);
   if (EngineGlobals *globals = engineGlobals())
     for (const char16_t *name : mainDictionaryNames)
       if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
-        run.spellingDictionaries.push_back(std::move(found));
+        run.spelling.spellingDictionaries.push_back(std::move(found));
 }
 
 // Whether an HTML comment's text is left out of spelling.
@@ -254,7 +254,7 @@ struct TextWords {
   record->hash = hash;
   CountedWord *counted = record.get();
   words.keywordWords->add(record.release());
-  run.densityIndex.insert(counted->word.view(), hash, counted);
+  run.spelling.densityIndex.insert(counted->word.view(), hash, counted);
   return counted;
 }
 
@@ -263,22 +263,24 @@ struct TextWords {
 [[gnu::noinline]] int64_t unknownWord(const TextWords &text, std::u16string_view word) {
   if (!text.hostSpeller && text.globals && isUserWord(*text.globals, word)) return 0;
   MarkupRun &run = text.run;
-  if (run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0) return 0;
+  if (run.spelling.spellingExcludeWords &&
+      run.spelling.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)
+    return 0;
   return text.engine.wordStatistics.misspelledWords->add(word) ? 1 : 0;
 }
 
 // A word equal to the word before it ignoring case: kept as repeated when only white space lies between them, it
 // begins with a letter, it is not kept yet and the settings do not allow it to repeat.
-[[gnu::noinline]] void repeatedWord(MarkupRun &run, ValEngine &engine, std::u16string_view word,
+[[gnu::noinline]] void repeatedWord(MarkupSpelling &spelling, ValEngine &engine, std::u16string_view word,
                                     std::u16string_view gap) {
-  if (!gapAllowsRepeat(gap) || !u16::isAlpha(word[0]) || run.repeatedWordIndex.contains(word)) return;
+  if (!gapAllowsRepeat(gap) || !u16::isAlpha(word[0]) || spelling.repeatedWordIndex.contains(word)) return;
   StrStore text;
   text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
   if (engine.settings && engine.settings->validator.isRepeatedWordAllowed(text)) return;
   WordStatistics &words = engine.wordStatistics;
   int64_t index = -1;
   words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
-  if (index >= 0) run.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+  if (index >= 0) spelling.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
 }
 
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
@@ -295,9 +297,9 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
   CountedWord *otherCase = nullptr; // the density record when it holds the word written otherwise
   if (!skip && text.counting) {
     ++words.keywordTotal;
-    const size_t hash = run.densityIndex.hashOf(word);
+    const size_t hash = run.spelling.densityIndex.hashOf(word);
     bool exact = false;
-    if (CountedWord *found = run.densityIndex.find(word, hash, exact)) {
+    if (CountedWord *found = run.spelling.densityIndex.find(word, hash, exact)) {
       ++found->count;
       // The record holds the text the word was first written with: its spelling answer serves that text only.
       if (exact)
@@ -314,7 +316,7 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
     bool known;
     if (text.hostSpeller)
       known = hostKnows(*text.globals, word);
-    else if (counted && counted->dictionaryGeneration == run.spellingDictionariesGeneration)
+    else if (counted && counted->dictionaryGeneration == run.spelling.spellingDictionariesGeneration)
       known = counted->knownByDictionaries;
     else if (otherCase)
       known = otherCaseKnown(run, word, *otherCase);
@@ -323,7 +325,7 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
     if (!known) added = unknownWord(text, word);
   }
   if (words.repeatedWords && !previous.empty() && NoCaseWordEqual()(word, previous))
-    repeatedWord(run, text.engine, word, gap);
+    repeatedWord(run.spelling, text.engine, word, gap);
   return added;
 }
 
@@ -338,9 +340,9 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
 
 // The text with its character references decoded, in the run's scratch store.
 [[gnu::noinline]] std::u16string_view decodedText(MarkupRun &run, std::u16string_view given) {
-  run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
-  run.spellingScratch.decodeEntities(0);
-  return run.spellingScratch.view();
+  run.spelling.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
+  run.spelling.spellingScratch.decodeEntities(0);
+  return run.spelling.spellingScratch.view();
 }
 
 int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_view given, uint32_t flags) {
@@ -354,13 +356,14 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   if (first == given.size() && !decoding && !engine.currentWordList) return 0;
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
-                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.ignoreSpellingDepth == 0 &&
+                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.spelling.ignoreSpellingDepth == 0 &&
                         engine.run.result;
   const bool densityPossible = words.keywordWords != nullptr;
   if (!spelling && !densityPossible) return 0;
   fillStartDictionaries(run);
   // The density list is made anew when a run resets its keyword lists: its index goes with it.
-  if (densityPossible && words.keywordWords->inarray == 0 && !run.densityIndex.empty()) run.densityIndex.clear();
+  if (densityPossible && words.keywordWords->inarray == 0 && !run.spelling.densityIndex.empty())
+    run.spelling.densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given)) return 0;
     applyPendingWordList(run, engine);
@@ -433,18 +436,18 @@ void dictionariesInForce(MarkupRun &run, ValEngine &engine, StringArrayStore &ou
     return;
   }
   fillStartDictionaries(run);
-  out.addAll(run.activeDictionaries);
+  out.addAll(run.spelling.activeDictionaries);
 }
 
 void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArrayStore &list) {
-  run.activeDictionariesSet = 1;
-  run.activeDictionaries.clear();
-  run.activeDictionaries.addAll(list);
+  run.spelling.activeDictionariesSet = 1;
+  run.spelling.activeDictionaries.clear();
+  run.spelling.activeDictionaries.addAll(list);
   dictionariesChanged(run);
   EngineGlobals *globals = engineGlobals();
   for (uint64_t i = 0; globals && i < list.count(); ++i)
     if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, list.textAt(i).view()))
-      run.spellingDictionaries.push_back(std::move(found));
+      run.spelling.spellingDictionaries.push_back(std::move(found));
   engine.syncSpellingWordList(list); // a host's spell checker follows the selection
 }
 
@@ -540,7 +543,7 @@ void go_SpellingMessage(ValEngine &engine) {
   }
 }
 
-void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine) {
+void go_RepeatedWordMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     StringArrayStore *repeated = engine.wordStatistics.repeatedWords.get();
     if (!repeated || repeated->count() == 0) return;
@@ -552,7 +555,7 @@ void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine) {
         interpreter.variables.findOrAdd(std::u16string_view(u"orw_word"))->setString(repeated->textAt(i).view());
         fireEvent(engine, u"onRepeatedWord", program, 5);
         if (variableIsTrue(interpreter, u"orw_exclude")) {
-          run.repeatedWordIndex.erase(repeated->textAt(i).view());
+          spelling.repeatedWordIndex.erase(repeated->textAt(i).view());
           repeated->entries.removeAt(i);
         } else {
           ++i;
@@ -612,8 +615,8 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   return out;
 }
 
-void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine) {
-  StrStore &ignoreText = run.keywordIgnoreText;
+void resetKeywordIgnoreText(MarkupSpelling &spelling, const ValEngine &engine) {
+  StrStore &ignoreText = spelling.keywordIgnoreText;
   ignoreText.clear();
   if (engine.run.configuration) ignoreText.appendStore(engine.run.configuration->searchEngine.keywordExcludeList);
   if (engine.configuration && !engine.configuration->excludedKeywords.isEmpty()) {
@@ -622,20 +625,22 @@ void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine) {
   }
 }
 
-void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
+void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
     if (!words.keywordWords || engine.wordStatistics.keywordTotal == 0) return;
     InterpreterW &interpreter = *engine.interpreter;
     const int64_t startProgram = eventProgramIndex(engine, u"onKeywordDensityStart");
     if (startProgram >= 0) {
-      interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))->setString(run.keywordIgnoreText.view());
+      interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))
+          ->setString(spelling.keywordIgnoreText.view());
       fireEvent(engine, u"onKeywordDensityStart", startProgram, 5);
       if (ValueClass *value = interpreter.variables.find(std::u16string_view(u"okds_excludewords"))) {
-        if (value->isString()) run.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
+        if (value->isString())
+          spelling.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
       }
     }
-    words.makeKeywordIgnoreList(run.keywordIgnoreText);
+    words.makeKeywordIgnoreList(spelling.keywordIgnoreText);
 
     // A word program sees the density words sorted by word (ignoring case), from the last to the first. Without one
     // the order of the walk does not matter: the words are unique ignoring case (densityIndex), so the final sort
@@ -659,8 +664,8 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
-        run.densityExcludedTotal += entry->count;
-        run.densityIndex.erase(entry->word.view());
+        spelling.densityExcludedTotal += entry->count;
+        spelling.densityIndex.erase(entry->word.view());
         delete entry;
         list.data[i] = nullptr;
       } else {
@@ -710,13 +715,13 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
         cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
-      buildKeywordCloud(run.keywordCloudHtml, cloud.data(), cloud.size());
+      buildKeywordCloud(spelling.keywordCloudHtml, cloud.data(), cloud.size());
     }
 
     appendLimitSentences(text, limited, limit, terminated(engine));
     StrStore noun;
-    text.appendChar(u' ').appendInt64(run.densityExcludedTotal);
-    text.appendStore(pluralize(noun, u" word", run.densityExcludedTotal));
+    text.appendChar(u' ').appendInt64(spelling.densityExcludedTotal);
+    text.appendStore(pluralize(noun, u" word", spelling.densityExcludedTotal));
     text.appendText(u" excluded.");
     int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
     if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;
@@ -727,10 +732,10 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
   }
 }
 
-void spellingSummaries(MarkupRun &run, ValEngine &engine) {
+void spellingSummaries(MarkupSpelling &spelling, ValEngine &engine) {
   go_SpellingMessage(engine);
-  go_RepeatedWordMessage(run, engine);
-  go_KeywordDensityMessage(run, engine);
+  go_RepeatedWordMessage(spelling, engine);
+  go_KeywordDensityMessage(spelling, engine);
 }
 
 } // namespace markup

@@ -8,6 +8,7 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupSpelling;
 class StringArrayStore;
 class ValEngine;
 
@@ -15,10 +16,10 @@ namespace markup {
 
 // The three summaries of the end of a document, in this order by spellingSummaries.
 void go_SpellingMessage(ValEngine &engine);
-void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine);
-void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine);
+void go_RepeatedWordMessage(MarkupSpelling &spelling, ValEngine &engine);
+void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine);
 // Makes the run's keyword ignore text anew: the option's exclusions, and the configuration's own behind a comma.
-void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine);
+void resetKeywordIgnoreText(MarkupSpelling &spelling, const ValEngine &engine);
 
 // One word of the keyword cloud with its count.
 struct CloudWord {
@@ -40,6 +41,6 @@ void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArraySto
 
 // --- Spelling, repeated words and keyword density (spelling.cpp) -----------------------------------------------
 // The spelling, repeated-word and keyword-density summaries of the end of a document.
-void spellingSummaries(MarkupRun &run, ValEngine &engine);
+void spellingSummaries(MarkupSpelling &spelling, ValEngine &engine);
 
 } // namespace markup

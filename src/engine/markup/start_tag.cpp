@@ -122,9 +122,9 @@ void resetStartTagState(TokenRecord &t) {
 // -1 when there is none. The part noted when the entry was matched stands while the tag's names are as they were.
 int64_t firstPartOf(const MarkupRun &run, const TagStore *entry, int64_t i) {
   const TagDisArray &parts = run.currentToken->tagParts;
-  const std::vector<MarkupRun::UsedAttributePart> &notes = run.usedAttributeParts;
+  const std::vector<MarkupAttributeMatching::UsedAttributePart> &notes = run.attributes.usedAttributeParts;
   if (i >= 0 && static_cast<uint64_t>(i) < notes.size()) {
-    const MarkupRun::UsedAttributePart &note = notes[static_cast<size_t>(i)];
+    const MarkupAttributeMatching::UsedAttributePart &note = notes[static_cast<size_t>(i)];
     if (note.entry == entry && note.parts == &parts && note.generation == parts.nameGeneration() &&
         note.partCount == parts.partCount)
       return note.partNumber;
@@ -147,7 +147,7 @@ void markParts(MarkupRun &run, ValEngine &engine) {
       continue;
     }
     bool serverSide = false;
-    if (run.serverSideMarkersOn && mayBeginWithPlaceholder(part->name.view()) &&
+    if (run.serverCode.serverSideMarkersOn && mayBeginWithPlaceholder(part->name.view()) &&
         containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;
@@ -191,8 +191,8 @@ void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
     engine.eventKind = EventKind::attribute;
     if (t.noAttributesWarning && t.tagParts.partCount == 1) reportNoAttributes(engine, *t.tagParts.part0);
     markParts(run, engine);
-    run.usedAttributeEntries.clear();
-    run.usedAttributeParts.clear();
+    run.attributes.usedAttributeEntries.clear();
+    run.attributes.usedAttributeParts.clear();
     if (token(run).elementReported) addTagAttributesToNode(run, engine);
     matchAttributes(run, engine);
     if (!token(run).attributesUnchecked) {
@@ -243,28 +243,23 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
 
 void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
   part.flags |= partColonIgnored;
-  if (run.onAttributeIgnoreColonIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onAttributeIgnoreColonIndex =
-        functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
-  }
-  if (run.onAttributeIgnoreColonIndex < 0) return;
+  if (!run.events.defines(MarkupEvent::attributeIgnoreColon)) return;
   const CurrentAttributeScope current(run, engine, shownName(part).view(), part.partNumber);
-  fireEvent(engine, u"onAttributeIgnore_Colon", run.onAttributeIgnoreColonIndex, 5);
+  fireMarkupEvent(run.events, engine, MarkupEvent::attributeIgnoreColon, 5);
 }
 
 void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
-  if (run.usedAttributeEntries.inarray == 0) return; // no entry matched: nothing to run, nothing to set
-  PointerArrayManagerT<TagStore> *entries = &run.usedAttributeEntries;
+  if (run.attributes.usedAttributeEntries.inarray == 0) return; // no entry matched: nothing to run, nothing to set
+  PointerArrayManagerT<TagStore> *entries = &run.attributes.usedAttributeEntries;
   bool inMatchOrder = true; // entries are the used entries in their order, each with its note
   if (token(run).tagWord & tagHasLang) {
     inMatchOrder = false;
     // The lang attributes' programs run first, the others after them in their order.
-    PointerArrayManagerT<TagStore> &ordered = run.orderedAttributeEntries;
+    PointerArrayManagerT<TagStore> &ordered = run.attributes.orderedAttributeEntries;
     ordered.clear();
     for (int pass = 0; pass < 2; ++pass)
-      for (uint64_t i = 0; i < run.usedAttributeEntries.inarray; ++i) {
-        TagStore *entry = run.usedAttributeEntries[i];
+      for (uint64_t i = 0; i < run.attributes.usedAttributeEntries.inarray; ++i) {
+        TagStore *entry = run.attributes.usedAttributeEntries[i];
         if (!entry) continue;
         const std::u16string_view name = entry->name.view();
         const bool lang = equalsNoCase(name, u"lang") || name == u"xml:lang";
@@ -314,7 +309,7 @@ void showConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t table, in
     collected.append(id);
   }
   removeDuplicateNames(*configuration, table, collected);
-  if (collected.count > 0) displayConfiguredMessages(run, engine, table, stringIndex, collected);
+  if (collected.count > 0) displayConfiguredMessages(*run.currentToken, engine, table, stringIndex, collected);
 }
 
 void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
@@ -395,7 +390,7 @@ bool isHtml5Rules(const ValEngine &engine) {
     const TagDis *part = token(run).tagParts.part(i);
     if (!part) continue;
     if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
-    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run, engine, shownName(*part).view())) continue;
+    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run.serverCode, engine, shownName(*part).view())) continue;
     const bool matched = part->checkListA.count > 0 && engine.configuration;
     const char16_t *configured =
         matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()

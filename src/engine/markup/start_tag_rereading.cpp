@@ -105,7 +105,7 @@ StrStore &appendSourceElementIdentifiers(ValEngine &engine, StrStore &out, const
     return appendElementIdentifiers(out, &node, flags);
   if (node.attributeCount() == 0 || (node.flags & KZNodeClass::implied)) return out;
   MarkupRun &run = markupRunOf(engine);
-  std::unique_ptr<TokenRecord> &token = run.rereadToken;
+  std::unique_ptr<TokenRecord> &token = run.tokens.reread;
   if (!token) {
     token = std::make_unique<TokenRecord>();
     token->attachEngine(&engine);

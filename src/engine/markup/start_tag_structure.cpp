@@ -228,8 +228,8 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   if (node) node->setSecondFlags(t.tagByte | unknown);
   t.tagParts.structureRecord = item.record;
   t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
-  if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;
-  if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
+  if (equalsNoCase(elementName(run), u"body")) run.tree.bodyOpen = 1;
+  if (run.spelling.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
 }
 
 void flushSpellTextAtStartTag(MarkupRun &run, ValEngine &engine) {

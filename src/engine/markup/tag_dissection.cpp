@@ -449,7 +449,8 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
     Dissector &dissector_;
     AttributeHookRunner attribute_;
   } runner(*this, part);
-  rewording::runRewordingHook(engine_, quotedNameHook, message, runner, &run_.onAttributeQuotedMessageIndex);
+  int64_t programIndex = run_.events[MarkupEvent::attributeQuotedMessage];
+  rewording::runRewordingHook(engine_, quotedNameHook, message, runner, &programIndex);
   if (!rewording::gives(message)) return;
   Location where;
   part.name.getLocation(where, 0, StrStoreEx::locationSpan);

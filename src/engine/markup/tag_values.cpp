@@ -164,7 +164,7 @@ bool TagDis::valueHasServerSideCode() {
     return true;
   }
   if (serverSideState == 0) return false;
-  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
+  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverCode.serverSideMarkersOn) {
     serverSideState = 0;
     return false;
   }
@@ -245,8 +245,8 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part) 
   return unquotedValueMessage;
 }
 
-void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags) {
-  TagDisArray &tag = run.currentToken->tagParts;
+void setTagDisStyleSsg(TokenRecord &token, ValEngine &engine, uint32_t flags) {
+  TagDisArray &tag = token.tagParts;
   if (tag.flags & TagDisArray::styleParsed) return;
   tag.flags |= TagDisArray::styleParsed;
   const bool fromProgram = (flags & styleFromProgram) != 0;

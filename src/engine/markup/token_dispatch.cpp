@@ -126,9 +126,9 @@ bool inScriptString(const MarkupRun &run) {
   return k >= 0 && s.currentLine[k] == u'(';
 }
 
-void runIgnoreToEndTagProgram(MarkupRun &run, ValEngine &engine) {
+void runIgnoreToEndTagProgram(const ScannerState &scanner, ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.variables.setString(u"tagname", run.scanner.rawTextName);
+  interpreter.variables.setString(u"tagname", scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
   if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
@@ -194,8 +194,8 @@ bool needsNfcCheck(std::u16string_view text) {
   reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
 }
 
-[[gnu::noinline, gnu::cold]] void reportEmptyTag(MarkupRun &run, ValEngine &engine) {
-  engine.printErrorArgs(markupids::msgEmptyTag, &run.scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
+[[gnu::noinline, gnu::cold]] void reportEmptyTag(const ScannerState &scanner, ValEngine &engine) {
+  engine.printErrorArgs(markupids::msgEmptyTag, &scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
                         nullptr);
 }
 
@@ -293,7 +293,7 @@ int32_t processToken(MarkupRun &run, ValEngine &engine) {
       processText(run, engine);
       return 0;
     }
-    if (!run.keepServerCode) collapseServerCode(run, engine);
+    if (!run.serverCode.keepServerCode) collapseServerCode(run, engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
     if (run.scanner.rawTextMode & ScannerState::rawTextOn) {
       if (processRawTextToken(run, engine, trimmed)) return 0;
@@ -331,7 +331,7 @@ bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view 
     if (nameEnd >= 0) {
       if (s.rawTextMode & ScannerState::rawTextCountNested) ++s.rawTextDepth;
       if (static_cast<size_t>(nameEnd) == trimmed.size() || u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
-        runIgnoreToEndTagProgram(run, engine);
+        runIgnoreToEndTagProgram(run.scanner, engine);
     }
     return true;
   }
@@ -354,7 +354,7 @@ bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view 
 bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   TokenRecord &t = token(run);
   if (trimmed.empty()) {
-    reportEmptyTag(run, engine);
+    reportEmptyTag(run.scanner, engine);
     return true;
   }
   const size_t spaces = t.text.length - trimmed.size();
@@ -373,7 +373,7 @@ void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, 
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (name.size() >= 4 && (name[0] | 0x20) == u'h' && beginsNoCase(name, u"html") &&
       (name.size() == 4 || !u16::isAlnum(name[4]))) {
-    run.htmlEndSeen = 1;
+    run.tree.htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
 }
@@ -383,13 +383,13 @@ void processText(MarkupRun &run, ValEngine &engine) {
   const bool rawText = (run.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
-    if (!run.bodyOpen) checkTextPlacement(run, engine);
+    if (!run.tree.bodyOpen) checkTextPlacement(run, engine);
     checkTextNode(run, engine);
   }
   switch (run.tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (run.htmlEndSeen && !blank && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag))
+    if (run.tree.htmlEndSeen && !blank && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag))
       reportTextAfterHtmlEnd(run, engine);
     break;
   case TokenRecord::kindCData:
@@ -415,23 +415,18 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
       engine.printError(markupids::msgTextProgramError, engine.interpreterErrorText.c_str());
     }
   }
-  const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (run.onTextHtmlIndex == -2)
-    run.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
-  if (run.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", run.onTextHtmlIndex, 3);
+  fireMarkupEvent(run.events, engine, MarkupEvent::textHtml, 3);
   if (run.tokenKindCopy != TokenRecord::kindCData) return;
-  if (run.onCDataHtmlIndex == -2)
-    run.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
-  if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
+  fireMarkupEvent(run.events, engine, MarkupEvent::cdataHtml, 3);
 }
 
 void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
-  if (!run.bufferedSpelling) {
+  if (!run.spelling.bufferedSpelling) {
     // A text without a word (white space alone) returns at spelling's first test.
     spellCheckText(run, engine, text.view(), SpellText::plain);
     return;
   }
-  if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+  if (run.spelling.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
 EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engine), saved_(engine.eventKind) {
@@ -439,6 +434,13 @@ EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engi
 }
 
 EventKindScope::~EventKindScope() { engine_.eventKind = saved_; }
+
+bool fireMarkupEvent(const MarkupEventTable &events, ValEngine &engine, MarkupEvent event, uint32_t flags) {
+  const int64_t index = events[event];
+  if (index < 0) return false;
+  fireEvent(engine, markupEventName(event), index, flags);
+  return true;
+}
 
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {
   InterpreterW &interpreter = *engine.interpreter;

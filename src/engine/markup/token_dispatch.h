@@ -16,6 +16,8 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupEventTable;
+enum class MarkupEvent : uint8_t;
 class StrStore;
 class ValEngine;
 
@@ -41,6 +43,8 @@ void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text
 // program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
 // gives message 460.
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags);
+// fireEvent for an event of the run's table when the configuration defines it; whether it ran.
+bool fireMarkupEvent(const MarkupEventTable &events, ValEngine &engine, MarkupEvent event, uint32_t flags);
 // Sets the engine's event kind (what fireEvent reads) for its life and puts the previous kind back on every way out.
 class EventKindScope {
 public:

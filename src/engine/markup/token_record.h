@@ -316,4 +316,4 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part);
 // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
 constexpr uint32_t styleFromProgram = 4;
 // Parses the style attribute of the engine's current tag for the CSS checker, at most once per tag.
-void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags);
+void setTagDisStyleSsg(TokenRecord &token, ValEngine &engine, uint32_t flags);

@@ -66,21 +66,10 @@ std::u16string_view elementNameView(const MarkupRun &run) {
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-// Runs an attribute event program with part (at partIndex) as the current attribute.
-void fireAttributeEvent(MarkupRun &run, ValEngine &engine, const TagDis &part, int64_t partIndex,
-                        const char16_t *program, int64_t index) {
+// Runs an attribute event program (one the configuration defines) with part (at partIndex) as the current attribute.
+void fireAttributeEvent(MarkupRun &run, ValEngine &engine, const TagDis &part, int64_t partIndex, MarkupEvent event) {
   const CurrentAttributeScope current(run, engine, partNameAsWritten(part).view(), partIndex);
-  fireEvent(engine, program, index, attributeEventFlags);
-}
-
-int64_t findProgram(const ValEngine &engine, const char16_t *name) {
-  const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-  return functions ? functions->findToken(std::u16string_view(name), 0) : -1;
-}
-
-int64_t cachedProgram(const ValEngine &engine, int64_t &index, const char16_t *name) {
-  if (index == -2) index = findProgram(engine, name);
-  return index;
+  fireMarkupEvent(run.events, engine, event, attributeEventFlags);
 }
 
 // An integer, a decimal string or a truncated float; other types count as 0, a missing variable as missing.
@@ -92,18 +81,18 @@ int64_t readNumber(const VarStore *value, int64_t missing) {
 
 // The hx, SSE and WebSocket attributes: the name after the prefix (with or without "data-").
 bool runFrameworkEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, std::u16string_view prefix,
-                       int64_t &index, const char16_t *program, const char16_t *nameVariable,
+                       MarkupEvent event, const char16_t *nameVariable,
                        const char16_t *handledVariable) {
   const StrStore &name = partNameAsWritten(part);
   std::u16string_view shortName = name.view();
   if (beginsWith(shortName, u"data-")) shortName.remove_prefix(5);
   if (!beginsWith(shortName, prefix)) return false;
   incrementCounter(engine, u"htmx_num_atts_used");
-  if (cachedProgram(engine, index, program) < 0) return true;
+  if (!run.events.defines(event)) return true;
   SymbolValueStore &variables = engine.interpreter->variables;
   variables.setString(nameVariable, StrStore(0, shortName));
   variables.setInteger(handledVariable, 0);
-  fireAttributeEvent(run, engine, part, partIndex, program, index);
+  fireAttributeEvent(run, engine, part, partIndex, event);
   return readNumber(variables.find(std::u16string_view(handledVariable)), 1) != 0;
 }
 
@@ -139,12 +128,13 @@ constexpr rewording::RewordingHook inactiveAttributeHook{u"onInactiveAttributeMe
 
 // Gives the message of an unknown or inactive attribute after its rewriting program.
 void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex,
-                      rewording::HookMessage &message, const rewording::RewordingHook &hook, int64_t &programIndex) {
+                      rewording::HookMessage &message, const rewording::RewordingHook &hook, MarkupEvent event) {
   const StrStore &name = partNameAsWritten(part);
   message.subject = &name;
   message.id = -1;
   message.type = program_messages::storeError;
   AttributeHookRunner runner(run, name.view(), partIndex);
+  int64_t programIndex = run.events[event];
   rewording::runRewordingHook(engine, hook, message, runner, &programIndex);
   if (!rewording::gives(message)) return;
   InterpreterW &interpreter = *engine.interpreter;
@@ -161,8 +151,9 @@ void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t p
                                                  &message.categoryName, message.text, &where);
 }
 
-bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
-  return run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
+bool hasCollapsedServerCode(const MarkupServerCode &serverCode, const ValEngine &engine, const StrStore &name) {
+  return serverCode.serverPlaceholderCount > 0 &&
+         containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
@@ -255,7 +246,7 @@ void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore
 
 void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run.serverCode, engine, name)) return;
   const std::u16string_view view = name.view();
   if (beginsWith(view, u"data-")) {
     runUnknownDataAttributeEvent(run, engine, part, partIndex);
@@ -301,12 +292,12 @@ void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int
   if ((engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(run, engine, part, partIndex, message, unknownAttributeHook, run.onUnknownAttributeMessageIndex);
+  deliverRewritten(run, engine, part, partIndex, message, unknownAttributeHook, MarkupEvent::unknownAttributeMessage);
 }
 
 void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run.serverCode, engine, name)) return;
   rewording::HookMessage message;
   appendMarkupText(MarkupMessage::attributeNotValidHere, {name.view()}, message.text);
   const StructureStore *structure = engine.structure();
@@ -323,13 +314,12 @@ void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, in
       appendMarkupText(MarkupSentence::attributeProprietary, {name.view()}, message.append);
   }
   deliverRewritten(run, engine, part, partIndex, message, inactiveAttributeHook,
-                   run.onInactiveAttributeMessageIndex);
+                   MarkupEvent::inactiveAttributeMessage);
 }
 
 bool runUnknownDataAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
-  const int64_t index = cachedProgram(engine, run.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
-  if (index < 0) return false;
-  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_data", index);
+  if (!run.events.defines(MarkupEvent::unknownAttributeData)) return false;
+  fireAttributeEvent(run, engine, part, partIndex, MarkupEvent::unknownAttributeData);
   return false;
 }
 
@@ -363,29 +353,25 @@ bool runBracketAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, i
   const std::u16string_view view = name.view();
   if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
   const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
-  const int64_t index = cachedProgram(engine, run.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
-  if (index < 0) return amp;
+  if (!run.events.defines(MarkupEvent::unknownAttributeSb)) return amp;
   SymbolValueStore &variables = engine.interpreter->variables;
   const std::u16string_view inner = view.substr(1, view.size() - 2);
   variables.setString(u"ouasb_attname2", StrStore(0, inner));
   variables.setInteger(u"ouasb_handled", amp ? 1 : 0);
-  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_SB", index);
+  fireAttributeEvent(run, engine, part, partIndex, MarkupEvent::unknownAttributeSb);
   return readNumber(variables.find(std::u16string_view(u"ouasb_handled")), 1) != 0;
 }
 
 bool runHtmxAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(run, engine, part, partIndex, u"hx-", run.onUnknownAttributeHxIndex,
-                           u"onUnknownAttribute_hx", u"ouahx_attname2", u"ouahx_handled");
+  return runFrameworkEvent(run, engine, part, partIndex, u"hx-", MarkupEvent::unknownAttributeHx, u"ouahx_attname2", u"ouahx_handled");
 }
 
 bool runSseAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(run, engine, part, partIndex, u"sse-", run.onUnknownAttributeSseIndex,
-                           u"onUnknownAttribute_sse", u"ouasse_attname2", u"ouasse_handled");
+  return runFrameworkEvent(run, engine, part, partIndex, u"sse-", MarkupEvent::unknownAttributeSse, u"ouasse_attname2", u"ouasse_handled");
 }
 
 bool runWsAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(run, engine, part, partIndex, u"ws-", run.onUnknownAttributeWsIndex,
-                           u"onUnknownAttribute_ws", u"ouaws_attname2", u"ouaws_handled");
+  return runFrameworkEvent(run, engine, part, partIndex, u"ws-", MarkupEvent::unknownAttributeWs, u"ouaws_attname2", u"ouaws_handled");
 }
 
 void appendAttributeSuggestions(MarkupRun &run, ValEngine &engine, const TagDis &part, StrStore &text,

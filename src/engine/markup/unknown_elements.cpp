@@ -78,7 +78,8 @@ Location elementNameLocation(const MarkupRun &run) {
 }
 
 // The hint of an unknown element's message (empty when none applies).
-void unknownElementHint(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t callerKind, StrStore &hint) {
+void unknownElementHint(const TokenRecord &token, ValEngine &engine, const StrStore &name, int32_t callerKind,
+                        StrStore &hint) {
   hint.clear();
   if (!containsLetter(name.c_str())) return;
   const std::u16string_view text = name.view();
@@ -95,7 +96,7 @@ void unknownElementHint(MarkupRun &run, ValEngine &engine, const StrStore &name,
     return;
   }
   if (!engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
-    if (!text.empty() && text.back() == u'/' && run.currentToken->tagParts.partCount == 1) {
+    if (!text.empty() && text.back() == u'/' && token.tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
     }
@@ -112,7 +113,8 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
+  if (run.serverCode.serverPlaceholderCount > 0 &&
+      containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
     token.endTagMode = 2;
     return;
   }
@@ -136,7 +138,7 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
 void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid,
                           int32_t type, int32_t callerKind) {
   const std::u16string_view text = name.view();
-  if ((engine.docTypeFlags & doctype::ampHtml) && !run.foreignDocument) {
+  if ((engine.docTypeFlags & doctype::ampHtml) && !run.tree.foreignDocument) {
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
@@ -158,7 +160,7 @@ void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &nam
   rewording::HookMessage message;
   message.subject = &name;
   appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message.text);
-  unknownElementHint(run, engine, name, callerKind, message.append);
+  unknownElementHint(*run.currentToken, engine, name, callerKind, message.append);
   message.flags = flags;
   message.id = msgid;
   message.type = type;
@@ -213,7 +215,7 @@ void reportUnknownCustomElement(MarkupRun &run, ValEngine &engine, const StrStor
 void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
   TokenRecord &token = *run.currentToken;
   token.unknownOrInactive = 1;
-  const StrStore &name = run.placementName;
+  const StrStore &name = run.placement.name;
   StrStore message;
   appendMarkupText(MarkupMessage::elementNotValidHere, {name.view()}, message);
   StrStore reason;
@@ -226,7 +228,7 @@ void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
     else if (inMath) why = MarkupSentence::inactiveInMath;
     else if (engine.runFlags & ValEngine::runStandardsMode)
       why = MarkupSentence::inactiveStandardsMode;
-    else if (!(engine.docTypeFlags & doctype::html5) || run.foreignDocument)
+    else if (!(engine.docTypeFlags & doctype::html5) || run.tree.foreignDocument)
       why = MarkupSentence::inactiveDocumentType;
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
       why = MarkupSentence::inactiveInHtml5;

@@ -86,8 +86,8 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 
 // The encoding pseudo-attribute of the dissected declaration: its name and value against the known names and the
 // charset of the HTTP response.
-void checkEncoding(MarkupRun &run, ValEngine &engine) {
-  TagDisArray &parts = run.currentToken->tagParts;
+void checkEncoding(TokenRecord &token, ValEngine &engine) {
+  TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
@@ -140,7 +140,7 @@ void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_vie
     if (int32_t *counter = resultCounter(engine, counterPlacedXmlDeclarations)) ++*counter;
     prepareTagParts(run, engine, DissectKind::xmlDeclaration, DissectReporting::report);
     // A declaration of too many parts stopped the run: its parts are not complete.
-    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(run, engine);
+    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(*run.currentToken, engine);
   }
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(xmlDeclarationProgram) : nullptr;
@@ -150,18 +150,14 @@ void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_vie
 void processXmlPi(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (int32_t *counter = resultCounter(engine, counterProcessingInstructions)) ++*counter;
   if (!run.firstProcessingInstruction) run.firstProcessingInstruction = std::make_unique<Location>(tokenLocation(run));
-  if (run.onXmlPiIndex == -2) {
-    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    run.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
-  }
-  if (run.onXmlPiIndex < 0) return;
+  if (!run.events.defines(MarkupEvent::xmlPi)) return;
   engine.eventKind = EventKind::processingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);
   engine.interpreter->variables.setStringTaking(u"oxmlpi_pi", pi);
-  fireEvent(engine, u"onXMLPI_HTML", run.onXmlPiIndex,
-            InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
+  fireMarkupEvent(run.events, engine, MarkupEvent::xmlPi,
+                  InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
 }
 
 void notePhpShortTag(MarkupRun &run, ValEngine &engine, bool shortEcho) {

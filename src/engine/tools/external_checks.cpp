@@ -72,7 +72,7 @@ void addFinding(ValEngine &engine, int32_t flags, const CheckerFinding &finding)
 
 bool holdsServerScript(const ValEngine &engine) {
   if (engine.runFlags & ValEngine::runPhpFound) return true;
-  return engine.markupRun && engine.markupRun->serverPlaceholderCount > 0;
+  return engine.markupRun && engine.markupRun->serverCode.serverPlaceholderCount > 0;
 }
 
 bool limitOrAbort(const ValEngine &engine) { return engine.limitReachedOrAborted(); }

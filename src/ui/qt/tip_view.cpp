@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/screens.h"
+#include "ui/qt/text_controls.h"
 
 namespace ui {
 
@@ -41,7 +44,7 @@ FormPlacementText &TipForm::placementRecord() {
 TipForm::TipForm(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      text_(new QPlainTextEdit), checkBox_(new QCheckBox(QString::fromStdU16String(tipNotAgainCaption))),
+      text_(new QPlainTextEdit), panel_(new QFrame(this)), checkBox_(new QCheckBox(QString::fromStdU16String(tipNotAgainCaption))),
       previous_(button(this, "PreviousTipButton", "&Previous Tip")),
       next_(button(this, "NextTipButton", "&Next Tip")), owner_(owner) {
   setObjectName(QStringLiteral("KZTipForm"));
@@ -60,20 +63,21 @@ TipForm::TipForm(QWidget *owner)
   tips->setFont(large);
   tips->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  auto *panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setFrameShape(QFrame::Box);
-  panel->setLineWidth(1);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setFrameShape(QFrame::Box);
+  panel_->setFrameShadow(QFrame::Plain);
+  panel_->setLineWidth(1);
+  panel_->setBackgroundRole(QPalette::Base);
+  panel_->setForegroundRole(QPalette::WindowText);
+  panel_->setAutoFillBackground(true);
+  setPanelBorder(QColor(activeBorderColour));
   text_->setObjectName(QStringLiteral("TipTextBox"));
   text_->setReadOnly(true);
   text_->setFrameShape(QFrame::NoFrame);
-  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  QFont mono(QStringLiteral("DejaVu Sans Mono"));
-  mono.setStyleHint(QFont::Monospace);
-  mono.setPointSize(11);
-  text_->setFont(mono);
-  auto *panelLayout = new QVBoxLayout(panel);
+  styleTipMemo(text_);
+  text_->installEventFilter(this);
+  auto *panelLayout = new QVBoxLayout(panel_);
   panelLayout->setContentsMargins(4, 4, 4, 4);
   panelLayout->addWidget(text_);
 
@@ -87,7 +91,7 @@ TipForm::TipForm(QWidget *owner)
   left->addWidget(tips, 1);
   auto *top = new QHBoxLayout;
   top->addLayout(left);
-  top->addWidget(panel, 1);
+  top->addWidget(panel_, 1);
   auto *bottom = new QHBoxLayout;
   bottom->addWidget(checkBox_);
   bottom->addStretch(1);
@@ -107,6 +111,26 @@ TipForm::TipForm(QWidget *owner)
 TipForm::~TipForm() {
   // A window that goes without closing (replaced by a new tip) updates the flag word all the same.
   storeCloseState();
+}
+
+void TipForm::setPanelBorder(const QColor &colour) {
+  // A plain frame draws its lines in the foreground colour.
+  QPalette palette = panel_->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  panel_->setPalette(palette);
+}
+
+bool TipForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == text_) {
+    if (event->type() == QEvent::FocusIn) setPanelBorder(palette().color(QPalette::Highlight));
+    // Leaving the text box for another control of the window; the window itself losing the focus changes nothing.
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        setPanelBorder(QColor(activeBorderColour));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TipForm::showCurrentTip() {

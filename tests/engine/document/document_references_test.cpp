@@ -59,7 +59,7 @@ TEST_F(References, AMissingFragmentIsReportedAndItsLinkGetsALocalStatus) {
   link(u"#main", true, 20);
   link(u"#missing", false, 30); // a second link to the same fragment
   link(u"#intro", true, 40);
-  markup::checkIdReferences(markupRunOf(engine), engine);
+  markup::checkIdReferences(markupRunOf(engine).references, engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].msgid, 2018062501);
@@ -81,7 +81,7 @@ TEST_F(References, AmongManyIdsTheFirstSpellingIgnoringCaseIsNamed) {
   link(u"#\u00E9t\u00E9", true, 30);
   link(u"#mai", true, 40);
   link(u"#beta", true, 50);
-  markup::checkIdReferences(markupRunOf(engine), engine);
+  markup::checkIdReferences(markupRunOf(engine).references, engine);
   std::vector<std::string> texts;
   for (const Seen &m : messages()) texts.push_back(m.text);
   const std::vector<std::string> expected = {
@@ -124,10 +124,10 @@ TEST_F(References, AttributeReferencesByKind) {
   for (const Case &c : cases) {
     SCOPED_TRACE(utf8(c.value));
     newMessageList();
-    markupRunOf(engine).idReferences.clear();
+    markupRunOf(engine).references.idReferences.clear();
     ids({u"main"});
     reference(c.attribute, c.value, 7);
-    markup::checkIdReferences(markupRunOf(engine), engine);
+    markup::checkIdReferences(markupRunOf(engine).references, engine);
     std::vector<std::string> texts;
     for (const Seen &m : messages()) texts.push_back(m.text);
     EXPECT_EQ(texts, c.texts);

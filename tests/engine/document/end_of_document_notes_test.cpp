@@ -89,7 +89,7 @@ protected:
 TEST_F(EndOfDocumentNotesOfARun, InternetExplorerHacksAreCountedInTheSingularAndThePlural) {
   result.counters[10] = 2;
   result.counters[16] = 1;
-  markup::runEndOfDocumentChecks(markupRunOf(engine), engine);
+  markup::runEndOfDocumentChecks(markupRunOf(engine).comments, engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].msgid, 2010060800);
@@ -102,8 +102,8 @@ TEST_F(EndOfDocumentNotesOfARun, InternetExplorerHacksAreCountedInTheSingularAnd
 
 TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
   engine.docTypeFlags = 0x1000000;
-  markupRunOf(engine).conditionalCommentCount = 1;
-  markup::runEndOfDocumentChecks(markupRunOf(engine), engine);
+  markupRunOf(engine).comments.conditionalCount = 1;
+  markup::runEndOfDocumentChecks(markupRunOf(engine).comments, engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].type, 1);
@@ -115,9 +115,9 @@ TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
 
 TEST_F(EndOfDocumentNotesOfARun, AnAbortedRunGetsNoNotes) {
   result.counters[10] = 1;
-  markupRunOf(engine).conditionalCommentCount = 3;
+  markupRunOf(engine).comments.conditionalCount = 3;
   engine.runFlags |= ValEngine::runAbort;
-  markup::runEndOfDocumentChecks(markupRunOf(engine), engine);
+  markup::runEndOfDocumentChecks(markupRunOf(engine).comments, engine);
   EXPECT_TRUE(texts().empty());
 }
 

@@ -229,10 +229,10 @@ TEST_F(LinkBuiltins, OnlyTheFirstTagListOfARunCountsAndOnlyInTheLinkCheckProgram
   EXPECT_EQ(errorCode(), 0);
   run(u"runLinkCheckProgramForTags(\"p\" + $undefinedName);", programLinkCheck); // skipped, never evaluated
   EXPECT_EQ(errorCode(), 0);
-  ASSERT_TRUE(markupRunOf(engine).linkCheckTags);
-  ASSERT_EQ(markupRunOf(engine).linkCheckTags->count(), 3u);
-  EXPECT_TRUE(markupRunOf(engine).linkCheckTagIndex.contains(u"img"));
-  EXPECT_FALSE(markupRunOf(engine).linkCheckTagIndex.contains(u"p"));
+  ASSERT_TRUE(markupRunOf(engine).linkCheck.linkCheckTags);
+  ASSERT_EQ(markupRunOf(engine).linkCheck.linkCheckTags->count(), 3u);
+  EXPECT_TRUE(markupRunOf(engine).linkCheck.linkCheckTagIndex.contains(u"img"));
+  EXPECT_FALSE(markupRunOf(engine).linkCheck.linkCheckTagIndex.contains(u"p"));
   const VarStore *before = in().variables.find(std::u16string_view(u"before"));
   const VarStore *after = in().variables.find(std::u16string_view(u"after"));
   ASSERT_TRUE(before && after);

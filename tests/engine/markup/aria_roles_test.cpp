@@ -96,7 +96,7 @@ TEST(AriaRoles, ImplicitRolesOfSyntheticTags) {
   for (const Case &c : cases) {
     AriaRun run;
     run.tag(c.element, c.attributes);
-    EXPECT_EQ(implicitAriaRole(markupRunOf(*run.engine), *run.engine), c.role)
+    EXPECT_EQ(implicitAriaRole(*markupRunOf(*run.engine).currentToken, *run.engine), c.role)
         << std::u16string(c.element).size() << " " << c.role;
   }
 }
@@ -149,7 +149,7 @@ TEST(AriaRoles, ImplicitRolesByNameAlone) {
     for (const char16_t *element : c.elements) {
       AriaRun run;
       run.tag(element);
-      EXPECT_EQ(implicitAriaRole(markupRunOf(*run.engine), *run.engine), c.role) << u16::toUtf8(element);
+      EXPECT_EQ(implicitAriaRole(*markupRunOf(*run.engine).currentToken, *run.engine), c.role) << u16::toUtf8(element);
     }
   }
 }
@@ -179,7 +179,7 @@ TEST(AriaRoles, ImplicitRolesThatDependOnThePlaceInTheDocument) {
     AriaRun run;
     run.place(c.path);
     run.tag(c.path.back().first);
-    EXPECT_EQ(implicitAriaRole(markupRunOf(*run.engine), *run.engine), c.role) << c.role;
+    EXPECT_EQ(implicitAriaRole(*markupRunOf(*run.engine).currentToken, *run.engine), c.role) << c.role;
   }
 }
 
@@ -190,7 +190,7 @@ TEST(AriaRoles, WithoutAStructureNodeTheStructureRulesFallBack) {
                                                         {u"li", 76},     {u"form", 16}};
   for (const auto &[element, role] : cases) {
     run.tag(element);
-    EXPECT_EQ(implicitAriaRole(markupRunOf(*run.engine), *run.engine), role) << role;
+    EXPECT_EQ(implicitAriaRole(*markupRunOf(*run.engine).currentToken, *run.engine), role) << role;
   }
 }
 

@@ -48,7 +48,7 @@ protected:
     engine.configuration = configuration.get();
     engine.interpreter->attachEngine(&engine);
     markupRunOf(engine).currentToken->attachEngine(&engine);
-    markupRunOf(engine).serverSideMarkersOn = 0;
+    markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   }
   void TearDown() override {
     dialog::setPresenter(nullptr);

@@ -107,14 +107,9 @@ protected:
     const std::u16string name = u16::fromUtf8(file);
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
-    // A run never changes its configuration; the tests do, so the program indexes are looked up again.
-    for (int64_t *index :
-         {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
-          &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
-          &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
-          &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
-      *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
+    // A run binds its configuration once; the tests change it, so its event programs are bound again.
+    markupRunOf(engine).events.bind(configuration->getProgramText(9));
   }
 
   // The current token becomes the start tag element with these attributes; its candidates are looked up.
@@ -138,7 +133,7 @@ protected:
     parts.partCountCopy = parts.partCount;
     int64_t position = -1;
     configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, parts.part0->name, true);
-    markupRunOf(engine).usedAttributeEntries.clear();
+    markupRunOf(engine).attributes.usedAttributeEntries.clear();
     return token;
   }
   TagDis &part(int64_t i) { return *markupRunOf(engine).currentToken->tagParts.part(i); }
@@ -363,7 +358,7 @@ TEST_F(AttributeChecks, UnderARequiredAttributeEveryPartIsMatchedByItsNameInAnyC
     EXPECT_EQ(part(i).checkListA.count, 1) << i;
     EXPECT_EQ(part(i).validated, 1) << i;
   }
-  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 3u); // size, type, class
+  EXPECT_EQ(markupRunOf(engine).attributes.usedAttributeEntries.inarray, 3u); // size, type, class
   EXPECT_EQ(describeStored().find("missing the required"), std::string::npos) << describeStored();
 }
 
@@ -384,7 +379,8 @@ TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAn
   ASSERT_EQ(token.candidates.inarray, 2u);
   matchAndReport();
   EXPECT_EQ(part(1).checkListA.count, 2); // matched under both records
-  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
+  EXPECT_EQ(markupRunOf(engine).attributes.usedAttributeEntries.inarray,
+            1u); // size once (the synthetic type part is not a use)
   EXPECT_EQ(token.tagParts.partCount, 3);
   ASSERT_EQ(store->messages.size(), 1u) << describeStored();
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
@@ -571,7 +567,7 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
     tag(c.element, {});
     IntStore ids;
     ids.append(markupRunOf(engine).currentToken->candidates[0]->id);
-    markup::displayConfiguredMessages(markupRunOf(engine), engine, CfgStore::tableTags, 0, ids);
+    markup::displayConfiguredMessages(*markupRunOf(engine).currentToken, engine, CfgStore::tableTags, 0, ids);
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(stored()[0]->type, c.type);
     EXPECT_EQ(stored()[0]->text.view(), std::u16string_view(c.text));

@@ -135,14 +135,14 @@ TEST_F(MarkupHelpers, ElementIdentifiersQuoteClassForAndIdInThatOrder) {
 TEST_F(MarkupHelpers, PlaceholdersAreStrippedWhenTheirOptionIsOn) {
   setFlag(1000, 0x100, true);   // "!ASP!"
   setFlag(1000, 0x4000, false); // "!PHP!" stays
-  markupRunOf(engine).serverPlaceholderCount = 2;
+  markupRunOf(engine).serverCode.serverPlaceholderCount = 2;
   StrStore text(u"a!asp!b!PHP!c");
-  markup::stripServerPlaceholders(markupRunOf(engine), engine, text);
+  markup::stripServerPlaceholders(markupRunOf(engine).serverCode, engine, text);
   EXPECT_EQ(text.view(), u"ab!PHP!c");
-  EXPECT_FALSE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine), engine, u"x!ASP!y"));
-  EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine), engine, u"x!PHP!y"));
-  markupRunOf(engine).serverPlaceholderCount = 0;
-  EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine), engine, u"x!ASP!y"));
+  EXPECT_FALSE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine).serverCode, engine, u"x!ASP!y"));
+  EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine).serverCode, engine, u"x!PHP!y"));
+  markupRunOf(engine).serverCode.serverPlaceholderCount = 0;
+  EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(markupRunOf(engine).serverCode, engine, u"x!ASP!y"));
 }
 
 } // namespace

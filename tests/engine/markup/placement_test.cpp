@@ -68,6 +68,7 @@ protected:
     engine.configuration = configuration.get();
     if (KZProgramStore *program = configuration->getProgramText(9))
       engine.interpreter->setFunctionProgram(program);
+    markupRunOf(engine).events.bind(configuration->getProgramText(9)); // as a run binds its configuration
   }
   // The tag entry's kind becomes kind (1 anywhere, 2 first element).
   void setKind(const char16_t *tag, uint32_t kind) {
@@ -141,7 +142,7 @@ TEST_F(Placement, ALoneListItemIsTakenAsAFragmentOfAList) {
   EXPECT_EQ(engine.docTypeFlags, 0x500u);
   EXPECT_EQ(accepted(), 1u); // the li stands in the implied ul
   EXPECT_EQ(currentName(), u"ul");
-  EXPECT_EQ(markupRunOf(engine).bodyOpen, 1);
+  EXPECT_EQ(markupRunOf(engine).tree.bodyOpen, 1);
   EXPECT_FALSE(markupRunOf(engine).currentToken->elementReported);
 }
 

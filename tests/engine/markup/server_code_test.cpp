@@ -38,7 +38,7 @@ TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
   token(u"a href=\"<?php echo 1 ?>\" title=\"<?php echo 2 ?>\" class=\"<!--#echo var=x -->\"");
   markup::collapseServerCode(markupRunOf(engine), engine);
   EXPECT_EQ(tokenText(), u"a href=\"!PHP!\" title=\"!PHP!\" class=\"!SSI!\"");
-  EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, 2);
+  EXPECT_EQ(markupRunOf(engine).serverCode.serverPlaceholderCount, 2);
   EXPECT_TRUE(engine.runFlags & ValEngine::runPhpFound);
 }
 
@@ -64,11 +64,11 @@ TEST_F(ServerCode, CollapseCases) {
   setFlag(1035, 0x100, true);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    markupRunOf(engine).serverPlaceholderCount = 0;
+    markupRunOf(engine).serverCode.serverPlaceholderCount = 0;
     token(c.token, c.nested);
     markup::collapseServerCode(markupRunOf(engine), engine);
     EXPECT_EQ(tokenText(), c.expected);
-    EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, c.count);
+    EXPECT_EQ(markupRunOf(engine).serverCode.serverPlaceholderCount, c.count);
   }
 }
 
@@ -77,10 +77,10 @@ TEST_F(ServerCode, AspPlaceholderWithItsOption) {
   setFlag(1000, 0x100, true);
   StrStoreEx text;
   text.setString(u"<%= a %> and <% b %>");
-  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 0), 2);
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, 0), 2);
   EXPECT_EQ(std::u16string(text.view()), u"!ASP! and !ASP!");
   text.setString(u"<%= a %>!");
-  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 1), 1); // mode 1 removes
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine).serverCode, engine, text, 1), 1); // mode 1 removes
   EXPECT_EQ(std::u16string(text.view()), u"!");
 }
 
@@ -104,11 +104,11 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
     EXPECT_EQ(markup::containsServerSideCode(engine, c.text, static_cast<ServerCodePlace>(c.type)), c.expected);
   }
-  markupRunOf(engine).serverSideMarkersOn = 0;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   for (ServerCodePlace place :
        {ServerCodePlace::anywhere, ServerCodePlace::atStart, ServerCodePlace::atEnd, ServerCodePlace::whole})
     EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", place));
-  markupRunOf(engine).serverSideMarkersOn = 1;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 1;
   EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", ServerCodePlace::whole));
   EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), ServerCodePlace::anywhere));
 }
@@ -149,7 +149,7 @@ TEST_F(ServerCode, PhpStartAndJson) {
   EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u" \t\n<?php echo $x; ?>", 1));
   EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u"{\"a\": [1, 2]}", 1));
   EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u"{a: 1}", 1));
-  markupRunOf(engine).keepServerCode = 1;
+  markupRunOf(engine).serverCode.keepServerCode = 1;
   EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
   EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u" <?php echo $x; ?>", 1));
 }
@@ -183,14 +183,14 @@ TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);
-  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 2);
+  EXPECT_EQ(markupRunOf(engine).spelling.ignoreSpellingDepth, 2);
   EXPECT_EQ(declaration(u"!--/brdignorespelling--"), 0);
-  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 1);
+  EXPECT_EQ(markupRunOf(engine).spelling.ignoreSpellingDepth, 1);
 
   EXPECT_EQ(declaration(u"!--brdignorewords alpha, beta ,,alpha, Gamma--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorewords Alpha--"), 0);
-  ASSERT_NE(markupRunOf(engine).spellingExcludeWords, nullptr);
-  const StringArrayStore &words = *markupRunOf(engine).spellingExcludeWords;
+  ASSERT_NE(markupRunOf(engine).spelling.spellingExcludeWords, nullptr);
+  const StringArrayStore &words = *markupRunOf(engine).spelling.spellingExcludeWords;
   ASSERT_EQ(words.count(), 4u);
   for (const char16_t *word : {u"alpha", u"beta", u"Gamma", u"Alpha"})
     EXPECT_NE(words.findString(word), nullptr) << msgtest::utf8(word);

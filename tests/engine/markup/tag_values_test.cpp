@@ -208,7 +208,7 @@ TEST_F(TagValues, ServerSideCode) {
   EXPECT_EQ(absent.serverSideState, 0);
 
   // With the server-side markers off nothing is asked.
-  markupRunOf(engine).serverSideMarkersOn = 0;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   TagDis &off = attribute(5, u"href", u"!PHP!");
   EXPECT_FALSE(off.valueHasServerSideCode());
   EXPECT_EQ(checker.calls, 2);
@@ -350,12 +350,12 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   // The option is off: nothing is parsed, and the tag counts as done.
   setFlag(1022, 0x1, false);
   setFlag(1022, 0x10000, false);
-  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
   EXPECT_TRUE(styles.texts.empty());
   token().tagParts.flags = 0;
   setFlag(1022, 0x1, true);
-  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
-  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
   ASSERT_EQ(styles.texts.size(), 1u);
   EXPECT_EQ(styles.texts[0], "content: \"a\"");
   EXPECT_EQ(styles.elements[0], "p");
@@ -364,11 +364,11 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
 
   // Asked by a program: only with settings group 1022 bit 0x10000.
   token().tagParts.flags = 0;
-  setTagDisStyleSsg(markupRunOf(engine), engine, styleFromProgram);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, styleFromProgram);
   EXPECT_EQ(styles.texts.size(), 1u);
   token().tagParts.flags = 0;
   setFlag(1022, 0x10000, true);
-  setTagDisStyleSsg(markupRunOf(engine), engine, styleFromProgram);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, styleFromProgram);
   ASSERT_EQ(styles.texts.size(), 2u);
   EXPECT_EQ(styles.flags[1], 0xC0000u);
 
@@ -376,7 +376,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   token().resetTag();
   token().tagParts.create(0);
   attribute(1, u"class", u"x");
-  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+  setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
   EXPECT_EQ(styles.texts.size(), 2u);
 
   // A failure of the checker names this operation.
@@ -384,7 +384,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   attribute(1, u"style", u"x");
   styles.fail = true;
   try {
-    setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+    setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     FAIL() << "no exception";
   } catch (const Exception &e) {
     EXPECT_EQ(utf8(e.message()).rfind("2011041106 in setTagDisStyleSsg(): ", 0), 0u) << utf8(e.message());

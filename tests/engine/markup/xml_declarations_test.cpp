@@ -121,8 +121,8 @@ TEST_F(XmlDeclarations, ConditionalCommentsInAnAmpDocumentAreErrorsEachTime) {
   engine.docTypeFlags = 0x1000000;
   engine.documentMode = 0;
   markupDeclaration(engine, u"!--[if IE]><![if x]><p><![endif]><![endif]--");
-  EXPECT_EQ(markupRunOf(engine).conditionalCommentCount, 2);
-  EXPECT_EQ(markupRunOf(engine).conditionalCommentDepth, 0);
+  EXPECT_EQ(markupRunOf(engine).comments.conditionalCount, 2);
+  EXPECT_EQ(markupRunOf(engine).comments.conditionalDepth, 0);
   ASSERT_EQ(texts().size(), 2u);
   for (const std::string &text : texts()) EXPECT_EQ(text, "Conditional comments are not allowed in AMP documents.");
   // The first one's place is kept for the programs.

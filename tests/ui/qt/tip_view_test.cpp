@@ -1,6 +1,10 @@
 #include "ui/qt/tip_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -52,6 +56,32 @@ TEST(TipView, ASeriesShowsNumberAndCount) {
   tip.findChild<QPushButton *>("OKBtn")->click();
   EXPECT_EQ(tip.model().index(), 1);
   EXPECT_FALSE(tip.model().showAtStartup());
+}
+
+TEST(TipView, ThePanelIsFramedInTheActiveBorderColourAndHighlightedWhileTheTextHasTheFocus) {
+  ui::TipForm tip(nullptr);
+  tip.model().setSingle(u"Use forward slashes in the paths of a path map.", nullptr, 0);
+  tip.setupTips();
+  tip.show();
+  auto *panel = tip.findChild<QFrame *>("Panel1");
+  auto *text = tip.findChild<QPlainTextEdit *>("TipTextBox");
+  // The colour the panel's frame is drawn in, halfway down its left edge.
+  auto border = [&] { return panel->grab().toImage().pixel(0, panel->height() / 2) & 0xFFFFFF; };
+  // The focus moves as the window's events say (the window need not be the active one on the test's screen).
+  auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+    QFocusEvent event(type, reason);
+    QApplication::sendEvent(text, &event);
+  };
+  const QRgb highlight = tip.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+  ASSERT_NE(highlight, ui::activeBorderColour);
+  EXPECT_EQ(border(), ui::activeBorderColour);
+  focus(QEvent::FocusIn, Qt::TabFocusReason);
+  EXPECT_EQ(border(), highlight);
+  focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason); // another window is activated: the text keeps its focus
+  EXPECT_EQ(border(), highlight);
+  focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  focus(QEvent::FocusOut, Qt::TabFocusReason);
+  EXPECT_EQ(border(), ui::activeBorderColour);
 }
 
 TEST(TipView, ModelessTipsWithoutOwnerReplaceEachOther) {

@@ -180,6 +180,8 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       state.entries = static_cast<int32_t>(table.size());
       const ui::ParserSchemeEntry *textFile = table.find(2, ui::ParserSchemeEntry::textFileParserId, nullptr);
       state.textFileKey = textFile ? textFile->key.c_str() : nullptr;
+      const ui::ParserSchemeEntry *html = table.find(1, 0, u"HTML");
+      state.htmlSchemeFile = html ? html->schemeFilePath.c_str() : nullptr;
       const ui::SchemeDocument &document = engineGlobals()->getSchemeDocument();
       state.syntaxSchemes = static_cast<int32_t>(document.syntaxSchemeCount());
       state.colorSchemes = static_cast<int32_t>(document.colorSchemeCount());

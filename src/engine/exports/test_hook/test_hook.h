@@ -63,6 +63,7 @@ struct BRDSchemeTableState {
   const char16_t *textFileKey; // the key of the entry of parser id 8 (null: none); valid while the engine lives
   int32_t syntaxSchemes;       // loaded into the scheme document
   int32_t colorSchemes;
+  const char16_t *htmlSchemeFile; // the scheme file path of the HTML entry (null: none); valid while the engine lives
 };
 
 // An item of the maker's online help (ui/help_addresses.h).
