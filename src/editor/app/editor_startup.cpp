@@ -154,7 +154,8 @@ void prescanCommandLine() {
     takeWord(rest); // the option itself
     StrStore value = takeWord(rest);
     if (inifile) {
-      state.optionsFileName = std::move(value);
+      // An option without its value keeps the options file it had.
+      if (value.length != 0) state.optionsFileName = std::move(value);
     } else if (value.length != 0 && !value.equalsTextNoCase(volatileclass::defaultMessageWindowName)) {
       state.messageWindowName = std::make_unique<StrStore>(std::move(value));
     }

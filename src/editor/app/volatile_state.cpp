@@ -102,11 +102,10 @@ int32_t volatileclass::loadEngineLibrary(int64_t owner, uint32_t flags) {
     if (!((flags & loadVersionStepsOnly) && engineLibrary)) {
       setSplashStatus(u"Loading DLL...", 0);
       if (engineLibrary) {
-        // A loaded library is never unloaded: its handles are freed and its state shut down, and the kept
-        // configuration handle is stale from now on (the next user asks for a new one).
-        const EngineApi &loaded = editorEngine();
-        loaded.QNBFreeHandle(0, 1);
-        loaded.QNBSetInteger3(editor::engineShutdown, 0);
+        // A loaded library is never unloaded: its handles are freed, and the kept configuration handle is stale from
+        // now on (the next user asks for a new one). Its state is not shut down: an engine that was shut down does
+        // not start again, and every later call would fail.
+        editorEngine().QNBFreeHandle(0, 1);
         configHandle = -1;
       }
       void *library = dynlib::open(libraryPath(engineLibraryNames[0]).view());

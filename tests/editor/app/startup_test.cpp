@@ -4,7 +4,9 @@
 
 #include "base/debug_log.h"
 #include "base/registry_access.h"
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/spell_check_callbacks.h"
 #include "editor/app/editor_startup.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
@@ -31,6 +33,7 @@ const PrescanCase prescanCases[] = {
     {u"-inifile \"other.ini\" -msgwindow Second y.html", u"y.html", 0, u"other.ini", u"Second", false},
     {u"-msgwindow \"BRD Editor Message Window\" z", u"z", 0, u"brdoptions.ini", nullptr, false},
     {u"-msgwindow \"\" z", u"z", 0, u"brdoptions.ini", nullptr, false},
+    {u"-inifile", u"", 0, u"brdoptions.ini", nullptr, false},
     {u"-b3 list.txt", u"-b3 list.txt", quiet, u"brdoptions.ini", nullptr, false},
     {u"-b list.txt", u"-b list.txt", quiet, u"brdoptions.ini", nullptr, false},
     {u"-bx list.txt", u"-bx list.txt", 0, u"brdoptions.ini", nullptr, false},
@@ -151,6 +154,32 @@ TEST(EditorGlobalsState, PanelPromptsAndStyleColour) {
   auto globals = editortest::makeGlobals();
   globals->appStyle = 0;
   EXPECT_EQ(globals->styleColor(0x123456), 0x123456u);
+}
+
+int httpsQuestions = 0;
+
+TEST(EditorGlobalsState, HttpsSupportIsAskedOnce) {
+  auto globals = editortest::makeGlobals();
+  EngineApi api;
+  api.QNBGetInteger3EZ = [](int32_t id) -> int64_t {
+    if (id == 16011) ++httpsQuestions;
+    return id == 16011 ? 1 : 0;
+  };
+  setEditorEngine(api);
+  httpsQuestions = 0;
+  EXPECT_TRUE(isHttpsSupportAvailable());
+  EXPECT_TRUE(isHttpsSupportAvailable());
+  EXPECT_EQ(httpsQuestions, 1);
+  setEditorEngine(EngineApi());
+}
+
+TEST(EditorGlobalsState, SpellingCallbacksAnswerAsWithoutASpellChecker) {
+  const int32_t codes[] = {spellWordTest, spellReset, spellSecondWordOperation, spellCheckText, spellSessionEnd,
+                           spellNextWord, spellCheckTextFlag2, spellFirstCounter, spellSecondCounter,
+                           spellClearWordList, spellWordListCount, spellAddWord, spellHasWord, 3};
+  for (int32_t code : codes) EXPECT_EQ(spellCheckHostCallback(u"word", code, 0), 0) << code;
+  EXPECT_EQ(spellCheckHostCallback(u"word", spellDeleteWord, 0), -1);
+  EXPECT_EQ(spellCheckWordListCallback(1, 0), nullptr);
 }
 
 TEST(EditorGlobalsState, ThePointerLivesWithTheStateAndTheQueueIsReplacedByQuit) {

@@ -59,6 +59,9 @@ TEST(EditorSplashView, AMinimisedStartOrTheOptionOffShowsNoSplash) {
   EXPECT_EQ(splashForm(), nullptr);
 }
 
+// Runs the event loop (idle steps included) until the window is hidden, for a second at most.
+void waitUntilHidden(QWidget &window);
+
 #ifdef BRD_ENGINE_DIR
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -73,7 +76,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<EditorGlobals> globals_;
 };
 
-TEST_F(MainWindowTest, BindsTheEngineOpensAPageAndListsTheEnginesMessages) {
+TEST_F(MainWindowTest, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   editortest::BoxRecorder boxes;
   ProvisionalMainWindow window;
   EXPECT_TRUE(globals_->vol.isLibraryLoaded());
@@ -90,25 +93,46 @@ TEST_F(MainWindowTest, BindsTheEngineOpensAPageAndListsTheEnginesMessages) {
   EXPECT_TRUE(lineEight) << "the unclosed b element of line 8";
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_FALSE(ui::screenshot(window, QStringLiteral("editor_main_window_messages")).isEmpty());
-}
 
-TEST_F(MainWindowTest, TheCloseQueryRunsTheClosingSequenceAndQuitIsTakenFromTheQueue) {
-  editortest::BoxRecorder boxes;
-  ProvisionalMainWindow window;
+  // "-Quit" from the queue closes it through the closing sequence. (The engine library is loaded once per process
+  // and shut down with the application state: one test of this program uses it.)
   window.show();
   globals_->vol.queueCommand(u"-Quit");
-  // The idle handler drains the queue once the loop waits.
-  for (int i = 0; i < 100 && window.isVisible(); ++i) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
+  waitUntilHidden(window);
   EXPECT_TRUE(globals_->vol.hasState(volatileclass::stateQuit));
   EXPECT_EQ(globals_->vol.shuttingDown, 1);
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(boxes.shown.empty());
 }
+
 #endif
+
+// Runs the event loop (idle steps included) until the window is hidden, for a second at most.
+void waitUntilHidden(QWidget &window) {
+  for (int i = 0; i < 50 && window.isVisible(); ++i) {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+
+TEST(EditorFailedStart, AnEngineThatCannotBeLoadedEndsTheEditorThroughItsQuit) {
+  auto globals = editortest::makeGlobals();
+  globals->config.programFolder.setString(u16::fromUtf8(testenv::freshDir("editor-no-engine")).c_str());
+  editortest::BoxRecorder boxes;
+  ProvisionalMainWindow window;
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Can't Load Required DLL");
+  EXPECT_TRUE(globals->vol.hasState(volatileclass::stateFatal));
+  bool firstIdle = false;
+  window.onFirstIdle = [&] { firstIdle = true; };
+  window.show();
+  waitUntilHidden(window);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(firstIdle);
+  EXPECT_EQ(globals->vol.firstIdleStepDone, 0);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
 
 class PrinterViewTest : public ::testing::Test {
  protected:
