@@ -35,11 +35,13 @@ void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
   out.appendChar(u'/').appendText(name);
 }
 
-// The install folder (the program folder unless one is stored), and the folders worked out from it and from the
-// data folder.
+// The install folder, and the folders worked out from it and from the data folder. The install folder is the running
+// program's own folder, from which the engine library is loaded too: a stored value (which the engine writes for
+// whichever host ran it first) is read, and written when missing, but never moves the editor to another folder.
 bool readInstallFolder(EditorGlobals &globals, RegistryAccess &registry) {
   GlobalConfigClass &config = globals.config;
-  const bool ok = registry.readString(installFolderValue, config.programFolder, RegistryAccess::writeBack);
+  StrStore stored(config.programFolder.c_str());
+  const bool ok = registry.readString(installFolderValue, stored, RegistryAccess::writeBack);
   while (config.programFolder.length > 1 && config.programFolder.removeTrailingChar(u'/')) {
   }
   setSubfolder(globals.vol.documentationFolder, config.programFolder, u"Documentation");

@@ -305,6 +305,23 @@ TEST_F(EditorSettingsTest, TheFirstStartAfterInstallationIsMarkedOnce) {
   end(std::move(globals));
 }
 
+// The engine records the folder of whichever host ran it first; the editor stays in its own folder (from which it
+// loads the engine library) and records that folder only when nothing is stored.
+TEST_F(EditorSettingsTest, AStoredInstallFolderNeverMovesTheEditorsOwnFolder) {
+  auto globals = start();
+  const std::u16string own(globals->config.programFolder.view());
+  Value value;
+  ASSERT_TRUE(valueExists(editorkeys::root, u"InstallDirV260-x64", &value));
+  EXPECT_EQ(value.text, own);
+  end(std::move(globals));
+
+  storeValue(editorkeys::root, u"InstallDirV260-x64", Value::ofText(u"/elsewhere/bin"));
+  globals = start();
+  EXPECT_EQ(std::u16string(globals->config.programFolder.view()), own);
+  EXPECT_EQ(std::u16string(globals->vol.documentationFolder.view()), own + u"/Documentation");
+  end(std::move(globals));
+}
+
 TEST_F(EditorSettingsTest, AStyleIsWrittenOnlyWhenANewOneWasChosen) {
   auto globals = start();
   globals->appStyle = 2;
