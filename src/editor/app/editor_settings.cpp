@@ -1,5 +1,6 @@
 #include "editor/app/editor_settings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -27,7 +28,6 @@ constexpr const char16_t *preRequestWaitValue = u"PreRequestWait_ms";
 constexpr const char16_t *olderPreRequestWaitValue = u"PreRequestWait";
 constexpr const char16_t *lastOpenListFileValue = u"LastOpenListFile";
 // Bit of the Batch Wizard settings' state word: the settings were loaded.
-constexpr uint32_t batchWizardSettingsLoaded = 0x2;
 
 // A folder below another: base + "/" + name.
 void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
@@ -130,11 +130,14 @@ void loadBatchWizardSettings(bool &success) {
     globals->config.buildDataPath(settings.externalcssfilename, u"batchreporttemplate.css");
   const char16_t *openKey = nullptr;
   settingfield::openKey(editorkeys::batchWizard, registry, openKey);
-  if (!registry.valueExists(preRequestWaitValue) && registry.valueExists(olderPreRequestWaitValue) &&
-      !registry.readInteger(olderPreRequestWaitValue, settings.urlwaittimems))
-    success = false;
+  // An older installation kept the wait in seconds, under a name without the unit.
+  if (!registry.valueExists(preRequestWaitValue) && registry.valueExists(olderPreRequestWaitValue)) {
+    int32_t seconds = 0;
+    if (!registry.readInteger(olderPreRequestWaitValue, seconds)) success = false;
+    else if (seconds >= 0 && seconds <= INT32_MAX / 1000) settings.urlwaittimems = seconds * 1000;
+  }
   if (!readSettings(batchWizardSettings(), settings, registry, openKey)) success = false;
-  settings.stateFlags |= batchWizardSettingsLoaded;
+  settings.stateFlags |= bwstate::settingsLoaded;
 }
 
 bool loadEditorSettings() {

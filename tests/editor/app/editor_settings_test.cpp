@@ -111,8 +111,8 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
       {batchWizard, u"TargetListLimitMaximum", 9998, targetLimit, 9998},
       {batchWizard, u"ReportsPerPage", 0, reportsPerPage, 1},
       {batchWizard, u"MaxConcurrentHTTPRequests", -4, requests, 1},
-      // An older installation stored only the wait without its unit.
-      {batchWizard, u"PreRequestWait", 250, preRequestWait, 250},
+      // An older installation stored only the wait, in seconds.
+      {batchWizard, u"PreRequestWait", 3, preRequestWait, 3000},
       {batchWizard, u"PreRequestWait_ms", 300, preRequestWait, 300},
   };
   for (const Row &row : rows) {
@@ -199,6 +199,19 @@ TEST_F(EditorSettingsTest, AnEmptyStoreIsFilledWithTheDefaultsAndTheShutdownWrit
   EXPECT_EQ(globals->toolSettings->lastToolFile.view(), u"/home/user/tool.txt");
   EXPECT_EQ(globals->editorColorScheme, 5u);
   EXPECT_EQ(globals->vol.programRuns, 2);
+  end(std::move(globals));
+}
+
+// The Batch Wizard's flag words are unsigned: a set bit 31 survives the shutdown write and the next start.
+TEST_F(EditorSettingsTest, TheBatchWizardsHighFlagBitsSurviveAWriteAndARead) {
+  auto globals = start();
+  globals->batchWizardSettings->flags = 0x80000000u | bwflags::defaults;
+  globals->batchWizardSettings->flags2 = 0xFFFFFFFFu;
+  ASSERT_TRUE(saveEditorSettings());
+  end(std::move(globals));
+  globals = start();
+  EXPECT_EQ(globals->batchWizardSettings->flags, 0x80000000u | bwflags::defaults);
+  EXPECT_EQ(globals->batchWizardSettings->flags2, 0xFFFFFFFFu);
   end(std::move(globals));
 }
 

@@ -2,7 +2,6 @@
 // clamps, the tool names and the option strings of the two records.
 #include "base/kz_node.h"
 #include "base/registry_access.h"
-#include "wizard/core/batch_registry.h"
 #include "wizard/core/batch_options.h"
 #include "wizard_test_support.h"
 
@@ -229,40 +228,4 @@ TEST(BatchWizardOptions, VerbosityAndReportFormat) {
   EXPECT_EQ(options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml), bwflags2::xmlOnly);
   options.setReportFormat(3);
   EXPECT_EQ(options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml), bwflags2::htmlAndXml);
-}
-
-// The options in the settings store: written at exit, read at start, with the rules of the reader.
-TEST(BatchWizardSettings, WrittenAndReadBack) {
-  BatchWizClass written;
-  written.tool = 8;
-  written.flags = 0x80000000u | bwflags::defaults;
-  written.flags2 = 0xFFFFFFFFu;
-  written.maxtargets = 4500;
-  written.jobsubtype = store("Full (all message types)");
-  written.currentListFile = store("/lists/current.lst");
-  written.lastOpenListFile = store("/lists/older.lst");
-  written.reportsperpage = 0;
-  ASSERT_TRUE(writeBatchWizardSettings(written));
-  BatchWizClass read;
-  readBatchWizardSettings(read);
-  EXPECT_TRUE(read.stateFlags & bwstate::settingsLoaded);
-  EXPECT_EQ(read.tool, 8);
-  EXPECT_EQ(read.flags, written.flags);
-  EXPECT_EQ(read.flags2, written.flags2);
-  EXPECT_EQ(read.maxtargets, 4500);
-  EXPECT_EQ(read.jobsubtype.view(), u"Full (all message types)");
-  EXPECT_EQ(read.lastOpenListFile.view(), u"/lists/current.lst");
-  EXPECT_EQ(read.reportsperpage, 1);
-
-  RegistryAccess settings;
-  settings.openKey(batchWizardRegistryKey, true);
-  settings.writeInteger(u"MaxConcurrentHTTPRequests", -4);
-  settings.writeInt64(u"TargetListLimitMaximum", 9999);
-  settings.deleteValue(u"PreRequestWait_ms");
-  settings.writeInteger(u"PreRequestWait", 3);
-  BatchWizClass old;
-  readBatchWizardSettings(old);
-  EXPECT_EQ(old.maxconcurrentrequests, 1);
-  EXPECT_EQ(old.maxtargetsLimit, 30000);
-  EXPECT_EQ(old.urlwaittimems, 3000);
 }
