@@ -101,8 +101,9 @@ private:
 
 } // namespace
 
-bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePage, StrStore &out) {
+bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePage, StrStore &out, bool *wellFormed) {
   if (codepage::resolve(codePage) != 65001) return false;
+  if (wellFormed) *wellFormed = true;
   if (!bytes || n == 0) {
     out.clear();
     return true;
@@ -142,6 +143,7 @@ bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePag
     }
 
     // A stretch that is not well formed, up to the next ASCII byte: the decoder's replacement rules decide.
+    if (wellFormed) *wellFormed = false;
     uint64_t end = pos + 1;
     while (end < n && bytes[end] >= 0x80) ++end;
     try {

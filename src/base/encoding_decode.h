@@ -13,5 +13,8 @@
 class StrStore;
 
 // Sets out to the n bytes decoded from codePage (65001, 0 or 3); an empty text for n = 0 or when nothing was decoded.
-// False (out unchanged) for any other code page. Raises EOutOfMemoryError when the block cannot be had.
-bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePage, StrStore &out);
+// False (out unchanged) for any other code page. Raises EOutOfMemoryError when the block cannot be had. wellFormed,
+// when given, receives whether every byte was ASCII or part of a well-formed sequence (the bytes checkUtf8Sequence
+// passes), so that a caller that checks the bytes needs no pass of its own over a well-formed text.
+bool decodeDocumentBytes(const unsigned char *bytes, uint64_t n, int32_t codePage, StrStore &out,
+                         bool *wellFormed = nullptr);

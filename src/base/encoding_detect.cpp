@@ -28,6 +28,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -367,7 +368,13 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
   if (page == 65001 || page == 0) {
     if (refuseBinary && checkNoNulBytes(data, size)) return loadFailed;
     const uint64_t skip = page == 65001 && hasUtf8Mark(data, size) ? 3 : 0;
-    if (checkProblems) {
+    // The text is decoded aside first: for UTF-8 the check of the bytes is then needed only when the decoder met a
+    // sequence that is not well formed (the ANSI code page is checked for 0 bytes as well). A failed check leaves
+    // the text as it was.
+    StrStore decoded;
+    bool wellFormed = false;
+    decodeDocumentBytes(data + skip, size - skip, page, decoded, &wellFormed);
+    if (checkProblems && !(page == 65001 && wellFormed)) {
       EncodingCheck check;
       check.data = data + skip;
       check.size = size - skip;
@@ -377,7 +384,7 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
         return loadFailed;
       }
     }
-    decodeDocumentBytes(data + skip, size - skip, page, text);
+    static_cast<StrStore &>(text) = std::move(decoded);
     state[0] = page == 0 ? clampLength(size) : clampLength(text.length);
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "base/encoding_decode.h"
 
+#include "base/encoding_check.h"
 #include "base/str_store.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,24 @@ TEST(DecodeDocumentBytes, AgreesWithTheDecoderAroundLongAsciiStretches) {
     for (int32_t page : {65001, 0}) {
       ASSERT_EQ(decodedInOneBlock(bytes, page), decodedWhole(bytes, page)) << page << " at " << k;
     }
+  }
+}
+
+// The file load skips its own check of the bytes when the decoder found them well formed: the two must agree on
+// every text, or a broken document would load without its encoding problem.
+TEST(DecodeDocumentBytes, WellFormedAgreesWithTheCheck) {
+  std::mt19937 random(20261229);
+  std::uniform_int_distribution<int> byte(0x80, 0xFF);
+  std::uniform_int_distribution<int> ascii(0, 2);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 24; ++i) bytes.push_back(static_cast<char>(ascii(random) == 0 ? 'a' : byte(random)));
+    if (round % 2) bytes = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80" + bytes.substr(0, round % 4);
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    StrStore out;
+    bool wellFormed = !(round % 3); // overwritten
+    ASSERT_TRUE(decodeDocumentBytes(data, bytes.size(), 65001, out, &wellFormed));
+    ASSERT_EQ(wellFormed, checkUtf8Sequence(data, bytes.size(), nullptr, nullptr) == 0) << "round " << round;
   }
 }
 

@@ -4,12 +4,12 @@
     make-pages.py FOLDER
 
 The pages look like what sites publish: a news front page, blog articles with comments, shop listings with forms,
-documentation with tables and code, a help centre, an event page, a photo gallery, an older table-laid page, and an
-XHTML page; with linked and inline style sheets, style attributes, inline and external scripts, images with and
-without alternative texts, navigation lists, frames, meta tags, microdata and ARIA attributes, and the slips that
-authors make (unclosed elements, bad nesting, missing alternative texts, duplicate ids, deprecated attributes, bad
-character references). Every page is between 20 and 80 KB. The same folder always gets the same bytes: the text is
-drawn from a fixed seed.
+documentation with tables and code, a help centre, an event page, a photo gallery, an older table-laid page, an
+XHTML page and a chapter of a generated manual in transitional XHTML; with linked and inline style sheets, style
+attributes, inline and external scripts, images with and without alternative texts, navigation lists, frames, meta
+tags, microdata and ARIA attributes, and the slips that authors make (unclosed elements, bad nesting, missing
+alternative texts, duplicate ids, deprecated attributes, bad character references). Every page is between 20 and 80
+KB. The same folder always gets the same bytes: the text is drawn from a fixed seed.
 """
 
 import os
@@ -738,6 +738,41 @@ def xhtml_page(n):
             + "\n</div>\n</body>\n</html>\n")
 
 
+def manual_page(n):
+    """A chapter of a generated manual in XHTML 1.0 Transitional: navigation tables above and below the text (their
+    links carry the same access keys twice), layout attributes on tables and cells, and sections of text, program
+    listings, tables and term lists."""
+    def nav(place):
+        cells = "".join(f'<td width="20%" align="{align}"><a accesskey="{key}" href="{w}.html" title="{words(3)}">{w.title()}</a></td>'
+                        for key, align, w in zip("pun", ("left", "center", "right"), rng.sample(WORDS, 3)))
+        return (f'<div class="nav{place}"><table width="100%" summary="Navigation {place}"><tr><th colspan="3" align="center">'
+                f'{n}.{rng.randint(1, 30)}. <code class="literal">{rng.choice(WORDS)}</code></th></tr><tr>{cells}</tr></table><hr /></div>')
+    sections = []
+    for s in range(rng.randint(6, 9)):
+        ident = f"manual-{n}-{s}"
+        parts = [f'<div class="sect1" id="{ident}"><div class="titlepage"><h2 class="title" style="clear: both">'
+                 f'<a id="{ident}-t"></a>{n}.{s + 1}. {words(rng.randint(2, 4))}</h2></div>']
+        for _ in range(rng.randint(2, 4)):
+            parts.append(rich_paragraph().replace("<br>", "<br />"))
+            parts.append(f'<p>{sentence()} See <acronym class="acronym">{rng.choice(WORDS).upper()}</acronym> and '
+                         f'<span class="emphasis"><em>{words(2, False)}</em></span>.</p>')
+        parts.append('<pre class="programlisting">' + "\n".join(words(rng.randint(3, 7), False) + ";" for _ in range(rng.randint(3, 8))) + "</pre>")
+        rows = "".join(f'<tr><td align="left"><code class="structfield">{rng.choice(WORDS)}</code></td><td>{sentence()}</td></tr>'
+                       for _ in range(rng.randint(3, 7)))
+        parts.append(f'<div class="table"><table class="table" summary="{words(3)}" border="1"><colgroup><col /><col /></colgroup>'
+                     f'<thead><tr><th>{words(1)}</th><th>{words(1)}</th></tr></thead><tbody>{rows}</tbody></table></div>')
+        terms = "".join(f'<dt><span class="term">{words(2)}</span></dt><dd><p>{sentence()}</p></dd>' for _ in range(rng.randint(2, 5)))
+        parts.append(f'<div class="variablelist"><dl class="variablelist">{terms}</dl></div></div>')
+        sections.append("".join(parts))
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n'
+            '<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd">'
+            '<html xmlns="http://www.w3.org/1999/xhtml"><head><meta http-equiv="Content-Type" content="text/html; charset=UTF-8" />'
+            f'<title>{n}. {words(3)}</title><link rel="stylesheet" type="text/css" href="site.css" />'
+            '<link rev="made" href="mailto:docs@example.org" /><link rel="prev" href="docs-reference.html" title="Reference" />'
+            f'</head><body id="docContent" class="container">{nav("header")}<div class="chapter" id="chapter-{n}">'
+            + "\n".join(sections) + f'</div>{nav("footer")}</body></html>\n')
+
+
 def frame_page(i):
     return (f"{HTML5}\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Frame {i}</title></head>\n"
             f"<body><p>{paragraph()}</p><p><a href=\"../news-front.html\" target=\"_top\">Back</a></p></body></html>\n")
@@ -764,6 +799,7 @@ def main():
         ("gallery.html", gallery(13, True)),
         ("archive.html", old_table_page(14)),
         ("xhtml-notes.html", xhtml_page(15)),
+        ("manual-chapter.html", manual_page(16)),
     ]
     for name, text in pages:
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as out:

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -516,21 +517,48 @@ int64_t incrementCounter(InterpreterW &in, std::u16string_view name) {
   return in.variables.findOrAdd(name)->increment(1);
 }
 
+namespace {
+
+// A counter name joined from its pieces in units of its own (on the heap only for pieces too long for them): most
+// named counters are new to a page, and a new one is looked up by two names.
+class CounterName {
+public:
+  CounterName(std::initializer_list<std::u16string_view> pieces) {
+    size_t length = 0;
+    for (const std::u16string_view piece : pieces) length += piece.size();
+    char16_t *at = units_;
+    if (length > std::size(units_)) {
+      longName_.resize(length);
+      at = longName_.data();
+    }
+    name_ = std::u16string_view(at, length);
+    for (const std::u16string_view piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
+  }
+  CounterName(const CounterName &) = delete;
+  CounterName &operator=(const CounterName &) = delete;
+  std::u16string_view view() const { return name_; }
+
+private:
+  char16_t units_[160];
+  std::u16string longName_;
+  std::u16string_view name_;
+};
+
+} // namespace
+
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix) {
-  std::u16string name(prefix);
-  name.append(text.substr(0, maxCounterTextLength)).append(suffix);
+  const CounterName name{prefix, text.substr(0, maxCounterTextLength), suffix};
   // A counter met before is counted where it was found: the name is looked up once.
-  if (ValueClass *known = in.variables.find(std::u16string_view(name))) return known->increment(1);
-  std::u16string made(prefix);
-  made.append(u"_namedcounters");
-  ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
+  if (ValueClass *known = in.variables.find(name.view())) return known->increment(1);
+  const CounterName made{prefix, u"_namedcounters"};
+  ValueClass *count = in.variables.findOrAdd(made.view());
   if (count->toInt() >= maxNamedCounters) {
-    name.assign(prefix).append(u"_other").append(suffix);
-  } else {
-    count->increment(1);
+    const CounterName other{prefix, u"_other", suffix};
+    return incrementCounter(in, other.view());
   }
-  return incrementCounter(in, name);
+  count->increment(1);
+  return incrementCounter(in, name.view());
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
