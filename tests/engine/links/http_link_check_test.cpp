@@ -383,8 +383,11 @@ TEST_F(HttpLinkCheck, ThePoolBoundsTheRequestsAndAStopAbortsThem) {
     if (flags(text) & recheckFlag) ++aborted;
   }
   EXPECT_EQ(aborted, 40 - 1); // the link that waited for a slot went back to the queue
-  // The next job checks them all, never more than 15 at once.
+  // The next job checks them all, never more than 15 at once. The server counts the aborted requests until their
+  // answers are written: the second job's peak starts when they are gone.
   server->openGate("g");
+  ASSERT_TRUE(waitFor([&] { return server->inflight() == 0; }));
+  server->reset();
   ASSERT_EQ(api.setFlag2(26000, 0x1, 0), 0);
   for (const auto &text : links) add(text);
   run();
