@@ -36,4 +36,21 @@ bool copyFile(std::u16string_view source, std::u16string_view destination);
 // exactly; an empty suffix takes every file), sorted by their UTF-8 bytes. Empty when the folder cannot be read.
 std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string_view suffix);
 
+// Whether a file can be created in folder: a new file of a name of its own is made exclusively there (no existing
+// entry or symbolic link is followed) and removed again.
+bool canCreateFileIn(std::u16string_view folder);
+
+// One entry of a folder: its name and whether it is a folder, a regular file or a symbolic link (whose kind is that
+// of what it points to).
+struct FolderEntry {
+  std::u16string name;
+  bool isFolder = false;
+  bool isFile = false;
+  bool isLink = false;
+};
+
+// The entries directly in folder in the order the system gives them, "." and ".." left out. False when the folder
+// cannot be read; an entry whose kind cannot be read is neither a folder nor a file.
+bool listFolderEntries(std::u16string_view folder, std::vector<FolderEntry> &out);
+
 } // namespace fs
