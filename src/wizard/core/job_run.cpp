@@ -553,8 +553,8 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
     api.QNBFreeHandle(handle, 0);
     return -3;
   }
-  noChange = api.QNBGetFlag(result, we::resultToolFlags, 0x10) == 1;
-  const bool failed = api.QNBGetFlag(result, we::resultFlags, 0x2) == 1;
+  noChange = api.QNBGetFlag(result, we::resultToolFlags, 0x10) > 0;
+  const bool failed = api.QNBGetFlag(result, we::resultFlags, 0x2) > 0;
   api.QNBFreeHandle(result, 0);
   api.QNBFreeHandle(handle, 0);
   return failed ? -7 : 0;
