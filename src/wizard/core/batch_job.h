@@ -149,6 +149,11 @@ public:
   int32_t validationType = -1;
   uint64_t maxTargets = 0;
   StrStore reportBasePath; // the report file name without its extension; earlier pages begin with it
+  StrStore reportFileName;    // the HTML report's file (or the XML one's without HTML)
+  StrStore xmlReportFileName; // empty without an XML report
+  StrStore reportFooter;      // the footer file's text, dates filled in; empty: the internal footer
+  bool htmlReport = true;
+  bool xmlReport = false;
   std::mutex jobVariablesLock;
   HookVariables jobVariables; // the elements of $_JOB the run reads, under jobVariablesLock
 

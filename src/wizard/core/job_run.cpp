@@ -2,6 +2,7 @@
 
 #include "base/date_time_text.h"
 #include "base/exception.h"
+#include "base/file_store.h"
 #include "host/engine_api.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -116,18 +117,40 @@ void workerLoop(BatchWizardJobClass &job) {
   job.workerRunning_.store(false);
 }
 
-bool reportFolderWritable(const StrStore &reportFile) {
-  const int64_t slash = reportFile.findLastChar(u'/');
-  std::u16string folder = slash > 0 ? std::u16string(reportFile.view().substr(0, static_cast<size_t>(slash))) : u".";
-  return fs::canCreateFileIn(folder);
+// The folder of a path ("." for a bare name).
+std::u16string folderOf(const StrStore &path) {
+  const int64_t slash = path.findLastChar(u'/');
+  if (slash == 0) return u"/";
+  return slash > 0 ? std::u16string(path.view().substr(0, static_cast<size_t>(slash))) : std::u16string(u".");
 }
 
-// The report file's base: its name without the extension.
-void setReportBase(BatchWizardJobClass &job, const StrStore &reportFile) {
-  job.reportBasePath = reportFile;
-  const int64_t dot = reportFile.findLastChar(u'.');
-  const int64_t slash = reportFile.findLastChar(u'/');
-  if (dot > slash) job.reportBasePath.setStringAndStringLength(reportFile.c_str(), dot);
+// The extension of a file name, without its dot (empty when it has none).
+StrStore extensionOf(const StrStore &path) {
+  StrStore out;
+  const int64_t dot = path.findLastChar(u'.');
+  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
+  return out;
+}
+
+bool checkReportFileWritable(BatchWizardJobClass &job, const StrStore &name) {
+  StrStore line;
+  const bool address = name.beginsWithNoCase(u"http:") || name.beginsWithNoCase(u"https:");
+  if (!address && fs::canCreateFileIn(folderOf(name))) {
+    line.setString(u"Report file is ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 2, 0x2401);
+    if (verbose(job)) {
+      line.setString(u"Successfully verified write access to the report file ");
+      job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, 0x2001);
+    }
+    return true;
+  }
+  line.setString(u"Cannot write to the report file ");
+  line.appendStore(quoted(name)).appendText(u". ");
+  line.appendText(address ? u"The report file must be a file. It cannot be an HTTP/HTTPS link."
+                          : u"Does the folder path exist? Do you have permission to write to the report file and folder?");
+  job.progress_AddLine(line.appendText(u" Aborting..."), 1, 2);
+  job.runControlFlags->fetch_or(jobrun::stop | jobrun::noReport);
+  return false;
 }
 
 void expandFolderEntry(BatchWizardJobClass &job, BatchWizTargetClass &folderTarget, const StrStore &folder,
@@ -451,6 +474,114 @@ void lowMemory(BatchWizardJobClass &job) {
   job.stopFeeding();
 }
 
+// --- report files ---------------------------------------------------------------------------------------------------
+
+bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
+  StrStore xmlName;
+  if (job.xmlReport) {
+    xmlName = reportFile;
+    if (xmlName.removeSuffixNoCase(u".html") <= 0 && xmlName.removeSuffixNoCase(u".htm") <= 0)
+      xmlName.removeSuffixNoCase(u".xml");
+    xmlName.appendText(u".xml");
+  }
+  StrStore htmlName(reportFile);
+  if (htmlName.removeSuffixNoCase(u".xml") > 0) htmlName.appendText(u".html");
+  bool fine = true;
+  if (job.htmlReport) fine = checkReportFileWritable(job, htmlName);
+  if (fine && job.xmlReport) fine = checkReportFileWritable(job, xmlName);
+  if (!fine) return false;
+  job.options.setLastReportFile(job.htmlReport ? htmlName : xmlName);
+  job.reportFileName = job.htmlReport ? htmlName : xmlName;
+  job.xmlReportFileName = xmlName;
+  // The base: the HTML name without its extension.
+  job.reportBasePath = htmlName;
+  const StrStore extension = extensionOf(htmlName);
+  if (!extension.isEmpty())
+    job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - extension.length - 1));
+  else if (job.reportBasePath.view().ends_with(u'.'))
+    job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - 1));
+  if (job.options.flags2 & 0x4) {
+    if (job.htmlReport) deleteOldReportFiles(job, extension);
+    if (job.xmlReport) deleteOldReportFiles(job, extensionOf(xmlName));
+  }
+  return true;
+}
+
+void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension) {
+  StrStore pattern(job.reportBasePath);
+  pattern.appendText(u"*.").appendStore(extension);
+  if (pattern.length < 2) return;
+  StrStore line(u"Deleting old report files ");
+  job.progress_AddLine(line.appendStore(quoted(pattern)).appendText(u"..."), 1, 0x2081);
+  const std::u16string folder = folderOf(job.reportBasePath);
+  const int64_t slash = job.reportBasePath.findLastChar(u'/');
+  const std::u16string_view base = job.reportBasePath.view().substr(static_cast<size_t>(slash + 1));
+  std::vector<fs::FolderEntry> entries;
+  if (!fs::listFolderEntries(folder, entries)) return;
+  static const char16_t *const specials[] = {u"_MLR", u"_imsgs", u"_DPT", u"_DMD", u"_bymsg", u""};
+  for (const fs::FolderEntry &entry : entries) {
+    if (!entry.isFile && !entry.isLink) continue;
+    if (entry.isFolder) continue;
+    std::u16string_view name = entry.name;
+    if (!name.starts_with(base)) continue;
+    std::u16string_view rest = name.substr(base.size());
+    const std::u16string tail = u"." + std::u16string(extension.view());
+    if (!rest.ends_with(tail)) continue;
+    rest.remove_suffix(tail.size());
+    if (rest.starts_with(u'-')) rest.remove_prefix(1);
+    bool fits = rest.empty();
+    if (!fits) {
+      fits = rest.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+      if (!fits) {
+        StrStore special;
+        special.appendUnicodeString(rest);
+        fits = special.isInListNoCase(specials);
+      }
+    }
+    if (!fits) continue;
+    StrStore path;
+    path.appendUnicodeString(folder).appendChar(u'/').appendUnicodeString(name);
+    if (verbose(job)) {
+      line.setString(u"-- Deleting ");
+      job.progress_AddLine(line.appendStore(quoted(path)).appendText(u"..."), 3, pf{1});
+    }
+    fs::removeFile(path.view());
+  }
+}
+
+void loadFooterFile(BatchWizardJobClass &job) {
+  if (!job.htmlReport || !isReportingTool(job.tool)) return;
+  const StrStore &name = job.listOptions.htmlreportfooterfilename.isEmpty() ? job.options.externalhtmlfooterfilename
+                                                                            : job.listOptions.htmlreportfooterfilename;
+  StrStore line;
+  if (name.isEmpty()) {
+    if (verbose(job)) job.progress_AddLine(u"Footer filename not specified so using internal default footer.", 3, pf{1});
+    return;
+  }
+  FileStore file;
+  if (file.loadFile(name.c_str(), "rb", nullptr, 0) != 1) {
+    line.setString(u"External footer file ");
+    job.progress_AddLine(line.appendStore(quoted(name))
+                             .appendText(u" cannot be opened. Does it exist? Falling back to using the internal default "
+                                         u"footer instead."),
+                         1, 2);
+    return;
+  }
+  StrStore text;
+  file.getLoadedText(text);
+  HookValue date = jobValue(job, u"startdate"), time = jobValue(job, u"starttime");
+  StrStore dateText, timeText;
+  if (date.kind == HookValue::Kind::text) dateText.appendUnicodeString(date.text);
+  if (time.kind == HookValue::Kind::text) timeText.appendUnicodeString(time.text);
+  text.replace(u"$\"CURRENTDATE\"", dateText.c_str());
+  text.replace(u"$\"CURRENTTIME\"", timeText.c_str());
+  if (verbose(job)) {
+    line.setString(u"Successfully using footer file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, pf{1});
+  }
+  job.reportFooter = std::move(text);
+}
+
 // --- folder expansion -----------------------------------------------------------------------------------------------
 
 void onTargetExpandFolder(BatchWizardJobClass &job) {
@@ -702,20 +833,15 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   job.optionFlags2 = job.options.flags2;
   if (job.maxTargets == 0) job.maxTargets = static_cast<uint64_t>(job.options.maxtargets);
   job.tool = job.options.tool;
+  job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
+  job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
   if (isReportingTool(job.tool)) {
     StrStore report(job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
                                                                  : job.listOptions.htmlreportfilename);
-    if (!report.isEmpty()) {
-      setReportBase(job, report);
-      if (!reportFolderWritable(report)) {
-        line.setString(u"Cannot write to the folder of the report file ");
-        line.appendStore(quoted(report)).appendText(u". Please choose a folder that can be written to.");
-        job.progress_AddLine(line, 1, 2);
-        job.runControlFlags->fetch_or(jobrun::stop | jobrun::noReport);
-      }
-    }
+    if (!report.isEmpty()) setupReportFiles(job, report);
   }
   if (job.aborted()) return;
+  loadFooterFile(job);
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
   line.clear();
   appendCounted(line, mainList.size(), u"initial target to process.", u"initial targets to process.");

@@ -39,6 +39,17 @@ void processTargets(BatchWizardJobClass &job);
 void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList);
 void finishJobRun(BatchWizardJobClass &job);
 
+// The report files of a run: the HTML and XML names, the write check (an exclusive new file in the report's folder;
+// an address is refused), and the deletion of the pages of an earlier run. False (the run stopped without report)
+// when a report file cannot be written.
+bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile);
+// Deletes the report pages of an earlier run in the folder of the report base: only plain files (or symbolic links,
+// removed themselves) whose names are the base's, a "-" and a number or one of the special page tails, with the
+// extension compared exactly.
+void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension);
+// Loads the footer file of the report, its date and time fields filled in.
+void loadFooterFile(BatchWizardJobClass &job);
+
 // Expands the active folder targets of the temporary list into file targets (and folder targets for subfolders). A
 // subfolder reached through a symbolic link is expanded only when it resolves inside the folder target's tree and
 // was not expanded before, so a link loop ends.

@@ -204,6 +204,7 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   std::filesystem::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/site/outside");
 
   options_.setVerbosity(2);
+  options_.flags2 &= ~0x4u; // the page of an earlier run stays for the expansion to exclude
   listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/site/report.html"));
   addTarget(dir_ + "/site", inserthow::folder | inserthow::subfolders);
   BatchWizTargetClass &folder = *mainList_.at(0);
@@ -317,11 +318,64 @@ TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
   listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/locked/report.html"));
   addTarget(dir_ + "/pages", inserthow::folder);
   run();
-  EXPECT_TRUE(sink_.has(u"Cannot write to the folder of the report file \"" + u16::fromUtf8(dir_) +
-                        u"/locked/report.html\". Please choose a folder that can be written to."))
+  EXPECT_TRUE(sink_.has(u"Cannot write to the report file \"" + u16::fromUtf8(dir_) +
+                        u"/locked/report.html\". Does the folder path exist? Do you have permission to write to the "
+                        u"report file and folder? Aborting..."))
       << sink_.dump();
   EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
   EXPECT_EQ(job_.runControlFlags->load() & (jobrun::stop | jobrun::noReport), jobrun::stop | jobrun::noReport);
+}
+
+// --- report set-up ------------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, BothReportFormatsFromAnXmlName) {
+  options_.flags2 |= bwflags2::htmlAndXml;
+  job_.setUp(options_, nullptr);
+  job_.xmlReport = job_.htmlReport = true;
+  StrStore name;
+  name.appendUnicodeString(u16::fromUtf8(dir_ + "/report.xml"));
+  ASSERT_TRUE(setupReportFiles(job_, name));
+  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/report.html"));
+  EXPECT_EQ(job_.xmlReportFileName.view(), u16::fromUtf8(dir_ + "/report.xml"));
+  EXPECT_EQ(job_.reportBasePath.view(), u16::fromUtf8(dir_ + "/report"));
+}
+
+TEST_F(JobRunTest, AnAddressIsNoReportFile) {
+  job_.setUp(options_, nullptr);
+  StrStore name(u"https://example.com/report.html");
+  EXPECT_FALSE(setupReportFiles(job_, name));
+  job_.flushProgressLines();
+  EXPECT_TRUE(sink_.has(u"Cannot write to the report file \"https://example.com/report.html\". The report file must "
+                        u"be a file. It cannot be an HTTP/HTTPS link. Aborting..."))
+      << sink_.dump();
+  EXPECT_TRUE(job_.aborted());
+}
+
+TEST_F(JobRunTest, OldReportPagesAreDeletedAndOtherFilesKept) {
+  const std::vector<std::string> deleted = {"report-12.html", "report_MLR.html", "report.html", "report_bymsg.html"};
+  const std::vector<std::string> kept = {"report-x.html", "report_old.html", "reportX.html", "report-3.HTML",
+                                         "other/report-5.html", "target.html"};
+  for (const std::string &name : deleted) file("out/" + name, "old");
+  for (const std::string &name : kept) file("out/" + name, "keep");
+  // A symbolic link of a page's name is removed itself, not the file it points to.
+  std::filesystem::create_symlink(dir_ + "/out/target.html", dir_ + "/out/report-7.html");
+  options_.flags2 |= 0x4;
+  job_.setUp(options_, nullptr);
+  StrStore name;
+  name.appendUnicodeString(u16::fromUtf8(dir_ + "/out/report.html"));
+  ASSERT_TRUE(setupReportFiles(job_, name));
+  for (const std::string &n : deleted) EXPECT_FALSE(std::filesystem::exists(dir_ + "/out/" + n)) << n;
+  for (const std::string &n : kept) EXPECT_TRUE(std::filesystem::exists(dir_ + "/out/" + n)) << n;
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_ + "/out/report-7.html"));
+}
+
+TEST_F(JobRunTest, TheFooterGetsTheStartDateInEveryPlace) {
+  useEngine();
+  const std::string footer = file("footer.html", "<p>Made $\"CURRENTDATE\" at $\"CURRENTTIME\", again $\"CURRENTDATE\".</p>");
+  listOptions_.htmlreportfooterfilename.appendUnicodeString(u16::fromUtf8(footer));
+  run();
+  EXPECT_EQ(job_.reportFooter.view(),
+            u"<p>Made Tuesday, December 1, 2026 at 10:00:00 AM, again Tuesday, December 1, 2026.</p>");
 }
 
 // The engine's Convert tool always writes its copy of the document; the Lowercase tool on a page whose tags are lower
