@@ -356,6 +356,8 @@ void BatchWizardJobClass::pauseControlThread() {
 BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
   if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
   for (;;) {
+    // A stop that ended a pause ends the worker before it takes anything more.
+    if (aborted()) return nullptr;
     {
       std::lock_guard<std::mutex> hold(queueLock);
       for (BatchWizTargetClass *&slot : readyforDLL_q) {

@@ -486,18 +486,26 @@ TEST_F(JobRunTest, StopDuringAPauseWritesOneAbortLine) {
   addTarget(dir_ + "/paused", inserthow::folder);
   job_.setUp(options_, &listOptions_);
   std::atomic<uint32_t> &flags = *job_.runControlFlags;
-  TBatchJobThread control(job_, mainList_);
+  // The window asks for the pause while the folder is expanded, so that the worker pauses at its first take.
+  wizardtest::ScriptedHooks hooks;
+  hooks.functions[u"onTargetExpandFolder"] = [&](HookVariables &) { flags.fetch_or(jobrun::pause); };
+  job_.hooks = &hooks;
+  job_.functionsLoaded = true;
   std::thread window([&] {
-    // Pause once the run has started, then stop while paused.
-    while (!(job_.state.load() & jobstate::passesRunning)) std::this_thread::yield();
-    flags.fetch_or(jobrun::pause);
-    while (!(job_.state.load() & jobstate::workerPaused) && (job_.state.load() & jobstate::passesRunning))
-      std::this_thread::yield();
+    while (!(job_.state.load() & jobstate::workerPaused)) std::this_thread::yield();
+    // Stop clears the pause.
     flags.store(jobrun::stop);
   });
+  TBatchJobThread control(job_, mainList_);
   control.Execute();
   window.join();
   EXPECT_EQ(sink_.count(u"*** Processing aborted due to problem or by user request. ***"), 1u) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"DLL work thread paused with 0 jobs (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 1 job (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 2 jobs (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 3 jobs (with 0 bytes) waiting in the work queue."))
+      << sink_.dump();
+  EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
   EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
 }
 
