@@ -88,8 +88,8 @@ std::string generatedPage(size_t i) {
          "</title>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
 }
 
-// Lays out count pages over parts folders below root: links to the corpus pages (repeated as needed), or generated
-// pages without a corpus.
+// Lays out count pages over parts folders below root: copies of the corpus pages (repeated as needed; a run follows
+// no link out of its folder), or generated pages without a corpus.
 std::vector<std::string> layOut(const std::string &root, size_t count, size_t parts,
                                 const std::vector<std::pair<std::string, uintmax_t>> &corpus) {
   namespace fs = std::filesystem;
@@ -102,7 +102,7 @@ std::vector<std::string> layOut(const std::string &root, size_t count, size_t pa
   for (size_t i = 0; i < count; ++i) {
     const std::string name = folders[i % parts] + "/page" + std::to_string(i) + ".html";
     if (!corpus.empty()) {
-      fs::create_symlink(corpus[i % corpus.size()].first, name);
+      fs::copy_file(corpus[i % corpus.size()].first, name);
     } else {
       std::ofstream(name) << generatedPage(i);
     }

@@ -204,6 +204,11 @@ void expandFolderEntry(BatchWizardJobClass &job, BatchWizTargetClass &folderTarg
     return;
   }
   if (!entry.isFile) return;
+  // A file reached through a symbolic link is taken only when it lies inside the tree.
+  if (entry.isLink) {
+    std::u16string resolved;
+    if (!fs::resolvedPath(path.view(), resolved) || !resolved.starts_with(root + u"/")) return;
+  }
   const int32_t kind = fileTypeFromName(name.view());
   if (kind != 1 && kind != 11) {
     ++excluded;
@@ -615,7 +620,8 @@ void onTargetExpandFolder(BatchWizardJobClass &job) {
       handled = true;
       target->targetflags &= ~targetflag::process;
       StrStore folder(target->target);
-      if (folder.length > 1 && folder.view().ends_with(u'/')) folder.setStringAndStringLength(folder.c_str(), folder.length - 1);
+      if (folder.length > 1 && folder.view().ends_with(u'/'))
+        folder.setStringAndStringLength(folder.c_str(), static_cast<int64_t>(folder.length - 1));
       HookVariables variables;
       if (job.hasHook(u"onTargetExpandFolder")) {
         variables.set(u"otef_folder", HookValue::ofText(std::u16string(folder.view())));

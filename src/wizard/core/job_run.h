@@ -52,7 +52,7 @@ void loadFooterFile(BatchWizardJobClass &job);
 
 // Expands the active folder targets of the temporary list into file targets (and folder targets for subfolders). A
 // subfolder reached through a symbolic link is expanded only when it resolves inside the folder target's tree and
-// was not expanded before, so a link loop ends.
+// was not expanded before, so a link loop ends; a file reached through a link is taken only inside the tree.
 void onTargetExpandFolder(BatchWizardJobClass &job);
 void maxTargetsReached(BatchWizardJobClass &job);
 void lowMemory(BatchWizardJobClass &job);

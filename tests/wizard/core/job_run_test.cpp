@@ -202,6 +202,7 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   file("elsewhere/outside.html", page("<p>outside</p>"));
   std::filesystem::create_directory_symlink(dir_ + "/site", dir_ + "/site/loop");
   std::filesystem::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/site/outside");
+  std::filesystem::create_symlink(dir_ + "/elsewhere/outside.html", dir_ + "/site/outside-link.html");
 
   options_.setVerbosity(2);
   options_.flags2 &= ~0x4u; // the page of an earlier run stays for the expansion to exclude
@@ -228,8 +229,8 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   EXPECT_TRUE(sink_.has(u"Excluding file target \"old.html\" because it's too old (40.00 days old). The limit is "
                         u"30.00 days."))
       << transcript;
-  // Twelve pages and the one below cvsroot; report-2.html, old.html and the picture excluded; the loop and the link
-  // out of the tree are not walked.
+  // Twelve pages and the one below cvsroot; report-2.html, old.html and the picture excluded; the loop and the links
+  // out of the tree are not followed.
   EXPECT_TRUE(sink_.has(u"Finished expanding folders in 0.00 seconds. 13 file target(s) added, 3 excluded."))
       << transcript;
   EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
@@ -277,6 +278,7 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   EXPECT_EQ(job_.totalErrors, errors);
   EXPECT_EQ(job_.targetsWithErrors, withErrors);
   EXPECT_EQ(job_.totalWarnings, warnings);
+  EXPECT_EQ(job_.targetsWithWarnings, withWarnings);
   EXPECT_EQ(job_.cleanTargets, clean);
   EXPECT_TRUE(sink_.has(u"Number of documents with errors: " + u16::fromUtf8(std::to_string(withErrors)) +
                         u" (total number of errors: " + u16::fromUtf8(std::to_string(errors)) + u")."))
