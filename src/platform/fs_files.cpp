@@ -226,4 +226,38 @@ bool replaceFileContents(std::u16string_view path, std::string_view bytes) {
   return false;
 }
 
+bool canCreateFileIn(std::u16string_view folder) {
+  std::string native;
+  if (!nativePath(folder, native)) return false;
+  std::string name = native + "/.write-check-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(name.c_str());
+  return true;
+}
+
+bool listFolderEntries(std::u16string_view folder, std::vector<FolderEntry> &out) {
+  out.clear();
+  std::string native;
+  if (!nativePath(folder, native)) return false;
+  DIR *dir = ::opendir(native.c_str());
+  if (!dir) return false;
+  while (const dirent *entry = ::readdir(dir)) {
+    std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    FolderEntry one;
+    one.name = u16::fromUtf8(name);
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0) one.isLink = S_ISLNK(info.st_mode);
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0) {
+      one.isFolder = S_ISDIR(info.st_mode);
+      one.isFile = S_ISREG(info.st_mode);
+    }
+    out.push_back(std::move(one));
+  }
+  ::closedir(dir);
+  return true;
+}
+
 } // namespace fs

@@ -36,7 +36,6 @@ bool copyFile(std::u16string_view source, std::u16string_view destination);
 // exactly; an empty suffix takes every file), sorted by their UTF-8 bytes. Empty when the folder cannot be read.
 std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string_view suffix);
 
-
 // A file's last-write time, in 100-nanosecond units since the start of 1601 (UTC), and its size in bytes.
 struct FileStamp {
   uint64_t writeTime = 0;
@@ -54,5 +53,22 @@ bool createNewFile(std::u16string_view path, std::string_view bytes);
 // names is replaced). The file keeps its permission bits; a new one gets those of the process's creation mask.
 // On any failure the file at path is left as it was and the new file is removed.
 bool replaceFileContents(std::u16string_view path, std::string_view bytes);
+
+// Whether a file can be created in folder: a new file of a name of its own is made exclusively there (no existing
+// entry or symbolic link is followed) and removed again.
+bool canCreateFileIn(std::u16string_view folder);
+
+// One entry of a folder: its name and whether it is a folder, a regular file or a symbolic link (whose kind is that
+// of what it points to).
+struct FolderEntry {
+  std::u16string name;
+  bool isFolder = false;
+  bool isFile = false;
+  bool isLink = false;
+};
+
+// The entries directly in folder in the order the system gives them, "." and ".." left out. False when the folder
+// cannot be read; an entry whose kind cannot be read is neither a folder nor a file.
+bool listFolderEntries(std::u16string_view folder, std::vector<FolderEntry> &out);
 
 } // namespace fs

@@ -1,12 +1,16 @@
 #include "wizard/core/batch_job.h"
 
 #include "wizard/core/option_numbers.h"
+#include "wizard/core/wizard_ids.h"
 
 #include <cmath>
 
 namespace {
 
 const HookValue absentValue;
+
+// The buffer is handed to the window once it holds this many lines.
+constexpr int32_t drainAt = 30;
 
 // The semicolon-separated strings of a list option, each trimmed; empty ones dropped.
 std::vector<StrStore> splitPatterns(const StrStore &text) {
@@ -84,8 +88,117 @@ void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchw
 }
 
 void BatchWizardJobClass::progress_AddLine(const StrStore &text, int level, uint32_t flags) {
-  std::lock_guard<std::mutex> hold(progressLock_);
-  progress_.push_back({text, level, flags});
+  progress_AddLine(text.view(), level, flags);
+}
+
+void BatchWizardJobClass::progress_AddLine(std::u16string_view text, int level, uint32_t flags) {
+  if (flags & progressflag::abortMarker) {
+    if (statusFlags.fetch_or(jobstatus::abortWritten) & jobstatus::abortWritten) return;
+    text = wizardid::abortLine;
+    level = 1;
+    flags = progressflag::error;
+  } else if (text.empty()) {
+    return;
+  }
+  std::lock_guard<std::timed_mutex> hold(progressLock_);
+  if ((flags & progressflag::hidden) || !showProgressDetail(level)) return;
+  int32_t count = progressLineCount_.load();
+  if ((flags & progressflag::replacePercent) && count > 0) {
+    const ProgressLine &last = progress_[static_cast<size_t>(count - 1)];
+    if ((last.flags & progressflag::replacePercent) && last.text.find(u"% complete", 4) >= 0)
+      count = progressLineCount_.fetch_sub(1) - 1;
+  }
+  const size_t at = static_cast<size_t>(count);
+  if (at < progress_.size()) {
+    progress_[at].text.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    progress_[at].level = level;
+    progress_[at].flags = flags;
+  } else {
+    ProgressLine line;
+    line.text.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    line.level = level;
+    line.flags = flags;
+    progress_.push_back(std::move(line));
+  }
+  count = progressLineCount_.fetch_add(1) + 1;
+  if ((flags & progressflag::flushNow) || count >= drainAt) drainLocked();
+}
+
+void BatchWizardJobClass::flushProgressLines() {
+  std::lock_guard<std::timed_mutex> hold(progressLock_);
+  drainLocked();
+}
+
+void BatchWizardJobClass::drainLocked() {
+  const size_t count = static_cast<size_t>(progressLineCount_.load());
+  if (count == 0) return;
+  // Important lines are collected here, not by the window, so that a run without a window has them too and no line
+  // is lost to a lock the window could not take in time.
+  for (size_t i = 0; i < count; ++i) collectImportant(progress_[i]);
+  auto show = [&] {
+    if (progressSink)
+      progressSink->showLines(progress_.data(), count);
+    else
+      for (size_t i = 0; i < count; ++i) kept_.push_back(progress_[i]);
+  };
+  if (mainThread)
+    mainThread->runSynchronously(show);
+  else
+    show();
+  progressLineCount_.store(0);
+}
+
+void BatchWizardJobClass::collectImportant(const ProgressLine &line) {
+  uint32_t flags = line.flags;
+  if (flags & progressflag::error) flags |= progressflag::important;
+  if (!(flags & progressflag::important) || (flags & progressflag::neverImportant)) return;
+  std::lock_guard<std::timed_mutex> hold(importantLock);
+  importantMessages.push_back(line.text);
+  if (flags & progressflag::error) ++importantErrorCount;
+}
+
+void BatchWizardJobClass::reportImportantMessages() {
+  const char16_t *rule = u"-----------";
+  std::vector<StrStore> messages;
+  uint64_t errors = 0;
+  {
+    std::lock_guard<std::timed_mutex> hold(importantLock);
+    messages = importantMessages;
+    errors = importantErrorCount;
+  }
+  progress_AddLine(rule, 1, progressflag::plain);
+  const uint64_t n = messages.size();
+  if (n == 0) {
+    progress_AddLine(u"No important messages or errors were generated for this job.", 1, progressflag::plain);
+    progress_AddLine(rule, 1, progressflag::plain);
+    return;
+  }
+  StrStore line(u"Error messages: ");
+  line.appendUInt64(errors).appendText(u" (out of ").appendUInt64(n).appendText(n == 1 ? u" important message)"
+                                                                                         : u" important messages)");
+  progress_AddLine(line, 1, errors != 0 ? 0x42u : 0u);
+  if (n == 1) {
+    progress_AddLine(u"The following is a repeat of the 1 important message (or error) that was generated:", 1,
+                     progressflag::plain);
+  } else {
+    line.setString(u"The following is a repeat of the ");
+    line.appendUInt64(n).appendText(u" important messages and errors that were generated:");
+    progress_AddLine(line, 1, progressflag::plain);
+  }
+  for (uint64_t i = 0; i < n; ++i) {
+    line.clear();
+    line.appendUInt64(i + 1).appendText(u": ").appendStore(messages[i]);
+    progress_AddLine(line, 1, progressflag::plain);
+  }
+  if (n == 1) {
+    progress_AddLine(u"The above is a repeat of the 1 important message (or error) that was generated.", 1,
+                     progressflag::plain);
+  } else {
+    line.setString(u"The above is a repeat of ");
+    line.appendUInt64(n).appendText(u" important messages and errors that were generated.");
+    progress_AddLine(line, 1, progressflag::plain);
+  }
+  progress_AddLine(rule, 1, progressflag::plain);
 }
 
 bool BatchWizardJobClass::showProgressDetail(int level) const {
@@ -95,8 +208,10 @@ bool BatchWizardJobClass::showProgressDetail(int level) const {
 }
 
 std::vector<ProgressLine> BatchWizardJobClass::progressLines() const {
-  std::lock_guard<std::mutex> hold(progressLock_);
-  return progress_;
+  std::lock_guard<std::timed_mutex> hold(progressLock_);
+  std::vector<ProgressLine> lines = kept_;
+  lines.insert(lines.end(), progress_.begin(), progress_.begin() + progressLineCount_.load());
+  return lines;
 }
 
 bool BatchWizardJobClass::isCaseInsensitiveUrl(const StrStore &url) const {

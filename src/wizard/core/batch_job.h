@@ -7,11 +7,13 @@
 // fills (and tests script). The job's interpreter lock is exclusive and never taken twice by one thread: a hook
 // reached again from inside a hook on the same thread is not run.
 #include "base/str_store.h"
+#include "platform/clock.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,15 +57,72 @@ public:
   virtual bool run(std::u16string_view name, HookVariables &variables) = 0;
 };
 
-// Bits of BatchWizardJobClass::runFlags.
+// Bits of the window's flag word (BatchWizardJobClass::runControlFlags).
 namespace jobrun {
 inline constexpr uint32_t stop = 0x1;
+inline constexpr uint32_t noReport = 0x2;
+inline constexpr uint32_t listChanged = 0x4;
+inline constexpr uint32_t pause = 0x8;
+inline constexpr uint32_t linkPhase = 0x10;
 } // namespace jobrun
+
+// Bits of BatchWizardJobClass::state.
+namespace jobstate {
+inline constexpr uint32_t linkCheckStarted = 0x1;
+inline constexpr uint32_t downloadsPending = 0x2;
+inline constexpr uint32_t passesRunning = 0x4;
+inline constexpr uint32_t stopFeeding = 0x8;
+inline constexpr uint32_t workerIdle = 0x10;
+inline constexpr uint32_t workerPaused = 0x20;
+} // namespace jobstate
+
+// Bits of BatchWizardJobClass::statusFlags.
+namespace jobstatus {
+inline constexpr uint32_t abortWritten = 0x10;
+} // namespace jobstatus
+
+// Bits of a progress line's flags.
+namespace progressflag {
+inline constexpr uint32_t plain = 0x1;
+inline constexpr uint32_t error = 0x2;
+inline constexpr uint32_t abortMarker = 0x4;
+inline constexpr uint32_t replacePercent = 0x8;
+inline constexpr uint32_t hidden = 0x20;
+inline constexpr uint32_t neverImportant = 0x40;
+inline constexpr uint32_t flushNow = 0x80;
+inline constexpr uint32_t important = 0x400;
+inline constexpr uint32_t debugLog = 0x2000;
+inline constexpr uint32_t standardOutput = 0x4000;
+} // namespace progressflag
 
 struct ProgressLine {
   StrStore text;
   int level = 1;
   uint32_t flags = 0;
+};
+
+// Where the buffered progress lines go when the job drains them: the window's pane, or a headless transcript.
+class ProgressSink {
+public:
+  virtual ~ProgressSink() = default;
+  virtual void showLines(const ProgressLine *lines, size_t count) = 0;
+};
+
+// The thread that owns the window: work handed to it runs there, and the caller waits for it. A headless run has
+// none, and the work runs on the calling thread.
+class MainThread {
+public:
+  virtual ~MainThread() = default;
+  virtual void runSynchronously(const std::function<void()> &work) = 0;
+};
+
+// The engine as a job uses it: the bound exports, the configuration handle and the owner token of the runs. The
+// editor fills it from its engine binding; tests and benchmarks from the library they load.
+struct EngineApi;
+struct WizardEngine {
+  const EngineApi *api = nullptr;
+  int64_t configHandle = -1;
+  int64_t owner = 0;
 };
 
 // User name, password and the address prefix they belong to.
@@ -75,7 +134,49 @@ struct LinkCredential {
 
 class BatchWizardJobClass {
 public:
-  std::atomic<uint32_t> runFlags{0};
+  uint32_t runFlags = 0; // the flags the window started the run with
+  // The window's flag word: stop and pause requests and the run's answers (a job without a window has its own).
+  std::atomic<uint32_t> *runControlFlags = &ownControlFlags_;
+  std::atomic<uint32_t> state{0};
+  std::atomic<uint32_t> statusFlags{0};
+  WizardEngine engine;
+  ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
+  MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
+
+  int32_t tool = 1;
+  uint32_t optionFlags = 0;
+  uint32_t optionFlags2 = 0;
+  int32_t validationType = -1;
+  uint64_t maxTargets = 0;
+  StrStore reportBasePath; // the report file name without its extension; earlier pages begin with it
+  StrStore reportFileName;    // the HTML report's file (or the XML one's without HTML)
+  StrStore xmlReportFileName; // empty without an XML report
+  StrStore reportFooter;      // the footer file's text, dates filled in; empty: the internal footer
+  bool htmlReport = true;
+  bool xmlReport = false;
+  std::mutex jobVariablesLock;
+  HookVariables jobVariables; // the elements of $_JOB the run reads, under jobVariablesLock
+
+  uint64_t runStartTick = 0;
+  sysclock::LocalTime startTime;
+  uint64_t processedCount = 0;
+  int64_t cleanTargets = 0;
+  int64_t totalErrors = 0;
+  int64_t targetsWithErrors = 0;
+  int64_t totalWarnings = 0;
+  int64_t targetsWithWarnings = 0;
+  std::atomic<int32_t> doneTargets{0};
+  bool anotherPass = true;
+
+  std::timed_mutex importantLock;
+  std::vector<StrStore> importantMessages;
+  uint64_t importantErrorCount = 0;
+
+  std::mutex queueLock;
+  std::vector<BatchWizTargetClass *> readyforDLL_q; // not owned; a taken slot is set to null
+  bool queueHasEmptySlots = false;
+  std::atomic<int32_t> queuedJobs{0};
+  int64_t queuedBytes = 0;
   BatchWizClass options;       // the job's copy, limits clamped
   batchwizclass2 listOptions;  // the job's copy of the list's options
   WizardHooks *hooks = nullptr; // not owned; none: no user functions
@@ -106,10 +207,40 @@ public:
   // pattern strings.
   void setUp(const BatchWizClass &wizardOptions, const batchwizclass2 *list);
 
+  // Buffers one progress line: hidden lines and lines of a level not shown are dropped, a line with flag 0x4 becomes
+  // the abort line (once per run), a "% complete" line with 0x8 replaces the one before it. The buffer is drained
+  // when it holds 30 lines or a line has flag 0x80; the drain collects the important lines. Safe from every thread.
   void progress_AddLine(const StrStore &text, int level, uint32_t flags);
+  void progress_AddLine(std::u16string_view text, int level, uint32_t flags);
+  void progress_AddLine(const char16_t *text, int level, uint32_t flags) {
+    progress_AddLine(std::u16string_view(text ? text : u""), level, flags);
+  }
+  // Drains the buffered lines now.
+  void flushProgressLines();
   // Whether lines of the level are shown: 1 always, 2 unless the verbosity is Minimum, 3 only with Maximum.
   bool showProgressDetail(int level) const;
+  // The lines drained without a sink, then those still buffered.
   std::vector<ProgressLine> progressLines() const;
+  // Lines waiting in the buffer.
+  int32_t bufferedLineCount() const { return progressLineCount_.load(); }
+  // The end-of-job summary of the important lines.
+  void reportImportantMessages();
+
+  bool aborted() const { return (runControlFlags->load() & jobrun::stop) != 0; }
+  bool feedingStopped() const { return (state.load() & jobstate::stopFeeding) != 0; }
+  // The worker's pause while the flag word asks for one.
+  void pauseWorkerThread();
+  // The control thread's pause.
+  void pauseControlThread();
+  // The worker's blocking take from the work queue; null when it is to end.
+  BatchWizTargetClass *takeQueuedTarget();
+  size_t queuedTargetSlots();
+  // Puts a target on the work queue (with back-pressure: the control thread waits while the queue is too large).
+  void queueTarget(BatchWizTargetClass &target, bool backPressure);
+  bool isReadyToQueue(BatchWizTargetClass &target);
+  void BatchJobBackPressure();
+  void stopFeeding();
+  bool workerRunning() const { return workerRunning_.load(); }
 
   // Whether the address falls under the case-insensitive patterns.
   bool isCaseInsensitiveUrl(const StrStore &url) const;
@@ -119,8 +250,20 @@ public:
   bool runHook(std::u16string_view name, HookVariables &variables);
 
 private:
-  mutable std::mutex progressLock_;
-  std::vector<ProgressLine> progress_;
+  // Hands the buffered lines to the sink (on the main thread when there is one); progressLock_ is held.
+  void drainLocked();
+  void collectImportant(const ProgressLine &line);
+
+  std::atomic<uint32_t> ownControlFlags_{0};
+  mutable std::timed_mutex progressLock_;
+  std::vector<ProgressLine> progress_; // records reused after each drain
+  std::atomic<int32_t> progressLineCount_{0};
+  std::vector<ProgressLine> kept_;     // drained lines of a job without a sink
+
+public:
+  std::atomic<bool> workerRunning_{false};
+
+private:
   std::mutex interpreterLock_;
   std::atomic<std::thread::id> interpreterOwner_{};
 };

@@ -42,6 +42,7 @@ inline constexpr uint32_t initial = 0x3FC00010;
 // Bits of BatchWizTargetClass::targetflags2.
 namespace targetflag2 {
 inline constexpr uint32_t released = 0x8;
+inline constexpr uint32_t queued = 0x20;
 inline constexpr uint32_t checkMediaType = 0x40;
 inline constexpr uint32_t failed = 0x400;
 inline constexpr uint32_t fromNofollow = 0x8000;

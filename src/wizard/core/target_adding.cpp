@@ -116,7 +116,7 @@ void showInsertBox(const BatchWizTargetClass &target) {
 // --- inserting ---------------------------------------------------------------------------------------------------
 
 bool callOnTargetAdd(BatchWizardJobClass *job, BatchWizTargetList &list, std::unique_ptr<BatchWizTargetClass> &target) {
-  if (job && !(job->runFlags.load() & jobrun::stop) && job->hasHook(hookTargetAdd)) {
+  if (job && !job->aborted() && job->hasHook(hookTargetAdd)) {
     HookVariables variables;
     StrStore shown;
     target->displayName(shown);

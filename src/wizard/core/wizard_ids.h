@@ -25,4 +25,32 @@ inline constexpr const char16_t *followFailed = u"BatchWizTargetClass::addFLLink
 // --- target list files (target_list_file.cpp) -------------------------------------------------------------------
 inline constexpr int32_t listRootMissing = 2004120706; // the XML reader found no list element
 
+// --- the job run (batch_job.cpp, job_run.cpp) ----------------------------------------------------------------------
+inline constexpr const char16_t *abortLine = u"*** Processing aborted due to problem or by user request. ***";
+inline constexpr const char16_t *productVersion = u"Brindle Professional v26.0200";
+inline constexpr const char16_t *queueCountMismatch = u"2011032401: readyforDLL_q_count mismatch";
+inline constexpr const char16_t *workerOutOfMemory = u"2011032000: ";
+inline constexpr const char16_t *workerException = u"2011032001: ";
+inline constexpr const char16_t *processOutOfMemory = u"2011031500: ";
+inline constexpr const char16_t *processException = u"2011020701: ";
+inline constexpr const char16_t *importantSummaryException = u"2011120605: ";
+
 } // namespace wizardid
+
+// The engine values a job sets and reads (handles, job values, result values).
+namespace wizardengine {
+inline constexpr int32_t newJob = 2;        // QNBGetNewHandle: a job
+inline constexpr int32_t jobFlags = 2000;   // 0x2 run, 0x10 tool output, 0x4000 and 0x10000 batch run
+inline constexpr int32_t jobFlags2 = 2002;  // 0x40 line:char of links, 0x80 combine similar messages
+inline constexpr int32_t resultToolFlags = 3000; // 0x10 the tool changed nothing
+inline constexpr int32_t resultFlags = 3001;     // 0x2 the job failed
+inline constexpr int32_t jobSource = 5000;  // 1 a file
+inline constexpr int32_t jobType = 5001;
+inline constexpr int32_t jobValidationType = 5004;
+inline constexpr int32_t jobCodePage = 5016;
+inline constexpr int32_t jobSpellCheck = 5017;
+inline constexpr int32_t resultErrors = 6000;
+inline constexpr int32_t resultWarnings = 6001;
+inline constexpr int32_t jobDocument = 8000;
+inline constexpr int32_t jobFailureText = 8007;
+} // namespace wizardengine

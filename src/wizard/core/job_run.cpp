@@ -1,0 +1,1015 @@
+#include "wizard/core/job_run.h"
+
+#include "base/date_time_text.h"
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "host/engine_api.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/fs_entries.h"
+#include "platform/fs_files.h"
+#include "platform/sleep.h"
+#include "wizard/core/batch_target.h"
+#include "wizard/core/option_numbers.h"
+#include "wizard/core/target_adding.h"
+#include "wizard/core/wizard_ids.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+namespace we = wizardengine;
+using pf = uint32_t;
+
+constexpr const char16_t *timePicture = u"h':'mm':'ss tt";
+constexpr const char16_t *longDatePicture = u"dddd', 'MMMM d', 'yyyy";
+
+constexpr int64_t backPressureBytes = 25000000;
+
+bool isReportingTool(int32_t tool) { return tool == 1 || tool == 7 || tool == 8; }
+bool minimumVerbosity(const BatchWizardJobClass &job) { return job.options.verbosity() == 1; }
+bool verbose(const BatchWizardJobClass &job) { return (job.options.flags & bwflags::verbosityMaximum) != 0; }
+
+StrStore &appendFixed2(StrStore &out, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return out.appendA(text);
+}
+
+double secondsSince(uint64_t startTick) {
+  return static_cast<double>(static_cast<float>(static_cast<double>(sysclock::tickCountMs() - startTick) / 1000.0));
+}
+
+// "<count> <noun>" with the noun plural for every count but 1 (the noun given as "target(s)" style is not used).
+StrStore &appendCounted(StrStore &out, uint64_t count, const char16_t *singular, const char16_t *plural) {
+  return out.appendUInt64(count).appendChar(u' ').appendText(count == 1 ? singular : plural);
+}
+
+StrStore quoted(const StrStore &text) {
+  StrStore out(u"\"");
+  return out.appendStore(text).appendChar(u'"');
+}
+
+// Days since 1970-01-01 of a civil date.
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+double dayNumber(const sysclock::LocalTime &t) {
+  return static_cast<double>(daysFromCivil(t.year, t.month, t.day)) +
+         (t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0) / 86400.0;
+}
+
+StrStore &appendTimeAndDate(StrStore &out, const sysclock::LocalTime &when) {
+  appendDateTimePicture(out, when, timePicture);
+  out.appendText(u" on ");
+  return appendDateTimePicture(out, when, longDatePicture);
+}
+
+// The duration as days, hours and minutes where needed, then seconds with two decimals.
+StrStore &appendDuration(StrStore &out, double seconds) {
+  int64_t whole = static_cast<int64_t>(seconds);
+  const int64_t days = whole / 86400, hours = whole % 86400 / 3600, minutes = whole % 3600 / 60;
+  if (days) appendCounted(out, static_cast<uint64_t>(days), u"day, ", u"days, ");
+  if (days || hours) appendCounted(out, static_cast<uint64_t>(hours), u"hour, ", u"hours, ");
+  if (days || hours || minutes) appendCounted(out, static_cast<uint64_t>(minutes), u"minute, ", u"minutes, ");
+  appendFixed2(out, seconds - static_cast<double>(whole - whole % 60));
+  return out.appendText(u" seconds");
+}
+
+// The value of a $_JOB element under the interpreter lock's guard (the job's variables).
+HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
+  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+  return job.jobVariables.get(name);
+}
+
+void markDone(BatchWizTargetClass &target) {
+  if (target.targetflags & targetflag::processed) return;
+  target.targetflags |= targetflag::processed;
+  if (target.job) target.job->doneTargets.fetch_add(1);
+}
+
+// The worker: takes targets until it is told to end.
+void workerLoop(BatchWizardJobClass &job) {
+  while (!job.aborted() && !job.feedingStopped() && job.workerRunning()) {
+    try {
+      BatchWizTargetClass *target = job.takeQueuedTarget();
+      if (!target) break;
+      ProcessJob(*target);
+    } catch (const EOutOfMemoryError &e) {
+      lowMemory(job);
+      StrStore line(wizardid::workerOutOfMemory);
+      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    } catch (const Exception &e) {
+      StrStore line(wizardid::workerException);
+      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    }
+  }
+  job.workerRunning_.store(false);
+}
+
+// The folder of a path ("." for a bare name).
+std::u16string folderOf(const StrStore &path) {
+  const int64_t slash = path.findLastChar(u'/');
+  if (slash == 0) return u"/";
+  return slash > 0 ? std::u16string(path.view().substr(0, static_cast<size_t>(slash))) : std::u16string(u".");
+}
+
+// The extension of a file name, without its dot (empty when it has none).
+StrStore extensionOf(const StrStore &path) {
+  StrStore out;
+  const int64_t dot = path.findLastChar(u'.');
+  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
+  return out;
+}
+
+bool checkReportFileWritable(BatchWizardJobClass &job, const StrStore &name) {
+  StrStore line;
+  const bool address = name.beginsWithNoCase(u"http:") || name.beginsWithNoCase(u"https:");
+  if (!address && fs::canCreateFileIn(folderOf(name))) {
+    line.setString(u"Report file is ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 2, 0x2401);
+    if (verbose(job)) {
+      line.setString(u"Successfully verified write access to the report file ");
+      job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, 0x2001);
+    }
+    return true;
+  }
+  line.setString(u"Cannot write to the report file ");
+  line.appendStore(quoted(name)).appendText(u". ");
+  line.appendText(address ? u"The report file must be a file. It cannot be an HTTP/HTTPS link."
+                          : u"Does the folder path exist? Do you have permission to write to the report file and folder?");
+  job.progress_AddLine(line.appendText(u" Aborting..."), 1, 2);
+  job.runControlFlags->fetch_or(jobrun::stop | jobrun::noReport);
+  return false;
+}
+
+void expandFolderEntry(BatchWizardJobClass &job, BatchWizTargetClass &folderTarget, const StrStore &folder,
+                       const fs::FolderEntry &entry, int64_t &added, int64_t &excluded,
+                       std::unordered_set<std::u16string> &expanded, const std::u16string &root) {
+  const bool detail = !minimumVerbosity(job);
+  StrStore name;
+  name.appendUnicodeString(entry.name);
+  StrStore path(folder);
+  path.appendChar(u'/').appendStore(name);
+  StrStore line;
+  if (entry.isFolder) {
+    if (!(folderTarget.targetflags & targetflag::includeSubfolders)) return;
+    if (folderTarget.targetflags & targetflag::skipSpecialFolders) {
+      if (name.view().starts_with(u'_')) {
+        if (detail) {
+          line.setString(u"Excluding folder target ");
+          job.progress_AddLine(line.appendStore(quoted(name)).appendText(u" due to underscore and option set to do so."),
+                               2, pf{1});
+        }
+        return;
+      }
+      if (name.equalsTextNoCase(u"cvs")) {
+        if (detail) {
+          line.setString(u"Excluding folder target ");
+          job.progress_AddLine(
+              line.appendStore(quoted(name)).appendText(u" because the option is set to exclude this folder name."), 2,
+              pf{1});
+        }
+        return;
+      }
+    }
+    // A subfolder is walked once, and only inside the tree of the folder target.
+    std::u16string resolved;
+    if (!fs::resolvedPath(path.view(), resolved)) return;
+    if (resolved != root && !resolved.starts_with(root + u"/")) return;
+    if (!expanded.insert(resolved).second) return;
+    if (callOnTargetCanAdd(&job, path, &folderTarget, nullptr, 0x1)) {
+      if (BatchWizTargetClass *made = insertTarget(&job, &job.temporaryList, &path, nullptr, 0x151)) {
+        made->sourceTarget = &folderTarget;
+        made->copyFollowSettings(folderTarget, 0x6);
+        if (detail) {
+          line.setString(u"Added folder target ");
+          job.progress_AddLine(line.appendStore(quoted(name)).appendText(u"."), 2, pf{1});
+        }
+      }
+    } else if (detail) {
+      line.setString(u"Excluding folder target ");
+      job.progress_AddLine(line.appendStore(quoted(name)).appendText(u"."), 2, pf{1});
+    }
+    return;
+  }
+  if (!entry.isFile) return;
+  // A file reached through a symbolic link is taken only when it lies inside the tree.
+  if (entry.isLink) {
+    std::u16string resolved;
+    if (!fs::resolvedPath(path.view(), resolved) || !resolved.starts_with(root + u"/")) return;
+  }
+  const int32_t kind = fileTypeFromName(name.view());
+  if (kind != 1 && kind != 11) {
+    ++excluded;
+    return;
+  }
+  const bool reportPage = !job.reportBasePath.isEmpty() && path.beginsWithNoCase(job.reportBasePath.c_str());
+  const bool refused = !callOnTargetCanAdd(&job, path, &folderTarget, nullptr, 0);
+  double age = 0;
+  bool tooOld = false;
+  if (!reportPage && !refused && folderTarget.dayslimit > 0) {
+    sysclock::LocalTime written;
+    if (fs::lastWriteTime(path.view(), written)) {
+      age = dayNumber(sysclock::localNow()) - dayNumber(written);
+      tooOld = age > folderTarget.dayslimit;
+    }
+  }
+  if (!reportPage && !refused && !tooOld) {
+    if (BatchWizTargetClass *made = insertTarget(&job, &job.temporaryList, &path, nullptr, 0x109)) {
+      made->sourceTarget = &folderTarget;
+      made->copyFollowSettings(folderTarget, 0x6);
+      ++added;
+      if (detail) {
+        line.setString(u"Added file target ");
+        job.progress_AddLine(line.appendStore(quoted(name)).appendText(u"."), 2, pf{1});
+      }
+    }
+    return;
+  }
+  ++excluded;
+  if (!detail) return;
+  if (reportPage) {
+    line.setString(u"Excluding file target ");
+    job.progress_AddLine(
+        line.appendStore(quoted(name)).appendText(u" because it appears to be a report file from a previous Batch Wizard run."),
+        2, pf{1});
+  }
+  if (refused) {
+    line.setString(u"Excluding file target ");
+    job.progress_AddLine(
+        line.appendStore(quoted(name)).appendText(u" because the full path and filename matches an exclude string."), 2,
+        pf{1});
+  }
+  if (tooOld) {
+    line.setString(u"Excluding file target ");
+    line.appendStore(quoted(name)).appendText(u" because it's too old (");
+    appendFixed2(line, age).appendText(u" days old). The limit is ");
+    appendFixed2(line, folderTarget.dayslimit).appendText(u" days.");
+    job.progress_AddLine(line, 2, pf{1});
+  }
+}
+
+void takeFollowedLinks(BatchWizardJobClass &job) {
+  std::lock_guard<std::mutex> hold(job.followedLinksLock);
+  const size_t entries = job.followedLinks.size();
+  if (entries) job.anotherPass = true;
+  size_t taken = 0;
+  if (job.aborted() || job.feedingStopped() || !job.workerRunning()) {
+    job.anotherPass = false;
+  } else if (job.anotherPass && !job.memoryLow.load()) {
+    while (!job.followedLinks.empty()) {
+      if (isReportingTool(job.tool) && job.temporaryList.size() >= job.maxTargets) {
+        maxTargetsReached(job);
+        break;
+      }
+      std::unique_ptr<BatchWizTargetClass> target = job.followedLinks.take(job.followedLinks.at(0));
+      target->resetResults(0x6);
+      callOnTargetAdd(&job, job.temporaryList, target);
+      ++taken;
+    }
+  }
+  job.followedLinks.clear();
+  if (entries && !minimumVerbosity(job)) {
+    StrStore line(u"Following ");
+    line.appendUInt64(taken).appendText(u" of ");
+    appendCounted(line, entries, u"new target from last pass.", u"new targets from last pass.");
+    job.progress_AddLine(line, 2, pf{1});
+  }
+}
+
+void startProcessing(BatchWizardJobClass &job) {
+  job.progress_AddLine(u"Processing targets...", 1, pf{1});
+  for (size_t i = 0; i < job.temporaryList.size(); ++i) job.temporaryList.at(i)->resetResults(0x9);
+  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+  if (!isReportingTool(job.tool))
+    job.jobVariables.set(u"linkcheck", HookValue::ofInteger(0));
+  else if (job.jobVariables.get(u"linkcheck").kind == HookValue::Kind::absent)
+    job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
+}
+
+} // namespace
+
+int32_t fileTypeFromName(std::u16string_view name) {
+  const size_t dot = name.rfind(u'.');
+  if (dot == std::u16string_view::npos) return -1;
+  StrStore extension;
+  extension.appendUnicodeString(name.substr(dot + 1));
+  static const char16_t *const html[] = {u"htm", u"html", u"shtml", u"shtm", u"xhtml", u"xht", u"php", u"asp",
+                                         u"aspx", u"jsp", u"cfm", u""};
+  if (extension.isInListNoCase(html)) return 1;
+  if (extension.equalsTextNoCase(u"css")) return 11;
+  return -1;
+}
+
+bool jobIntegerValue(const HookValue &value, int64_t &out) {
+  switch (value.kind) {
+  case HookValue::Kind::integer: out = value.integer; return true;
+  case HookValue::Kind::real: out = static_cast<int64_t>(std::trunc(value.real)); return true;
+  case HookValue::Kind::text:
+    if (std::optional<int64_t> n = optionnumber::signedDecimal(value.text, INT64_MIN, INT64_MAX)) {
+      out = *n;
+      return true;
+    }
+    return false;
+  default: return false;
+  }
+}
+
+// --- the work queue -------------------------------------------------------------------------------------------------
+
+void BatchWizardJobClass::pauseWorkerThread() {
+  int32_t jobs = 0;
+  int64_t bytes = 0;
+  {
+    std::unique_lock<std::mutex> hold(queueLock);
+    int32_t held = 0;
+    for (BatchWizTargetClass *slot : readyforDLL_q)
+      if (slot) ++held;
+    state.fetch_and(~jobstate::workerIdle);
+    if (held != queuedJobs.load()) {
+      hold.unlock();
+      throw Exception(wizardid::queueCountMismatch);
+    }
+    jobs = queuedJobs.load();
+    bytes = queuedBytes;
+  }
+  StrStore line(u"DLL work thread paused with ");
+  appendCounted(line, static_cast<uint64_t>(jobs), u"job", u"jobs").appendText(u" (with ");
+  line.appendUInt64(static_cast<uint64_t>(bytes)).appendText(u" bytes) waiting in the work queue.");
+  progress_AddLine(line, 1, 0x81);
+  state.fetch_or(jobstate::workerPaused);
+  while (runControlFlags->load() & jobrun::pause) timing::sleepMilliseconds(500);
+  state.fetch_and(~jobstate::workerPaused);
+}
+
+void BatchWizardJobClass::pauseControlThread() {
+  progress_AddLine(u"Control thread paused.", 1, 0x181);
+  while (runControlFlags->load() & jobrun::pause) timing::sleepMilliseconds(500);
+}
+
+BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
+  if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
+  for (;;) {
+    // A stop that ended a pause ends the worker before it takes anything more.
+    if (aborted()) return nullptr;
+    {
+      std::lock_guard<std::mutex> hold(queueLock);
+      for (BatchWizTargetClass *&slot : readyforDLL_q) {
+        if (!slot) continue;
+        BatchWizTargetClass *target = slot;
+        slot = nullptr;
+        queueHasEmptySlots = true;
+        queuedJobs.fetch_sub(1);
+        return target;
+      }
+      state.fetch_or(jobstate::workerIdle);
+    }
+    if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
+    timing::sleepMilliseconds(250);
+    if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
+  }
+}
+
+size_t BatchWizardJobClass::queuedTargetSlots() {
+  std::lock_guard<std::mutex> hold(queueLock);
+  return readyforDLL_q.size();
+}
+
+void BatchWizardJobClass::queueTarget(BatchWizTargetClass &target, bool backPressure) {
+  {
+    std::lock_guard<std::mutex> hold(queueLock);
+    state.fetch_and(~jobstate::workerIdle);
+    target.targetflags2 |= targetflag2::queued;
+    bool placed = false;
+    if (queueHasEmptySlots) {
+      for (BatchWizTargetClass *&slot : readyforDLL_q)
+        if (!slot) {
+          slot = &target;
+          placed = true;
+          break;
+        }
+      if (!placed) queueHasEmptySlots = false;
+    }
+    if (!placed) readyforDLL_q.push_back(&target);
+    queuedJobs.fetch_add(1);
+  }
+  if (backPressure) BatchJobBackPressure();
+}
+
+bool BatchWizardJobClass::isReadyToQueue(BatchWizTargetClass &target) {
+  if (target.targetflags2 & targetflag2::queued) return false;
+  if (target.targetflags & targetflag::processed) return false;
+  if (target.isUrl() && !(target.targetflags & targetflag::downloadStarted)) return false;
+  if ((target.targetflags & targetflag::process) && !target.isFolder()) return true;
+  markDone(target);
+  return false;
+}
+
+void BatchWizardJobClass::BatchJobBackPressure() {
+  auto running = [&] { return !aborted() && !feedingStopped() && workerRunning(); };
+  if (!running()) return;
+  int64_t bytes = 0;
+  {
+    std::lock_guard<std::mutex> hold(queueLock);
+    bytes = queuedBytes;
+  }
+  if (bytes > backPressureBytes) {
+    StrStore line(u"Taking a break because over 25,000,000 bytes (");
+    line.appendInt64(bytes).appendText(u") to work on in the job queue.");
+    progress_AddLine(line, 2, 0x81);
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> hold(queueLock);
+        if (queuedBytes <= backPressureBytes || queuedJobs.load() < 1) break;
+      }
+      if (!running()) break;
+      timing::sleepMilliseconds(500);
+    }
+    return;
+  }
+  const int32_t n = queuedJobs.load();
+  if (n <= 100) return;
+  if (n <= 200) {
+    timing::sleepMilliseconds(1000);
+  } else if (n <= 300) {
+    timing::sleepMilliseconds(3000);
+  } else {
+    StrStore line(u"Taking a break because over 300 jobs (");
+    line.appendInt64(n).appendText(u") to work on in the job queue.");
+    progress_AddLine(line, 2, 0x81);
+    while (queuedJobs.load() > 275 && running()) timing::sleepMilliseconds(500);
+  }
+}
+
+void BatchWizardJobClass::stopFeeding() {
+  state.fetch_or(jobstate::stopFeeding);
+  std::lock_guard<std::mutex> hold(queueLock);
+  readyforDLL_q.clear();
+  queueHasEmptySlots = false;
+  queuedJobs.store(0);
+  queuedBytes = 0;
+}
+
+// --- the limits -----------------------------------------------------------------------------------------------------
+
+void maxTargetsReached(BatchWizardJobClass &job) {
+  if (job.memoryLow.exchange(true)) return;
+  StrStore line(u"No more new targets will be added for processing because maximum number of targets (");
+  line.appendUInt64(job.maxTargets)
+      .appendText(u") has been reached. You may be able to increase this limit in the 'Limits' page of the Batch "
+                  u"Wizard Options.");
+  job.progress_AddLine(line, 1, 0x1401);
+}
+
+void lowMemory(BatchWizardJobClass &job) {
+  if (!job.memoryLow.exchange(true))
+    job.progress_AddLine(u"Memory is too low. Assuming that the maximum number of targets has been reached; no more "
+                         u"targets will be processed. Please make sure that the system's virtual memory and pagefile "
+                         u"settings are appropriate.",
+                         1, 3);
+  job.stopFeeding();
+}
+
+// --- report files ---------------------------------------------------------------------------------------------------
+
+bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
+  StrStore xmlName;
+  if (job.xmlReport) {
+    xmlName = reportFile;
+    if (xmlName.removeSuffixNoCase(u".html") <= 0 && xmlName.removeSuffixNoCase(u".htm") <= 0)
+      xmlName.removeSuffixNoCase(u".xml");
+    xmlName.appendText(u".xml");
+  }
+  StrStore htmlName(reportFile);
+  if (htmlName.removeSuffixNoCase(u".xml") > 0) htmlName.appendText(u".html");
+  bool fine = true;
+  if (job.htmlReport) fine = checkReportFileWritable(job, htmlName);
+  if (fine && job.xmlReport) fine = checkReportFileWritable(job, xmlName);
+  if (!fine) return false;
+  job.options.setLastReportFile(job.htmlReport ? htmlName : xmlName);
+  job.reportFileName = job.htmlReport ? htmlName : xmlName;
+  job.xmlReportFileName = xmlName;
+  // The base: the HTML name without its extension.
+  job.reportBasePath = htmlName;
+  const StrStore extension = extensionOf(htmlName);
+  if (!extension.isEmpty())
+    job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - extension.length - 1));
+  else if (job.reportBasePath.view().ends_with(u'.'))
+    job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - 1));
+  if (job.options.flags2 & 0x4) {
+    if (job.htmlReport) deleteOldReportFiles(job, extension);
+    if (job.xmlReport) deleteOldReportFiles(job, extensionOf(xmlName));
+  }
+  return true;
+}
+
+void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension) {
+  StrStore pattern(job.reportBasePath);
+  pattern.appendText(u"*.").appendStore(extension);
+  if (pattern.length < 2) return;
+  StrStore line(u"Deleting old report files ");
+  job.progress_AddLine(line.appendStore(quoted(pattern)).appendText(u"..."), 1, 0x2081);
+  const std::u16string folder = folderOf(job.reportBasePath);
+  const int64_t slash = job.reportBasePath.findLastChar(u'/');
+  const std::u16string_view base = job.reportBasePath.view().substr(static_cast<size_t>(slash + 1));
+  std::vector<fs::FolderEntry> entries;
+  if (!fs::listFolderEntries(folder, entries)) return;
+  static const char16_t *const specials[] = {u"_MLR", u"_imsgs", u"_DPT", u"_DMD", u"_bymsg", u""};
+  for (const fs::FolderEntry &entry : entries) {
+    if (!entry.isFile && !entry.isLink) continue;
+    if (entry.isFolder) continue;
+    std::u16string_view name = entry.name;
+    if (!name.starts_with(base)) continue;
+    std::u16string_view rest = name.substr(base.size());
+    const std::u16string tail = u"." + std::u16string(extension.view());
+    if (!rest.ends_with(tail)) continue;
+    rest.remove_suffix(tail.size());
+    if (rest.starts_with(u'-')) rest.remove_prefix(1);
+    bool fits = rest.empty();
+    if (!fits) {
+      fits = rest.find_first_not_of(u"0123456789") == std::u16string_view::npos;
+      if (!fits) {
+        StrStore special;
+        special.appendUnicodeString(rest);
+        fits = special.isInListNoCase(specials);
+      }
+    }
+    if (!fits) continue;
+    StrStore path;
+    path.appendUnicodeString(folder).appendChar(u'/').appendUnicodeString(name);
+    if (verbose(job)) {
+      line.setString(u"-- Deleting ");
+      job.progress_AddLine(line.appendStore(quoted(path)).appendText(u"..."), 3, pf{1});
+    }
+    fs::removeFile(path.view());
+  }
+}
+
+void loadFooterFile(BatchWizardJobClass &job) {
+  if (!job.htmlReport || !isReportingTool(job.tool)) return;
+  const StrStore &name = job.listOptions.htmlreportfooterfilename.isEmpty() ? job.options.externalhtmlfooterfilename
+                                                                            : job.listOptions.htmlreportfooterfilename;
+  StrStore line;
+  if (name.isEmpty()) {
+    if (verbose(job)) job.progress_AddLine(u"Footer filename not specified so using internal default footer.", 3, pf{1});
+    return;
+  }
+  FileStore file;
+  if (file.loadFile(name.c_str(), "rb", nullptr, 0) != 1) {
+    line.setString(u"External footer file ");
+    job.progress_AddLine(line.appendStore(quoted(name))
+                             .appendText(u" cannot be opened. Does it exist? Falling back to using the internal default "
+                                         u"footer instead."),
+                         1, 2);
+    return;
+  }
+  StrStore text;
+  file.getLoadedText(text);
+  HookValue date = jobValue(job, u"startdate"), time = jobValue(job, u"starttime");
+  StrStore dateText, timeText;
+  if (date.kind == HookValue::Kind::text) dateText.appendUnicodeString(date.text);
+  if (time.kind == HookValue::Kind::text) timeText.appendUnicodeString(time.text);
+  text.replace(u"$\"CURRENTDATE\"", dateText.c_str());
+  text.replace(u"$\"CURRENTTIME\"", timeText.c_str());
+  if (verbose(job)) {
+    line.setString(u"Successfully using footer file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, pf{1});
+  }
+  job.reportFooter = std::move(text);
+}
+
+// --- folder expansion -----------------------------------------------------------------------------------------------
+
+void onTargetExpandFolder(BatchWizardJobClass &job) {
+  const uint64_t start = sysclock::tickCountMs();
+  int64_t added = 0, excluded = 0;
+  const bool reporting = isReportingTool(job.tool);
+  std::unordered_set<std::u16string> expanded;
+  std::vector<fs::FolderEntry> entries;
+  bool stopped = false;
+  for (bool handled = true; handled && !stopped;) {
+    handled = false;
+    const size_t count = job.temporaryList.size();
+    std::vector<BatchWizTargetClass *> targets;
+    targets.reserve(count);
+    for (size_t i = 0; i < count; ++i) targets.push_back(job.temporaryList.at(i));
+    for (BatchWizTargetClass *target : targets) {
+      if (job.aborted()) {
+        stopped = true;
+        break;
+      }
+      if (reporting && job.temporaryList.size() >= job.maxTargets) {
+        maxTargetsReached(job);
+        stopped = true;
+        break;
+      }
+      if ((target->targetflags & (targetflag::folder | targetflag::process)) !=
+          (targetflag::folder | targetflag::process))
+        continue;
+      handled = true;
+      target->targetflags &= ~targetflag::process;
+      StrStore folder(target->target);
+      if (folder.length > 1 && folder.view().ends_with(u'/'))
+        folder.setStringAndStringLength(folder.c_str(), static_cast<int64_t>(folder.length - 1));
+      HookVariables variables;
+      if (job.hasHook(u"onTargetExpandFolder")) {
+        variables.set(u"otef_folder", HookValue::ofText(std::u16string(folder.view())));
+        if (job.runHook(u"onTargetExpandFolder", variables) && variables.get(u"otef_folder").decision()) {
+          const HookValue &value = variables.get(u"otef_folder");
+          folder.clear();
+          if (value.kind == HookValue::Kind::text) folder.appendUnicodeString(value.text);
+        }
+      }
+      StrStore line;
+      std::u16string root;
+      if (!fs::isFolder(folder.view()) || !fs::resolvedPath(folder.view(), root)) {
+        line.setString(u"Can't expand folder target ");
+        job.progress_AddLine(line.appendStore(quoted(folder)).appendText(u". Does it exist?"), 1, 2);
+        continue;
+      }
+      // The root of the tree is the top folder target of the chain.
+      std::u16string treeRoot = root;
+      for (const BatchWizTargetClass *up = target->sourceTarget; up && up->isFolder(); up = up->sourceTarget) {
+        std::u16string resolvedUp;
+        if (fs::resolvedPath(up->target.view(), resolvedUp)) treeRoot = resolvedUp;
+      }
+      expanded.insert(root);
+      line.setString(u"Expanding folder target ");
+      job.progress_AddLine(line.appendStore(quoted(folder)).appendText(u"..."), 1, pf{1});
+      fs::listFolderEntries(folder.view(), entries);
+      for (const fs::FolderEntry &entry : entries) {
+        expandFolderEntry(job, *target, folder, entry, added, excluded, expanded, treeRoot);
+        if (job.aborted()) break;
+        if (reporting && job.temporaryList.size() >= job.maxTargets) {
+          maxTargetsReached(job);
+          break;
+        }
+      }
+    }
+  }
+  if (job.aborted()) {
+    job.progress_AddLine(u"", 1, progressflag::abortMarker);
+    return;
+  }
+  StrStore line(u"Finished expanding folders in ");
+  appendFixed2(line, secondsSince(start)).appendText(u" seconds. ");
+  line.appendInt64(added).appendText(u" file target(s) added, ").appendInt64(excluded).appendText(u" excluded.");
+  job.progress_AddLine(line, 1, pf{1});
+}
+
+// --- per-target processing ------------------------------------------------------------------------------------------
+
+int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChange) {
+  noChange = false;
+  BatchWizardJobClass &job = *target.job;
+  const EngineApi &api = *job.engine.api;
+  const int64_t handle = api.QNBGetNewHandle(we::newJob);
+  if (handle < 0) return -1;
+  bool typeSet = api.QNBSetInteger(handle, we::jobType, type) >= 0;
+  bool restSet = typeSet && api.QNBSetStringW(handle, we::jobDocument, target.target.c_str()) >= 0 &&
+                 api.QNBSetFlag(handle, we::jobFlags, 0x10, 1) >= 0 &&
+                 api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
+                 api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) >= 0;
+  markDone(target);
+  if (!restSet) {
+    api.QNBFreeHandle(handle, 0);
+    target.targetflags2 |= targetflag2::failed;
+    return typeSet ? -6 : -2;
+  }
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  if (result < 0) {
+    api.QNBFreeHandle(handle, 0);
+    return -3;
+  }
+  noChange = api.QNBGetFlag(result, we::resultToolFlags, 0x10) > 0;
+  const bool failed = api.QNBGetFlag(result, we::resultFlags, 0x2) > 0;
+  api.QNBFreeHandle(result, 0);
+  api.QNBFreeHandle(handle, 0);
+  return failed ? -7 : 0;
+}
+
+int32_t go_Validate(BatchWizTargetClass &target) {
+  if (!target.job) return -11;
+  BatchWizardJobClass &job = *target.job;
+  if (target.isFile() && target.target.isEmpty()) return -8;
+  if (target.isUrl()) return -10; // downloads are not part of this run
+  const EngineApi &api = *job.engine.api;
+  const int64_t handle = api.QNBGetNewHandle(we::newJob);
+  if (handle < 0) return -1;
+  bool ok = api.QNBSetFlag(handle, we::jobFlags2, 0x80, (job.optionFlags2 & 0x800) ? 1 : 0) >= 0;
+  if (ok && (job.optionFlags2 & 0x200)) ok = api.QNBSetFlag(handle, we::jobFlags2, 0x40, 1) >= 0;
+  int32_t type = 6;
+  if (job.tool == 7) type = 8;
+  if (job.tool == 8) type = 9;
+  if (job.tool == 1 && fileTypeFromName(target.target.view()) == 11) type = 10;
+  if (ok) ok = api.QNBSetInteger(handle, we::jobType, type) >= 0;
+  if (ok && job.tool == 1) {
+    if (job.validationType != -1) ok = api.QNBSetInteger(handle, we::jobValidationType, job.validationType) >= 0;
+    int64_t spell = 0;
+    if (ok && jobIntegerValue(jobValue(job, u"spellcheck"), spell))
+      ok = api.QNBSetInteger(handle, we::jobSpellCheck, static_cast<int32_t>(spell)) >= 0;
+  }
+  if (ok)
+    ok = api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
+         api.QNBSetStringW(handle, we::jobDocument, target.target.c_str()) >= 0 &&
+         api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+  if (!ok || api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) < 0) {
+    api.QNBFreeHandle(handle, 0);
+    target.targetflags2 |= targetflag2::failed;
+    return ok ? -6 : -2;
+  }
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  if (result < 0) {
+    api.QNBFreeHandle(handle, 0);
+    target.targetflags2 |= targetflag2::failed;
+    return -3;
+  }
+  target.errors = api.QNBGetIntegerEZ(result, we::resultErrors);
+  target.warnings = api.QNBGetIntegerEZ(result, we::resultWarnings);
+  markDone(target);
+  if (!(job.optionFlags & bwflags::reportOnlyWithProblems) || target.errors > 0 || target.warnings > 0)
+    assignReportPage(target);
+  api.QNBFreeHandle(result, 0);
+  api.QNBFreeHandle(handle, 0);
+  return 0;
+}
+
+void ProcessJob(BatchWizTargetClass &target) {
+  BatchWizardJobClass &job = *target.job;
+  const uint64_t start = sysclock::tickCountMs();
+  static const struct {
+    const char16_t *before;
+    int32_t jobType;
+  } tools[] = {
+      {u"Validating: ", 6},
+      {u"Using the Uppercase Tags Tool on ", 2},
+      {u"Using the Lowercase Tags Tool on ", 1},
+      {u"Using the Remove Tags Tool on ", 3},
+      {u"Using the Convert File Format Tool on ", 5},
+      {u"Using the Template Tool on ", 4},
+      {u"Extracting links from ", 8},
+      {u"Spell checking ", 9},
+      {u"Using the Quote Attribute Values Tool on ", 11},
+      {u"Using the HTML Tidy (with dialog) Tool on ", 12},
+      {u"Using the HTML Tidy (no dialog) Tool on ", 13},
+  };
+  int32_t r = -6;
+  bool noChange = false;
+  StrStore display;
+  target.displayName(display);
+  try {
+    if (job.tool < 1 || job.tool > 11) {
+      job.progress_AddLine(u"*** Error in switch() in BatchWizTargetClass::ProcessJob() ***", 1, 0x3);
+    } else {
+      StrStore line(tools[job.tool - 1].before);
+      line.appendStore(quoted(display)).appendText(u"...");
+      job.progress_AddLine(line, 1, job.tool == 1 ? 0x2001 : 0x1);
+      if (isReportingTool(job.tool)) {
+        r = go_Validate(target);
+        if (r >= 0) ++job.processedCount;
+        markDone(target);
+      } else {
+        r = runTargetToolJob(target, tools[job.tool - 1].jobType, noChange);
+      }
+    }
+  } catch (const EOutOfMemoryError &e) {
+    lowMemory(job);
+    StrStore line(wizardid::processOutOfMemory);
+    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    r = -6;
+  } catch (const Exception &e) {
+    StrStore line(wizardid::processException);
+    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    r = -6;
+  }
+  if (r < 0) {
+    StrStore line(u"*** A problem occurred processing the target ");
+    line.appendStore(quoted(display)).appendText(u". ***");
+    job.progress_AddLine(line, 1, 0x2003);
+  }
+  const int64_t e = target.errors, w = target.warnings;
+  if (e >= 1) {
+    job.totalErrors += e;
+    ++job.targetsWithErrors;
+  }
+  if (w >= 1) {
+    job.totalWarnings += w;
+    ++job.targetsWithWarnings;
+  }
+  if (e == 0 && w == 0) ++job.cleanTargets;
+  if (noChange) job.progress_AddLine(u"Tool did not change anything.", 1, pf{1});
+  if (job.showProgressDetail(2)) {
+    StrStore line(u"Target processed in ");
+    appendFixed2(line, secondsSince(start)).appendText(u" seconds.");
+    job.progress_AddLine(line, 2, 0x2001);
+  }
+}
+
+// --- the steps ------------------------------------------------------------------------------------------------------
+
+void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
+  job.runControlFlags->store(0);
+  job.runStartTick = sysclock::tickCountMs();
+  job.startTime = sysclock::localNow();
+  {
+    StrStore date, time;
+    appendDateTimePicture(date, job.startTime, longDatePicture);
+    appendDateTimePicture(time, job.startTime, timePicture);
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    job.jobVariables.set(u"startdate", HookValue::ofText(std::u16string(date.view())));
+    job.jobVariables.set(u"starttime", HookValue::ofText(std::u16string(time.view())));
+    job.jobVariables.set(u"enddate", HookValue::ofText(u"NA"));
+    job.jobVariables.set(u"endtime", HookValue::ofText(u"NA"));
+  }
+  StrStore line(u"Begin processing at ");
+  appendTimeAndDate(line, job.startTime).appendText(u" with ").appendText(wizardid::productVersion).appendChar(u'.');
+  job.progress_AddLine(line, 1, 0x4000);
+  job.progress_AddLine(verbose(job) ? u"Verbose messages are enabled." : u"Verbose messages are disabled.", 1, pf{1});
+  job.validationType = job.options.jobSubtypeIndex;
+  job.optionFlags = job.options.flags;
+  job.optionFlags2 = job.options.flags2;
+  if (job.maxTargets == 0) job.maxTargets = static_cast<uint64_t>(job.options.maxtargets);
+  job.tool = job.options.tool;
+  job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
+  job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
+  if (isReportingTool(job.tool)) {
+    StrStore report(job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
+                                                                 : job.listOptions.htmlreportfilename);
+    if (!report.isEmpty()) setupReportFiles(job, report);
+  }
+  if (job.aborted()) return;
+  loadFooterFile(job);
+  if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
+  line.clear();
+  appendCounted(line, mainList.size(), u"initial target to process.", u"initial targets to process.");
+  job.progress_AddLine(line, 1, pf{1});
+  addToJob(job, mainList, 0x38);
+  if (!minimumVerbosity(job)) {
+    line.clear();
+    appendCounted(line, job.temporaryList.size(), u"active target added to the temporary list.",
+                  u"active targets added to the temporary list.");
+    job.progress_AddLine(line, 2, pf{1});
+  }
+}
+
+void beforeMainStart(BatchWizardJobClass &job) {
+  if (job.aborted()) return;
+  onTargetExpandFolder(job);
+}
+
+void processTargets(BatchWizardJobClass &job) {
+  if (job.aborted()) return;
+  job.state.fetch_or(jobstate::passesRunning);
+  startProcessing(job);
+  if (job.aborted()) return;
+  job.workerRunning_.store(true);
+  std::thread worker([&job] { workerLoop(job); });
+  while (!job.aborted()) {
+    if (job.feedingStopped() || !job.workerRunning() || !job.anotherPass) break;
+    job.anotherPass = false;
+    if ((job.runControlFlags->load() & jobrun::pause) && (job.state.load() & jobstate::workerPaused))
+      job.pauseControlThread();
+    const size_t count = job.temporaryList.size();
+    std::vector<BatchWizTargetClass *> targets;
+    targets.reserve(count);
+    for (size_t i = 0; i < count; ++i) targets.push_back(job.temporaryList.at(i));
+    for (BatchWizTargetClass *target : targets) {
+      if (job.aborted()) {
+        job.progress_AddLine(u"", 1, progressflag::abortMarker);
+        job.stopFeeding();
+        break;
+      }
+      if (job.feedingStopped() || !job.workerRunning()) break;
+      if (job.isReadyToQueue(*target)) job.queueTarget(*target, true);
+    }
+    takeFollowedLinks(job);
+    if (job.aborted() || job.feedingStopped() || !job.workerRunning()) continue;
+    if (!job.anotherPass && !(job.state.load() & jobstate::downloadsPending)) {
+      if (job.state.load() & jobstate::workerIdle) {
+        job.stopFeeding();
+        continue;
+      }
+      if (job.queuedTargetSlots() > 20) timing::sleepMilliseconds(1000);
+      takeFollowedLinks(job);
+    } else if (!minimumVerbosity(job)) {
+      job.progress_AddLine(u"Making another pass to validate the remaining and followed links...", 2, pf{1});
+    }
+    if ((job.runControlFlags->load() & jobrun::pause) &&
+        ((job.state.load() & jobstate::workerPaused) || !job.workerRunning()))
+      job.pauseControlThread();
+    job.BatchJobBackPressure();
+    job.anotherPass = true;
+  }
+  if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
+  timing::sleepMilliseconds(250);
+  if (job.workerRunning()) {
+    job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
+    if (!job.aborted()) job.stopFeeding();
+  }
+  worker.join();
+  if (job.tool == 1) {
+    StrStore line;
+    line.appendUInt64(job.processedCount).appendText(u" target(s) validated, ");
+    line.appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated.");
+    job.progress_AddLine(line, 1, 0x81);
+  }
+}
+
+void setProcessFlag(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
+  uint64_t changed = 0;
+  for (size_t i = 0; i < mainList.size(); ++i) {
+    BatchWizTargetClass &target = *mainList.at(i);
+    if ((target.targetflags & targetflag::process) && target.errors == 0 && target.warnings == 0 &&
+        target.badLinks == 0) {
+      target.targetflags &= ~targetflag::process;
+      ++changed;
+    }
+  }
+  if (job.showProgressDetail(3)) {
+    StrStore line(u"Changed ");
+    line.appendUInt64(changed).appendText(u" targets from process 'Yes' to process 'No'.");
+    job.progress_AddLine(line, 3, pf{1});
+  }
+}
+
+void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
+  const bool reporting = isReportingTool(job.tool);
+  if (!job.aborted() && reporting) {
+    // The results flow back to the targets of the main list they came from, through chains of sources.
+    for (size_t i = 0; i < mainList.size(); ++i) {
+      BatchWizTargetClass &target = *mainList.at(i);
+      if (target.targetflags & targetflag::process) target.resetResults(0x1);
+    }
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (size_t i = 0; i < job.temporaryList.size(); ++i)
+        if (BatchWizTargetClass *entry = job.temporaryList.at(i); entry->sourceTarget)
+          moved = entry->mergeResults(*entry->sourceTarget) || moved;
+    }
+    job.runControlFlags->fetch_or(jobrun::listChanged);
+    if ((job.optionFlags & 0x20000) && job.tool == 1) setProcessFlag(job, mainList);
+  }
+  const sysclock::LocalTime end = sysclock::localNow();
+  StrStore line(u"End processing at ");
+  appendTimeAndDate(line, end).appendChar(u'.');
+  job.progress_AddLine(line, 1, 0x4000);
+  if (reporting) {
+    line.setString(u"Number of documents with errors: ");
+    line.appendInt64(job.targetsWithErrors).appendText(u" (total number of errors: ").appendInt64(job.totalErrors);
+    job.progress_AddLine(line.appendText(u")."), 1, pf{1});
+    line.setString(u"Number of documents with warnings: ");
+    line.appendInt64(job.targetsWithWarnings).appendText(u" (total number of warnings: ");
+    job.progress_AddLine(line.appendInt64(job.totalWarnings).appendText(u")."), 1, pf{1});
+    line.setString(u"Number of documents with no errors and no warnings: ");
+    job.progress_AddLine(line.appendInt64(job.cleanTargets).appendChar(u'.'), 1, pf{1});
+  }
+  line.setString(u"Total processing time: ");
+  appendDuration(line, static_cast<double>(sysclock::tickCountMs() - job.runStartTick) / 1000.0).appendChar(u'.');
+  job.progress_AddLine(line, 1, pf{1});
+  if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
+  job.flushProgressLines();
+  job.reportImportantMessages();
+}
+
+void finishJobRun(BatchWizardJobClass &job) {
+  if (isReportingTool(job.tool) || (job.runFlags & 0x1))
+    job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
+  else
+    job.progress_AddLine(u"Processing complete.", 1, 0x2081);
+  job.flushProgressLines();
+}
+
+// --- the control thread ---------------------------------------------------------------------------------------------
+
+TBatchJobThread::~TBatchJobThread() { join(); }
+
+void TBatchJobThread::start() { thread_ = std::thread([this] { Execute(); }); }
+
+void TBatchJobThread::join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void TBatchJobThread::Execute() {
+  try {
+    beginProcessing(job_, mainList_);
+    beforeMainStart(job_);
+    processTargets(job_);
+    job_.state.fetch_and(~jobstate::passesRunning);
+    finishRun(job_, mainList_);
+  } catch (const Exception &e) {
+    StrStore line(u"2011031502: ");
+    job_.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+  }
+  finishJobRun(job_);
+}

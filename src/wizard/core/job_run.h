@@ -1,0 +1,69 @@
+#pragma once
+// One Batch Wizard run: the control thread drives set-up, folder expansion, the processing passes and the finish; the
+// engine worker takes prepared targets from the job's work queue and runs each through the engine. The engine
+// serialises the validations of one process, so a run has one worker.
+//
+// Lock order: followedLinksLock, then the interpreter lock, then the progress lock; queueLock before the progress
+// lock; never the reverse. The flag word, the state word and the counters the window reads change atomically.
+#include "base/str_store.h"
+#include "wizard/core/batch_job.h"
+
+#include <cstdint>
+#include <thread>
+
+class BatchWizTargetList;
+
+// The control thread of a run: owns nothing but its thread; the job and the main target list outlive it.
+class TBatchJobThread {
+public:
+  TBatchJobThread(BatchWizardJobClass &job, BatchWizTargetList &mainList) : job_(job), mainList_(mainList) {}
+  ~TBatchJobThread();
+  TBatchJobThread(const TBatchJobThread &) = delete;
+  TBatchJobThread &operator=(const TBatchJobThread &) = delete;
+
+  void start();
+  void join();
+  // The whole run on the calling thread.
+  void Execute();
+
+private:
+  BatchWizardJobClass &job_;
+  BatchWizTargetList &mainList_;
+  std::thread thread_;
+};
+
+// The steps of a run, in their order (Execute runs them all).
+void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList);
+void beforeMainStart(BatchWizardJobClass &job);
+void processTargets(BatchWizardJobClass &job);
+void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList);
+void finishJobRun(BatchWizardJobClass &job);
+
+// The report files of a run: the HTML and XML names, the write check (an exclusive new file in the report's folder;
+// an address is refused), and the deletion of the pages of an earlier run. False (the run stopped without report)
+// when a report file cannot be written.
+bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile);
+// Deletes the report pages of an earlier run in the folder of the report base: only plain files (or symbolic links,
+// removed themselves) whose names are the base's, a "-" and a number or one of the special page tails, with the
+// extension compared exactly.
+void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension);
+// Loads the footer file of the report, its date and time fields filled in.
+void loadFooterFile(BatchWizardJobClass &job);
+
+// Expands the active folder targets of the temporary list into file targets (and folder targets for subfolders). A
+// subfolder reached through a symbolic link is expanded only when it resolves inside the folder target's tree and
+// was not expanded before, so a link loop ends; a file reached through a link is taken only inside the tree.
+void onTargetExpandFolder(BatchWizardJobClass &job);
+void maxTargetsReached(BatchWizardJobClass &job);
+void lowMemory(BatchWizardJobClass &job);
+
+// The worker's processing of one target (the run's tool through the engine) and its tallies.
+void ProcessJob(BatchWizTargetClass &target);
+int32_t go_Validate(BatchWizTargetClass &target);
+int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChange);
+// The integer a $_JOB element gives the engine: an integer, a float truncated, a decimal text; none otherwise.
+bool jobIntegerValue(const HookValue &value, int64_t &out);
+// Process 'No' for the targets of the main list with process 'Yes' and no errors, warnings or bad links.
+void setProcessFlag(BatchWizardJobClass &job, BatchWizTargetList &mainList);
+// The document kind a file name gives: 1 HTML, 11 a style sheet, -1 another.
+int32_t fileTypeFromName(std::u16string_view name);

@@ -1,0 +1,606 @@
+// Batch Wizard runs without a window: a folder of pages through the engine library that ./run loads with the compiled
+// default configuration, the progress buffer, pause and stop, the work queue's back-pressure and the limits.
+#include "base/registry_access.h"
+#include "host/engine_api.h"
+#include "platform/clock.h"
+#include "platform/dynamic_library.h"
+#include "platform/process.h"
+#include "platform/sleep.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "wizard/core/batch_job.h"
+#include "wizard/core/job_run.h"
+#include "wizard/core/target_adding.h"
+#include "wizard/core/wizard_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// 2026-12-01 10:00:00 UTC.
+constexpr int64_t fixedSeconds = 1796119200;
+
+sysclock::LocalTime fixedNow() {
+  sysclock::LocalTime t;
+  sysclock::localTimeOf(fixedSeconds, 0, t);
+  return t;
+}
+uint64_t fixedTick() { return 1000; }
+
+// The engine library that ./run loads, bound once, with a configuration handle holding the compiled default
+// configuration.
+struct LoadedEngine {
+  EngineApi api;
+  int64_t config = -1;
+  bool bound = false;
+};
+
+LoadedEngine &loadedEngine() {
+  static LoadedEngine engine = [] {
+    LoadedEngine e;
+    void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_LIBRARY));
+    if (!library || resolveEngineExports(library, e.api) != 0) return e;
+    e.config = e.api.QNBGetNewHandle(9);
+    if (e.config < 0) return e;
+    if (e.api.QNBSetStringW(e.config, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()) != 0) return e;
+    e.bound = e.api.QNBHTMLConfiguration(0, e.config, 0x2000 | 0x800000) == 1;
+    return e;
+  }();
+  return engine;
+}
+
+// Records every line the job drains, and how many lines each drain carried.
+struct RecordingSink : ProgressSink {
+  std::vector<ProgressLine> lines;
+  std::vector<size_t> drains;
+  void showLines(const ProgressLine *shown, size_t count) override {
+    drains.push_back(count);
+    for (size_t i = 0; i < count; ++i) lines.push_back(shown[i]);
+  }
+  std::vector<std::u16string> texts() const {
+    std::vector<std::u16string> out;
+    for (const ProgressLine &line : lines) out.emplace_back(line.text.view());
+    return out;
+  }
+  bool has(std::u16string_view text) const {
+    for (const ProgressLine &line : lines)
+      if (line.text.view() == text) return true;
+    return false;
+  }
+  size_t count(std::u16string_view text) const {
+    size_t n = 0;
+    for (const ProgressLine &line : lines) n += line.text.view() == text;
+    return n;
+  }
+  std::string dump() const {
+    std::string out;
+    for (const ProgressLine &line : lines) out += u16::toUtf8(line.text.view()) + "\n";
+    return out;
+  }
+};
+
+class JobRunTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    sysclock::setLocalTimeSource(&fixedNow);
+    sysclock::setTickSource(&fixedTick);
+    dir_ = testenv::freshDir("job-run");
+    job_.progressSink = &sink_;
+    options_.setDefaults();
+  }
+  void TearDown() override {
+    sysclock::setLocalTimeSource(nullptr);
+    sysclock::setTickSource(nullptr);
+  }
+
+  std::string file(const std::string &name, const std::string &content) {
+    const std::string path = dir_ + "/" + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    testenv::writeFile(path, content);
+    return path;
+  }
+
+  void addTarget(const std::string &path, uint32_t how) {
+    StrStore text;
+    text.appendUnicodeString(u16::fromUtf8(path));
+    ASSERT_NE(insertTarget(nullptr, &mainList_, &text, nullptr, static_cast<uint16_t>(how),
+                           &options_),
+              nullptr);
+  }
+
+  void useEngine() {
+    LoadedEngine &engine = loadedEngine();
+    ASSERT_TRUE(engine.bound);
+    job_.engine.api = &engine.api;
+    job_.engine.configHandle = engine.config;
+  }
+
+  void run() {
+    job_.setUp(options_, &listOptions_);
+    TBatchJobThread control(job_, mainList_);
+    control.start();
+    control.join();
+  }
+
+  std::string dir_;
+  BatchWizClass options_;
+  batchwizclass2 listOptions_;
+  BatchWizTargetList mainList_;
+  BatchWizardJobClass job_;
+  RecordingSink sink_;
+};
+
+std::string page(const std::string &body) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n</head>\n"
+         "<body>\n" +
+         body + "\n</body>\n</html>\n";
+}
+
+// The counts of one file as the command line processor reports them in its exit status (-R1 errors, -R2 errors and
+// warnings), with the engine library that ./run loads.
+std::pair<int64_t, int64_t> commandLineCounts(const std::string &path) {
+  RegistryAccess registry;
+  std::u16string key = u"\\";
+  key += productRegistryKey;
+  registry.openKey(key, true);
+  registry.writeString(u"ZazuverivEngineDLLV260-x64", u16::fromUtf8(BRD_ENGINE_LIBRARY).c_str());
+  registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
+  registry.writeInteger(u"OutputFlags40", 0);
+  registry.closeKeys();
+  auto status = [&](const char16_t *mode) {
+    proc::RunOptions options;
+    options.timeoutMs = 60000;
+    const proc::RunResult result = proc::run({u16::fromUtf8(BRD_PROMPTWORKER), mode, u16::fromUtf8(path)}, options);
+    EXPECT_TRUE(result.exited) << result.errorOutput;
+    return static_cast<int64_t>(result.exitCode);
+  };
+  const int64_t errors = status(u"-R1");
+  return {errors, status(u"-R2") - errors};
+}
+
+TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
+  useEngine();
+  const std::vector<std::string> bodies = {
+      "<p>Fine.</p>",
+      "<p><b>Bold</p>",
+      "<p>Unclosed <i>italic</p>",
+      "<p>An <blink>old</blink> tag</p>",
+      "<img src=\"a.png\">",
+      "<p>Fine too.</p>",
+      "<table><tr><td>x</tr></table>",
+      "<p align=\"center\">Aligned</p>",
+      "<p>Text</p></p>",
+      "<p><font color=\"red\">red</font></p>",
+      "<div><span>unclosed span</div>",
+      "<p>Last fine one.</p>",
+  };
+  std::vector<std::string> pages;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    char name[48];
+    std::snprintf(name, sizeof name, "site/page%02zu.html", i + 1);
+    pages.push_back(file(name, page(bodies[i])));
+  }
+  file("site/_private/hidden.html", page("<p>x</p>"));
+  file("site/CVS/entries.html", page("<p>x</p>"));
+  const std::string inCvsRoot = file("site/cvsroot/root.html", page("<p>kept</p>"));
+  file("site/report-2.html", page("<p>an old report</p>"));
+  file("site/picture.png", "\x89PNG");
+  const std::string old = file("site/old.html", page("<p>old</p>"));
+  std::filesystem::last_write_time(
+      old, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(fixedSeconds - 40 * 86400))));
+  file("elsewhere/outside.html", page("<p>outside</p>"));
+  std::filesystem::create_directory_symlink(dir_ + "/site", dir_ + "/site/loop");
+  std::filesystem::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/site/outside");
+  std::filesystem::create_symlink(dir_ + "/elsewhere/outside.html", dir_ + "/site/outside-link.html");
+
+  options_.setVerbosity(2);
+  options_.flags2 &= ~0x4u; // the page of an earlier run stays for the expansion to exclude
+  listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/site/report.html"));
+  addTarget(dir_ + "/site", inserthow::folder | inserthow::subfolders);
+  BatchWizTargetClass &folder = *mainList_.at(0);
+  folder.targetflags |= targetflag::includeSubfolders | targetflag::skipSpecialFolders;
+  folder.dayslimit = 30;
+  run();
+
+  const std::string transcript = sink_.dump();
+  EXPECT_TRUE(sink_.has(u"Begin processing at 10:00:00 AM on Tuesday, December 1, 2026 with Brindle Professional "
+                        u"v26.0200."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << transcript;
+  EXPECT_TRUE(sink_.has(u"Excluding folder target \"_private\" due to underscore and option set to do so."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"Excluding folder target \"CVS\" because the option is set to exclude this folder name."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"Added folder target \"cvsroot\".")) << transcript;
+  EXPECT_TRUE(sink_.has(u"Excluding file target \"report-2.html\" because it appears to be a report file from a "
+                        u"previous Batch Wizard run."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"Excluding file target \"old.html\" because it's too old (40.00 days old). The limit is "
+                        u"30.00 days."))
+      << transcript;
+  // Twelve pages and the one below cvsroot; report-2.html, old.html and the picture excluded; the loop and the links
+  // out of the tree are not followed.
+  EXPECT_TRUE(sink_.has(u"Finished expanding folders in 0.00 seconds. 13 file target(s) added, 3 excluded."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
+      << transcript;
+  EXPECT_EQ(transcript.find("outside.html"), std::string::npos) << transcript;
+  EXPECT_EQ(sink_.count(u"Validating: \"" + u16::fromUtf8(pages[0]) + u"\"..."), 1u) << transcript;
+
+  // The same pages as file targets of a list: each target of the list receives its page's counts.
+  BatchWizardJobClass pagesJob;
+  RecordingSink pagesSink;
+  pagesJob.progressSink = &pagesSink;
+  pagesJob.engine = job_.engine;
+  BatchWizTargetList pagesList;
+  pages.push_back(inCvsRoot);
+  for (const std::string &path : pages) {
+    StrStore text;
+    text.appendUnicodeString(u16::fromUtf8(path));
+    insertTarget(nullptr, &pagesList, &text, nullptr, inserthow::file | inserthow::sorted, &options_);
+  }
+  pagesJob.setUp(options_, &listOptions_);
+  TBatchJobThread pagesRun(pagesJob, pagesList);
+  pagesRun.Execute();
+  int64_t errors = 0, warnings = 0, withErrors = 0, withWarnings = 0, clean = 0;
+  std::map<std::string, std::pair<int64_t, int64_t>> seen;
+  for (size_t i = 0; i < pagesList.size(); ++i) {
+    const BatchWizTargetClass &target = *pagesList.at(i);
+    seen[u16::toUtf8(target.target.view())] = {target.errors, target.warnings};
+  }
+  for (const std::string &path : pages) {
+    ASSERT_EQ(seen.count(path), 1u) << path;
+    EXPECT_EQ(seen[path], commandLineCounts(path)) << path;
+    errors += seen[path].first;
+    warnings += seen[path].second;
+    withErrors += seen[path].first > 0;
+    withWarnings += seen[path].second > 0;
+    clean += seen[path].first == 0 && seen[path].second == 0;
+  }
+  EXPECT_GT(withErrors, 0);
+  // By default only pages with errors or warnings get a report.
+  int64_t reported = 0;
+  for (const auto &[path, counts] : seen) reported += counts.first > 0 || counts.second > 0;
+  EXPECT_TRUE(sink_.has(u"13 target(s) validated, " + u16::fromUtf8(std::to_string(reported)) +
+                        u" target report(s) generated."))
+      << transcript;
+  EXPECT_EQ(job_.totalErrors, errors);
+  EXPECT_EQ(job_.targetsWithErrors, withErrors);
+  EXPECT_EQ(job_.totalWarnings, warnings);
+  EXPECT_EQ(job_.targetsWithWarnings, withWarnings);
+  EXPECT_EQ(job_.cleanTargets, clean);
+  EXPECT_TRUE(sink_.has(u"Number of documents with errors: " + u16::fromUtf8(std::to_string(withErrors)) +
+                        u" (total number of errors: " + u16::fromUtf8(std::to_string(errors)) + u")."))
+      << transcript;
+  EXPECT_TRUE(sink_.has(u"Number of documents with no errors and no warnings: " +
+                        u16::fromUtf8(std::to_string(clean)) + u"."))
+      << transcript;
+  // The folder target of the main list receives the counts of its files.
+  EXPECT_EQ(mainList_.at(0)->errors, errors);
+}
+
+TEST_F(JobRunTest, AFolderThatDoesNotExist) {
+  useEngine();
+  addTarget(dir_ + "/x", inserthow::folder);
+  run();
+  EXPECT_TRUE(sink_.has(u"Can't expand folder target \"" + u16::fromUtf8(dir_) + u"/x\". Does it exist?"))
+      << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"0 target(s) validated, 0 target report(s) generated.")) << sink_.dump();
+}
+
+TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
+  useEngine();
+  for (int i = 0; i < 12; ++i) file("many/p" + std::to_string(i) + ".html", page("<p>x</p>"));
+  options_.maxtargets = 5;
+  addTarget(dir_ + "/many", inserthow::folder);
+  run();
+  EXPECT_EQ(sink_.count(u"No more new targets will be added for processing because maximum number of targets (5) has "
+                        u"been reached. You may be able to increase this limit in the 'Limits' page of the Batch "
+                        u"Wizard Options."),
+            1u)
+      << sink_.dump();
+}
+
+TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
+  useEngine();
+  file("pages/a.html", page("<p>x</p>"));
+  // A folder that cannot be written to, whoever runs the test: its name is a file's.
+  file("locked", "not a folder");
+  listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/locked/report.html"));
+  addTarget(dir_ + "/pages", inserthow::folder);
+  run();
+  EXPECT_TRUE(sink_.has(u"Cannot write to the report file \"" + u16::fromUtf8(dir_) +
+                        u"/locked/report.html\". Does the folder path exist? Do you have permission to write to the "
+                        u"report file and folder? Aborting..."))
+      << sink_.dump();
+  EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
+  EXPECT_EQ(job_.runControlFlags->load() & (jobrun::stop | jobrun::noReport), jobrun::stop | jobrun::noReport);
+}
+
+// --- report set-up ------------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, BothReportFormatsFromAnXmlName) {
+  options_.flags2 |= bwflags2::htmlAndXml;
+  job_.setUp(options_, nullptr);
+  job_.xmlReport = job_.htmlReport = true;
+  StrStore name;
+  name.appendUnicodeString(u16::fromUtf8(dir_ + "/report.xml"));
+  ASSERT_TRUE(setupReportFiles(job_, name));
+  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/report.html"));
+  EXPECT_EQ(job_.xmlReportFileName.view(), u16::fromUtf8(dir_ + "/report.xml"));
+  EXPECT_EQ(job_.reportBasePath.view(), u16::fromUtf8(dir_ + "/report"));
+}
+
+TEST_F(JobRunTest, AnAddressIsNoReportFile) {
+  job_.setUp(options_, nullptr);
+  StrStore name(u"https://example.com/report.html");
+  EXPECT_FALSE(setupReportFiles(job_, name));
+  job_.flushProgressLines();
+  EXPECT_TRUE(sink_.has(u"Cannot write to the report file \"https://example.com/report.html\". The report file must "
+                        u"be a file. It cannot be an HTTP/HTTPS link. Aborting..."))
+      << sink_.dump();
+  EXPECT_TRUE(job_.aborted());
+}
+
+TEST_F(JobRunTest, OldReportPagesAreDeletedAndOtherFilesKept) {
+  const std::vector<std::string> deleted = {"report-12.html", "report_MLR.html", "report.html", "report_bymsg.html"};
+  const std::vector<std::string> kept = {"report-x.html", "report_old.html", "reportX.html", "report-3.HTML",
+                                         "other/report-5.html", "target.html"};
+  for (const std::string &name : deleted) file("out/" + name, "old");
+  for (const std::string &name : kept) file("out/" + name, "keep");
+  // A symbolic link of a page's name is removed itself, not the file it points to.
+  std::filesystem::create_symlink(dir_ + "/out/target.html", dir_ + "/out/report-7.html");
+  options_.flags2 |= 0x4;
+  job_.setUp(options_, nullptr);
+  StrStore name;
+  name.appendUnicodeString(u16::fromUtf8(dir_ + "/out/report.html"));
+  ASSERT_TRUE(setupReportFiles(job_, name));
+  for (const std::string &n : deleted) EXPECT_FALSE(std::filesystem::exists(dir_ + "/out/" + n)) << n;
+  for (const std::string &n : kept) EXPECT_TRUE(std::filesystem::exists(dir_ + "/out/" + n)) << n;
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_ + "/out/report-7.html"));
+}
+
+TEST_F(JobRunTest, TheFooterGetsTheStartDateInEveryPlace) {
+  useEngine();
+  const std::string footer = file("footer.html", "<p>Made $\"CURRENTDATE\" at $\"CURRENTTIME\", again $\"CURRENTDATE\".</p>");
+  listOptions_.htmlreportfooterfilename.appendUnicodeString(u16::fromUtf8(footer));
+  run();
+  EXPECT_EQ(job_.reportFooter.view(),
+            u"<p>Made Tuesday, December 1, 2026 at 10:00:00 AM, again Tuesday, December 1, 2026.</p>");
+}
+
+// The engine's Convert tool always writes its copy of the document; the Lowercase tool on a page whose tags are lower
+// case already changes nothing.
+TEST_F(JobRunTest, AToolOnAFileThatNeedsNoChange) {
+  useEngine();
+  const std::string path = file("tool/plain.html", page("<p>x</p>"));
+  options_.tool = 3;
+  addTarget(path, inserthow::file);
+  run();
+  EXPECT_TRUE(sink_.has(u"Using the Lowercase Tags Tool on \"" + u16::fromUtf8(path) + u"\"...")) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"Tool did not change anything.")) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"Processing complete.")) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 0u);
+  EXPECT_EQ(job_.doneTargets.load(), 1);
+}
+
+// --- the progress buffer --------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, TwentyNineLinesWaitAndTheThirtiethDrains) {
+  job_.setUp(options_, nullptr);
+  for (int i = 0; i < 29; ++i) job_.progress_AddLine(u"line", 1, 0x1);
+  EXPECT_TRUE(sink_.drains.empty());
+  EXPECT_EQ(job_.bufferedLineCount(), 29);
+  job_.progress_AddLine(u"thirtieth", 1, 0x1);
+  ASSERT_EQ(sink_.drains, std::vector<size_t>{30});
+  EXPECT_EQ(job_.bufferedLineCount(), 0);
+  job_.progress_AddLine(u"one", 1, 0x1);
+  job_.progress_AddLine(u"at once", 1, 0x81);
+  EXPECT_EQ(sink_.drains, (std::vector<size_t>{30, 2}));
+}
+
+TEST_F(JobRunTest, PercentLinesReplaceOneAnother) {
+  job_.setUp(options_, nullptr);
+  job_.progress_AddLine(u"Link checking 10.0% complete [1<>10]...", 1, 0x19);
+  job_.progress_AddLine(u"Link checking 20.0% complete [2<>10]...", 1, 0x19);
+  job_.flushProgressLines();
+  EXPECT_EQ(sink_.texts(), std::vector<std::u16string>{u"Link checking 20.0% complete [2<>10]..."});
+}
+
+TEST_F(JobRunTest, VerbosityChoosesTheLevelsBuffered) {
+  const struct {
+    int verbosity;
+    std::vector<std::u16string> shown;
+  } cases[] = {
+      {1, {u"level 1"}},
+      {2, {u"level 1", u"level 2"}},
+      {3, {u"level 1", u"level 2", u"level 3"}},
+  };
+  for (const auto &c : cases) {
+    BatchWizardJobClass job;
+    RecordingSink sink;
+    job.progressSink = &sink;
+    options_.setVerbosity(c.verbosity);
+    job.setUp(options_, nullptr);
+    job.progress_AddLine(u"level 1", 1, 0x1);
+    job.progress_AddLine(u"level 2", 2, 0x1);
+    job.progress_AddLine(u"level 3", 3, 0x1);
+    EXPECT_EQ(job.bufferedLineCount(), static_cast<int32_t>(c.shown.size())) << c.verbosity;
+    job.flushProgressLines();
+    EXPECT_EQ(sink.texts(), c.shown) << c.verbosity;
+  }
+}
+
+TEST_F(JobRunTest, TheImportantMessagesSummary) {
+  job_.setUp(options_, nullptr);
+  job_.reportImportantMessages();
+  job_.flushProgressLines();
+  EXPECT_EQ(sink_.texts(), (std::vector<std::u16string>{u"-----------",
+                                                        u"No important messages or errors were generated for this job.",
+                                                        u"-----------"}));
+  // Important lines are collected by the job's own drain, every one of them, without a window.
+  sink_.lines.clear();
+  job_.progress_AddLine(u"a problem", 1, 0x2);
+  job_.progress_AddLine(u"not important", 1, 0x42);
+  job_.flushProgressLines();
+  sink_.lines.clear();
+  job_.reportImportantMessages();
+  job_.flushProgressLines();
+  EXPECT_EQ(sink_.texts(),
+            (std::vector<std::u16string>{u"-----------", u"Error messages: 1 (out of 1 important message)",
+                                         u"The following is a repeat of the 1 important message (or error) that was "
+                                         u"generated:",
+                                         u"1: a problem",
+                                         u"The above is a repeat of the 1 important message (or error) that was "
+                                         u"generated.",
+                                         u"-----------"}));
+}
+
+// --- control --------------------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, PauseOnAnEmptyQueueReportsNoJobs) {
+  job_.setUp(options_, nullptr);
+  std::atomic<uint32_t> flags{jobrun::pause};
+  job_.runControlFlags = &flags;
+  job_.workerRunning_.store(true);
+  std::thread worker([&] { EXPECT_EQ(job_.takeQueuedTarget(), nullptr); });
+  while (!(job_.state.load() & jobstate::workerPaused)) std::this_thread::yield();
+  flags.store(jobrun::stop);
+  worker.join();
+  job_.flushProgressLines();
+  EXPECT_TRUE(sink_.has(u"DLL work thread paused with 0 jobs (with 0 bytes) waiting in the work queue.")) << sink_.dump();
+}
+
+TEST_F(JobRunTest, StopDuringAPauseWritesOneAbortLine) {
+  useEngine();
+  for (int i = 0; i < 3; ++i) file("paused/p" + std::to_string(i) + ".html", page("<p>x</p>"));
+  addTarget(dir_ + "/paused", inserthow::folder);
+  job_.setUp(options_, &listOptions_);
+  std::atomic<uint32_t> &flags = *job_.runControlFlags;
+  // The window asks for the pause while the folder is expanded, so that the worker pauses at its first take.
+  wizardtest::ScriptedHooks hooks;
+  hooks.functions[u"onTargetExpandFolder"] = [&](HookVariables &) { flags.fetch_or(jobrun::pause); };
+  job_.hooks = &hooks;
+  job_.functionsLoaded = true;
+  std::thread window([&] {
+    while (!(job_.state.load() & jobstate::workerPaused)) std::this_thread::yield();
+    // Stop clears the pause.
+    flags.store(jobrun::stop);
+  });
+  TBatchJobThread control(job_, mainList_);
+  control.Execute();
+  window.join();
+  EXPECT_EQ(sink_.count(u"*** Processing aborted due to problem or by user request. ***"), 1u) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"DLL work thread paused with 0 jobs (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 1 job (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 2 jobs (with 0 bytes) waiting in the work queue.") ||
+              sink_.has(u"DLL work thread paused with 3 jobs (with 0 bytes) waiting in the work queue."))
+      << sink_.dump();
+  EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
+}
+
+// --- processing -----------------------------------------------------------------------------------------------------
+
+TEST(JobIntegerValue, TextsAndFloatsGiveIntegers) {
+  const struct {
+    HookValue value;
+    bool given;
+    int64_t integer;
+  } cases[] = {
+      {HookValue::ofText(u"2"), true, 2},
+      {HookValue{HookValue::Kind::real, 0, 2.9, {}}, true, 2},
+      {HookValue::ofInteger(7), true, 7},
+      {HookValue::ofText(u"two"), false, 0},
+      {HookValue{}, false, 0},
+  };
+  for (const auto &c : cases) {
+    int64_t out = 0;
+    EXPECT_EQ(jobIntegerValue(c.value, out), c.given);
+    if (c.given) {
+      EXPECT_EQ(out, c.integer);
+    }
+  }
+}
+
+TEST_F(JobRunTest, TalliesOfCleanAndFailingPages) {
+  useEngine();
+  const std::string clean = file("tally/clean.html", page("<p>x</p>"));
+  addTarget(clean, inserthow::file);
+  run();
+  const auto [errors, warnings] = commandLineCounts(clean);
+  ASSERT_EQ(errors, 0);
+  ASSERT_EQ(warnings, 0);
+  EXPECT_EQ(job_.cleanTargets, 1);
+  EXPECT_EQ(job_.totalErrors, 0);
+}
+
+TEST_F(JobRunTest, ThreeErrorsRaiseTheTotalsByThreeAndOne) {
+  job_.setUp(options_, nullptr);
+  job_.tool = 99; // no engine run: the tallies of a target with known counts
+  BatchWizTargetClass target(&job_);
+  target.errors = 3;
+  target.warnings = 0;
+  ProcessJob(target);
+  EXPECT_EQ(job_.totalErrors, 3);
+  EXPECT_EQ(job_.targetsWithErrors, 1);
+  EXPECT_EQ(job_.totalWarnings, 0);
+  EXPECT_EQ(job_.targetsWithWarnings, 0);
+  EXPECT_EQ(job_.cleanTargets, 0);
+}
+
+// --- back-pressure --------------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, ThreeHundredAndOneJobsTakeABreakUntil275) {
+  options_.setVerbosity(2);
+  job_.setUp(options_, nullptr);
+  job_.workerRunning_.store(true);
+  std::vector<std::unique_ptr<BatchWizTargetClass>> targets;
+  for (int i = 0; i < 301; ++i) {
+    targets.push_back(std::make_unique<BatchWizTargetClass>(&job_));
+    job_.queueTarget(*targets.back(), false);
+  }
+  std::atomic<int32_t> queuedWhenBack{-1};
+  std::thread worker([&] {
+    while (job_.queuedJobs.load() > 270) {
+      if (!job_.takeQueuedTarget()) break;
+    }
+  });
+  job_.BatchJobBackPressure();
+  queuedWhenBack.store(job_.queuedJobs.load());
+  worker.join();
+  job_.flushProgressLines();
+  EXPECT_TRUE(sink_.has(u"Taking a break because over 300 jobs (301) to work on in the job queue.")) << sink_.dump();
+  EXPECT_LE(queuedWhenBack.load(), 275);
+  job_.workerRunning_.store(false);
+}
+
+TEST_F(JobRunTest, SetProcessFlagLeavesTargetsWithBadLinksOnYes) {
+  job_.setUp(options_, nullptr);
+  addTarget(dir_ + "/a.html", inserthow::file);
+  addTarget(dir_ + "/b.html", inserthow::file);
+  for (size_t i = 0; i < mainList_.size(); ++i) {
+    BatchWizTargetClass &target = *mainList_.at(i);
+    target.errors = 0;
+    target.warnings = 0;
+    target.badLinks = target.target.view().ends_with(u"a.html") ? 2 : 0;
+  }
+  setProcessFlag(job_, mainList_);
+  for (size_t i = 0; i < mainList_.size(); ++i) {
+    const BatchWizTargetClass &target = *mainList_.at(i);
+    EXPECT_EQ((target.targetflags & targetflag::process) != 0, target.badLinks > 0) << u16::toUtf8(target.target.view());
+  }
+}
+
+} // namespace
