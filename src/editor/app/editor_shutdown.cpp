@@ -5,6 +5,7 @@
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
@@ -137,6 +138,7 @@ void shutdownEditor() {
   if (batchWizard().windowExists()) batchWizard().saveAndFree();
   mainWindowWork(Work::saveRecentLists);
   mainWindowWork(Work::keepSplitters);
+  saveEditorSettings();
   if (state.configHandle >= 0 && api.QNBWriteToRegistry) api.QNBWriteToRegistry(state.ownerWindow, state.configHandle, 0);
   mainWindowWork(Work::destroyDocumentStates);
 }
