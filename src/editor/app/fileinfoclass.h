@@ -153,7 +153,8 @@ public:
   void setResultHandle(int64_t handle, uint32_t flags);
   // clearClear clears the results (freeing the handle unless clearKeepHandle).
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards). Returns 0.
+  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 8 imports the
+  // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
