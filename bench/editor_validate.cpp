@@ -1,5 +1,5 @@
-// The editor's validation road: a page of 1 MB and one of 10 MB (the same block of markup repeated, with faults in
-// every block) validated through validateDocument with the engine library and its default configuration, the
+// The editor's validation road: a page of 1 MB and one of 10 MB (the same valid block of markup repeated, after one
+// image without alt text and one repeated word, so that the engine reads the whole page) validated through validateDocument with the engine library and its default configuration, the
 // messages imported into the document, against promptworker on the same files. Reports MB/s of the editor's road
 // and of promptworker, the share of the line-by-line hand-over and of the import in the editor's time, and the cost
 // per MB at both sizes (flat when the road scales with the page).
@@ -30,17 +30,16 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
 
-// A page of about size bytes: blocks of paragraphs, a list, a table, an image without alt text and an unclosed
-// element each.
+// A page of about size bytes: two faults, then blocks of headings, paragraphs, a list and a table.
 std::string makePage(size_t size) {
   static const std::string block =
       "<h2>Opening hours and prices</h2>\n"
       "<p>We are open every day from nine to five, and on holidays from ten to four.</p>\n"
       "<ul><li>Coffee</li><li>Tea</li><li>Fresh orange juice</li></ul>\n"
       "<table><tr><td>Monday</td><td>9-17</td></tr><tr><td>Sunday</td><td>10-16</td></tr></table>\n"
-      "<p>Visit us <b>soon</p>\n"
-      "<img src=\"door.png\">\n";
-  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>Prices</title>\n</head>\n<body>\n";
+      "<p>Visit us <b>soon</b>.</p>\n";
+  std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<title>Prices</title>\n</head>\n<body>\n"
+                     "<img src=\"door.png\">\n<p>Welcome welcome</p>\n";
   while (page.size() + block.size() < size) page += block;
   page += "</body>\n</html>\n";
   return page;
