@@ -40,7 +40,7 @@ void report(const char *what, std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t n = values.size();
   const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-  std::printf("%-36s median %8.1f ms   worst %8.1f ms\n", what, median, values.back());
+  std::printf("%-40s median %8.1f ms   worst %8.1f ms\n", what, median, values.back());
 }
 
 } // namespace

@@ -127,6 +127,14 @@ TEST_F(PromptworkerTest, OptionsBeforeADocumentLeaveAPlainDocument) {
 
 TEST_F(PromptworkerTest, EditorCommandsAnswerThatNoEditorCouldBeOpened) {
   file("page.html", "errors=1");
+  // The build has an editor program beside promptworker: these are the answers of an installation without one.
+  const std::u16string productKey = std::u16string(u"\\") + productRegistryKey;
+  {
+    RegistryAccess registry;
+    registry.openKey(productKey, true);
+    ASSERT_TRUE(registry.writeString(u"EditorEXEV260-x64", u"no-such-editor"));
+    registry.closeKeys();
+  }
   for (const char *command : {"-o", "-b"}) {
     ChildRun r = run({command, "page.html"});
     EXPECT_EQ(r.exitCode, 2) << command;
@@ -152,6 +160,10 @@ TEST_F(PromptworkerTest, EditorCommandsAnswerThatNoEditorCouldBeOpened) {
   ChildRun url = run({"-w"});
   EXPECT_EQ(url.exitCode, 3);
   EXPECT_NE(url.err.find("A URL is required to perform this operation."), std::string::npos) << url.err;
+  RegistryAccess registry;
+  registry.openKey(productKey, true);
+  registry.deleteValue(u"EditorEXEV260-x64");
+  registry.closeKeys();
 }
 
 TEST_F(PromptworkerTest, OnlyRegularFilesAreRead) {

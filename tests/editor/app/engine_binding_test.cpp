@@ -22,7 +22,11 @@ constexpr const char *fallbackName = "qnbvalidator-x64.so";
 
 class EngineBindingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { fresh(); }
+  // A new program folder and a new application state.
+  void fresh() {
+    globals_.reset();
+    setEditorEngine(EngineApi());
     folder_ = testenv::freshDir("editor-binding");
     globals_ = editortest::makeGlobals();
     globals_->config.programFolder.setString(u16::fromUtf8(folder_).c_str());
@@ -81,56 +85,58 @@ TEST_F(EngineBindingTest, TheFirstNameIsTriedFirstAndTheLowestVersionIsAccepted)
   EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(EngineBindingTest, AMissingExportGivesItsBoxAndQuits) {
-  place(BRD_EDITOR_FAKE_ENGINE_incomplete, primaryName);
-  BoxRecorder boxes;
-  volatileclass &state = globals_->vol;
-  EXPECT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadMissingExport);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, u"Brindle: DLL Pointer Initialization Error");
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Can't initialize DLL pointers.");
-  EXPECT_EQ(boxes.shown[0].content,
-            u"Cannot initialize DLL pointers. This is usually caused by an older version of "
-            u"\"qnbvalidatorV260-x64.so\" or \"qnbvalidator-x64.so\" on your system.\n\nPlease try reinstalling "
-            u"and/or upgrading to the latest version so that the DLL is updated.");
-  // The incomplete library is never used: no entry stays bound.
-  EXPECT_EQ(state.engineLibrary, nullptr);
-  EXPECT_EQ(editorEngine().QNBGetNewHandle, nullptr);
-  EXPECT_TRUE(state.hasState(volatileclass::stateFatal));
-  EXPECT_TRUE(queueIsQuitOnly(state));
-}
+// A load that fails: the library placed under the first name (none: no library at all), the result, the box.
+struct LoadFailure {
+  const char *library;
+  int32_t result;
+  const char16_t *title;
+  const char16_t *mainInstruction;
+  const char16_t *content;
+};
 
-TEST_F(EngineBindingTest, NeitherLibraryPresentNamesBothFiles) {
-  BoxRecorder boxes;
-  volatileclass &state = globals_->vol;
-  state.queueCommand(u"a.html");
-  EXPECT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadNotFound);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Can't Load Required DLL");
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Can't load a required DLL.");
-  EXPECT_EQ(boxes.shown[0].content,
-            u"Is \"qnbvalidatorV260-x64.so\" or \"qnbvalidator-x64.so\" on your system?\n\nReinstalling this "
-            u"software using the setup program may correct the problem.");
-  EXPECT_TRUE(queueIsQuitOnly(state));
-  EXPECT_EQ(state.getConfigHandle(), -1);
-}
+const LoadFailure loadFailures[] = {
+    {BRD_EDITOR_FAKE_ENGINE_incomplete, volatileclass::loadMissingExport, u"Brindle: DLL Pointer Initialization Error",
+     u"Can't initialize DLL pointers.",
+     u"Cannot initialize DLL pointers. This is usually caused by an older version of \"qnbvalidatorV260-x64.so\" or "
+     u"\"qnbvalidator-x64.so\" on your system.\n\nPlease try reinstalling and/or upgrading to the latest version so "
+     u"that the DLL is updated."},
+    {nullptr, volatileclass::loadNotFound, u"Brindle: Can't Load Required DLL", u"Can't load a required DLL.",
+     u"Is \"qnbvalidatorV260-x64.so\" or \"qnbvalidator-x64.so\" on your system?\n\nReinstalling this software "
+     u"using the setup program may correct the problem."},
+    {BRD_EDITOR_FAKE_ENGINE_old, volatileclass::loadTooOld, u"Brindle: DLL Version Is Too Old",
+     u"Zazuveriv DLL is too old.",
+     u"The validator DLL version (26.0149) is too old for this version of the integrated editor (26.0200).\n\n"
+     u"Reinstalling this software using the setup program may correct the problem."},
+};
 
-TEST_F(EngineBindingTest, AnEngineBelowTheGateIsTooOldAndNeverUsed) {
-  place(BRD_EDITOR_FAKE_ENGINE_old, primaryName);
-  BoxRecorder boxes;
-  volatileclass &state = globals_->vol;
-  EXPECT_EQ(state.loadEngineLibrary(0, 0), volatileclass::loadTooOld);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, u"Brindle: DLL Version Is Too Old");
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Zazuveriv DLL is too old.");
-  EXPECT_EQ(boxes.shown[0].content,
-            u"The validator DLL version (26.0149) is too old for this version of the integrated editor (26.0200)."
-            u"\n\nReinstalling this software using the setup program may correct the problem.");
-  EXPECT_TRUE(state.hasState(volatileclass::stateFatal));
-  // The host callbacks are not registered with it, and no configuration is made with it.
-  EXPECT_EQ(calls().find("QNBSetPointer"), std::string::npos);
-  EXPECT_EQ(state.getConfigHandle(), -1);
-  EXPECT_EQ(calls().find("QNBGetNewHandle"), std::string::npos);
+TEST_F(EngineBindingTest, EachFailedLoadGivesItsBoxQuitsAndMakesNoConfiguration) {
+  int row = 0;
+  for (const LoadFailure &failure : loadFailures) {
+    fresh(); // a program folder and an application state of the row's own
+    if (failure.library) place(failure.library, primaryName);
+    BoxRecorder boxes;
+    volatileclass &state = globals_->vol;
+    state.queueCommand(u"a.html");
+    EXPECT_EQ(state.loadEngineLibrary(0, 0), failure.result) << row;
+    ASSERT_EQ(boxes.shown.size(), 1u) << row;
+    EXPECT_EQ(boxes.shown[0].title, failure.title) << row;
+    EXPECT_EQ(boxes.shown[0].mainInstruction, failure.mainInstruction) << row;
+    EXPECT_EQ(boxes.shown[0].content, failure.content) << row;
+    EXPECT_TRUE(state.hasState(volatileclass::stateFatal)) << row;
+    EXPECT_TRUE(queueIsQuitOnly(state)) << row;
+    if (failure.result == volatileclass::loadTooOld) {
+      // The old engine stays loaded, but the host callbacks are not registered with it.
+      EXPECT_NE(state.engineLibrary, nullptr);
+      EXPECT_EQ(calls().find("QNBSetPointer"), std::string::npos);
+    } else {
+      // A library that lacks an export is never used: no entry stays bound.
+      EXPECT_EQ(state.engineLibrary, nullptr) << row;
+      EXPECT_EQ(editorEngine().QNBGetNewHandle, nullptr) << row;
+    }
+    EXPECT_EQ(state.getConfigHandle(), -1) << row;
+    EXPECT_EQ(calls().find("QNBGetNewHandle"), std::string::npos) << row;
+    ++row;
+  }
 }
 
 TEST_F(EngineBindingTest, ASecondLoadFreesEveryHandleUnlessOnlyTheVersionStepsAreAsked) {
