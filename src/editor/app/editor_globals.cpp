@@ -25,7 +25,7 @@ EditorGlobals::EditorGlobals() {
   toolSettings = std::make_unique<EditorToolSettings>();
   resetSettings(editorToolSettings(), *toolSettings);
   viewSettings = std::make_unique<EditorViewSettings>();
-  if (config.registry) options = std::make_unique<EditorOptions>(*config.registry, &vol);
+  if (config.registry) options = std::make_unique<EditorOptions>(*config.registry);
   batchWizardSettings = std::make_unique<BatchWizClass>();
 }
 

@@ -1,16 +1,18 @@
 #include "editor/app/editor_options.h"
 
 #include "base/registry_access.h"
+#include "base/task_dialog.h"
 #include "base/text_search.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_setting_tables.h"
-#include "editor/app/volatile_state.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/sound_player.h"
+#include "platform/text.h"
 #include "ui/file_dialog_setup.h"
 
 namespace {
@@ -99,12 +101,18 @@ void setEditorFontService(EditorFontService *service) { installedFontService() =
 
 // --- EditorOptions -----------------------------------------------------------------------------------------------
 
-EditorOptions::EditorOptions(RegistryAccess &registry, volatileclass *state) {
+EditorOptions::EditorOptions(RegistryAccess &registry) {
   resetSettings(editorOptionsSettings(), *this);
   for (int list = 0; list < stringListCount; ++list) stringLists[list].maxEntries = stringListMaximums[list];
   furtherStringList.maxEntries = 20;
   fileFilters.maxEntries = maximumFileFilters;
-  if (!readFileFilters(registry) && state) state->requestQuit();
+  if (!readFileFilters(registry)) {
+    std::u16string text = u"The file filters could not be written to the settings";
+    if (!registry.lastError().empty()) text += u": " + u16::fromUtf8(registry.lastError());
+    text += u".";
+    KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Error Writing Settings",
+                    dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Can't store the file filters.", nullptr);
+  }
 }
 
 bool EditorOptions::readFileFilters(RegistryAccess &registry) {

@@ -12,7 +12,6 @@
 #include "base/string_array.h"
 
 class RegistryAccess;
-class volatileclass;
 
 namespace ui {
 struct FileDialogSetup;
@@ -21,6 +20,7 @@ struct FileDialogSetup;
 // Bits of the flag words that the application layer reads (the other bits belong to the main window).
 namespace editorflags {
 inline constexpr uint32_t sortMessagesByType = 0x20;   // Flags2V45: message lists start sorted by Type
+inline constexpr uint32_t forgetWebPasswords = 0x40;   // Flags3: the stored web passwords are deleted at exit
 inline constexpr uint32_t largerResultsFont = 0x40;    // Flags4: the results font one point larger, rows 2 higher
 inline constexpr uint32_t onlyBadLinksAbove500 = 0x40000; // Flags4: Show Only Bad Links When >500
 inline constexpr uint32_t keyPressSound = 0x4000000;   // Flags5: play the key-press sound
@@ -44,6 +44,8 @@ inline constexpr const char16_t *interface = u"\\Software\\Tarnwick Works\\Quenb
 inline constexpr const char16_t *options = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Options";
 inline constexpr const char16_t *tools = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Tools";
 inline constexpr const char16_t *fileFilters = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Shell\\FileFilters";
+inline constexpr const char16_t *webUserNames = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenFromWebUsernames";
+inline constexpr const char16_t *webPasswords = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenFromWebPasswords";
 inline constexpr const char16_t *batchWizard = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\BatchWizard";
 } // namespace editorkeys
 
@@ -130,9 +132,8 @@ class EditorOptions {
   StrStore tipFormPosition;                // TipFormPosition
 
   // Sets the initial values, reads the file filters from the registry, adds the built-in ones and writes the list
-  // back (a failed write asks state to quit: the editor cannot keep its settings), then computes the filter
-  // indexes. state may be null (tests).
-  EditorOptions(RegistryAccess &registry, volatileclass *state);
+  // back (a failed write is reported in a box; the editor goes on with the list), then computes the filter indexes.
+  explicit EditorOptions(RegistryAccess &registry);
   EditorOptions(const EditorOptions &) = delete;
   EditorOptions &operator=(const EditorOptions &) = delete;
 

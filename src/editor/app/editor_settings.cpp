@@ -5,9 +5,11 @@
 
 #include "base/debug_log.h"
 #include "base/registry_access.h"
+#include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_setting_tables.h"
+#include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs_probe.h"
 #include "platform/registry_store.h"
@@ -33,7 +35,8 @@ void setSubfolder(StrStore &out, const StrStore &base, const char16_t *name) {
   out.appendChar(u'/').appendText(name);
 }
 
-// The install folder, and the folders worked out from it and from the data folder.
+// The install folder (the program folder unless one is stored), and the folders worked out from it and from the
+// data folder.
 bool readInstallFolder(EditorGlobals &globals, RegistryAccess &registry) {
   GlobalConfigClass &config = globals.config;
   const bool ok = registry.readString(installFolderValue, config.programFolder, RegistryAccess::writeBack);
@@ -165,6 +168,29 @@ bool loadEditorSettings() {
   }
   registry.closeKeys();
   if (!ok) reportUnreadableSettings(*globals, registry);
+  return ok;
+}
+
+bool deleteStoredWebCredentials(const void *owner, int32_t mode, uint32_t flags) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry) return false;
+  RegistryAccess &registry = *globals->config.registry;
+  registry.reopen(false);
+  registry.setRootKey(RegistryRoot::currentUser);
+  bool ok = true;
+  if (mode == 1) ok = registry.deleteKey(editorkeys::webUserNames);
+  if (mode == 1 || mode == 2) ok = registry.deleteKey(editorkeys::webPasswords) && ok;
+  ok = registry.closeKeysChecked() && ok;
+  if (mode == 1 && (flags & 1)) {
+    if (ok)
+      KZTaskDialogMBW(owner, u"The username and password registry keys have been deleted successfully.",
+                      u"Brindle: Success", dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND, u"Success!",
+                      nullptr);
+    else
+      KZTaskDialogMBW(owner, u"An error occurred deleting the username and password registry keys.",
+                      u"Brindle: Error Occurred", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Delete failed.",
+                      nullptr);
+  }
   return ok;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::u16string> filterTexts(const EditorOptions &options) {
 TEST(EditorOptionsTest, WithoutStoredFiltersTheBuiltInOnesAreStoredAndIndexed) {
   FreshSettingsStore store;
   RegistryAccess registry(true);
-  EditorOptions options(registry, nullptr);
+  EditorOptions options(registry);
   const std::vector<std::u16string> texts = filterTexts(options);
   ASSERT_EQ(texts.size(), 15u);
   EXPECT_EQ(texts.front(), u"All Files (*.*)");
@@ -38,7 +38,7 @@ TEST(EditorOptionsTest, WithoutStoredFiltersTheBuiltInOnesAreStoredAndIndexed) {
   EXPECT_EQ(texts[static_cast<size_t>(options.filterIndex(EditorOptions::jsonFilter) - 1)],
             u"JSON Files (*.json;*.jsonl;*.ndjson)");
   // The list was written back: the next start reads the same list.
-  EditorOptions next(registry, nullptr);
+  EditorOptions next(registry);
   EXPECT_EQ(filterTexts(next), texts);
   // A file dialog offers them in that order.
   ui::FileDialogSetup dialog;
@@ -57,7 +57,7 @@ TEST(EditorOptionsTest, AFilterTheUserShortenedKeepsItsPatternsAndTheBuiltInOneD
     ASSERT_TRUE(stored.writeRegistry(&registry, RegistryRoot::currentUser, editorkeys::fileFilters,
                                      StringArrayStore::allEntries, 0));
   }
-  EditorOptions options(registry, nullptr);
+  EditorOptions options(registry);
   const std::vector<std::u16string> texts = filterTexts(options);
   ASSERT_EQ(texts.size(), 16u);
   int htmlEntries = 0;
@@ -71,7 +71,7 @@ TEST(EditorOptionsTest, AFilterTheUserShortenedKeepsItsPatternsAndTheBuiltInOneD
 TEST(EditorOptionsTest, TheDocumentKindAndNameChooseThePreselectedFilter) {
   FreshSettingsStore store;
   RegistryAccess registry(true);
-  EditorOptions options(registry, nullptr);
+  EditorOptions options(registry);
   struct Row {
     int32_t kind;
     std::u16string name;
@@ -101,7 +101,7 @@ uint64_t fakeTickSource() { return fakeTick; }
 TEST(EditorOptionsTest, TwoKeySoundsWithin500MsPlayOnce) {
   FreshSettingsStore store;
   RegistryAccess registry(true);
-  EditorOptions options(registry, nullptr);
+  EditorOptions options(registry);
   static std::vector<std::u16string> played;
   played.clear();
   soundplayer::setPlayer([](std::u16string_view file, bool async) {
@@ -134,7 +134,7 @@ TEST(EditorOptionsTest, TwoKeySoundsWithin500MsPlayOnce) {
 TEST(EditorOptionsTest, ResultsRowHeightsAndFontNames) {
   FreshSettingsStore store;
   RegistryAccess registry(true);
-  EditorOptions options(registry, nullptr);
+  EditorOptions options(registry);
   EXPECT_EQ(options.getResultsRowHeight(96), 21);
   EXPECT_EQ(options.getResultsRowHeight(192), 19);
   EXPECT_EQ(options.getResultsFontName(0), u"Segoe UI");

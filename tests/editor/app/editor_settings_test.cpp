@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "editor/app/editor_startup.h"
 #include "editor_app_doubles.h"
 #include "platform/registry_store.h"
+#include "platform/text.h"
 #include "support/test_env.h"
 
 using editortest::FreshSettingsStore;
@@ -231,6 +234,48 @@ TEST_F(EditorSettingsTest, TheBatchWizardsReportFilesStartInTheDataFolderAndItsS
   end(std::move(globals));
 }
 
+TEST_F(EditorSettingsTest, WithoutAStoredKeySoundTheSoundThemesNoticeIsPlayed) {
+  const std::string data = testenv::freshDir("sound-theme");
+  const std::string sound = data + "/sounds/freedesktop/stereo/dialog-information.oga";
+  std::filesystem::create_directories(data + "/sounds/freedesktop/stereo");
+  testenv::writeFile(sound, "OggS");
+  const char *previous = std::getenv("XDG_DATA_DIRS");
+  const std::string kept = previous ? previous : "";
+  setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  auto globals = start();
+  EXPECT_EQ(globals->options->insertTextSound.view(), u16::fromUtf8(sound));
+  // A stored sound is kept.
+  end(std::move(globals));
+  storeValue(editorkeys::interface, u"InsertTextSound", Value::ofText(u"/home/user/click.oga"));
+  globals = start();
+  EXPECT_EQ(globals->options->insertTextSound.view(), u"/home/user/click.oga");
+  end(std::move(globals));
+  setenv("XDG_DATA_DIRS", kept.c_str(), 1);
+}
+
+TEST_F(EditorSettingsTest, StoredWebCredentialsAreDeletedByMode) {
+  auto globals = start();
+  const auto storeBoth = [] {
+    storeValue(editorkeys::webUserNames, u"String0", Value::ofText(u"anna"));
+    storeValue(editorkeys::webPasswords, u"String0", Value::ofText(u"scrambled"));
+  };
+  storeBoth();
+  editortest::TaskDialogRecorder boxes;
+  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 2, 0));
+  EXPECT_TRUE(valueExists(editorkeys::webUserNames, u"String0"));
+  EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
+  EXPECT_TRUE(boxes.shown.empty());
+  storeBoth();
+  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 1, 1));
+  EXPECT_FALSE(valueExists(editorkeys::webUserNames, u"String0"));
+  EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Success");
+  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Success!");
+  EXPECT_EQ(boxes.shown[0].content, u"The username and password registry keys have been deleted successfully.");
+  end(std::move(globals));
+}
+
 TEST_F(EditorSettingsTest, ValuesTheEditorOnlyReadsAreNotWrittenBack) {
   auto globals = start();
   globals->options->quickUpdateCheckDays = 30;
@@ -286,7 +331,13 @@ TEST_F(EditorSettingsTest, ACorruptStoreEndsTheStartWithItsReasonOnStandardError
   }
   const std::string file = store_.databaseFile();
   testenv::writeFile(file, std::string(8192, 'x'));
+  editortest::TaskDialogRecorder boxes;
   auto globals = std::make_unique<EditorGlobals>();
+  // The file filters could not be stored: a box says so, and the editor does not quit over it.
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Error Writing Settings");
+  EXPECT_EQ(globals->options->fileFilters.count(), 15u);
+  EXPECT_FALSE(globals->vol.hasState(volatileclass::stateFatal));
   testing::internal::CaptureStderr();
   bool stop = false;
   EXPECT_EQ(runStartupSteps(stop), 1);
