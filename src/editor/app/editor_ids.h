@@ -63,4 +63,44 @@ inline constexpr int32_t jobFlagHttps = 0x100;      // its bit: the document's a
 inline constexpr const char16_t *foreignStartupException = u"2017101300";
 inline constexpr const char16_t *foreignLoopException = u"2017101301";
 
+// Validating and running tools (validate_document.cpp) and importing messages (result_import.cpp).
+inline constexpr int32_t newJobHandle = 2;           // QNBGetNewHandle: a job
+inline constexpr int32_t jobSourceKind = 5000;       // job integer: 2 the text is handed over line by line
+inline constexpr int32_t sourceKindLines = 2;
+inline constexpr int32_t jobClearText = 5003;        // job integer: 0 empties the job's text
+inline constexpr int32_t jobParserType = 5004;       // job integer
+inline constexpr int32_t jobTextMode = 5011;         // job integer that goes with the document's text
+inline constexpr int32_t jobFirstLine = 5014;        // job integer: the first line of a handed-over selection
+inline constexpr int32_t jobDocumentName = 8000;     // job string: the document's name, or the file to load
+inline constexpr int32_t jobTextLine = 8002;         // job string: one line of text, appended
+inline constexpr int32_t jobDocumentAddress = 8004;  // job string: the address of a web document
+inline constexpr int32_t jobFlagWord2 = 2002;        // job flag word
+inline constexpr int32_t resultToolFlags = 3000;     // result flag word: 1 the tool failed, 16 it changed nothing
+inline constexpr int32_t toolFailed = 1;
+inline constexpr int32_t toolChangedNothing = 16;
+inline constexpr int32_t resultErrorFlags = 3001;    // result flag word: bit 2 a processing error
+inline constexpr int32_t processingError = 2;
+inline constexpr int32_t resultFlagWord = 3002;      // result flag word read whole (mask 0)
+inline constexpr int32_t resultLineCount = 6002;     // result integer: the number of result lines
+inline constexpr int32_t resultCodePage = 6023;      // result integer: the code page of the result
+inline constexpr int32_t resultWritesSignature = 6024; // result integer: not 0 when a byte-order mark is written
+inline constexpr int32_t resultLine = 12000;         // result string by index: the result's lines
+inline constexpr int32_t messageText = 12001;        // message fields, indexed by the 1-based message number
+inline constexpr int32_t messageCategory = 12004;
+inline constexpr int32_t messageExtraText = 12006;
+inline constexpr int32_t messageType = 15000;
+inline constexpr int32_t messageLine = 15001;
+inline constexpr int32_t messageCharacter = 15002;
+inline constexpr int32_t messageLength = 15003;
+inline constexpr int32_t messageValue15005 = 15005;
+inline constexpr int32_t messageSource = 15013;
+inline constexpr int32_t messageValue15014 = 15014;
+inline constexpr int32_t messageId = 15015;
+inline constexpr int32_t messageQuotedCount = 15016; // of message 0 after job type 11: the values quoted or changed
+inline constexpr int32_t messageNotForced = 15017;
+inline constexpr int32_t messageTypeNames = 27000;   // QNBGetString6W: the name of a message type
+inline constexpr int32_t jobTypeNames = 27002;       // QNBGetString6W: the name of a job type
+inline constexpr int32_t continueWithNonHtml = 34003; // QNBDisplayMessage: go on with a document that is not HTML
+
 } // namespace editor
+

@@ -203,6 +203,10 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
       if (importFlags & 0x20) links->recountStatistics(false);
     }
   }
+  if (importFlags & 8) {
+    if (messages.loaded) return 3;
+    importMessages();
+  }
   return 0;
 }
 

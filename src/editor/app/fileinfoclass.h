@@ -15,8 +15,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/int_store.h"
+#include "editor/app/editor_message.h"
 
 class MemoryStream;
 class fileinfoclass;
@@ -36,6 +38,7 @@ struct EditDocumentEncoding {
 // The messages of the last validation: the summary counts and the loaded flag (1 once the messages of the current
 // result have been imported). The message records come with the import of results.
 struct EditorMessageList {
+  std::vector<std::unique_ptr<EditorMessage>> items; // in the engine's order
   IntStore summary{23, 0};
   uint8_t loaded = 0;
 };
@@ -150,8 +153,11 @@ public:
   void setResultHandle(int64_t handle, uint32_t flags);
   // clearClear clears the results (freeing the handle unless clearKeepHandle).
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards). Returns 0.
+  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 8 imports the
+  // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
+  // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
+  void importMessages();
 
   // --- queries --------------------------------------------------------------------------------------------------
 
@@ -209,6 +215,7 @@ public:
   uint32_t stateBits = 0;
   uint32_t flags = 0;
   EditorMessageList messages;
+  std::vector<std::unique_ptr<MessageCategory>> categories; // sorted by name, case ignored
   tabinfoclass *tabInfo = nullptr; // owned by the main window
   std::unique_ptr<EditorLinkList> links;
   std::unique_ptr<fileinfoclass> undoState;

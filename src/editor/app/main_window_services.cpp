@@ -1,5 +1,7 @@
 #include "editor/app/main_window_services.h"
 
+#include "editor/app/fileinfoclass.h"
+
 namespace {
 
 MainWindowServices *&installedMainWindow() {
@@ -12,3 +14,8 @@ MainWindowServices *&installedMainWindow() {
 MainWindowServices *mainWindowServices() { return installedMainWindow(); }
 
 void setMainWindowServices(MainWindowServices *window) { installedMainWindow() = window; }
+
+std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,
+                                                                         std::unique_ptr<fileinfoclass>) {
+  return nullptr;
+}

@@ -4,10 +4,15 @@
 // goes; model tests install a recording double. Callers check for null: before the window exists (start-up) and
 // after it has gone (shutdown) there is none.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 struct TaskDialogParams;
 class fileinfoclass;
+
+namespace ui {
+class EditorControl;
+}
 
 class MainWindowServices {
  public:
@@ -69,6 +74,24 @@ class MainWindowServices {
     destroyDocumentStates,    // every document state destroyed
   };
   virtual void shutdownWork(ShutdownWork work) { (void)work; }
+
+  // --- validating and tools (defaults: no cursor, no summary, no main edit view, no replacement) -----------------
+
+  // The screen cursor by the class library's numbers (0 the default, -11 the hourglass).
+  static constexpr int32_t hourglassCursor = -11;
+  virtual int32_t screenCursor() const { return 0; }
+  virtual void setScreenCursor(int32_t cursor) { (void)cursor; }
+  // Shows the summary of document's last validation.
+  virtual void showValidationSummary(fileinfoclass *document) { (void)document; }
+  // The main edit view when it shows document, else null.
+  virtual ui::EditorControl *mainEditViewOf(fileinfoclass *document) {
+    (void)document;
+    return nullptr;
+  }
+  // A tool's new version of a document: the window puts replacement into old's tab, selects it and hands old back
+  // to the caller. Null when the window keeps no such document (replacement is then destroyed).
+  virtual std::unique_ptr<fileinfoclass> exchangeDocumentState(fileinfoclass &old,
+                                                               std::unique_ptr<fileinfoclass> replacement);
 };
 
 // The installed main window, or null.

@@ -15,6 +15,6 @@ enum : int32_t {
 // Host callback 30002: the operation code asks for on text.
 int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t flags);
 
-// Host callback 30003: for operation 1 the word of the custom word list at index value (null when there is none),
-// in one buffer that the next call overwrites.
+// Host callback 30003: for operation 1 the word of the user's word list (the file "userwords.txt" of the data
+// folder, one word a line) at index value (null when there is none), in one buffer that the next call overwrites.
 const char16_t *spellCheckWordListCallback(int32_t operation, int32_t value);

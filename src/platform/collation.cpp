@@ -1,0 +1,60 @@
+#include "platform/collation.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include <unicode/ucol.h>
+
+namespace collation {
+
+namespace {
+
+struct CollatorCloser {
+  void operator()(UCollator *collator) const { ucol_close(collator); }
+};
+
+// The sort key of each text, so that the sort compares bytes instead of collating a pair at each step.
+std::vector<std::string> sortKeys(UCollator *collator, const std::vector<std::u16string> &texts) {
+  std::vector<std::string> keys(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const auto *units = reinterpret_cast<const UChar *>(texts[i].data());
+    const auto length = static_cast<int32_t>(texts[i].size());
+    std::string &key = keys[i];
+    key.resize(64);
+    int32_t needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()),
+                                     static_cast<int32_t>(key.size()));
+    if (needed > static_cast<int32_t>(key.size())) {
+      key.resize(static_cast<size_t>(needed));
+      needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()), needed);
+    }
+    key.resize(needed > 0 ? static_cast<size_t>(needed) : 0);
+  }
+  return keys;
+}
+
+} // namespace
+
+void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descending) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UCollator, CollatorCloser> collator(ucol_open("", &status));
+  if (U_FAILURE(status) || !collator) {
+    // Without collation data the texts are ordered by their units.
+    std::sort(texts.begin(), texts.end());
+    if (descending) std::reverse(texts.begin(), texts.end());
+    return;
+  }
+  ucol_setStrength(collator.get(), ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
+  const std::vector<std::string> keys = sortKeys(collator.get(), texts);
+  std::vector<size_t> order(texts.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return descending ? keys[b] < keys[a] : keys[a] < keys[b];
+  });
+  std::vector<std::u16string> sorted;
+  sorted.reserve(texts.size());
+  for (size_t index : order) sorted.push_back(std::move(texts[index]));
+  texts = std::move(sorted);
+}
+
+} // namespace collation
