@@ -14,7 +14,8 @@ namespace property_notes {
 inline constexpr uint32_t alternativesHandled = 0x10000;
 
 // The vendor prefix id of the declaration's name (0 none ... 10 an unknown prefix).
-inline uint8_t namePrefix(const StyleObject &object) {
+// Declaration: a StyleObject or a StyleDeclaration record.
+template <typename Declaration> uint8_t namePrefix(const Declaration &object) {
   if (object.prefixId) return object.prefixId;
   return object.name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : object.name.vendorPrefix;
 }

@@ -32,10 +32,10 @@ bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 // --- the per-rule index ----------------------------------------------------------------------------------------------
 
-void RuleNameIndex::build(std::span<StyleObject *const> declarations) {
+void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
   entries.clear();
   uint32_t order = 0;
-  for (StyleObject *declaration : declarations) {
+  for (StyleDeclaration *declaration : declarations) {
     const uint32_t place = order++;
     if (!declaration) continue;
     std::u16string_view name = declaration->name.text();
@@ -77,15 +77,21 @@ void StyleChecker::checkDeclarationBlock() {
   if ((stylesarray.empty() && rules.empty()) || mustStop()) return;
   try {
     while (declarationsWalked < stylesarray.size()) {
-      StyleObject &object = *stylesarray[declarationsWalked++];
-      if (object.block && !(object.block->wordA & StyleDeclarationBlock::DoneByWalker))
-        checkSelectorListValidity(*object.block);
+      StyleDeclaration &declaration = *stylesarray[declarationsWalked++];
+      if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
+        checkSelectorListValidity(*declaration.block);
+      // The value object lives while its value is checked; what the later checks read goes back to the record.
+      StyleObject object(&engine);
+      object.loadDeclaration(declaration);
+      currentDeclaration = &declaration;
       try {
         checkDeclaration(object);
       } catch (const std::exception &caught) {
+        currentObject = nullptr;
         rethrowWrapped(u"2011041190: ", caught);
       }
-      object.releaseCheckState();
+      currentObject = nullptr;
+      declaration.stateFlags = object.stateFlags;
       if (mustStop()) return;
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.
@@ -200,11 +206,8 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
   for (; **longhands; ++longhands) {
     const RuleNameIndex::Entry *entry = index.findWithoutHack(idOf(*longhands));
     if (!entry) continue;
-    StyleObject &declaration = *entry->declaration;
-    if (singleTokenValues) {
-      if (!declaration.tokenized()) declaration.tokenize();
-      if (declaration.tokenCount() > 1) continue;
-    }
+    StyleDeclaration &declaration = *entry->declaration;
+    if (singleTokenValues && valueTokenCount(declaration) > 1) continue;
     const Location where = StyleObject::messageLocationOf(declaration.name);
     if (id == css_check_ids::msgTransitionShorthand) {
       if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
@@ -226,6 +229,13 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     args.text2 = shorthand;
     engine.printMessage(args);
   }
+}
+
+uint64_t StyleChecker::valueTokenCount(const StyleDeclaration &declaration) {
+  StyleObject object(&engine);
+  object.loadDeclaration(declaration);
+  object.tokenize();
+  return object.tokenCount();
 }
 
 void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBefore, int32_t idAfter,
@@ -290,7 +300,7 @@ bool declaresLargeText(const StyleDeclarationBlock &rule) {
   bool bold = false;
   const auto fontSizeId = knownCssPropertyId(u"font-size"), fontWeightId = knownCssPropertyId(u"font-weight"),
              fontId = knownCssPropertyId(u"font");
-  for (const StyleObject *declaration : rule.declarations) {
+  for (const StyleDeclaration *declaration : rule.declarations) {
     const int32_t id = declaration->propertyId();
     if (id != fontSizeId && id != fontWeightId && id != fontId) continue;
     const std::u16string_view value = declaration->valueText().view();

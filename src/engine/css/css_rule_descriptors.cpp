@@ -46,9 +46,11 @@ const char16_t *const gradientFunctions[] = {u"element",
                                              u""};
 
 // A background declared again as a fallback for a gradient (or element()) is no fault.
-bool isGradientFallback(StyleObject &declaration) {
-  declaration.tokenize();
-  for (StyleToken &token : declaration.tokens)
+bool isGradientFallback(ValEngine &engine, const StyleDeclaration &declaration) {
+  StyleObject object(&engine);
+  object.loadDeclaration(declaration);
+  object.tokenize();
+  for (StyleToken &token : object.tokens)
     if (!token.isQuoted() && token.isFunctionNamedOneOf(gradientFunctions)) return true;
   return false;
 }
@@ -81,7 +83,7 @@ bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) 
   if (count > pairwiseLimit) return true;
   std::u16string_view names[pairwiseLimit];
   size_t named = 0;
-  for (const StyleObject *declaration : rule.declarations) {
+  for (const StyleDeclaration *declaration : rule.declarations) {
     if (!declaration) continue;
     const std::u16string_view name = declaration->name.text();
     if (name.empty()) continue;
@@ -120,7 +122,7 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
   seen.clear();
   const bool styleRule = rule.kind == 0 || rule.kind == 1;
   const char16_t *word = styleRule ? u"property" : u"descriptor";
-  for (StyleObject *declaration : rule.declarations) {
+  for (StyleDeclaration *declaration : rule.declarations) {
     if (!declaration || (declaration->stateFlags & StyleObject::PrefixedImageSeen)) continue;
     const std::u16string_view name = declaration->name.text();
     if (name.empty()) continue;
@@ -128,7 +130,7 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
     if (declaration->stateFlags & StyleObject::HackPrefixedName) continue;
     int32_t id = styleRule ? idDuplicateProperty : idDuplicateDescriptor;
     if (cssEqualsNoCase(name, u"background")) {
-      if (isGradientFallback(*declaration)) continue;
+      if (isGradientFallback(engine, *declaration)) continue;
       id = idDuplicateBackground;
     }
     // Once a name's message reached its limit it is not shown again this run: its counter is not asked again.
@@ -179,8 +181,8 @@ void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
 void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
   const Location where = ruleLocation(rule);
   // The universal syntax ("*") needs no initial value.
-  if (const StyleObject *syntax = rule.findProperty(u"syntax")) {
-    std::u16string_view value = syntax->value.text();
+  if (const StyleDeclaration *syntax = rule.findProperty(u"syntax")) {
+    std::u16string_view value = syntax->valueText().view();
     while (!value.empty() && isCssSpace(value.front())) value.remove_prefix(1);
     while (!value.empty() && isCssSpace(value.back())) value.remove_suffix(1);
     if (value == u"\"*\"" || value == u"'*'") rule.wordB |= StyleDeclarationBlock::UniversalSyntax;

@@ -270,7 +270,7 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
         if (form.id > id) break;
         if (ascii_names::equalsNoCase(form.declaration->name.text(), listed)) {
           found = true;
-          form.declaration->stateFlags |= property_notes::alternativesHandled;
+          markDeclaration(*form.declaration, property_notes::alternativesHandled);
         }
       }
     }

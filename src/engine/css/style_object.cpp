@@ -53,17 +53,42 @@ void StyleObject::setName(std::u16string_view text) {
 }
 
 void StyleObject::setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last) {
-  name.setText(source, first, last);
-  name.unescape();
+  readName(name, source, first, last, prefixId, propertyIdField);
   if (notes_) notes_->lowerNameMade = false;
-  classifyName();
 }
 
-void StyleObject::classifyName() {
-  name.splitVendorPrefix();
-  prefixId = name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : name.vendorPrefix;
-  const std::u16string_view bare = prefixId != 0 ? name.unprefixedName() : name.text();
-  propertyIdField = values::lookupCssPropertyId(nullptr, bare, prefixId);
+namespace {
+
+// The vendor prefix id and the CssPropertyId of a name token.
+void classifyNameToken(StyleToken &token, uint8_t &prefix, int32_t &property) {
+  token.splitVendorPrefix();
+  prefix = token.vendorPrefix == StyleToken::prefixUnclassified ? 0 : token.vendorPrefix;
+  const std::u16string_view bare = prefix != 0 ? token.unprefixedName() : token.text();
+  property = values::lookupCssPropertyId(nullptr, bare, prefix);
+}
+
+} // namespace
+
+void StyleObject::classifyName() { classifyNameToken(name, prefixId, propertyIdField); }
+
+void StyleObject::readName(StyleToken &token, const StyleSource &source, uint32_t first, uint32_t last,
+                           uint8_t &prefix, int32_t &property) {
+  token.setText(source, first, last);
+  token.unescape();
+  classifyNameToken(token, prefix, property);
+}
+
+void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
+  if (const StyleSource *source = declaration.name.source()) {
+    setNameFromRange(*source, declaration.name.start(), declaration.name.start() + declaration.name.rawLength());
+    setValue(*source, declaration.valueStart, declaration.valueEnd);
+  }
+  stateFlags = declaration.stateFlags;
+  contextKind = declaration.contextKind;
+  contextKindOverride = declaration.contextKindOverride;
+  contextPrefixId = declaration.contextPrefixId;
+  queuedDeclaration = declaration.queuedDeclaration;
+  block = declaration.block;
 }
 
 void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t last) {

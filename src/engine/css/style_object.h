@@ -23,6 +23,7 @@ class InterpreterW;
 class StyleChecker;
 class VarStore;
 class StyleDeclarationBlock;
+class StyleDeclaration;
 class ValEngine;
 struct SubValueCheck;
 class StyleObject;
@@ -93,6 +94,12 @@ public:
   // The name from the units first .. last - 1 of a source, with their places; escapes decoded.
   void setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last);
   void classifyName();
+  // A name token from the units first .. last - 1 of a source, escapes decoded, with the vendor prefix id and the
+  // CssPropertyId of the name (0 when unknown) it gives.
+  static void readName(StyleToken &token, const StyleSource &source, uint32_t first, uint32_t last, uint8_t &prefix,
+                       int32_t &property);
+  // The value object of a declaration the sheet parser read: its name, value, property id, flags, context and rule.
+  void loadDeclaration(const StyleDeclaration &declaration);
   // The value: the units first .. last - 1 of a source; sets AttributeValue.
   void setValue(const StyleSource &source, uint32_t first, uint32_t last);
   // A function text (name, '(', arguments, ')'): the name up to the parenthesis and the value inside.
@@ -288,8 +295,6 @@ public:
   uint8_t prefixId = 0;
   // A declaration that a condition queued (it queues none itself).
   bool queuedDeclaration = false;
-  // Made in the checker's arena (StyleChecker::makeDeclaration): its room is not the heap's.
-  bool madeInArena = false;
 
 private:
   bool tokenized_ = false;

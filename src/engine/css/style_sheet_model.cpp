@@ -1,5 +1,7 @@
 #include "engine/css/style_sheet_model.h"
 
+#include <algorithm>
+
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/css/style_object.h"
@@ -43,8 +45,22 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
   }
 }
 
-StyleObject *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
-  for (StyleObject *declaration : declarations)
+void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
+  StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
+}
+
+void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
+  valueStart = valueFirst;
+  valueEnd = std::max(valueFirst, valueLast);
+}
+
+StyleText StyleDeclaration::valueText() const {
+  if (!name.source()) return StyleText();
+  return StyleText(*name.source(), valueStart, valueEnd);
+}
+
+StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
+  for (StyleDeclaration *declaration : declarations)
     if (declaration && equalNoCase(declaration->name.text(), name)) return declaration;
   return nullptr;
 }
@@ -134,7 +150,7 @@ int64_t StyleDeclarationBlock::findPropertyIndex(std::u16string_view name) const
 
 int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const {
   for (size_t i = 0; i < declarations.size(); ++i) {
-    const StyleObject *declaration = declarations[i];
+    const StyleDeclaration *declaration = declarations[i];
     if (declaration && !(declaration->stateFlags & StyleObject::HackPrefixedName) &&
         equalNoCase(declaration->name.text(), name))
       return static_cast<int64_t>(i);
@@ -323,7 +339,7 @@ void StyleDeclarationBlock::shrinkToFit() {
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();
-  for (StyleObject *declaration : declarations)
+  for (StyleDeclaration *declaration : declarations)
     if (declaration) declaration->shrinkToFit();
 }
 

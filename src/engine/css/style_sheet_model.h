@@ -21,8 +21,43 @@
 #include "engine/css/style_token.h"
 
 class CfgStore;
-class StyleObject;
+class StyleDeclarationBlock;
 class StyleSelectorComplex;
+
+// One declaration as the sheet parser read it (a rule's, a style attribute's, or one that a condition queued): its
+// name, the range of its value in the name's source and what the parser and the value's check learned of it. The
+// value object (StyleObject) is made from it only while its value is checked (StyleObject::loadDeclaration); the
+// rule-level checks after that read the record alone. Made in the checker's arena (StyleChecker::makeDeclaration).
+class StyleDeclaration : public StyleArenaObject {
+public:
+  StyleDeclaration() = default;
+  StyleDeclaration(const StyleDeclaration &) = delete;
+  StyleDeclaration &operator=(const StyleDeclaration &) = delete;
+
+  // The name from the units first .. last - 1 of a source, escapes decoded, with its vendor prefix and property id;
+  // the value from the units valueFirst .. valueLast - 1 of the same source.
+  void setName(const StyleSource &source, uint32_t first, uint32_t last);
+  void setValue(uint32_t valueFirst, uint32_t valueLast);
+  // The value as a text of the name's source (empty without one).
+  StyleText valueText() const;
+  // The CssPropertyId of the name, 0 when unknown.
+  int32_t propertyId() const { return propertyIdField; }
+  int32_t propertyIdValue() const { return propertyIdField; }
+  // Gives back spare room of a decoded name.
+  void shrinkToFit() { name.shrinkToFit(); }
+
+  StyleToken name;
+  StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
+  uint32_t valueStart = 0;
+  uint32_t valueEnd = 0;
+  int32_t propertyIdField = 0;
+  uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
+  uint8_t contextKind = 0;
+  uint8_t contextKindOverride = 0;
+  uint8_t contextPrefixId = 0;
+  uint8_t prefixId = 0;
+  bool queuedDeclaration = false; // queued by a condition (it queues none itself)
+};
 
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
 struct StyleAttributeSelector {
@@ -180,7 +215,7 @@ public:
   // and 0x100 counts; 1 marks the rule of a style attribute).
   void setRequestFlags(uint32_t requestFlags);
   // The first declaration whose property name equals name ignoring case, or null.
-  StyleObject *findProperty(std::u16string_view name) const;
+  StyleDeclaration *findProperty(std::u16string_view name) const;
   // The same as an index (-1 when none); findPlainProperty skips names written with a hack prefix (*height).
   int64_t findPropertyIndex(std::u16string_view name) const;
   int64_t findPlainProperty(std::u16string_view name) const;
@@ -213,9 +248,9 @@ public:
   void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
-  StyleList<StyleObject *, 4> declarations;
+  StyleList<StyleDeclaration *, 4> declarations;
   // The first of them, or null.
-  StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
+  StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText = false; // false: made without a selector text
   bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
@@ -262,6 +297,7 @@ private:
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
+static_assert(alignof(StyleDeclaration) <= StyleArenaObject::alignment);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

@@ -209,8 +209,8 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
                csstest::utf8(attribute.value.text()) + "]";
     }
   }
-  for (const StyleObject *declaration : rule.declarations)
-    out += ";" + csstest::utf8(declaration->name.text()) + ":" + csstest::utf8(declaration->value.text());
+  for (const StyleDeclaration *declaration : rule.declarations)
+    out += ";" + csstest::utf8(declaration->name.text()) + ":" + csstest::utf8(declaration->valueText().view());
   return out;
 }
 
