@@ -143,7 +143,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       bool idInList = false;
       for (const auto &complex : rule.parentRule->complexSelectors)
         for (const auto &compound : complex->compounds)
-          if (!compound->ids.empty()) idInList = true;
+          if (!compound->ids().empty()) idInList = true;
       if (idInList && incrementCounter(u"css_nesting_sel_nested_in_list_with_ID_warn_msgcount") <= 3) {
         StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
                       u"selectors due to the use of browser :is() wrapping.");

@@ -220,11 +220,11 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
     checkAttributeSelectors(compound);
     checkClassSelectors(compound);
     checkIdSelectors(compound);
-    if (!compound.pseudoClasses.empty() && !mustStop()) {
+    if (!compound.pseudoClasses().empty() && !mustStop()) {
       checkStyleSelectorSimpleP1ColonArgsClass pack(compound);
       checkPseudoClass(pack);
     }
-    if (!compound.pseudoElements.empty() && !mustStop()) {
+    if (!compound.pseudoElements().empty() && !mustStop()) {
       checkStyleSelectorSimpleP2ColonArgsClass pack(compound);
       checkPseudoElement(pack);
     }
@@ -245,7 +245,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
       engine.appendVisitForMoreInfo(text, hasAddress, 0);
       Location where = compoundLocation(compound);
-      if (!compound.pseudoElements.empty()) where = partWithColons(compound.pseudoElements.front(), 2);
+      if (!compound.pseudoElements().empty()) where = partWithColons(compound.pseudoElements().front(), 2);
       addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
     }
   } catch (const std::exception &caught) {
@@ -484,11 +484,11 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
 }
 
 void StyleChecker::checkClassSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.classes.data(), compound.classes.size()}, classKind, usedClassNames);
+  checkNameList(*this, compound, {compound.classes().data(), compound.classes().size()}, classKind, usedClassNames);
 }
 
 void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.ids.data(), compound.ids.size()}, idKind, usedIdNames);
+  checkNameList(*this, compound, {compound.ids().data(), compound.ids().size()}, idKind, usedIdNames);
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
@@ -540,7 +540,7 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
 
 void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
   const u16string_view name = compound.typeSelector.text();
-  if (name.empty() && compound.pseudoClasses.empty()) {
+  if (name.empty() && compound.pseudoClasses().empty()) {
     addMessage(3, 2014100209, typeError, categoryGeneral,
                StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
                         u"here. Is it missing?"),
@@ -553,13 +553,13 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
   for (const StyleAttributeSelector &attribute : compound.attributes)
     addMessage(3, 2014100205, typeError, categoryGeneral,
                StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
-  for (const StyleToken &token : compound.classes)
+  for (const StyleToken &token : compound.classes())
     addMessage(3, 2014100206, typeError, categoryGeneral, StrStore(u"Class selectors are not valid for page selectors."),
                token.location());
-  for (const StyleToken &token : compound.ids)
+  for (const StyleToken &token : compound.ids())
     addMessage(3, 2014100207, typeError, categoryGeneral, StrStore(u"ID selectors are not valid for page selectors."),
                token.location());
-  for (const StyleToken &token : compound.pseudoClasses) {
+  for (const StyleToken &token : compound.pseudoClasses()) {
     if (mustStop()) return;
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) continue;
     StrStore text(u"The \":");
@@ -568,7 +568,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
                                                       u"\":first\", and \":blank\".");
     addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
   }
-  for (const StyleToken &token : compound.pseudoElements) {
+  for (const StyleToken &token : compound.pseudoElements()) {
     if (mustStop()) return;
     const Location where = partWithColons(token, 2);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {

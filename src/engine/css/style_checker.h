@@ -245,6 +245,8 @@ public:
   DeclarationPtr makeDeclaration();
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
   std::vector<DeclarationPtr> stylesarray;
+  // The kinds of the parts of the compound selectors being parsed (a scratch list of the selector parser).
+  std::vector<uint8_t> selectorPartKinds;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its

@@ -63,6 +63,9 @@ private:
   bool parseSimple(StyleSelectorComplex &complex);
   bool scanCombinator(StyleSelectorComplex &complex, StyleToken &out);
   void parseParts(StyleSelectorSimple &simple);
+  void readParts(StyleSelectorSimple &simple);
+  // Appends a class, ID or pseudo part (the units first .. last - 1) of a kind to the compound's parts.
+  void addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last);
   void parseAttribute(StyleSelectorSimple &simple);
   void readAttributeModifier(StyleSelectorSimple &simple);
   void parseId(StyleSelectorSimple &simple);
@@ -281,7 +284,22 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
   return i;
 }
 
+// The parts are read in source order, their kinds noted in the checker's scratch list, and grouped by kind at the
+// end.
 void SelectorParser::parseParts(StyleSelectorSimple &simple) {
+  std::vector<uint8_t> &kinds = c.selectorPartKinds;
+  const size_t base = kinds.size();
+  readParts(simple);
+  simple.groupParts({kinds.data() + base, kinds.size() - base});
+  kinds.resize(base);
+}
+
+void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
+  simple.parts.emplace_back(*simple.text.source, first, last);
+  c.selectorPartKinds.push_back(kind);
+}
+
+void SelectorParser::readParts(StyleSelectorSimple &simple) {
   StyleText &text = simple.text;
   // The type selector.
   uint32_t i = text.begin;
@@ -313,7 +331,7 @@ void SelectorParser::parseParts(StyleSelectorSimple &simple) {
     if (ch == u'.' && isIdentStartAt(text, p + 1)) {
       const uint32_t end = nameEnd(text, p + 1);
       if (end > p + 1) {
-        simple.classes.emplace_back(*text.source, p + 1, end);
+        addPart(simple, StyleSelectorSimple::ClassPart, p + 1, end);
       } else {
         simple.markInvalid();
         classic(425, text.locate(p, 1));
@@ -457,7 +475,7 @@ void SelectorParser::parseId(StyleSelectorSimple &simple) {
   const uint32_t hash = text.position;
   const uint32_t end = nameEnd(text, hash + 1);
   if (end > hash + 1) {
-    simple.ids.emplace_back(*text.source, hash + 1, end);
+    addPart(simple, StyleSelectorSimple::IdPart, hash + 1, end);
   } else {
     simple.markInvalid();
     classic(426, text.locate(hash, 1));
@@ -494,7 +512,8 @@ void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
     ++i;
   }
   if (i > nameStart) {
-    (two ? simple.pseudoElements : simple.pseudoClasses).emplace_back(*text.source, nameStart, i);
+    addPart(simple, two ? StyleSelectorSimple::PseudoElementPart : StyleSelectorSimple::PseudoClassPart, nameStart,
+            i);
   } else {
     simple.markInvalid();
     if (two) classic(505, text.locate(colon, 2));

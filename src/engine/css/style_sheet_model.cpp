@@ -201,7 +201,7 @@ bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
 int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseudoClass) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i)
     for (const auto &compound : complexSelectors[i]->compounds)
-      for (const StyleToken &part : compound->pseudoClasses)
+      for (const StyleToken &part : compound->pseudoClasses())
         if (equalNoCase(part.text(), pseudoClass)) return static_cast<int64_t>(i);
   return -1;
 }
@@ -224,7 +224,7 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
     if (up->complexSelectors.size() < 2) continue;
     for (const auto &complex : up->complexSelectors)
       for (const auto &compound : complex->compounds)
-        if (!compound->ids.empty()) return true;
+        if (!compound->ids().empty()) return true;
   }
   return false;
 }
@@ -232,11 +232,10 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
 namespace {
 
 // The first part of the list of any compound of the selectors whose text is name (case-sensitive).
-const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleToken> StyleSelectorSimple::*list,
-                           std::u16string_view name) {
+const StyleToken *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
   for (const auto &complex : block.complexSelectors)
     for (const auto &compound : complex->compounds)
-      for (const StyleToken &part : (*compound).*list)
+      for (const StyleToken &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
         if (part.text() == name) return &part;
   return nullptr;
 }
@@ -244,11 +243,11 @@ const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleTo
 } // namespace
 
 const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
-  return findPart(*this, &StyleSelectorSimple::classes, name);
+  return findPart(*this, StyleSelectorSimple::ClassPart, name);
 }
 
 const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
-  return findPart(*this, &StyleSelectorSimple::ids, name);
+  return findPart(*this, StyleSelectorSimple::IdPart, name);
 }
 
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
@@ -286,12 +285,24 @@ void StyleAttributeSelector::shrinkToFit() {
 
 void StyleSelectorSimple::shrinkToFit() {
   typeSelector.shrinkToFit();
-  shrinkTokens(classes);
-  shrinkTokens(ids);
-  shrinkTokens(pseudoClasses);
-  shrinkTokens(pseudoElements);
+  shrinkTokens(parts);
   attributes.shrinkToFit();
   for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+}
+
+void StyleSelectorSimple::groupParts(std::span<const uint8_t> kinds) {
+  uint32_t counts[4] = {0, 0, 0, 0};
+  for (const uint8_t kind : kinds) ++counts[kind];
+  groupEnds_[0] = counts[0];
+  groupEnds_[1] = groupEnds_[0] + counts[1];
+  groupEnds_[2] = groupEnds_[1] + counts[2];
+  if (std::is_sorted(kinds.begin(), kinds.end())) return;
+  StyleList<StyleToken> grouped;
+  grouped.reserve(parts.size());
+  for (uint8_t kind = 0; kind < 4; ++kind)
+    for (size_t i = 0; i < kinds.size(); ++i)
+      if (kinds[i] == kind) grouped.push_back(std::move(parts[i]));
+  parts = std::move(grouped);
 }
 
 void StyleSelectorComplex::shrinkToFit() {

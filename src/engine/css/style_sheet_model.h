@@ -12,6 +12,7 @@
 // checker's arena (style_arena.h), not one heap block each.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "base/location.h"
@@ -132,17 +133,44 @@ public:
   // one), as a token of the compound's source.
   StyleToken namespacePrefix() const;
 
+  // The kinds of the parts, in the order of their groups in parts.
+  static constexpr uint8_t ClassPart = 0;         // without the '.'
+  static constexpr uint8_t IdPart = 1;            // without the '#'
+  static constexpr uint8_t PseudoClassPart = 2;   // without the ':' (a functional one with its argument)
+  static constexpr uint8_t PseudoElementPart = 3; // without the "::"
+  // The parts of each kind in source order: views of parts.
+  std::span<StyleToken> classes() { return partsOf(ClassPart); }
+  std::span<const StyleToken> classes() const { return partsOf(ClassPart); }
+  std::span<StyleToken> ids() { return partsOf(IdPart); }
+  std::span<const StyleToken> ids() const { return partsOf(IdPart); }
+  std::span<StyleToken> pseudoClasses() { return partsOf(PseudoClassPart); }
+  std::span<const StyleToken> pseudoClasses() const { return partsOf(PseudoClassPart); }
+  std::span<StyleToken> pseudoElements() { return partsOf(PseudoElementPart); }
+  std::span<const StyleToken> pseudoElements() const { return partsOf(PseudoElementPart); }
+  // Once the parser has appended every part to parts in source order, with the kind of each (kinds), puts them in
+  // their groups (each kind keeps its source order).
+  void groupParts(std::span<const uint8_t> kinds);
+
   StyleToken typeSelector;
-  // The parts (lists of 16 bytes that allocate nothing while empty).
-  StyleList<StyleToken> classes;        // without the '.'
-  StyleList<StyleToken> ids;            // without the '#'
-  StyleList<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
-  StyleList<StyleToken> pseudoElements; // without the "::"
+  // The class, ID, pseudo-class and pseudo-element parts in one list (16 bytes that allocate nothing while empty),
+  // grouped by kind once the compound is parsed (groupParts).
+  StyleList<StyleToken> parts;
   StyleList<StyleAttributeSelector> attributes;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
   uint32_t pseudoElementCount = 0;
   uint8_t flags = 0;
+
+private:
+  std::span<StyleToken> partsOf(uint8_t kind) { return {parts.data() + groupStart(kind), groupSize(kind)}; }
+  std::span<const StyleToken> partsOf(uint8_t kind) const {
+    return {parts.data() + groupStart(kind), groupSize(kind)};
+  }
+  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? 0 : groupEnds_[kind - 1]; }
+  uint32_t groupSize(uint8_t kind) const {
+    return (kind == PseudoElementPart ? static_cast<uint32_t>(parts.size()) : groupEnds_[kind]) - groupStart(kind);
+  }
+  uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
 };
 
 // One complex selector: compound selectors joined by combinators.

@@ -251,8 +251,8 @@ void StyleChecker::indexSelectorNames() {
   for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
     for (const auto &complex : rules[r]->complexSelectors) {
       for (const auto &compound : complex->compounds) {
-        for (const StyleToken &part : compound->classes) classSelectorIndex.emplace(part.text(), &part);
-        for (const StyleToken &part : compound->ids) idSelectorIndex.emplace(part.text(), &part);
+        for (const StyleToken &part : compound->classes()) classSelectorIndex.emplace(part.text(), &part);
+        for (const StyleToken &part : compound->ids()) idSelectorIndex.emplace(part.text(), &part);
         if (!compound->typeSelector.isEmpty()) {
           std::u16string lower(compound->typeSelector.text());
           for (char16_t &c : lower)

@@ -73,6 +73,24 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
 }
 
+TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
+  const std::u16string_view text = u"a:hover.x#i::before.y:not(.z)#j::after { color: red }";
+  StyleDeclarationBlock &mixed = rule(text);
+  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds[0];
+  auto texts = [](std::span<const StyleToken> parts) {
+    std::string out;
+    for (const StyleToken &part : parts) out += csstest::utf8(part.text()) + " ";
+    return out;
+  };
+  EXPECT_EQ(texts(compound.classes()), "x y ");
+  EXPECT_EQ(texts(compound.ids()), "i j ");
+  EXPECT_EQ(texts(compound.pseudoClasses()), "hover not(.z) ");
+  EXPECT_EQ(texts(compound.pseudoElements()), "before after ");
+  EXPECT_EQ(compound.typeSelector.text(), u"a");
+  ASSERT_NE(mixed.findIdName(u"j"), nullptr);
+  EXPECT_EQ(mixed.findIdName(u"j")->start(), text.find(u"#j") + 1); // the token still is its range of the text
+}
+
 TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
   StyleDeclarationBlock &list = rule(u"a > b c, d e { color: red }");
   const auto &first = list.complexSelectors[0]->compounds;
@@ -202,8 +220,8 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
-      for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
-        for (const StyleToken &part : *list) out += "," + csstest::utf8(part.text());
+      for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
+        for (const StyleToken &part : list) out += "," + csstest::utf8(part.text());
       for (const StyleAttributeSelector &attribute : compound->attributes)
         out += "[" + csstest::utf8(attribute.name.text()) + csstest::utf8(attribute.op.text()) +
                csstest::utf8(attribute.value.text()) + "]";
@@ -228,7 +246,7 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
     EXPECT_EQ(shrunk.declarations.capacity(), std::max<size_t>(shrunk.declarations.size(), 4)) << i; // 4 inline
     for (const auto &complex : shrunk.complexSelectors)
       for (const auto &compound : complex->compounds)
-        EXPECT_EQ(compound->classes.capacity(), compound->classes.size()) << i;
+        EXPECT_EQ(compound->parts.capacity(), compound->parts.size()) << i;
   }
 }
 
