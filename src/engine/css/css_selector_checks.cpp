@@ -254,7 +254,8 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
-  StyleToken &token = compound.typeSelector;
+  StyleToken none;
+  StyleToken &token = (compound.flags & StyleSelectorSimple::TypeSelectorPart) ? compound.parts[0] : none;
   const u16string_view raw = token.rawText();
   if (raw.find(u'\\') != raw.npos) token.unescape();
   const u16string_view name = token.text();
@@ -539,16 +540,16 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
 }
 
 void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
-  const u16string_view name = compound.typeSelector.text();
+  const u16string_view name = compound.typeSelector().text();
   if (name.empty() && compound.pseudoClasses().empty()) {
     addMessage(3, 2014100209, typeError, categoryGeneral,
                StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
                         u"here. Is it missing?"),
                compoundLocation(compound));
-  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector)) {
+  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector())) {
     StrStore text(u"The page selector name \"");
     text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
-    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector.location());
+    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector().location());
   }
   for (const StyleAttributeSelector &attribute : compound.attributes)
     addMessage(3, 2014100205, typeError, categoryGeneral,

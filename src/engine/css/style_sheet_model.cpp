@@ -80,13 +80,26 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
     flags |= NestingSelector;
   }
   if (!(flags & NamespaceBar) && nameEnd == nameStart && !(flags & NestingSelector)) flags |= NoTypeSelector;
-  typeSelector = StyleToken(source, nameStart, nameEnd);
+  if (nameEnd == nameStart && !(flags & NamespaceBar)) return;
+  parts.emplace_back(source, nameStart, nameEnd);
+  flags |= TypeSelectorPart;
+}
+
+namespace {
+
+// The type selector of a compound without one.
+const StyleToken noTypeSelector;
+
+} // namespace
+
+const StyleToken &StyleSelectorSimple::typeSelector() const {
+  return (flags & TypeSelectorPart) ? parts[0] : noTypeSelector;
 }
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
   // The type selector begins just after the '|' that ends the prefix.
   if (!(flags & NamespaceBar) || !text.source) return StyleToken();
-  return StyleToken(*text.source, text.begin, typeSelector.start() - 1);
+  return StyleToken(*text.source, text.begin, typeSelector().start() - 1);
 }
 
 StyleToken StyleAttributeSelector::namespacePrefix() const {
@@ -119,7 +132,7 @@ bool isSvgOnlyTagName(CfgStore &configuration, std::u16string_view tagName) {
 } // namespace
 
 bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
-  return !typeSelector.isQuoted() && isSvgOnlyTagName(configuration, typeSelector.text());
+  return !typeSelector().isQuoted() && isSvgOnlyTagName(configuration, typeSelector().text());
 }
 
 // --- the questions about a rule ----------------------------------------------------------------------------------
@@ -127,7 +140,7 @@ bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
 namespace {
 
 bool typeIs(const StyleSelectorSimple &subject, std::u16string_view name) {
-  return !subject.typeSelector.isQuoted() && equalNoCase(subject.typeSelector.text(), name);
+  return !subject.typeSelector().isQuoted() && equalNoCase(subject.typeSelector().text(), name);
 }
 
 const StyleSelectorSimple *subjectOf(const StyleSelectorComplex &complex) {
@@ -163,7 +176,7 @@ int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i) {
     const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
     if (!subject) continue;
-    const std::u16string_view type = subject->typeSelector.text();
+    const std::u16string_view type = subject->typeSelector().text();
     if ((subject->flags & StyleSelectorSimple::NoTypeSelector) || type.empty() || type == u"*" ||
         typeIs(*subject, name))
       return static_cast<int64_t>(i);
@@ -253,7 +266,7 @@ const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) co
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
   for (const auto &complex : complexSelectors)
     for (const auto &compound : complex->compounds)
-      if (!compound->typeSelector.isEmpty() && equalNoCase(compound->typeSelector.text(), name)) return compound.get();
+      if (!compound->typeSelector().isEmpty() && equalNoCase(compound->typeSelector().text(), name)) return compound.get();
   return nullptr;
 }
 
@@ -284,7 +297,6 @@ void StyleAttributeSelector::shrinkToFit() {
 }
 
 void StyleSelectorSimple::shrinkToFit() {
-  typeSelector.shrinkToFit();
   shrinkTokens(parts);
   attributes.shrinkToFit();
   for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
@@ -293,15 +305,17 @@ void StyleSelectorSimple::shrinkToFit() {
 void StyleSelectorSimple::groupParts(std::span<const uint8_t> kinds) {
   uint32_t counts[4] = {0, 0, 0, 0};
   for (const uint8_t kind : kinds) ++counts[kind];
-  groupEnds_[0] = counts[0];
+  groupEnds_[0] = typeParts() + counts[0];
   groupEnds_[1] = groupEnds_[0] + counts[1];
   groupEnds_[2] = groupEnds_[1] + counts[2];
   if (std::is_sorted(kinds.begin(), kinds.end())) return;
   StyleList<StyleToken> grouped;
   grouped.reserve(parts.size());
+  const uint32_t first = typeParts();
+  if (first) grouped.push_back(std::move(parts[0]));
   for (uint8_t kind = 0; kind < 4; ++kind)
     for (size_t i = 0; i < kinds.size(); ++i)
-      if (kinds[i] == kind) grouped.push_back(std::move(parts[i]));
+      if (kinds[i] == kind) grouped.push_back(std::move(parts[first + i]));
   parts = std::move(grouped);
 }
 

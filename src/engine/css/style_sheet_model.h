@@ -86,6 +86,7 @@ public:
   static constexpr uint8_t NamespaceBar = 0x02;
   static constexpr uint8_t NoTypeSelector = 0x04;
   static constexpr uint8_t NestingSelector = 0x08;
+  static constexpr uint8_t TypeSelectorPart = 0x10; // the type selector is the first of parts
 
   StyleSelectorSimple(StyleSelectorComplex *owner, const StyleText &ownText) : complex(owner), text(ownText) {}
   StyleSelectorSimple(const StyleSelectorSimple &) = delete;
@@ -133,7 +134,9 @@ public:
   // one), as a token of the compound's source.
   StyleToken namespacePrefix() const;
 
-  // The kinds of the parts, in the order of their groups in parts.
+  // The type selector (with a namespace prefix split off; empty without one).
+  const StyleToken &typeSelector() const;
+  // The kinds of the parts, in the order of their groups in parts (behind the type selector).
   static constexpr uint8_t ClassPart = 0;         // without the '.'
   static constexpr uint8_t IdPart = 1;            // without the '#'
   static constexpr uint8_t PseudoClassPart = 2;   // without the ':' (a functional one with its argument)
@@ -151,9 +154,9 @@ public:
   // their groups (each kind keeps its source order).
   void groupParts(std::span<const uint8_t> kinds);
 
-  StyleToken typeSelector;
-  // The class, ID, pseudo-class and pseudo-element parts in one list (16 bytes that allocate nothing while empty),
-  // grouped by kind once the compound is parsed (groupParts).
+  // The type selector when it is not empty or has a namespace prefix (TypeSelectorPart), then the class, ID,
+  // pseudo-class and pseudo-element parts, in one list (16 bytes that allocate nothing while empty), grouped by kind
+  // once the compound is parsed (groupParts).
   StyleList<StyleToken> parts;
   StyleList<StyleAttributeSelector> attributes;
   StyleSelectorComplex *complex = nullptr;
@@ -166,7 +169,8 @@ private:
   std::span<const StyleToken> partsOf(uint8_t kind) const {
     return {parts.data() + groupStart(kind), groupSize(kind)};
   }
-  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? 0 : groupEnds_[kind - 1]; }
+  uint32_t typeParts() const { return (flags & TypeSelectorPart) ? 1 : 0; }
+  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnds_[kind - 1]; }
   uint32_t groupSize(uint8_t kind) const {
     return (kind == PseudoElementPart ? static_cast<uint32_t>(parts.size()) : groupEnds_[kind]) - groupStart(kind);
   }

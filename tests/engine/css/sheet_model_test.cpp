@@ -68,7 +68,7 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
   EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
-  EXPECT_EQ(compound.typeSelector.text(), u"rect");
+  EXPECT_EQ(compound.typeSelector().text(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
 }
@@ -86,7 +86,7 @@ TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
   EXPECT_EQ(texts(compound.ids()), "i j ");
   EXPECT_EQ(texts(compound.pseudoClasses()), "hover not(.z) ");
   EXPECT_EQ(texts(compound.pseudoElements()), "before after ");
-  EXPECT_EQ(compound.typeSelector.text(), u"a");
+  EXPECT_EQ(compound.typeSelector().text(), u"a");
   ASSERT_NE(mixed.findIdName(u"j"), nullptr);
   EXPECT_EQ(mixed.findIdName(u"j")->start(), text.find(u"#j") + 1); // the token still is its range of the text
 }
@@ -219,7 +219,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     for (size_t i = 0; i < complex->combinators.size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
-      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
+      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector().text());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
         for (const StyleToken &part : list) out += "," + csstest::utf8(part.text());
       for (const StyleAttributeSelector &attribute : compound->attributes)
