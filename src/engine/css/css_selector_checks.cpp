@@ -145,7 +145,7 @@ u16string_view trimmed(u16string_view text) {
 }
 
 Location compoundLocation(const StyleSelectorSimple &compound) {
-  return compound.text.locate(compound.text.begin, compound.text.end - compound.text.begin);
+  return compound.text().locate(compound.textBegin, compound.textEnd - compound.textBegin);
 }
 
 // A percentage written as digits with an optional fraction and a leading minus: its value, or false.
@@ -234,7 +234,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       bool allowed = false;
       if (n == 2)
         for (u16string_view pair : allowedPairs)
-          if (containsNoCase(compound.text.view(), pair)) allowed = true;
+          if (containsNoCase(compound.text().view(), pair)) allowed = true;
       if (!allowed) {
         StrStore text(u"Only one pseudo-element can be used in a selector. This selector appears to have ");
         text.appendInt64(static_cast<int64_t>(n)).appendText(u" pseudo-elements.");

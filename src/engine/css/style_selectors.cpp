@@ -63,13 +63,14 @@ private:
   bool parseSimple(StyleSelectorComplex &complex);
   bool scanCombinator(StyleSelectorComplex &complex, StyleToken &out);
   void parseParts(StyleSelectorSimple &simple);
-  void readParts(StyleSelectorSimple &simple);
+  // The part parsers move the read position of text, the compound's text.
+  void readParts(StyleSelectorSimple &simple, StyleText &text);
   // Appends a class, ID or pseudo part (the units first .. last - 1) of a kind to the compound's parts.
   void addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last);
-  void parseAttribute(StyleSelectorSimple &simple);
-  void readAttributeModifier(StyleSelectorSimple &simple);
-  void parseId(StyleSelectorSimple &simple);
-  void parsePseudo(StyleSelectorSimple &simple);
+  void parseAttribute(StyleSelectorSimple &simple, StyleText &text);
+  void readAttributeModifier(StyleText &text);
+  void parseId(StyleSelectorSimple &simple, StyleText &text);
+  void parsePseudo(StyleSelectorSimple &simple, StyleText &text);
   // The end of a name run at i (class and ID names: up to white space, '#', '.', ':' or '[').
   uint32_t nameEnd(const StyleText &text, uint32_t i) const;
   void error(int32_t id, int32_t category, const char16_t *text, const Location &where, uint32_t type = 16) {
@@ -264,7 +265,7 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   }
   text.position = i;
   if (i == first) return false;
-  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
+  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, first, i));
   StyleSelectorSimple *made = simple.get();
   complex.compounds.push_back(std::move(simple));
   parseParts(*made);
@@ -289,18 +290,18 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
 void SelectorParser::parseParts(StyleSelectorSimple &simple) {
   std::vector<uint8_t> &kinds = c.selectorPartKinds;
   const size_t base = kinds.size();
-  readParts(simple);
+  StyleText text = simple.text();
+  readParts(simple, text);
   simple.groupParts({kinds.data() + base, kinds.size() - base});
   kinds.resize(base);
 }
 
 void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
-  simple.parts.emplace_back(*simple.text.source, first, last);
+  simple.parts.emplace_back(*simple.complex->text.source, first, last);
   c.selectorPartKinds.push_back(kind);
 }
 
-void SelectorParser::readParts(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
   // The type selector.
   uint32_t i = text.begin;
   if (text.at(i) == u'*' && text.at(i + 1) != u'|') {
@@ -338,11 +339,11 @@ void SelectorParser::readParts(StyleSelectorSimple &simple) {
       }
       text.position = std::max(end, p + 1);
     } else if (ch == u'[') {
-      parseAttribute(simple);
+      parseAttribute(simple, text);
     } else if (ch == u'#') {
-      parseId(simple);
+      parseId(simple, text);
     } else if (ch == u':') {
-      parsePseudo(simple);
+      parsePseudo(simple, text);
     } else {
       break;
     }
@@ -354,8 +355,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple) {
         text.locate(text.position, 1));
 }
 
-void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t open = text.position;
   uint32_t i = skipWhite(text, open + 1);
   const uint32_t nameStart = i;
@@ -427,7 +427,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   }
   simple.attributes.push_back(std::move(attribute));
   text.position = i;
-  readAttributeModifier(simple);
+  readAttributeModifier(text);
   i = text.position;
   if (i >= text.end || text.at(i) != u']') {
     const int64_t length = i > open ? static_cast<int64_t>(i - open) : -1;
@@ -446,8 +446,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   }
 }
 
-void SelectorParser::readAttributeModifier(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::readAttributeModifier(StyleText &text) {
   uint32_t i = skipWhite(text, text.position);
   const char16_t ch = i < text.end ? text.at(i) : u'\0';
   if (ch == u'i' || ch == u'I') {
@@ -470,8 +469,7 @@ void SelectorParser::readAttributeModifier(StyleSelectorSimple &simple) {
   text.position = i;
 }
 
-void SelectorParser::parseId(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parseId(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t hash = text.position;
   const uint32_t end = nameEnd(text, hash + 1);
   if (end > hash + 1) {
@@ -483,8 +481,7 @@ void SelectorParser::parseId(StyleSelectorSimple &simple) {
   text.position = std::max(end, hash + 1);
 }
 
-void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t colon = text.position;
   uint32_t i = colon + 1;
   const bool two = text.at(i) == u':' && i < text.end;

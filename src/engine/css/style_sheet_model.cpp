@@ -65,8 +65,12 @@ StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) 
   return nullptr;
 }
 
+StyleText StyleSelectorSimple::text() const {
+  return complex && complex->text.source ? StyleText(*complex->text.source, textBegin, textEnd) : StyleText();
+}
+
 void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
-  const StyleSource &source = *text.source;
+  const StyleSource &source = *complex->text.source;
   uint32_t bar = first;
   while (bar < last && source.at(bar) != u'|') ++bar;
   uint32_t nameStart = first;
@@ -98,8 +102,8 @@ const StyleToken &StyleSelectorSimple::typeSelector() const {
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
   // The type selector begins just after the '|' that ends the prefix.
-  if (!(flags & NamespaceBar) || !text.source) return StyleToken();
-  return StyleToken(*text.source, text.begin, typeSelector().start() - 1);
+  if (!(flags & NamespaceBar) || !complex || !complex->text.source) return StyleToken();
+  return StyleToken(*complex->text.source, textBegin, typeSelector().start() - 1);
 }
 
 StyleToken StyleAttributeSelector::namespacePrefix() const {

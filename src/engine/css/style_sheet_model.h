@@ -88,7 +88,9 @@ public:
   static constexpr uint8_t NestingSelector = 0x08;
   static constexpr uint8_t TypeSelectorPart = 0x10; // the type selector is the first of parts
 
-  StyleSelectorSimple(StyleSelectorComplex *owner, const StyleText &ownText) : complex(owner), text(ownText) {}
+  // The compound of the units first .. last - 1 of its complex selector's source.
+  StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last)
+      : complex(owner), textBegin(first), textEnd(last) {}
   StyleSelectorSimple(const StyleSelectorSimple &) = delete;
   StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
 
@@ -160,7 +162,10 @@ public:
   StyleList<StyleToken> parts;
   StyleList<StyleAttributeSelector> attributes;
   StyleSelectorComplex *complex = nullptr;
-  StyleText text; // the compound's own text with the read cursor the part parsers move
+  // The compound's own text, a range of its complex selector's source.
+  StyleText text() const;
+  uint32_t textBegin = 0;
+  uint32_t textEnd = 0;
   uint32_t pseudoElementCount = 0;
   uint8_t flags = 0;
 

@@ -174,7 +174,7 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
 }
 
 TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
-  StyleSelectorSimple alone(nullptr, StyleText(source(u"p")));
+  StyleSelectorSimple alone(nullptr, 0, 1);
   alone.markBefore();
   alone.markAfter();
   EXPECT_FALSE(alone.usesBefore());
@@ -183,7 +183,7 @@ TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
 
   StyleDeclarationBlock block;
   StyleSelectorComplex complex(&block, StyleText(source(u"p")));
-  StyleSelectorSimple inRule(&complex, StyleText(source(u"p")));
+  StyleSelectorSimple inRule(&complex, 0, 1);
   inRule.markAfter();
   EXPECT_TRUE(inRule.usesAfter());
   block.setRequestFlags(4); // the argument of ::slotted()
