@@ -38,7 +38,7 @@ void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
   for (StyleDeclaration *declaration : declarations) {
     const uint32_t place = order++;
     if (!declaration) continue;
-    std::u16string_view name = declaration->name.text();
+    std::u16string_view name = declaration->nameText();
     bool hack = (declaration->stateFlags & StyleObject::HackPrefixedName) != 0;
     bool marked = false;
     if (!name.empty() && isHackMark(name.front())) {
@@ -208,7 +208,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     if (!entry) continue;
     StyleDeclaration &declaration = *entry->declaration;
     if (singleTokenValues && valueTokenCount(declaration) > 1) continue;
-    const Location where = StyleObject::messageLocationOf(declaration.name);
+    const Location where = declaration.nameLocation();
     if (id == css_check_ids::msgTransitionShorthand) {
       if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
       StrStore text(u"The \"transition\" shorthand property and the \"");
@@ -249,7 +249,7 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
       if (!entry) continue;
       const bool before = entry->order < anchor->order;
       if (!before && inList(exceptions, *name)) continue;
-      const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+      const Location where = entry->declaration->nameLocation();
       ValArgs args;
       args.number = before ? idBefore : idAfter;
       args.location = &where;
@@ -353,7 +353,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     const RuleNameIndex::Entry *backgroundColor = index.find(knownCssPropertyId(u"background-color"));
     const RuleNameIndex::Entry *color = index.find(knownCssPropertyId(u"color"));
     auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {
-      const Location where = StyleObject::messageLocationOf(at.declaration->name);
+      const Location where = at.declaration->nameLocation();
       if (!accessibility) {
         StrStore text(background ? u"When a background color is defined, consider also defining a foreground color "
                                    u"(by using the \"color\" property)."
@@ -392,7 +392,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                     u"background image is not available.||");
       values::appendMessageLimitNote(text, 3);
       addMessage(0x2000003, css_check_ids::msgBackgroundImageNoColor, 64, 11, text,
-                 StyleObject::messageLocationOf(image->declaration->name));
+                 image->declaration->nameLocation());
     }
     if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
         incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
@@ -428,7 +428,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       for (const char16_t *const *longhand = box.longhands; **longhand; ++longhand) {
         const RuleNameIndex::Entry *entry = index.find(idOf(*longhand));
         if (!entry) continue;
-        const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+        const Location where = entry->declaration->nameLocation();
         ValArgs args;
         args.number = box.number;
         args.location = &where;

@@ -85,7 +85,7 @@ bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) 
   size_t named = 0;
   for (const StyleDeclaration *declaration : rule.declarations) {
     if (!declaration) continue;
-    const std::u16string_view name = declaration->name.text();
+    const std::u16string_view name = declaration->nameText();
     if (name.empty()) continue;
     for (size_t i = 0; i < named; ++i)
       if (cssEqualsNoCase(names[i], name)) return true;
@@ -124,7 +124,7 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
   const char16_t *word = styleRule ? u"property" : u"descriptor";
   for (StyleDeclaration *declaration : rule.declarations) {
     if (!declaration || (declaration->stateFlags & StyleObject::PrefixedImageSeen)) continue;
-    const std::u16string_view name = declaration->name.text();
+    const std::u16string_view name = declaration->nameText();
     if (name.empty()) continue;
     if (seen.insert(name).second) continue;
     if (declaration->stateFlags & StyleObject::HackPrefixedName) continue;
@@ -151,7 +151,7 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
                                           u"times in order to support backward compatibility or cascading).");
     }
     values::appendMessageLimitNote(message, duplicateLimit);
-    const Location where = StyleObject::messageLocationOf(declaration->name);
+    const Location where = declaration->nameLocation();
     program_messages::addMessageWithCategoryText(
         interpreter(), 3, id, typeMessage, styleRule ? u"Duplicate Property Definitions" : u"Duplicate Descriptor Definitions",
         message, &where);

@@ -79,8 +79,8 @@ void StyleObject::readName(StyleToken &token, const StyleSource &source, uint32_
 }
 
 void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
-  if (const StyleSource *source = declaration.name.source()) {
-    setNameFromRange(*source, declaration.name.start(), declaration.name.start() + declaration.name.rawLength());
+  if (const StyleSource *source = declaration.source()) {
+    setNameFromRange(*source, declaration.nameStart(), declaration.nameEnd());
     setValue(*source, declaration.valueStart, declaration.valueEnd);
   }
   stateFlags = declaration.stateFlags;

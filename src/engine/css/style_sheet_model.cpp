@@ -46,7 +46,22 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
 }
 
 void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
+  StyleToken name;
   StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
+  source_ = &source;
+  nameStart_ = name.start();
+  nameLength_ = name.rawLength();
+  if (name.hasRawForm()) decodedName_ = std::make_unique<std::u16string>(name.text());
+  else decodedName_.reset();
+}
+
+std::u16string_view StyleDeclaration::nameText() const {
+  if (decodedName_) return *decodedName_;
+  return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
+}
+
+Location StyleDeclaration::nameLocation() const {
+  return source_ ? source_->locate(nameStart_, nameLength_) : Location();
 }
 
 void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
@@ -55,13 +70,13 @@ void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
 }
 
 StyleText StyleDeclaration::valueText() const {
-  if (!name.source()) return StyleText();
-  return StyleText(*name.source(), valueStart, valueEnd);
+  if (!source_) return StyleText();
+  return StyleText(*source_, valueStart, valueEnd);
 }
 
 StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
   for (StyleDeclaration *declaration : declarations)
-    if (declaration && equalNoCase(declaration->name.text(), name)) return declaration;
+    if (declaration && equalNoCase(declaration->nameText(), name)) return declaration;
   return nullptr;
 }
 
@@ -161,7 +176,7 @@ bool inNames(const StyleSelectorSimple &subject, const char16_t *const *names) {
 
 int64_t StyleDeclarationBlock::findPropertyIndex(std::u16string_view name) const {
   for (size_t i = 0; i < declarations.size(); ++i)
-    if (declarations[i] && equalNoCase(declarations[i]->name.text(), name)) return static_cast<int64_t>(i);
+    if (declarations[i] && equalNoCase(declarations[i]->nameText(), name)) return static_cast<int64_t>(i);
   return -1;
 }
 
@@ -169,7 +184,7 @@ int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const
   for (size_t i = 0; i < declarations.size(); ++i) {
     const StyleDeclaration *declaration = declarations[i];
     if (declaration && !(declaration->stateFlags & StyleObject::HackPrefixedName) &&
-        equalNoCase(declaration->name.text(), name))
+        equalNoCase(declaration->nameText(), name))
       return static_cast<int64_t>(i);
   }
   return -1;
@@ -368,8 +383,6 @@ void StyleDeclarationBlock::shrinkToFit() {
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();
-  for (StyleDeclaration *declaration : declarations)
-    if (declaration) declaration->shrinkToFit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/location.h"
@@ -39,15 +41,19 @@ public:
   // the value from the units valueFirst .. valueLast - 1 of the same source.
   void setName(const StyleSource &source, uint32_t first, uint32_t last);
   void setValue(uint32_t valueFirst, uint32_t valueLast);
+  // The name (escapes decoded), its source (null before setName) and the range of its units as written.
+  std::u16string_view nameText() const;
+  const StyleSource *source() const { return source_; }
+  uint32_t nameStart() const { return nameStart_; }
+  uint32_t nameEnd() const { return nameStart_ + nameLength_; }
+  // Where messages about the declaration go: the name as written.
+  Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
   StyleText valueText() const;
   // The CssPropertyId of the name, 0 when unknown.
   int32_t propertyId() const { return propertyIdField; }
   int32_t propertyIdValue() const { return propertyIdField; }
-  // Gives back spare room of a decoded name.
-  void shrinkToFit() { name.shrinkToFit(); }
 
-  StyleToken name;
   StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
   uint32_t valueStart = 0;
   uint32_t valueEnd = 0;
@@ -58,6 +64,12 @@ public:
   uint8_t contextPrefixId = 0;
   uint8_t prefixId = 0;
   bool queuedDeclaration = false; // queued by a condition (it queues none itself)
+
+private:
+  const StyleSource *source_ = nullptr;
+  std::unique_ptr<std::u16string> decodedName_; // the name with its escapes decoded, when it has any
+  uint32_t nameStart_ = 0;
+  uint32_t nameLength_ = 0;
 };
 
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.

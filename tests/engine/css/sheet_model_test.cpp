@@ -9,6 +9,7 @@
 #include "engine/css/css_text_fixture.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -71,6 +72,22 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   EXPECT_EQ(compound.typeSelector().text(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
+}
+
+TEST_F(SheetModel, ADeclarationRecordKeepsItsNameDecodedAndItsRangeAsWritten) {
+  const std::u16string_view text = u"p { c\\6f lor: red; -webkit-box-shadow: none }";
+  StyleDeclarationBlock &block = rule(text);
+  ASSERT_EQ(block.declarations.size(), 2u);
+  const StyleDeclaration &escaped = *block.declarations[0];
+  EXPECT_EQ(csstest::utf8(escaped.nameText()), "color");
+  EXPECT_EQ(escaped.nameStart(), text.find(u"c\\"));
+  EXPECT_EQ(escaped.nameEnd(), text.find(u":"));
+  EXPECT_EQ(escaped.propertyId(), values::lookupCssPropertyId(nullptr, u"color", 0));
+  EXPECT_EQ(csstest::utf8(escaped.valueText().view()), "red");
+  const StyleDeclaration &prefixed = *block.declarations[1];
+  EXPECT_EQ(csstest::utf8(prefixed.nameText()), "-webkit-box-shadow");
+  EXPECT_NE(prefixed.prefixId, 0);
+  EXPECT_EQ(block.findProperty(u"COLOR"), &escaped);
 }
 
 TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
@@ -228,7 +245,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     }
   }
   for (const StyleDeclaration *declaration : rule.declarations)
-    out += ";" + csstest::utf8(declaration->name.text()) + ":" + csstest::utf8(declaration->valueText().view());
+    out += ";" + csstest::utf8(declaration->nameText()) + ":" + csstest::utf8(declaration->valueText().view());
   return out;
 }
 
