@@ -300,9 +300,6 @@ public:
   StyleList<StyleDeclaration *, 4> declarations;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText = false; // false: made without a selector text
-  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
@@ -315,6 +312,10 @@ public:
   // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
+  // (The small fields lie together, in the room behind the colours.)
+  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  bool hasSelectorText = false; // false: made without a selector text
+  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   bool hasColourWhere() const { return hasColourWhere_; }
   Location colourWhere() const;
   void setColourWhere(const StyleToken &name);
@@ -334,12 +335,12 @@ private:
     std::u16string_view elementName;
   };
   Extras &extras();
-  std::unique_ptr<Extras> extras_;
-  const StyleSource *colourSource_ = nullptr;
-  uint32_t colourStart_ = 0;
-  uint32_t colourLength_ = 0;
   uint8_t colourTextFlags_ = 0;
   bool hasColourWhere_ = false;
+  uint32_t colourStart_ = 0;
+  uint32_t colourLength_ = 0;
+  std::unique_ptr<Extras> extras_;
+  const StyleSource *colourSource_ = nullptr;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).
