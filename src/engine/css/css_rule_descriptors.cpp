@@ -214,7 +214,7 @@ void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
 }
 
 std::u16string_view StyleChecker::fontFaceSelectorText(const StyleSelectorComplex &complex) {
-  std::u16string_view text = complex.text.view();
+  std::u16string_view text = complex.text().view();
   while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isCssSpace(text.back())) text.remove_suffix(1);
   return cssEqualsNoCase(text, u"font-face") ? text : std::u16string_view();
@@ -224,10 +224,10 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
   if (!complex.list || complex.list->kind == 20) return;
   const std::u16string_view text = fontFaceSelectorText(complex);
   if (text.empty()) return;
-  const uint32_t first = complex.text.begin + static_cast<uint32_t>(complex.text.view().find(text.front()));
+  const uint32_t first = complex.textBegin + static_cast<uint32_t>(complex.text().view().find(text.front()));
   addMessage(3, idFontFaceWithoutAt, typeError, categoryGeneral,
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
-             complex.text.locate(first, static_cast<int64_t>(text.size())));
+             complex.text().locate(first, static_cast<int64_t>(text.size())));
 }
 
 bool StyleChecker::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }

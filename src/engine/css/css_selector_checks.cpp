@@ -496,10 +496,10 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleSelectorComplex *complex = compound.complex;
   if (!complex || (complex->flags & 0x1)) return;
   complex->flags |= 0x1;
-  const u16string_view text = trimmed(complex->text.view());
+  const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';
-  const Location where = complex->text.locate(complex->text.begin, complex->text.end - complex->text.begin);
+  const Location where = complex->text().locate(complex->textBegin, complex->textEnd - complex->textBegin);
   if (!quoted && (ascii_names::equalsNoCase(text, u"to") || ascii_names::equalsNoCase(text, u"from"))) return;
   double value = 0;
   if (!quoted && readPercentage(text, value)) {
@@ -508,7 +508,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
                  StrStore(u"Keyframes are ignored if their selector is less than 0% or more than 100%."), where);
     return;
   }
-  StyleText rest = complex->text;
+  StyleText rest = complex->text();
   rest.position = skipSpaceAndComments(rest, rest.begin);
   if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
     hasExtraText(rest, 0);

@@ -154,13 +154,6 @@ void StyleObject::tokenize() {
   }
 }
 
-void StyleObject::releaseCheckState() {
-  std::vector<StyleToken>().swap(tokens);
-  cursor = 0;
-  tokenized_ = false;
-  notes_.reset();
-}
-
 StyleToken *StyleObject::tokenAtCursor() {
   if (!tokenized_) tokenize();
   return cursor < tokens.size() ? &tokens[cursor] : nullptr;
@@ -414,12 +407,3 @@ bool StyleObject::isInStyleAttributeBlock() const {
 
 bool StyleObject::isInMarkedBlock() const { return block && (block->wordB & StyleDeclarationBlock::AmpRuntime) != 0; }
 
-void StyleObject::shrinkToFit() {
-  name.shrinkToFit();
-  value.shrinkToFit();
-  if (!notes_) return;
-  for (PendingError &error : notes_->pendingErrors) error.text.shrinkToFit();
-  notes_->pendingErrors.shrink_to_fit();
-  notes_->reportedMessages.shrink_to_fit();
-  notes_->lowerName.shrink_to_fit();
-}

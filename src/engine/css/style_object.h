@@ -110,10 +110,6 @@ public:
   // --- tokens ---
   void tokenize();
   bool tokenized() const { return tokenized_; }
-  // Gives back what only the value's own checks use once they are done: its tokens (a later walk of the value
-  // tokenizes it again), the pending errors, the ids of the messages given and the lower-case name. A sheet's
-  // declarations wait for the rule-level checks long after their own.
-  void releaseCheckState();
   uint64_t tokenCount() const { return tokens.size(); }
   // The token at the cursor, or null past the end (tokenizes first when needed).
   StyleToken *tokenAtCursor();
@@ -273,10 +269,6 @@ public:
   int32_t propertyId() const override { return propertyIdValue(); }
   bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const override;
   int32_t propertyIdValue() const { return propertyIdField; }
-
-  // Shrinks the name and value tokens and the texts of the pending errors to their content (the compaction of the
-  // rule the declaration stands in).
-  void shrinkToFit();
 
   // --- the fields ---
   // The name and what the rule-level walks of the second pass read with it lie first, together: those walks read

@@ -60,8 +60,9 @@ public:
 private:
   bool readComplexToken(uint32_t &first, uint32_t &last);
   bool parseComplex(uint32_t first, uint32_t last);
-  bool parseSimple(StyleSelectorComplex &complex);
-  bool scanCombinator(StyleSelectorComplex &complex, StyleToken &out);
+  // The compound and combinator readers move the read position of text, the complex selector's text.
+  bool parseSimple(StyleSelectorComplex &complex, StyleText &text);
+  bool scanCombinator(StyleText &text, StyleToken &out);
   void parseParts(StyleSelectorSimple &simple);
   // The part parsers move the read position of text, the compound's text.
   void readParts(StyleSelectorSimple &simple, StyleText &text);
@@ -145,13 +146,14 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleText &text = list.selectorText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
+    StyleText own = text.sub(first, last);
     list.complexSelectors.push_back(
-        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, text.sub(first, last))));
+        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
     complex = list.complexSelectors.back().get();
-    bool present = parseSimple(*complex);
+    bool present = parseSimple(*complex, own);
     uint64_t count = present ? 1 : 0;
     StyleToken combinator;
-    while (scanCombinator(*complex, combinator)) {
+    while (scanCombinator(own, combinator)) {
       // The combinator's place, found only for a message about it.
       const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
@@ -177,10 +179,9 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
       complex->combinators.push_back({combinator.start(), combinator.rawLength()});
-      present = parseSimple(*complex);
+      present = parseSimple(*complex, own);
       count += present ? 1 : 0;
     }
-    StyleText &own = complex->text;
     own.position = c.skipSpaceAndComments(own, own.position);
     if (own.position < own.end)
       error(idTextAfterSelector, categoryParsing,
@@ -216,8 +217,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
 
 // A combinator at the complex selector's cursor: '>', '+', '~' or "||" (white space around it skipped), or the
 // white space run of a descendant combinator when a compound follows it.
-bool SelectorParser::scanCombinator(StyleSelectorComplex &complex, StyleToken &out) {
-  StyleText &text = complex.text;
+bool SelectorParser::scanCombinator(StyleText &text, StyleToken &out) {
   const uint32_t start = text.position;
   const uint32_t i = c.skipSpaceAndComments(text, start);
   if (i >= text.end) return false;
@@ -236,8 +236,7 @@ bool SelectorParser::scanCombinator(StyleSelectorComplex &complex, StyleToken &o
   return true;
 }
 
-bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
-  StyleText &text = complex.text;
+bool SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text) {
   uint32_t i = c.skipSpaceAndComments(text, text.position);
   const uint32_t first = i;
   uint64_t depth = 0;
@@ -297,7 +296,7 @@ void SelectorParser::parseParts(StyleSelectorSimple &simple) {
 }
 
 void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
-  simple.parts.emplace_back(*simple.complex->text.source, first, last);
+  simple.parts.emplace_back(*simple.complex->source(), first, last);
   c.selectorPartKinds.push_back(kind);
 }
 

@@ -81,11 +81,12 @@ StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) 
 }
 
 StyleText StyleSelectorSimple::text() const {
-  return complex && complex->text.source ? StyleText(*complex->text.source, textBegin, textEnd) : StyleText();
+  const StyleSource *source = complex ? complex->source() : nullptr;
+  return source ? StyleText(*source, textBegin, textEnd) : StyleText();
 }
 
 void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
-  const StyleSource &source = *complex->text.source;
+  const StyleSource &source = *complex->source();
   uint32_t bar = first;
   while (bar < last && source.at(bar) != u'|') ++bar;
   uint32_t nameStart = first;
@@ -117,8 +118,8 @@ const StyleToken &StyleSelectorSimple::typeSelector() const {
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
   // The type selector begins just after the '|' that ends the prefix.
-  if (!(flags & NamespaceBar) || !complex || !complex->text.source) return StyleToken();
-  return StyleToken(*complex->text.source, textBegin, typeSelector().start() - 1);
+  if (!(flags & NamespaceBar) || !complex || !complex->source()) return StyleToken();
+  return StyleToken(*complex->source(), textBegin, typeSelector().start() - 1);
 }
 
 StyleToken StyleAttributeSelector::namespacePrefix() const {
@@ -344,9 +345,15 @@ void StyleSelectorComplex::shrinkToFit() {
   combinators.shrinkToFit();
 }
 
+const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorText.source : nullptr; }
+
+StyleText StyleSelectorComplex::text() const {
+  return source() ? StyleText(*source(), textBegin, textEnd) : StyleText();
+}
+
 StyleToken StyleSelectorComplex::combinator(size_t index) const {
   const CombinatorRange &range = combinators[index];
-  return StyleToken(*text.source, range.start, range.start + range.length);
+  return StyleToken(*source(), range.start, range.start + range.length);
 }
 
 StyleDeclarationBlock::Extras &StyleDeclarationBlock::extras() {

@@ -141,7 +141,7 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
-  // Shrinks the type selector, the four part lists with their tokens and the attribute selectors to their content.
+  // Shrinks the parts with their tokens and the attribute selectors to their content.
   void shrinkToFit();
 
   // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
@@ -197,12 +197,19 @@ private:
 // One complex selector: compound selectors joined by combinators.
 class StyleSelectorComplex : public StyleArenaObject {
 public:
-  StyleSelectorComplex(class StyleDeclarationBlock *owner, const StyleText &ownText) : list(owner), text(ownText) {}
+  // The complex selector of the units first .. last - 1 of its rule's selector text.
+  StyleSelectorComplex(class StyleDeclarationBlock *owner, uint32_t first, uint32_t last)
+      : list(owner), textBegin(first), textEnd(last) {}
   StyleSelectorComplex(const StyleSelectorComplex &) = delete;
   StyleSelectorComplex &operator=(const StyleSelectorComplex &) = delete;
 
   class StyleDeclarationBlock *list = nullptr;
-  StyleText text; // up to the comma, with the cursor the compound selectors are read from
+  // The selector's text (up to the comma), a range of its rule's selector text, and that text's source (null
+  // without a rule).
+  StyleText text() const;
+  const StyleSource *source() const;
+  uint32_t textBegin = 0;
+  uint32_t textEnd = 0;
   StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each, the first inside the object.
@@ -293,7 +300,7 @@ public:
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
   // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
-  // selector, the rule's lists, the element name, and every declaration (StyleObject::shrinkToFit).
+  // selector, the rule's lists and the element name.
   void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray).

@@ -199,7 +199,7 @@ TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
   EXPECT_FALSE(alone.isMarked());
 
   StyleDeclarationBlock block;
-  StyleSelectorComplex complex(&block, StyleText(source(u"p")));
+  StyleSelectorComplex complex(&block, 0, 1);
   StyleSelectorSimple inRule(&complex, 0, 1);
   inRule.markAfter();
   EXPECT_TRUE(inRule.usesAfter());
@@ -232,7 +232,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += csstest::utf8(cls ? cls->text() : u"-") + csstest::utf8(id ? id->text() : u"-");
   }
   for (const auto &complex : rule.complexSelectors) {
-    out += "|" + csstest::utf8(complex->text.view());
+    out += "|" + csstest::utf8(complex->text().view());
     for (size_t i = 0; i < complex->combinators.size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
