@@ -80,7 +80,12 @@ void StyleObject::readName(StyleToken &token, const StyleSource &source, uint32_
 
 void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
   if (const StyleSource *source = declaration.source()) {
-    setNameFromRange(*source, declaration.nameStart(), declaration.nameEnd());
+    // The name as readName made it for the record, whose prefix and property id it keeps (no second lookup).
+    name.setText(*source, declaration.nameStart(), declaration.nameEnd());
+    name.unescape();
+    name.splitVendorPrefix();
+    prefixId = declaration.prefixId;
+    propertyIdField = declaration.propertyIdField;
     setValue(*source, declaration.valueStart, declaration.valueEnd);
   }
   stateFlags = declaration.stateFlags;
