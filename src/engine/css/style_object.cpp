@@ -82,7 +82,8 @@ void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
   if (const StyleSource *source = declaration.source()) {
     // The name as readName made it for the record, whose prefix and property id it keeps (no second lookup).
     name.setText(*source, declaration.nameStart(), declaration.nameEnd());
-    name.unescape();
+    if (declaration.nameHasEscapes()) name.unescape();
+    else name.textFlags |= StyleToken::escapesDecoded; // what unescape leaves of a name without a backslash
     name.splitVendorPrefix();
     prefixId = declaration.prefixId;
     propertyIdField = declaration.propertyIdField;

@@ -46,6 +46,8 @@ public:
   const StyleSource *source() const { return source_; }
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
+  // Whether the name as written has a backslash (its decoded form differs).
+  bool nameHasEscapes() const { return decodedName_ != nullptr; }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
