@@ -101,6 +101,8 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
   }
   if (!(flags & NamespaceBar) && nameEnd == nameStart && !(flags & NestingSelector)) flags |= NoTypeSelector;
   if (nameEnd == nameStart && !(flags & NamespaceBar)) return;
+  // A part that follows the type selector (div.x) then needs no second block.
+  if (last < textEnd) parts.reserve(2);
   parts.emplace_back(source, nameStart, nameEnd);
   flags |= TypeSelectorPart;
 }
