@@ -393,7 +393,7 @@ const StyleChecker::BlockForms &StyleChecker::blockFormsOf(const StyleDeclaratio
   blockForms.block = &block;
   blockFormsSize = block.declarations.size();
   blockForms.forms.clear();
-  for (StyleObject *declaration : block.declarations) {
+  for (StyleDeclaration *declaration : block.declarations) {
     if (!declaration || declaration->propertyIdValue() <= 0) continue;
     blockForms.forms.push_back({declaration->propertyIdValue(), prefixBitOf(namePrefix(*declaration)), declaration});
   }
@@ -429,7 +429,7 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   const auto range = formsOf(blockFormsOf(*object.block), object.propertyIdValue());
   for (const BlockForm *form = range.first; form != range.second; ++form) {
     present |= form->prefixBit;
-    form->declaration->stateFlags |= alternativesHandled;
+    markDeclaration(*form->declaration, alternativesHandled);
   }
   object.stateFlags |= alternativesHandled;
   present |= prefixBitOf(prefix);

@@ -5,6 +5,7 @@
 
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/css/style_token.h"
 
 namespace property_notes {
@@ -18,6 +19,9 @@ inline uint8_t namePrefix(const StyleObject &object) {
   if (object.prefixId) return object.prefixId;
   return object.name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : object.name.vendorPrefix;
 }
+
+// The same of a declaration record (its prefix id was set with its name).
+inline uint8_t namePrefix(const StyleDeclaration &declaration) { return declaration.prefixId; }
 
 using value_common::isQuiet;
 

@@ -167,7 +167,7 @@ void StyleChecker::parseUncheckedSelectorArgument(PseudoPack &pack) {
 }
 
 void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack) {
-  auto &parts = pack.compound.pseudoClasses;
+  const auto parts = pack.compound.pseudoClasses();
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);
@@ -268,7 +268,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
         const uint32_t mask = css_pseudo::tablesOf(name);
         bool scrollbarPart = false;
         if (mask & bit(css_pseudo::scrollbarStatePseudoClasses))
-          for (const StyleToken &element : pack.compound.pseudoElements)
+          for (const StyleToken &element : pack.compound.pseudoElements())
             if (css_pseudo::inTable(element.text(), css_pseudo::webkitScrollbarPseudoElements)) scrollbarPart = true;
         if (scrollbarPart) pack.flags &= ~invalidPart;
         else reportUnknownPseudoClass(pack, name);

@@ -83,7 +83,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
   const bool inNot = list && (list->wordA & StyleDeclarationBlock::NotArgument);
   const bool inIs = list && (list->wordA & StyleDeclarationBlock::IsArgument);
   const bool inWhere = list && (list->wordB & StyleDeclarationBlock::WhereArgument);
-  auto &parts = pack.compound.pseudoElements;
+  const auto parts = pack.compound.pseudoElements();
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);

@@ -32,13 +32,13 @@ bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 // --- the per-rule index ----------------------------------------------------------------------------------------------
 
-void RuleNameIndex::build(std::span<StyleObject *const> declarations) {
+void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
   entries.clear();
   uint32_t order = 0;
-  for (StyleObject *declaration : declarations) {
+  for (StyleDeclaration *declaration : declarations) {
     const uint32_t place = order++;
     if (!declaration) continue;
-    std::u16string_view name = declaration->name.text();
+    std::u16string_view name = declaration->nameText();
     bool hack = (declaration->stateFlags & StyleObject::HackPrefixedName) != 0;
     bool marked = false;
     if (!name.empty() && isHackMark(name.front())) {
@@ -77,15 +77,21 @@ void StyleChecker::checkDeclarationBlock() {
   if ((stylesarray.empty() && rules.empty()) || mustStop()) return;
   try {
     while (declarationsWalked < stylesarray.size()) {
-      StyleObject &object = *stylesarray[declarationsWalked++];
-      if (object.block && !(object.block->wordA & StyleDeclarationBlock::DoneByWalker))
-        checkSelectorListValidity(*object.block);
+      StyleDeclaration &declaration = *stylesarray[declarationsWalked++];
+      if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
+        checkSelectorListValidity(*declaration.block);
+      // The value object lives while its value is checked; what the later checks read goes back to the record.
+      StyleObject object(&engine);
+      object.loadDeclaration(declaration);
+      currentDeclaration = &declaration;
       try {
         checkDeclaration(object);
       } catch (const std::exception &caught) {
+        currentObject = nullptr;
         rethrowWrapped(u"2011041190: ", caught);
       }
-      object.releaseCheckState();
+      currentObject = nullptr;
+      declaration.stateFlags = object.stateFlags;
       if (mustStop()) return;
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.
@@ -137,7 +143,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       bool idInList = false;
       for (const auto &complex : rule.parentRule->complexSelectors)
         for (const auto &compound : complex->compounds)
-          if (!compound->ids.empty()) idInList = true;
+          if (!compound->ids().empty()) idInList = true;
       if (idInList && incrementCounter(u"css_nesting_sel_nested_in_list_with_ID_warn_msgcount") <= 3) {
         StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
                       u"selectors due to the use of browser :is() wrapping.");
@@ -200,12 +206,9 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
   for (; **longhands; ++longhands) {
     const RuleNameIndex::Entry *entry = index.findWithoutHack(idOf(*longhands));
     if (!entry) continue;
-    StyleObject &declaration = *entry->declaration;
-    if (singleTokenValues) {
-      if (!declaration.tokenized()) declaration.tokenize();
-      if (declaration.tokenCount() > 1) continue;
-    }
-    const Location where = StyleObject::messageLocationOf(declaration.name);
+    StyleDeclaration &declaration = *entry->declaration;
+    if (singleTokenValues && valueTokenCount(declaration) > 1) continue;
+    const Location where = declaration.nameLocation();
     if (id == css_check_ids::msgTransitionShorthand) {
       if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
       StrStore text(u"The \"transition\" shorthand property and the \"");
@@ -228,6 +231,13 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
   }
 }
 
+uint64_t StyleChecker::valueTokenCount(const StyleDeclaration &declaration) {
+  StyleObject object(&engine);
+  object.loadDeclaration(declaration);
+  object.tokenize();
+  return object.tokenCount();
+}
+
 void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBefore, int32_t idAfter,
                                        const char16_t *const *names, const char16_t *const *exceptions,
                                        const char16_t *text) {
@@ -239,7 +249,7 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
       if (!entry) continue;
       const bool before = entry->order < anchor->order;
       if (!before && inList(exceptions, *name)) continue;
-      const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+      const Location where = entry->declaration->nameLocation();
       ValArgs args;
       args.number = before ? idBefore : idAfter;
       args.location = &where;
@@ -290,7 +300,7 @@ bool declaresLargeText(const StyleDeclarationBlock &rule) {
   bool bold = false;
   const auto fontSizeId = knownCssPropertyId(u"font-size"), fontWeightId = knownCssPropertyId(u"font-weight"),
              fontId = knownCssPropertyId(u"font");
-  for (const StyleObject *declaration : rule.declarations) {
+  for (const StyleDeclaration *declaration : rule.declarations) {
     const int32_t id = declaration->propertyId();
     if (id != fontSizeId && id != fontWeightId && id != fontId) continue;
     const std::u16string_view value = declaration->valueText().view();
@@ -343,7 +353,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     const RuleNameIndex::Entry *backgroundColor = index.find(knownCssPropertyId(u"background-color"));
     const RuleNameIndex::Entry *color = index.find(knownCssPropertyId(u"color"));
     auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {
-      const Location where = StyleObject::messageLocationOf(at.declaration->name);
+      const Location where = at.declaration->nameLocation();
       if (!accessibility) {
         StrStore text(background ? u"When a background color is defined, consider also defining a foreground color "
                                    u"(by using the \"color\" property)."
@@ -382,7 +392,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                     u"background image is not available.||");
       values::appendMessageLimitNote(text, 3);
       addMessage(0x2000003, css_check_ids::msgBackgroundImageNoColor, 64, 11, text,
-                 StyleObject::messageLocationOf(image->declaration->name));
+                 image->declaration->nameLocation());
     }
     if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
         incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
@@ -418,7 +428,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       for (const char16_t *const *longhand = box.longhands; **longhand; ++longhand) {
         const RuleNameIndex::Entry *entry = index.find(idOf(*longhand));
         if (!entry) continue;
-        const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+        const Location where = entry->declaration->nameLocation();
         ValArgs args;
         args.number = box.number;
         args.location = &where;

@@ -46,9 +46,11 @@ const char16_t *const gradientFunctions[] = {u"element",
                                              u""};
 
 // A background declared again as a fallback for a gradient (or element()) is no fault.
-bool isGradientFallback(StyleObject &declaration) {
-  declaration.tokenize();
-  for (StyleToken &token : declaration.tokens)
+bool isGradientFallback(ValEngine &engine, const StyleDeclaration &declaration) {
+  StyleObject object(&engine);
+  object.loadDeclaration(declaration);
+  object.tokenize();
+  for (StyleToken &token : object.tokens)
     if (!token.isQuoted() && token.isFunctionNamedOneOf(gradientFunctions)) return true;
   return false;
 }
@@ -81,9 +83,9 @@ bool StyleChecker::ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) 
   if (count > pairwiseLimit) return true;
   std::u16string_view names[pairwiseLimit];
   size_t named = 0;
-  for (const StyleObject *declaration : rule.declarations) {
+  for (const StyleDeclaration *declaration : rule.declarations) {
     if (!declaration) continue;
-    const std::u16string_view name = declaration->name.text();
+    const std::u16string_view name = declaration->nameText();
     if (name.empty()) continue;
     for (size_t i = 0; i < named; ++i)
       if (cssEqualsNoCase(names[i], name)) return true;
@@ -120,15 +122,15 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
   seen.clear();
   const bool styleRule = rule.kind == 0 || rule.kind == 1;
   const char16_t *word = styleRule ? u"property" : u"descriptor";
-  for (StyleObject *declaration : rule.declarations) {
+  for (StyleDeclaration *declaration : rule.declarations) {
     if (!declaration || (declaration->stateFlags & StyleObject::PrefixedImageSeen)) continue;
-    const std::u16string_view name = declaration->name.text();
+    const std::u16string_view name = declaration->nameText();
     if (name.empty()) continue;
     if (seen.insert(name).second) continue;
     if (declaration->stateFlags & StyleObject::HackPrefixedName) continue;
     int32_t id = styleRule ? idDuplicateProperty : idDuplicateDescriptor;
     if (cssEqualsNoCase(name, u"background")) {
-      if (isGradientFallback(*declaration)) continue;
+      if (isGradientFallback(engine, *declaration)) continue;
       id = idDuplicateBackground;
     }
     // Once a name's message reached its limit it is not shown again this run: its counter is not asked again.
@@ -149,7 +151,7 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
                                           u"times in order to support backward compatibility or cascading).");
     }
     values::appendMessageLimitNote(message, duplicateLimit);
-    const Location where = StyleObject::messageLocationOf(declaration->name);
+    const Location where = declaration->nameLocation();
     program_messages::addMessageWithCategoryText(
         interpreter(), 3, id, typeMessage, styleRule ? u"Duplicate Property Definitions" : u"Duplicate Descriptor Definitions",
         message, &where);
@@ -179,8 +181,8 @@ void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
 void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
   const Location where = ruleLocation(rule);
   // The universal syntax ("*") needs no initial value.
-  if (const StyleObject *syntax = rule.findProperty(u"syntax")) {
-    std::u16string_view value = syntax->value.text();
+  if (const StyleDeclaration *syntax = rule.findProperty(u"syntax")) {
+    std::u16string_view value = syntax->valueText().view();
     while (!value.empty() && isCssSpace(value.front())) value.remove_prefix(1);
     while (!value.empty() && isCssSpace(value.back())) value.remove_suffix(1);
     if (value == u"\"*\"" || value == u"'*'") rule.wordB |= StyleDeclarationBlock::UniversalSyntax;
@@ -212,7 +214,7 @@ void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
 }
 
 std::u16string_view StyleChecker::fontFaceSelectorText(const StyleSelectorComplex &complex) {
-  std::u16string_view text = complex.text.view();
+  std::u16string_view text = complex.text().view();
   while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isCssSpace(text.back())) text.remove_suffix(1);
   return cssEqualsNoCase(text, u"font-face") ? text : std::u16string_view();
@@ -222,10 +224,10 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
   if (!complex.list || complex.list->kind == 20) return;
   const std::u16string_view text = fontFaceSelectorText(complex);
   if (text.empty()) return;
-  const uint32_t first = complex.text.begin + static_cast<uint32_t>(complex.text.view().find(text.front()));
+  const uint32_t first = complex.textBegin + static_cast<uint32_t>(complex.text().view().find(text.front()));
   addMessage(3, idFontFaceWithoutAt, typeError, categoryGeneral,
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
-             complex.text.locate(first, static_cast<int64_t>(text.size())));
+             complex.text().locate(first, static_cast<int64_t>(text.size())));
 }
 
 bool StyleChecker::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }

@@ -145,7 +145,7 @@ u16string_view trimmed(u16string_view text) {
 }
 
 Location compoundLocation(const StyleSelectorSimple &compound) {
-  return compound.text.locate(compound.text.begin, compound.text.end - compound.text.begin);
+  return compound.text().locate(compound.textBegin, compound.textEnd - compound.textBegin);
 }
 
 // A percentage written as digits with an optional fraction and a leading minus: its value, or false.
@@ -220,11 +220,11 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
     checkAttributeSelectors(compound);
     checkClassSelectors(compound);
     checkIdSelectors(compound);
-    if (!compound.pseudoClasses.empty() && !mustStop()) {
+    if (!compound.pseudoClasses().empty() && !mustStop()) {
       checkStyleSelectorSimpleP1ColonArgsClass pack(compound);
       checkPseudoClass(pack);
     }
-    if (!compound.pseudoElements.empty() && !mustStop()) {
+    if (!compound.pseudoElements().empty() && !mustStop()) {
       checkStyleSelectorSimpleP2ColonArgsClass pack(compound);
       checkPseudoElement(pack);
     }
@@ -234,7 +234,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       bool allowed = false;
       if (n == 2)
         for (u16string_view pair : allowedPairs)
-          if (containsNoCase(compound.text.view(), pair)) allowed = true;
+          if (containsNoCase(compound.text().view(), pair)) allowed = true;
       if (!allowed) {
         StrStore text(u"Only one pseudo-element can be used in a selector. This selector appears to have ");
         text.appendInt64(static_cast<int64_t>(n)).appendText(u" pseudo-elements.");
@@ -245,7 +245,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
       engine.appendVisitForMoreInfo(text, hasAddress, 0);
       Location where = compoundLocation(compound);
-      if (!compound.pseudoElements.empty()) where = partWithColons(compound.pseudoElements.front(), 2);
+      if (!compound.pseudoElements().empty()) where = partWithColons(compound.pseudoElements().front(), 2);
       addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
     }
   } catch (const std::exception &caught) {
@@ -254,7 +254,8 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
-  StyleToken &token = compound.typeSelector;
+  StyleToken none;
+  StyleToken &token = (compound.flags & StyleSelectorSimple::TypeSelectorPart) ? compound.parts[0] : none;
   const u16string_view raw = token.rawText();
   if (raw.find(u'\\') != raw.npos) token.unescape();
   const u16string_view name = token.text();
@@ -484,21 +485,21 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
 }
 
 void StyleChecker::checkClassSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.classes.data(), compound.classes.size()}, classKind, usedClassNames);
+  checkNameList(*this, compound, {compound.classes().data(), compound.classes().size()}, classKind, usedClassNames);
 }
 
 void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.ids.data(), compound.ids.size()}, idKind, usedIdNames);
+  checkNameList(*this, compound, {compound.ids().data(), compound.ids().size()}, idKind, usedIdNames);
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleSelectorComplex *complex = compound.complex;
   if (!complex || (complex->flags & 0x1)) return;
   complex->flags |= 0x1;
-  const u16string_view text = trimmed(complex->text.view());
+  const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';
-  const Location where = complex->text.locate(complex->text.begin, complex->text.end - complex->text.begin);
+  const Location where = complex->text().locate(complex->textBegin, complex->textEnd - complex->textBegin);
   if (!quoted && (ascii_names::equalsNoCase(text, u"to") || ascii_names::equalsNoCase(text, u"from"))) return;
   double value = 0;
   if (!quoted && readPercentage(text, value)) {
@@ -507,7 +508,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
                  StrStore(u"Keyframes are ignored if their selector is less than 0% or more than 100%."), where);
     return;
   }
-  StyleText rest = complex->text;
+  StyleText rest = complex->text();
   rest.position = skipSpaceAndComments(rest, rest.begin);
   if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
     hasExtraText(rest, 0);
@@ -539,27 +540,27 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
 }
 
 void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
-  const u16string_view name = compound.typeSelector.text();
-  if (name.empty() && compound.pseudoClasses.empty()) {
+  const u16string_view name = compound.typeSelector().text();
+  if (name.empty() && compound.pseudoClasses().empty()) {
     addMessage(3, 2014100209, typeError, categoryGeneral,
                StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
                         u"here. Is it missing?"),
                compoundLocation(compound));
-  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector)) {
+  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector())) {
     StrStore text(u"The page selector name \"");
     text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
-    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector.location());
+    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector().location());
   }
   for (const StyleAttributeSelector &attribute : compound.attributes)
     addMessage(3, 2014100205, typeError, categoryGeneral,
                StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
-  for (const StyleToken &token : compound.classes)
+  for (const StyleToken &token : compound.classes())
     addMessage(3, 2014100206, typeError, categoryGeneral, StrStore(u"Class selectors are not valid for page selectors."),
                token.location());
-  for (const StyleToken &token : compound.ids)
+  for (const StyleToken &token : compound.ids())
     addMessage(3, 2014100207, typeError, categoryGeneral, StrStore(u"ID selectors are not valid for page selectors."),
                token.location());
-  for (const StyleToken &token : compound.pseudoClasses) {
+  for (const StyleToken &token : compound.pseudoClasses()) {
     if (mustStop()) return;
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) continue;
     StrStore text(u"The \":");
@@ -568,7 +569,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
                                                       u"\":first\", and \":blank\".");
     addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
   }
-  for (const StyleToken &token : compound.pseudoElements) {
+  for (const StyleToken &token : compound.pseudoElements()) {
     if (mustStop()) return;
     const Location where = partWithColons(token, 2);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {

@@ -268,9 +268,9 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
       for (const BlockForm &form : forms->forms) {
         if (form.id < id) continue;
         if (form.id > id) break;
-        if (ascii_names::equalsNoCase(form.declaration->name.text(), listed)) {
+        if (ascii_names::equalsNoCase(form.declaration->nameText(), listed)) {
           found = true;
-          form.declaration->stateFlags |= property_notes::alternativesHandled;
+          markDeclaration(*form.declaration, property_notes::alternativesHandled);
         }
       }
     }

@@ -97,7 +97,7 @@ void StyleChecker::reportUnusedInlineNames() {
       },
       [&](std::u16string_view name) {
         const StyleSelectorSimple *found = findTypeSelector(name);
-        return found ? found->typeSelector.location() : Location();
+        return found ? found->typeSelector().location() : Location();
       },
       u"The following inline CSS type selectors were declared but were not detected as being used: ", typeAdvice,
       unusedTypeSelectorsId);

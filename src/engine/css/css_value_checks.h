@@ -72,11 +72,11 @@ struct RuleNameIndex {
     int32_t id = 0;
     uint32_t order = 0; // the declaration's place in its rule
     bool hack = false;
-    StyleObject *declaration = nullptr;
+    StyleDeclaration *declaration = nullptr;
   };
   std::vector<Entry> entries; // by id, then by order
 
-  void build(std::span<StyleObject *const> declarations);
+  void build(std::span<StyleDeclaration *const> declarations);
   // The first declaration of the property (in source order), or null.
   const Entry *find(int32_t id) const;
   const Entry *findWithoutHack(int32_t id) const;

@@ -31,6 +31,7 @@
 #include "engine/rules/var_store.h"
 
 class InterpreterW;
+class StyleDeclaration;
 class StyleDeclarationBlock;
 class StyleSelectorComplex;
 class StyleSelectorSimple;
@@ -238,18 +239,14 @@ public:
   // The room of the rule objects, their selectors and their declarations (declared before rules and stylesarray:
   // it outlives them).
   StyleArena modelArena;
-  // Deletes a declaration of stylesarray: one made in modelArena (makeDeclaration) is destroyed and its room left to
-  // the arena, any other is deleted.
-  struct DeclarationDelete {
-    DeclarationDelete() = default;
-    DeclarationDelete(std::default_delete<StyleObject>) noexcept {}
-    void operator()(StyleObject *declaration) const noexcept;
-  };
-  using DeclarationPtr = std::unique_ptr<StyleObject, DeclarationDelete>;
-  // A declaration made in modelArena, next to the rule objects the first pass makes with it.
+  // A declaration record of stylesarray (its room stays with modelArena).
+  using DeclarationPtr = std::unique_ptr<StyleDeclaration>;
+  // A declaration record made in modelArena, next to the rule objects the first pass makes with it.
   DeclarationPtr makeDeclaration();
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
   std::vector<DeclarationPtr> stylesarray;
+  // The kinds of the parts of the compound selectors being parsed (a scratch list of the selector parser).
+  std::vector<uint8_t> selectorPartKinds;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
@@ -304,9 +301,15 @@ public:
                                    const char16_t *shorthand, bool singleTokenValues);
   void reportPropertyOrder(const RuleNameIndex &index, int32_t idBefore, int32_t idAfter,
                            const char16_t *const *names, const char16_t *const *exceptions, const char16_t *text);
+  // The number of tokens of a declaration's value (read by a value object made for the question).
+  uint64_t valueTokenCount(const StyleDeclaration &declaration);
 
-  // The declaration under check.
+  // The value object of the declaration under check (null between checks), and the record it was made from (the
+  // record checked last stays).
   StyleObject *currentObject = nullptr;
+  const StyleDeclaration *currentDeclaration = nullptr;
+  // Sets state bits of a declaration record, and of its value object when that is the one under check.
+  void markDeclaration(StyleDeclaration &declaration, uint32_t bits);
   // How far the second pass has come: declarations checked, rules whose selector lists were walked, rules whose
   // combinations were checked (the pass resumes there when it is reached again).
   size_t declarationsWalked = 0;
@@ -395,7 +398,7 @@ public:
   struct BlockForm {
     int32_t id = 0;
     uint32_t prefixBit = 0;
-    StyleObject *declaration = nullptr;
+    StyleDeclaration *declaration = nullptr;
   };
   struct BlockForms {
     const StyleDeclarationBlock *block = nullptr;

@@ -506,13 +506,12 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
     c.incrementDocumentCounter(counterHackPrefix);
     ++first;
   }
-  object->setNameFromRange(*text.source, first, last);
+  object->setName(*text.source, first, last);
   // The value: the "\9" and "\0" hacks at its end are cut off.
   if (valueEnd >= valueStart + 2 && (at(valueEnd - 1) == u'9' || at(valueEnd - 1) == u'0') &&
       at(valueEnd - 2) == u'\\' && !c.strictCss())
     valueEnd = std::max(trimEnd(text, valueStart, valueEnd - 2), valueStart);
-  object->setValue(*text.source, valueStart, valueEnd);
-  object->stateFlags &= ~StyleObject::AttributeValue;
+  object->setValue(valueStart, valueEnd);
   object->contextKind = a.kind;
   object->contextKindOverride = (a.kind == 26 && a.parent && a.parent->kind == 22) ? 22 : 0;
   if (a.atRuleName) {
@@ -523,7 +522,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   object->stateFlags |= importantFlags;
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(counterDoubleImportant);
   object->block = a.rule;
-  StyleObject *added = object.get();
+  StyleDeclaration *added = object.get();
   c.stylesarray.push_back(std::move(object));
   if (a.rule) a.rule->declarations.push_back(added);
 }

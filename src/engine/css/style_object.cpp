@@ -53,17 +53,48 @@ void StyleObject::setName(std::u16string_view text) {
 }
 
 void StyleObject::setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last) {
-  name.setText(source, first, last);
-  name.unescape();
+  readName(name, source, first, last, prefixId, propertyIdField);
   if (notes_) notes_->lowerNameMade = false;
-  classifyName();
 }
 
-void StyleObject::classifyName() {
-  name.splitVendorPrefix();
-  prefixId = name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : name.vendorPrefix;
-  const std::u16string_view bare = prefixId != 0 ? name.unprefixedName() : name.text();
-  propertyIdField = values::lookupCssPropertyId(nullptr, bare, prefixId);
+namespace {
+
+// The vendor prefix id and the CssPropertyId of a name token.
+void classifyNameToken(StyleToken &token, uint8_t &prefix, int32_t &property) {
+  token.splitVendorPrefix();
+  prefix = token.vendorPrefix == StyleToken::prefixUnclassified ? 0 : token.vendorPrefix;
+  const std::u16string_view bare = prefix != 0 ? token.unprefixedName() : token.text();
+  property = values::lookupCssPropertyId(nullptr, bare, prefix);
+}
+
+} // namespace
+
+void StyleObject::classifyName() { classifyNameToken(name, prefixId, propertyIdField); }
+
+void StyleObject::readName(StyleToken &token, const StyleSource &source, uint32_t first, uint32_t last,
+                           uint8_t &prefix, int32_t &property) {
+  token.setText(source, first, last);
+  token.unescape();
+  classifyNameToken(token, prefix, property);
+}
+
+void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
+  if (const StyleSource *source = declaration.source()) {
+    // The name as readName made it for the record, whose prefix and property id it keeps (no second lookup).
+    name.setText(*source, declaration.nameStart(), declaration.nameEnd());
+    if (declaration.nameHasEscapes()) name.unescape();
+    else name.textFlags |= StyleToken::escapesDecoded; // what unescape leaves of a name without a backslash
+    name.splitVendorPrefix();
+    prefixId = declaration.prefixId;
+    propertyIdField = declaration.propertyIdField;
+    setValue(*source, declaration.valueStart, declaration.valueEnd);
+  }
+  stateFlags = declaration.stateFlags;
+  contextKind = declaration.contextKind;
+  contextKindOverride = declaration.contextKindOverride;
+  contextPrefixId = declaration.contextPrefixId;
+  queuedDeclaration = declaration.queuedDeclaration;
+  block = declaration.block;
 }
 
 void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t last) {
@@ -127,13 +158,6 @@ void StyleObject::tokenize() {
     // A lexer that read nothing would read the same token again.
     if (text.position <= before) break;
   }
-}
-
-void StyleObject::releaseCheckState() {
-  std::vector<StyleToken>().swap(tokens);
-  cursor = 0;
-  tokenized_ = false;
-  notes_.reset();
 }
 
 StyleToken *StyleObject::tokenAtCursor() {
@@ -389,12 +413,3 @@ bool StyleObject::isInStyleAttributeBlock() const {
 
 bool StyleObject::isInMarkedBlock() const { return block && (block->wordB & StyleDeclarationBlock::AmpRuntime) != 0; }
 
-void StyleObject::shrinkToFit() {
-  name.shrinkToFit();
-  value.shrinkToFit();
-  if (!notes_) return;
-  for (PendingError &error : notes_->pendingErrors) error.text.shrinkToFit();
-  notes_->pendingErrors.shrink_to_fit();
-  notes_->reportedMessages.shrink_to_fit();
-  notes_->lowerName.shrink_to_fit();
-}

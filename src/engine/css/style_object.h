@@ -23,6 +23,7 @@ class InterpreterW;
 class StyleChecker;
 class VarStore;
 class StyleDeclarationBlock;
+class StyleDeclaration;
 class ValEngine;
 struct SubValueCheck;
 class StyleObject;
@@ -93,6 +94,12 @@ public:
   // The name from the units first .. last - 1 of a source, with their places; escapes decoded.
   void setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last);
   void classifyName();
+  // A name token from the units first .. last - 1 of a source, escapes decoded, with the vendor prefix id and the
+  // CssPropertyId of the name (0 when unknown) it gives.
+  static void readName(StyleToken &token, const StyleSource &source, uint32_t first, uint32_t last, uint8_t &prefix,
+                       int32_t &property);
+  // The value object of a declaration the sheet parser read: its name, value, property id, flags, context and rule.
+  void loadDeclaration(const StyleDeclaration &declaration);
   // The value: the units first .. last - 1 of a source; sets AttributeValue.
   void setValue(const StyleSource &source, uint32_t first, uint32_t last);
   // A function text (name, '(', arguments, ')'): the name up to the parenthesis and the value inside.
@@ -103,10 +110,6 @@ public:
   // --- tokens ---
   void tokenize();
   bool tokenized() const { return tokenized_; }
-  // Gives back what only the value's own checks use once they are done: its tokens (a later walk of the value
-  // tokenizes it again), the pending errors, the ids of the messages given and the lower-case name. A sheet's
-  // declarations wait for the rule-level checks long after their own.
-  void releaseCheckState();
   uint64_t tokenCount() const { return tokens.size(); }
   // The token at the cursor, or null past the end (tokenizes first when needed).
   StyleToken *tokenAtCursor();
@@ -267,10 +270,6 @@ public:
   bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const override;
   int32_t propertyIdValue() const { return propertyIdField; }
 
-  // Shrinks the name and value tokens and the texts of the pending errors to their content (the compaction of the
-  // rule the declaration stands in).
-  void shrinkToFit();
-
   // --- the fields ---
   // The name and what the rule-level walks of the second pass read with it lie first, together: those walks read
   // little else of the object. In this order the small fields fill three words behind the name: an object is 208
@@ -288,8 +287,6 @@ public:
   uint8_t prefixId = 0;
   // A declaration that a condition queued (it queues none itself).
   bool queuedDeclaration = false;
-  // Made in the checker's arena (StyleChecker::makeDeclaration): its room is not the heap's.
-  bool madeInArena = false;
 
 private:
   bool tokenized_ = false;

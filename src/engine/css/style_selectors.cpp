@@ -60,13 +60,18 @@ public:
 private:
   bool readComplexToken(uint32_t &first, uint32_t &last);
   bool parseComplex(uint32_t first, uint32_t last);
-  bool parseSimple(StyleSelectorComplex &complex);
-  bool scanCombinator(StyleSelectorComplex &complex, StyleToken &out);
+  // The compound and combinator readers move the read position of text, the complex selector's text.
+  bool parseSimple(StyleSelectorComplex &complex, StyleText &text);
+  bool scanCombinator(StyleText &text, StyleToken &out);
   void parseParts(StyleSelectorSimple &simple);
-  void parseAttribute(StyleSelectorSimple &simple);
-  void readAttributeModifier(StyleSelectorSimple &simple);
-  void parseId(StyleSelectorSimple &simple);
-  void parsePseudo(StyleSelectorSimple &simple);
+  // The part parsers move the read position of text, the compound's text.
+  void readParts(StyleSelectorSimple &simple, StyleText &text);
+  // Appends a class, ID or pseudo part (the units first .. last - 1) of a kind to the compound's parts.
+  void addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last);
+  void parseAttribute(StyleSelectorSimple &simple, StyleText &text);
+  void readAttributeModifier(StyleText &text);
+  void parseId(StyleSelectorSimple &simple, StyleText &text);
+  void parsePseudo(StyleSelectorSimple &simple, StyleText &text);
   // The end of a name run at i (class and ID names: up to white space, '#', '.', ':' or '[').
   uint32_t nameEnd(const StyleText &text, uint32_t i) const;
   void error(int32_t id, int32_t category, const char16_t *text, const Location &where, uint32_t type = 16) {
@@ -141,13 +146,14 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleText &text = list.selectorText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
+    StyleText own = text.sub(first, last);
     list.complexSelectors.push_back(
-        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, text.sub(first, last))));
+        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
     complex = list.complexSelectors.back().get();
-    bool present = parseSimple(*complex);
+    bool present = parseSimple(*complex, own);
     uint64_t count = present ? 1 : 0;
     StyleToken combinator;
-    while (scanCombinator(*complex, combinator)) {
+    while (scanCombinator(own, combinator)) {
       // The combinator's place, found only for a message about it.
       const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
@@ -173,10 +179,9 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
       complex->combinators.push_back({combinator.start(), combinator.rawLength()});
-      present = parseSimple(*complex);
+      present = parseSimple(*complex, own);
       count += present ? 1 : 0;
     }
-    StyleText &own = complex->text;
     own.position = c.skipSpaceAndComments(own, own.position);
     if (own.position < own.end)
       error(idTextAfterSelector, categoryParsing,
@@ -212,8 +217,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
 
 // A combinator at the complex selector's cursor: '>', '+', '~' or "||" (white space around it skipped), or the
 // white space run of a descendant combinator when a compound follows it.
-bool SelectorParser::scanCombinator(StyleSelectorComplex &complex, StyleToken &out) {
-  StyleText &text = complex.text;
+bool SelectorParser::scanCombinator(StyleText &text, StyleToken &out) {
   const uint32_t start = text.position;
   const uint32_t i = c.skipSpaceAndComments(text, start);
   if (i >= text.end) return false;
@@ -232,8 +236,7 @@ bool SelectorParser::scanCombinator(StyleSelectorComplex &complex, StyleToken &o
   return true;
 }
 
-bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
-  StyleText &text = complex.text;
+bool SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text) {
   uint32_t i = c.skipSpaceAndComments(text, text.position);
   const uint32_t first = i;
   uint64_t depth = 0;
@@ -261,7 +264,7 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
   }
   text.position = i;
   if (i == first) return false;
-  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, text.sub(first, i)));
+  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, first, i));
   StyleSelectorSimple *made = simple.get();
   complex.compounds.push_back(std::move(simple));
   parseParts(*made);
@@ -281,8 +284,23 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
   return i;
 }
 
+// The parts are read in source order, their kinds noted in the checker's scratch list, and grouped by kind at the
+// end.
 void SelectorParser::parseParts(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+  std::vector<uint8_t> &kinds = c.selectorPartKinds;
+  const size_t base = kinds.size();
+  StyleText text = simple.text();
+  readParts(simple, text);
+  simple.groupParts({kinds.data() + base, kinds.size() - base});
+  kinds.resize(base);
+}
+
+void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
+  simple.parts.emplace_back(*simple.complex->source(), first, last);
+  c.selectorPartKinds.push_back(kind);
+}
+
+void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
   // The type selector.
   uint32_t i = text.begin;
   if (text.at(i) == u'*' && text.at(i + 1) != u'|') {
@@ -313,18 +331,18 @@ void SelectorParser::parseParts(StyleSelectorSimple &simple) {
     if (ch == u'.' && isIdentStartAt(text, p + 1)) {
       const uint32_t end = nameEnd(text, p + 1);
       if (end > p + 1) {
-        simple.classes.emplace_back(*text.source, p + 1, end);
+        addPart(simple, StyleSelectorSimple::ClassPart, p + 1, end);
       } else {
         simple.markInvalid();
         classic(425, text.locate(p, 1));
       }
       text.position = std::max(end, p + 1);
     } else if (ch == u'[') {
-      parseAttribute(simple);
+      parseAttribute(simple, text);
     } else if (ch == u'#') {
-      parseId(simple);
+      parseId(simple, text);
     } else if (ch == u':') {
-      parsePseudo(simple);
+      parsePseudo(simple, text);
     } else {
       break;
     }
@@ -336,8 +354,7 @@ void SelectorParser::parseParts(StyleSelectorSimple &simple) {
         text.locate(text.position, 1));
 }
 
-void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t open = text.position;
   uint32_t i = skipWhite(text, open + 1);
   const uint32_t nameStart = i;
@@ -409,7 +426,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   }
   simple.attributes.push_back(std::move(attribute));
   text.position = i;
-  readAttributeModifier(simple);
+  readAttributeModifier(text);
   i = text.position;
   if (i >= text.end || text.at(i) != u']') {
     const int64_t length = i > open ? static_cast<int64_t>(i - open) : -1;
@@ -428,8 +445,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   }
 }
 
-void SelectorParser::readAttributeModifier(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::readAttributeModifier(StyleText &text) {
   uint32_t i = skipWhite(text, text.position);
   const char16_t ch = i < text.end ? text.at(i) : u'\0';
   if (ch == u'i' || ch == u'I') {
@@ -452,12 +468,11 @@ void SelectorParser::readAttributeModifier(StyleSelectorSimple &simple) {
   text.position = i;
 }
 
-void SelectorParser::parseId(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parseId(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t hash = text.position;
   const uint32_t end = nameEnd(text, hash + 1);
   if (end > hash + 1) {
-    simple.ids.emplace_back(*text.source, hash + 1, end);
+    addPart(simple, StyleSelectorSimple::IdPart, hash + 1, end);
   } else {
     simple.markInvalid();
     classic(426, text.locate(hash, 1));
@@ -465,8 +480,7 @@ void SelectorParser::parseId(StyleSelectorSimple &simple) {
   text.position = std::max(end, hash + 1);
 }
 
-void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
-  StyleText &text = simple.text;
+void SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t colon = text.position;
   uint32_t i = colon + 1;
   const bool two = text.at(i) == u':' && i < text.end;
@@ -494,7 +508,8 @@ void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
     ++i;
   }
   if (i > nameStart) {
-    (two ? simple.pseudoElements : simple.pseudoClasses).emplace_back(*text.source, nameStart, i);
+    addPart(simple, two ? StyleSelectorSimple::PseudoElementPart : StyleSelectorSimple::PseudoClassPart, nameStart,
+            i);
   } else {
     simple.markInvalid();
     if (two) classic(505, text.locate(colon, 2));

@@ -707,21 +707,11 @@ void StyleChecker::checkCollectedDeclarations() {
 }
 
 
-void StyleChecker::DeclarationDelete::operator()(StyleObject *declaration) const noexcept {
-  if (!declaration) return;
-  if (!declaration->madeInArena) {
-    delete declaration;
-    return;
-  }
-  declaration->~StyleObject();
-  StyleArena::retire(declaration, sizeof(StyleObject));
-}
+StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() { return DeclarationPtr(new (modelArena) StyleDeclaration()); }
 
-StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() {
-  void *room = modelArena.allocate(sizeof(StyleObject), alignof(StyleObject));
-  DeclarationPtr declaration(new (room) StyleObject(&engine));
-  declaration->madeInArena = true;
-  return declaration;
+void StyleChecker::markDeclaration(StyleDeclaration &declaration, uint32_t bits) {
+  declaration.stateFlags |= bits;
+  if (currentObject && currentDeclaration == &declaration) currentObject->stateFlags |= bits;
 }
 
 StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) {

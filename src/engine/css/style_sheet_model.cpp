@@ -1,5 +1,7 @@
 #include "engine/css/style_sheet_model.h"
 
+#include <algorithm>
+
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/css/style_object.h"
@@ -43,14 +45,48 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
   }
 }
 
-StyleObject *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
-  for (StyleObject *declaration : declarations)
-    if (declaration && equalNoCase(declaration->name.text(), name)) return declaration;
+void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
+  StyleToken name;
+  StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
+  source_ = &source;
+  nameStart_ = name.start();
+  nameLength_ = name.rawLength();
+  if (name.hasRawForm()) decodedName_ = std::make_unique<std::u16string>(name.text());
+  else decodedName_.reset();
+}
+
+std::u16string_view StyleDeclaration::nameText() const {
+  if (decodedName_) return *decodedName_;
+  return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
+}
+
+Location StyleDeclaration::nameLocation() const {
+  return source_ ? source_->locate(nameStart_, nameLength_) : Location();
+}
+
+void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
+  valueStart = valueFirst;
+  valueEnd = std::max(valueFirst, valueLast);
+}
+
+StyleText StyleDeclaration::valueText() const {
+  if (!source_) return StyleText();
+  return StyleText(*source_, valueStart, valueEnd);
+}
+
+StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
+  for (StyleDeclaration *declaration : declarations)
+    if (declaration && equalNoCase(declaration->nameText(), name)) return declaration;
   return nullptr;
 }
 
+StyleText StyleSelectorSimple::text() const {
+  const StyleSource *source = complex ? complex->source() : nullptr;
+  return source ? StyleText(*source, textBegin, textEnd) : StyleText();
+}
+
 void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
-  const StyleSource &source = *text.source;
+  const StyleSource &source = *complex->source();
   uint32_t bar = first;
   while (bar < last && source.at(bar) != u'|') ++bar;
   uint32_t nameStart = first;
@@ -64,13 +100,28 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
     flags |= NestingSelector;
   }
   if (!(flags & NamespaceBar) && nameEnd == nameStart && !(flags & NestingSelector)) flags |= NoTypeSelector;
-  typeSelector = StyleToken(source, nameStart, nameEnd);
+  if (nameEnd == nameStart && !(flags & NamespaceBar)) return;
+  // A part that follows the type selector (div.x) then needs no second block.
+  if (last < textEnd) parts.reserve(2);
+  parts.emplace_back(source, nameStart, nameEnd);
+  flags |= TypeSelectorPart;
+}
+
+namespace {
+
+// The type selector of a compound without one.
+const StyleToken noTypeSelector;
+
+} // namespace
+
+const StyleToken &StyleSelectorSimple::typeSelector() const {
+  return (flags & TypeSelectorPart) ? parts[0] : noTypeSelector;
 }
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
   // The type selector begins just after the '|' that ends the prefix.
-  if (!(flags & NamespaceBar) || !text.source) return StyleToken();
-  return StyleToken(*text.source, text.begin, typeSelector.start() - 1);
+  if (!(flags & NamespaceBar) || !complex || !complex->source()) return StyleToken();
+  return StyleToken(*complex->source(), textBegin, typeSelector().start() - 1);
 }
 
 StyleToken StyleAttributeSelector::namespacePrefix() const {
@@ -103,7 +154,7 @@ bool isSvgOnlyTagName(CfgStore &configuration, std::u16string_view tagName) {
 } // namespace
 
 bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
-  return !typeSelector.isQuoted() && isSvgOnlyTagName(configuration, typeSelector.text());
+  return !typeSelector().isQuoted() && isSvgOnlyTagName(configuration, typeSelector().text());
 }
 
 // --- the questions about a rule ----------------------------------------------------------------------------------
@@ -111,7 +162,7 @@ bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
 namespace {
 
 bool typeIs(const StyleSelectorSimple &subject, std::u16string_view name) {
-  return !subject.typeSelector.isQuoted() && equalNoCase(subject.typeSelector.text(), name);
+  return !subject.typeSelector().isQuoted() && equalNoCase(subject.typeSelector().text(), name);
 }
 
 const StyleSelectorSimple *subjectOf(const StyleSelectorComplex &complex) {
@@ -128,15 +179,15 @@ bool inNames(const StyleSelectorSimple &subject, const char16_t *const *names) {
 
 int64_t StyleDeclarationBlock::findPropertyIndex(std::u16string_view name) const {
   for (size_t i = 0; i < declarations.size(); ++i)
-    if (declarations[i] && equalNoCase(declarations[i]->name.text(), name)) return static_cast<int64_t>(i);
+    if (declarations[i] && equalNoCase(declarations[i]->nameText(), name)) return static_cast<int64_t>(i);
   return -1;
 }
 
 int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const {
   for (size_t i = 0; i < declarations.size(); ++i) {
-    const StyleObject *declaration = declarations[i];
+    const StyleDeclaration *declaration = declarations[i];
     if (declaration && !(declaration->stateFlags & StyleObject::HackPrefixedName) &&
-        equalNoCase(declaration->name.text(), name))
+        equalNoCase(declaration->nameText(), name))
       return static_cast<int64_t>(i);
   }
   return -1;
@@ -147,7 +198,7 @@ int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i) {
     const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
     if (!subject) continue;
-    const std::u16string_view type = subject->typeSelector.text();
+    const std::u16string_view type = subject->typeSelector().text();
     if ((subject->flags & StyleSelectorSimple::NoTypeSelector) || type.empty() || type == u"*" ||
         typeIs(*subject, name))
       return static_cast<int64_t>(i);
@@ -185,7 +236,7 @@ bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
 int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseudoClass) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i)
     for (const auto &compound : complexSelectors[i]->compounds)
-      for (const StyleToken &part : compound->pseudoClasses)
+      for (const StyleToken &part : compound->pseudoClasses())
         if (equalNoCase(part.text(), pseudoClass)) return static_cast<int64_t>(i);
   return -1;
 }
@@ -208,7 +259,7 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
     if (up->complexSelectors.size() < 2) continue;
     for (const auto &complex : up->complexSelectors)
       for (const auto &compound : complex->compounds)
-        if (!compound->ids.empty()) return true;
+        if (!compound->ids().empty()) return true;
   }
   return false;
 }
@@ -216,11 +267,10 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
 namespace {
 
 // The first part of the list of any compound of the selectors whose text is name (case-sensitive).
-const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleToken> StyleSelectorSimple::*list,
-                           std::u16string_view name) {
+const StyleToken *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
   for (const auto &complex : block.complexSelectors)
     for (const auto &compound : complex->compounds)
-      for (const StyleToken &part : (*compound).*list)
+      for (const StyleToken &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
         if (part.text() == name) return &part;
   return nullptr;
 }
@@ -228,17 +278,17 @@ const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleTo
 } // namespace
 
 const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
-  return findPart(*this, &StyleSelectorSimple::classes, name);
+  return findPart(*this, StyleSelectorSimple::ClassPart, name);
 }
 
 const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
-  return findPart(*this, &StyleSelectorSimple::ids, name);
+  return findPart(*this, StyleSelectorSimple::IdPart, name);
 }
 
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
   for (const auto &complex : complexSelectors)
     for (const auto &compound : complex->compounds)
-      if (!compound->typeSelector.isEmpty() && equalNoCase(compound->typeSelector.text(), name)) return compound.get();
+      if (!compound->typeSelector().isEmpty() && equalNoCase(compound->typeSelector().text(), name)) return compound.get();
   return nullptr;
 }
 
@@ -269,13 +319,26 @@ void StyleAttributeSelector::shrinkToFit() {
 }
 
 void StyleSelectorSimple::shrinkToFit() {
-  typeSelector.shrinkToFit();
-  shrinkTokens(classes);
-  shrinkTokens(ids);
-  shrinkTokens(pseudoClasses);
-  shrinkTokens(pseudoElements);
+  shrinkTokens(parts);
   attributes.shrinkToFit();
   for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+}
+
+void StyleSelectorSimple::groupParts(std::span<const uint8_t> kinds) {
+  uint32_t counts[4] = {0, 0, 0, 0};
+  for (const uint8_t kind : kinds) ++counts[kind];
+  groupEnds_[0] = typeParts() + counts[0];
+  groupEnds_[1] = groupEnds_[0] + counts[1];
+  groupEnds_[2] = groupEnds_[1] + counts[2];
+  if (std::is_sorted(kinds.begin(), kinds.end())) return;
+  StyleList<StyleToken> grouped;
+  grouped.reserve(parts.size());
+  const uint32_t first = typeParts();
+  if (first) grouped.push_back(std::move(parts[0]));
+  for (uint8_t kind = 0; kind < 4; ++kind)
+    for (size_t i = 0; i < kinds.size(); ++i)
+      if (kinds[i] == kind) grouped.push_back(std::move(parts[first + i]));
+  parts = std::move(grouped);
 }
 
 void StyleSelectorComplex::shrinkToFit() {
@@ -284,9 +347,15 @@ void StyleSelectorComplex::shrinkToFit() {
   combinators.shrinkToFit();
 }
 
+const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorText.source : nullptr; }
+
+StyleText StyleSelectorComplex::text() const {
+  return source() ? StyleText(*source(), textBegin, textEnd) : StyleText();
+}
+
 StyleToken StyleSelectorComplex::combinator(size_t index) const {
   const CombinatorRange &range = combinators[index];
-  return StyleToken(*text.source, range.start, range.start + range.length);
+  return StyleToken(*source(), range.start, range.start + range.length);
 }
 
 StyleDeclarationBlock::Extras &StyleDeclarationBlock::extras() {
@@ -323,8 +392,6 @@ void StyleDeclarationBlock::shrinkToFit() {
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();
-  for (StyleObject *declaration : declarations)
-    if (declaration) declaration->shrinkToFit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

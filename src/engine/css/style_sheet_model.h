@@ -12,6 +12,9 @@
 // checker's arena (style_arena.h), not one heap block each.
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/location.h"
@@ -21,8 +24,55 @@
 #include "engine/css/style_token.h"
 
 class CfgStore;
-class StyleObject;
+class StyleDeclarationBlock;
 class StyleSelectorComplex;
+
+// One declaration as the sheet parser read it (a rule's, a style attribute's, or one that a condition queued): its
+// name, the range of its value in the name's source and what the parser and the value's check learned of it. The
+// value object (StyleObject) is made from it only while its value is checked (StyleObject::loadDeclaration); the
+// rule-level checks after that read the record alone. Made in the checker's arena (StyleChecker::makeDeclaration).
+class StyleDeclaration : public StyleArenaObject {
+public:
+  StyleDeclaration() = default;
+  StyleDeclaration(const StyleDeclaration &) = delete;
+  StyleDeclaration &operator=(const StyleDeclaration &) = delete;
+
+  // The name from the units first .. last - 1 of a source, escapes decoded, with its vendor prefix and property id;
+  // the value from the units valueFirst .. valueLast - 1 of the same source.
+  void setName(const StyleSource &source, uint32_t first, uint32_t last);
+  void setValue(uint32_t valueFirst, uint32_t valueLast);
+  // The name (escapes decoded), its source (null before setName) and the range of its units as written.
+  std::u16string_view nameText() const;
+  const StyleSource *source() const { return source_; }
+  uint32_t nameStart() const { return nameStart_; }
+  uint32_t nameEnd() const { return nameStart_ + nameLength_; }
+  // Whether the name as written has a backslash (its decoded form differs).
+  bool nameHasEscapes() const { return decodedName_ != nullptr; }
+  // Where messages about the declaration go: the name as written.
+  Location nameLocation() const;
+  // The value as a text of the name's source (empty without one).
+  StyleText valueText() const;
+  // The CssPropertyId of the name, 0 when unknown.
+  int32_t propertyId() const { return propertyIdField; }
+  int32_t propertyIdValue() const { return propertyIdField; }
+
+  StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
+  uint32_t valueStart = 0;
+  uint32_t valueEnd = 0;
+  int32_t propertyIdField = 0;
+  uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
+  uint8_t contextKind = 0;
+  uint8_t contextKindOverride = 0;
+  uint8_t contextPrefixId = 0;
+  uint8_t prefixId = 0;
+  bool queuedDeclaration = false; // queued by a condition (it queues none itself)
+
+private:
+  const StyleSource *source_ = nullptr;
+  std::unique_ptr<std::u16string> decodedName_; // the name with its escapes decoded, when it has any
+  uint32_t nameStart_ = 0;
+  uint32_t nameLength_ = 0;
+};
 
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
 struct StyleAttributeSelector {
@@ -50,8 +100,11 @@ public:
   static constexpr uint8_t NamespaceBar = 0x02;
   static constexpr uint8_t NoTypeSelector = 0x04;
   static constexpr uint8_t NestingSelector = 0x08;
+  static constexpr uint8_t TypeSelectorPart = 0x10; // the type selector is the first of parts
 
-  StyleSelectorSimple(StyleSelectorComplex *owner, const StyleText &ownText) : complex(owner), text(ownText) {}
+  // The compound of the units first .. last - 1 of its complex selector's source.
+  StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last)
+      : complex(owner), textBegin(first), textEnd(last) {}
   StyleSelectorSimple(const StyleSelectorSimple &) = delete;
   StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
 
@@ -90,35 +143,75 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
-  // Shrinks the type selector, the four part lists with their tokens and the attribute selectors to their content.
+  // Shrinks the parts with their tokens and the attribute selectors to their content.
   void shrinkToFit();
 
   // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
   // one), as a token of the compound's source.
   StyleToken namespacePrefix() const;
 
-  StyleToken typeSelector;
-  // The parts (lists of 16 bytes that allocate nothing while empty).
-  StyleList<StyleToken> classes;        // without the '.'
-  StyleList<StyleToken> ids;            // without the '#'
-  StyleList<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
-  StyleList<StyleToken> pseudoElements; // without the "::"
+  // The type selector (with a namespace prefix split off; empty without one).
+  const StyleToken &typeSelector() const;
+  // The kinds of the parts, in the order of their groups in parts (behind the type selector).
+  static constexpr uint8_t ClassPart = 0;         // without the '.'
+  static constexpr uint8_t IdPart = 1;            // without the '#'
+  static constexpr uint8_t PseudoClassPart = 2;   // without the ':' (a functional one with its argument)
+  static constexpr uint8_t PseudoElementPart = 3; // without the "::"
+  // The parts of each kind in source order: views of parts.
+  std::span<StyleToken> classes() { return partsOf(ClassPart); }
+  std::span<const StyleToken> classes() const { return partsOf(ClassPart); }
+  std::span<StyleToken> ids() { return partsOf(IdPart); }
+  std::span<const StyleToken> ids() const { return partsOf(IdPart); }
+  std::span<StyleToken> pseudoClasses() { return partsOf(PseudoClassPart); }
+  std::span<const StyleToken> pseudoClasses() const { return partsOf(PseudoClassPart); }
+  std::span<StyleToken> pseudoElements() { return partsOf(PseudoElementPart); }
+  std::span<const StyleToken> pseudoElements() const { return partsOf(PseudoElementPart); }
+  // Once the parser has appended every part to parts in source order, with the kind of each (kinds), puts them in
+  // their groups (each kind keeps its source order).
+  void groupParts(std::span<const uint8_t> kinds);
+
+  // The type selector when it is not empty or has a namespace prefix (TypeSelectorPart), then the class, ID,
+  // pseudo-class and pseudo-element parts, in one list (16 bytes that allocate nothing while empty), grouped by kind
+  // once the compound is parsed (groupParts).
+  StyleList<StyleToken> parts;
   StyleList<StyleAttributeSelector> attributes;
   StyleSelectorComplex *complex = nullptr;
-  StyleText text; // the compound's own text with the read cursor the part parsers move
+  // The compound's own text, a range of its complex selector's source.
+  StyleText text() const;
+  uint32_t textBegin = 0;
+  uint32_t textEnd = 0;
   uint32_t pseudoElementCount = 0;
   uint8_t flags = 0;
+
+private:
+  std::span<StyleToken> partsOf(uint8_t kind) { return {parts.data() + groupStart(kind), groupSize(kind)}; }
+  std::span<const StyleToken> partsOf(uint8_t kind) const {
+    return {parts.data() + groupStart(kind), groupSize(kind)};
+  }
+  uint32_t typeParts() const { return (flags & TypeSelectorPart) ? 1 : 0; }
+  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnds_[kind - 1]; }
+  uint32_t groupSize(uint8_t kind) const {
+    return (kind == PseudoElementPart ? static_cast<uint32_t>(parts.size()) : groupEnds_[kind]) - groupStart(kind);
+  }
+  uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
 };
 
 // One complex selector: compound selectors joined by combinators.
 class StyleSelectorComplex : public StyleArenaObject {
 public:
-  StyleSelectorComplex(class StyleDeclarationBlock *owner, const StyleText &ownText) : list(owner), text(ownText) {}
+  // The complex selector of the units first .. last - 1 of its rule's selector text.
+  StyleSelectorComplex(class StyleDeclarationBlock *owner, uint32_t first, uint32_t last)
+      : list(owner), textBegin(first), textEnd(last) {}
   StyleSelectorComplex(const StyleSelectorComplex &) = delete;
   StyleSelectorComplex &operator=(const StyleSelectorComplex &) = delete;
 
   class StyleDeclarationBlock *list = nullptr;
-  StyleText text; // up to the comma, with the cursor the compound selectors are read from
+  // The selector's text (up to the comma), a range of its rule's selector text, and that text's source (null
+  // without a rule).
+  StyleText text() const;
+  const StyleSource *source() const;
+  uint32_t textBegin = 0;
+  uint32_t textEnd = 0;
   StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each, the first inside the object.
@@ -180,7 +273,7 @@ public:
   // and 0x100 counts; 1 marks the rule of a style attribute).
   void setRequestFlags(uint32_t requestFlags);
   // The first declaration whose property name equals name ignoring case, or null.
-  StyleObject *findProperty(std::u16string_view name) const;
+  StyleDeclaration *findProperty(std::u16string_view name) const;
   // The same as an index (-1 when none); findPlainProperty skips names written with a hack prefix (*height).
   int64_t findPropertyIndex(std::u16string_view name) const;
   int64_t findPlainProperty(std::u16string_view name) const;
@@ -209,16 +302,13 @@ public:
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
   // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
-  // selector, the rule's lists, the element name, and every declaration (StyleObject::shrinkToFit).
+  // selector, the rule's lists and the element name.
   void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
-  StyleList<StyleObject *, 4> declarations;
+  StyleList<StyleDeclaration *, 4> declarations;
   // The first of them, or null.
-  StyleObject *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText = false; // false: made without a selector text
-  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
+  StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
@@ -231,6 +321,10 @@ public:
   // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
+  // (The small fields lie together, in the room behind the colours.)
+  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  bool hasSelectorText = false; // false: made without a selector text
+  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   bool hasColourWhere() const { return hasColourWhere_; }
   Location colourWhere() const;
   void setColourWhere(const StyleToken &name);
@@ -250,18 +344,19 @@ private:
     std::u16string_view elementName;
   };
   Extras &extras();
-  std::unique_ptr<Extras> extras_;
-  const StyleSource *colourSource_ = nullptr;
-  uint32_t colourStart_ = 0;
-  uint32_t colourLength_ = 0;
   uint8_t colourTextFlags_ = 0;
   bool hasColourWhere_ = false;
+  uint32_t colourStart_ = 0;
+  uint32_t colourLength_ = 0;
+  std::unique_ptr<Extras> extras_;
+  const StyleSource *colourSource_ = nullptr;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
+static_assert(alignof(StyleDeclaration) <= StyleArenaObject::alignment);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

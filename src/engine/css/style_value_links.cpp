@@ -251,10 +251,10 @@ void StyleChecker::indexSelectorNames() {
   for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
     for (const auto &complex : rules[r]->complexSelectors) {
       for (const auto &compound : complex->compounds) {
-        for (const StyleToken &part : compound->classes) classSelectorIndex.emplace(part.text(), &part);
-        for (const StyleToken &part : compound->ids) idSelectorIndex.emplace(part.text(), &part);
-        if (!compound->typeSelector.isEmpty()) {
-          std::u16string lower(compound->typeSelector.text());
+        for (const StyleToken &part : compound->classes()) classSelectorIndex.emplace(part.text(), &part);
+        for (const StyleToken &part : compound->ids()) idSelectorIndex.emplace(part.text(), &part);
+        if (!compound->typeSelector().isEmpty()) {
+          std::u16string lower(compound->typeSelector().text());
           for (char16_t &c : lower)
             if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
           typeSelectorIndex.emplace(std::move(lower), compound.get());

@@ -27,7 +27,9 @@ protected:
     EXPECT_GT(checker().rules.size(), before);
     StyleDeclarationBlock &rule = *checker().rules[before];
     EXPECT_FALSE(rule.declarations.empty());
-    StyleObject &object = *rule.declarations[0];
+    objects.push_back(std::make_unique<StyleObject>(&engine));
+    StyleObject &object = *objects.back();
+    object.loadDeclaration(*rule.declarations[0]);
     object.tokenize();
     return object;
   }

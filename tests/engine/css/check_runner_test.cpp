@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/css/css_value_checks.h"
+#include "engine/css/style_sheet_model.h"
 #include "value_fixture.h"
 
 namespace {
@@ -396,10 +397,9 @@ TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
     document += text;
     c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(document)));
     const StyleSource &source = *c.sources.back();
-    auto object = std::make_unique<StyleObject>(&engine);
-    object->setNameFromRange(source, line, line + static_cast<uint32_t>(name.size()));
-    object->setValue(source, line + static_cast<uint32_t>(name.size()) + 2, source.size());
-    object->stateFlags &= ~StyleObject::AttributeValue;
+    StyleChecker::DeclarationPtr object = c.makeDeclaration();
+    object->setName(source, line, line + static_cast<uint32_t>(name.size()));
+    object->setValue(line + static_cast<uint32_t>(name.size()) + 2, source.size());
     object->contextKind = 1;
     c.stylesarray.push_back(std::move(object));
   };
@@ -477,10 +477,9 @@ namespace {
 TEST_F(CheckRunner, TheSecondPassEndsAtTheWarningLimit) {
   StyleChecker &c = checker();
   c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(u"foo: 1")));
-  auto object = std::make_unique<StyleObject>(&engine);
-  object->setNameFromRange(*c.sources.back(), 0, 3);
-  object->setValue(*c.sources.back(), 5, 6);
-  object->stateFlags &= ~StyleObject::AttributeValue;
+  StyleChecker::DeclarationPtr object = c.makeDeclaration();
+  object->setName(*c.sources.back(), 0, 3);
+  object->setValue(5, 6);
   c.stylesarray.push_back(std::move(object));
   store->warningLimitReached = 1;
   c.checkDeclarationBlock();

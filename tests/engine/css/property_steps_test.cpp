@@ -111,14 +111,23 @@ protected:
     for (const MsgRecord *m : store->messages) out += std::to_string(m->msgid) + " " + text(m) + "\n";
     return out;
   }
+  // Puts the declaration record of a value object (kept by the checker) in a block, as the sheet parser does.
+  void addToBlock(StyleObject &object, StyleDeclarationBlock &block) {
+    checker().stylesarray.push_back(checker().makeDeclaration());
+    StyleDeclaration &record = *checker().stylesarray.back();
+    record.setName(*object.name.source(), object.name.start(), object.name.start() + object.name.rawLength());
+    record.setValue(object.value.start(), object.value.start() + object.value.rawLength());
+    record.block = &block;
+    block.declarations.push_back(&record);
+    object.block = &block;
+  }
 };
 
 TEST_F(Dispatch, PrefixedDeclarationGetsItsRowsNotes) {
   setFlag(1001, 0x800, true); // the legacy messages
   StyleObject &object = value(u"-webkit-animation-delay", u"1s");
   StyleDeclarationBlock block;
-  block.declarations.push_back(&object);
-  object.block = &block;
+  addToBlock(object, block);
   DeclarationArgs args = argsOf(object);
   checker().checkPropertyValue(args);
   EXPECT_TRUE(args.accepted);
@@ -127,8 +136,7 @@ TEST_F(Dispatch, PrefixedDeclarationGetsItsRowsNotes) {
   EXPECT_EQ(withId(2024041701).size(), 1u) << all();
   // A second declaration of the family in the block does not repeat the alternatives.
   StyleObject &second = value(u"-webkit-animation-delay", u"2s");
-  block.declarations.push_back(&second);
-  second.block = &block;
+  addToBlock(second, block);
   DeclarationArgs secondArgs = argsOf(second);
   checker().checkPropertyValue(secondArgs);
   EXPECT_EQ(withId(2018092501).size(), 1u) << all();

@@ -9,6 +9,7 @@
 #include "engine/css/css_text_fixture.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -68,9 +69,43 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
   EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
-  EXPECT_EQ(compound.typeSelector.text(), u"rect");
+  EXPECT_EQ(compound.typeSelector().text(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
+}
+
+TEST_F(SheetModel, ADeclarationRecordKeepsItsNameDecodedAndItsRangeAsWritten) {
+  const std::u16string_view text = u"p { c\\6f lor: red; -webkit-box-shadow: none }";
+  StyleDeclarationBlock &block = rule(text);
+  ASSERT_EQ(block.declarations.size(), 2u);
+  const StyleDeclaration &escaped = *block.declarations[0];
+  EXPECT_EQ(csstest::utf8(escaped.nameText()), "color");
+  EXPECT_EQ(escaped.nameStart(), text.find(u"c\\"));
+  EXPECT_EQ(escaped.nameEnd(), text.find(u":"));
+  EXPECT_EQ(escaped.propertyId(), values::lookupCssPropertyId(nullptr, u"color", 0));
+  EXPECT_EQ(csstest::utf8(escaped.valueText().view()), "red");
+  const StyleDeclaration &prefixed = *block.declarations[1];
+  EXPECT_EQ(csstest::utf8(prefixed.nameText()), "-webkit-box-shadow");
+  EXPECT_NE(prefixed.prefixId, 0);
+  EXPECT_EQ(block.findProperty(u"COLOR"), &escaped);
+}
+
+TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
+  const std::u16string_view text = u"a:hover.x#i::before.y:not(.z)#j::after { color: red }";
+  StyleDeclarationBlock &mixed = rule(text);
+  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds[0];
+  auto texts = [](std::span<const StyleToken> parts) {
+    std::string out;
+    for (const StyleToken &part : parts) out += csstest::utf8(part.text()) + " ";
+    return out;
+  };
+  EXPECT_EQ(texts(compound.classes()), "x y ");
+  EXPECT_EQ(texts(compound.ids()), "i j ");
+  EXPECT_EQ(texts(compound.pseudoClasses()), "hover not(.z) ");
+  EXPECT_EQ(texts(compound.pseudoElements()), "before after ");
+  EXPECT_EQ(compound.typeSelector().text(), u"a");
+  ASSERT_NE(mixed.findIdName(u"j"), nullptr);
+  EXPECT_EQ(mixed.findIdName(u"j")->start(), text.find(u"#j") + 1); // the token still is its range of the text
 }
 
 TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
@@ -156,7 +191,7 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
 }
 
 TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
-  StyleSelectorSimple alone(nullptr, StyleText(source(u"p")));
+  StyleSelectorSimple alone(nullptr, 0, 1);
   alone.markBefore();
   alone.markAfter();
   EXPECT_FALSE(alone.usesBefore());
@@ -164,8 +199,8 @@ TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
   EXPECT_FALSE(alone.isMarked());
 
   StyleDeclarationBlock block;
-  StyleSelectorComplex complex(&block, StyleText(source(u"p")));
-  StyleSelectorSimple inRule(&complex, StyleText(source(u"p")));
+  StyleSelectorComplex complex(&block, 0, 1);
+  StyleSelectorSimple inRule(&complex, 0, 1);
   inRule.markAfter();
   EXPECT_TRUE(inRule.usesAfter());
   block.setRequestFlags(4); // the argument of ::slotted()
@@ -197,20 +232,20 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += csstest::utf8(cls ? cls->text() : u"-") + csstest::utf8(id ? id->text() : u"-");
   }
   for (const auto &complex : rule.complexSelectors) {
-    out += "|" + csstest::utf8(complex->text.view());
+    out += "|" + csstest::utf8(complex->text().view());
     for (size_t i = 0; i < complex->combinators.size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
-      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector.text());
-      for (const auto *list : {&compound->classes, &compound->ids, &compound->pseudoClasses, &compound->pseudoElements})
-        for (const StyleToken &part : *list) out += "," + csstest::utf8(part.text());
+      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector().text());
+      for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
+        for (const StyleToken &part : list) out += "," + csstest::utf8(part.text());
       for (const StyleAttributeSelector &attribute : compound->attributes)
         out += "[" + csstest::utf8(attribute.name.text()) + csstest::utf8(attribute.op.text()) +
                csstest::utf8(attribute.value.text()) + "]";
     }
   }
-  for (const StyleObject *declaration : rule.declarations)
-    out += ";" + csstest::utf8(declaration->name.text()) + ":" + csstest::utf8(declaration->value.text());
+  for (const StyleDeclaration *declaration : rule.declarations)
+    out += ";" + csstest::utf8(declaration->nameText()) + ":" + csstest::utf8(declaration->valueText().view());
   return out;
 }
 
@@ -228,7 +263,7 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
     EXPECT_EQ(shrunk.declarations.capacity(), std::max<size_t>(shrunk.declarations.size(), 4)) << i; // 4 inline
     for (const auto &complex : shrunk.complexSelectors)
       for (const auto &compound : complex->compounds)
-        EXPECT_EQ(compound->classes.capacity(), compound->classes.size()) << i;
+        EXPECT_EQ(compound->parts.capacity(), compound->parts.size()) << i;
   }
 }
 
