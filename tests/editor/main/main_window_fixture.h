@@ -50,6 +50,7 @@ class RecordingHost : public mainwin::MainWindowHost {
   int32_t areaHeight = 800;
   int32_t pixelsPerInch = 96;
   mainwin::MainWindowModel *model = nullptr; // for hosts that call back
+  mainwin::CommandQueue queue;               // the command queue its model drains
   bool relayoutFromApply = false;
   uint64_t openingMs = 2001; // how long opening a document takes
 
@@ -135,7 +136,7 @@ class MainWindowTest : public testing::Test {
   static void deleteKey(std::u16string_view below);
 
   RecordingHost host;
-  mainwin::MainWindowModel model{host};
+  mainwin::MainWindowModel model{host, host.queue};
   DialogRecorder dialogs;
 };
 

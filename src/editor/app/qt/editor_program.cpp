@@ -60,7 +60,7 @@ class StartupReport {
                     .arg(handle)
                     .toUtf8());
     }
-    if (globals) globals->vol.queueCommand(u"-Quit");
+    if (globals) globals->vol.queueCommand(editor::cmdQuit);
   }
 
   QString path_;

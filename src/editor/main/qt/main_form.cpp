@@ -25,6 +25,7 @@
 
 #include <stdexcept>
 
+#include "editor/app/editor_globals.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -68,7 +69,9 @@ struct TBRDQEForm::TabDocument {
 };
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
-    : QMainWindow(parent), model_(std::make_unique<mainwin::MainWindowModel>(*this)) {
+    : QMainWindow(parent),
+      model_(std::make_unique<mainwin::MainWindowModel>(
+          *this, editorGlobals() ? editorGlobals()->vol.commandQueue : standaloneQueue_)) {
   setObjectName("TBRDQEForm");
   model_->options() = options;
   model_->mode |= mainwin::modeConstructing;
@@ -582,7 +585,7 @@ void TBRDQEForm::updateCommandStates() {
 
 void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
   // The window's own internal commands are registered handlers; an open request carries its file as argument.
-  if (command.command == u"-open") {
+  if (isCommand(command, mainwin::cmdOpen)) {
     openFile(toQString(command.argument));
     return;
   }

@@ -124,6 +124,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void onAboutToBlock();
   void runIdleCall();
 
+  // The queue of a window built without the application state (the window's own tests); otherwise the model drains
+  // the application's queue.
+  mainwin::CommandQueue standaloneQueue_;
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
