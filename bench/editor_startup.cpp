@@ -1,8 +1,8 @@
 // The editor's start-up: starts brd260 (given as the first argument) a number of times (the second argument, 20 by
 // default) on Qt's offscreen platform with a page, each run in a private home, and reports the median and the worst
 // time from the start of the program to its first idle step and to its main window's first paint, with the engine
-// binding and the configuration load apart. brd260 writes its moments into the file that BRD_EDITOR_STARTUP_REPORT
-// names and closes itself.
+// binding, the configuration load and the shutdown's write of every setting apart. brd260 writes its moments into
+// the file that BRD_EDITOR_STARTUP_REPORT names and closes itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,7 +33,7 @@ std::map<std::string, double> readReport(const std::string &path) {
 }
 
 struct Figures {
-  std::vector<double> firstIdle, firstPaint, binding, configuration;
+  std::vector<double> firstIdle, firstPaint, binding, configuration, settingsWrite;
 };
 
 void report(const char *what, std::vector<double> values) {
@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
       return 1;
     }
     std::map<std::string, double> m = readReport(reportPath);
-    if (!m.count("first_idle") || !m.count("first_paint") || m["config_handle"] < 0) {
+    if (!m.count("first_idle") || !m.count("first_paint") || m["config_handle"] < 0 || m["settings_written"] != 1) {
       std::fprintf(stderr, "start %d gave no complete report\n", i);
       return 1;
     }
@@ -85,6 +85,7 @@ int main(int argc, char **argv) {
     figures.firstPaint.push_back(m["first_paint"] - start);
     figures.binding.push_back(m["bind_end"] - m["bind_start"]);
     figures.configuration.push_back(m["config_end"] - m["config_start"]);
+    figures.settingsWrite.push_back(m["settings_write_end"] - m["settings_write_start"]);
   }
   std::filesystem::remove_all(base);
   std::printf("editor start-up, %d starts (offscreen, the engine library and the default configuration)\n", starts);
@@ -92,5 +93,6 @@ int main(int argc, char **argv) {
   report("start to the main window's first paint", figures.firstPaint);
   report("binding the engine library", figures.binding);
   report("loading the configuration", figures.configuration);
+  report("writing every setting (shutdown)", figures.settingsWrite);
   return 0;
 }

@@ -149,6 +149,12 @@ RegistryAccess::RegistryAccess(bool fallbackMode) : store_(std::make_unique<regi
   setFallbackMode(fallbackMode);
 }
 
+bool RegistryAccess::beginBatch() { return store_->beginBatch() == Status::ok; }
+
+bool RegistryAccess::endBatch(bool commit) { return store_->endBatch(commit) == Status::ok; }
+
+const std::string &RegistryAccess::lastError() const { return store_->lastError(); }
+
 RegistryAccess::~RegistryAccess() { closeKeys(); }
 
 void RegistryAccess::setFallbackMode(bool on) {

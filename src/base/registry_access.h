@@ -70,6 +70,13 @@ public:
   // closeKeys, then setFallbackMode.
   void reopen(bool fallbackMode);
 
+  // Gathers the changes of the current user's settings that follow into one transaction until endBatch (batches do
+  // not nest): a writer of many values then commits once. endBatch(false) undoes them all. True on success.
+  bool beginBatch();
+  bool endBatch(bool commit);
+  // The reason of the store's last failure (UTF-8).
+  const std::string &lastError() const;
+
   // The root; changing it closes the open key.
   void setRootKey(RegistryRoot root);
   RegistryRoot rootKey() const { return root_; }

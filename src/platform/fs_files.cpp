@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include <dirent.h>
@@ -163,6 +164,66 @@ std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string
   std::sort(found.begin(), found.end());
   for (const std::string &name : found) names.push_back(u16::fromUtf8(name));
   return names;
+}
+
+bool fileStamp(std::u16string_view path, FileStamp &out) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  // Seconds from 1601-01-01 to 1970-01-01.
+  constexpr int64_t epochDifference = 11644473600;
+  const int64_t seconds = static_cast<int64_t>(info.st_mtim.tv_sec) + epochDifference;
+  out.writeTime = seconds < 0 ? 0
+                              : static_cast<uint64_t>(seconds) * 10000000u + static_cast<uint64_t>(info.st_mtim.tv_nsec / 100);
+  out.size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint64_t>(info.st_size);
+  return true;
+}
+
+bool createNewFile(std::u16string_view path, std::string_view bytes) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, bytes.data(), bytes.size());
+  if (::close(fd) != 0 || !written) {
+    const int saved = errno;
+    ::unlink(native.c_str());
+    errno = saved;
+    return false;
+  }
+  return true;
+}
+
+bool replaceFileContents(std::u16string_view path, std::string_view bytes) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  // A symbolic link stays a link: the file it names gets the new contents.
+  if (char *resolved = ::realpath(native.c_str(), nullptr)) {
+    native = resolved;
+    ::free(resolved);
+  }
+  mode_t mode = 0;
+  struct stat info;
+  const bool existed = ::stat(native.c_str(), &info) == 0;
+  if (existed) {
+    mode = info.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  const size_t slash = native.rfind('/');
+  std::string temp = (slash == std::string::npos ? std::string() : native.substr(0, slash + 1)) + ".~brd_save_XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), native.c_str()) == 0) return true;
+  const int saved = errno;
+  ::unlink(temp.c_str());
+  errno = saved;
+  return false;
 }
 
 } // namespace fs

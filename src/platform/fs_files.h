@@ -36,4 +36,23 @@ bool copyFile(std::u16string_view source, std::u16string_view destination);
 // exactly; an empty suffix takes every file), sorted by their UTF-8 bytes. Empty when the folder cannot be read.
 std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string_view suffix);
 
+
+// A file's last-write time, in 100-nanosecond units since the start of 1601 (UTC), and its size in bytes.
+struct FileStamp {
+  uint64_t writeTime = 0;
+  uint64_t size = 0;
+};
+// Reads the stamp of the file at path (symbolic links followed). False when there is no such entry.
+bool fileStamp(std::u16string_view path, FileStamp &out);
+
+// Creates a new file at path holding bytes. Fails when an entry of that name exists already, a symbolic link
+// included (a link is never followed); a file whose writing failed is removed again.
+bool createNewFile(std::u16string_view path, std::string_view bytes);
+
+// Replaces the contents of the file at path as a whole: the bytes go to a new file of a unique name in the same
+// folder, created exclusively, which is then renamed over path (a symbolic link at path is followed: the file it
+// names is replaced). The file keeps its permission bits; a new one gets those of the process's creation mask.
+// On any failure the file at path is left as it was and the new file is removed.
+bool replaceFileContents(std::u16string_view path, std::string_view bytes);
+
 } // namespace fs

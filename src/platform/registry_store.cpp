@@ -195,18 +195,20 @@ private:
 };
 
 // A write transaction that is rolled back unless committed. It takes the write lock at once, so that it never has
-// to be upgraded from a read (which could not wait for another writer).
+// to be upgraded from a read (which could not wait for another writer). Inside a batch (Store::beginBatch) it is part
+// of the batch's transaction: it neither commits nor rolls back.
 class Transaction {
 public:
   explicit Transaction(sqlite3 *db) : db_(db) {
-    began_ = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    inBatch_ = sqlite3_get_autocommit(db) == 0;
+    began_ = inBatch_ || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   ~Transaction() {
-    if (began_ && !done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (began_ && !done_ && !inBatch_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   bool began() const { return began_; }
   bool commit() {
-    done_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    done_ = inBatch_ || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     return done_;
   }
 
@@ -214,6 +216,7 @@ private:
   sqlite3 *db_;
   bool began_ = false;
   bool done_ = false;
+  bool inBatch_ = false;
 };
 
 std::string folderOf(const std::string &file) {
@@ -426,6 +429,30 @@ Status Store::openKey(Root root, std::u16string_view path, bool create) {
     parent = std::move(here);
   }
   if (!t.commit()) return sqlFail(*c, "cannot write the registry");
+  return Status::ok;
+}
+
+Status Store::beginBatch() {
+  Connection *c = connect(Root::currentUser, true);
+  if (!c) return Status::failed;
+  if (sqlite3_get_autocommit(c->db) == 0) return fail("a registry batch is open already");
+  if (sqlite3_exec(c->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return sqlFail(*c, "cannot write the registry");
+  batchOpen_ = true;
+  return Status::ok;
+}
+
+Status Store::endBatch(bool commit) {
+  if (!batchOpen_) return Status::ok;
+  batchOpen_ = false;
+  Connection *c = connections_[static_cast<int>(Root::currentUser)].get();
+  // The database was replaced or moved while the batch was open: its changes went with the old connection.
+  if (!c || sqlite3_get_autocommit(c->db) != 0) return fail("the registry batch was lost");
+  if (sqlite3_exec(c->db, commit ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Status status = sqlFail(*c, "cannot write the registry");
+    if (sqlite3_get_autocommit(c->db) == 0) sqlite3_exec(c->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return status;
+  }
   return Status::ok;
 }
 

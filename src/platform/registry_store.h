@@ -99,6 +99,13 @@ public:
   Status valueNames(Root root, std::u16string_view path, std::vector<std::u16string> &names);
   Status subkeyNames(Root root, std::u16string_view path, std::vector<std::u16string> &names);
 
+  // Gathers the changes of the current user's database that follow into one transaction (taking its write lock at
+  // once) until endBatch: many changes then cost one commit. Batches do not nest; while one is open, a failed change
+  // is not undone by itself, and endBatch(false) undoes them all.
+  Status beginBatch();
+  // Commits the batch (commit true) or rolls it back; ok also when no batch was open.
+  Status endBatch(bool commit);
+
   // The reason of the last failure (UTF-8).
   const std::string &lastError() const { return error_; }
 
@@ -114,6 +121,7 @@ private:
   std::string currentUserFile_; // empty: the place the environment names
   std::unique_ptr<Connection> connections_[3];
   std::string error_;
+  bool batchOpen_ = false;
 };
 
 } // namespace registry

@@ -9,6 +9,7 @@ namespace sounds {
 // The event sounds the system offers as defaults.
 inline constexpr std::u16string_view errorEvent = u"dialog-error"; // something failed
 inline constexpr std::u16string_view doneEvent = u"complete";      // a task ended well
+inline constexpr std::u16string_view informationEvent = u"dialog-information"; // a notice
 
 // The file of an event sound: the first existing "<folder>/sounds/freedesktop/stereo/<event>.oga" for the absolute
 // folders of $XDG_DATA_DIRS in order ("/usr/local/share:/usr/share" when it is unset or empty). Empty when there is

@@ -107,6 +107,7 @@ void TextBuffer::setText(std::u16string_view text) {
   cursor_ = anchor_ = 0;
   undo_.clear();
   redo_.clear();
+  modified_ = false;
 }
 
 int64_t TextBuffer::lineCount() const { return documentAbsent_ ? 0 : static_cast<int64_t>(lines_.size()); }
@@ -163,6 +164,7 @@ void TextBuffer::restore(const std::u16string &text) {
   }
   lines_ = std::move(split.lines);
   ends_ = std::move(split.ends);
+  modified_ = true;
 }
 
 void TextBuffer::replaceRange(int64_t first, int64_t end, std::u16string_view text) {
@@ -206,6 +208,7 @@ void TextBuffer::runCommand(EditCommand command) {
 
 void TextBuffer::appendLine(std::u16string_view text) {
   if (documentAbsent_) return;
+  modified_ = true;
   if (lines_.size() == 1 && lines_[0].empty() && ends_[0] == LineEnd::none) {
     lines_[0] = text;
   } else {
@@ -221,6 +224,7 @@ void TextBuffer::clearLines() {
   lines_.assign(1, std::u16string());
   ends_.assign(1, LineEnd::none);
   cursor_ = anchor_ = 0;
+  modified_ = true;
 }
 
 void TextBuffer::undo() {

@@ -88,6 +88,9 @@ public:
   virtual void undo() = 0;
   virtual void redo() = 0;
   virtual bool readOnly() const = 0;
+  // The modified mark: set by every edit, cleared when the text was saved or loaded.
+  virtual bool isModified() const { return false; }
+  virtual void setModified(bool /*on*/) {}
   virtual void copySelection() = 0;
   virtual void cutSelection() = 0;
   virtual void paste() = 0;
@@ -102,7 +105,8 @@ public:
 class TextBuffer : public EditorControl {
 public:
   explicit TextBuffer(Kind kind = Kind::view) : kind_(kind) { lines_.emplace_back(); ends_.push_back(LineEnd::none); }
-  // Replaces the text (line ends as found); the cursor goes to 0 and the undo list is emptied.
+  // Replaces the text (line ends as found); the cursor goes to 0, the undo list is emptied and the modified mark
+  // cleared.
   void setText(std::u16string_view text) override;
   void setReadOnly(bool on) { readOnly_ = on; }
   void setDocumentAbsent(bool absent) { documentAbsent_ = absent; }
@@ -131,6 +135,8 @@ public:
   void undo() override;
   void redo() override;
   bool readOnly() const override { return readOnly_; }
+  bool isModified() const override { return modified_; }
+  void setModified(bool on) override { modified_ = on; }
   void copySelection() override;
   void cutSelection() override;
   void paste() override;
@@ -146,7 +152,7 @@ private:
   std::vector<LineEnd> ends_;
   LineEnd separator_ = LineEnd::lf;
   int64_t cursor_ = 0, anchor_ = 0;
-  bool readOnly_ = false, documentAbsent_ = false;
+  bool readOnly_ = false, documentAbsent_ = false, modified_ = false;
   std::vector<std::u16string> undo_, redo_;
   std::u16string clipboard_;
 };

@@ -27,14 +27,21 @@ void appendEncoded(std::u16string &address, const char16_t *text) {
 
 int32_t open(const std::u16string &address) { return opener() ? opener()(address) : 0; }
 
-} // namespace
-
-std::u16string askQuestionPageAddress() {
+// The contact page with a subject (already in query form) and the version.
+std::u16string contactPageAddress(const char16_t *subject) {
   std::u16string address = siteAddress;
-  address += u"/contactus.php?s=Ask+a+Question&v=";
+  address += u"/contactus.php?s=";
+  address += subject;
+  address += u"&v=";
   appendEncoded(address, helpPagesVersion);
   return address;
 }
+
+} // namespace
+
+std::u16string askQuestionPageAddress() { return contactPageAddress(u"Ask+a+Question"); }
+
+std::u16string bugReportPageAddress() { return contactPageAddress(u"Bug/Need+Assistance"); }
 
 std::u16string messageHelpPageAddress(int32_t number, const char16_t *topic) {
   if (number < 0 || !topic || !*topic) return {};

@@ -115,6 +115,31 @@ TEST_F(RegistryStore, ValuesOfEveryTypeRoundTrip) {
   EXPECT_EQ(store.readValue(Root::currentUser, u"\\", u"atroot", read), Status::ok);
 }
 
+// A batch holds its changes (keys, values, deletions) back from other connections until it commits, and a rolled
+// back batch leaves nothing.
+TEST_F(RegistryStore, ABatchCommitsItsChangesTogetherOrNone) {
+  registry::Store store;
+  registry::Store other;
+  Value read;
+  for (bool commit : {false, true}) {
+    SCOPED_TRACE(commit);
+    ASSERT_EQ(store.beginBatch(), Status::ok) << store.lastError();
+    EXPECT_EQ(store.beginBatch(), Status::failed); // batches do not nest
+    ASSERT_EQ(store.openKey(Root::currentUser, u"Software\\Batch\\Inner", true), Status::ok);
+    ASSERT_EQ(store.writeValue(Root::currentUser, u"Software\\Batch\\Inner", u"One", Value::ofInt32(1)), Status::ok);
+    ASSERT_EQ(store.renameValue(Root::currentUser, u"Software\\Batch\\Inner", u"One", u"Two"), Status::ok);
+    // The batch's own connection sees its changes at once.
+    EXPECT_EQ(store.readValue(Root::currentUser, u"Software\\Batch\\Inner", u"Two", read), Status::ok);
+    ASSERT_EQ(store.endBatch(commit), Status::ok) << store.lastError();
+    EXPECT_EQ(other.readValue(Root::currentUser, u"Software\\Batch\\Inner", u"Two", read),
+              commit ? Status::ok : Status::missing);
+  }
+  // Without a batch each change commits by itself again.
+  EXPECT_EQ(store.endBatch(true), Status::ok);
+  ASSERT_EQ(store.deleteKey(Root::currentUser, u"Software\\Batch"), Status::ok);
+  EXPECT_EQ(other.openKey(Root::currentUser, u"Software\\Batch", false), Status::missing);
+}
+
 TEST_F(RegistryStore, NamesIgnoreCaseAndKeepTheirFirstSpelling) {
   registry::Store store;
   ASSERT_EQ(store.openKey(Root::currentUser, u"Software\\Maker\\Éclair", true), Status::ok);

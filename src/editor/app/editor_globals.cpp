@@ -1,5 +1,7 @@
 #include "editor/app/editor_globals.h"
 
+#include "editor/app/editor_setting_tables.h"
+
 namespace {
 
 // Set and cleared on the main thread only (the start and the end of the program).
@@ -18,11 +20,18 @@ EditorGlobals::EditorGlobals() {
   globalsPointer() = this;
   config.initialize();
   vol.initialize();
+  resetSettings(editorGlobalSettings(), *this);
+  resetSettings(editorStateSettings(), vol);
   toolSettings = std::make_unique<EditorToolSettings>();
+  resetSettings(editorToolSettings(), *toolSettings);
+  viewSettings = std::make_unique<EditorViewSettings>();
+  if (config.registry) options = std::make_unique<EditorOptions>(*config.registry);
   batchWizardSettings = std::make_unique<BatchWizClass>();
 }
 
 EditorGlobals::~EditorGlobals() {
+  options.reset();
+  viewSettings.reset();
   toolSettings.reset();
   batchWizardSettings.reset();
   savedBatchWizardSettings.reset();
@@ -33,6 +42,8 @@ EditorGlobals::~EditorGlobals() {
 void EditorGlobals::releaseParts() {
   batchWizardSettings.reset();
   vol.releaseCollections();
+  options.reset();
+  viewSettings.reset();
 }
 
 uint32_t EditorGlobals::styleColor(uint32_t colour) const {

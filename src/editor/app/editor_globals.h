@@ -13,6 +13,7 @@
 #include "base/global_config.h"
 #include "base/str_store.h"
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/volatile_state.h"
 
 // The tool settings record.
@@ -39,6 +40,8 @@ class EditorGlobals {
   StrStore processCommandLine;   // the program's whole command line, as the debug log shows it
   std::vector<StrStore> encodingNames; // descriptions of the text encodings the source view offers
   EarlyInterfaceFlags earlyFlags;
+  std::unique_ptr<EditorOptions> options;           // the interface options (editor_options.h)
+  std::unique_ptr<EditorViewSettings> viewSettings; // the source editor's settings
   std::unique_ptr<EditorToolSettings> toolSettings;
   std::unique_ptr<BatchWizClass> batchWizardSettings;      // the current Batch Wizard settings
   std::unique_ptr<BatchWizClass> savedBatchWizardSettings; // null while nothing is saved

@@ -6,6 +6,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -134,9 +135,12 @@ void shutdownEditor() {
   waitForLinkChecks();
   mainWindowWork(Work::saveViews);
   mainWindowWork(Work::keepLayout);
+  if (globals->options && (globals->options->flags3 & editorflags::forgetWebPasswords))
+    deleteStoredWebCredentials(reinterpret_cast<const void *>(static_cast<intptr_t>(state.ownerWindow)), 2, 0);
   if (batchWizard().windowExists()) batchWizard().saveAndFree();
   mainWindowWork(Work::saveRecentLists);
   mainWindowWork(Work::keepSplitters);
+  saveEditorSettings();
   if (state.configHandle >= 0 && api.QNBWriteToRegistry) api.QNBWriteToRegistry(state.ownerWindow, state.configHandle, 0);
   mainWindowWork(Work::destroyDocumentStates);
 }

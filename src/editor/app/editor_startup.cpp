@@ -6,6 +6,7 @@
 #include "base/registry_access.h"
 #include "base/text_search.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/main_window_services.h"
 
 namespace {
@@ -200,7 +201,7 @@ void queueCommandLine() {
 int32_t runStartupSteps(bool &stop) {
   stop = false;
   prescanCommandLine();
-  if (!readEarlyInterfaceFlags()) {
+  if (!readEarlyInterfaceFlags() || !loadEditorSettings()) {
     stop = true;
     return 1;
   }

@@ -51,7 +51,7 @@ bool splashWanted();
 void queueCommandLine();
 
 // The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
-// reads the early interface words and decides the instance (every start runs its own instance for now, its command
-// line queued). The exit
-// code (0 run, 1 the settings cannot be read); stop is set when this instance must not run.
+// reads the early interface words, decides the instance (every start runs its own instance for now, its command
+// line queued) and reads the settings. The exit code (0 run, 1 the settings cannot be read); stop is set when this
+// instance must not run.
 int32_t runStartupSteps(bool &stop);

@@ -23,6 +23,15 @@ class MainWindowServices {
   virtual fileinfoclass *getCurrentFileInfo() = 0;
   // Whether the main window is the application's active window (boxes are then shown through messageBox).
   virtual bool isActiveForm() const = 0;
+  // With flag 1 tells the user that no messages are available.
+  virtual void showNotAvailable(uint32_t /*flags*/) {}
+  // Raises (delta 1) or lowers (delta -1) the window's two busy counters together: they are raised while a modal
+  // engine dialog or the exit query is open.
+  virtual void changeBusyCounters(int32_t delta) { (void)delta; }
+  // The point size of the window's font, and the pixels per inch of its results panel.
+  static constexpr int32_t defaultFontPointSize = 9;
+  virtual int32_t fontPointSize() const { return defaultFontPointSize; }
+  virtual int32_t resultsPanelPpi() const { return 96; }
 
   // --- start-up, idle and closing (defaults do nothing, so a double overrides only what its test needs) ---------
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/task_dialog.h"
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
@@ -179,12 +180,8 @@ int64_t volatileclass::getConfigHandle() {
   configHandle = handle;
   api.QNBSetStringW(handle, editor::configurationOwner, u"QNBEditor");
   api.QNBReadFromRegistry(handle, 0);
-  if (api.QNBHTMLConfiguration(0, handle, editor::loadConfigurationFile) < 0) {
-    KZTaskDialogMBW(nullptr,
-                    u"The configuration file could not be loaded. Validation uses the configuration as far as it "
-                    u"was read.",
-                    u"Brindle: Error", errorBoxFlags, u"Can't load the configuration.", nullptr);
-  }
+  if (api.QNBHTMLConfiguration(0, handle, editor::loadConfigurationFile) < 0)
+    reportEngineCallError(engineErrorConfigurationFile, -1);
   return handle;
 }
 

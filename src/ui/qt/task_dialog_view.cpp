@@ -34,7 +34,10 @@ QLabel *iconLabel(QWidget *parent, dialog::TaskIcon icon, int size, const char *
 }
 
 QLabel *textLabel(QWidget *parent, const std::u16string &text, bool links, const char *name) {
-  auto *label = new QLabel(qtext(text), parent);
+  QString shown = qtext(text);
+  // Rich text would run the lines of a text with links together.
+  if (links) shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  auto *label = new QLabel(shown, parent);
   label->setObjectName(name);
   label->setWordWrap(true);
   label->setTextFormat(links ? Qt::RichText : Qt::PlainText);

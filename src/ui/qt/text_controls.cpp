@@ -117,6 +117,10 @@ void TextDocumentControl::clearLines() {
 
 bool TextDocumentControl::canUndo() const { return document_ && document_->isUndoAvailable(); }
 bool TextDocumentControl::canRedo() const { return document_ && document_->isRedoAvailable(); }
+bool TextDocumentControl::isModified() const { return document_ && document_->isModified(); }
+void TextDocumentControl::setModified(bool on) {
+  if (document_) document_->setModified(on);
+}
 void TextDocumentControl::undo() {
   if (document_) document_->undo();
 }

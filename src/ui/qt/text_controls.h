@@ -48,6 +48,8 @@ public:
   void undo() override;
   void redo() override;
   bool readOnly() const override { return readOnly_; }
+  bool isModified() const override;
+  void setModified(bool on) override;
   void copySelection() override {}
   void cutSelection() override {}
   void paste() override {}

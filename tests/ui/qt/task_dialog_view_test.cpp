@@ -60,6 +60,20 @@ TEST(TaskDialogView, ShowsEveryPartOfTheRequest) {
   EXPECT_FALSE(ui::screenshot(view, "task-dialog").isEmpty());
 }
 
+TEST(TaskDialogView, TextsWithLinksKeepTheirLineBreaks) {
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: QNBRunJob() Failed";
+  request.content = u"QNBRunJob() failed.\n\nThe job type is not set.";
+  request.footer = u"Please <a href=\"https://example.com/\">contact us</a>.";
+  request.hyperlinks = true;
+  request.commonButtons = dialog::TDB_OK;
+  ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+  const auto *content = view.findChild<QLabel *>("ContentLbl");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->textFormat(), Qt::RichText);
+  EXPECT_EQ(content->text(), "QNBRunJob() failed.<br><br>The job type is not set.");
+}
+
 TEST(TaskDialogView, AScriptedAnswerComesBackWithTheBoxAndTheInput) {
   QTimer::singleShot(0, [] {
     auto *view = qobject_cast<QDialog *>(QApplication::activeModalWidget());

@@ -9,7 +9,9 @@
 #include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
@@ -46,10 +48,15 @@ class StartupReport {
     EditorGlobals *globals = editorGlobals();
     const int64_t handle = globals ? globals->vol.getConfigHandle() : -1;
     const double configEnd = now();
+    // The shutdown's write of every setting, once more here so that its time is reported.
+    const double settingsStart = now();
+    const bool settingsWritten = saveEditorSettings();
+    const double settingsEnd = now();
     QFile out(path_);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
       out.write(QStringLiteral("entry %1\nbind_start %2\nbind_end %3\nfirst_idle %4\nfirst_paint %5\n"
-                               "config_start %6\nconfig_end %7\nconfig_handle %8\n")
+                               "config_start %6\nconfig_end %7\nconfig_handle %8\nsettings_write_start %9\n"
+                               "settings_write_end %10\nsettings_written %11\n")
                     .arg(entry_, 0, 'f', 3)
                     .arg(ms(window.bindStartTime), 0, 'f', 3)
                     .arg(ms(window.bindEndTime), 0, 'f', 3)
@@ -58,6 +65,9 @@ class StartupReport {
                     .arg(configStart, 0, 'f', 3)
                     .arg(configEnd, 0, 'f', 3)
                     .arg(handle)
+                    .arg(settingsStart, 0, 'f', 3)
+                    .arg(settingsEnd, 0, 'f', 3)
+                    .arg(settingsWritten ? 1 : 0)
                     .toUtf8());
     }
     if (globals) globals->vol.queueCommand(editor::cmdQuit);
@@ -87,6 +97,7 @@ int runEditorProgram(int argc, char **argv) {
   QApplication::setApplicationName(QStringLiteral("Brindle"));
   dialog::setTaskPresenter(&ui::showTaskDialog);
   dialog::setPresenter(&ui::showMessageBox);
+  installEditorBackends(); // the option records ask for the system's fonts when they are made
 
   auto globals = std::make_unique<EditorGlobals>();
   std::vector<std::u16string> arguments;
@@ -125,6 +136,7 @@ int runEditorProgram(int argc, char **argv) {
   closeSplashForm();
   window.reset();
   freeEditorGlobals(std::move(globals));
+  removeEditorBackends();
   dialog::setTaskPresenter(nullptr);
   dialog::setPresenter(nullptr);
   return exitCode;

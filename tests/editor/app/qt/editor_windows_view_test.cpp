@@ -191,8 +191,11 @@ TEST(EditorProgram, StartsWithAPageAndEndsCleanly) {
   const std::string folder = testenv::freshDir("editor-program");
   proc::RunOptions options;
   options.timeoutMs = 120000;
+  // A settings store of its own: the engine loaded by the other tests stored this test program's folder as the
+  // install folder, which the editor's settings would take for its own.
   options.environment = {{u"BRD_EDITOR_STARTUP_REPORT", u16::fromUtf8(folder + "/report.txt")},
-                         {u"QT_QPA_PLATFORM", u"offscreen"}};
+                         {u"QT_QPA_PLATFORM", u"offscreen"},
+                         {u"XDG_CONFIG_HOME", u16::fromUtf8(testenv::freshDir("editor-program-settings"))}};
   const proc::RunResult run = proc::run({u"" BRD_EDITOR_PROGRAM, fixturePage.toStdU16String()}, options);
   ASSERT_TRUE(run.exited) << run.errorOutput;
   EXPECT_EQ(run.exitCode, 0) << run.errorOutput;

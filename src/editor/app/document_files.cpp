@@ -1,0 +1,459 @@
+// A document's text between its fileinfoclass and the disk: loading with encoding detection (the detection,
+// checks and decoding of base, the ones the engine uses), reloading, saving the document and its temporary copies,
+// the file's time and size, and the check for changes on disk.
+//
+// Writing never truncates a file in place: the document's own file and a copy under a given name are replaced as a
+// whole (a new file in the same folder renamed over the old one), and temporary copies are new files created
+// exclusively, never through a symbolic link, the next name being taken while one exists.
+#include "editor/app/fileinfoclass.h"
+
+#include "base/encoding_check.h"
+#include "base/encoding_detect.h"
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/memory_stream.h"
+#include "base/task_dialog.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/main_window_services.h"
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/dialog.h"
+#include "platform/folders.h"
+#include "platform/fs.h"
+#include "platform/fs_files.h"
+#include "platform/system_error.h"
+#include "platform/text.h"
+#include "ui/editor_control_ops.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t detectionWindow = 1024; // bytes the encoding detection looks at
+constexpr size_t textDetectionBytes = 2049; // bytes of the text that the detection from the text gathers
+
+void appendError(std::u16string *out, std::u16string_view text) {
+  if (out) out->append(text);
+}
+
+// The text of the calling thread's last system error.
+std::u16string lastSystemErrorText() {
+  std::u16string text;
+  const int32_t code = syserror::lastError();
+  if (!syserror::errorText(code, text)) text = u"error " + u16::fromUtf8(std::to_string(code));
+  return text;
+}
+
+// The main window's message box; without a main window the same box through the task dialog.
+void showWindowBox(std::u16string_view text, std::u16string_view title, uint32_t boxFlags,
+                   std::u16string_view instruction) {
+  if (MainWindowServices *window = mainWindowServices()) {
+    window->messageBox(text, title, boxFlags, instruction, nullptr);
+    return;
+  }
+  const std::u16string content(text), caption(title), main(instruction);
+  KZTaskDialogMBW(nullptr, content.c_str(), caption.c_str(), dialog::MB_ICONERROR, main.c_str(), nullptr);
+}
+
+// The folder of a path (without its last component and the '/' before it) and its last component.
+std::u16string folderOf(std::u16string_view path) {
+  const size_t slash = path.rfind(u'/');
+  return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash));
+}
+std::u16string lastComponent(std::u16string_view path) {
+  const size_t slash = path.rfind(u'/');
+  return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+}
+
+// The bytes of text in a code page (the ANSI numbers are UTF-8), with the code page's byte-order mark in front when
+// mark is set and the code page has one.
+std::string encodeText(std::u16string_view text, int32_t page, bool mark) {
+  const int32_t target = codepage::resolve(page < 0 ? 0 : page);
+  std::string bytes;
+  if (mark) {
+    switch (codePageToBomKind(target, nullptr)) {
+    case 1: bytes = "\xEF\xBB\xBF"; break;
+    case 2: bytes = "\xFE\xFF"; break;
+    case 4: bytes = "\xFF\xFE"; break;
+    default: break;
+    }
+  }
+  std::string body;
+  if (!codepage::encode(target, text, body).ok)
+    throw Exception(u"can't convert the text to code page " + u16::fromUtf8(std::to_string(page)));
+  return bytes + body;
+}
+
+// The bytes of the request's file or stream; false when the file cannot be read.
+bool readSource(const DocumentLoadRequest &request, MemoryStream &owned, const MemoryStream *&source) {
+  if (!request.fileName.empty()) {
+    if (!owned.loadFromFile(request.fileName)) return false;
+    source = &owned;
+    return true;
+  }
+  source = request.stream;
+  return source != nullptr;
+}
+
+} // namespace
+
+// --- loading -----------------------------------------------------------------------------------------------------
+
+int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
+  ui::EditorControl *target = request.target;
+  if (!target) return -2;
+  if (!request.fileName.empty() && !fs::exists(request.fileName)) return -3;
+  fileinfoclass *owner = request.owner;
+  try {
+    MemoryStream owned;
+    const MemoryStream *source = nullptr;
+    if (!readSource(request, owned, source)) {
+      appendError(request.errorText, u"can't read \"" + request.fileName + u"\": " + lastSystemErrorText());
+      return -1;
+    }
+    const unsigned char *bytes = source->memory();
+    const uint64_t size = source->size();
+
+    // The encoding the bytes announce: a byte-order mark or a declared charset in the first bytes.
+    CodePageInfo detected;
+    int32_t markKind = 0;
+    const int32_t kindHint = request.fileName.empty() ? 0 : (owner ? owner->documentKind : 0);
+    if (bytes) detectDeclaredCharset(bytes, std::min(size, detectionWindow), &detected, kindHint, &markKind, 0);
+    if (owner) owner->byteOrderMark = markKind == markUtf8 || markKind == markUtf16BE || markKind == markUtf16LE ? markKind : 0;
+    const int32_t page = request.codePage >= 0 ? request.codePage : detected.codePage > 0 ? detected.codePage : 0;
+
+    if (owner) {
+      owner->flags &= ~fileinfoclass::flagEncodingProblem;
+      EncodingCheck check;
+      check.data = bytes;
+      check.size = size;
+      check.codePage = page;
+      if (bytes && !reportDocumentEncodingProblem(check)) {
+        owner->flags |= fileinfoclass::flagEncodingProblem;
+        StrStore problem;
+        appendErrorInfo(problem, check.errors.get());
+        if (!owner->loadErrorText.empty()) owner->loadErrorText += u", ";
+        owner->loadErrorText.append(problem.view());
+        return -4;
+      }
+    }
+
+    // Decoded as the engine decodes a document (0: the decoder decides).
+    FileStore decoded;
+    decoded.documentKind = kindHint;
+    CodePageRequest decodeRequest;
+    decodeRequest.codePage = page > 0 ? page : -1;
+    std::vector<unsigned char> padded(bytes, bytes + size);
+    padded.resize(size + 2, 0);
+    if (decoded.setStringFromCodePage(padded.data(), padded.size(), &decodeRequest,
+                                      FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary) != 1) {
+      StrStore problem;
+      appendErrorInfo(problem, decoded.errors.get());
+      appendError(request.errorText, problem.view());
+      return -1;
+    }
+    bool mixed = false;
+    target->beginUpdate();
+    try {
+      target->setText(decoded.text.view());
+      ui::adoptLineSeparator(target, mixed);
+    } catch (...) {
+      target->endUpdate();
+      throw;
+    }
+    target->endUpdate();
+    if (request.targetEncoding) {
+      request.targetEncoding->codePage = decoded.codePage;
+      request.targetEncoding->writesSignature = (decoded.encodingFlags & FileStore::encodingHadBom) != 0;
+    }
+    if (owner) {
+      owner->flags |= fileinfoclass::flagConverted;
+      if (mixed) owner->stateBits |= fileinfoclass::stateMixedLineEnds;
+    }
+    return 0;
+  } catch (const std::exception &error) {
+    appendError(request.errorText, u16::fromUtf8(error.what()));
+    return -1;
+  }
+}
+
+int32_t fileinfoclass::loadFile(DocumentLoadRequest &request) {
+  loadErrorText.clear();
+  int32_t asked = codePage;
+  if (flags & flagDetectOnce) {
+    asked = -1;
+    flags &= ~flagDetectOnce;
+  }
+  if (asked != request.codePage) {
+    request.codePage = asked;
+    request.detected = 0;
+  }
+  request.target = editDocument.get();
+  request.targetEncoding = &editEncoding;
+  request.errorText = &loadErrorText;
+  request.owner = this;
+  if (loadIntoEditDocument(request) < 0) return -1;
+  codePage = copyCodePage = editEncoding.codePage;
+  signature = copySignature = editEncoding.writesSignature ? 1 : 0;
+  setSaved(true);
+  if (!request.fileName.empty()) setFileTime(request.fileName);
+  if (flags & flagBrowserSource) clearResults(0x13);
+  return 0;
+}
+
+void fileinfoclass::setFileTime(std::u16string_view name) {
+  if (name.empty()) return;
+  fs::FileStamp stamp;
+  if (fs::fileStamp(name, stamp)) {
+    fileTime = stamp.writeTime;
+    fileSize = static_cast<int32_t>(stamp.size);
+    fileTimeValid = 1;
+    flags &= ~flagMissingOnDisk;
+    return;
+  }
+  if (MainWindowServices *window = mainWindowServices())
+    window->messageBox(u"fileinfoclass::setFileTime() failed", u"", 513, u"", nullptr);
+  fileTime = 0;
+  fileSize = 0;
+  fileTimeValid = 0;
+}
+
+void fileinfoclass::setSaved(bool saved) {
+  if (editDocument) editDocument->setModified(!saved);
+}
+
+int32_t fileinfoclass::reload() {
+  if (isLocalFile) {
+    DocumentLoadRequest request;
+    request.fileName = filePath;
+    request.codePage = -1;
+    if (loadFile(request) < 0) return -1;
+    clearResults(clearClear | clearShow);
+    return 1;
+  }
+  clearResults(clearClear | clearShow);
+  return 0;
+}
+
+// --- saving ------------------------------------------------------------------------------------------------------
+
+void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding &own, std::u16string_view path,
+                  int32_t page, bool usePreamble, int32_t *bomKind) {
+  if (!document) throw Exception(u"KZSaveToFile(): source is nullptr");
+  if (bomKind) *bomKind = usePreamble ? codePageToBomKind(page, nullptr) : 0;
+  const std::string bytes = page < 0 ? encodeText(document->savedText(), own.codePage, own.writesSignature)
+                                     : encodeText(document->savedText(), page, usePreamble);
+  if (!fs::replaceFileContents(path, bytes))
+    throw Exception(u"can't write \"" + std::u16string(path) + u"\": " + lastSystemErrorText());
+}
+
+std::u16string fileinfoclass::previewNameSource() const {
+  if (isLocalFile && !filePath.empty()) return filePath;
+  return folders::privateTempFolderPath() + u"/" + u16::fromUtf8(std::to_string(documentNumber_)) + u".html";
+}
+
+bool fileinfoclass::writeCopy(const std::u16string *givenName, uint32_t mode, int32_t page, bool withSignature,
+                              std::u16string &written) {
+  written.clear();
+  std::u16string name = givenName ? *givenName : std::u16string();
+  try {
+    ui::TextBuffer scratch(ui::EditorControl::Kind::document);
+    scratch.setText(editDocument->savedText());
+    scratch.setSeparator(editDocument->separator());
+    const std::string bytes = page < 0 ? encodeText(scratch.savedText(), 65001, true)
+                                       : encodeText(scratch.savedText(), page, withSignature);
+    if (!name.empty()) {
+      if (!fs::replaceFileContents(name, bytes))
+        throw Exception(u"can't write the file: " + lastSystemErrorText());
+      written = name;
+      return true;
+    }
+    // Beside the document, so that its relative links still resolve; the first free name is taken.
+    const std::u16string source = previewNameSource();
+    const std::u16string folder = folderOf(source) + u"/~brd_";
+    const std::u16string file = lastComponent(source);
+    const std::u16string tag = mode == savePreviewCopy ? u"wb" : u"";
+    for (uint64_t n = 0;; ++n) {
+      // "~brd__name", "~brd_1_name", ... and for the preview "~brd_wb_name", "~brd_wb1_name", ...
+      name = folder + tag + (n == 0 ? std::u16string() : u16::fromUtf8(std::to_string(n))) + u"_" + file;
+      if (fs::createNewFile(name, bytes)) break;
+      if (syserror::lastError() != EEXIST) throw Exception(u"can't create the file: " + lastSystemErrorText());
+    }
+    written = name;
+    return true;
+  } catch (const std::exception &error) {
+    showWindowBox(u"\"" + name + u"\" " + u16::fromUtf8(error.what()), u"Brindle: Save Failed", 1, u"Can't save.");
+    return false;
+  }
+}
+
+void fileinfoclass::deleteTemporaryCopies() {
+  if (!tempCopyPath.empty()) fs::removeFile(tempCopyPath);
+  if (!tempPreviewPath.empty()) fs::removeFile(tempPreviewPath);
+  tempCopyPath.clear();
+  tempPreviewPath.clear();
+}
+
+int32_t fileinfoclass::saveToFile(const std::u16string *name, int32_t page, bool withSignature, uint32_t mode) {
+  if (!editDocument) return -2;
+  loadErrorText.clear();
+  if (page == -1) {
+    int32_t found = -1, detail = 0;
+    if (detectCodePageFromText(found, detail)) {
+      page = found;
+      if (copyCodePage == -1 && editEncoding.codePage == 0) {
+        editEncoding.codePage = copyCodePage = found;
+        if (codePage == -1) codePage = found;
+      }
+    }
+  }
+  if (mode == saveOwnFile) {
+    try {
+      int32_t written = byteOrderMark;
+      KZSaveToFile(editDocument.get(), editEncoding, name ? std::u16string_view(*name) : std::u16string_view(), page,
+                   withSignature, page < 0 ? nullptr : &written);
+      byteOrderMark = written;
+    } catch (const std::exception &error) {
+      loadErrorText = u16::fromUtf8(error.what());
+      return -1;
+    }
+    setSaved(true);
+    flags &= ~(flagMissingOnDisk | flagBrowserSource | flagNoLocation);
+    if (name) setFileTime(*name);
+    return 0;
+  }
+  if (mode == saveCopyAs && (!name || name->empty())) return -3;
+  std::u16string *slot = mode == saveTempCopy ? &tempCopyPath : mode == savePreviewCopy ? &tempPreviewPath : nullptr;
+  if (slot && !slot->empty()) {
+    fs::removeFile(*slot);
+    slot->clear();
+  }
+  std::u16string written;
+  if (!writeCopy(name && !name->empty() ? name : nullptr, mode, page, withSignature, written)) return -1;
+  if (slot) *slot = written;
+  if (mode == saveCopyAs) copyPath = written;
+  return 0;
+}
+
+int32_t fileinfoclass::save() {
+  const std::u16string name = filePath;
+  const int32_t result = saveToFile(&name, codePage, signature != 0, saveOwnFile);
+  if (result >= 0 && codePage >= 0 && copyCodePage < 0) {
+    copyCodePage = codePage;
+    copySignature = signature;
+  }
+  return result;
+}
+
+// --- changes on disk ---------------------------------------------------------------------------------------------
+
+int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
+  if (!isLocalFile) return 0;
+  const uint64_t now = sysclock::tickCountMs();
+  if (lastDiskCheckTick + diskCheckInterval >= now) return lastDiskCheck;
+  int32_t result = 0;
+  fs::FileStamp stamp;
+  const bool present = fs::fileStamp(filePath, stamp);
+  if (!fileTimeValid && !((checkFlags & diskCheckMissingIfKnown) && !present)) {
+    result = -1;
+  } else if (!present) {
+    if (!(checkFlags & diskCheckMissingIfKnown)) {
+      result = 2;
+    } else if (fileSize != 0 || fileTimeValid) {
+      flags |= flagMissingOnDisk;
+      result = 2;
+    }
+  } else {
+    flags &= ~flagMissingOnDisk;
+    result = stamp.writeTime != fileTime || static_cast<int32_t>(stamp.size) != fileSize ? 1 : 0;
+  }
+  lastDiskCheck = result;
+  lastDiskCheckTick = result == -1 ? now + diskCheckFailurePause : now;
+  return lastDiskCheck;
+}
+
+int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
+  MainWindowServices *window = mainWindowServices();
+  if (!window) return 3;
+  if (document.checkFileChangedOnDisk(0) != 1) return 0;
+  TaskDialogParams params;
+  params.flags |= TaskDialogParams::removeOk;
+  params.addCustomButton(u"&Yes");
+  params.addCustomButton(u"&No");
+  const std::u16string text = u"Document " + document.filePath + u" has changed on disk. Reload?";
+  const int32_t answer =
+      window->messageBox(text, u"Brindle: Reload Document?", dialog::MB_ICONQUESTION, u"Reload document?", &params);
+  if (answer == dialog::firstCustomButton) return document.reload() < 0 ? -1 : 2;
+  document.setFileTime(document.filePath);
+  document.lastDiskCheck = 0;
+  return 0;
+}
+
+// --- encodings ---------------------------------------------------------------------------------------------------
+
+bool fileinfoclass::detectCodePageFromText(int32_t &codePageOut, int32_t &detail) {
+  if ((flags & flagConverted) || codePage != -1 || !editDocument) return false;
+  std::string bytes;
+  const int64_t lines = editDocument->lineCount();
+  for (int64_t i = 0; i < lines && bytes.size() < textDetectionBytes; ++i) bytes += u16::toUtf8(editDocument->lineText(i));
+  const CodePageInfo found =
+      detectCharsetOfBuffer(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), documentKind);
+  if (found.codePage < 0) return false;
+  codePageOut = found.codePage;
+  detail = found.flags;
+  return true;
+}
+
+void fileinfoclass::applyDetectedCodePage(int32_t *codePageOut) {
+  int32_t found = -1, detail = 0;
+  if (!detectCodePageFromText(found, detail) || found < 0) return;
+  if (codePageOut) *codePageOut = found;
+  if (copyCodePage == -1 && editEncoding.codePage == 0) {
+    editEncoding.codePage = copyCodePage = found;
+    if (codePage == -1) codePage = found;
+  }
+}
+
+void fileinfoclass::setCodePage(int32_t value, bool force) {
+  if (force) {
+    editEncoding.codePage = copyCodePage = codePage = value;
+    return;
+  }
+  if (copyCodePage == -1 && editEncoding.codePage == 0) {
+    editEncoding.codePage = copyCodePage = value;
+    if (codePage == -1) codePage = value;
+  }
+}
+
+void fileinfoclass::setEncoding(int32_t page, bool withSignature, bool forCopies) {
+  if (forCopies) {
+    copyCodePage = page;
+    copySignature = withSignature ? 1 : 0;
+  } else {
+    codePage = page;
+    signature = withSignature ? 1 : 0;
+  }
+}
+
+void fileinfoclass::defaultCopyEncoding() {
+  if (codePage >= 0 && copyCodePage < 0) {
+    copyCodePage = codePage;
+    copySignature = signature;
+  }
+}
+
+void fileinfoclass::setJobSettings(int64_t job) const {
+  if (job < 0) return;
+  const EngineApi &engine = editorEngine();
+  setEngineCodePage(job, codePage);
+  if (engine.QNBSetFlag)
+    engine.QNBSetFlag(job, editor::jobFlagWord, editor::jobFlagUnicode, isUnicodeCodePage() ? 1 : 0);
+  if (byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, byteOrderMark);
+  if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editor::jobFlagWord3, editor::jobFlagHttps, 1);
+}

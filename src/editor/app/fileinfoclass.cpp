@@ -1,0 +1,326 @@
+// The state of one open document: construction and destruction, the take-over of a tool run, the chain of earlier
+// versions, the result handle and the integer queries. Files and encodings are in document_files.cpp.
+#include "editor/app/fileinfoclass.h"
+
+#include "base/encoding_detect.h"
+#include "base/task_dialog.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/main_window_services.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "ui/editor_control_ops.h"
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+// A result integer of handle, -1 without a handle or engine.
+int64_t resultInteger(int64_t handle, int32_t id) {
+  if (handle < 0 || !editorEngine().QNBGetIntegerEZ) return -1;
+  return editorEngine().QNBGetIntegerEZ(handle, id);
+}
+
+// The number of values of the result's program array "links"; 0 without a handle or array.
+int64_t linkArrayCount(int64_t handle) {
+  const EngineApi &engine = editorEngine();
+  if (handle < 0 || !engine.QNBGetInteger4EZW || !engine.QNBGetInteger2EZ) return 0;
+  const int64_t index = engine.QNBGetInteger4EZW(handle, editor::resultArrayIndex, u"links");
+  if (index < 0) return 0;
+  const int64_t count = engine.QNBGetInteger2EZ(handle, editor::resultArrayCount, index);
+  return count < 0 ? 0 : count;
+}
+
+uint64_t nextDocumentNumber() {
+  static std::atomic<uint64_t> counter{0};
+  return ++counter;
+}
+
+} // namespace
+
+// --- links -----------------------------------------------------------------------------------------------------
+
+void EditorLinkList::markImported() {
+  statistics.kzrealloc_exact_aux(0);
+  statistics.resize(5, 0);
+  statistics[0] = 1;
+}
+
+void EditorLinkList::recountStatistics(bool force) {
+  if (statistics.count < 6) {
+    statistics.resize(6, 0);
+  } else if (!force && statistics[4] == 1) {
+    return;
+  }
+  // The link records arrive with the link table; until a link is recorded every count is 0.
+  statistics[1] = statistics[2] = statistics[3] = statistics[5] = 0;
+  statistics[4] = 1;
+}
+
+// --- construction and destruction ------------------------------------------------------------------------------
+
+fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
+    : tabInfo(tab), editDocument(std::move(document)), documentNumber_(nextDocumentNumber()) {
+  if (!editDocument) editDocument = std::make_unique<ui::TextBuffer>(ui::EditorControl::Kind::document);
+}
+
+fileinfoclass::~fileinfoclass() {
+  undoState.reset();
+  redoState.reset();
+  MainWindowServices *window = mainWindowServices();
+  clearResults(window && window->getCurrentFileInfo() == this ? clearClear | clearShow : clearClear);
+  links.reset();
+  editDocument.reset();
+  deleteTemporaryCopies();
+}
+
+// --- versions --------------------------------------------------------------------------------------------------
+
+void fileinfoclass::takeOver(fileinfoclass &source, uint32_t takeOverFlags) {
+  links.reset();
+  defaultKind = source.defaultKind;
+  baseAddress = source.baseAddress;
+  copyCodePage = source.copyCodePage;
+  copySignature = source.copySignature;
+  copyPath = source.copyPath;
+  filePath = source.filePath;
+  isLocalFile = source.isLocalFile;
+  fileTime = source.fileTime;
+  fileTimeValid = source.fileTimeValid;
+  documentKind = source.documentKind;
+  stateBits = source.stateBits;
+  hasLongLines = source.hasLongLines;
+  flags = source.flags;
+  lastDiskCheckTick = source.lastDiskCheckTick;
+  lastDiskReminderTick = source.lastDiskReminderTick;
+  lineCountAtListFill = source.lineCountAtListFill;
+  lastDiskCheck = source.lastDiskCheck;
+  fileSize = source.fileSize;
+  parserType = source.parserType;
+  findReplaceCount = source.findReplaceCount;
+  longestLine = source.longestLine;
+  codePage = source.codePage;
+  signature = source.signature;
+  editEncoding = source.editEncoding;
+  tabColour = source.tabColour;
+  viewSetting1 = source.viewSetting1;
+  viewSetting2 = source.viewSetting2;
+  viewSetting3 = source.viewSetting3;
+  viewSetting4 = source.viewSetting4;
+  viewSetting5 = source.viewSetting5;
+  viewSetting6 = source.viewSetting6;
+  resultFlags = source.resultFlags;
+  byteOrderMark = source.byteOrderMark;
+  undoState.reset();
+  redoState.reset();
+  deleteTemporaryCopies();
+  tabInfo = (takeOverFlags & takeOverNoTab) ? nullptr : source.tabInfo;
+  if (!(takeOverFlags & takeOverKeepResults)) {
+    resultHandle = source.resultHandle;
+    parserType = source.parserType;
+    resultsStale = source.resultsStale;
+    source.clearResults(clearClear | clearKeepHandle);
+  } else {
+    clearResults(clearClear);
+  }
+  messages = EditorMessageList{};
+}
+
+void fileinfoclass::setUndoState(std::unique_ptr<fileinfoclass> earlier, const std::u16string *description) {
+  undoState = std::move(earlier);
+  if (!undoState) return;
+  fileinfoclass &previous = *undoState;
+  tabInfo = previous.tabInfo;
+  previous.tabInfo = nullptr;
+  if (previous.redoState.get() == this) (void)previous.redoState.release();
+  previous.majorChangeText = description ? *description : majorChangeText;
+  majorChangeText.clear();
+  // At most three earlier versions: the fourth and those behind it go.
+  fileinfoclass *third = undoState.get();
+  for (int depth = 1; third && depth < 3; ++depth) third = third->undoState.get();
+  if (third && third->undoState) {
+    third->undoState.reset();
+    third->redoState.reset();
+  }
+}
+
+void fileinfoclass::setRedoState(std::unique_ptr<fileinfoclass> later) {
+  redoState = std::move(later);
+  if (!redoState) return;
+  fileinfoclass &next = *redoState;
+  tabInfo = next.tabInfo;
+  next.tabInfo = nullptr;
+  if (next.undoState.get() == this) (void)next.undoState.release();
+  if (!majorChangeText.empty()) {
+    next.majorChangeText = std::move(majorChangeText);
+    majorChangeText.clear();
+  }
+}
+
+// --- results ---------------------------------------------------------------------------------------------------
+
+void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
+  if (handle < 0 || handle == resultHandle) return;
+  if ((handleFlags & 2) && resultHandle >= 0) {
+    checkedQNBFreeHandle(handle, 0);
+    return;
+  }
+  clearResults(clearClear);
+  resultHandle = handle;
+  if (handleFlags & 4)
+    flags |= flagResultFlag4;
+  else
+    flags &= ~flagResultFlag4;
+  if ((flags & flagCountsFinds) || findReplaceCount != -1) {
+    flags &= ~flagCountsFinds;
+    findReplaceCount = -1;
+  }
+  flags &= ~flagChangedSinceValidation;
+  resultsStale = 0;
+  linkCount = linkArrayCount(handle);
+  flags |= flagViewUpdatePending;
+}
+
+void fileinfoclass::clearResults(uint32_t clearFlags) {
+  if (!(clearFlags & clearClear)) return;
+  resultsStale = 1;
+  linkCount = 0;
+  if (links && links->statistics.count > 0) links->statistics[0] = 0;
+  messages.loaded = 0;
+  if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(resultHandle, 0);
+  resultHandle = -1;
+  stateBits &= ~stateResultText;
+}
+
+int32_t fileinfoclass::importResults(uint32_t importFlags) {
+  if (importFlags & 1) {
+    if (!links) links = std::make_unique<EditorLinkList>();
+    if (!(importFlags & 0x10) || links->statistics[0] == 0) {
+      links->markImported();
+      linkCount = linkArrayCount(resultHandle);
+      if (importFlags & 0x20) links->recountStatistics(false);
+    }
+  }
+  return 0;
+}
+
+// --- queries ---------------------------------------------------------------------------------------------------
+
+int64_t fileinfoclass::linkStatistic(int64_t entry) {
+  if (!links) return 0;
+  if (links->statistics.count == 0) return -1;
+  if (links->statistics[0] == 0) importResults(0x21);
+  // An import leaves the store short of the entries that only the recount fills: count first.
+  if (links->statistics.count <= entry) links->recountStatistics(true);
+  return links->statistics[entry];
+}
+
+int64_t fileinfoclass::getInteger(int64_t code) {
+  using namespace editor;
+  switch (code) {
+  case 1:
+    return resultInteger(resultHandle, resultErrors);
+  case 2:
+    return resultInteger(resultHandle, resultWarnings);
+  case 4:
+    return linkArrayCount(resultHandle);
+  case 8:
+    return resultInteger(resultHandle, resultMessages);
+  case 9:
+  case 10:
+  case 11:
+  case 12: {
+    if (resultHandle < 0) return -1;
+    static constexpr int64_t summaryEntries[] = {17, 18, 20, 19};
+    return messages.summary[summaryEntries[code - 9]];
+  }
+  case 24: {
+    const int64_t count = resultInteger(resultHandle, resultMessages);
+    if (count > 0) return count;
+    if (MainWindowServices *window = mainWindowServices()) window->showNotAvailable(1);
+    return count;
+  }
+  case 32:
+    return linkStatistic(1);
+  case 64:
+    return linkStatistic(2);
+  case 128:
+    return linkStatistic(3);
+  case 256:
+    return resultInteger(resultHandle, resultValue6008);
+  case 512:
+    return resultsStale;
+  case 1024:
+    return linkStatistic(5);
+  case 2048:
+    return resultInteger(resultHandle, resultValue6007);
+  case 4096: {
+    if (resultHandle < 0) return -1;
+    return resultInteger(resultHandle, resultErrors) + resultInteger(resultHandle, resultWarnings);
+  }
+  case 8192:
+  case 0x4000:
+  case 0x10000:
+  case 0x20000:
+    // The counts of the message views; nothing is shown in them before the messages are imported.
+    return 0;
+  case 0x8000:
+    return -1;
+  default:
+    break;
+  }
+  const std::u16string text =
+      u"Error in call to fileinfoclass::getInteger(); bad getwhat value " + u16::fromUtf8(std::to_string(code)) + u".";
+  KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Error", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND,
+                  u"Error!", nullptr);
+  return -1;
+}
+
+bool fileinfoclass::hasLocation() const {
+  if (flags & flagBrowserSource) return true;
+  if (flags & flagNoLocation) return false;
+  return isLocalFile != 0;
+}
+
+bool fileinfoclass::isEditable() const { return editDocument && !editDocument->readOnly(); }
+
+bool fileinfoclass::hasText() const {
+  if (flags & flagBrowserSource) return false;
+  // A text control always holds one line, empty when there is no text: that one counts as none.
+  return editDocument && editDocument->characterCount() > 0;
+}
+
+// The ANSI code page (0) counts as well: it is UTF-8 here.
+bool fileinfoclass::isUnicodeCodePage() const { return ::isUnicodeCodePage(editEncoding.codePage); }
+
+bool fileinfoclass::isModified() const { return editDocument && editDocument->isModified(); }
+
+// --- arrays of states ------------------------------------------------------------------------------------------
+
+bool allDocumentsSaved(std::span<fileinfoclass *const> documents) {
+  for (const fileinfoclass *document : documents)
+    if (document && document->isModified()) return false;
+  return true;
+}
+
+void discardVersionsOfAll(std::span<fileinfoclass *const> documents) {
+  for (fileinfoclass *document : documents) {
+    if (!document) continue;
+    document->undoState.reset();
+    document->redoState.reset();
+  }
+}
+
+int64_t findDocumentIndexByEditDocument(std::span<fileinfoclass *const> documents, const ui::EditorControl *document) {
+  for (size_t i = 0; i < documents.size(); ++i)
+    if (documents[i] && documents[i]->editDocument.get() == document) return static_cast<int64_t>(i);
+  return -1;
+}
+
+fileinfoclass *findDocumentByEditDocument(std::span<fileinfoclass *const> documents,
+                                          const ui::EditorControl *document) {
+  const int64_t index = findDocumentIndexByEditDocument(documents, document);
+  return index < 0 ? nullptr : documents[static_cast<size_t>(index)];
+}

@@ -1,0 +1,282 @@
+#pragma once
+// fileinfoclass: the state of one open document (a tab of the main window, or an earlier version kept for undoing a
+// major change). It owns the edit document that holds the text, remembers where the text came from and how it was
+// encoded, owns the engine result handle of the last validation and what the editor made of it, and keeps the undo
+// chain of versions that tool runs leave.
+//
+// The edit document is a text control of ui/editor_control_ops.h: an in-memory TextBuffer in tests, the QTextDocument
+// adapter in the editor. Its encoding (the code page it reads and writes with, and whether it writes a byte-order
+// mark) and its modified mark live beside it here, in editEncoding and the control.
+//
+// Engine texts are copied at once; the result handle is freed through the editor's engine table, once per handle.
+// Everything runs on the editor's main thread.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/int_store.h"
+
+class MemoryStream;
+class fileinfoclass;
+class tabinfoclass;
+
+namespace ui {
+class EditorControl;
+}
+
+// The encoding of an edit document: the code page it was read with and is written with (0: not decided, the ANSI
+// code page, which is UTF-8), and whether it writes a byte-order mark.
+struct EditDocumentEncoding {
+  int32_t codePage = 0;
+  bool writesSignature = false;
+};
+
+// The messages of the last validation: the summary counts and the loaded flag (1 once the messages of the current
+// result have been imported). The message records come with the import of results.
+struct EditorMessageList {
+  IntStore summary{23, 0};
+  uint8_t loaded = 0;
+};
+
+// The links of a document and their statistics: entry 0 is 1 once the links of the current result have been
+// imported; 1, 2, 3 and 5 count the good, bad, not checked and warning links; 4 is 1 while those counts are valid.
+// A link import leaves five entries (0 to 4); the recount grows the store to six.
+struct EditorLinkList {
+  IntStore statistics{6, 0};
+
+  // The statistics as an import leaves them: imported, nothing counted yet.
+  void markImported();
+  // Counts the links again when the counts are not valid (or always with force), growing the store to six entries.
+  void recountStatistics(bool force);
+};
+
+// What the loader is asked to do: fields in the order the loader reads them.
+struct DocumentLoadRequest {
+  ui::EditorControl *target = nullptr;      // the document to fill
+  EditDocumentEncoding *targetEncoding = nullptr; // receives the encoding the text was read with (may be null)
+  std::u16string *errorText = nullptr;      // where the loader appends the text of an error (not owned)
+  fileinfoclass *owner = nullptr;           // the document state that receives the encoding results, or null
+  std::u16string fileName;                  // the file to read, or empty
+  const MemoryStream *stream = nullptr;     // the data to read when there is no file name
+  int32_t codePage = -1;                    // the code page to read with; -1 detect
+  int32_t detected = 0;                     // reset to 0 whenever codePage is changed
+};
+
+// Loads a file or stream into request.target with encoding detection: 0 loaded, -1 an error was raised (its text
+// appended to errorText), -2 no target, -3 the file does not exist, -4 the document check found an encoding problem
+// (the owner's flag 0x40 is then set and the problem described in its loadErrorText).
+int32_t loadIntoEditDocument(DocumentLoadRequest &request);
+
+// Writes document to path with code page (negative: the document's own encoding) and a byte-order mark when
+// usePreamble is set. *bomKind (when given) receives the kind of mark written: 1 UTF-8, 2 UTF-16 big-endian, 4
+// UTF-16 little-endian, 0 none. The file is replaced as a whole (a new file beside it, renamed over it); a failure
+// leaves the previous file as it was and raises base::Exception with the reason. A null document raises too.
+void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding &own, std::u16string_view path,
+                  int32_t codePage, bool usePreamble, int32_t *bomKind);
+
+class fileinfoclass {
+public:
+  // Bits of stateBits.
+  static constexpr uint32_t stateXhtmlDoctype = 0x1;
+  static constexpr uint32_t stateResultText = 0x2;
+  static constexpr uint32_t stateMixedLineEnds = 0x4;
+
+  // Bits of flags.
+  static constexpr uint32_t flagOpenRequest = 0x1;
+  static constexpr uint32_t flagBrowserSource = 0x2;
+  static constexpr uint32_t flagKeepKind = 0x4;
+  static constexpr uint32_t flagNoLocation = 0x8;
+  static constexpr uint32_t flagDetectOnce = 0x10;
+  static constexpr uint32_t flagViewUpdatePending = 0x20;
+  static constexpr uint32_t flagEncodingProblem = 0x40;
+  static constexpr uint32_t flagConverted = 0x80;
+  static constexpr uint32_t flagFixedBase = 0x100;
+  static constexpr uint32_t flagHttps = 0x200;
+  static constexpr uint32_t flagSelectionOnly = 0x400;
+  static constexpr uint32_t flagCountsFinds = 0x800;
+  static constexpr uint32_t flagChangedSinceValidation = 0x1000;
+  static constexpr uint32_t flagResultFlag4 = 0x2000;
+  static constexpr uint32_t flagLongLines = 0x4000;
+  static constexpr uint32_t flagMissingOnDisk = 0x8000;
+  static constexpr uint32_t flagRecheckLinks = 0x10000;
+
+  // Flags of clearResults.
+  static constexpr uint32_t clearClear = 0x1;
+  static constexpr uint32_t clearShow = 0x2;
+  static constexpr uint32_t clearKeepHandle = 0x8;
+
+  // Flags of takeOver.
+  static constexpr uint32_t takeOverNoTab = 0x4;
+  static constexpr uint32_t takeOverKeepResults = 0x2;
+
+  // Modes of saveToFile.
+  static constexpr uint32_t saveOwnFile = 0;
+  static constexpr uint32_t saveTempCopy = 1;
+  static constexpr uint32_t saveCopyAs = 2;
+  static constexpr uint32_t savePreviewCopy = 4;
+
+  // Flag of checkFileChangedOnDisk: a missing file counts only when the document had one.
+  static constexpr uint32_t diskCheckMissingIfKnown = 0x1;
+
+  // The throttle of the on-disk check: a check runs at most every 500 ms, and 3500 ms after a failure.
+  static constexpr uint64_t diskCheckInterval = 500;
+  static constexpr uint64_t diskCheckFailurePause = 3000;
+
+  // Builds the state with its initial values around editDocument (a TextBuffer document when null), shown in the
+  // tab tabInfo (may be null).
+  explicit fileinfoclass(tabinfoclass *tabInfo, std::unique_ptr<ui::EditorControl> editDocument = nullptr);
+  fileinfoclass(const fileinfoclass &) = delete;
+  fileinfoclass &operator=(const fileinfoclass &) = delete;
+  // Destroys the version chain, clears the results (freeing the handle), deletes the temporary copies.
+  ~fileinfoclass();
+
+  // --- versions -------------------------------------------------------------------------------------------------
+
+  // Carries on the source's document settings in this new object (a tool replaced the source's text). Without
+  // takeOverKeepResults the result handle moves here and the source shows no results; with it the handle stays
+  // with the source. takeOverNoTab leaves this object without a tab.
+  void takeOver(fileinfoclass &source, uint32_t flags);
+  // Makes earlier the state before this one (taking ownership); at most three earlier states are kept.
+  void setUndoState(std::unique_ptr<fileinfoclass> earlier, const std::u16string *description);
+  // Makes later the state that an undo of a major change replaced (taking ownership).
+  void setRedoState(std::unique_ptr<fileinfoclass> later);
+
+  // --- results --------------------------------------------------------------------------------------------------
+
+  // Takes a new result handle (nothing for a negative one). With flag 2 and a handle present the new handle is freed
+  // and the old one kept; the same handle again changes nothing. Flag 4 is kept in flags bit 0x2000.
+  void setResultHandle(int64_t handle, uint32_t flags);
+  // clearClear clears the results (freeing the handle unless clearKeepHandle).
+  void clearResults(uint32_t flags);
+  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards). Returns 0.
+  int32_t importResults(uint32_t flags);
+
+  // --- queries --------------------------------------------------------------------------------------------------
+
+  // The integer asked for by code (see the .cpp for the table); an unknown code shows an error box and gives -1.
+  int64_t getInteger(int64_t code);
+  int32_t getParserType() const { return parserType; }
+  void setParserType(int32_t value) {
+    if (value != parserType) parserType = value;
+  }
+  bool hasLocation() const;
+  bool isEditable() const;
+  bool hasText() const;
+  const std::u16string &getAddressText() const { return filePath; }
+  // The job integer 5011 that goes with the document's text.
+  static int32_t getJobTextMode() { return 3; }
+  bool isUnicodeCodePage() const;
+  bool isModified() const;
+
+  // --- files and encodings --------------------------------------------------------------------------------------
+
+  // Loads the request's file or stream into the edit document and takes over its encoding: 0, or -1.
+  int32_t loadFile(DocumentLoadRequest &request);
+  // Reads the file's time and size; a failure shows a box and leaves no valid time. Nothing for an empty name.
+  void setFileTime(std::u16string_view name);
+  // Clears (true) or sets (false) the edit document's modified mark.
+  void setSaved(bool saved);
+  // 1 reloaded from the local file, 0 nothing to reload (the results are still cleared), -1 the load failed.
+  int32_t reload();
+  // 0 saved, -1 an error, -2 no edit document, -3 mode saveCopyAs without a name (see the .cpp).
+  int32_t saveToFile(const std::u16string *name, int32_t codePage, bool signature, uint32_t mode);
+  // Saves to filePath in the document's own encoding.
+  int32_t save();
+  // -1 cannot tell, 0 unchanged, 1 changed, 2 missing; at most one look at the disk every 500 ms.
+  int32_t checkFileChangedOnDisk(uint32_t flags);
+  // The code page the text declares (only while codePage is -1 and the file was not converted); false when none.
+  bool detectCodePageFromText(int32_t &codePageOut, int32_t &detail);
+  void applyDetectedCodePage(int32_t *codePageOut);
+  void setCodePage(int32_t value, bool force);
+  void setEncoding(int32_t page, bool withSignature, bool forCopies);
+  void defaultCopyEncoding();
+  // Hands the encoding settings to a job (nothing for a negative handle).
+  void setJobSettings(int64_t job) const;
+  // The path the temporary copies are named after: the file, or a name of its own in the temporary folder.
+  std::u16string previewNameSource() const;
+
+  // --- fields ---------------------------------------------------------------------------------------------------
+
+  std::u16string baseAddress;
+  std::u16string tempCopyPath;
+  std::u16string spareText;
+  std::u16string scratchText;
+  std::u16string copyPath;
+  int32_t lineListLine = -1;
+  int32_t documentKind = 0;
+  uint32_t stateBits = 0;
+  uint32_t flags = 0;
+  EditorMessageList messages;
+  tabinfoclass *tabInfo = nullptr; // owned by the main window
+  std::unique_ptr<EditorLinkList> links;
+  std::unique_ptr<fileinfoclass> undoState;
+  std::unique_ptr<fileinfoclass> redoState;
+  std::u16string majorChangeText;
+  int64_t lineCountAtListFill = -1;
+  std::u16string loadErrorText;
+  uint64_t lastDiskReminderTick = 0;
+  std::u16string tempPreviewPath;
+  int64_t linkCount = 0;
+  std::u16string filePath;
+  int64_t resultHandle = -1;
+  uint64_t fileTime = 0; // 100 ns units since 1601
+  uint64_t longestLine = 0;
+  std::unique_ptr<ui::EditorControl> editDocument;
+  EditDocumentEncoding editEncoding;
+  std::u16string messageSearchText;
+  uint64_t lastDiskCheckTick = 0;
+  int32_t lastDiskCheck = 0;
+  int32_t fileSize = 0;
+  int32_t parserType = -1;
+  int32_t findReplaceCount = -1;
+  int32_t modifiedShown = -1;
+  int32_t fileDialogFilter = 0;
+  int32_t hasLongLines = -1;
+  int32_t tabColour = 0;
+  int32_t defaultKind = 0;
+  int32_t viewSetting1 = 0;
+  int32_t viewSetting2 = 0;
+  int32_t viewSetting3 = 1;
+  int32_t viewSetting4 = 0;
+  int32_t viewSetting5 = 1;
+  int32_t viewSetting6 = 3;
+  int32_t resultFlags = 0;
+  int32_t byteOrderMark = 0;
+  int32_t codePage = -1;
+  int32_t copyCodePage = -1;
+  uint8_t signature = 0;
+  uint8_t copySignature = 0;
+  uint8_t isLocalFile = 0;
+  uint8_t fileTimeValid = 0;
+  uint8_t resultsStale = 1;
+
+private:
+  // The number that names the document's file in the temporary folder when it has no path of its own.
+  uint64_t documentNumber_ = 0;
+
+  // Reads a link statistics entry for getInteger: the links are imported first when they are not, and a store that
+  // an import left short is recounted first.
+  int64_t linkStatistic(int64_t entry);
+  // Writes a copy of the text (modes 1, 2 and 4): to the given name, or in modes 1 and 4 without one to the first
+  // temporary name beside the document that is free, created exclusively. written receives the name. False after
+  // the error box.
+  bool writeCopy(const std::u16string *givenName, uint32_t mode, int32_t page, bool withSignature,
+                 std::u16string &written);
+  void deleteTemporaryCopies();
+};
+
+// Asks through the main window's box whether a document whose file changed on disk is to be reloaded ("&Yes" and
+// "&No"), when the disk check finds it changed. 2 reloaded; 0 unchanged, or not reloaded (the file's new time is then
+// taken, so that the question does not come again for the same change); -1 the reload failed; 3 no main window.
+int32_t offerReloadOfChangedDocument(fileinfoclass &document);
+
+// True when no edit document of the states is modified.
+bool allDocumentsSaved(std::span<fileinfoclass *const> documents);
+// Destroys the undo and redo states of every state.
+void discardVersionsOfAll(std::span<fileinfoclass *const> documents);
+// The first state whose edit document is document, and its index; null (-1) when none.
+fileinfoclass *findDocumentByEditDocument(std::span<fileinfoclass *const> documents,
+                                          const ui::EditorControl *document);
+int64_t findDocumentIndexByEditDocument(std::span<fileinfoclass *const> documents, const ui::EditorControl *document);
