@@ -4,8 +4,6 @@
 
 #include "editor/app/fileinfoclass.h"
 
-namespace mainwin {
-
 int32_t tabinfoclass::findTabIndexOfDocument(const fileinfoclass *document) const {
   for (size_t i = 0; i < tabs.size(); ++i) {
     if (tabs[i].document == document) return static_cast<int32_t>(i);
@@ -26,6 +24,8 @@ int32_t tabinfoclass::lastVisibleTab() const {
   }
   return tabs.empty() ? -1 : 0;
 }
+
+namespace mainwin {
 
 DocumentTabs::DocumentTabs(DocumentTabsHost &host, std::vector<fileinfoclass *> &documents)
     : host_(host), documents_(documents) {}

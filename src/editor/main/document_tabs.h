@@ -12,15 +12,13 @@
 
 class fileinfoclass;
 
-namespace mainwin {
-
 // A tab of a tab row.
 struct DocumentTab {
   fileinfoclass *document = nullptr;
   bool visible = true;
 };
 
-// One tab row and the edit view below it.
+// One tab row and the edit view below it (fileinfoclass::tabInfo points at the row a document was opened into).
 class tabinfoclass {
  public:
   std::vector<DocumentTab> tabs;
@@ -36,6 +34,8 @@ class tabinfoclass {
   int32_t lastVisibleTab() const;
   int32_t count() const { return static_cast<int32_t>(tabs.size()); }
 };
+
+namespace mainwin {
 
 // Flags of selectTab, selectTabWork and selectTabWithIndex.
 enum selectFlags_t : uint32_t {

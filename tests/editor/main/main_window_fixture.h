@@ -2,6 +2,7 @@
 // The main window model's tests: a recording window, a fixed clock and a dialog recorder, and a clean registry and
 // recovery folder for every test.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -115,9 +116,11 @@ class RecordingHost : public mainwin::MainWindowHost {
   bool panelHolds(std::u16string_view text) const;
 };
 
-// Every task dialog shown, answered with the given button (the default one when none is set).
+// Every task dialog shown, answered with the scripted answers in order, then with the given button (the default one
+// when none is set).
 struct DialogRecorder {
   std::vector<dialog::TaskDialogRequest> shown;
+  std::deque<int> answers;
   int answer = -1;
   DialogRecorder();
   ~DialogRecorder();
