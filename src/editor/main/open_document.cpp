@@ -9,6 +9,7 @@
 #include "editor/main/main_window_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/fs_files.h"
 #include "platform/fs_probe.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
@@ -286,6 +287,96 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
     }
   }
   return false;
+}
+
+void DocumentOpener::openChosenFiles(const std::vector<std::u16string> &names, int32_t codePage, bool fromRecent) {
+  if (!ready || names.empty()) return;
+  const size_t slash = names.front().rfind(u'/');
+  if (slash != std::u16string::npos) lastOpenFolder = names.front().substr(0, slash + 1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::u16string name = names[i];
+    if (extensionOf(name).empty() && !fs::exists(name)) {
+      if (!name.empty() && name.back() == u'.') name.pop_back();
+      name += u"." + defaultExtension;
+    }
+    bool created = false;
+    if (!fs::exists(name)) {
+      std::u16string shown = name;
+      for (size_t at = shown.find(u'\n'); at != std::u16string::npos; at = shown.find(u'\n', at + 2)) {
+        shown.replace(at, 1, u"\\n");
+      }
+      const int32_t answer = showBox(u"Cannot open the file \"" + shown +
+                                         u"\".\n\nThe file may not exist. Do you want to create this file?",
+                                     u"Brindle: Can't Open File",
+                                     dialog::MB_YESNO | dialog::MB_ICONQUESTION | dialog::MB_SETFOREGROUND,
+                                     u"Can't open file. Create it?", nullptr);
+      if (answer != dialog::IDYES || !fs::createNewFile(name, "")) continue;
+      created = true;
+    }
+    FileTabRequest request;
+    request.codePage = codePage;
+    request.hasFileName = true;
+    request.fileName = name;
+    request.flags = (i + 1 < names.size() ? openNoSelect | openSelectNoPreview : 0u) |
+                    (created ? static_cast<uint32_t>(openJustCreated) : 0u) |
+                    (fromRecent ? static_cast<uint32_t>(openFromRecent) : 0u);
+    AddNewFileTab(request);
+  }
+  checkManyOpenDocuments();
+}
+
+void DocumentOpener::openDroppedFiles(const std::vector<std::u16string> &names) {
+  if (closing) return;
+  const size_t n = names.size();
+  constexpr size_t askAbove = 50;
+  bool open = true;
+  if (n > askAbove) {
+    open = showBox(u"Just making sure because that's a lot of files.", u"Brindle: Open Files?",
+                   dialog::MB_OKCANCEL | dialog::MB_ICONQUESTION | dialog::MB_SETFOREGROUND,
+                   u"Open " + u16::fromUtf8(std::to_string(n)) + u" files?", nullptr) == dialog::IDOK;
+  }
+  for (size_t i = 1; open && i <= n; ++i) {
+    const std::u16string &name = names[i - 1];
+    if (fs::entryInfo(name).kind == fs::EntryKind::folder) continue;
+    if (n <= askAbove || i % 5 == 0) {
+      host_.showProgress(u"[" + u16::fromUtf8(std::to_string(i)) + u"<>" + u16::fromUtf8(std::to_string(n)) + u"] " +
+                         std::u16string(fileNamePart(name)));
+    }
+    FileTabRequest request;
+    request.hasFileName = true;
+    request.fileName = name;
+    request.flags = i < n ? openNoSelect | openSelectNoPreview : 0u;
+    AddNewFileTab(request);
+  }
+  checkManyOpenDocuments();
+}
+
+void DocumentOpener::checkManyOpenDocuments() {
+  if (!closing) tabs_.styleRows(multiLineTabs, singleRowLimit);
+  const size_t count = tabs_.documents().size();
+  constexpr size_t many = 50;
+  if (count > many && !openDocumentsShownForMany_) {
+    openDocumentsShownForMany_ = true;
+    if (!openDocumentsWindow && ready) {
+      openDocumentsWindow = true;
+      host_.showOpenDocumentsWindow();
+    }
+  }
+  if ((count <= many && count <= singleRowLimit) || adviceShown_) return;
+  adviceShown_ = true;
+  if (!multiLineTabs && openDocumentsWindow) return;
+  const std::u16string limit = u16::fromUtf8(std::to_string(singleRowLimit));
+  host_.showManyDocumentsAdvice(
+      u"\nThere are " + u16::fromUtf8(std::to_string(count)) +
+      u" open documents. That's a lot.\n\n* With many open documents, consider unchecking the 'Use multi-line tabs' "
+      u"option in the 'Editor > Document Tabs' page of the Editor Options (Ctrl+F3).\n\n* The 'Use multi-line tabs' "
+      u"option may be automatically disabled when there are more than " +
+      limit +
+      u" open documents so that only a single row of document tabs will be displayed (to use less space).\n\n* "
+      u"Consider using the 'Open Documents' window (View > Windows > Open Documents) to switch between documents "
+      u"more easily. This window may be automatically shown when there are over 50 documents open.\n\n* Some "
+      u"operations involving many documents may cause the program's interface to temporarily freeze while it works. "
+      u"This is normal.");
 }
 
 void DocumentOpener::replaceBlankDocument(int32_t row, uint32_t flags) {

@@ -85,6 +85,12 @@ class DocumentOpenerHost {
   virtual void removeRecentFile(std::u16string_view) {}
   // Closes a document as its tab's close command does.
   virtual void closeDocument(fileinfoclass *document, uint32_t closeFlags) = 0;
+  // The progress of dropped files, as the window caption and in the status bar.
+  virtual void showProgress(std::u16string_view) {}
+  // The advice about many open documents (a tip window).
+  virtual void showManyDocumentsAdvice(std::u16string_view) {}
+  // Switches the Open Documents window on.
+  virtual void showOpenDocumentsWindow() {}
 };
 
 class DocumentOpener {
@@ -98,6 +104,24 @@ class DocumentOpener {
   int32_t AddNewFileTab(FileTabRequest &request);
   // A request for one file with the detected code page and no flags; an empty name gives -5.
   int32_t openFileByName(std::u16string_view fileName);
+
+  // Opens the files chosen in the Open dialog, in order (only the last one selected): a name without extension that
+  // does not exist gets defaultExtension; a missing file is offered to be created. fromRecent: names of the recent
+  // files list. Then checkManyOpenDocuments.
+  void openChosenFiles(const std::vector<std::u16string> &names, int32_t codePage, bool fromRecent);
+  // Opens dropped files (folders skipped), asking first when there are more than 50.
+  void openDroppedFiles(const std::vector<std::u16string> &names);
+  // Restyles the tab rows and, once per run, switches the Open Documents window on and gives the advice about many
+  // documents.
+  void checkManyOpenDocuments();
+
+  // Options and state the commands read.
+  std::u16string lastOpenFolder;
+  std::u16string defaultExtension = u"html";
+  bool multiLineTabs = true;
+  uint32_t singleRowLimit = 100;
+  bool openDocumentsWindow = false;
+  bool ready = true;
 
   // The open document whose file is the name, or null.
   fileinfoclass *findOpenDocument(std::u16string_view name) const;
@@ -117,6 +141,8 @@ class DocumentOpener {
   DocumentTabs &tabs_;
   editor::CommandQueue &queue_;
   fileinfoclass *blank_ = nullptr;
+  bool openDocumentsShownForMany_ = false;
+  bool adviceShown_ = false;
 };
 
 } // namespace mainwin

@@ -51,6 +51,10 @@ class OpenerHost : public DocumentOpenerHost, public DocumentTabsHost {
     tabs->deleteTab(document, deleteTabDestroy);
   }
   void closeDocument(fileinfoclass *document) override { closeDocument(document, 0); }
+  void showProgress(std::u16string_view text) override { progress.emplace_back(text); }
+  void showManyDocumentsAdvice(std::u16string_view) override { ++advice; }
+  std::vector<std::u16string> progress;
+  int32_t advice = 0;
   void attachToView(int32_t, fileinfoclass *) override {}
   void tabRowChanged(int32_t) override {}
   void documentShown(fileinfoclass *, bool) override {}
@@ -227,4 +231,52 @@ TEST_F(OpenDocumentTest, TheSamePathAgainIsAlreadyOpenedButLetterCaseMakesAnothe
   EXPECT_EQ(host.recentAdded, (std::vector<std::u16string>{lower, upper}));
 }
 
+TEST_F(OpenDocumentTest, ChosenFilesOpenInOrderWithTheLastSelected) {
+  const std::vector<std::u16string> names = {write("1.html", "<p>"), write("2.html", "<p>"), write("3.html", "<p>")};
+  opener.openChosenFiles(names, -1, false);
+  ASSERT_EQ(documents.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(documents[i]->filePath, names[i]);
+  EXPECT_EQ(tabs.row(0).viewDocument, documents[2]);
+  EXPECT_EQ(opener.lastOpenFolder, path("")) << "the first file's folder";
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(OpenDocumentTest, AMissingNameWithoutExtensionIsOfferedWithTheDefaultOne) {
+  answers = {dialog::IDYES};
+  opener.openChosenFiles({path("new")}, -1, false);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].mainInstruction, u"Can't open file. Create it?");
+  EXPECT_EQ(shown[0].content, u"Cannot open the file \"" + path("new.html") +
+                                  u"\".\n\nThe file may not exist. Do you want to create this file?");
+  ASSERT_EQ(documents.size(), 1u);
+  EXPECT_EQ(documents[0]->filePath, path("new.html"));
+  EXPECT_TRUE(stdfs::exists(folder / "new.html"));
+}
+
+TEST_F(OpenDocumentTest, ManyDroppedFilesAskOnceAndShowEveryFifth) {
+  for (size_t count : {size_t{50}, size_t{52}}) {
+    for (fileinfoclass *document : std::vector<fileinfoclass *>(documents)) tabs.deleteTab(document, deleteTabDestroy);
+    shown.clear();
+    host.progress.clear();
+    std::vector<std::u16string> names;
+    for (size_t i = 0; i < count; ++i) names.push_back(write("d" + std::to_string(i) + ".html", "<p>"));
+    stdfs::create_directory(folder / "sub");
+    names.insert(names.begin() + 1, path("sub")); // a folder is skipped
+    names.pop_back();
+    answers = {dialog::IDOK};
+    opener.openDroppedFiles(names);
+    EXPECT_EQ(shown.size(), count > 50 ? 1u : 0u);
+    EXPECT_EQ(documents.size(), count - 1);
+    if (count > 50) {
+      EXPECT_EQ(shown[0].mainInstruction, u"Open 52 files?");
+      ASSERT_GE(host.progress.size(), 3u);
+      EXPECT_EQ(host.progress[0], u"[5<>52] d3.html");
+      EXPECT_EQ(host.progress[2], u"[15<>52] d13.html");
+    } else {
+      EXPECT_EQ(host.progress.size(), 49u);
+    }
+  }
+  opener.checkManyOpenDocuments();
+  EXPECT_EQ(host.advice, 1) << "the advice about many documents once per run";
+}
 } // namespace
