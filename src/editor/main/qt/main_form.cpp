@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,6 +31,7 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
 #include "ui/qt/tip_view.h"
@@ -93,6 +98,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   fiveMinuteTimer_->setInterval(static_cast<int>(mainwin::fiveMinuteTimerMs));
   connect(fiveMinuteTimer_, &QTimer::timeout, this, [this] { fiveMinuteTimerTimer(); });
 
+  setAcceptDrops(true);
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
   model_->finishConstruction();
@@ -253,9 +259,8 @@ void TBRDQEForm::buildCentre() {
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    auto *tabs = new QTabBar(panel);
+    auto *tabs = new DocumentTabRow(panel);
     tabs->setObjectName(QString("LMDTabControl%1").arg(row));
-    tabs->setExpanding(false);
     auto *view = new QPlainTextEdit(panel);
     view->setObjectName(QString("LMDEdit%1").arg(row));
     view->setDocument(masterDocument_.get());
@@ -263,7 +268,7 @@ void TBRDQEForm::buildCentre() {
     view->installEventFilter(this);
     panelLayout->addWidget(tabs);
     panelLayout->addWidget(view);
-    connect(tabs, &QTabBar::currentChanged, this, [this, row](int index) { showTab(row, index); });
+    tabs->onCurrentChanged = [this, row](int index) { showTab(row, index); };
     if (row == 1) {
       tabControl1_ = tabs;
       edit1_ = view;
@@ -430,7 +435,7 @@ void TBRDQEForm::showTab(int32_t row, int32_t index) {
 }
 
 TBRDQEForm::TabDocument *TBRDQEForm::currentDocument() const {
-  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
   if (tabs->count() > 0 && tabs->currentIndex() < 0) tabs->setCurrentIndex(0);
   const int index = tabs->currentIndex();
   if (index < 0 || static_cast<size_t>(index) >= documents_.size()) return nullptr;
@@ -485,7 +490,7 @@ std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
 }
 
 void TBRDQEForm::selectFirstTabs() {
-  for (QTabBar *tabs : {tabControl1_, tabControl2_}) {
+  for (DocumentTabRow *tabs : {tabControl1_, tabControl2_}) {
     if (tabs->count() > 0) tabs->setCurrentIndex(0);
   }
 }
@@ -516,6 +521,18 @@ void TBRDQEForm::beep() { QApplication::beep(); }
 void TBRDQEForm::closeWindow(bool quit) {
   quitting_ = quit;
   close();
+}
+
+void TBRDQEForm::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TBRDQEForm::dropEvent(QDropEvent *event) {
+  for (const QUrl &url : event->mimeData()->urls()) {
+    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).isDir()) continue;
+    openFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
 }
 
 void TBRDQEForm::closeEvent(QCloseEvent *event) {
@@ -692,7 +709,7 @@ void TBRDQEForm::runIdleCall() {
 }
 
 void TBRDQEForm::selectNeighbourTab(int32_t direction) {
-  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
   const int count = tabs->count();
   if (count == 0) return;
   const int index = tabs->currentIndex() < 0 ? 0 : tabs->currentIndex();

@@ -21,7 +21,7 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
-class QTabBar;
+class DocumentTabRow;
 class QTextDocument;
 class QTimer;
 
@@ -104,6 +104,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Dropped files open in tabs of their own; dropped folders are skipped.
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -131,8 +134,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
   std::vector<std::unique_ptr<TabDocument>> documents_;
-  QTabBar *tabControl1_ = nullptr;
-  QTabBar *tabControl2_ = nullptr;
+  DocumentTabRow *tabControl1_ = nullptr;
+  DocumentTabRow *tabControl2_ = nullptr;
   QPlainTextEdit *edit1_ = nullptr;
   QPlainTextEdit *edit2_ = nullptr;
   QPlainTextEdit *currentEditView_ = nullptr;

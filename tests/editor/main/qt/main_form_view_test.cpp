@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -10,13 +15,13 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
 #include "platform/system_info.h"
@@ -129,7 +134,7 @@ TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
   TBRDQEForm form;
   form.model().runIdle();
   for (const char *name : {"a.html", "b.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
-  auto *tabs = form.findChild<QTabBar *>("LMDTabControl1");
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   auto *view = form.findChild<QPlainTextEdit *>("LMDEdit1")->viewport();
   auto press = [&](Qt::MouseButton button) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::ControlModifier);
@@ -179,7 +184,7 @@ TEST(MainFormView, AQuitClosesWithinTheQuitTimerAndKeepsTheEdits) {
   next.model().runIdle();
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_EQ(dialogs.shown.back().title, u"Brindle: Recover Documents?");
-  auto *tabs = next.findChild<QTabBar *>("LMDTabControl1");
+  auto *tabs = next.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->count(), 2);
   EXPECT_TRUE(next.windowTitle().contains("**"));
   EXPECT_TRUE(mainwin::readRecoveryCopies().empty());
@@ -206,4 +211,54 @@ TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
   }
 }
 
+TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoesNothing) {
+  TBRDQEForm form;
+  form.resize(900, 600);
+  form.model().runIdle();
+  for (int i = 1; i <= 12; ++i) form.openFile(writeFile(QString("document-%1.html").arg(i), "<p>x</p>"));
+  form.show();
+  QApplication::processEvents();
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 13);
+  EXPECT_GE(tabs->rowCount(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 12);
+  EXPECT_GE(tabs->height(), 2 * tabs->minimumSizeHint().height() - 2) << "the layout gave the rows their room";
+  int middle = -2;
+  tabs->onMiddleClick = [&](int tab) { middle = tab; };
+  const QPoint outside(tabs->width() - 2, tabs->height() - 2);
+  ASSERT_EQ(tabs->tabAt(outside), -1);
+  QMouseEvent press(QEvent::MouseButtonPress, outside, tabs->mapToGlobal(outside), Qt::MiddleButton, Qt::MiddleButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(tabs, &press);
+  EXPECT_EQ(middle, -1);
+  EXPECT_EQ(tabs->count(), 13);
+  tabs->setMultiLine(false);
+  EXPECT_EQ(tabs->rowCount(), 1);
+  bool lastInSight = false;
+  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 12;
+  EXPECT_TRUE(lastInSight) << "the selected last tab stays in sight";
+  tabs->setMultiLine(true);
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(form, "main-window-document-tab-rows").isEmpty());
+}
+
+TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  const QString folder = qEnvironmentVariable("TMPDIR") + "/dropped-folder";
+  QDir().mkpath(folder);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(writeFile("one.html", "<p>1</p>")), QUrl::fromLocalFile(folder),
+                QUrl::fromLocalFile(writeFile("two.css", "p {}"))});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 3); // the blank document and the two files
+  EXPECT_EQ(tabs->tabText(1), "one.html");
+  EXPECT_EQ(tabs->tabText(2), "two.css");
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
+}
 } // namespace
