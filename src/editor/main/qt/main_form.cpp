@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -32,6 +33,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
+#include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
 #include "ui/qt/tip_view.h"
@@ -319,6 +321,12 @@ void TBRDQEForm::buildDocks() {
   for (const Dock &d : docks) {
     auto *dock = new QDockWidget(d.caption, this);
     dock->setObjectName(d.name);
+    addDockWidget(d.area, dock);
+    dock->hide();
+    if (QString(d.name) == "OpenDockablePanelSPX") {
+      buildOpenDocumentsList(dock);
+      continue;
+    }
     auto *body = new QPlainTextEdit(dock);
     body->setReadOnly(true);
     if (QString(d.name) == "StructureDockablePanelSPX") {
@@ -326,9 +334,48 @@ void TBRDQEForm::buildDocks() {
       body->setPlainText("Validate the document (F6) to see the structure.");
     }
     dock->setWidget(body);
-    addDockWidget(d.area, dock);
-    dock->hide();
   }
+}
+
+void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
+  openDocumentsDock_ = dock;
+  openedList_ = new QTreeWidget(dock);
+  openedList_->setObjectName("OpenedListView");
+  openedList_->setRootIsDecorated(false);
+  openedList_->setHeaderLabels({"Name", "Results", "Parser", "Full Name"});
+  openedList_->header()->setSectionsClickable(true);
+  connect(openedList_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    openedSort_.columnClicked(column);
+    rebuildOpenDocumentsList();
+  });
+  // A click on a document selects its tab.
+  connect(openedList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+    const int tab = item->data(0, Qt::UserRole).toInt();
+    DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+    tabs->setCurrentIndex(tab);
+    currentEditView_->setFocus();
+  });
+  dock->setWidget(openedList_);
+  rebuildOpenDocumentsList();
+}
+
+void TBRDQEForm::rebuildOpenDocumentsList() {
+  if (!openedList_) return;
+  std::vector<mainwin::OpenDocumentRow> rows;
+  for (size_t i = 0; i < documents_.size(); ++i) {
+    const QString &path = documents_[i]->fileName;
+    rows.push_back({fromQString(path.isEmpty() ? QString("Untitled") : path.section('/', -1)), u"", u"",
+                    fromQString(path), static_cast<int32_t>(i)});
+  }
+  openedSort_.sort(rows);
+  openedList_->clear();
+  for (const mainwin::OpenDocumentRow &row : rows) {
+    auto *item = new QTreeWidgetItem(openedList_, {toQString(row.name), toQString(row.results), toQString(row.parser),
+                                                   toQString(row.fullName)});
+    item->setData(0, Qt::UserRole, row.tab);
+  }
+  ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
+  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(documents_.size())));
 }
 
 void TBRDQEForm::buildStatusBar() {
@@ -421,6 +468,7 @@ int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
   tabControl2_->updateGeometry();
   tabControl1_->setCurrentIndex(index);
   showTab(1, index);
+  rebuildOpenDocumentsList();
   return index;
 }
 

@@ -16,12 +16,15 @@
 
 #include "editor/app/main_window_services.h"
 #include "editor/main/main_window_model.h"
+#include "editor/main/open_documents_list.h"
 
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
 class DocumentTabRow;
+class QDockWidget;
+class QTreeWidget;
 class QTextDocument;
 class QTimer;
 
@@ -122,6 +125,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);
   int32_t addTab(std::unique_ptr<TabDocument> document);
+  void buildOpenDocumentsList(QDockWidget *dock);
+  // Fills the Open Documents list in its sort order and renews the window's caption.
+  void rebuildOpenDocumentsList();
   void showTab(int32_t row, int32_t index);
   TabDocument *currentDocument() const;
   void onAboutToBlock();
@@ -134,6 +140,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
   std::vector<std::unique_ptr<TabDocument>> documents_;
+  QDockWidget *openDocumentsDock_ = nullptr;
+  QTreeWidget *openedList_ = nullptr;
+  mainwin::OpenDocumentsSort openedSort_;
   DocumentTabRow *tabControl1_ = nullptr;
   DocumentTabRow *tabControl2_ = nullptr;
   QPlainTextEdit *edit1_ = nullptr;

@@ -3,20 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
-#include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -238,7 +240,12 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
   for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 12;
   EXPECT_TRUE(lastInSight) << "the selected last tab stays in sight";
   tabs->setMultiLine(true);
+  auto *dock = form.findChild<QDockWidget *>("OpenDockablePanelSPX");
+  dock->show();
+  form.resize(1100, 600);
   QApplication::processEvents();
+  EXPECT_EQ(dock->windowTitle(), "(13) Open Documents");
+  EXPECT_GE(tabs->rowCount(), 2);
   EXPECT_FALSE(ui::screenshot(form, "main-window-document-tab-rows").isEmpty());
 }
 
@@ -260,5 +267,23 @@ TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
   EXPECT_EQ(tabs->tabText(1), "one.html");
   EXPECT_EQ(tabs->tabText(2), "two.css");
   EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
+}
+TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"b.html", "a.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  ASSERT_NE(list, nullptr);
+  auto column = [&] {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
+    return texts;
+  };
+  EXPECT_EQ(column(), (QStringList{"Untitled", "a.html", "b.html", "c.html"}));
+  emit list->header()->sectionClicked(0);
+  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html", "Untitled"})) << "the second click on Name";
+  emit list->itemClicked(list->topLevelItem(1), 0);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
 } // namespace
