@@ -15,6 +15,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
+#include "editor/main/recent_lists.h"
 #include "main_window_fixture.h"
 #include "platform/dialog.h"
 #include "ui/editor_control_ops.h"
@@ -278,5 +279,18 @@ TEST_F(OpenDocumentTest, ManyDroppedFilesAskOnceAndShowEveryFifth) {
   }
   opener.checkManyOpenDocuments();
   EXPECT_EQ(host.advice, 1) << "the advice about many documents once per run";
+}
+TEST_F(OpenDocumentTest, ATemplateOpensUntitledUnchangedAndAJavaScriptOneAsType13) {
+  stdfs::create_directories(folder / "user");
+  std::ofstream(folder / "user" / "JavaScript.txt") << "function f() {}\n";
+  FileTabRequest request;
+  templateRequest({TemplateMenuItem::templateFile, u"JavaScript", 1, {}}, path("user"), path("program"), request);
+  ASSERT_EQ(opener.AddNewFileTab(request), openOpened);
+  ASSERT_NE(request.openedFileinfo, nullptr);
+  EXPECT_EQ(request.openedFileinfo->documentKind, 13);
+  EXPECT_TRUE(request.openedFileinfo->filePath.empty());
+  EXPECT_FALSE(request.openedFileinfo->isModified());
+  EXPECT_TRUE(host.recentAdded.empty());
+  EXPECT_TRUE(shown.empty());
 }
 } // namespace
