@@ -1,8 +1,10 @@
 #include "editor/main/qt/document_tab_row.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -64,6 +66,10 @@ bool DocumentTabRow::isTabVisible(int index) const {
 
 QString DocumentTabRow::tabText(int index) const {
   return index >= 0 && index < count() ? tabs_[static_cast<size_t>(index)].caption : QString();
+}
+
+QString DocumentTabRow::tabHint(int index) const {
+  return index >= 0 && index < count() ? tabs_[static_cast<size_t>(index)].hint : QString();
 }
 
 void DocumentTabRow::setCurrentIndex(int index) {
@@ -163,6 +169,20 @@ void DocumentTabRow::mousePressEvent(QMouseEvent *event) {
     onMiddleClick(tab);
   }
   QWidget::mousePressEvent(event);
+}
+
+bool DocumentTabRow::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto *help = static_cast<QHelpEvent *>(event);
+    const QString hint = tabHint(tabAt(help->pos()));
+    if (hint.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), hint, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void DocumentTabRow::resizeEvent(QResizeEvent *event) {

@@ -22,6 +22,7 @@ class DocumentTabRow : public QWidget {
   void setTabVisible(int index, bool visible);
   bool isTabVisible(int index) const;
   QString tabText(int index) const;
+  QString tabHint(int index) const;
   int count() const { return static_cast<int>(tabs_.size()); }
   int currentIndex() const { return current_; }
   // Selects a tab (-1 none) and reports the change.
@@ -45,6 +46,8 @@ class DocumentTabRow : public QWidget {
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  // The tab's hint (its document's full path or address) as the tool tip.
+  bool event(QEvent *event) override;
 
  private:
   struct Tab {

@@ -461,8 +461,8 @@ int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
           [this] { setCaption(model_->buildTitleBarText()); });
   const QString caption = document->fileName.isEmpty() ? QString("Untitled") : document->fileName.section('/', -1);
   documents_.push_back(std::move(document));
-  tabControl2_->addTab(caption);
-  const int index = tabControl1_->addTab(caption);
+  tabControl2_->addTab(caption, documents_.back()->fileName);
+  const int index = tabControl1_->addTab(caption, documents_.back()->fileName);
   // A tab bar that is not shown yet does not tell its layout that it grew.
   tabControl1_->updateGeometry();
   tabControl2_->updateGeometry();

@@ -266,6 +266,7 @@ TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
   ASSERT_EQ(tabs->count(), 3); // the blank document and the two files
   EXPECT_EQ(tabs->tabText(1), "one.html");
   EXPECT_EQ(tabs->tabText(2), "two.css");
+  EXPECT_EQ(tabs->tabHint(2), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
   EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
 }
 TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
