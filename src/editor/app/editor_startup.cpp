@@ -194,7 +194,7 @@ void queueCommandLine() {
   std::u16string_view rest = globals->commandLine.view();
   while (!rest.empty()) {
     StrStore word = takeWord(rest);
-    if (word.length != 0) globals->vol.queueCommand(word.c_str());
+    globals->vol.commandQueue.queueWord(word.view());
   }
 }
 

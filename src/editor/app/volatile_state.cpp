@@ -79,13 +79,13 @@ void volatileclass::initialize() {
                   dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, instruction.c_str(), nullptr);
 }
 
-void volatileclass::queueCommand(const char16_t *command) {
-  commandQueue.add(command, StringArrayStore::atEnd | StringArrayStore::noTrim);
+void volatileclass::queueCommand(std::u16string_view command, std::u16string_view argument, uint32_t flags) {
+  commandQueue.queueCommand(command, argument, flags);
 }
 
 void volatileclass::requestQuit() {
   commandQueue.clear();
-  queueCommand(u"-Quit");
+  queueCommand(editor::cmdQuit);
   stateFlags |= stateFatal;
 }
 

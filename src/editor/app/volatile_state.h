@@ -14,6 +14,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
+#include "editor/app/command_queue.h"
 
 class fileinfoclass;
 
@@ -64,7 +65,7 @@ class volatileclass {
   StrStore pendingFileName;        // the file a file-mode validation or tool run acts on
   StrStoreEx mainFormPlacement;    // the main window's last placement in its normal state
   int64_t configHandle = -1;       // the editor's engine configuration handle; -1 none
-  StringArrayStore commandQueue;   // commands and file names waiting to be executed; owning, no maximum
+  editor::CommandQueue commandQueue; // commands and files to open, waiting for the main window; no maximum
   void *engineLibrary = nullptr;   // the loaded engine library; null until it is loaded
   int32_t engineVersion = 0;       // engine global integer 16000 as read after loading
   std::vector<fileinfoclass *> documentStates; // the state of every open document (destroyed at shutdown)
@@ -106,8 +107,8 @@ class volatileclass {
 
   // Clears the queue, queues "-Quit" at its end and sets stateFatal.
   void requestQuit();
-  // Appends a command (or a file name) at the end of the queue.
-  void queueCommand(const char16_t *command);
+  // Queues a command with its argument (editor::CommandQueue::queueCommand).
+  void queueCommand(std::u16string_view command, std::u16string_view argument = {}, uint32_t flags = 0);
 
   // Releases the owned collections (also called by EditorGlobals::releaseParts).
   void releaseCollections();

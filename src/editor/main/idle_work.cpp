@@ -18,7 +18,8 @@ std::u16string editorKey(std::u16string_view below) {
 
 } // namespace
 
-MainWindowModel::MainWindowModel(MainWindowHost &host) : host_(host), status_(host) {
+MainWindowModel::MainWindowModel(MainWindowHost &host, CommandQueue &queue)
+    : host_(host), status_(host), queue_(queue) {
   searchHistory.maxEntries = -1;
   replaceHistory.maxEntries = -1;
 }
@@ -27,7 +28,7 @@ MainWindowModel::~MainWindowModel() = default;
 
 bool MainWindowModel::receiveCommand(const QueuedCommand &command, uint32_t senderUid) {
   if (senderUid != sysinfo::currentUserId()) return false;
-  if (command.command == cmdQuit) {
+  if (isCommand(command, cmdQuit)) {
     mode |= modeQuit;
     return true;
   }
@@ -77,7 +78,7 @@ void MainWindowModel::processQueuedCommands() {
   QueuedCommand command;
   // Commands queued while these run wait for the next idle call.
   for (size_t n = queue_.size(); n > 0 && queue_.take(command); --n) {
-    if (command.command == cmdQuit) {
+    if (isCommand(command, cmdQuit)) {
       mode |= modeQuit;
     } else {
       host_.runCommand(command);

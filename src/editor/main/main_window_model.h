@@ -10,11 +10,25 @@
 #include <vector>
 
 #include "base/string_array.h"
-#include "editor/main/command_queue.h"
+#include "editor/app/command_queue.h"
 #include "editor/main/recovery_copies.h"
 #include "editor/main/status_text.h"
 
 namespace mainwin {
+
+// The window drains the application's command queue.
+using editor::CommandQueue;
+using editor::QueuedCommand;
+using editor::cmdOpen;
+using editor::cmdQuit;
+using editor::isCommand;
+using editor::queueInternal;
+
+// Names of the commands the window itself runs.
+inline constexpr std::u16string_view cmdShowStartupTips = u"-ShowStartupTips";
+inline constexpr std::u16string_view cmdResultsTabTip = u"-IFACETIPFLAGRESULTSMESSAGETAB";
+inline constexpr std::u16string_view cmdFullScreenTip = u"-IFACETIPFLAGFULLSCREEN";
+inline constexpr std::u16string_view cmdCheckFileTimes = u"-CheckForFileTimeChangeEx";
 
 // The option words the window reads (fields of the editor's settings records).
 struct WindowOptions {
@@ -130,7 +144,8 @@ inline constexpr std::u16string_view valueReopeningLastDocs = u"ReopeningLastDoc
 
 class MainWindowModel {
  public:
-  explicit MainWindowModel(MainWindowHost &host);
+  // queue: the application's command queue, which the window drains and adds its own commands to.
+  MainWindowModel(MainWindowHost &host, CommandQueue &queue);
   ~MainWindowModel();
 
   MainWindowHost &host() { return host_; }
@@ -212,7 +227,7 @@ class MainWindowModel {
 
   MainWindowHost &host_;
   StatusBarModel status_;
-  CommandQueue queue_;
+  CommandQueue &queue_;
   WindowOptions options_;
   uint64_t idleCount_ = 0;
   uint64_t fiveMinuteTicks_ = 0;

@@ -56,7 +56,7 @@ class EngineBindingTest : public ::testing::Test {
 };
 
 bool queueIsQuitOnly(const volatileclass &state) {
-  return state.commandQueue.count() == 1 && state.commandQueue.textAt(0).view() == u"-Quit";
+  return state.commandQueue.size() == 1 && state.commandQueue.at(0).command == editor::cmdQuit;
 }
 
 TEST_F(EngineBindingTest, OnlyTheFallbackNamePresentIsLoadedWithTheHostsDeclarations) {
@@ -116,7 +116,7 @@ TEST_F(EngineBindingTest, EachFailedLoadGivesItsBoxQuitsAndMakesNoConfiguration)
     if (failure.library) place(failure.library, primaryName);
     BoxRecorder boxes;
     volatileclass &state = globals_->vol;
-    state.queueCommand(u"a.html");
+    state.queueCommand(editor::cmdOpen, u"a.html");
     EXPECT_EQ(state.loadEngineLibrary(0, 0), failure.result) << row;
     ASSERT_EQ(boxes.shown.size(), 1u) << row;
     EXPECT_EQ(boxes.shown[0].title, failure.title) << row;

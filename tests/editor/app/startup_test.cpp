@@ -69,17 +69,23 @@ TEST(PrescanCommandLine, LeavesWhatTheInstanceNeedsAndSetsTheStartFlags) {
 TEST(PrescanCommandLine, ArgumentsWithBlanksStayOneWord) {
   auto globals = editortest::makeGlobals();
   takeProgramArguments({u"brd260", u"-msgwindow", u"BRD Editor Message Window", u"-inifile", u"my opts.ini",
-                        u"my page.html", u"b.html"});
+                        u"my page.html", u"b.html", u"-BringToFront"});
   EXPECT_EQ(globals->processCommandLine.view(),
-            u"brd260 -msgwindow BRD Editor Message Window -inifile my opts.ini my page.html b.html");
+            u"brd260 -msgwindow BRD Editor Message Window -inifile my opts.ini my page.html b.html -BringToFront");
   prescanCommandLine();
   EXPECT_FALSE(globals->vol.messageWindowName);
   EXPECT_EQ(globals->vol.optionsFileName.view(), u"my opts.ini");
-  EXPECT_EQ(globals->commandLine.view(), u"\"my page.html\" b.html");
+  EXPECT_EQ(globals->commandLine.view(), u"\"my page.html\" b.html -BringToFront");
   queueCommandLine();
-  ASSERT_EQ(globals->vol.commandQueue.count(), 2u);
-  EXPECT_EQ(globals->vol.commandQueue.textAt(0).view(), u"my page.html");
-  EXPECT_EQ(globals->vol.commandQueue.textAt(1).view(), u"b.html");
+  // The files are open entries with the name as their argument; the command is a command.
+  const editor::CommandQueue &queue = globals->vol.commandQueue;
+  ASSERT_EQ(queue.size(), 3u);
+  EXPECT_EQ(queue.at(0).command, editor::cmdOpen);
+  EXPECT_EQ(queue.at(0).argument, u"my page.html");
+  EXPECT_EQ(queue.at(1).command, editor::cmdOpen);
+  EXPECT_EQ(queue.at(1).argument, u"b.html");
+  EXPECT_EQ(queue.at(2).command, u"-BringToFront");
+  EXPECT_EQ(queue.at(2).argument, u"");
 }
 
 TEST(PrescanCommandLine, TheDebugLogGoesToThePrivateFolderWithTheCommandLine) {
@@ -189,11 +195,11 @@ TEST(EditorGlobalsState, ThePointerLivesWithTheStateAndTheQueueIsReplacedByQuit)
   EXPECT_EQ(globals->vol.stateFlags, volatileclass::stateBuildingMainWindow);
   EXPECT_EQ(globals->vol.configHandle, -1);
   EXPECT_FALSE(globals->vol.temporaryFolder.isEmpty());
-  globals->vol.queueCommand(u"a.html");
+  globals->vol.queueCommand(editor::cmdOpen, u"a.html");
   globals->vol.queueCommand(u"-BringToFront");
   globals->vol.requestQuit();
-  ASSERT_EQ(globals->vol.commandQueue.count(), 1u);
-  EXPECT_EQ(globals->vol.commandQueue.textAt(0).view(), u"-Quit");
+  ASSERT_EQ(globals->vol.commandQueue.size(), 1u);
+  EXPECT_EQ(globals->vol.commandQueue.at(0).command, editor::cmdQuit);
   EXPECT_TRUE(globals->vol.hasState(volatileclass::stateFatal));
   freeEditorGlobals(std::move(globals));
   EXPECT_EQ(editorGlobals(), nullptr);

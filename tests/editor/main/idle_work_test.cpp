@@ -54,7 +54,7 @@ TEST_F(IdleWork, TheQuitTimerClosesWithoutAnIdleCall) {
 TEST_F(IdleWork, CommandsOfAnotherUserAreRefused) {
   const uint32_t other = sysinfo::currentUserId() + 1;
   EXPECT_FALSE(model.receiveCommand({std::u16string(cmdQuit), u"", 0}, other));
-  EXPECT_FALSE(model.receiveCommand({u"-open", u"/tmp/a.html", 0}, other));
+  EXPECT_FALSE(model.receiveCommand({std::u16string(cmdOpen), u"/tmp/a.html", 0}, other));
   EXPECT_EQ(model.mode & modeQuit, 0u);
   EXPECT_TRUE(model.queue().empty());
 }
@@ -68,6 +68,19 @@ TEST_F(IdleWork, AFileNameArgumentStaysOneArgument) {
   EXPECT_EQ(host.commands[0].command, u"-b0x");
   EXPECT_EQ(host.commands[0].argument, name);
   EXPECT_EQ(model.mode & modeQuit, 0u);
+}
+
+TEST_F(IdleWork, TheApplicationsQueuedCommandLineIsRunAsCommandsAndOpenEntries) {
+  model.runIdle();
+  for (std::u16string_view word : {u"-quit", u"/tmp/-Quit.html"}) host.queue.queueWord(word);
+  host.queue.queueCommand(cmdShowStartupTips, u"", queueInternal | editor::queueFront);
+  model.runIdle();
+  EXPECT_NE(model.mode & modeQuit, 0u) << "a command is known whatever its case";
+  ASSERT_EQ(host.commands.size(), 2u);
+  EXPECT_EQ(host.commands[0].command, cmdShowStartupTips);
+  EXPECT_EQ(host.commands[1].command, cmdOpen);
+  EXPECT_EQ(host.commands[1].argument, u"/tmp/-Quit.html");
+  EXPECT_TRUE(host.queue.empty());
 }
 
 TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {

@@ -17,7 +17,7 @@ class LayoutRefresh : public MainWindowTest {
 TEST_F(LayoutRefresh, FullScreenStoredAsOnQueuesItsTipOnce) {
   for (bool fullScreen : {false, true}) {
     RecordingHost h;
-    MainWindowModel m(h);
+    MainWindowModel m(h, h.queue);
     m.options().flags40 = fullScreen ? uint32_t{f40FullScreen} : 0u;
     m.finishConstruction();
     EXPECT_TRUE(m.layoutAllowed);
@@ -103,7 +103,7 @@ TEST_F(LayoutRefresh, TheResultsWindowKeepsItsHeightWithinBounds) {
   };
   for (const Case &c : cases) {
     RecordingHost h;
-    MainWindowModel m(h);
+    MainWindowModel m(h, h.queue);
     m.layoutAllowed = true;
     h.areaHeight = c.area;
     h.pixelsPerInch = c.ppi;

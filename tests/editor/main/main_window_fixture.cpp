@@ -32,7 +32,12 @@ bool RecordingHost::panelHolds(std::u16string_view text) const {
 DialogRecorder::DialogRecorder() {
   dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &reply) {
     shown.push_back(request);
-    reply.button = answer >= 0 ? answer : dialog::defaultTaskAnswer(request);
+    if (!answers.empty()) {
+      reply.button = answers.front();
+      answers.pop_front();
+    } else {
+      reply.button = answer >= 0 ? answer : dialog::defaultTaskAnswer(request);
+    }
     return true;
   });
 }

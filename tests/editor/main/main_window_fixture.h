@@ -2,6 +2,7 @@
 // The main window model's tests: a recording window, a fixed clock and a dialog recorder, and a clean registry and
 // recovery folder for every test.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ class RecordingHost : public mainwin::MainWindowHost {
   int32_t areaHeight = 800;
   int32_t pixelsPerInch = 96;
   mainwin::MainWindowModel *model = nullptr; // for hosts that call back
+  mainwin::CommandQueue queue;               // the command queue its model drains
   bool relayoutFromApply = false;
   uint64_t openingMs = 2001; // how long opening a document takes
 
@@ -114,9 +116,11 @@ class RecordingHost : public mainwin::MainWindowHost {
   bool panelHolds(std::u16string_view text) const;
 };
 
-// Every task dialog shown, answered with the given button (the default one when none is set).
+// Every task dialog shown, answered with the scripted answers in order, then with the given button (the default one
+// when none is set).
 struct DialogRecorder {
   std::vector<dialog::TaskDialogRequest> shown;
+  std::deque<int> answers;
   int answer = -1;
   DialogRecorder();
   ~DialogRecorder();
@@ -135,7 +139,7 @@ class MainWindowTest : public testing::Test {
   static void deleteKey(std::u16string_view below);
 
   RecordingHost host;
-  mainwin::MainWindowModel model{host};
+  mainwin::MainWindowModel model{host, host.queue};
   DialogRecorder dialogs;
 };
 

@@ -43,7 +43,7 @@ TEST_F(QuitRecovery, AQuitKeepsTheEditsAndTheNextStartOffersThem) {
   // The next start: "Not Now" keeps the copies, "Reopen" opens them and lets them go.
   for (int answer : {dialog::firstCustomButton + 1, dialog::firstCustomButton}) {
     RecordingHost next;
-    MainWindowModel again(next);
+    MainWindowModel again(next, next.queue);
     dialogs.answer = answer;
     again.runIdle();
     ASSERT_FALSE(dialogs.shown.empty());
@@ -66,7 +66,7 @@ TEST_F(QuitRecovery, AQuitWithNothingModifiedLeavesNoCopies) {
   EXPECT_EQ(host.closes, 1);
   EXPECT_TRUE(readRecoveryCopies().empty());
   RecordingHost next;
-  MainWindowModel again(next);
+  MainWindowModel again(next, next.queue);
   again.runIdle();
   EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -47,7 +47,7 @@ TEST_F(StartupSteps, ReopeningShowsItsCountAndTheBusyCursorFromSixDocuments) {
   };
   for (const Case &c : cases) {
     RecordingHost h;
-    MainWindowModel m(h);
+    MainWindowModel m(h, h.queue);
     m.options().optionsFlags40 |= opt40ReopenLastDocuments;
     std::vector<std::u16string> files;
     for (size_t i = 0; i < c.documents; ++i) files.push_back(u"/site/page" + std::u16string(1, static_cast<char16_t>(u'a' + i)) + u".html");
@@ -73,7 +73,7 @@ TEST_F(StartupSteps, AReopeningThatDidNotFinishIsNotRepeated) {
   EXPECT_EQ(reopeningValue(), u"0");
   // The start after that reopens again.
   RecordingHost next;
-  MainWindowModel again(next);
+  MainWindowModel again(next, next.queue);
   again.options().optionsFlags40 |= opt40ReopenLastDocuments;
   again.runIdle();
   EXPECT_EQ(next.opened, std::vector<std::u16string>{u"/site/crash.html"});
@@ -83,7 +83,7 @@ TEST_F(StartupSteps, AQuietStartShowsNoNoticesAndDoesNotNavigate) {
   for (bool quiet : {false, true}) {
     RecordingHost h;
     h.elevated = true;
-    MainWindowModel m(h);
+    MainWindowModel m(h, h.queue);
     m.mode = modeSettingsRead | (quiet ? uint32_t{modeQuietStart} : 0u);
     m.options().flags40 |= f40BrowserEnabled;
     m.options().tipFlags2 = 0xFFFFFFFF;
@@ -97,7 +97,7 @@ TEST_F(StartupSteps, AQuietStartShowsNoNoticesAndDoesNotNavigate) {
 TEST_F(StartupSteps, OnlyAFirstRunQueuesTheStartupTips) {
   for (bool firstRun : {true, false}) {
     RecordingHost h;
-    MainWindowModel m(h);
+    MainWindowModel m(h, h.queue);
     m.mode = firstRun ? 0u : uint32_t{modeSettingsRead};
     m.runIdle();
     m.runIdle();

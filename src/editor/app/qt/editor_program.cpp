@@ -70,7 +70,7 @@ class StartupReport {
                     .arg(settingsWritten ? 1 : 0)
                     .toUtf8());
     }
-    if (globals) globals->vol.queueCommand(u"-Quit");
+    if (globals) globals->vol.queueCommand(editor::cmdQuit);
   }
 
   QString path_;

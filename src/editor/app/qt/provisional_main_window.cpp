@@ -113,18 +113,18 @@ void ProvisionalMainWindow::onIdle() {
     closeSplashForm();
     if (onFirstIdle) onFirstIdle();
   }
-  // The command queue, drained under a try-lock: "-Quit" closes the window, a file name opens the file.
+  // The command queue, drained under a try-lock: "-Quit" closes the window, an open entry opens its file; other
+  // commands are for the full main window.
   std::unique_lock<std::mutex> lock(globals->queueLock, std::try_to_lock);
   if (!lock.owns_lock()) return;
-  while (state.commandQueue.count() != 0) {
-    const QString command = qtext(state.commandQueue.textAt(0).view());
-    state.commandQueue.entries.removeAt(0);
-    if (command.compare(QStringLiteral("-Quit"), Qt::CaseInsensitive) == 0) {
+  editor::QueuedCommand entry;
+  while (state.commandQueue.take(entry)) {
+    if (isCommand(entry, editor::cmdQuit)) {
       state.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
       QTimer::singleShot(0, this, &QWidget::close);
       return;
     }
-    if (!command.startsWith(QLatin1Char('-'))) openFile(command);
+    if (isCommand(entry, editor::cmdOpen)) openFile(qtext(entry.argument));
   }
 }
 

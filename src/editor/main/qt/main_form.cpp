@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,7 +30,10 @@
 
 #include <stdexcept>
 
+#include "editor/app/editor_globals.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
+#include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
 #include "ui/qt/tip_view.h"
@@ -68,7 +76,9 @@ struct TBRDQEForm::TabDocument {
 };
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
-    : QMainWindow(parent), model_(std::make_unique<mainwin::MainWindowModel>(*this)) {
+    : QMainWindow(parent),
+      model_(std::make_unique<mainwin::MainWindowModel>(
+          *this, editorGlobals() ? editorGlobals()->vol.commandQueue : standaloneQueue_)) {
   setObjectName("TBRDQEForm");
   model_->options() = options;
   model_->mode |= mainwin::modeConstructing;
@@ -90,6 +100,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   fiveMinuteTimer_->setInterval(static_cast<int>(mainwin::fiveMinuteTimerMs));
   connect(fiveMinuteTimer_, &QTimer::timeout, this, [this] { fiveMinuteTimerTimer(); });
 
+  setAcceptDrops(true);
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
   model_->finishConstruction();
@@ -250,9 +261,8 @@ void TBRDQEForm::buildCentre() {
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    auto *tabs = new QTabBar(panel);
+    auto *tabs = new DocumentTabRow(panel);
     tabs->setObjectName(QString("LMDTabControl%1").arg(row));
-    tabs->setExpanding(false);
     auto *view = new QPlainTextEdit(panel);
     view->setObjectName(QString("LMDEdit%1").arg(row));
     view->setDocument(masterDocument_.get());
@@ -260,7 +270,7 @@ void TBRDQEForm::buildCentre() {
     view->installEventFilter(this);
     panelLayout->addWidget(tabs);
     panelLayout->addWidget(view);
-    connect(tabs, &QTabBar::currentChanged, this, [this, row](int index) { showTab(row, index); });
+    tabs->onCurrentChanged = [this, row](int index) { showTab(row, index); };
     if (row == 1) {
       tabControl1_ = tabs;
       edit1_ = view;
@@ -311,6 +321,12 @@ void TBRDQEForm::buildDocks() {
   for (const Dock &d : docks) {
     auto *dock = new QDockWidget(d.caption, this);
     dock->setObjectName(d.name);
+    addDockWidget(d.area, dock);
+    dock->hide();
+    if (QString(d.name) == "OpenDockablePanelSPX") {
+      buildOpenDocumentsList(dock);
+      continue;
+    }
     auto *body = new QPlainTextEdit(dock);
     body->setReadOnly(true);
     if (QString(d.name) == "StructureDockablePanelSPX") {
@@ -318,9 +334,48 @@ void TBRDQEForm::buildDocks() {
       body->setPlainText("Validate the document (F6) to see the structure.");
     }
     dock->setWidget(body);
-    addDockWidget(d.area, dock);
-    dock->hide();
   }
+}
+
+void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
+  openDocumentsDock_ = dock;
+  openedList_ = new QTreeWidget(dock);
+  openedList_->setObjectName("OpenedListView");
+  openedList_->setRootIsDecorated(false);
+  openedList_->setHeaderLabels({"Name", "Results", "Parser", "Full Name"});
+  openedList_->header()->setSectionsClickable(true);
+  connect(openedList_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    openedSort_.columnClicked(column);
+    rebuildOpenDocumentsList();
+  });
+  // A click on a document selects its tab.
+  connect(openedList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+    const int tab = item->data(0, Qt::UserRole).toInt();
+    DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+    tabs->setCurrentIndex(tab);
+    currentEditView_->setFocus();
+  });
+  dock->setWidget(openedList_);
+  rebuildOpenDocumentsList();
+}
+
+void TBRDQEForm::rebuildOpenDocumentsList() {
+  if (!openedList_) return;
+  std::vector<mainwin::OpenDocumentRow> rows;
+  for (size_t i = 0; i < documents_.size(); ++i) {
+    const QString &path = documents_[i]->fileName;
+    rows.push_back({fromQString(path.isEmpty() ? QString("Untitled") : path.section('/', -1)), u"", u"",
+                    fromQString(path), static_cast<int32_t>(i)});
+  }
+  openedSort_.sort(rows);
+  openedList_->clear();
+  for (const mainwin::OpenDocumentRow &row : rows) {
+    auto *item = new QTreeWidgetItem(openedList_, {toQString(row.name), toQString(row.results), toQString(row.parser),
+                                                   toQString(row.fullName)});
+    item->setData(0, Qt::UserRole, row.tab);
+  }
+  ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
+  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(documents_.size())));
 }
 
 void TBRDQEForm::buildStatusBar() {
@@ -406,13 +461,14 @@ int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
           [this] { setCaption(model_->buildTitleBarText()); });
   const QString caption = document->fileName.isEmpty() ? QString("Untitled") : document->fileName.section('/', -1);
   documents_.push_back(std::move(document));
-  tabControl2_->addTab(caption);
-  const int index = tabControl1_->addTab(caption);
+  tabControl2_->addTab(caption, documents_.back()->fileName);
+  const int index = tabControl1_->addTab(caption, documents_.back()->fileName);
   // A tab bar that is not shown yet does not tell its layout that it grew.
   tabControl1_->updateGeometry();
   tabControl2_->updateGeometry();
   tabControl1_->setCurrentIndex(index);
   showTab(1, index);
+  rebuildOpenDocumentsList();
   return index;
 }
 
@@ -427,7 +483,7 @@ void TBRDQEForm::showTab(int32_t row, int32_t index) {
 }
 
 TBRDQEForm::TabDocument *TBRDQEForm::currentDocument() const {
-  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
   if (tabs->count() > 0 && tabs->currentIndex() < 0) tabs->setCurrentIndex(0);
   const int index = tabs->currentIndex();
   if (index < 0 || static_cast<size_t>(index) >= documents_.size()) return nullptr;
@@ -482,7 +538,7 @@ std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
 }
 
 void TBRDQEForm::selectFirstTabs() {
-  for (QTabBar *tabs : {tabControl1_, tabControl2_}) {
+  for (DocumentTabRow *tabs : {tabControl1_, tabControl2_}) {
     if (tabs->count() > 0) tabs->setCurrentIndex(0);
   }
 }
@@ -513,6 +569,18 @@ void TBRDQEForm::beep() { QApplication::beep(); }
 void TBRDQEForm::closeWindow(bool quit) {
   quitting_ = quit;
   close();
+}
+
+void TBRDQEForm::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TBRDQEForm::dropEvent(QDropEvent *event) {
+  for (const QUrl &url : event->mimeData()->urls()) {
+    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).isDir()) continue;
+    openFile(url.toLocalFile());
+  }
+  event->acceptProposedAction();
 }
 
 void TBRDQEForm::closeEvent(QCloseEvent *event) {
@@ -582,7 +650,7 @@ void TBRDQEForm::updateCommandStates() {
 
 void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
   // The window's own internal commands are registered handlers; an open request carries its file as argument.
-  if (command.command == u"-open") {
+  if (isCommand(command, mainwin::cmdOpen)) {
     openFile(toQString(command.argument));
     return;
   }
@@ -689,7 +757,7 @@ void TBRDQEForm::runIdleCall() {
 }
 
 void TBRDQEForm::selectNeighbourTab(int32_t direction) {
-  QTabBar *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
+  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
   const int count = tabs->count();
   if (count == 0) return;
   const int index = tabs->currentIndex() < 0 ? 0 : tabs->currentIndex();

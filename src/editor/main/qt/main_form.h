@@ -16,12 +16,15 @@
 
 #include "editor/app/main_window_services.h"
 #include "editor/main/main_window_model.h"
+#include "editor/main/open_documents_list.h"
 
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
-class QTabBar;
+class DocumentTabRow;
+class QDockWidget;
+class QTreeWidget;
 class QTextDocument;
 class QTimer;
 
@@ -104,6 +107,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Dropped files open in tabs of their own; dropped folders are skipped.
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -119,17 +125,26 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);
   int32_t addTab(std::unique_ptr<TabDocument> document);
+  void buildOpenDocumentsList(QDockWidget *dock);
+  // Fills the Open Documents list in its sort order and renews the window's caption.
+  void rebuildOpenDocumentsList();
   void showTab(int32_t row, int32_t index);
   TabDocument *currentDocument() const;
   void onAboutToBlock();
   void runIdleCall();
 
+  // The queue of a window built without the application state (the window's own tests); otherwise the model drains
+  // the application's queue.
+  mainwin::CommandQueue standaloneQueue_;
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
   std::vector<std::unique_ptr<TabDocument>> documents_;
-  QTabBar *tabControl1_ = nullptr;
-  QTabBar *tabControl2_ = nullptr;
+  QDockWidget *openDocumentsDock_ = nullptr;
+  QTreeWidget *openedList_ = nullptr;
+  mainwin::OpenDocumentsSort openedSort_;
+  DocumentTabRow *tabControl1_ = nullptr;
+  DocumentTabRow *tabControl2_ = nullptr;
   QPlainTextEdit *edit1_ = nullptr;
   QPlainTextEdit *edit2_ = nullptr;
   QPlainTextEdit *currentEditView_ = nullptr;

@@ -2,21 +2,28 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
 #include "platform/system_info.h"
@@ -129,7 +136,7 @@ TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
   TBRDQEForm form;
   form.model().runIdle();
   for (const char *name : {"a.html", "b.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
-  auto *tabs = form.findChild<QTabBar *>("LMDTabControl1");
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   auto *view = form.findChild<QPlainTextEdit *>("LMDEdit1")->viewport();
   auto press = [&](Qt::MouseButton button) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::ControlModifier);
@@ -179,7 +186,7 @@ TEST(MainFormView, AQuitClosesWithinTheQuitTimerAndKeepsTheEdits) {
   next.model().runIdle();
   ASSERT_FALSE(dialogs.shown.empty());
   EXPECT_EQ(dialogs.shown.back().title, u"Brindle: Recover Documents?");
-  auto *tabs = next.findChild<QTabBar *>("LMDTabControl1");
+  auto *tabs = next.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->count(), 2);
   EXPECT_TRUE(next.windowTitle().contains("**"));
   EXPECT_TRUE(mainwin::readRecoveryCopies().empty());
@@ -206,4 +213,78 @@ TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
   }
 }
 
+TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoesNothing) {
+  TBRDQEForm form;
+  form.resize(900, 600);
+  form.model().runIdle();
+  for (int i = 1; i <= 12; ++i) form.openFile(writeFile(QString("document-%1.html").arg(i), "<p>x</p>"));
+  form.show();
+  QApplication::processEvents();
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 13);
+  EXPECT_GE(tabs->rowCount(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 12);
+  EXPECT_GE(tabs->height(), 2 * tabs->minimumSizeHint().height() - 2) << "the layout gave the rows their room";
+  int middle = -2;
+  tabs->onMiddleClick = [&](int tab) { middle = tab; };
+  const QPoint outside(tabs->width() - 2, tabs->height() - 2);
+  ASSERT_EQ(tabs->tabAt(outside), -1);
+  QMouseEvent press(QEvent::MouseButtonPress, outside, tabs->mapToGlobal(outside), Qt::MiddleButton, Qt::MiddleButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(tabs, &press);
+  EXPECT_EQ(middle, -1);
+  EXPECT_EQ(tabs->count(), 13);
+  tabs->setMultiLine(false);
+  EXPECT_EQ(tabs->rowCount(), 1);
+  bool lastInSight = false;
+  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 12;
+  EXPECT_TRUE(lastInSight) << "the selected last tab stays in sight";
+  tabs->setMultiLine(true);
+  auto *dock = form.findChild<QDockWidget *>("OpenDockablePanelSPX");
+  dock->show();
+  form.resize(1100, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(dock->windowTitle(), "(13) Open Documents");
+  EXPECT_GE(tabs->rowCount(), 2);
+  EXPECT_FALSE(ui::screenshot(form, "main-window-document-tab-rows").isEmpty());
+}
+
+TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  const QString folder = qEnvironmentVariable("TMPDIR") + "/dropped-folder";
+  QDir().mkpath(folder);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(writeFile("one.html", "<p>1</p>")), QUrl::fromLocalFile(folder),
+                QUrl::fromLocalFile(writeFile("two.css", "p {}"))});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 3); // the blank document and the two files
+  EXPECT_EQ(tabs->tabText(1), "one.html");
+  EXPECT_EQ(tabs->tabText(2), "two.css");
+  EXPECT_EQ(tabs->tabHint(2), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
+}
+TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"b.html", "a.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  ASSERT_NE(list, nullptr);
+  auto column = [&] {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
+    return texts;
+  };
+  EXPECT_EQ(column(), (QStringList{"Untitled", "a.html", "b.html", "c.html"}));
+  emit list->header()->sectionClicked(0);
+  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html", "Untitled"})) << "the second click on Name";
+  emit list->itemClicked(list->topLevelItem(1), 0);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
+}
 } // namespace

@@ -1,0 +1,45 @@
+#include "editor/app/command_queue.h"
+
+#include "platform/text.h"
+
+namespace editor {
+
+void CommandQueue::queueCommand(std::u16string_view command, std::u16string_view argument, uint32_t flags) {
+  if (command.empty()) return;
+  QueuedCommand entry{std::u16string(command), std::u16string(argument), flags};
+  if ((flags & queueFront) != 0) {
+    entries_.push_front(std::move(entry));
+  } else {
+    entries_.push_back(std::move(entry));
+  }
+}
+
+void CommandQueue::queueWord(std::u16string_view word) {
+  if (word.empty()) return;
+  if (word.front() == u'-') {
+    queueCommand(word, u"", 0);
+  } else {
+    queueCommand(cmdOpen, word, 0);
+  }
+}
+
+bool CommandQueue::take(QueuedCommand &out) {
+  if (entries_.empty()) return false;
+  out = std::move(entries_.front());
+  entries_.pop_front();
+  return true;
+}
+
+bool CommandQueue::holds(std::u16string_view command) const {
+  for (const QueuedCommand &entry : entries_) {
+    if (isCommand(entry, command)) return true;
+  }
+  return false;
+}
+
+bool isCommand(const QueuedCommand &entry, std::u16string_view command) {
+  return entry.command.size() == command.size() &&
+         u16::compareNoCaseN(entry.command.data(), command.data(), command.size()) == 0;
+}
+
+} // namespace editor
