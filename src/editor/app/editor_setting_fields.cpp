@@ -63,6 +63,9 @@ bool read(const SettingDescriptor &row, const SettingSlot &field, RegistryAccess
     break;
   case SettingType::text: break;
   }
+  // A value that is there but does not read as a number (a text of other digits, data of another type) leaves the
+  // setting as it was, its default; only a store that cannot be read fails the read.
+  if (!ok && registry.valueExists(row.name)) ok = true;
   if ((row.rules & settingrule::onlyPositive) && value <= 0) return ok;
   value = repaired(row, value);
   switch (row.type) {

@@ -215,6 +215,21 @@ TEST_F(EditorSettingsTest, TheBatchWizardsHighFlagBitsSurviveAWriteAndARead) {
   end(std::move(globals));
 }
 
+// Bits of an option word that this version does not know survive a start and a shutdown write; a value that does not
+// read as its type (a text where a number belongs) gives the setting its default, and the start goes on.
+TEST_F(EditorSettingsTest, UnknownBitsSurviveAndACorruptValueFallsBackToItsDefault) {
+  storeValue(editorkeys::interface, u"Flags40", Value::ofInt32(static_cast<int32_t>(0xF0000000u | 0x0DC2058Fu)));
+  storeValue(editorkeys::interface, u"EditorFontSize", Value::ofText(u"eleven"));
+  auto globals = start();
+  EXPECT_EQ(globals->options->flags40, 0xF0000000u | 0x0DC2058Fu);
+  EXPECT_EQ(globals->viewSettings->editorFontSize, 11);
+  ASSERT_TRUE(saveEditorSettings());
+  end(std::move(globals));
+  Value value;
+  ASSERT_TRUE(valueExists(editorkeys::interface, u"Flags40", &value));
+  EXPECT_EQ(static_cast<uint32_t>(value.number), 0xF0000000u | 0x0DC2058Fu);
+}
+
 TEST_F(EditorSettingsTest, TheNewerPreRequestWaitWinsOverTheOlderOne) {
   storeValue(editorkeys::batchWizard, u"PreRequestWait", Value::ofInt32(250));
   storeValue(editorkeys::batchWizard, u"PreRequestWait_ms", Value::ofInt32(40));
