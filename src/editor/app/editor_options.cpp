@@ -35,8 +35,8 @@ EditorFontService *&installedFontService() {
 // The built-in filters in the order they are added; each goes to the front, so the last one ends first.
 constexpr const char16_t *builtInFileFilters[] = {
     u"XML Files (*.xml,*.xsd)",
-    u"Web Files (*.css;*.htm;*.html;*.php;*.php?;*.asp;*.xht;*.?html;*.shtm;*.asa;*.?spx;*.js;*.jsp;*.cfm;*.cfml;"
-    u"*.dwt;*.tpl;*.appcache;*.json;*.htaccess)",
+    (u"Web Files (*.css;*.htm;*.html;*.php;*.php?;*.asp;*.xht;*.?html;*.shtm;*.asa;*.?spx;*.js;*.jsp;*.cfm;*.cfml;"
+     u"*.dwt;*.tpl;*.appcache;*.json;*.htaccess)"),
     u"VBScript Files (*.vb;*.vbs;*.bas)",
     u"Text Files (*.txt)",
     u"PHP/ASP/JSP/CFM Files (*.php;*.php?;*.asa;*.asp;*.?spx;*.jsp;*.cfm;*.cfml)",
