@@ -83,6 +83,8 @@ std::u16string repeatedWordSearchPattern(std::u16string_view word) {
 
 void fileinfoclass::importMessages() {
   if (messages.loaded) return;
+  currentMessage = nullptr;
+  ++messageLinesRevision;
   messages.items.clear();
   categories.clear();
   if (resultHandle < 0) {
