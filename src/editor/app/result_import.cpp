@@ -10,6 +10,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/message_views.h"
 #include "platform/text.h"
 
 namespace {
@@ -155,8 +156,9 @@ void fileinfoclass::importMessages() {
         StrStore display;
         display.htmlEscape(StrStore(message.category.c_str()), nullptr, 4);
         category->displayText = u"<b>" + std::u16string(display.view()) + u"</b>";
-        categories.insert(place, std::move(category));
+        place = categories.insert(place, std::move(category));
       }
+      (*place)->masks[3] |= messageTreeMask(message);
       hasCategory = true;
     }
 
