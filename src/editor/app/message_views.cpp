@@ -440,18 +440,18 @@ int32_t messageTreeMask(const EditorMessage &message) {
   return 1;
 }
 
-ResultsTabCaptions fileinfoclass::updateResultsTabCaptions() const {
+ResultsTabCaptions resultsTabCaptionsOf(const IntStore *summaryCounts) {
   ResultsTabCaptions tabs;
   tabs.lineImage = -1;
   static constexpr std::u16string_view names[resultstab::count] = {u"Main", u"Errors", u"Warnings",
                                                                    u"Grouped", u"Access", u"CSS"};
-  if (resultHandle < 0 || messages.summary.count < summaryentry::count) {
+  if (!summaryCounts || summaryCounts->count < summaryentry::count) {
     for (size_t i = 0; i < resultstab::count; ++i) {
       tabs.captions[i] = std::u16string(names[i]) + u" ()";
       tabs.images[i] = severityimage::nothing;
     }
   } else {
-    const IntStore &summary = messages.summary;
+    const IntStore &summary = *summaryCounts;
     const int64_t counts[resultstab::count] = {summary[summaryentry::mainTotal],    summary[summaryentry::errors],
                                                summary[summaryentry::warnings],     summary[summaryentry::groupedTotal],
                                                summary[summaryentry::accessibilityTotal],
@@ -467,6 +467,11 @@ ResultsTabCaptions fileinfoclass::updateResultsTabCaptions() const {
     tabs.images[resultstab::warnings] =
         summary[summaryentry::warnings] >= 1 ? severityimage::warning : severityimage::nothing;
   }
+  return tabs;
+}
+
+ResultsTabCaptions fileinfoclass::updateResultsTabCaptions() const {
+  const ResultsTabCaptions tabs = resultsTabCaptionsOf(resultHandle >= 0 ? &messages.summary : nullptr);
   if (ResultsViews *views = resultsViews()) views->tabs = tabs;
   return tabs;
 }

@@ -117,6 +117,10 @@ struct ResultsTabCaptions {
   int32_t lineImage = -1;
 };
 
+// The captions and images of the results tabs for the summary counts of a result (null: not validated).
+class IntStore;
+ResultsTabCaptions resultsTabCaptionsOf(const IntStore *summaryCounts);
+
 // The views of the results window that the fills write to: the main window owns one and hands it out through
 // MainWindowServices::resultsViews.
 struct ResultsViews {

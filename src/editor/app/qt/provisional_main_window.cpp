@@ -25,9 +25,12 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_shutdown.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
+#include "ui/qt/text_controls.h"
 
 namespace {
 
@@ -76,9 +79,30 @@ ProvisionalMainWindow::ProvisionalMainWindow() {
   ResultsListView->header()->setStretchLastSection(true);
   ResultsListView->setColumnWidth(0, 60);
   ResultsListView->setColumnWidth(1, 90);
+  ResultsPanel = new ResultsPane(splitter);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(2, 2);
   setCentralWidget(splitter);
+  ResultsPanel->onMessageChosen = [this](EditorMessage *message) {
+    if (document_) document_->goToMessage(message, 0);
+    ResultsPanel->showResults(document_.get(), 0);
+  };
+  connect(LMDEdit1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (document_ && ResultsPanel->ResultsPageControl->currentWidget()->objectName() == QStringLiteral("LineSheet"))
+      ResultsPanel->showLine(document_.get());
+  });
+  connect(ResultsPanel->ResultsPageControl, &QTabWidget::currentChanged, this, [this] {
+    if (document_) ResultsPanel->showLine(document_.get());
+  });
+  connect(LMDEdit1->document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+    if (document_) document_->messageBookmarks.contentsChange(position, removed, added);
+  });
+  newDocument();
+  focusLines.documentOf = [this](ui::EditorControl *) -> const void * { return LMDEdit1->document(); };
+  attachFocusLineTimers(focusLines, this, [this](ui::EditorControl *view) -> EditLineMarks * {
+    return document_ && view == document_->editDocument.get() ? lineMarks : nullptr;
+  });
   StatusLabel = new QLabel(this);
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
   statusBar()->addWidget(StatusLabel, 1);
@@ -103,7 +127,48 @@ ProvisionalMainWindow::ProvisionalMainWindow() {
 }
 
 ProvisionalMainWindow::~ProvisionalMainWindow() {
+  if (document_) {
+    focusLines.removeByView(document_->editDocument.get());
+    // A result handle outlives the engine only when the closing sequence did not run.
+    if (!editorEngine().QNBFreeHandle) document_->resultHandle = -1;
+  }
+  document_.reset();
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
+}
+
+void ProvisionalMainWindow::newDocument() {
+  if (document_) focusLines.removeByView(document_->editDocument.get());
+  document_ = std::make_unique<fileinfoclass>(nullptr, std::make_unique<ui::PlainTextEditControl>(LMDEdit1));
+  delete lineMarks;
+  lineMarks = new EditLineMarks(LMDEdit1, document_->editDocument.get(), focusLines);
+  lineMarks->setDocument(document_.get());
+  lineMarks->update();
+  ResultsPanel->showResults(nullptr, 0);
+}
+
+ResultsViews *ProvisionalMainWindow::resultsViews() { return ResultsPanel ? &ResultsPanel->views() : nullptr; }
+
+ui::EditorControl *ProvisionalMainWindow::mainEditViewOf(fileinfoclass *document) {
+  return document && document == document_.get() ? document_->editDocument.get() : nullptr;
+}
+
+void ProvisionalMainWindow::repaintDocumentViews(fileinfoclass *document) {
+  if (document && document == document_.get() && lineMarks) {
+    lineMarks->update();
+    LMDEdit1->viewport()->update();
+  }
+}
+
+void ProvisionalMainWindow::gotoEditOffset(ui::EditorControl *view, int64_t offset) {
+  MainWindowServices::gotoEditOffset(view, offset);
+  if (!document_ || view != document_->editDocument.get()) return;
+  LMDEdit1->ensureCursorVisible();
+  EditorGlobals *globals = editorGlobals();
+  const int32_t background =
+      globals && globals->viewSettings ? static_cast<int32_t>(globals->viewSettings->editorFocusLineBgColor) : 0xFFFF;
+  focusLines.add(view, offset, background, 0);
+  lineMarks->update();
+  LMDEdit1->viewport()->update();
 }
 
 void ProvisionalMainWindow::onIdle() {
@@ -155,6 +220,7 @@ bool ProvisionalMainWindow::openFile(const QString &path) {
     return false;
   }
   LMDEdit1->setPlainText(QString::fromUtf8(file.readAll()));
+  newDocument();
   fileName_ = QFileInfo(path).absoluteFilePath();
   ResultsListView->clear();
   setWindowTitle(QStringLiteral("Brindle - %1").arg(QFileInfo(path).fileName()));
@@ -194,7 +260,12 @@ int ProvisionalMainWindow::validate() {
     item->setText(1, QString::fromLatin1(kind >= 1 && kind <= 4 ? kinds[kind] : ""));
     item->setText(2, message ? QString::fromUtf16(message) : QString());
   }
-  api.QNBFreeHandle(result, 0);
+  // The document takes the result: its messages fill the results tabs and get their bookmarks.
+  document_->clearResults(fileinfoclass::clearClear);
+  document_->setResultHandle(result, 0);
+  document_->importMessages();
+  document_->placeMessageBookmarks(0);
+  ResultsPanel->showResults(document_.get(), fillflag::force);
   setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
   return static_cast<int>(count);
 }
@@ -242,6 +313,11 @@ bool ProvisionalMainWindow::isVisibleNormal() const {
 }
 
 void ProvisionalMainWindow::shutdownWork(ShutdownWork work) {
+  if (work == ShutdownWork::destroyDocumentStates && document_) {
+    focusLines.removeByView(document_->editDocument.get());
+    ResultsPanel->showResults(nullptr, 0);
+    document_.reset();
+  }
   if (work != ShutdownWork::destroyDeferredDocuments || !printer_) return;
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry)
     printer_->save(*globals->config.registry, false);

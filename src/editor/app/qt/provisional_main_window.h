@@ -11,9 +11,13 @@
 #include <functional>
 #include <memory>
 
+#include "editor/app/focus_line_timers.h"
 #include "editor/app/main_window_services.h"
 
+class EditLineMarks;
 class EditorPrinter;
+class ResultsPane;
+class fileinfoclass;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -43,13 +47,17 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction, TaskDialogParams *params) override;
-  fileinfoclass *getCurrentFileInfo() override { return nullptr; }
+  fileinfoclass *getCurrentFileInfo() override { return document_.get(); }
   bool isActiveForm() const override;
   int64_t windowToken() const override;
   void pumpEvents(uint32_t maxMs) override;
   bool isVisibleNormal() const override;
   void hideWindow() override { hide(); }
   void shutdownWork(ShutdownWork work) override;
+  ResultsViews *resultsViews() override;
+  ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
+  void repaintDocumentViews(fileinfoclass *document) override;
+  void gotoEditOffset(ui::EditorControl *view, int64_t offset) override;
 
   QAction *FileOpen = nullptr;
   QAction *Validate = nullptr;
@@ -57,6 +65,10 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   QPlainTextEdit *LMDEdit1 = nullptr;
   QTreeWidget *ResultsListView = nullptr;
   QLabel *StatusLabel = nullptr;
+  // The results tabs of the document (until the main window's results pane stands in their place).
+  ResultsPane *ResultsPanel = nullptr;
+  FocusLineTimerList focusLines;
+  EditLineMarks *lineMarks = nullptr;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -66,7 +78,11 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   void onIdle();
   void chooseFile();
 
+  // A fresh document state over the source view (its text just loaded).
+  void newDocument();
+
   QString fileName_;
+  std::unique_ptr<fileinfoclass> document_;
   std::unique_ptr<EditorPrinter> printer_;
   int idleCalls_ = 0;
   bool painted_ = false;
