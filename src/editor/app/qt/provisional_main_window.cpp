@@ -95,9 +95,7 @@ ProvisionalMainWindow::ProvisionalMainWindow() {
   connect(ResultsPanel->ResultsPageControl, &QTabWidget::currentChanged, this, [this] {
     if (document_) ResultsPanel->showLine(document_.get());
   });
-  connect(LMDEdit1->document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
-    if (document_) document_->messageBookmarks.contentsChange(position, removed, added);
-  });
+  followEditsWithBookmarks(LMDEdit1->document(), this, [this] { return document_.get(); });
   newDocument();
   focusLines.documentOf = [this](ui::EditorControl *) -> const void * { return LMDEdit1->document(); };
   attachFocusLineTimers(focusLines, this, [this](ui::EditorControl *view) -> EditLineMarks * {

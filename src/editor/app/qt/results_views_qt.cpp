@@ -405,8 +405,8 @@ void ResultsPane::refreshViews() {
 // --- line marks -----------------------------------------------------------------------------------------------------
 
 EditLineMarks::EditLineMarks(QPlainTextEdit *edit, ui::EditorControl *control, FocusLineTimerList &timers)
-    : QObject(edit), edit_(edit), control_(control), timers_(timers) {
-  edit_->viewport()->installEventFilter(this);
+    : QObject(edit), edit_(edit), viewport_(edit->viewport()), control_(control), timers_(timers) {
+  viewport_->installEventFilter(this);
 }
 
 void EditLineMarks::update() {
@@ -436,7 +436,7 @@ void EditLineMarks::update() {
 }
 
 bool EditLineMarks::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == edit_->viewport() && event->type() == QEvent::Paint) {
+  if (event->type() == QEvent::Paint && watched == viewport_) {
     // The paint of a highlighted line starts its record's timer.
     const QTextBlock first = edit_->cursorForPosition(QPoint(0, 0)).block();
     for (QTextBlock block = first; block.isValid() && block.blockNumber() < first.blockNumber() + 200;
@@ -454,4 +454,10 @@ void attachFocusLineTimers(FocusLineTimerList &timers, QObject *owner,
   timers.repaint = [marksOf](ui::EditorControl *view, int64_t) {
     if (EditLineMarks *marks = marksOf(view)) marks->update();
   };
+}
+
+void followEditsWithBookmarks(QTextDocument *text, QObject *owner, std::function<fileinfoclass *()> documentOf) {
+  QObject::connect(text, &QTextDocument::contentsChange, owner, [documentOf](int position, int removed, int added) {
+    if (fileinfoclass *document = documentOf()) document->messageBookmarks.contentsChange(position, removed, added);
+  });
 }

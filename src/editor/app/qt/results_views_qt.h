@@ -137,6 +137,7 @@ protected:
 
 private:
   QPlainTextEdit *edit_;
+  QWidget *viewport_; // the edit's viewport, compared without calling into the edit (it may be going)
   ui::EditorControl *control_;
   FocusLineTimerList &timers_;
   fileinfoclass *document_ = nullptr;
@@ -145,3 +146,6 @@ private:
 // Makes the list's timers QTimers and its repaints those of the edit views of marks (the view's control is the key).
 void attachFocusLineTimers(FocusLineTimerList &timers, QObject *owner,
                            std::function<EditLineMarks *(ui::EditorControl *)> marksOf);
+
+// Keeps the bookmarks of the document that documentOf gives (null: none) in step with the edits of text.
+void followEditsWithBookmarks(QTextDocument *text, QObject *owner, std::function<fileinfoclass *()> documentOf);
