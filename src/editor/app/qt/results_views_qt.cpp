@@ -328,7 +328,9 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
     document->fillMessageList(&views_.mainList, flags);
     document->fillMessageList(&views_.errorsList, flags | fillflag::errors);
     document->fillMessageList(&views_.warningsList, flags | fillflag::warnings);
-    document->fillLineMessageList(&views_.lineList, flags);
+    // The Line list writes the details box: only when its page is in front.
+    if (ResultsPageControl->currentWidget() == ResultsLineListView->parentWidget())
+      document->fillLineMessageList(&views_.lineList, flags);
     document->fillMessageTree(&views_.groupedTree, treekind::grouped, flags);
     document->fillMessageTree(&views_.cssTree, treekind::css, flags);
     document->fillMessageTree(&views_.accessibilityTree, treekind::accessibility, flags);

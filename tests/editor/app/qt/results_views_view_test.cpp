@@ -62,6 +62,7 @@ protected:
     engine.results[70].addMessage(2, 5, messagesource::accessibility, u"An image without a text alternative.",
                                   u"Images");
     engine.results[70].addMessage(3, 5, messagesource::css, u"No style sheet is linked.", u"Style sheets");
+    engine.results[70].addMessage(2, 4, 0, u"The b element is presentational.", u"Obsolete");
     document->setResultHandle(70, 0);
     document->importMessages();
     document->placeMessageBookmarks(0);
@@ -103,7 +104,7 @@ TEST_F(ResultsViewsTest, TypingAboveAMessageMovesItsBookmarkAndDeletingItsLineLo
   document->updateMessageLinesFromBookmarks();
   EXPECT_EQ(bold.line, -1);
   EXPECT_EQ(bold.bookmarkNumber, -1);
-  EXPECT_EQ(engine.indexedSets.back().value, 5); // the img messages moved up to line 5 again
+  EXPECT_EQ(document->messages.items[1]->line, 5); // the img message moved up to line 5 again
   window.pane = nullptr;
 }
 
@@ -126,14 +127,13 @@ TEST_F(ResultsViewsTest, TheTabsShowThePromptThenTheListsAndTrees) {
   EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_main_list")).isEmpty());
 
   pane.ResultsPageControl->setCurrentIndex(4);
-  ASSERT_EQ(pane.groupedModel->rowCount(), 1); // no grouped messages
+  ASSERT_EQ(pane.groupedModel->rowCount(), 1);
   EXPECT_EQ(pane.groupedModel->data(pane.groupedModel->index(0, 0), Qt::DisplayRole).toString(),
-            "<img src=\"idx:4\"> <b>No messages here</b>");
-  pane.ResultsPageControl->setCurrentIndex(6);
-  EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_access_tree")).isEmpty());
+            "<img src=\"idx:1\"> <b>Obsolete</b>");
+  EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_grouped_tree")).isEmpty());
   const int64_t layouts = pane.treeDelegate->layoutsMade();
   EXPECT_GT(layouts, 0);
-  pane.AccessibilityTreeView->viewport()->repaint();
+  pane.ResultsTreeViewNew->viewport()->repaint();
   EXPECT_EQ(pane.treeDelegate->layoutsMade(), layouts);
 
   // The Line list of the caret line: its messages, the first in the details box.
