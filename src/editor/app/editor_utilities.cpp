@@ -1,9 +1,11 @@
 #include "editor/app/editor_utilities.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "base/str_store.h"
+#include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "platform/collation.h"
 #include "platform/text.h"
@@ -69,4 +71,40 @@ void setMessageWindowTitle(std::u16string_view title) {
     return;
   }
   globals->vol.messageWindowName = std::make_unique<StrStore>(text.c_str());
+}
+
+MessageLineColours messageLineColours(int32_t markerValue, int32_t visualStyle) {
+  switch (markerValue) {
+  case 1: return {true, 0x000080, 0xFFFFFF};
+  case 2: return {true, visualStyle >= 1 && visualStyle <= 3 ? 0x00D7D7u : 0x00FFFFu, 0x000000};
+  case 3: return {true, 0x800000, 0xFFFFFF};
+  default: return markerValue > 0 ? MessageLineColours{true, 0x000000, 0xFFFFFF} : MessageLineColours{};
+  }
+}
+
+bool appendPrintErrorText(std::u16string_view exceptionMessage, std::u16string &text, TaskDialogParams &params) {
+  if (exceptionMessage.empty()) return true;
+  text += u"\n\nError: ";
+  text += exceptionMessage;
+  const std::u16string message(exceptionMessage);
+  if (u16::compareNoCase(message.c_str(), u"Invalid (or not set) default system printer") != 0) return true;
+  params.footer = std::make_unique<StrStore>(u"Please make sure that at least one printer has been added "
+                                             u"(installed) and that a default printer has been set.");
+  params.footerIconKind = TaskDialogParams::footerInformation;
+  return false;
+}
+
+int64_t updateCheckDayNumber(int32_t year, int32_t month, int32_t day) {
+  return std::llround(year * 365.24 + month * 30.44 + day);
+}
+
+std::u16string getQuickUpdateCheckMessage(int64_t todayNumber) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return {};
+  EditorOptions &options = *globals->options;
+  if (todayNumber - options.quickUpdateCheckLastMessageDays > 20) {
+    options.quickUpdateCheckLastMessage.setString(u"");
+    options.quickUpdateCheckLastMessageDays = todayNumber;
+  }
+  return std::u16string(options.quickUpdateCheckLastMessage.view());
 }

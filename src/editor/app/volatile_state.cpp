@@ -151,7 +151,9 @@ int32_t volatileclass::loadEngineLibrary(int64_t owner, uint32_t flags) {
         result = loadTooOld;
       } else {
         api.QNBSetFlag2(editor::engineFlags, editor::engineWarningLinkClass, 1);
-        api.QNBSetPointer(editor::spellCheckCallback, reinterpret_cast<void *>(&spellCheckHostCallback));
+        // The host's spell checker (30002) answers in place of the engine's dictionaries, so it is registered only
+        // once the main window has one: registered without one, it would call every word of a page misspelled.
+        // Until then the engine's own dictionaries check the words, as they do for promptworker.
         api.QNBSetPointer(editor::spellCheckWordListCallback, reinterpret_cast<void *>(&spellCheckWordListCallback));
         // The engine's own windows (options dialog, configuration editor, its boxes) are shown by its dialogs
         // library on this thread.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/task_dialog.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/spell_check_callbacks.h"
 #include "editor_test_support.h"
@@ -93,6 +94,51 @@ TEST(SpellCheckWordList, TheUserWordsOfTheDataFolderByIndex) {
   EXPECT_EQ(spellCheckWordListCallback(1, 3), nullptr);
   EXPECT_EQ(spellCheckWordListCallback(1, -1), nullptr);
   EXPECT_EQ(spellCheckWordListCallback(2, 0), nullptr);
+}
+
+TEST(MessageLineColours, ByTheLineMarkerValue) {
+  struct Case {
+    int32_t value, style;
+    bool coloured;
+    uint32_t background, text;
+  };
+  const Case cases[] = {{1, 0, true, 0x000080, 0xFFFFFF}, {2, 0, true, 0x00FFFF, 0x000000},
+                        {2, 2, true, 0x00D7D7, 0x000000}, {2, 4, true, 0x00FFFF, 0x000000},
+                        {3, 0, true, 0x800000, 0xFFFFFF}, {7, 0, true, 0x000000, 0xFFFFFF},
+                        {0, 0, false, 0, 0},              {-1, 0, false, 0, 0}};
+  for (const Case &row : cases) {
+    const MessageLineColours colours = messageLineColours(row.value, row.style);
+    EXPECT_EQ(colours.coloured, row.coloured) << row.value;
+    EXPECT_EQ(colours.background, row.background) << row.value << " " << row.style;
+    EXPECT_EQ(colours.text, row.text) << row.value;
+  }
+}
+
+TEST(PrintErrorText, NoDefaultPrinterGetsItsFooterAndKeepsTheBox) {
+  TaskDialogParams params;
+  std::u16string text = u"Can't print.";
+  EXPECT_TRUE(appendPrintErrorText(u"", text, params));
+  EXPECT_EQ(text, u"Can't print.");
+  EXPECT_TRUE(appendPrintErrorText(u"Out of paper", text, params));
+  EXPECT_EQ(text, u"Can't print.\n\nError: Out of paper");
+  EXPECT_FALSE(params.footer);
+  EXPECT_FALSE(appendPrintErrorText(u"invalid (OR NOT SET) default system printer", text, params));
+  ASSERT_TRUE(params.footer);
+  EXPECT_EQ(params.footer->view(), u"Please make sure that at least one printer has been added (installed) and that a "
+                                   u"default printer has been set.");
+  EXPECT_EQ(params.footerIconKind, TaskDialogParams::footerInformation);
+}
+
+TEST(QuickUpdateCheckMessage, AMessageOlderThanTwentyDaysIsEmptied) {
+  auto globals = editortest::makeGlobals();
+  EXPECT_EQ(updateCheckDayNumber(2026, 12, 29), 740371); // 739976.24 + 365.28 + 29, rounded
+  const int64_t day = updateCheckDayNumber(2026, 1, 10);
+  globals->options->quickUpdateCheckLastMessage.setString(u"A new version is available.");
+  globals->options->quickUpdateCheckLastMessageDays = day;
+  EXPECT_EQ(getQuickUpdateCheckMessage(day + 20), u"A new version is available.");
+  EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day);
+  EXPECT_EQ(getQuickUpdateCheckMessage(day + 21), u"");
+  EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day + 21);
 }
 
 } // namespace

@@ -68,7 +68,6 @@ TEST_F(EngineBindingTest, OnlyTheFallbackNamePresentIsLoadedWithTheHostsDeclarat
   EXPECT_EQ(calls(), "QNBSetString3W 17006 26.0200\n"
                      "QNBSetString3W 17007 Desktop\n"
                      "QNBSetFlag2 26000 8 1\n"
-                     "QNBSetPointer 30002 set\n"
                      "QNBSetPointer 30003 set\n"
                      "QNBSetPointer 30004 set\n");
 }

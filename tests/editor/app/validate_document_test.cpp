@@ -416,6 +416,16 @@ TEST_F(ShippedEngineValidation, ErrorsAlwaysInTheMainListTakeACategorisedError) 
   }
 }
 
+TEST_F(ShippedEngineValidation, OrdinaryWordsAreNotCalledMisspelled) {
+  // The editor has no spell checker of its own yet: the engine's dictionaries check the words.
+  auto document = fixture("page.html");
+  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  document->importMessages();
+  ASSERT_FALSE(document->messages.items.empty());
+  for (const auto &message : document->messages.items)
+    EXPECT_EQ(message->text.find(u"misspelled words"), std::u16string::npos) << u16::toUtf8(message->text);
+}
+
 TEST_F(ShippedEngineValidation, AToolRunReportsThatItChangedNothing) {
   window.current = fixture("two-faults.html");
   fileinfoclass *before = window.current.get();

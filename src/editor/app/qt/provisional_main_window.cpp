@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,19 +28,14 @@
 #include "editor/app/editor_shutdown.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "editor/app/validate_document.h"
+#include "ui/editor_control_ops.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
 #include "ui/qt/text_controls.h"
 
 namespace {
-
-// The engine's job and result values the window uses.
-enum : int32_t {
-  newJob = 2,
-  jobSource = 5000, sourceText = 2, jobType = 5001, validationJob = 6, jobDocument = 8000, jobDocumentText = 8002,
-  resultMessageCount = 6003, resultMessageText = 12001, resultMessageLine = 15001, resultMessageKind = 15000,
-};
 
 QString qtext(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -137,11 +133,15 @@ ProvisionalMainWindow::~ProvisionalMainWindow() {
 void ProvisionalMainWindow::newDocument() {
   if (document_) focusLines.removeByView(document_->editDocument.get());
   document_ = std::make_unique<fileinfoclass>(nullptr, std::make_unique<ui::PlainTextEditControl>(LMDEdit1));
+  showDocument();
+}
+
+void ProvisionalMainWindow::showDocument() {
   delete lineMarks;
   lineMarks = new EditLineMarks(LMDEdit1, document_->editDocument.get(), focusLines);
   lineMarks->setDocument(document_.get());
   lineMarks->update();
-  ResultsPanel->showResults(nullptr, 0);
+  ResultsPanel->showResults(document_->resultHandle >= 0 ? document_.get() : nullptr, fillflag::force);
 }
 
 ResultsViews *ProvisionalMainWindow::resultsViews() { return ResultsPanel ? &ResultsPanel->views() : nullptr; }
@@ -229,43 +229,47 @@ bool ProvisionalMainWindow::openFile(const QString &path) {
 int ProvisionalMainWindow::validate() {
   EditorGlobals *globals = editorGlobals();
   if (!globals || !globals->vol.isLibraryLoaded()) return -1;
-  volatileclass &state = globals->vol;
-  const int64_t configuration = state.configHandle >= 0 ? state.configHandle : state.getConfigHandle();
-  if (configuration < 0) return -1;
-  const EngineApi &api = editorEngine();
-  const int64_t job = api.QNBGetNewHandle(newJob);
-  if (job < 0) return -1;
-  const std::u16string text = LMDEdit1->toPlainText().toStdU16String();
-  api.QNBSetInteger(job, jobSource, sourceText);
-  api.QNBSetStringW(job, jobDocumentText, text.c_str());
-  if (!fileName_.isEmpty()) api.QNBSetStringW(job, jobDocument, fileName_.toStdU16String().c_str());
-  api.QNBSetInteger(job, jobType, validationJob);
-  const int64_t result = api.QNBRunJob(windowToken(), configuration, job, 0);
-  api.QNBFreeHandle(job, 0);
+  if (!document_) newDocument();
+  document_->filePath = fileName_.toStdU16String();
+  document_->isLocalFile = fileName_.isEmpty() ? 0 : 1;
   ResultsListView->clear();
-  if (result < 0) {
-    setStatusBarText(u"Validation failed.", 1);
-    return -1;
-  }
-  const int64_t count = api.QNBGetIntegerEZ(result, resultMessageCount);
-  static const char *const kinds[] = {"", "Error", "Warning", "Comment", "Message"};
-  for (int64_t i = 1; i <= count; ++i) {
-    const char16_t *message = api.QNBGetString2W(result, resultMessageText, i);
-    const int64_t line = api.QNBGetInteger2EZ(result, resultMessageLine, i);
-    const int64_t kind = api.QNBGetInteger2EZ(result, resultMessageKind, i);
-    auto *item = new QTreeWidgetItem(ResultsListView);
-    item->setText(0, line > 0 ? QString::number(line) : QString());
-    item->setText(1, QString::fromLatin1(kind >= 1 && kind <= 4 ? kinds[kind] : ""));
-    item->setText(2, message ? QString::fromUtf16(message) : QString());
-  }
-  // The document takes the result: its messages fill the results tabs and get their bookmarks.
-  document_->clearResults(fileinfoclass::clearClear);
-  document_->setResultHandle(result, 0);
+  if (validateDocument(document_.get(), parserTypeOwn, validateflags::noSummary) < 0) return -1;
   document_->importMessages();
+  for (const auto &message : document_->messages.items) {
+    auto *item = new QTreeWidgetItem(ResultsListView);
+    item->setText(0, qtext(message->lineText));
+    item->setText(1, qtext(message->typeName));
+    item->setText(2, qtext(message->text));
+  }
+  // The messages fill the results tabs and get their bookmarks.
   document_->placeMessageBookmarks(0);
   ResultsPanel->showResults(document_.get(), fillflag::force);
+  const int32_t count = document_->messages.summary[summaryentry::messages];
   setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
-  return static_cast<int>(count);
+  return count;
+}
+
+void ProvisionalMainWindow::setScreenCursor(int32_t cursor) {
+  if (cursor == screenCursor_) return;
+  if (screenCursor_ == hourglassCursor) QGuiApplication::restoreOverrideCursor();
+  if (cursor == hourglassCursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  screenCursor_ = cursor;
+}
+
+std::unique_ptr<fileinfoclass> ProvisionalMainWindow::exchangeDocumentState(
+    fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement) {
+  if (&old != document_.get()) return nullptr;
+  focusLines.removeByView(old.editDocument.get());
+  std::unique_ptr<fileinfoclass> previous = std::move(document_);
+  document_ = std::move(replacement);
+  QStringList lines;
+  const int64_t count = document_->editDocument->lineCount();
+  for (int64_t i = 0; i < count; ++i) lines << qtext(document_->editDocument->lineText(i));
+  LMDEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+  // The new version is shown in the source view: the view's text becomes its edit document.
+  document_->editDocument = std::make_unique<ui::PlainTextEditControl>(LMDEdit1);
+  showDocument();
+  return previous;
 }
 
 EditorPrinter &ProvisionalMainWindow::getPrinter() {

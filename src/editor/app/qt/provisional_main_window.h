@@ -30,8 +30,8 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
 
   // Opens the file in the source view; false (with a box) when it cannot be read.
   bool openFile(const QString &path);
-  // Validates the source view's text with the editor's configuration and lists the messages: their number, or -1
-  // when the engine gave no result.
+  // Validates the source view's text with the editor's configuration (validateDocument), imports the messages into
+  // the document and lists them: their number, or -1 when the engine gave no result.
   int validate();
   // The printer object, made on first use.
   EditorPrinter &getPrinter();
@@ -48,6 +48,10 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction, TaskDialogParams *params) override;
   fileinfoclass *getCurrentFileInfo() override { return document_.get(); }
+  int32_t screenCursor() const override { return screenCursor_; }
+  void setScreenCursor(int32_t cursor) override;
+  std::unique_ptr<fileinfoclass> exchangeDocumentState(fileinfoclass &old,
+                                                       std::unique_ptr<fileinfoclass> replacement) override;
   bool isActiveForm() const override;
   int64_t windowToken() const override;
   void pumpEvents(uint32_t maxMs) override;
@@ -82,7 +86,11 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   void newDocument();
 
   QString fileName_;
-  std::unique_ptr<fileinfoclass> document_;
+  // Shows the document state: its line marks over the source view and its results.
+  void showDocument();
+
+  std::unique_ptr<fileinfoclass> document_; // the open document's state over the source view
+  int32_t screenCursor_ = 0;
   std::unique_ptr<EditorPrinter> printer_;
   int idleCalls_ = 0;
   bool painted_ = false;

@@ -213,8 +213,10 @@ TEST(EditorProgram, StartsWithAPageAndEndsCleanly) {
   const std::string folder = testenv::freshDir("editor-program");
   proc::RunOptions options;
   options.timeoutMs = 120000;
+  // A settings store of its own: the earlier tests of this program stored theirs (a program folder among them).
   options.environment = {{u"BRD_EDITOR_STARTUP_REPORT", u16::fromUtf8(folder + "/report.txt")},
-                         {u"QT_QPA_PLATFORM", u"offscreen"}};
+                         {u"QT_QPA_PLATFORM", u"offscreen"},
+                         {u"XDG_CONFIG_HOME", u16::fromUtf8(testenv::freshDir("editor-program-settings"))}};
   const proc::RunResult run = proc::run({u"" BRD_EDITOR_PROGRAM, fixturePage.toStdU16String()}, options);
   ASSERT_TRUE(run.exited) << run.errorOutput;
   EXPECT_EQ(run.exitCode, 0) << run.errorOutput;
