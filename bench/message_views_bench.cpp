@@ -1,8 +1,12 @@
 // Filling and sorting a document's message lists at two sizes (1,000 and 10,000 messages): the Main list filled, then
 // sorted by Type and by Message; placing the messages' bookmarks (a fifth of them beyond the text's end); and the
 // Line list's lookup of one line's messages after the lines moved. The cost per message must not grow with the count:
-// no step scans every message for each message or line.
+// no step scans every message for each message or line. The text is the editor's own edit document (a QTextDocument,
+// offscreen).
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTextDocument>
 
 #include <memory>
 #include <string>
@@ -11,12 +15,15 @@
 #include "editor/app/message_views.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
+#include "ui/qt/text_controls.h"
 
 namespace {
 
 // A validated document of count messages on 4 / 5 of count lines of text; the rest lie beyond the text's end.
 std::unique_ptr<fileinfoclass> validatedDocument(int64_t count) {
-  auto document = std::make_unique<fileinfoclass>(nullptr);
+  static QTextDocument editText;
+  editText.clear();
+  auto document = std::make_unique<fileinfoclass>(nullptr, std::make_unique<ui::TextDocumentControl>(&editText));
   std::u16string text;
   const int64_t lines = count * 4 / 5;
   for (int64_t i = 0; i < lines; ++i) text += u"<p>some text of the page on its line</p>\n";
@@ -81,4 +88,11 @@ BENCHMARK(BM_PlaceBookmarksAndFindLines)->Arg(1000)->Arg(10000)->Unit(benchmark:
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -333,6 +333,9 @@ private:
     uint64_t revision = ~uint64_t{0};
     std::vector<std::pair<int64_t, std::vector<EditorMessage *>>> lines; // sorted by line
   } lineIndex_;
+  // The bookmark revision and message lines that updateMessageLinesFromBookmarks last looked at.
+  uint64_t bookmarksSeen_ = ~uint64_t{0};
+  uint64_t bookmarksSeenFor_ = ~uint64_t{0};
 };
 
 // Asks through the main window's box whether a document whose file changed on disk is to be reloaded ("&Yes" and

@@ -16,11 +16,14 @@ int64_t follow(int64_t at, int64_t position, int64_t removed, int64_t added) {
 bool MessageBookmarks::add(int32_t number, int64_t offset, int64_t lineStart, int64_t lineEnd) {
   if (number < 0 || number > maximumNumber || static_cast<std::size_t>(number) != marks_.size() || offset < 0) return false;
   marks_.push_back({offset, lineStart, lineEnd, true});
+  ++revision_;
   return true;
 }
 
 void MessageBookmarks::remove(int32_t number) {
-  if (number >= 0 && static_cast<std::size_t>(number) < marks_.size()) marks_[static_cast<std::size_t>(number)].valid = false;
+  if (number < 0 || static_cast<std::size_t>(number) >= marks_.size()) return;
+  marks_[static_cast<std::size_t>(number)].valid = false;
+  ++revision_;
 }
 
 int64_t MessageBookmarks::offset(int32_t number) const {
@@ -32,6 +35,7 @@ int64_t MessageBookmarks::offset(int32_t number) const {
 void MessageBookmarks::contentsChange(int64_t position, int64_t removed, int64_t added) {
   if (removed < 0 || added < 0 || (removed == 0 && added == 0)) return;
   const int64_t end = position + removed;
+  ++revision_;
   for (Mark &mark : marks_) {
     if (!mark.valid) continue;
     // The whole line gone: its text with the break after it, or the break before it with its text.

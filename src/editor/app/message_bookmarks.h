@@ -16,7 +16,10 @@ public:
   // Whether the document keeps bookmarks at all.
   bool enabled = true;
 
-  void clear() { marks_.clear(); }
+  void clear() {
+    marks_.clear();
+    ++revision_;
+  }
   // Places bookmark number at offset on the line that runs from lineStart to lineEnd (the offset of its break, or
   // of the text's end). Numbers are placed in order from 0; false when number is not the next one.
   bool add(int32_t number, int64_t offset, int64_t lineStart, int64_t lineEnd);
@@ -26,6 +29,8 @@ public:
   int64_t offset(int32_t number) const;
   bool valid(int32_t number) const { return offset(number) >= 0; }
   std::size_t size() const { return marks_.size(); }
+  // Counts up with every change of the bookmarks (placing, losing, an edit that moved them).
+  uint64_t revision() const { return revision_; }
   // An edit of the document: removed units at position were replaced by added units.
   void contentsChange(int64_t position, int64_t removed, int64_t added);
 
@@ -37,4 +42,5 @@ private:
     bool valid;
   };
   std::vector<Mark> marks_;
+  uint64_t revision_ = 0;
 };

@@ -576,14 +576,14 @@ void fileinfoclass::placeMessageBookmarks(uint32_t /*clearFlags*/) {
       line = lines - 1;
       message.character = -1;
     }
-    int64_t position = document->lineStart(line);
-    if (position < 0) continue;
+    const int64_t lineStart = document->lineStart(line);
+    if (lineStart < 0) continue;
     const int64_t length = static_cast<int64_t>(document->lineText(line).size());
+    int64_t position = lineStart;
     if (message.character >= 1) position += std::min<int64_t>(message.character - 1, length);
     // A position outside the text gets no bookmark (and costs no wait: a document changed under its results
     // would otherwise hold the editor for each message).
     if (position < 0 || position > characters) continue;
-    const int64_t lineStart = document->lineStart(line);
     if (!messageBookmarks.add(number, position, lineStart, lineStart + length)) continue;
     message.bookmarkNumber = number++;
   }
@@ -599,6 +599,8 @@ int64_t fileinfoclass::getBookmarkLine(const ui::EditorControl *document, int32_
 
 void fileinfoclass::updateMessageLinesFromBookmarks() {
   if (resultHandle < 0 || !messages.loaded) return;
+  // Nothing moved since the last look (each caret move of the Line list asks).
+  if (bookmarksSeen_ == messageBookmarks.revision() && bookmarksSeenFor_ == messageLinesRevision) return;
   const EngineApi &engine = editorEngine();
   bool changed = false;
   for (const std::unique_ptr<EditorMessage> &item : messages.items) {
@@ -622,6 +624,8 @@ void fileinfoclass::updateMessageLinesFromBookmarks() {
     ++messageLinesRevision;
     applyMessageLineStyles();
   }
+  bookmarksSeen_ = messageBookmarks.revision();
+  bookmarksSeenFor_ = messageLinesRevision;
 }
 
 void fileinfoclass::setLineMarker(int64_t line, int32_t value) {

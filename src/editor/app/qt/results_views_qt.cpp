@@ -19,6 +19,7 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
 #include "ui/colour_values.h"
 #include "ui/editor_control_ops.h"
@@ -49,13 +50,6 @@ QPixmap severityPixmap(int32_t image) {
     painter.drawRect(QRectF(1.5, 1.5, iconSize - 3.0, iconSize - 3.0));
   return pixmap;
 }
-
-// Line states: background and text colours, stored as 0x00BBGGRR.
-struct LineStateColours {
-  int32_t background;
-  int32_t text;
-};
-constexpr LineStateColours lineStateColours[] = {{0x000080, 0xFFFFFF}, {0x00FFFF, 0x000000}, {0x800000, 0xFFFFFF}};
 
 QColor colourOf(int32_t bgr) {
   const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
@@ -423,10 +417,13 @@ void EditLineMarks::update() {
     selections.append(selection);
   };
   if (document_) {
+    EditorGlobals *globals = editorGlobals();
+    const int32_t style = globals ? globals->appStyle : 0;
     for (const auto &[line, state] : document_->lineMarkers) {
-      if (state < 1 || state > 3 || line < 1 || line > text->blockCount()) continue;
-      const LineStateColours &colours = lineStateColours[state - 1];
-      lineSelection(static_cast<int>(line - 1), colourOf(colours.background), colourOf(colours.text));
+      const MessageLineColours colours = messageLineColours(state, style);
+      if (!colours.coloured || line < 1 || line > text->blockCount()) continue;
+      lineSelection(static_cast<int>(line - 1), colourOf(static_cast<int32_t>(colours.background)),
+                    colourOf(static_cast<int32_t>(colours.text)));
     }
   }
   const QTextBlock first = edit_->cursorForPosition(QPoint(0, 0)).block();
