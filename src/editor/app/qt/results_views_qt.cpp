@@ -21,6 +21,7 @@
 #include "editor/app/editor_message.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/volatile_state.h"
 #include "ui/colour_values.h"
 #include "ui/editor_control_ops.h"
 
@@ -245,7 +246,7 @@ QWidget *ResultsPane::sheet(QTreeView *view, const char *sheetName, const char *
   view->setObjectName(QString::fromLatin1(viewName));
   auto *stack = new QStackedLayout(page);
   stack->setStackingMode(QStackedLayout::StackAll);
-  auto *prompt = new QLabel(QStringLiteral("Validate the document to see its messages here."), page);
+  auto *prompt = new QLabel(QString::fromUtf16(getEmptyPanelPrompt(1)), page);
   prompt->setObjectName(QStringLiteral("MessagesPanel"));
   prompt->setAlignment(Qt::AlignCenter);
   prompt->setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 // results tabs with their prompt, captions, lists and trees (the tree's layouts made once), the Line list of the
 // caret line, and a focus line highlighted until its timer ran out.
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -115,7 +116,11 @@ TEST_F(ResultsViewsTest, TheTabsShowThePromptThenTheListsAndTrees) {
   pane.showResults(document.get(), 0);
   EXPECT_EQ(pane.ResultsPageControl->tabText(0), "Main ()");
   EXPECT_EQ(pane.ResultsPageControl->tabText(6), "Access ()");
-  EXPECT_FALSE(pane.ResultsListView->isVisible() && pane.ResultsListView->isVisibleTo(&pane));
+  EXPECT_FALSE(pane.ResultsListView->isVisibleTo(&pane));
+  const QLabel *prompt = pane.ResultsPageControl->widget(0)->findChild<QLabel *>(QStringLiteral("MessagesPanel"));
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->isVisibleTo(&pane));
+  EXPECT_EQ(prompt->text(), "Validate the document (F6 or click here) to see the messages.");
 
   validate();
   pane.showResults(document.get(), fillflag::force);
