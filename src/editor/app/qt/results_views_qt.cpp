@@ -245,7 +245,6 @@ QWidget *ResultsPane::sheet(QTreeView *view, const char *sheetName, const char *
   page->setObjectName(QString::fromLatin1(sheetName));
   view->setObjectName(QString::fromLatin1(viewName));
   auto *stack = new QStackedLayout(page);
-  stack->setStackingMode(QStackedLayout::StackAll);
   auto *prompt = new QLabel(QString::fromUtf16(getEmptyPanelPrompt(1)), page);
   prompt->setObjectName(QStringLiteral("MessagesPanel"));
   prompt->setAlignment(Qt::AlignCenter);
@@ -379,8 +378,8 @@ void ResultsPane::refreshViews() {
     for (size_t i = 0; i < 3; ++i)
       if (view == treeViews[i]) showsPrompt = trees[i]->showsPrompt;
     auto *stack = static_cast<QStackedLayout *>(prompt->parentWidget()->layout());
+    // The prompt in the view's place (the other page of the stack is hidden).
     stack->setCurrentWidget(showsPrompt ? static_cast<QWidget *>(prompt) : view);
-    prompt->setVisible(showsPrompt);
   }
   // Tab order: Main, Errors, Warnings, Line, Grouped, CSS, Access.
   static constexpr size_t captionOfTab[] = {resultstab::main, resultstab::errors, resultstab::warnings, 99,
