@@ -312,12 +312,23 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
       if (message && onMessageChosen) onMessageChosen(message);
     });
   }
+  for (QTreeView *list : {ResultsListView, ResultsErrorsListView, ResultsWarningsListView, ResultsLineListView})
+    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortByColumn(column); });
   showResults(nullptr, 0);
 }
 
 ResultsPane::~ResultsPane() = default;
 
+void ResultsPane::sortByColumn(int column) {
+  if (!shown_) return;
+  MessageListView *lists[] = {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList};
+  shown_->sortMessageList(lists[0], column, 1);
+  for (size_t i = 1; i < 4; ++i) shown_->sortMessageList(lists[i], -1, 0);
+  refreshViews();
+}
+
 void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
+  shown_ = document;
   if (document) {
     document->fillMessageList(&views_.mainList, flags);
     document->fillMessageList(&views_.errorsList, flags | fillflag::errors);

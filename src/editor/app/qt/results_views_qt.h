@@ -115,8 +115,12 @@ public:
   // Called with a message the user picked in a view.
   std::function<void(EditorMessage *)> onMessageChosen;
 
+  // A click on a list's column header: the document's sort state changes and the four lists follow it.
+  void sortByColumn(int column);
+
 private:
   void refreshViews();
+  fileinfoclass *shown_ = nullptr;
   QWidget *sheet(QTreeView *view, const char *sheetName, const char *viewName);
   ResultsViews views_;
   std::vector<std::pair<QTreeView *, QLabel *>> prompts_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -130,6 +131,11 @@ TEST_F(ResultsViewsTest, TheTabsShowThePromptThenTheListsAndTrees) {
   EXPECT_EQ(pane.mainModel->rowCount(), document->getSummaryCount(summaryentry::mainTotal));
   EXPECT_TRUE(pane.ResultsListView->isVisibleTo(&pane));
   EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_main_list")).isEmpty());
+  // A click on the Line header sorts every list by line, ascending.
+  pane.ResultsListView->header()->sectionClicked(listcolumn::line);
+  EXPECT_EQ(pane.mainModel->data(pane.mainModel->index(1, listcolumn::line), Qt::DisplayRole).toString(), "4");
+  EXPECT_TRUE(pane.ResultsListView->header()->isSortIndicatorShown());
+  EXPECT_EQ(pane.ResultsErrorsListView->header()->sortIndicatorSection(), listcolumn::line);
 
   pane.ResultsPageControl->setCurrentIndex(4);
   ASSERT_EQ(pane.groupedModel->rowCount(), 1);
