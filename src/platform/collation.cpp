@@ -57,4 +57,20 @@ void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descend
   texts = std::move(sorted);
 }
 
+int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase) {
+  static std::unique_ptr<UCollator, CollatorCloser> collators[2];
+  std::unique_ptr<UCollator, CollatorCloser> &collator = collators[ignoreCase ? 1 : 0];
+  if (!collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    collator.reset(ucol_open("", &status));
+    if (U_FAILURE(status)) collator.reset();
+    if (collator) ucol_setStrength(collator.get(), ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
+  }
+  if (!collator) return a < b ? -1 : (b < a ? 1 : 0);
+  const UCollationResult order =
+      ucol_strcoll(collator.get(), reinterpret_cast<const UChar *>(a.data()), static_cast<int32_t>(a.size()),
+                   reinterpret_cast<const UChar *>(b.data()), static_cast<int32_t>(b.size()));
+  return order == UCOL_LESS ? -1 : (order == UCOL_GREATER ? 1 : 0);
+}
+
 } // namespace collation

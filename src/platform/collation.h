@@ -2,11 +2,15 @@
 // Ordering texts for people: the root locale's collation (letters by their alphabet, accents after the base letter),
 // case-blind when asked (then "A" and "a" are equal).
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace collation {
 
 // Sorts texts ascending or descending; equal texts may come in any order.
 void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descending);
+
+// Compares two texts by the same collation: negative, 0 or positive. Main thread only (the collator is kept).
+int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase);
 
 } // namespace collation

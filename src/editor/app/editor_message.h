@@ -52,6 +52,17 @@ struct EditorMessage {
   int32_t source = 0;
   uint8_t notForced = 0;
   uint8_t inMainList = 0;
+
+  // The line text: the line in decimal when it is at least 1, else empty (message_views.cpp).
+  void updateLineText();
+  // The text with its source and category in front: "(Accessibility > name) text", "(CSS) text", "(Grouped >
+  // name) text". Without keep out is emptied first.
+  void buildDisplayText(std::u16string &out, bool keep) const;
+  // Sets keywordDensity by the text ("Keyword density: ", also behind a bracketed prefix) and returns it.
+  bool checkKeywordDensity();
+  // The next word of the list part of the text (after ": ", up to ". ", split at commas outside quotes, each cut at
+  // its first blank), list built on the first call; cycles. Null when the text names none.
+  const std::u16string *nextKeyword(std::unique_ptr<std::vector<std::u16string>> &list, uint64_t &cursor) const;
 };
 
 // One category of the current results: its name, its display text ("<b>" + escaped name + "</b>") and the OR of the

@@ -64,6 +64,7 @@ void EditorLinkList::recountStatistics(bool force) {
 fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
     : tabInfo(tab), editDocument(std::move(document)), documentNumber_(nextDocumentNumber()) {
   if (!editDocument) editDocument = std::make_unique<ui::TextBuffer>(ui::EditorControl::Kind::document);
+  applyInitialMessageSort(*this);
 }
 
 fileinfoclass::~fileinfoclass() {

@@ -19,6 +19,8 @@
 
 #include "base/int_store.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/message_bookmarks.h"
+#include "editor/app/message_views.h"
 
 class MemoryStream;
 class fileinfoclass;
@@ -159,6 +161,52 @@ public:
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
 
+  // --- message views (message_views.cpp) -------------------------------------------------------------------------
+
+  // Fill the views of the results window; 0 filled, 1 not validated, 2 unchanged, -1 no view or no edit document,
+  // -7 an unknown tree kind (flags of fillflag).
+  int32_t fillMessageList(MessageListView *view, uint32_t flags);
+  int32_t fillLineMessageList(MessageListView *view, uint32_t flags);
+  int32_t fillMessageTree(MessageTreeView *tree, int32_t kind, uint32_t flags);
+  // Shows the view, or the validate prompt in its place when there is no result handle.
+  void showListOrValidatePrompt(bool &showsPrompt) const;
+  ResultsTabCaptions updateResultsTabCaptions() const;
+  // Sorts a list by the document's sort state; with flag 1 column is a clicked column.
+  void sortMessageList(MessageListView *view, int32_t column, uint32_t flags);
+  // Places the message bookmarks in the edit document (at most 10001) and applies the line styles.
+  void placeMessageBookmarks(uint32_t clearFlags);
+  // Takes each message's line from its bookmark and tells the engine (15001) of every moved or lost line.
+  void updateMessageLinesFromBookmarks();
+  void applyMessageLineStyles();
+  // Summary entry index, -1 without summary counts (an index past the end throws).
+  int64_t getSummaryCount(int64_t index) const;
+  // Errors and warnings of the Main list, the Grouped, CSS and Access trees: 0 not validated, -2 no counts.
+  int64_t getErrorWarningCount() const;
+  int64_t getGroupedErrorWarningCount();
+  int64_t getCssErrorWarningCount();
+  int64_t getAccessibilityErrorWarningCount();
+  void clearMessageList();
+  // The messages of a 1-based line in list order (an index by line, rebuilt when the messages or lines changed).
+  const std::vector<EditorMessage *> &messagesOfLine(int64_t line);
+
+  // --- going to a message (message_views.cpp) ----------------------------------------------------------------
+
+  // The details box text of a message: its text, "---", with Flags5 0x2000 the other messages of its line and the
+  // count line.
+  std::u16string messageDetailsText(const EditorMessage &message);
+  void showMessageDetails(const EditorMessage &message);
+  // Flag 1 shows the message without moving the caret.
+  void goToMessage(EditorMessage *message, uint32_t flags);
+  // True when the message is gone to by searching (the search was started, or it names nothing to search).
+  bool startMessageSearch(EditorMessage &message);
+  void removeBookmark(int32_t number) { messageBookmarks.remove(number); }
+  // The 1-based line of a bookmark, -1 when there is none or it is not valid.
+  int64_t getBookmarkLine(const ui::EditorControl *document, int32_t number) const;
+  void setLineMarker(int64_t line, int32_t value);
+  int32_t getLineMarkerValue(int64_t line) const;
+  // Flag 1 also removes the highlights of the main window's edit views of this document.
+  void clearLineMarkers(uint32_t flags);
+
   // --- queries --------------------------------------------------------------------------------------------------
 
   // The integer asked for by code (see the .cpp for the table); an unknown code shows an error box and gives -1.
@@ -258,6 +306,11 @@ public:
   uint8_t isLocalFile = 0;
   uint8_t fileTimeValid = 0;
   uint8_t resultsStale = 1;
+  // The results views' state (message_views.cpp).
+  EditorMessage *currentMessage = nullptr;
+  MessageBookmarks messageBookmarks;
+  std::vector<std::pair<int64_t, int32_t>> lineMarkers; // (line, state) by line
+  uint64_t messageLinesRevision = 0;                    // counts up whenever message lines change
 
 private:
   // The number that names the document's file in the temporary folder when it has no path of its own.
@@ -272,6 +325,17 @@ private:
   bool writeCopy(const std::u16string *givenName, uint32_t mode, int32_t page, bool withSignature,
                  std::u16string &written);
   void deleteTemporaryCopies();
+
+  // The messages by line (messagesOfLine): built for one import and one revision of the lines.
+  struct LineIndex {
+    const EditorMessage *first = nullptr;
+    size_t count = 0;
+    uint64_t revision = ~uint64_t{0};
+    std::vector<std::pair<int64_t, std::vector<EditorMessage *>>> lines; // sorted by line
+  } lineIndex_;
+  // The bookmark revision and message lines that updateMessageLinesFromBookmarks last looked at.
+  uint64_t bookmarksSeen_ = ~uint64_t{0};
+  uint64_t bookmarksSeenFor_ = ~uint64_t{0};
 };
 
 // Asks through the main window's box whether a document whose file changed on disk is to be reloaded ("&Yes" and

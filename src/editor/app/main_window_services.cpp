@@ -1,6 +1,7 @@
 #include "editor/app/main_window_services.h"
 
 #include "editor/app/fileinfoclass.h"
+#include "ui/editor_control_ops.h"
 
 namespace {
 
@@ -18,4 +19,10 @@ void setMainWindowServices(MainWindowServices *window) { installedMainWindow() =
 std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,
                                                                          std::unique_ptr<fileinfoclass>) {
   return nullptr;
+}
+
+void MainWindowServices::gotoEditOffset(ui::EditorControl *view, int64_t offset) {
+  if (!view) return;
+  view->select(offset, offset);
+  view->scrollToCursor();
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 struct TaskDialogParams;
+struct EditorMessage;
+struct ResultsViews;
 class fileinfoclass;
 
 namespace ui {
@@ -92,6 +94,23 @@ class MainWindowServices {
   // to the caller. Null when the window keeps no such document (replacement is then destroyed).
   virtual std::unique_ptr<fileinfoclass> exchangeDocumentState(fileinfoclass &old,
                                                                std::unique_ptr<fileinfoclass> replacement);
+
+  // --- results views (defaults: none) ---------------------------------------------------------------------------
+
+  // The views of the results window that the document fills write to, or null.
+  virtual ResultsViews *resultsViews() { return nullptr; }
+  // Repaints every edit view that shows document (its line styles changed).
+  virtual void repaintDocumentViews(fileinfoclass *document) { (void)document; }
+  // Brings the editors page to the front.
+  virtual void showEditorsPage() {}
+  // Moves view's caret to offset, shows it and highlights its line for a moment.
+  virtual void gotoEditOffset(ui::EditorControl *view, int64_t offset);
+  // Searches the active document for pattern (a regular expression) with the search flags, message being the
+  // search's message and stateText its state.
+  virtual void searchText(EditorMessage *message, std::u16string_view stateText, std::u16string_view pattern,
+                          uint32_t searchFlags) {
+    (void)message, (void)stateText, (void)pattern, (void)searchFlags;
+  }
 };
 
 // The installed main window, or null.

@@ -10,6 +10,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/message_views.h"
 #include "platform/text.h"
 
 namespace {
@@ -83,6 +84,8 @@ std::u16string repeatedWordSearchPattern(std::u16string_view word) {
 
 void fileinfoclass::importMessages() {
   if (messages.loaded) return;
+  currentMessage = nullptr;
+  ++messageLinesRevision;
   messages.items.clear();
   categories.clear();
   if (resultHandle < 0) {
@@ -153,8 +156,9 @@ void fileinfoclass::importMessages() {
         StrStore display;
         display.htmlEscape(StrStore(message.category.c_str()), nullptr, 4);
         category->displayText = u"<b>" + std::u16string(display.view()) + u"</b>";
-        categories.insert(place, std::move(category));
+        place = categories.insert(place, std::move(category));
       }
+      (*place)->masks[3] |= messageTreeMask(message);
       hasCategory = true;
     }
 

@@ -112,6 +112,11 @@ const char16_t *getString6W(int32_t id, int32_t number) {
   return id == 27002 && found != jobEngine().jobTypeNames.end() ? found->second.c_str() : nullptr;
 }
 
+int32_t setInteger2(int64_t handle, int32_t id, int64_t index, int32_t value) {
+  jobEngine().indexedSets.push_back({handle, id, index, value});
+  return 0;
+}
+
 int32_t displayMessage(int64_t, int32_t id) {
   jobEngine().shownMessages.push_back(id);
   return jobEngine().displayMessageAnswer;
@@ -150,6 +155,7 @@ JobEngineFake::JobEngineFake() {
   api.QNBGetString2W = getString2W;
   api.QNBGetString6W = getString6W;
   api.QNBDisplayMessage = displayMessage;
+  api.QNBSetInteger2 = setInteger2;
   setEditorEngine(api);
 }
 

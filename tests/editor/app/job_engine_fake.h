@@ -31,6 +31,14 @@ struct FakeResult {
   void addMessage(int32_t type, int64_t line, int32_t source, std::u16string text, std::u16string category = {});
 };
 
+// One QNBSetInteger2 call.
+struct IndexedSet {
+  int64_t handle;
+  int32_t id;
+  int64_t index;
+  int32_t value;
+};
+
 class JobEngineFake {
 public:
   JobEngineFake();
@@ -42,6 +50,7 @@ public:
   std::map<int64_t, FakeResult> results;    // by result handle
   std::vector<int64_t> freed;               // every handle freed, in order
   std::vector<int32_t> shownMessages;       // QNBDisplayMessage ids
+  std::vector<IndexedSet> indexedSets;      // every QNBSetInteger2 in order
   int32_t displayMessageAnswer = 1;
   int32_t refusedInteger = -1;              // a job integer id whose setting fails (-1 none)
   // Runs a job: the result handle to give back (negative: the run failed). By default result 500.

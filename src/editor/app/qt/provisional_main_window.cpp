@@ -27,11 +27,13 @@
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_shutdown.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/validate_document.h"
 #include "ui/editor_control_ops.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
+#include "ui/qt/text_controls.h"
 
 namespace {
 
@@ -73,9 +75,28 @@ ProvisionalMainWindow::ProvisionalMainWindow() {
   ResultsListView->header()->setStretchLastSection(true);
   ResultsListView->setColumnWidth(0, 60);
   ResultsListView->setColumnWidth(1, 90);
+  ResultsPanel = new ResultsPane(splitter);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(2, 2);
   setCentralWidget(splitter);
+  ResultsPanel->onMessageChosen = [this](EditorMessage *message) {
+    if (document_) document_->goToMessage(message, 0);
+    ResultsPanel->showResults(document_.get(), 0);
+  };
+  connect(LMDEdit1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (document_ && ResultsPanel->ResultsPageControl->currentWidget()->objectName() == QStringLiteral("LineSheet"))
+      ResultsPanel->showLine(document_.get());
+  });
+  connect(ResultsPanel->ResultsPageControl, &QTabWidget::currentChanged, this, [this] {
+    if (document_) ResultsPanel->showLine(document_.get());
+  });
+  followEditsWithBookmarks(LMDEdit1->document(), this, [this] { return document_.get(); });
+  newDocument();
+  focusLines.documentOf = [this](ui::EditorControl *) -> const void * { return LMDEdit1->document(); };
+  attachFocusLineTimers(focusLines, this, [this](ui::EditorControl *view) -> EditLineMarks * {
+    return document_ && view == document_->editDocument.get() ? lineMarks : nullptr;
+  });
   StatusLabel = new QLabel(this);
   StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
   statusBar()->addWidget(StatusLabel, 1);
@@ -100,7 +121,52 @@ ProvisionalMainWindow::ProvisionalMainWindow() {
 }
 
 ProvisionalMainWindow::~ProvisionalMainWindow() {
+  if (document_) {
+    focusLines.removeByView(document_->editDocument.get());
+    // A result handle outlives the engine only when the closing sequence did not run.
+    if (!editorEngine().QNBFreeHandle) document_->resultHandle = -1;
+  }
+  document_.reset();
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
+}
+
+void ProvisionalMainWindow::newDocument() {
+  if (document_) focusLines.removeByView(document_->editDocument.get());
+  document_ = std::make_unique<fileinfoclass>(nullptr, std::make_unique<ui::PlainTextEditControl>(LMDEdit1));
+  showDocument();
+}
+
+void ProvisionalMainWindow::showDocument() {
+  delete lineMarks;
+  lineMarks = new EditLineMarks(LMDEdit1, document_->editDocument.get(), focusLines);
+  lineMarks->setDocument(document_.get());
+  lineMarks->update();
+  ResultsPanel->showResults(document_->resultHandle >= 0 ? document_.get() : nullptr, fillflag::force);
+}
+
+ResultsViews *ProvisionalMainWindow::resultsViews() { return ResultsPanel ? &ResultsPanel->views() : nullptr; }
+
+ui::EditorControl *ProvisionalMainWindow::mainEditViewOf(fileinfoclass *document) {
+  return document && document == document_.get() ? document_->editDocument.get() : nullptr;
+}
+
+void ProvisionalMainWindow::repaintDocumentViews(fileinfoclass *document) {
+  if (document && document == document_.get() && lineMarks) {
+    lineMarks->update();
+    LMDEdit1->viewport()->update();
+  }
+}
+
+void ProvisionalMainWindow::gotoEditOffset(ui::EditorControl *view, int64_t offset) {
+  MainWindowServices::gotoEditOffset(view, offset);
+  if (!document_ || view != document_->editDocument.get()) return;
+  LMDEdit1->ensureCursorVisible();
+  EditorGlobals *globals = editorGlobals();
+  const int32_t background =
+      globals && globals->viewSettings ? static_cast<int32_t>(globals->viewSettings->editorFocusLineBgColor) : 0xFFFF;
+  focusLines.add(view, offset, background, 0);
+  lineMarks->update();
+  LMDEdit1->viewport()->update();
 }
 
 void ProvisionalMainWindow::onIdle() {
@@ -152,6 +218,7 @@ bool ProvisionalMainWindow::openFile(const QString &path) {
     return false;
   }
   LMDEdit1->setPlainText(QString::fromUtf8(file.readAll()));
+  newDocument();
   fileName_ = QFileInfo(path).absoluteFilePath();
   ResultsListView->clear();
   setWindowTitle(QStringLiteral("Brindle - %1").arg(QFileInfo(path).fileName()));
@@ -162,8 +229,7 @@ bool ProvisionalMainWindow::openFile(const QString &path) {
 int ProvisionalMainWindow::validate() {
   EditorGlobals *globals = editorGlobals();
   if (!globals || !globals->vol.isLibraryLoaded()) return -1;
-  if (!document_) document_ = std::make_unique<fileinfoclass>(nullptr);
-  document_->editDocument->setText(LMDEdit1->toPlainText().toStdU16String());
+  if (!document_) newDocument();
   document_->filePath = fileName_.toStdU16String();
   document_->isLocalFile = fileName_.isEmpty() ? 0 : 1;
   ResultsListView->clear();
@@ -175,6 +241,9 @@ int ProvisionalMainWindow::validate() {
     item->setText(1, qtext(message->typeName));
     item->setText(2, qtext(message->text));
   }
+  // The messages fill the results tabs and get their bookmarks.
+  document_->placeMessageBookmarks(0);
+  ResultsPanel->showResults(document_.get(), fillflag::force);
   const int32_t count = document_->messages.summary[summaryentry::messages];
   setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
   return count;
@@ -190,12 +259,16 @@ void ProvisionalMainWindow::setScreenCursor(int32_t cursor) {
 std::unique_ptr<fileinfoclass> ProvisionalMainWindow::exchangeDocumentState(
     fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement) {
   if (&old != document_.get()) return nullptr;
+  focusLines.removeByView(old.editDocument.get());
   std::unique_ptr<fileinfoclass> previous = std::move(document_);
   document_ = std::move(replacement);
   QStringList lines;
   const int64_t count = document_->editDocument->lineCount();
   for (int64_t i = 0; i < count; ++i) lines << qtext(document_->editDocument->lineText(i));
   LMDEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+  // The new version is shown in the source view: the view's text becomes its edit document.
+  document_->editDocument = std::make_unique<ui::PlainTextEditControl>(LMDEdit1);
+  showDocument();
   return previous;
 }
 
@@ -242,6 +315,11 @@ bool ProvisionalMainWindow::isVisibleNormal() const {
 }
 
 void ProvisionalMainWindow::shutdownWork(ShutdownWork work) {
+  if (work == ShutdownWork::destroyDocumentStates && document_) {
+    focusLines.removeByView(document_->editDocument.get());
+    ResultsPanel->showResults(nullptr, 0);
+    document_.reset();
+  }
   if (work != ShutdownWork::destroyDeferredDocuments || !printer_) return;
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry)
     printer_->save(*globals->config.registry, false);

@@ -11,9 +11,13 @@
 #include <functional>
 #include <memory>
 
+#include "editor/app/focus_line_timers.h"
 #include "editor/app/main_window_services.h"
 
+class EditLineMarks;
 class EditorPrinter;
+class ResultsPane;
+class fileinfoclass;
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -54,6 +58,10 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   bool isVisibleNormal() const override;
   void hideWindow() override { hide(); }
   void shutdownWork(ShutdownWork work) override;
+  ResultsViews *resultsViews() override;
+  ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
+  void repaintDocumentViews(fileinfoclass *document) override;
+  void gotoEditOffset(ui::EditorControl *view, int64_t offset) override;
 
   QAction *FileOpen = nullptr;
   QAction *Validate = nullptr;
@@ -61,6 +69,10 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   QPlainTextEdit *LMDEdit1 = nullptr;
   QTreeWidget *ResultsListView = nullptr;
   QLabel *StatusLabel = nullptr;
+  // The results tabs of the document (until the main window's results pane stands in their place).
+  ResultsPane *ResultsPanel = nullptr;
+  FocusLineTimerList focusLines;
+  EditLineMarks *lineMarks = nullptr;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -70,8 +82,14 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   void onIdle();
   void chooseFile();
 
+  // A fresh document state over the source view (its text just loaded).
+  void newDocument();
+
   QString fileName_;
-  std::unique_ptr<fileinfoclass> document_; // the open document's state, made by the first validation
+  // Shows the document state: its line marks over the source view and its results.
+  void showDocument();
+
+  std::unique_ptr<fileinfoclass> document_; // the open document's state over the source view
   int32_t screenCursor_ = 0;
   std::unique_ptr<EditorPrinter> printer_;
   int idleCalls_ = 0;

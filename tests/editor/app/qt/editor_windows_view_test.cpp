@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QEventLoop>
 #include <QTimer>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/printer_options.h"
 #include "editor/app/qt/editor_printer.h"
@@ -91,6 +95,24 @@ TEST_F(MainWindowTest, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   bool lineEight = false;
   for (int i = 0; i < messages; ++i) lineEight = lineEight || window.ResultsListView->topLevelItem(i)->text(0) == "8";
   EXPECT_TRUE(lineEight) << "the unclosed b element of line 8";
+  // The results tabs: the Main count is the summary's, and clicking a message selects its range.
+  fileinfoclass *document = window.getCurrentFileInfo();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(window.ResultsPanel->ResultsPageControl->tabText(0),
+            QStringLiteral("Main (%1)").arg(document->getSummaryCount(summaryentry::mainTotal)));
+  int clicked = -1;
+  for (int row = 0; row < window.ResultsPanel->mainModel->rowCount() && clicked < 0; ++row) {
+    const EditorMessage *message = window.ResultsPanel->mainModel->messageAt(window.ResultsPanel->mainModel->index(row, 0));
+    if (message && message->bookmarkNumber >= 0 && message->character >= 1 && message->length >= 1) clicked = row;
+  }
+  ASSERT_GE(clicked, 0);
+  EditorMessage *message = window.ResultsPanel->mainModel->messageAt(window.ResultsPanel->mainModel->index(clicked, 0));
+  const int64_t expectedStart = document->messageBookmarks.offset(message->bookmarkNumber);
+  window.ResultsPanel->ResultsListView->clicked(window.ResultsPanel->mainModel->index(clicked, 2));
+  const QTextCursor caret = window.LMDEdit1->textCursor();
+  EXPECT_EQ(caret.selectionStart(), expectedStart);
+  EXPECT_EQ(document->currentMessage, message);
+  EXPECT_TRUE(window.ResultsPanel->ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(message->text)));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_FALSE(ui::screenshot(window, QStringLiteral("editor_main_window_messages")).isEmpty());
 

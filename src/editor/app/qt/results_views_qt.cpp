@@ -1,0 +1,473 @@
+#include "editor/app/qt/results_views_qt.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/editor_utilities.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/volatile_state.h"
+#include "ui/colour_values.h"
+#include "ui/editor_control_ops.h"
+
+namespace {
+
+QString qtext(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The colours of the severity icons.
+const QColor severityColours[] = {QColor(0xe6, 0x00, 0x00), QColor(0xff, 0xd8, 0x00), QColor(0x00, 0x00, 0xff),
+                                  QColor(0x00, 0xe6, 0x00), QColor(0xc0, 0xc0, 0xc0)};
+
+constexpr int iconSize = 12;
+
+QPixmap severityPixmap(int32_t image) {
+  QPixmap pixmap(iconSize, iconSize);
+  pixmap.fill(Qt::transparent);
+  if (image < 0 || image > severityimage::nothing) return pixmap;
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QColor(0x40, 0x40, 0x40));
+  painter.setBrush(severityColours[image]);
+  if (image == severityimage::error || image == severityimage::nothing)
+    painter.drawEllipse(QRectF(0.5, 0.5, iconSize - 1.0, iconSize - 1.0));
+  else
+    painter.drawRect(QRectF(1.5, 1.5, iconSize - 3.0, iconSize - 3.0));
+  return pixmap;
+}
+
+QColor colourOf(int32_t bgr) {
+  const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
+  return QColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
+constexpr int typeColumnWidth = 100;
+constexpr int lineColumnWidth = 40;
+
+} // namespace
+
+QIcon severityIcon(int32_t image) { return QIcon(severityPixmap(image)); }
+
+// --- lists --------------------------------------------------------------------------------------------------------
+
+MessageListModel::MessageListModel(const MessageListView &view, QObject *parent)
+    : QAbstractItemModel(parent), view_(view) {}
+
+void MessageListModel::refresh() {
+  if (shown_ == view_.revision) return;
+  beginResetModel();
+  shown_ = view_.revision;
+  endResetModel();
+}
+
+EditorMessage *MessageListModel::messageAt(const QModelIndex &index) const {
+  if (!index.isValid() || static_cast<size_t>(index.row()) >= view_.rows.size()) return nullptr;
+  return view_.rows[static_cast<size_t>(index.row())].message;
+}
+
+QModelIndex MessageListModel::index(int row, int column, const QModelIndex &parent) const {
+  if (parent.isValid() || row < 0 || column < 0 || column > 2 || static_cast<size_t>(row) >= view_.rows.size())
+    return {};
+  return createIndex(row, column);
+}
+
+int MessageListModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() || shown_ != view_.revision ? 0 : static_cast<int>(view_.rows.size());
+}
+
+int MessageListModel::columnCount(const QModelIndex &) const { return 3; }
+
+QVariant MessageListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || static_cast<size_t>(index.row()) >= view_.rows.size()) return {};
+  const MessageListRow &row = view_.rows[static_cast<size_t>(index.row())];
+  if (role == Qt::DisplayRole) {
+    switch (index.column()) {
+    case listcolumn::type: return qtext(row.type);
+    case listcolumn::line: return qtext(row.line);
+    default: return qtext(row.text);
+    }
+  }
+  if (role == Qt::DecorationRole && index.column() == listcolumn::type && row.image >= 0) return severityIcon(row.image);
+  return {};
+}
+
+QVariant MessageListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char *const names[] = {"Type", "Line", "Message"};
+  return section >= 0 && section < 3 ? QString::fromLatin1(names[section]) : QVariant();
+}
+
+// --- trees --------------------------------------------------------------------------------------------------------
+
+// A top node's index has internal id 0; a child's the row of its top node plus 1.
+MessageTreeModel::MessageTreeModel(const MessageTreeView &view, QObject *parent)
+    : QAbstractItemModel(parent), view_(view) {}
+
+void MessageTreeModel::refresh() {
+  if (shown_ == view_.revision) return;
+  beginResetModel();
+  shown_ = view_.revision;
+  endResetModel();
+}
+
+const MessageTreeNode *MessageTreeModel::node(const QModelIndex &index) const {
+  if (!index.isValid()) return nullptr;
+  const quintptr top = index.internalId();
+  if (top == 0) return static_cast<size_t>(index.row()) < view_.nodes.size() ? &view_.nodes[static_cast<size_t>(index.row())] : nullptr;
+  if (top - 1 >= view_.nodes.size()) return nullptr;
+  const MessageTreeNode &parentNode = view_.nodes[top - 1];
+  return static_cast<size_t>(index.row()) < parentNode.children.size() ? &parentNode.children[static_cast<size_t>(index.row())]
+                                                                      : nullptr;
+}
+
+EditorMessage *MessageTreeModel::messageAt(const QModelIndex &index) const {
+  const MessageTreeNode *found = node(index);
+  return found ? found->message : nullptr;
+}
+
+QModelIndex MessageTreeModel::index(int row, int column, const QModelIndex &parent) const {
+  if (row < 0 || column != 0) return {};
+  if (!parent.isValid()) return static_cast<size_t>(row) < view_.nodes.size() ? createIndex(row, 0, quintptr{0}) : QModelIndex();
+  if (parent.internalId() != 0) return {};
+  const size_t top = static_cast<size_t>(parent.row());
+  if (top >= view_.nodes.size() || static_cast<size_t>(row) >= view_.nodes[top].children.size()) return {};
+  return createIndex(row, 0, static_cast<quintptr>(top + 1));
+}
+
+QModelIndex MessageTreeModel::parent(const QModelIndex &index) const {
+  if (!index.isValid() || index.internalId() == 0) return {};
+  return createIndex(static_cast<int>(index.internalId() - 1), 0, quintptr{0});
+}
+
+int MessageTreeModel::rowCount(const QModelIndex &parent) const {
+  if (shown_ != view_.revision) return 0;
+  if (!parent.isValid()) return static_cast<int>(view_.nodes.size());
+  if (parent.internalId() != 0 || static_cast<size_t>(parent.row()) >= view_.nodes.size()) return 0;
+  return static_cast<int>(view_.nodes[static_cast<size_t>(parent.row())].children.size());
+}
+
+QVariant MessageTreeModel::data(const QModelIndex &index, int role) const {
+  const MessageTreeNode *found = node(index);
+  if (!found || role != Qt::DisplayRole) return {};
+  return qtext(found->text);
+}
+
+// --- the rich-text delegate ---------------------------------------------------------------------------------------
+
+RichTextDelegate::RichTextDelegate(QObject *parent) : QStyledItemDelegate(parent) { layouts_.setMaxCost(4096); }
+
+QTextDocument *RichTextDelegate::layoutOf(const QString &html, const QFont &font) const {
+  const QString key = font.key() + QChar(0) + html;
+  if (QTextDocument *cached = layouts_.object(key)) return cached;
+  auto *document = new QTextDocument;
+  document->setDefaultFont(font);
+  document->setDocumentMargin(1);
+  for (int32_t image = 0; image <= severityimage::nothing; ++image)
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("idx:%1").arg(image)),
+                          severityPixmap(image));
+  document->setHtml(html);
+  ++layoutsMade_;
+  layouts_.insert(key, document);
+  return document;
+}
+
+void RichTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  const QString html = item.text;
+  item.text.clear();
+  QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+  style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+  QTextDocument *document = layoutOf(html, item.font);
+  const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+  painter->save();
+  painter->translate(area.topLeft());
+  painter->setClipRect(area.translated(-area.topLeft()));
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = item.palette;
+  if (item.state & QStyle::State_Selected)
+    context.palette.setColor(QPalette::Text, item.palette.color(QPalette::HighlightedText));
+  document->documentLayout()->draw(painter, context);
+  painter->restore();
+}
+
+QSize RichTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  QTextDocument *document = layoutOf(item.text, item.font);
+  return QSize(static_cast<int>(document->idealWidth()), static_cast<int>(document->size().height()));
+}
+
+// --- the results pane ---------------------------------------------------------------------------------------------
+
+namespace {
+
+QTreeView *makeView(QAbstractItemModel *model, bool list) {
+  auto *view = new QTreeView;
+  view->setModel(model);
+  view->setRootIsDecorated(!list);
+  view->setUniformRowHeights(true);
+  view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setIconSize(QSize(iconSize, iconSize));
+  if (list) {
+    view->setSortingEnabled(false);
+    view->header()->setSectionsClickable(true);
+    view->header()->setStretchLastSection(true);
+    view->setColumnWidth(listcolumn::type, typeColumnWidth);
+    view->setColumnWidth(listcolumn::line, lineColumnWidth);
+  } else {
+    view->setHeaderHidden(true);
+  }
+  return view;
+}
+
+} // namespace
+
+QWidget *ResultsPane::sheet(QTreeView *view, const char *sheetName, const char *viewName) {
+  auto *page = new QWidget;
+  page->setObjectName(QString::fromLatin1(sheetName));
+  view->setObjectName(QString::fromLatin1(viewName));
+  auto *stack = new QStackedLayout(page);
+  auto *prompt = new QLabel(QString::fromUtf16(getEmptyPanelPrompt(1)), page);
+  prompt->setObjectName(QStringLiteral("MessagesPanel"));
+  prompt->setAlignment(Qt::AlignCenter);
+  prompt->setAutoFillBackground(true);
+  stack->addWidget(view);
+  stack->addWidget(prompt);
+  prompts_.emplace_back(view, prompt);
+  return page;
+}
+
+ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("ResultsPanel"));
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  ResultsPageControl = new QTabWidget(this);
+  ResultsPageControl->setObjectName(QStringLiteral("ResultsPageControl"));
+  ResultsPageControl->setIconSize(QSize(iconSize, iconSize));
+  treeDelegate = new RichTextDelegate(this);
+
+  struct ListSpec {
+    MessageListView &view;
+    QTreeView *&widget;
+    const char *sheet;
+    const char *name;
+  };
+  ListSpec lists[] = {{views_.mainList, ResultsListView, "MainSheet", "ResultsListView"},
+                      {views_.errorsList, ResultsErrorsListView, "ErrorsSheet", "ResultsErrorsListView"},
+                      {views_.warningsList, ResultsWarningsListView, "WarningsSheet", "ResultsWarningsListView"},
+                      {views_.lineList, ResultsLineListView, "LineSheet", "ResultsLineListView"}};
+  for (ListSpec &spec : lists) {
+    auto *model = new MessageListModel(spec.view, this);
+    if (&spec.view == &views_.mainList) mainModel = model;
+    spec.widget = makeView(model, true);
+    ResultsPageControl->addTab(sheet(spec.widget, spec.sheet, spec.name), QString());
+  }
+  struct TreeSpec {
+    MessageTreeView &view;
+    QTreeView *&widget;
+    const char *sheet;
+    const char *name;
+  };
+  TreeSpec trees[] = {{views_.groupedTree, ResultsTreeViewNew, "GroupedSheet", "ResultsTreeViewNew"},
+                      {views_.cssTree, StyleMessagesTreeView, "StylesSheet", "StyleMessagesTreeView"},
+                      {views_.accessibilityTree, AccessibilityTreeView, "AccessibilitySheet", "AccessibilityTreeView"}};
+  for (TreeSpec &spec : trees) {
+    auto *model = new MessageTreeModel(spec.view, this);
+    if (&spec.view == &views_.groupedTree) groupedModel = model;
+    spec.widget = makeView(model, false);
+    spec.widget->setItemDelegate(treeDelegate);
+    ResultsPageControl->addTab(sheet(spec.widget, spec.sheet, spec.name), QString());
+  }
+  ResultsMessageEdit = new QPlainTextEdit(this);
+  ResultsMessageEdit->setObjectName(QStringLiteral("ResultsMessageEdit"));
+  ResultsMessageEdit->setReadOnly(true);
+  ResultsMessageEdit->setMaximumHeight(90);
+  layout->addWidget(ResultsPageControl, 1);
+  layout->addWidget(ResultsMessageEdit);
+
+  for (QTreeView *view : {ResultsListView, ResultsErrorsListView, ResultsWarningsListView, ResultsLineListView,
+                          ResultsTreeViewNew, StyleMessagesTreeView, AccessibilityTreeView}) {
+    connect(view, &QTreeView::clicked, this, [this, view](const QModelIndex &index) {
+      EditorMessage *message = nullptr;
+      if (auto *list = dynamic_cast<MessageListModel *>(view->model())) message = list->messageAt(index);
+      if (auto *tree = dynamic_cast<MessageTreeModel *>(view->model())) message = tree->messageAt(index);
+      if (message && onMessageChosen) onMessageChosen(message);
+    });
+  }
+  for (QTreeView *list : {ResultsListView, ResultsErrorsListView, ResultsWarningsListView, ResultsLineListView})
+    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortByColumn(column); });
+  showResults(nullptr, 0);
+}
+
+ResultsPane::~ResultsPane() = default;
+
+void ResultsPane::sortByColumn(int column) {
+  if (!shown_) return;
+  MessageListView *lists[] = {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList};
+  shown_->sortMessageList(lists[0], column, 1);
+  for (size_t i = 1; i < 4; ++i) shown_->sortMessageList(lists[i], -1, 0);
+  refreshViews();
+}
+
+void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
+  shown_ = document;
+  if (document) {
+    document->fillMessageList(&views_.mainList, flags);
+    document->fillMessageList(&views_.errorsList, flags | fillflag::errors);
+    document->fillMessageList(&views_.warningsList, flags | fillflag::warnings);
+    // The Line list writes the details box: only when its page is in front.
+    if (ResultsPageControl->currentWidget() == ResultsLineListView->parentWidget())
+      document->fillLineMessageList(&views_.lineList, flags);
+    document->fillMessageTree(&views_.groupedTree, treekind::grouped, flags);
+    document->fillMessageTree(&views_.cssTree, treekind::css, flags);
+    document->fillMessageTree(&views_.accessibilityTree, treekind::accessibility, flags);
+    views_.tabs = document->updateResultsTabCaptions();
+  } else {
+    views_.tabs = resultsTabCaptionsOf(nullptr);
+    for (MessageListView *list : {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList}) {
+      list->rows.clear();
+      list->showsPrompt = true;
+      list->tag = nullptr;
+      ++list->revision;
+    }
+    for (MessageTreeView *tree : {&views_.groupedTree, &views_.cssTree, &views_.accessibilityTree}) {
+      tree->nodes.clear();
+      tree->showsPrompt = true;
+      tree->tag = nullptr;
+      ++tree->revision;
+    }
+  }
+  refreshViews();
+}
+
+void ResultsPane::showLine(fileinfoclass *document) {
+  if (!document) return;
+  document->fillLineMessageList(&views_.lineList, 0);
+  refreshViews();
+}
+
+void ResultsPane::refreshViews() {
+  const MessageListView *lists[] = {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList};
+  const MessageTreeView *trees[] = {&views_.groupedTree, &views_.cssTree, &views_.accessibilityTree};
+  QTreeView *listViews[] = {ResultsListView, ResultsErrorsListView, ResultsWarningsListView, ResultsLineListView};
+  QTreeView *treeViews[] = {ResultsTreeViewNew, StyleMessagesTreeView, AccessibilityTreeView};
+  for (size_t i = 0; i < 4; ++i) {
+    static_cast<MessageListModel *>(listViews[i]->model())->refresh();
+    QHeaderView *header = listViews[i]->header();
+    header->setSortIndicatorShown(lists[i]->sortArrowColumn >= 0);
+    if (lists[i]->sortArrowColumn >= 0)
+      header->setSortIndicator(lists[i]->sortArrowColumn, lists[i]->sortArrowUp ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (lists[i]->lineColumnFitted) listViews[i]->resizeColumnToContents(listcolumn::line);
+    else listViews[i]->setColumnWidth(listcolumn::line, lineColumnWidth);
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    static_cast<MessageTreeModel *>(treeViews[i]->model())->refresh();
+    treeViews[i]->expandAll();
+  }
+  for (auto &[view, prompt] : prompts_) {
+    bool showsPrompt = false;
+    for (size_t i = 0; i < 4; ++i)
+      if (view == listViews[i]) showsPrompt = lists[i]->showsPrompt;
+    for (size_t i = 0; i < 3; ++i)
+      if (view == treeViews[i]) showsPrompt = trees[i]->showsPrompt;
+    auto *stack = static_cast<QStackedLayout *>(prompt->parentWidget()->layout());
+    // The prompt in the view's place (the other page of the stack is hidden).
+    stack->setCurrentWidget(showsPrompt ? static_cast<QWidget *>(prompt) : view);
+  }
+  // Tab order: Main, Errors, Warnings, Line, Grouped, CSS, Access.
+  static constexpr size_t captionOfTab[] = {resultstab::main, resultstab::errors, resultstab::warnings, 99,
+                                            resultstab::grouped, resultstab::css, resultstab::accessibility};
+  for (int tab = 0; tab < ResultsPageControl->count(); ++tab) {
+    const size_t which = captionOfTab[tab];
+    if (which == 99) {
+      ResultsPageControl->setTabText(tab, QStringLiteral("Line"));
+      ResultsPageControl->setTabIcon(tab, QIcon());
+    } else {
+      ResultsPageControl->setTabText(tab, qtext(views_.tabs.captions[which]));
+      ResultsPageControl->setTabIcon(tab, severityIcon(views_.tabs.images[which]));
+    }
+  }
+  ResultsMessageEdit->setPlainText(qtext(views_.details));
+  ResultsMessageEdit->moveCursor(QTextCursor::Start);
+}
+
+// --- line marks -----------------------------------------------------------------------------------------------------
+
+EditLineMarks::EditLineMarks(QPlainTextEdit *edit, ui::EditorControl *control, FocusLineTimerList &timers)
+    : QObject(edit), edit_(edit), viewport_(edit->viewport()), control_(control), timers_(timers) {
+  viewport_->installEventFilter(this);
+}
+
+void EditLineMarks::update() {
+  QList<QTextEdit::ExtraSelection> selections;
+  QTextDocument *text = edit_->document();
+  auto lineSelection = [&](int block, const QColor &background, const QColor &foreground) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(text->findBlockByNumber(block));
+    selection.format.setBackground(background);
+    selection.format.setForeground(foreground);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selections.append(selection);
+  };
+  if (document_) {
+    EditorGlobals *globals = editorGlobals();
+    const int32_t style = globals ? globals->appStyle : 0;
+    for (const auto &[line, state] : document_->lineMarkers) {
+      const MessageLineColours colours = messageLineColours(state, style);
+      if (!colours.coloured || line < 1 || line > text->blockCount()) continue;
+      lineSelection(static_cast<int>(line - 1), colourOf(static_cast<int32_t>(colours.background)),
+                    colourOf(static_cast<int32_t>(colours.text)));
+    }
+  }
+  const QTextBlock first = edit_->cursorForPosition(QPoint(0, 0)).block();
+  for (QTextBlock block = first; block.isValid() && block.blockNumber() < first.blockNumber() + 200; block = block.next()) {
+    if (FocusLineTimer *record = timers_.findByLine(control_, block.blockNumber()))
+      lineSelection(block.blockNumber(), colourOf(record->backgroundColour), colourOf(record->textColour));
+  }
+  edit_->setExtraSelections(selections);
+}
+
+bool EditLineMarks::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Paint && watched == viewport_) {
+    // The paint of a highlighted line starts its record's timer.
+    const QTextBlock first = edit_->cursorForPosition(QPoint(0, 0)).block();
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() < first.blockNumber() + 200;
+         block = block.next())
+      if (FocusLineTimer *record = timers_.findByLine(control_, block.blockNumber())) timers_.start(*record);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void attachFocusLineTimers(FocusLineTimerList &timers, QObject *owner,
+                           std::function<EditLineMarks *(ui::EditorControl *)> marksOf) {
+  timers.timerHost = [&timers, owner](FocusLineTimer *record, uint32_t interval) {
+    QTimer::singleShot(static_cast<int>(interval), owner, [&timers, record] { timers.timerDue(record); });
+  };
+  timers.repaint = [marksOf](ui::EditorControl *view, int64_t) {
+    if (EditLineMarks *marks = marksOf(view)) marks->update();
+  };
+}
+
+void followEditsWithBookmarks(QTextDocument *text, QObject *owner, std::function<fileinfoclass *()> documentOf) {
+  QObject::connect(text, &QTextDocument::contentsChange, owner, [documentOf](int position, int removed, int added) {
+    if (fileinfoclass *document = documentOf()) document->messageBookmarks.contentsChange(position, removed, added);
+  });
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The results views of the editor over Qt: item models over the message lists and trees of message_views.h, a
+// rich-text delegate for the trees' simple HTML (layouts cached by text), the results tabs with their captions and
+// images, the message details box and the validate prompt; and the edit view's line marks: the line states of a
+// document and the passing focus-line highlight as full-width extra selections, with the focus-line timers on
+// QTimer.
+#include <QAbstractItemModel>
+#include <QCache>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "editor/app/focus_line_timers.h"
+#include "editor/app/message_views.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTextDocument;
+class QTreeView;
+class fileinfoclass;
+
+namespace ui {
+class EditorControl;
+}
+
+// The icon of a severity image (0 error ... 4 nothing).
+QIcon severityIcon(int32_t image);
+
+// The Type, Line and Message columns of a message list.
+class MessageListModel : public QAbstractItemModel {
+public:
+  explicit MessageListModel(const MessageListView &view, QObject *parent = nullptr);
+  // Shows the view's rows again when they changed since the last refresh.
+  void refresh();
+  EditorMessage *messageAt(const QModelIndex &index) const;
+
+  QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+  QModelIndex parent(const QModelIndex &) const override { return {}; }
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+  const MessageListView &view_;
+  uint64_t shown_ = ~uint64_t{0};
+};
+
+// The category and message nodes of a message tree; the node texts are simple HTML.
+class MessageTreeModel : public QAbstractItemModel {
+public:
+  explicit MessageTreeModel(const MessageTreeView &view, QObject *parent = nullptr);
+  void refresh();
+  EditorMessage *messageAt(const QModelIndex &index) const;
+
+  QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+  QModelIndex parent(const QModelIndex &index) const override;
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &) const override { return 1; }
+  QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+  const MessageTreeNode *node(const QModelIndex &index) const;
+  const MessageTreeView &view_;
+  uint64_t shown_ = ~uint64_t{0};
+};
+
+// Paints an item's display text as simple HTML (bold, font colour, "idx:N" images of the severity icons). The laid
+// out documents are kept by text, so that repaints do not lay out again.
+class RichTextDelegate : public QStyledItemDelegate {
+public:
+  explicit RichTextDelegate(QObject *parent = nullptr);
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+  // The number of layouts made so far (each distinct text once while it stays cached).
+  int64_t layoutsMade() const { return layoutsMade_; }
+
+private:
+  QTextDocument *layoutOf(const QString &html, const QFont &font) const;
+  mutable QCache<QString, QTextDocument> layouts_;
+  mutable int64_t layoutsMade_ = 0;
+};
+
+// The results tabs of a document: Main, Errors, Warnings, Line, Grouped, CSS and Access, the message details box
+// below them and the validate prompt in place of a view without results.
+class ResultsPane : public QWidget {
+public:
+  explicit ResultsPane(QWidget *parent = nullptr);
+  ~ResultsPane() override;
+
+  // Fills every view for document (null: no document), captions and images included. Flag 2 forces.
+  void showResults(fileinfoclass *document, uint32_t flags);
+  // The Line list for the caret line.
+  void showLine(fileinfoclass *document);
+  ResultsViews &views() { return views_; }
+
+  QTabWidget *ResultsPageControl = nullptr;
+  QTreeView *ResultsListView = nullptr;
+  QTreeView *ResultsErrorsListView = nullptr;
+  QTreeView *ResultsWarningsListView = nullptr;
+  QTreeView *ResultsLineListView = nullptr;
+  QTreeView *ResultsTreeViewNew = nullptr;
+  QTreeView *StyleMessagesTreeView = nullptr;
+  QTreeView *AccessibilityTreeView = nullptr;
+  QPlainTextEdit *ResultsMessageEdit = nullptr;
+  MessageListModel *mainModel = nullptr;
+  MessageTreeModel *groupedModel = nullptr;
+  RichTextDelegate *treeDelegate = nullptr;
+  // Called with a message the user picked in a view.
+  std::function<void(EditorMessage *)> onMessageChosen;
+
+  // A click on a list's column header: the document's sort state changes and the four lists follow it.
+  void sortByColumn(int column);
+
+private:
+  void refreshViews();
+  fileinfoclass *shown_ = nullptr;
+  QWidget *sheet(QTreeView *view, const char *sheetName, const char *viewName);
+  ResultsViews views_;
+  std::vector<std::pair<QTreeView *, QLabel *>> prompts_;
+};
+
+// The marks of an edit view: the line states of its document (1 error, 2 warning, 3 message) and the focus-line
+// records of the view, as full-width extra selections. The first paint after a record was made starts its timer.
+class EditLineMarks : public QObject {
+public:
+  EditLineMarks(QPlainTextEdit *edit, ui::EditorControl *control, FocusLineTimerList &timers);
+  // The document whose line states are shown (may be null).
+  void setDocument(fileinfoclass *document) { document_ = document; }
+  // Builds the extra selections again.
+  void update();
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  QPlainTextEdit *edit_;
+  QWidget *viewport_; // the edit's viewport, compared without calling into the edit (it may be going)
+  ui::EditorControl *control_;
+  FocusLineTimerList &timers_;
+  fileinfoclass *document_ = nullptr;
+};
+
+// Makes the list's timers QTimers and its repaints those of the edit views of marks (the view's control is the key).
+void attachFocusLineTimers(FocusLineTimerList &timers, QObject *owner,
+                           std::function<EditLineMarks *(ui::EditorControl *)> marksOf);
+
+// Keeps the bookmarks of the document that documentOf gives (null: none) in step with the edits of text.
+void followEditsWithBookmarks(QTextDocument *text, QObject *owner, std::function<fileinfoclass *()> documentOf);
