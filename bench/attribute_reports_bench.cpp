@@ -17,7 +17,7 @@ namespace {
 void BM_ReportDuplicateAttributes(benchmark::State &state) {
   engineLazyInit();
   ValEngine engine;
-  markupRunOf(engine).serverSideMarkersOn = 0;
+  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
   TokenRecord &token = *markupRunOf(engine).currentToken;
   token.attachEngine(&engine);
   token.resetTag();

@@ -54,7 +54,7 @@ void BM_FragmentReferences(benchmark::State &state) {
       engine->addLink(link);
     }
     state.ResumeTiming();
-    markup::checkIdReferences(markupRunOf(*engine), *engine);
+    markup::checkIdReferences(markupRunOf(*engine).references, *engine);
     benchmark::DoNotOptimize(store->messages.size());
     state.PauseTiming();
     result.messages = nullptr;

@@ -82,7 +82,7 @@ void BM_KeywordDensitySummary(benchmark::State &state) {
     auto engine = freshEngine(result, true);
     markup::spellCheckText(markupRunOf(*engine), *engine, text.view(), SpellText::plain);
     state.ResumeTiming();
-    markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
+    markup::go_KeywordDensityMessage(markupRunOf(*engine).spelling, *engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
@@ -101,7 +101,7 @@ void BM_SpellingSummaries(benchmark::State &state) {
     markup::spellCheckText(markupRunOf(*engine), *engine, text.view(), SpellText::plain);
     state.ResumeTiming();
     markup::go_SpellingMessage(*engine);
-    markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
+    markup::go_KeywordDensityMessage(markupRunOf(*engine).spelling, *engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();

@@ -42,7 +42,7 @@ struct ValueBench {
     attribute.lists[0].append(value(23, u"(boolean-html5)"));
     attribute.lists[0].append(value(13, u"(Netscape color names)"));
     engine.configuration = &configuration;
-    markupRunOf(engine).serverSideMarkersOn = 0;
+    markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
     markupRunOf(engine).currentToken->attachEngine(&engine);
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     parts.create(0)->name.setString(u"td");
