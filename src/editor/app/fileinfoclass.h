@@ -189,6 +189,16 @@ public:
   // The messages of a 1-based line in list order (an index by line, rebuilt when the messages or lines changed).
   const std::vector<EditorMessage *> &messagesOfLine(int64_t line);
 
+  // --- showing results (results_display.cpp) ---------------------------------------------------------------
+
+  // Refreshes the view of the results page in front (showflag; 0x1 and 0x2 go on to the fills) and updates the tab
+  // captions. Nothing while the editor shuts down.
+  ResultsShown showResults(uint32_t flags);
+  // Brings the results page forward that suits the messages.
+  void chooseResultsPage();
+  // Asks the main window to go to the first message of the list in front, and clears flagViewUpdatePending.
+  void goToFirstMessage(const void *sender, uint32_t flags);
+
   // --- going to a message (message_views.cpp) ----------------------------------------------------------------
 
   // The details box text of a message: its text, "---", with Flags5 0x2000 the other messages of its line and the
