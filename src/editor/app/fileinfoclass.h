@@ -19,6 +19,7 @@
 
 #include "base/int_store.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/message_bookmarks.h"
 #include "editor/app/message_views.h"
 
@@ -319,7 +320,7 @@ public:
   // The results views' state (message_views.cpp).
   EditorMessage *currentMessage = nullptr;
   MessageBookmarks messageBookmarks;
-  std::vector<std::pair<int64_t, int32_t>> lineMarkers; // (line, state) by line
+  LineMarks lineMarkers;                                // (line, state) by line
   uint64_t messageLinesRevision = 0;                    // counts up whenever message lines change
 
 private:
