@@ -60,7 +60,8 @@ ResultsShown fileinfoclass::showResults(uint32_t showFlags) {
     }
     if (result < 0) shown.refresh = result;
   }
-  const bool summaryPage = page >= resultspage::main && page <= resultspage::accessibility;
+  const bool summaryPage =
+      (page >= resultspage::main && page <= resultspage::accessibility) || page == resultspage::response;
   if ((showFlags & showflag::selectedMessage) && summaryPage && shown.refresh >= 0)
     window->showValidationSummary(this);
 

@@ -196,9 +196,14 @@ TEST_F(ResultsDisplayTest, OnlyThePageInFrontIsRefreshedAndItsSelectionComesBack
   EXPECT_EQ(document->showResults(0).selected, nullptr);
   window.page = resultspage::links;
   EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, nullptr);
+  window.page = resultspage::structure;
+  EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, nullptr);
+  EXPECT_EQ(window.summaries, 0) << "the Links and Structure pages show no summary";
   window.page = resultspage::line;
   EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, nullptr);
-  EXPECT_EQ(window.summaries, 1) << "the Line page shows the summary, the Links page does not";
+  window.page = resultspage::response;
+  EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, nullptr);
+  EXPECT_EQ(window.summaries, 2) << "the Line and Response pages show the summary";
 }
 
 TEST_F(ResultsDisplayTest, TheLineFlagRefreshesOnlyAnOpenLinePage) {

@@ -264,6 +264,7 @@ int ProvisionalMainWindow::validate() {
   // The messages fill the results tabs and get their bookmarks.
   document_->placeMessageBookmarks(0);
   ResultsPanel->showResults(document_.get(), fillflag::force);
+  document_->chooseResultsPage();
   const int32_t count = document_->messages.summary[summaryentry::messages];
   setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
   return count;
