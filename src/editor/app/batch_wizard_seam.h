@@ -22,7 +22,31 @@ class BatchWizardSeam {
   virtual void exitWindow() {}
   // The window saves its recent target lists and state, and is freed.
   virtual void saveAndFree() {}
+
+  // --- showing the window (ShowBatchWizard) --------------------------------------------------------------------
+  // Creates the window, owned by the main window: false when it could not be created.
+  virtual bool createWindow() { return false; }
+  // Sets bits of the window's flag word (0x20: shown from a hand-over of the editor).
+  virtual void setWindowFlags(uint32_t bits) { (void)bits; }
+  virtual bool isMinimised() const { return false; }
+  virtual void restoreWindow() {}
+  // Shows the window minimised.
+  virtual void showWindowMinimised() {}
+  // Loads the last target list into the window.
+  virtual void loadLastTargetList() {}
 };
+
+// Flags of ShowBatchWizard.
+namespace batchwizardflag {
+inline constexpr uint32_t handOver = 0x1;    // a target list comes with the request: the last one is not loaded
+inline constexpr uint32_t fromEditor = 0x2;
+inline constexpr uint32_t windowFlag = 0x20; // the window's flag set for either of them
+} // namespace batchwizardflag
+
+// Shows the Batch Wizard's window, creating it when it does not exist (with the debug log's line "ShowBatchWizard():
+// attempting to create Batch Wizard form"): restored when minimised; a new one shown minimised when the editor
+// started minimised, and given the last target list unless handOver. Nothing when it cannot be created.
+void ShowBatchWizard(const void *sender, uint32_t flags);
 
 // The installed seam (never null: the default one when nothing else is installed).
 BatchWizardSeam &batchWizard();

@@ -1,11 +1,13 @@
 #include "editor/app/editor_utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "base/str_store.h"
 #include "base/task_dialog.h"
+#include "platform/fs_files.h"
 #include "editor/app/editor_globals.h"
 #include "platform/collation.h"
 #include "platform/text.h"
@@ -107,4 +109,57 @@ std::u16string getQuickUpdateCheckMessage(int64_t todayNumber) {
     options.quickUpdateCheckLastMessageDays = todayNumber;
   }
   return std::u16string(options.quickUpdateCheckLastMessage.view());
+}
+
+uint32_t bringToFrontSteps(uint32_t flags) {
+  using namespace frontflag;
+  if (!(flags & all)) return flags;
+  if (flags & keepApplication) return show | focus | foreground | restoreForm | (flags & activate);
+  return show | focus | foreground | restoreForm | restoreApplication;
+}
+
+namespace {
+LineMarks::const_iterator lineMarkAt(const LineMarks &marks, int64_t line) {
+  return std::lower_bound(marks.begin(), marks.end(), line,
+                          [](const auto &entry, int64_t wanted) { return entry.first < wanted; });
+}
+} // namespace
+
+void setLineMark(LineMarks &marks, int64_t line, int32_t kind) {
+  auto at = marks.begin() + (lineMarkAt(marks, line) - marks.cbegin());
+  if (at != marks.end() && at->first == line)
+    at->second = kind;
+  else
+    marks.insert(at, {line, kind});
+}
+
+int32_t lineMarkKind(const LineMarks &marks, int64_t line) {
+  const auto at = lineMarkAt(marks, line);
+  return at != marks.end() && at->first == line ? at->second : 0;
+}
+
+void listTextTemplates(std::vector<std::u16string> &list, std::u16string_view pattern) {
+  const size_t slash = pattern.rfind(u'/');
+  const std::u16string folder(slash == std::u16string_view::npos ? std::u16string_view(u".") : pattern.substr(0, slash));
+  const std::u16string mask(slash == std::u16string_view::npos ? pattern : pattern.substr(slash + 1));
+  auto noCase = [](const std::u16string &a, const std::u16string &b) {
+    return u16::compareNoCase(a.c_str(), b.c_str()) < 0;
+  };
+  for (const std::u16string &name : fs::listFiles(folder, u"")) {
+    const StrStore entry(name.c_str());
+    if (!entry.matchPattern(mask.c_str(), 0, 2) || !entry.matchPattern(u"*.txt", 0, 2)) continue;
+    if (u16::compareNoCase(name.c_str(), u"robots.txt") == 0 &&
+        std::any_of(list.begin(), list.end(), [](const std::u16string &listed) {
+          return u16::compareNoCase(listed.c_str(), u"robots.txt") == 0;
+        }))
+      continue;
+    list.insert(std::upper_bound(list.begin(), list.end(), name, noCase), name);
+  }
+}
+
+bool startupTipWanted(uint32_t flags) {
+  if (flags & tipflag::always) return true;
+  const EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return false;
+  return (globals->options->tipFlags & tipsAtStartup) && !globals->vol.hasState(volatileclass::stateQuietStart);
 }

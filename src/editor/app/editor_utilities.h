@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Flags of sortSelectedLines.
 namespace sortflags {
@@ -53,3 +55,46 @@ bool appendPrintErrorText(std::u16string_view exceptionMessage, std::u16string &
 int64_t updateCheckDayNumber(int32_t year, int32_t month, int32_t day);
 // The last message of the quick update check, emptied (and its day set to today) when it is more than 20 days old.
 std::u16string getQuickUpdateCheckMessage(int64_t todayNumber);
+
+// Flags of bringFormToFront, applied in the order restoreApplication, restoreForm, show, foreground, focus, activate.
+namespace frontflag {
+inline constexpr uint32_t all = 0x1;                // show, focus, foreground, restoreForm and restoreApplication
+inline constexpr uint32_t show = 0x2;
+inline constexpr uint32_t focus = 0x4;
+inline constexpr uint32_t foreground = 0x8;
+inline constexpr uint32_t activate = 0x10;
+inline constexpr uint32_t restoreForm = 0x20;       // not while the editor is closing
+inline constexpr uint32_t restoreApplication = 0x40;
+inline constexpr uint32_t keepApplication = 0x80;   // with all: activate kept, the application not restored
+} // namespace frontflag
+
+// The steps that bringFormToFront's flags ask for: all becomes show, focus, foreground, restoreForm and
+// restoreApplication; with keepApplication the first four and a given activate.
+uint32_t bringToFrontSteps(uint32_t flags);
+
+// The named line marks of an edit view: a mark "line" followed by the line number is kept as its line, with its kind;
+// sorted by line.
+using LineMarks = std::vector<std::pair<int64_t, int32_t>>;
+// Replaces the mark of line by one of kind.
+void setLineMark(LineMarks &marks, int64_t line, int32_t kind);
+// The kind of the mark of line, 0 when it has none.
+int32_t lineMarkKind(const LineMarks &marks, int64_t line);
+
+// Inserts into list (kept in order of the names, case ignored) the name of every regular file that pattern (a folder
+// and a name with an optional "*" at either end) finds whose name ends in ".txt"; "robots.txt" (case ignored) is
+// listed once.
+void listTextTemplates(std::vector<std::u16string> &list, std::u16string_view pattern);
+
+// Flags of showStartupTip.
+namespace tipflag {
+inline constexpr uint32_t always = 0x1;    // shown even when tips at start are switched off
+inline constexpr uint32_t activated = 0x2; // shown activated
+} // namespace tipflag
+// The bit of TipFlags that shows the tips at start.
+inline constexpr uint32_t tipsAtStartup = 0x2;
+// Whether the start-up tips are shown: with tipflag::always, else when tips at start are on and the editor did not
+// start quietly.
+bool startupTipWanted(uint32_t flags);
+
+// The visual styles by number: 0 none (the platform's own look), 1 Dark, 2 Slate Gray, 3 Glow.
+inline constexpr int32_t visualStyleCount = 4;

@@ -19,6 +19,7 @@
 
 #include "base/int_store.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/message_bookmarks.h"
 #include "editor/app/message_views.h"
 
@@ -189,6 +190,16 @@ public:
   // The messages of a 1-based line in list order (an index by line, rebuilt when the messages or lines changed).
   const std::vector<EditorMessage *> &messagesOfLine(int64_t line);
 
+  // --- showing results (results_display.cpp) ---------------------------------------------------------------
+
+  // Refreshes the view of the results page in front (showflag; 0x1 and 0x2 go on to the fills) and updates the tab
+  // captions. Nothing while the editor shuts down.
+  ResultsShown showResults(uint32_t flags);
+  // Brings the results page forward that suits the messages.
+  void chooseResultsPage();
+  // Asks the main window to go to the first message of the list in front, and clears flagViewUpdatePending.
+  void goToFirstMessage(const void *sender, uint32_t flags);
+
   // --- going to a message (message_views.cpp) ----------------------------------------------------------------
 
   // The details box text of a message: its text, "---", with Flags5 0x2000 the other messages of its line and the
@@ -309,7 +320,7 @@ public:
   // The results views' state (message_views.cpp).
   EditorMessage *currentMessage = nullptr;
   MessageBookmarks messageBookmarks;
-  std::vector<std::pair<int64_t, int32_t>> lineMarkers; // (line, state) by line
+  LineMarks lineMarkers;                                // (line, state) by line
   uint64_t messageLinesRevision = 0;                    // counts up whenever message lines change
 
 private:

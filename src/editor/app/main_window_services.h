@@ -111,6 +111,25 @@ class MainWindowServices {
                           uint32_t searchFlags) {
     (void)message, (void)stateText, (void)pattern, (void)searchFlags;
   }
+  // The page of the results page control in front (resultspage in message_views.h), and bringing one forward.
+  virtual int32_t resultsPageInFront() const { return -1; }
+  virtual void bringResultsPageToFront(int32_t page) { (void)page; }
+  // Whether a results page's tab is shown.
+  virtual bool isResultsTabVisible(int32_t page) const {
+    (void)page;
+    return true;
+  }
+  // Whether the editors page is in front (or the document tab control is in one of its special modes).
+  virtual bool isEditorsPageInFront() const { return true; }
+  // The results views show their contents again after a fill.
+  virtual void refreshResultsViews() {}
+  // The message selected in a results view, by its view code (viewcode in message_views.h), or null.
+  virtual EditorMessage *getSelectedMessage(int32_t viewCode) {
+    (void)viewCode;
+    return nullptr;
+  }
+  // Goes to the next message of a results list (gotoflag in message_views.h); sender is the control that asks.
+  virtual void gotoMessage(const void *sender, uint32_t flags) { (void)sender, (void)flags; }
 };
 
 // The installed main window, or null.

@@ -9,6 +9,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/main_window_services.h"
 #include "platform/collation.h"
@@ -628,20 +629,9 @@ void fileinfoclass::updateMessageLinesFromBookmarks() {
   bookmarksSeenFor_ = messageLinesRevision;
 }
 
-void fileinfoclass::setLineMarker(int64_t line, int32_t value) {
-  auto at = std::lower_bound(lineMarkers.begin(), lineMarkers.end(), line,
-                             [](const auto &entry, int64_t wanted) { return entry.first < wanted; });
-  if (at != lineMarkers.end() && at->first == line)
-    at->second = value;
-  else
-    lineMarkers.insert(at, {line, value});
-}
+void fileinfoclass::setLineMarker(int64_t line, int32_t value) { setLineMark(lineMarkers, line, value); }
 
-int32_t fileinfoclass::getLineMarkerValue(int64_t line) const {
-  auto at = std::lower_bound(lineMarkers.begin(), lineMarkers.end(), line,
-                             [](const auto &entry, int64_t wanted) { return entry.first < wanted; });
-  return at != lineMarkers.end() && at->first == line ? at->second : 0;
-}
+int32_t fileinfoclass::getLineMarkerValue(int64_t line) const { return lineMarkKind(lineMarkers, line); }
 
 void fileinfoclass::clearLineMarkers(uint32_t flags) {
   lineMarkers.clear();

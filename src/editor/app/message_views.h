@@ -100,6 +100,48 @@ struct MessageTreeView {
   uint64_t revision = 0;
 };
 
+// The pages of the main window's results page control, in their tab order; none when no page is in front.
+namespace resultspage {
+inline constexpr int32_t none = -1;
+inline constexpr int32_t main = 0;
+inline constexpr int32_t errors = 1;
+inline constexpr int32_t warnings = 2;
+inline constexpr int32_t line = 3;
+inline constexpr int32_t grouped = 4;
+inline constexpr int32_t css = 5;
+inline constexpr int32_t accessibility = 6;
+inline constexpr int32_t links = 7;
+inline constexpr int32_t structure = 8;
+inline constexpr int32_t response = 9;
+} // namespace resultspage
+
+// Flags of fileinfoclass::showResults (0x1 and 0x2 are passed on to the fills, fillflag).
+namespace showflag {
+inline constexpr uint32_t selectedMessage = 0x10; // return the message selected in the refreshed view
+inline constexpr uint32_t recountLinks = 0x20;    // recount the link statistics even when they are valid
+inline constexpr uint32_t lineListOnly = 0x80;    // only the Line list, when its page is in front
+} // namespace showflag
+
+// The view codes of MainWindowServices::getSelectedMessage.
+namespace viewcode {
+inline constexpr int32_t groupedTree = 25;
+inline constexpr int32_t messageList = 26;
+inline constexpr int32_t cssTree = 28;
+inline constexpr int32_t accessibilityTree = 56;
+} // namespace viewcode
+
+// Flags of MainWindowServices::gotoMessage: the list gone through and which of its messages count.
+namespace gotoflag {
+inline constexpr uint32_t command = 0x1;          // the menu command
+inline constexpr uint32_t errorsAndWarnings = 0x2; // errors and warnings only (the Errors or Warnings list in front)
+inline constexpr uint32_t mainList = 0x4;
+inline constexpr uint32_t groupedTree = 0x8;
+inline constexpr uint32_t cssTree = 0x10;
+inline constexpr uint32_t accessibilityTree = 0x20;
+inline constexpr uint32_t keepFocus = 0x40;
+inline constexpr uint32_t withLine = 0x80;        // only messages with a line above 0
+} // namespace gotoflag
+
 // The results tabs whose captions and images updateResultsTabCaptions sets, in this order.
 namespace resultstab {
 inline constexpr size_t main = 0;
@@ -115,6 +157,14 @@ struct ResultsTabCaptions {
   std::array<std::u16string, resultstab::count> captions;
   std::array<int32_t, resultstab::count> images{};
   int32_t lineImage = -1;
+};
+
+// What showResults gives: the first negative result of a refresh (0 when none failed), the tab captions as they
+// were updated, and with showflag::selectedMessage the message selected in the refreshed view.
+struct ResultsShown {
+  int32_t refresh = 0;
+  ResultsTabCaptions tabs;
+  EditorMessage *selected = nullptr;
 };
 
 // The captions and images of the results tabs for the summary counts of a result (null: not validated).

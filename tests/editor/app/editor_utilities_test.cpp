@@ -1,11 +1,15 @@
 // The editor's utilities without a window: sorting a selection's lines, whitespace glyphs by font name, the message
-// window's title and the user's words handed to the engine.
+// window's title and the user's words handed to the engine; the steps of bringing a form forward, named line marks,
+// the text templates of a folder, showing the Batch Wizard through its seam and whether the start-up tips show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/task_dialog.h"
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/spell_check_callbacks.h"
 #include "editor_test_support.h"
@@ -139,6 +143,112 @@ TEST(QuickUpdateCheckMessage, AMessageOlderThanTwentyDaysIsEmptied) {
   EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day);
   EXPECT_EQ(getQuickUpdateCheckMessage(day + 21), u"");
   EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day + 21);
+}
+
+struct FrontCase {
+  uint32_t flags;
+  uint32_t steps;
+};
+
+TEST(BringToFrontSteps, FlagOneStandsForTheStepsAndKeepApplicationHoldsTheApplicationBack) {
+  using namespace frontflag;
+  const FrontCase cases[] = {
+      {all, show | focus | foreground | restoreForm | restoreApplication},
+      {all | activate, show | focus | foreground | restoreForm | restoreApplication},
+      {all | keepApplication, show | focus | foreground | restoreForm},
+      {all | keepApplication | activate, show | focus | foreground | restoreForm | activate},
+      {show | activate, show | activate},
+      {restoreApplication | keepApplication, restoreApplication | keepApplication},
+  };
+  for (const FrontCase &c : cases) EXPECT_EQ(bringToFrontSteps(c.flags), c.steps) << std::hex << c.flags;
+}
+
+TEST(LineMarks, ALineKeepsOneMarkOfTheLastKind) {
+  LineMarks marks;
+  setLineMark(marks, 12, 1);
+  setLineMark(marks, 3, 3);
+  setLineMark(marks, 12, 3);
+  EXPECT_EQ(marks, (LineMarks{{3, 3}, {12, 3}}));
+  EXPECT_EQ(lineMarkKind(marks, 12), 3);
+  EXPECT_EQ(lineMarkKind(marks, 4), 0);
+}
+
+TEST(ListTextTemplates, TextFilesOfThePatternInOrderWithoutCaseAndRobotsOnce) {
+  const std::string folder = testenv::freshDir("text-templates");
+  for (const char *name : {"b.txt", "A.txt", "Notes.TXT", "robots.txt", "readme.md", "table.txt.bak"})
+    testenv::writeFile(folder + "/" + name, "x");
+  std::filesystem::create_directory(folder + "/folder.txt");
+  std::vector<std::u16string> list{u"Robots.txt"};
+  listTextTemplates(list, u16::fromUtf8(folder + "/*"));
+  EXPECT_EQ(list, (std::vector<std::u16string>{u"A.txt", u"b.txt", u"Notes.TXT", u"Robots.txt"}));
+  std::vector<std::u16string> named;
+  listTextTemplates(named, u16::fromUtf8(folder + "/b*"));
+  EXPECT_EQ(named, (std::vector<std::u16string>{u"b.txt"}));
+}
+
+// A Batch Wizard seam that records what ShowBatchWizard asks of it.
+class RecordingWizard : public BatchWizardSeam {
+public:
+  RecordingWizard() { setBatchWizard(this); }
+  ~RecordingWizard() override { setBatchWizard(nullptr); }
+  bool windowExists() const override { return exists; }
+  bool createWindow() override {
+    calls.push_back("create");
+    exists = creatable;
+    return creatable;
+  }
+  void setWindowFlags(uint32_t bits) override { calls.push_back("flags " + std::to_string(bits)); }
+  bool isMinimised() const override { return minimised; }
+  void restoreWindow() override { calls.push_back("restore"); }
+  void showWindow() override { calls.push_back("show"); }
+  void showWindowMinimised() override { calls.push_back("show minimised"); }
+  void loadLastTargetList() override { calls.push_back("load last list"); }
+  bool exists = false, creatable = true, minimised = false;
+  std::vector<std::string> calls;
+};
+
+struct WizardCase {
+  const char *name;
+  bool exists, creatable, minimised, startedMinimised;
+  uint32_t flags;
+  std::vector<std::string> calls;
+};
+
+TEST(ShowBatchWizard, CreatesRestoresShowsAndLoadsTheLastListAsAsked) {
+  const WizardCase cases[] = {
+      {"a new window", false, true, false, false, 0, {"create", "show", "load last list"}},
+      {"a hand-over", false, true, false, false, batchwizardflag::handOver, {"create", "flags 32", "show"}},
+      {"from the editor", false, true, false, false, batchwizardflag::fromEditor,
+       {"create", "flags 32", "show", "load last list"}},
+      {"started minimised", false, true, false, true, 0, {"create", "show minimised", "load last list"}},
+      {"an existing minimised window", true, true, true, true, 0, {"restore", "show"}},
+      {"no window can be made", false, false, false, false, 0, {"create"}},
+  };
+  for (const WizardCase &c : cases) {
+    auto globals = editortest::makeGlobals();
+    globals->vol.setState(volatileclass::stateMinimized, c.startedMinimised);
+    RecordingWizard wizard;
+    wizard.exists = c.exists;
+    wizard.creatable = c.creatable;
+    wizard.minimised = c.minimised;
+    ShowBatchWizard(nullptr, c.flags);
+    EXPECT_EQ(wizard.calls, c.calls) << c.name;
+    EXPECT_EQ(globals->vol.hasState(volatileclass::stateBatchWizardCreated), !c.exists && c.creatable) << c.name;
+  }
+}
+
+TEST(StartupTipWanted, TheOptionAndAQuietStartDecideUnlessAlwaysIsGiven) {
+  auto globals = editortest::makeGlobals();
+  globals->vol.setState(volatileclass::stateQuietStart, false);
+  globals->options->tipFlags |= tipsAtStartup;
+  EXPECT_TRUE(startupTipWanted(0));
+  globals->vol.setState(volatileclass::stateQuietStart, true);
+  EXPECT_FALSE(startupTipWanted(0));
+  EXPECT_TRUE(startupTipWanted(tipflag::always));
+  globals->vol.setState(volatileclass::stateQuietStart, false);
+  globals->options->tipFlags &= ~tipsAtStartup;
+  EXPECT_FALSE(startupTipWanted(tipflag::activated));
+  EXPECT_TRUE(startupTipWanted(tipflag::always | tipflag::activated));
 }
 
 } // namespace

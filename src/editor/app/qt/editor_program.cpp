@@ -12,6 +12,7 @@
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
 #include "editor/app/qt/editor_backends.h"
+#include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
@@ -110,6 +111,7 @@ int runEditorProgram(int argc, char **argv) {
   try {
     exitCode = runStartupSteps(stop);
     if (!stop) {
+      applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
       window = std::make_unique<ProvisionalMainWindow>();
       if (report.wanted()) report.watch(*window);

@@ -1,6 +1,11 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTreeWidgetItem>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,6 +16,9 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/main_window_services.h"
+#include "ui/colour_values.h"
+#include "ui/qt/screens.h"
+#include "ui/qt/tip_view.h"
 #include "ui/qt/widget_utilities.h"
 
 namespace {
@@ -97,4 +105,173 @@ int64_t sortSelectedLines(QPlainTextEdit *view, uint32_t flags) {
   view->setTextCursor(cursor);
   if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(sortedLinesStatus(count), 4);
   return count;
+}
+
+namespace {
+
+bool editorClosing() {
+  const EditorGlobals *globals = editorGlobals();
+  return QCoreApplication::closingDown() || (globals && globals->vol.shuttingDown);
+}
+
+QColor colourOfBgr(uint32_t bgr) {
+  const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(static_cast<int32_t>(bgr)));
+  return QColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
+bool visualStyleActive() {
+  const EditorGlobals *globals = editorGlobals();
+  return globals && globals->appStyle > 0 && globals->appStyle < visualStyleCount;
+}
+
+} // namespace
+
+void bringFormToFront(QWidget *form, uint32_t flags) {
+  if (!form) return;
+  const uint32_t steps = bringToFrontSteps(flags);
+  if (steps & frontflag::restoreApplication) {
+    // The application out of the task bar: its minimised main windows come back.
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (qobject_cast<QMainWindow *>(top) && top->isMinimized()) ui::setFormWindowState(top, 0);
+  }
+  if ((steps & frontflag::restoreForm) && form->isMinimized() && !editorClosing()) ui::setFormWindowState(form, 0);
+  if (steps & frontflag::show) form->show();
+  if (steps & frontflag::foreground) form->raise();
+  if (steps & frontflag::focus) form->setFocus(Qt::OtherFocusReason);
+  if (steps & frontflag::activate) form->activateWindow();
+}
+
+void setEditorWindowState(QWidget *mainWindow, int32_t state) {
+  if (!mainWindow || editorClosing()) return;
+  ui::setFormWindowState(mainWindow, state);
+}
+
+QFont configuredEditorFont() {
+  QFont font;
+  const EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->viewSettings) return font;
+  EditorFont stored;
+  globals->viewSettings->applyFont(stored, 0);
+  font.setFamily(QString::fromUtf16(stored.name.c_str()));
+  font.setPointSize(stored.size > 0 ? stored.size : font.pointSize());
+  font.setBold((stored.style & EditorFont::bold) != 0);
+  font.setItalic((stored.style & EditorFont::italic) != 0);
+  font.setUnderline((stored.style & EditorFont::underline) != 0);
+  font.setStrikeOut((stored.style & EditorFont::strikeOut) != 0);
+  return font;
+}
+
+void applyEditorFont(QWidget *view, uint32_t flags) {
+  if (!view || !(flags & fontflag::configured) || (flags & fontflag::consolas)) return;
+  const QFont font = configuredEditorFont();
+  view->setFont(font);
+  setWhitespaceGlyphs(view, font.family());
+  view->update();
+}
+
+void applyMemoFont(QPlainTextEdit *memo, uint32_t flags) {
+  const EditorGlobals *globals = editorGlobals();
+  if (!memo || !globals || !globals->viewSettings) return;
+  const EditorViewSettings &settings = *globals->viewSettings;
+  const QPalette style = QApplication::palette();
+  const bool styled = visualStyleActive();
+  QPalette palette = memo->palette();
+  if (flags & fontflag::consolas) {
+    QFont font = memo->font();
+    font.setFamily(QStringLiteral("Consolas"));
+    memo->setFont(font);
+    memo->setFont(configuredEditorFont());
+    palette.setColor(QPalette::Text, styled ? style.color(QPalette::WindowText) : colourOfBgr(settings.editorFontColor));
+    palette.setColor(QPalette::Base, styled ? style.color(QPalette::Window) : colourOfBgr(settings.editorBackgroundColor));
+  } else if (flags & fontflag::configured) {
+    memo->setFont(configuredEditorFont());
+    palette.setColor(QPalette::Base, styled ? style.color(QPalette::Window) : colourOfBgr(settings.editorBackgroundColor));
+    palette.setColor(QPalette::Highlight, colourOfBgr(settings.editorSelectedLineBgColor));
+    memo->setProperty("lineNumberColor", colourOfBgr(settings.editorLineNumberColor));
+  } else {
+    return;
+  }
+  memo->setPalette(palette);
+}
+
+QDialog *showStartupTip(QWidget *owner, const std::vector<std::u16string> &tips, uint32_t flags) {
+  ui::TipForm *form = ui::TipForm::current();
+  if (!form || !form->model().isSeries()) {
+    if (!startupTipWanted(flags) || tips.empty()) return nullptr;
+    delete form;
+    form = new ui::TipForm(owner);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    const EditorGlobals *globals = editorGlobals();
+    const EditorOptions *options = globals ? globals->options.get() : nullptr;
+    form->model().setSeries(tips, options ? options->tipCurrentIndex : -1,
+                            options && (options->tipFlags & tipsAtStartup));
+    form->setupTips();
+    // Where the user stopped and the state of tips at start go back into the options.
+    QObject::connect(form, &QDialog::finished, form, [form] {
+      EditorGlobals *now = editorGlobals();
+      if (!now || !now->options) return;
+      form->storeCloseState();
+      EditorOptions &kept = *now->options;
+      kept.tipCurrentIndex = form->model().index();
+      kept.tipFlags = form->model().showAtStartup() ? kept.tipFlags | tipsAtStartup : kept.tipFlags & ~tipsAtStartup;
+    });
+  }
+  form->setAttribute(Qt::WA_ShowWithoutActivating, !(flags & tipflag::activated));
+  form->show();
+  if (flags & tipflag::activated) {
+    form->raise();
+    form->activateWindow();
+  }
+  return form;
+}
+
+bool visualStylePalette(int32_t style, QPalette &palette) {
+  struct Colours {
+    QColor window, base, text, button, highlight, disabled;
+  };
+  static const Colours styles[] = {
+      {QColor(45, 45, 48), QColor(30, 30, 30), QColor(220, 220, 220), QColor(62, 62, 66), QColor(38, 79, 120),
+       QColor(120, 120, 120)}, // Dark
+      {QColor(66, 78, 92), QColor(52, 62, 74), QColor(226, 232, 240), QColor(84, 98, 114), QColor(96, 125, 160),
+       QColor(140, 150, 162)}, // Slate Gray
+      {QColor(36, 38, 48), QColor(24, 26, 34), QColor(214, 236, 255), QColor(48, 52, 66), QColor(0, 150, 200),
+       QColor(110, 120, 140)}, // Glow
+  };
+  if (style < 1 || style >= visualStyleCount) return false;
+  const Colours &c = styles[style - 1];
+  palette = QPalette();
+  palette.setColor(QPalette::Window, c.window);
+  palette.setColor(QPalette::WindowText, c.text);
+  palette.setColor(QPalette::Base, c.base);
+  palette.setColor(QPalette::AlternateBase, c.window);
+  palette.setColor(QPalette::Text, c.text);
+  palette.setColor(QPalette::Button, c.button);
+  palette.setColor(QPalette::ButtonText, c.text);
+  palette.setColor(QPalette::ToolTipBase, c.window);
+  palette.setColor(QPalette::ToolTipText, c.text);
+  palette.setColor(QPalette::Highlight, c.highlight);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    palette.setColor(QPalette::Disabled, role, c.disabled);
+  return true;
+}
+
+void applyVisualStyle() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || globals->appStyle == 0) return;
+  QPalette palette;
+  QStyle *fusion = visualStylePalette(globals->appStyle, palette) ? QStyleFactory::create(QStringLiteral("Fusion")) : nullptr;
+  if (!fusion) {
+    globals->appStyle = 0;
+    return;
+  }
+  QApplication::setStyle(fusion);
+  QApplication::setPalette(palette);
+}
+
+void setTextFromListItem(QString &text, const QTreeWidgetItem *item, uint32_t flags) {
+  if ((flags & 1) && item)
+    text = item->text(2);
+  else
+    text.clear();
 }

@@ -169,6 +169,26 @@ void ProvisionalMainWindow::gotoEditOffset(ui::EditorControl *view, int64_t offs
   LMDEdit1->viewport()->update();
 }
 
+int32_t ProvisionalMainWindow::resultsPageInFront() const { return ResultsPanel->pageInFront(); }
+
+void ProvisionalMainWindow::bringResultsPageToFront(int32_t page) { ResultsPanel->bringPageToFront(page); }
+
+bool ProvisionalMainWindow::isResultsTabVisible(int32_t page) const { return ResultsPanel->isPageVisible(page); }
+
+void ProvisionalMainWindow::refreshResultsViews() { ResultsPanel->refreshViews(); }
+
+EditorMessage *ProvisionalMainWindow::getSelectedMessage(int32_t viewCode) {
+  return ResultsPanel->selectedMessage(viewCode);
+}
+
+void ProvisionalMainWindow::gotoMessage(const void *, uint32_t flags) {
+  if (!document_) return;
+  if (EditorMessage *message = ResultsPanel->selectNextMessage(flags)) {
+    document_->goToMessage(message, 0);
+    ResultsPanel->refreshViews();
+  }
+}
+
 void ProvisionalMainWindow::onIdle() {
   EditorGlobals *globals = editorGlobals();
   if (!globals || closing_ || globals->vol.shuttingDown) return;
@@ -244,6 +264,7 @@ int ProvisionalMainWindow::validate() {
   // The messages fill the results tabs and get their bookmarks.
   document_->placeMessageBookmarks(0);
   ResultsPanel->showResults(document_.get(), fillflag::force);
+  document_->chooseResultsPage();
   const int32_t count = document_->messages.summary[summaryentry::messages];
   setStatusBarText(QStringLiteral("%1 messages.").arg(count).toStdU16String(), 1);
   return count;

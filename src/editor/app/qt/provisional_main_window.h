@@ -62,6 +62,13 @@ class ProvisionalMainWindow : public QMainWindow, public MainWindowServices {
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
   void repaintDocumentViews(fileinfoclass *document) override;
   void gotoEditOffset(ui::EditorControl *view, int64_t offset) override;
+  int32_t resultsPageInFront() const override;
+  void bringResultsPageToFront(int32_t page) override;
+  bool isResultsTabVisible(int32_t page) const override;
+  void refreshResultsViews() override;
+  EditorMessage *getSelectedMessage(int32_t viewCode) override;
+  // Selects the next message of the list that the flags name and goes to it.
+  void gotoMessage(const void *sender, uint32_t flags) override;
 
   QAction *FileOpen = nullptr;
   QAction *Validate = nullptr;

@@ -118,8 +118,19 @@ public:
   // A click on a list's column header: the document's sort state changes and the four lists follow it.
   void sortByColumn(int column);
 
-private:
+  // The page in front and bringing one forward (resultspage; the tab index is the page).
+  int32_t pageInFront() const;
+  void bringPageToFront(int32_t page);
+  bool isPageVisible(int32_t page) const;
+  // The message selected in the view of a view code (viewcode), or null.
+  EditorMessage *selectedMessage(int32_t viewCode) const;
+  // Selects the next message of the list that the gotoflag bits name (after the selected one, else the first) and
+  // returns it; null when the list has none.
+  EditorMessage *selectNextMessage(uint32_t flags);
+  // Shows the views' records again.
   void refreshViews();
+
+private:
   fileinfoclass *shown_ = nullptr;
   QWidget *sheet(QTreeView *view, const char *sheetName, const char *viewName);
   ResultsViews views_;

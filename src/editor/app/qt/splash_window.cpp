@@ -116,8 +116,6 @@ void showSplashForm() {
   if (splashPointer() || !splashWanted()) return;
   splashPointer() = new TSplashForm;
   setSplashStatus(u"Loading...", 0);
-  // No visual style can be found on this platform: a style number in use falls back to none.
-  if (EditorGlobals *globals = editorGlobals()) globals->appStyle = 0;
   splashPointer()->show();
   splashPointer()->repaint();
 }
