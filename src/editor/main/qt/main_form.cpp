@@ -31,6 +31,7 @@
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "ui/qt/widget_utilities.h"
@@ -45,27 +46,6 @@ QString toQString(std::u16string_view text) {
 }
 
 std::u16string fromQString(const QString &text) { return text.toStdU16String(); }
-
-// The palette of the dark styles.
-QPalette darkPalette() {
-  QPalette palette;
-  const QColor window(45, 45, 48), base(30, 30, 30), text(220, 220, 220), highlight(38, 79, 120);
-  palette.setColor(QPalette::Window, window);
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Base, base);
-  palette.setColor(QPalette::AlternateBase, window);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::Button, window);
-  palette.setColor(QPalette::ButtonText, text);
-  palette.setColor(QPalette::ToolTipBase, window);
-  palette.setColor(QPalette::ToolTipText, text);
-  palette.setColor(QPalette::Highlight, highlight);
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-  return palette;
-}
 
 } // namespace
 
@@ -725,8 +705,8 @@ void TBRDQEForm::applyStyle(int32_t style) {
 }
 
 void TBRDQEForm::applyPalette(int32_t style) {
-  const bool dark = style >= 1 && style <= 3;
-  setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+  QPalette palette;
+  setPalette(visualStylePalette(style, palette) ? palette : QApplication::style()->standardPalette());
 }
 
 // --- MainWindowServices ----------------------------------------------------------------------------------------------
