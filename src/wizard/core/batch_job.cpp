@@ -59,6 +59,16 @@ const HookValue &HookVariables::get(std::u16string_view name) const {
   return absentValue;
 }
 
+HookValue HookVariables::take(std::u16string_view name) {
+  for (auto it = values_.begin(); it != values_.end(); ++it)
+    if (it->first == name) {
+      HookValue value = std::move(it->second);
+      values_.erase(it);
+      return value;
+    }
+  return {};
+}
+
 void HookVariables::erase(std::u16string_view name) {
   for (auto it = values_.begin(); it != values_.end(); ++it)
     if (it->first == name) {

@@ -18,6 +18,7 @@
 
 class KZNodeClass;
 class batchwizclass2;
+struct WizardEngine;
 
 // Bits of BatchWizClass::flags.
 namespace bwflags {
@@ -153,6 +154,9 @@ public:
   // maxconcurrentrequests and urltimeout at least 1, maxtargets 1 to maxtargetsLimit, and so on.
   void clampLimits();
   StrStore getDefaultScripts() const { return defaultScripts; }
+  // What 2: jobSubtypeIndex becomes the index of the first of the engine configuration's job subtypes whose name
+  // equals jobsubtype ignoring case, -1 when none does (or without an engine).
+  void refresh(uint32_t what, const WizardEngine &engine);
 
 private:
   // The defaults, without the list options pointer.

@@ -520,7 +520,7 @@ TEST(JobIntegerValue, TextsAndFloatsGiveIntegers) {
     int64_t integer;
   } cases[] = {
       {HookValue::ofText(u"2"), true, 2},
-      {HookValue{HookValue::Kind::real, 0, 2.9, {}}, true, 2},
+      {HookValue{HookValue::Kind::real, 0, 2.9, {}, {}}, true, 2},
       {HookValue::ofInteger(7), true, 7},
       {HookValue::ofText(u"two"), false, 0},
       {HookValue{}, false, 0},
