@@ -94,7 +94,7 @@ void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchw
   linkCheckExcludePatterns = splitPatterns(listOptions.excludelinkstrings);
   caseInsensitivePatterns =
       splitPatterns(listOptions.cistrings.isEmpty() ? wizardOptions.defaultCIStrings : listOptions.cistrings);
-  dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::noNofollowLinks) != 0;
+  dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::dontCrawlNoFollow) != 0;
 }
 
 void BatchWizardJobClass::progress_AddLine(const StrStore &text, int level, uint32_t flags) {

@@ -54,7 +54,7 @@ inline constexpr uint32_t busy = 0x4; // the options dialog is open or the windo
 namespace listoptionflags {
 inline constexpr uint32_t ignoreQueries = 0x1; // followed links keep a fragment behind a query
 inline constexpr uint32_t noMediaTypeCheck = 0x10000;
-inline constexpr uint32_t noNofollowLinks = 0x20000;
+inline constexpr uint32_t dontCrawlNoFollow = 0x20000;
 inline constexpr uint32_t defaults = 0xFFFF; // never written
 } // namespace listoptionflags
 
