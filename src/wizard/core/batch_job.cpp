@@ -59,6 +59,16 @@ const HookValue &HookVariables::get(std::u16string_view name) const {
   return absentValue;
 }
 
+HookValue HookVariables::take(std::u16string_view name) {
+  for (auto it = values_.begin(); it != values_.end(); ++it)
+    if (it->first == name) {
+      HookValue value = std::move(it->second);
+      values_.erase(it);
+      return value;
+    }
+  return {};
+}
+
 void HookVariables::erase(std::u16string_view name) {
   for (auto it = values_.begin(); it != values_.end(); ++it)
     if (it->first == name) {
@@ -84,7 +94,7 @@ void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchw
   linkCheckExcludePatterns = splitPatterns(listOptions.excludelinkstrings);
   caseInsensitivePatterns =
       splitPatterns(listOptions.cistrings.isEmpty() ? wizardOptions.defaultCIStrings : listOptions.cistrings);
-  dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::noNofollowLinks) != 0;
+  dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::dontCrawlNoFollow) != 0;
 }
 
 void BatchWizardJobClass::progress_AddLine(const StrStore &text, int level, uint32_t flags) {

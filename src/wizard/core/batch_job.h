@@ -28,9 +28,11 @@ struct HookValue {
   int64_t integer = 0;
   double real = 0;
   std::u16string text;
+  std::vector<HookValue> elements; // an array's elements
 
-  static HookValue ofInteger(int64_t v) { return {Kind::integer, v, 0, {}}; }
-  static HookValue ofText(std::u16string v) { return {Kind::text, 0, 0, std::move(v)}; }
+  static HookValue ofArray(std::vector<HookValue> items) { return {Kind::array, 0, 0, {}, std::move(items)}; }
+  static HookValue ofInteger(int64_t v) { return {Kind::integer, v, 0, {}, {}}; }
+  static HookValue ofText(std::u16string v) { return {Kind::text, 0, 0, std::move(v), {}}; }
   // The decision a hook left: absent true; an integer, a float (truncated) or a decimal text: not 0; another kind
   // false.
   bool decision() const;
@@ -42,6 +44,8 @@ public:
   void set(std::u16string_view name, HookValue value);
   // The value, or an absent one.
   const HookValue &get(std::u16string_view name) const;
+  // Moves the value out (an absent one when there is none); the variable is gone afterwards.
+  HookValue take(std::u16string_view name);
   void erase(std::u16string_view name);
 
 private:

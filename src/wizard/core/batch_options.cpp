@@ -6,8 +6,10 @@
 #include "base/task_dialog.h"
 #include "base/xml_reader.h"
 #include "base/xml_writer.h"
+#include "host/engine_api.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "wizard/core/batch_job.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/wizard_ids.h"
 
@@ -191,6 +193,21 @@ void BatchWizClass::setLastReportFile(const StrStore &name) {
     stateFlags |= bwstate::lastReportExists;
   else
     stateFlags &= ~bwstate::lastReportExists;
+}
+
+void BatchWizClass::refresh(uint32_t what, const WizardEngine &engine) {
+  if (!(what & 0x2)) return;
+  jobSubtypeIndex = -1;
+  const EngineApi *api = engine.api;
+  if (!api || engine.configHandle < 0) return;
+  const int64_t count = api->QNBGetIntegerEZ(engine.configHandle, wizardengine::configJobSubtypeCount);
+  for (int64_t i = 0; i < count; ++i) {
+    const char16_t *name = api->QNBGetString2W(engine.configHandle, wizardengine::configJobSubtypeName, i);
+    if (name && jobsubtype.equalsTextNoCase(name)) {
+      jobSubtypeIndex = static_cast<int32_t>(i);
+      return;
+    }
+  }
 }
 
 StrStore BatchWizClass::toolName(bool withSubtype) const {

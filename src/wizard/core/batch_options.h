@@ -18,6 +18,7 @@
 
 class KZNodeClass;
 class batchwizclass2;
+struct WizardEngine;
 
 // Bits of BatchWizClass::flags.
 namespace bwflags {
@@ -53,7 +54,7 @@ inline constexpr uint32_t busy = 0x4; // the options dialog is open or the windo
 namespace listoptionflags {
 inline constexpr uint32_t ignoreQueries = 0x1; // followed links keep a fragment behind a query
 inline constexpr uint32_t noMediaTypeCheck = 0x10000;
-inline constexpr uint32_t noNofollowLinks = 0x20000;
+inline constexpr uint32_t dontCrawlNoFollow = 0x20000;
 inline constexpr uint32_t defaults = 0xFFFF; // never written
 } // namespace listoptionflags
 
@@ -153,6 +154,9 @@ public:
   // maxconcurrentrequests and urltimeout at least 1, maxtargets 1 to maxtargetsLimit, and so on.
   void clampLimits();
   StrStore getDefaultScripts() const { return defaultScripts; }
+  // What 2: jobSubtypeIndex becomes the index of the first of the engine configuration's job subtypes whose name
+  // equals jobsubtype ignoring case, -1 when none does (or without an engine).
+  void refresh(uint32_t what, const WizardEngine &engine);
 
 private:
   // The defaults, without the list options pointer.

@@ -1,10 +1,12 @@
 #include "wizard/core/batch_target.h"
 
 #include "base/exception.h"
+#include "base/file_store.h"
 #include "base/kz_node.h"
 #include "base/open_slots.h"
 #include "base/text_search.h"
 #include "base/url_record.h"
+#include "host/engine_api.h"
 #include "platform/fs_entries.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
@@ -87,8 +89,67 @@ BatchWizTargetClass::BatchWizTargetClass(BatchWizardJobClass *owner) : job(owner
   id.appendUInt64(nextTargetId.fetch_add(1));
 }
 
-BatchWizTargetClass::~BatchWizTargetClass() {
+BatchWizTargetClass::~BatchWizTargetClass() { release(); }
+
+void BatchWizTargetClass::release() {
+  if (listItem && listItem->view) {
+    TargetListView *shownIn = listItem->view;
+    listItem->view = nullptr;
+    shownIn->removeRow(*this);
+  }
+  if (listItem) listItem->element.reset();
+  if (request) targetflags2 |= targetflag2::released;
+  releaseWork();
+  folderCache.clear();
+  folderCache.shrinkToFit();
+  const EngineApi *api = job ? job->engine.api : nullptr;
+  for (int64_t *handle : {&jobHandle, &resultHandle}) {
+    if (*handle == -1) continue;
+    if (api) api->QNBFreeHandle(*handle, 0);
+    *handle = -1;
+  }
+}
+
+void BatchWizTargetClass::releaseWork() {
+  htmlReportLines.reset();
+  xmlReportLines.reset();
+  links.clear();
+  links.shrink_to_fit();
   if (request) request->password.wipe();
+  request.reset();
+}
+
+void BatchWizTargetClass::compactAfterRun() {
+  folderCache.shrinkToFit();
+  id.shrinkToFit();
+  target.shrinkToFit();
+  if (const EngineApi *api = job ? job->engine.api : nullptr) {
+    if (jobHandle != -1) api->QNBSetInteger(jobHandle, wizardengine::jobCompact, 1);
+    if (resultHandle != -1) api->QNBSetInteger(resultHandle, wizardengine::resultCompact, 1);
+  }
+  for (TargetLinkEntry &entry : links) entry.link.shrink();
+  links.shrink_to_fit();
+  if (xmlReportLines) xmlReportLines->shrinkToFit();
+}
+
+void BatchWizTargetClass::fromDocuments(BatchWizardJobClass &job, const std::vector<OpenEditorDocument> &documents) {
+  for (const OpenEditorDocument &open : documents) {
+    auto made = std::make_unique<BatchWizTargetClass>(&job);
+    made->document = open.document;
+    made->target = open.fileName;
+    job.temporaryList.insertSorted(std::move(made));
+  }
+}
+
+void EditorLinkStore::setExtraSettings(HookValue *value) {
+  if (value && value->kind == HookValue::Kind::array)
+    extraSettings = std::make_shared<const HookValue>(std::move(*value));
+  else
+    extraSettings.reset();
+}
+
+void EditorLinkStore::shrink() {
+  for (StrStore *text : {&url, &absoluteUrl, &finalUrl, &elementAttribute}) text->shrinkToFit();
 }
 
 int BatchWizTargetClass::kindRank() const {
@@ -586,9 +647,7 @@ void BatchWizTargetList::setTargetText(BatchWizTargetClass &target, const StrSto
 }
 
 void BatchWizTargetList::clear() {
-  if (view)
-    for (const auto &held : items_) view->removeRow(*held);
-  items_.clear();
+  items_.clear(); // each target takes its own row away
   sorted_ = 0;
   exact_.clear();
   caseless_.clear();

@@ -20,7 +20,10 @@
 
 class BatchWizardJobClass;
 class BatchWizTargetList;
+class FileStore;
 class KZNodeClass;
+class TargetListView;
+struct HookValue;
 
 // Bits of BatchWizTargetClass::targetflags.
 namespace targetflag {
@@ -61,6 +64,12 @@ inline constexpr uint32_t noListItem = 0x100;
 inline constexpr uint32_t defaultLimit = 0x200;
 } // namespace createhow
 
+// An open editor document handed to a job (the editor fills these from its documents).
+struct OpenEditorDocument {
+  const void *document = nullptr; // the editor's document (not owned)
+  StrStore fileName;              // empty for a document without a file name
+};
+
 // The link record of a link found in a target (the fields the wizard reads and sets).
 struct EditorLinkStore {
   // Bits of flags.
@@ -73,6 +82,13 @@ struct EditorLinkStore {
   StrStore elementAttribute; // the element and attribute it came from, such as "img src"
   uint32_t flags = 0;
   int32_t status = 1;        // 1 not checked, 2 OK, 3 bad, 4 warning
+  // The array a user function attached when it allowed the link to be checked (none: no extra settings).
+  std::shared_ptr<const HookValue> extraSettings;
+
+  // Takes an array value as the extra settings, replacing any earlier ones; another value or none frees them.
+  void setExtraSettings(HookValue *value);
+  // Shrinks the texts to their lengths.
+  void shrink();
 };
 
 // One entry of a target's links: the record and where the link stands.
@@ -86,6 +102,7 @@ struct TargetLinkEntry {
 // know) and its icon.
 struct TargetListItem {
   std::unique_ptr<KZNodeClass> element;
+  TargetListView *view = nullptr; // the view that shows the row; none while the target has no row
   int32_t iconIndex = -1;
   bool iconComputed = false;
   TargetListItem();
@@ -98,6 +115,8 @@ public:
   StrStore id; // "p" and a number unique among live targets
   BatchWizardJobClass *job = nullptr;
   BatchWizTargetClass *sourceTarget = nullptr; // not owned
+  std::unique_ptr<FileStore> htmlReportLines; // the target's section of the HTML report
+  std::unique_ptr<FileStore> xmlReportLines;  // and of the XML report
   std::vector<TargetLinkEntry> links;
   std::unique_ptr<TargetListItem> listItem;
   std::unique_ptr<WebRequestSettings> request;
@@ -117,6 +136,8 @@ public:
   uint32_t targetflags = targetflag::initial;
   uint32_t targetflags2 = 0;
   double dayslimit = 0;
+  int64_t resultHandle = -1; // the engine's result of the target's run, freed with the target
+  int64_t jobHandle = -1;    // the engine's job of the target's run, freed with the target
   uint8_t failedRequests = 0;
   StrStore folderCache;
   uint64_t listStamp = 0; // the list's insertion number (equal targets: the newer first)
@@ -130,6 +151,20 @@ public:
   static std::unique_ptr<BatchWizTargetClass> create(BatchWizardJobClass *job, const StrStore *text,
                                                      const WebRequestSettings *request, BatchWizTargetClass *parent,
                                                      uint32_t how);
+
+  // One target per open editor document, added to the job's temporary list: document set, target its file name
+  // (empty for a document without one).
+  static void fromDocuments(BatchWizardJobClass &job, const std::vector<OpenEditorDocument> &documents);
+
+  // Frees what the target holds: its row (through the view that shows it), the kept XML element, the report lines,
+  // the links, the request settings (targetflags2 0x8 set first), the folder cache and both engine handles (through
+  // the job's engine). The destructor calls it; a second call does nothing more.
+  void release();
+  // Frees the report lines, the links and the request settings only.
+  void releaseWork();
+  // After the target's run: shrinks its texts, link records and link array and the XML report lines, and has the
+  // engine shrink what it holds for the job and the result handles (through the job's engine).
+  void compactAfterRun();
 
   bool isFile() const { return targetflags & targetflag::file; }
   bool isFolder() const { return targetflags & targetflag::folder; }

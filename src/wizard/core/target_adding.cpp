@@ -183,7 +183,10 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
     if (duplicate && (flags & inserthow::tellDuplicate)) showInsertBox(*raw);
     return nullptr;
   }
-  if (inserted && list->view && !(flags & inserthow::noRow)) list->view->createRow(*raw, !(flags & inserthow::unsortedView));
+  if (inserted && list->view && !(flags & inserthow::noRow)) {
+    list->view->createRow(*raw, !(flags & inserthow::unsortedView));
+    if (raw->listItem) raw->listItem->view = list->view;
+  }
   if (wizard) {
     bool changed = false;
     if ((flags & inserthow::subfolderRule) && raw->isFolder() && (wizard->flags & bwflags::autoIncludeSubfolders)) {
@@ -262,6 +265,8 @@ bool callOnLinkCanLinkCheck(BatchWizardJobClass *job, EditorLinkStore &link) {
     if (job->runHook(hookLinkCanLinkCheck, variables)) {
       const HookValue &check = variables.get(u"olclc_check");
       if (check.kind != HookValue::Kind::absent && !check.decision()) return false;
+      HookValue extra = variables.take(u"olclc");
+      if (extra.kind == HookValue::Kind::array) link.setExtraSettings(&extra);
       link.flags |= EditorLinkStore::checkable;
       return true;
     }

@@ -374,7 +374,11 @@ int32_t loadTargetListFile(BatchWizardState &state, BatchWizTargetList &list, co
   list.clear();
   list.takeAll(loaded);
   if (list.view)
-    for (size_t i = 0; i < list.size(); ++i) list.view->createRow(*list.at(i), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+      BatchWizTargetClass &shown = *list.at(i);
+      list.view->createRow(shown, false);
+      if (shown.listItem) shown.listItem->view = list.view;
+    }
   list.saved = true;
   options->modified = false;
   state.currentList = std::move(options);

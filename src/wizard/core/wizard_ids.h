@@ -40,6 +40,8 @@ inline constexpr const char16_t *importantSummaryException = u"2011120605: ";
 // The engine values a job sets and reads (handles, job values, result values).
 namespace wizardengine {
 inline constexpr int32_t newJob = 2;        // QNBGetNewHandle: a job
+inline constexpr int32_t configJobSubtypeCount = 4005; // the configuration's number of job subtypes
+inline constexpr int32_t configJobSubtypeName = 11000; // QNBGetString2W: the name of the job subtype of an index
 inline constexpr int32_t jobFlags = 2000;   // 0x2 run, 0x10 tool output, 0x4000 and 0x10000 batch run
 inline constexpr int32_t jobFlags2 = 2002;  // 0x40 line:char of links, 0x80 combine similar messages
 inline constexpr int32_t resultToolFlags = 3000; // 0x10 the tool changed nothing
@@ -47,10 +49,12 @@ inline constexpr int32_t resultFlags = 3001;     // 0x2 the job failed
 inline constexpr int32_t jobSource = 5000;  // 1 a file
 inline constexpr int32_t jobType = 5001;
 inline constexpr int32_t jobValidationType = 5004;
+inline constexpr int32_t jobCompact = 5009;    // 1: the engine shrinks what it holds for the job
 inline constexpr int32_t jobCodePage = 5016;
 inline constexpr int32_t jobSpellCheck = 5017;
 inline constexpr int32_t resultErrors = 6000;
 inline constexpr int32_t resultWarnings = 6001;
+inline constexpr int32_t resultCompact = 6021; // 1: the engine shrinks what it holds for the result
 inline constexpr int32_t jobDocument = 8000;
 inline constexpr int32_t jobFailureText = 8007;
 } // namespace wizardengine

@@ -1,5 +1,6 @@
 // Batch Wizard targets: their initial flags, followed-link targets, the texts of the list view, the order of the
 // list and of the view, and the follow-links limit a target gets.
+#include "base/kz_node.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/target_adding.h"
@@ -249,4 +250,80 @@ TEST(BatchWizardTarget, MergeResults) {
   EXPECT_EQ(run.errors, -1);
   EXPECT_EQ(run.badLinks, 0);
   EXPECT_FALSE(run.mergeResults(shown));
+}
+
+namespace {
+
+// A list view that records the rows it is asked to remove.
+struct RemovalView : TargetListView {
+  std::vector<std::u16string> removed;
+  void createRow(BatchWizTargetClass &, bool) override {}
+  void refreshRow(BatchWizTargetClass &) override {}
+  bool confirmNewTarget(BatchWizTargetClass &) override { return true; }
+  void sizeColumns() override {}
+  void removeRow(BatchWizTargetClass &t) override { removed.emplace_back(t.target.view()); }
+};
+
+} // namespace
+
+// A target with a row takes its row away once when it goes, whether the list is cleared or the target was taken out
+// of it first; a target without a row asks nothing of the view.
+TEST(BatchWizardTarget, ReleaseRemovesTheRowOnce) {
+  RemovalView view;
+  BatchWizTargetList list;
+  list.view = &view;
+  const StrStore a = store("/srv/a.html"), b = store("/srv/b.html"), c = store("/srv/c.html");
+  ASSERT_NE(insertTarget(nullptr, &list, &a, nullptr, inserthow::sorted), nullptr);
+  BatchWizTargetClass *second = insertTarget(nullptr, &list, &b, nullptr, inserthow::sorted);
+  ASSERT_NE(insertTarget(nullptr, &list, &c, nullptr, inserthow::sorted | inserthow::noRow), nullptr);
+  std::unique_ptr<BatchWizTargetClass> taken = list.take(second);
+  ASSERT_NE(taken, nullptr);
+  taken->release();
+  taken.reset();
+  list.clear();
+  const std::vector<std::u16string> expected = {u"/srv/b.html", u"/srv/a.html"};
+  EXPECT_EQ(view.removed, expected);
+}
+
+// releaseWork frees the report lines, the links and the request settings and keeps the rest; release also marks the
+// request settings released and drops the element the target was read from.
+TEST(BatchWizardTarget, ReleaseWorkAndRelease) {
+  const StrStore address = store("https://example.test/a.html");
+  auto target = BatchWizTargetClass::create(nullptr, &address, nullptr, nullptr, createhow::url);
+  target->links.emplace_back();
+  target->listItem->element = std::make_unique<KZNodeClass>();
+  target->releaseWork();
+  EXPECT_TRUE(target->links.empty());
+  EXPECT_EQ(target->request, nullptr);
+  EXPECT_EQ(target->targetflags2 & targetflag2::released, 0u);
+  EXPECT_NE(target->listItem->element, nullptr);
+  EXPECT_EQ(target->target.view(), u"https://example.test/a.html");
+
+  auto other = BatchWizTargetClass::create(nullptr, &address, nullptr, nullptr, createhow::url);
+  other->listItem->element = std::make_unique<KZNodeClass>();
+  other->release();
+  EXPECT_EQ(other->request, nullptr);
+  EXPECT_TRUE(other->targetflags2 & targetflag2::released);
+  EXPECT_EQ(other->listItem->element, nullptr);
+}
+
+// One target per open document, in the job's temporary list: no kind, the document's file name as its text and
+// "[Untitled]" as the display name of a document without one.
+TEST(BatchWizardTarget, TargetsOfOpenDocuments) {
+  BatchWizardJobClass job;
+  const int first = 1, second = 2;
+  BatchWizTargetClass::fromDocuments(job, {{&first, store("/home/u/page.html")}, {&second, StrStore()}});
+  ASSERT_EQ(job.temporaryList.size(), 2u);
+  std::vector<std::pair<const void *, std::u16string>> seen;
+  for (size_t i = 0; i < job.temporaryList.size(); ++i) {
+    BatchWizTargetClass &t = *job.temporaryList.at(i);
+    EXPECT_EQ(t.job, &job);
+    EXPECT_EQ(t.targetflags & targetflag::kindBits, 0u);
+    EXPECT_EQ(aux(t, 0x4), u"");
+    seen.emplace_back(t.document, aux(t, 0x10));
+  }
+  std::sort(seen.begin(), seen.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
+  const std::vector<std::pair<const void *, std::u16string>> expected = {{&first, u"/home/u/page.html"},
+                                                                         {&second, u"[Untitled]"}};
+  EXPECT_EQ(seen, expected);
 }

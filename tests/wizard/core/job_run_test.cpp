@@ -11,6 +11,7 @@
 #include "wizard/core/batch_job.h"
 #include "wizard/core/job_run.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/loaded_engine.h"
 #include "wizard/core/wizard_test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,27 +37,8 @@ sysclock::LocalTime fixedNow() {
 }
 uint64_t fixedTick() { return 1000; }
 
-// The engine library that ./run loads, bound once, with a configuration handle holding the compiled default
-// configuration.
-struct LoadedEngine {
-  EngineApi api;
-  int64_t config = -1;
-  bool bound = false;
-};
-
-LoadedEngine &loadedEngine() {
-  static LoadedEngine engine = [] {
-    LoadedEngine e;
-    void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_LIBRARY));
-    if (!library || resolveEngineExports(library, e.api) != 0) return e;
-    e.config = e.api.QNBGetNewHandle(9);
-    if (e.config < 0) return e;
-    if (e.api.QNBSetStringW(e.config, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str()) != 0) return e;
-    e.bound = e.api.QNBHTMLConfiguration(0, e.config, 0x2000 | 0x800000) == 1;
-    return e;
-  }();
-  return engine;
-}
+using wizardtest::loadedEngine;
+using wizardtest::LoadedEngine;
 
 // Records every line the job drains, and how many lines each drain carried.
 struct RecordingSink : ProgressSink {
@@ -520,7 +502,7 @@ TEST(JobIntegerValue, TextsAndFloatsGiveIntegers) {
     int64_t integer;
   } cases[] = {
       {HookValue::ofText(u"2"), true, 2},
-      {HookValue{HookValue::Kind::real, 0, 2.9, {}}, true, 2},
+      {HookValue{HookValue::Kind::real, 0, 2.9, {}, {}}, true, 2},
       {HookValue::ofInteger(7), true, 7},
       {HookValue::ofText(u"two"), false, 0},
       {HookValue{}, false, 0},

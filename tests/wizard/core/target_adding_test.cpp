@@ -429,6 +429,95 @@ TEST(LinkCheckHook, PatternsAndHook) {
   EXPECT_TRUE(callOnLinkCanLinkCheck(&job, zip));
 }
 
+// A hook that allows a link attaches the array it left in olclc to the link, replacing earlier settings; a value that
+// is not an array leaves them, and a refusal attaches nothing.
+TEST(LinkCheckHook, ExtraSettingsAttachedToTheLink) {
+  BatchWizardJobClass job;
+  job.setUp(BatchWizClass(), nullptr);
+  ScriptedHooks hooks;
+  job.hooks = &hooks;
+  job.functionsLoaded = true;
+  HookValue left;
+  bool check = true;
+  hooks.functions[u"onLinkCanLinkCheck"] = [&](HookVariables &v) {
+    EXPECT_EQ(v.get(u"olclc").kind, HookValue::Kind::absent);
+    v.set(u"olclc", left);
+    if (!check) v.set(u"olclc_check", HookValue::ofInteger(0));
+  };
+  EditorLinkStore link;
+  link.url = store("https://example.test/a.html");
+  left = HookValue::ofArray({HookValue::ofText(u"user-agent"), HookValue::ofText(u"checker/1")});
+  ASSERT_TRUE(callOnLinkCanLinkCheck(&job, link));
+  ASSERT_NE(link.extraSettings, nullptr);
+  ASSERT_EQ(link.extraSettings->elements.size(), 2u);
+  EXPECT_EQ(link.extraSettings->elements[1].text, u"checker/1");
+
+  left = HookValue::ofText(u"not an array");
+  ASSERT_TRUE(callOnLinkCanLinkCheck(&job, link));
+  ASSERT_NE(link.extraSettings, nullptr);
+  EXPECT_EQ(link.extraSettings->elements[1].text, u"checker/1");
+
+  left = HookValue::ofArray({HookValue::ofInteger(5)});
+  ASSERT_TRUE(callOnLinkCanLinkCheck(&job, link));
+  ASSERT_EQ(link.extraSettings->elements.size(), 1u);
+  EXPECT_EQ(link.extraSettings->elements[0].integer, 5);
+
+  EditorLinkStore refused;
+  refused.url = store("https://example.test/b.html");
+  check = false;
+  left = HookValue::ofArray({HookValue::ofInteger(1)});
+  EXPECT_FALSE(callOnLinkCanLinkCheck(&job, refused));
+  EXPECT_EQ(refused.extraSettings, nullptr);
+  EXPECT_FALSE(refused.flags & EditorLinkStore::checkable);
+}
+
+// The list option DontCrawlNoFollow (optionflags 0x20000) refuses links marked rel="nofollow", and targets found
+// through one, telling the hook 0x1; without it such a link is followed and its target remembers where it came from.
+TEST(FollowingLinks, DontCrawlNoFollow) {
+  struct Case {
+    uint32_t optionflags;
+    bool followed;
+    int64_t hookFlags;
+    int64_t hookDecision;
+  } cases[] = {
+      {listoptionflags::defaults, true, 0x1, 1},
+      {listoptionflags::defaults | listoptionflags::dontCrawlNoFollow, false, 0x1, 0},
+  };
+  for (const Case &c : cases) {
+    batchwizclass2 list;
+    list.optionflags = c.optionflags;
+    BatchWizardJobClass job;
+    job.setUp(BatchWizClass(), &list);
+    ScriptedHooks hooks;
+    job.hooks = &hooks;
+    job.functionsLoaded = true;
+    std::vector<std::pair<int64_t, int64_t>> seen;
+    hooks.functions[u"onTargetCanAdd"] = [&](HookVariables &v) {
+      seen.emplace_back(v.get(u"otca_flags").integer, v.get(u"otca_add").integer);
+    };
+    const StrStore address = store("https://example.test/index.html");
+    auto parent = BatchWizTargetClass::create(&job, &address, nullptr, nullptr, createhow::url | createhow::defaultLimit);
+    TargetLinkEntry entry;
+    entry.link.url = entry.link.absoluteUrl = store("https://example.test/sponsored.html");
+    entry.link.elementAttribute = store("a href");
+    entry.link.flags = EditorLinkStore::nofollow;
+    parent->links.push_back(entry);
+    addFLLinks(*parent);
+    ASSERT_EQ(job.followedLinks.size(), c.followed ? 1u : 0u) << c.optionflags;
+    const std::vector<std::pair<int64_t, int64_t>> expected = {{c.hookFlags, c.hookDecision}};
+    EXPECT_EQ(seen, expected) << c.optionflags;
+    if (c.followed) {
+      EXPECT_TRUE(job.followedLinks.at(0)->targetflags2 & targetflag2::fromNofollow);
+    }
+
+    BatchWizTargetClass found(&job);
+    found.target = store("https://example.test/found.html");
+    found.targetflags |= targetflag::url;
+    found.targetflags2 |= targetflag2::fromNofollow;
+    EXPECT_EQ(canAddTarget(&job, found), c.followed) << c.optionflags;
+  }
+}
+
 TEST(LinkExtraAttributes, FromTheJobVariableOrTheOption) {
   BatchWizardJobClass job;
   BatchWizClass options;
