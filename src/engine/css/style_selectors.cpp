@@ -288,15 +288,19 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
 // end.
 void SelectorParser::parseParts(StyleSelectorSimple &simple) {
   std::vector<uint8_t> &kinds = c.selectorPartKinds;
+  std::vector<StyleSelectorPart> &parts = c.selectorParts;
   const size_t base = kinds.size();
+  const size_t partsBase = parts.size();
   StyleText text = simple.text();
   readParts(simple, text);
-  simple.groupParts({kinds.data() + base, kinds.size() - base});
+  simple.setParts(c.modelArena, {parts.data() + partsBase, parts.size() - partsBase},
+                  {kinds.data() + base, kinds.size() - base});
   kinds.resize(base);
+  parts.resize(partsBase);
 }
 
-void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
-  simple.parts.emplace_back(*simple.complex->source(), first, last);
+void SelectorParser::addPart(StyleSelectorSimple &, uint8_t kind, uint32_t first, uint32_t last) {
+  c.selectorParts.push_back(StyleSelectorPart{first, last > first ? last - first : 0, 0});
   c.selectorPartKinds.push_back(kind);
 }
 
@@ -321,7 +325,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
       ++i;
     }
   }
-  simple.setTypeSelector(text.begin, i);
+  if (StyleSelectorPart type; simple.setTypeSelector(text.begin, i, type)) c.selectorParts.push_back(type);
   text.position = i;
   for (;;) {
     text.position = c.skipSpaceAndComments(text, text.position);
