@@ -251,6 +251,11 @@ public:
   // the selector parser).
   std::vector<StyleSelectorPart> selectorParts;
   std::vector<uint8_t> selectorPartKinds;
+  // The complex selectors of the selector lists being parsed, and the compounds and combinators of their complex
+  // selectors (the parser's scratch lists; each list is moved into its owner's arena room once parsed).
+  std::vector<std::unique_ptr<StyleSelectorComplex>> selectorComplexes;
+  std::vector<std::unique_ptr<StyleSelectorSimple>> selectorCompounds;
+  std::vector<StyleSelectorComplex::CombinatorRange> selectorCombinators;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its

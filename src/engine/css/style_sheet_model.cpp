@@ -383,9 +383,7 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
 }
 
 void StyleSelectorComplex::shrinkToFit() {
-  compounds.shrinkToFit();
   for (const auto &compound : compounds) compound->shrinkToFit();
-  combinators.shrinkToFit();
 }
 
 const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorText.source : nullptr; }
@@ -429,7 +427,6 @@ void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
 }
 
 void StyleDeclarationBlock::shrinkToFit() {
-  complexSelectors.shrinkToFit();
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();

@@ -19,6 +19,7 @@
 
 #include "base/location.h"
 #include "engine/css/style_arena.h"
+#include "engine/css/style_arena_array.h"
 #include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -250,20 +251,21 @@ public:
   const StyleSource *source() const;
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
-  StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
+  // The compounds, made whole once the complex selector is parsed.
+  StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
-  // range of the text's source: 8 bytes each, the first inside the object.
+  // range of the text's source: 8 bytes each, made with the compounds.
   struct CombinatorRange {
     uint32_t start = 0;
     uint32_t length = 0;
   };
-  StyleList<CombinatorRange, 1> combinators;
+  StyleArenaArray<CombinatorRange> combinators;
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
 
-  // Shrinks every compound selector, the combinators and both lists to their content.
+  // Shrinks every compound selector to its content.
   void shrinkToFit();
 };
 
@@ -348,7 +350,7 @@ public:
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
-  StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
+  StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once the list is parsed
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
   StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
   StyleDeclarationBlock *outerContext = nullptr;
