@@ -167,7 +167,8 @@ void StyleChecker::parseUncheckedSelectorArgument(PseudoPack &pack) {
 }
 
 void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack) {
-  const auto parts = pack.compound.pseudoClasses();
+  PseudoPartTokens partTokens(pack.compound, pack.compound.pseudoClasses());
+  const auto parts = partTokens.tokens();
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);
@@ -268,8 +269,9 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
         const uint32_t mask = css_pseudo::tablesOf(name);
         bool scrollbarPart = false;
         if (mask & bit(css_pseudo::scrollbarStatePseudoClasses))
-          for (const StyleToken &element : pack.compound.pseudoElements())
-            if (css_pseudo::inTable(element.text(), css_pseudo::webkitScrollbarPseudoElements)) scrollbarPart = true;
+          for (const StyleSelectorPart &element : pack.compound.pseudoElements())
+            if (css_pseudo::inTable(pack.compound.partText(element), css_pseudo::webkitScrollbarPseudoElements))
+              scrollbarPart = true;
         if (scrollbarPart) pack.flags &= ~invalidPart;
         else reportUnknownPseudoClass(pack, name);
       }
@@ -389,6 +391,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     checkExclusivePseudoClasses(pack, name);
   }
   if (parts.size() >= 2) reportDuplicatePseudos(pack, {parts.data(), parts.size()});
+  partTokens.keep();
 }
 
 void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {

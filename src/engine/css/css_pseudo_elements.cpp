@@ -83,7 +83,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
   const bool inNot = list && (list->wordA & StyleDeclarationBlock::NotArgument);
   const bool inIs = list && (list->wordA & StyleDeclarationBlock::IsArgument);
   const bool inWhere = list && (list->wordB & StyleDeclarationBlock::WhereArgument);
-  const auto parts = pack.compound.pseudoElements();
+  PseudoPartTokens partTokens(pack.compound, pack.compound.pseudoElements());
+  const auto parts = partTokens.tokens();
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);
@@ -348,6 +349,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     }
   }
   if (parts.size() >= 2) reportDuplicatePseudos(pack, {parts.data(), parts.size()});
+  partTokens.keep();
 }
 
 void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view name) {

@@ -281,7 +281,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
       addMessage(0x8011, 2024061200, typeWarning, categoryAccessibility, text, pack.getMessageLocation());
     }
   } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
-    const u16string_view element = pack.compound.typeSelector().text();
+    const u16string_view element = pack.compound.typeSelectorText();
     if (!equalsNoCase(element, u"input") && withinLimit(*this, u"cssoutin_of_rangeappliestowarning_msgcount", 3)) {
       StrStore text(u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like "
                     u"\"input\" that may have range limitations. Elements that do not have range limitations can "

@@ -76,6 +76,16 @@ bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t lim
   return checker.incrementCounter(counter) <= limit;
 }
 
+PseudoPartTokens::PseudoPartTokens(StyleSelectorSimple &compound, std::span<StyleSelectorPart> parts)
+    : compound_(compound), parts_(parts) {
+  tokens_.reserve(parts.size());
+  for (const StyleSelectorPart &part : parts) tokens_.push_back(compound.partToken(part));
+}
+
+void PseudoPartTokens::keep() {
+  for (size_t i = 0; i < parts_.size(); ++i) compound_.keepDecoded(parts_[i], std::move(tokens_[i]));
+}
+
 // The place of a pseudo part with its colons.
 Location partWithColons(const StyleToken &part, uint32_t colons) {
   if (!part.source()) return Location();
@@ -245,7 +255,8 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
       engine.appendVisitForMoreInfo(text, hasAddress, 0);
       Location where = compoundLocation(compound);
-      if (!compound.pseudoElements().empty()) where = partWithColons(compound.pseudoElements().front(), 2);
+      if (!compound.pseudoElements().empty())
+        where = partWithColons(compound.partToken(compound.pseudoElements().front()), 2);
       addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
     }
   } catch (const std::exception &caught) {
@@ -254,10 +265,10 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
-  StyleToken none;
-  StyleToken &token = (compound.flags & StyleSelectorSimple::TypeSelectorPart) ? compound.parts[0] : none;
+  StyleSelectorPart *type = compound.typePart();
+  if (type) compound.decodePart(*type);
+  const StyleToken token = type ? compound.partToken(*type) : StyleToken();
   const u16string_view raw = token.rawText();
-  if (raw.find(u'\\') != raw.npos) token.unescape();
   const u16string_view name = token.text();
   if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
       incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
@@ -393,8 +404,6 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
 namespace {
 
 // The class and ID checks differ only in their texts, counters and numbers.
-// The token flag of a class or ID whose repetition was reported (a bit the lexer never sets).
-constexpr uint32_t repeatReported = 0x40000000u;
 
 struct NameListKind {
   const char16_t *nfcCounter;
@@ -423,7 +432,7 @@ constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
 // first of its spelling (ASCII letters without their case) is reported as a repetition, once, in the turn of the
 // name's first occurrence: the names are decoded and chained to the next of their spelling first, through one hash
 // table of the compound.
-static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::span<StyleToken> names,
+static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::span<StyleSelectorPart> names,
                           const NameListKind &kind, VarStore &used) {
   constexpr uint32_t none = UINT32_MAX;
   // nextSame[i]: the next name spelt like name i; firstOfName[i]: whether name i is the first of its spelling.
@@ -439,9 +448,8 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
     nextSame.assign(names.size(), none);
     firstOfName.assign(names.size(), false);
     for (uint32_t i = 0; i < names.size(); ++i) {
-      StyleToken &token = names[i];
-      if (token.rawText().find(u'\\') != u16string_view::npos) token.unescape();
-      const auto [at, added] = chains.try_emplace(token.text(), Chain{i, i});
+      compound.decodePart(names[i]);
+      const auto [at, added] = chains.try_emplace(compound.partText(names[i]), Chain{i, i});
       if (added) {
         firstOfName[i] = true;
       } else {
@@ -452,10 +460,10 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
   }
   for (size_t i = 0; i < names.size(); ++i) {
     if (c.mustStop()) return;
-    StyleToken &token = names[i];
-    const u16string_view raw = token.rawText();
-    if (raw.find(u'\\') != raw.npos) token.unescape(); // once: a second call does nothing
-    const u16string_view name = token.text();
+    StyleSelectorPart &part = names[i];
+    compound.decodePart(part); // once: a second call does nothing
+    const u16string_view raw = compound.partRawText(part);
+    const u16string_view name = compound.partText(part);
     if (c.nfcSwitch) {
       bool wide = name.empty();
       for (const char16_t ch : name)
@@ -465,31 +473,32 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
         StrStore text(kind.nfcText);
         c.engine.appendVisitForMoreInfo(text, normalizationAddress, 0);
         values::appendMessageLimitNote(text, 3);
-        c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, token.location());
+        c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, compound.partLocation(part));
       }
     }
     if (!isCssSimpleName(raw, 0)) {
-      reportNotRecommendedName(c, kind.recommendedId, token.location());
+      reportNotRecommendedName(c, kind.recommendedId, compound.partLocation(part));
     } else if (c.usedNamesSwitch && !compound.isMarked()) {
       addUsedName(used, name);
     }
     if (nextSame.empty() || !firstOfName[i]) continue;
     for (uint32_t j = nextSame[i]; j != none; j = nextSame[j]) {
-      StyleToken &later = names[j];
-      if ((later.tokenFlags & repeatReported) != 0) continue;
-      later.tokenFlags |= repeatReported;
-      const Location where = later.location();
-      markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, later.text(), {}, 0);
+      StyleSelectorPart &later = names[j];
+      if ((later.flags & StyleSelectorPart::RepeatReported) != 0) continue;
+      later.flags |= StyleSelectorPart::RepeatReported;
+      const Location where = compound.partLocation(later);
+      markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, compound.partText(later),
+                                {}, 0);
     }
   }
 }
 
 void StyleChecker::checkClassSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.classes().data(), compound.classes().size()}, classKind, usedClassNames);
+  checkNameList(*this, compound, compound.classes(), classKind, usedClassNames);
 }
 
 void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, {compound.ids().data(), compound.ids().size()}, idKind, usedIdNames);
+  checkNameList(*this, compound, compound.ids(), idKind, usedIdNames);
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
@@ -540,28 +549,30 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
 }
 
 void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
-  const u16string_view name = compound.typeSelector().text();
+  const StyleToken type = compound.typePart() ? compound.partToken(*compound.typePart()) : StyleToken();
+  const u16string_view name = type.text();
   if (name.empty() && compound.pseudoClasses().empty()) {
     addMessage(3, 2014100209, typeError, categoryGeneral,
                StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
                         u"here. Is it missing?"),
                compoundLocation(compound));
-  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector())) {
+  } else if (!name.empty() && !isCssIdentifier(type)) {
     StrStore text(u"The page selector name \"");
     text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
-    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector().location());
+    addMessage(3, 2014100208, typeError, categoryGeneral, text, type.location());
   }
   for (const StyleAttributeSelector &attribute : compound.attributes)
     addMessage(3, 2014100205, typeError, categoryGeneral,
                StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
-  for (const StyleToken &token : compound.classes())
+  for (const StyleSelectorPart &part : compound.classes())
     addMessage(3, 2014100206, typeError, categoryGeneral, StrStore(u"Class selectors are not valid for page selectors."),
-               token.location());
-  for (const StyleToken &token : compound.ids())
+               compound.partLocation(part));
+  for (const StyleSelectorPart &part : compound.ids())
     addMessage(3, 2014100207, typeError, categoryGeneral, StrStore(u"ID selectors are not valid for page selectors."),
-               token.location());
-  for (const StyleToken &token : compound.pseudoClasses()) {
+               compound.partLocation(part));
+  for (const StyleSelectorPart &part : compound.pseudoClasses()) {
     if (mustStop()) return;
+    const StyleToken token = compound.partToken(part);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) continue;
     StrStore text(u"The \":");
     text.appendUnicodeString(token.text()).appendText(u"\" pseudo-class in this page selector is not recognized. "
@@ -569,8 +580,9 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
                                                       u"\":first\", and \":blank\".");
     addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
   }
-  for (const StyleToken &token : compound.pseudoElements()) {
+  for (const StyleSelectorPart &part : compound.pseudoElements()) {
     if (mustStop()) return;
+    const StyleToken token = compound.partToken(part);
     const Location where = partWithColons(token, 2);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {
       StrStore text(u"Use \":");

@@ -2,11 +2,14 @@
 // What the selector checks share (css_selector_checks.cpp and the pseudo checkers): message kinds and categories,
 // the recommended-name test of selector names, and the shown-while-within-limit counters.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_list.h"
+#include "engine/css/style_sheet_model.h"
 
 namespace css_selectors {
 
@@ -65,6 +68,20 @@ std::u16string_view pseudoPartName(StyleChecker &checker, StyleToken &part, int3
 
 // The place of a pseudo part (its raw form) widened backwards over its one or two colons.
 Location partWithColons(const StyleToken &part, uint32_t colons);
+
+// The tokens of a compound's pseudo parts of one kind, made for the pseudo checks, which read their parts as tokens;
+// keep() records with the parts the escapes the checks decoded.
+class PseudoPartTokens {
+public:
+  PseudoPartTokens(StyleSelectorSimple &compound, std::span<StyleSelectorPart> parts);
+  std::span<StyleToken> tokens() { return {tokens_.data(), tokens_.size()}; }
+  void keep();
+
+private:
+  StyleSelectorSimple &compound_;
+  std::span<StyleSelectorPart> parts_;
+  StyleList<StyleToken, 2> tokens_;
+};
 
 // Whether settings group 1001 bit 512 (extra information) is on.
 bool extraHints(const StyleChecker &checker);

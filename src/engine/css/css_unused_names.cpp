@@ -97,7 +97,7 @@ void StyleChecker::reportUnusedInlineNames() {
       },
       [&](std::u16string_view name) {
         const StyleSelectorSimple *found = findTypeSelector(name);
-        return found ? found->typeSelector().location() : Location();
+        return found ? found->typeSelectorLocation() : Location();
       },
       u"The following inline CSS type selectors were declared but were not detected as being used: ", typeAdvice,
       unusedTypeSelectorsId);
@@ -108,8 +108,7 @@ void StyleChecker::reportUnusedInlineNames() {
       usedClassNames,
       [&](std::u16string_view name) { return checksRun && checksRun->usedClassNames.contains(name); },
       [&](std::u16string_view name) {
-        const StyleToken *found = findClassSelector(name);
-        return found ? found->location() : Location();
+        return findClassSelector(name).value_or(Location());
       },
       u"The following inline CSS classes were declared but were not detected as being used in any \"class\" "
       u"attribute: ",
@@ -120,8 +119,7 @@ void StyleChecker::reportUnusedInlineNames() {
       usedIdNames,
       [&](std::u16string_view name) { return checksRun && checksRun->usedIdValues.contains(name); },
       [&](std::u16string_view name) {
-        const StyleToken *found = findIdSelector(name);
-        return found ? found->location() : Location();
+        return findIdSelector(name).value_or(Location());
       },
       u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: ",
       u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and "

@@ -8,6 +8,7 @@
 // Texts are read through StyleText (indexes into a StyleSource), never copied per level.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <span>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_arena.h"
 #include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 #include "engine/rules/var_store.h"
@@ -245,8 +247,15 @@ public:
   DeclarationPtr makeDeclaration();
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
   std::vector<DeclarationPtr> stylesarray;
-  // The kinds of the parts of the compound selectors being parsed (a scratch list of the selector parser).
+  // The parts of the compound selectors being parsed, and the kinds of those after a type selector (scratch lists of
+  // the selector parser).
+  std::vector<StyleSelectorPart> selectorParts;
   std::vector<uint8_t> selectorPartKinds;
+  // The complex selectors of the selector lists being parsed, and the compounds and combinators of their complex
+  // selectors (the parser's scratch lists; each list is moved into its owner's arena room once parsed).
+  std::vector<std::unique_ptr<StyleSelectorComplex>> selectorComplexes;
+  std::vector<std::unique_ptr<StyleSelectorSimple>> selectorCompounds;
+  std::vector<StyleSelectorComplex::CombinatorRange> selectorCombinators;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
@@ -744,17 +753,22 @@ public:
   static constexpr uint32_t envNoteGiven = 0x100;
   bool addEnvFunctionNote(StyleObject &value, const StyleToken &token);
   void addVarFunctionNote(StyleObject &value, const StyleToken &token);
-  // The first class, ID or type selector of the document's sheets with that name (indexed once per rule).
-  const StyleToken *findClassSelector(std::u16string_view name);
-  const StyleToken *findIdSelector(std::u16string_view name);
+  // The first class, ID or type selector of the document's sheets with that name (indexed once per rule): the place
+  // of the class or ID, nothing when none has that name.
+  std::optional<Location> findClassSelector(std::u16string_view name);
+  std::optional<Location> findIdSelector(std::u16string_view name);
   const StyleSelectorSimple *findTypeSelector(std::u16string_view name);
   // At the end of the document: the notes of the type selectors, classes and IDs that the selectors declared (the
   // used-name sets) and that no element, class attribute or id attribute of the document uses.
   void reportUnusedInlineNames();
   void indexSelectorNames();
   size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
-  std::unordered_map<std::u16string_view, const StyleToken *> classSelectorIndex;
-  std::unordered_map<std::u16string_view, const StyleToken *> idSelectorIndex;
+  struct SelectorPartAt {
+    const StyleSelectorSimple *compound;
+    const StyleSelectorPart *part;
+  };
+  std::unordered_map<std::u16string_view, SelectorPartAt> classSelectorIndex;
+  std::unordered_map<std::u16string_view, SelectorPartAt> idSelectorIndex;
   std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
   // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
   // accessibility checking is on.

@@ -89,10 +89,14 @@ private:
 void SelectorParser::parseList() {
   StyleText &text = list.selectorText;
   text.position = c.skipSpaceAndComments(text, text.begin);
+  std::vector<std::unique_ptr<StyleSelectorComplex>> &made = c.selectorComplexes;
+  const size_t base = made.size();
   uint32_t first = 0, last = 0;
   while (!c.limitsReached() && !text.atEnd() && readComplexToken(first, last)) {
     if (!parseComplex(first, last)) break;
   }
+  list.complexSelectors.assign(c.modelArena, {made.data() + base, made.size() - base});
+  made.resize(base);
   const uint32_t rest = c.skipSpaceAndComments(text, text.position);
   if (rest < text.end) {
     StrStore left;
@@ -147,9 +151,13 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
     StyleText own = text.sub(first, last);
-    list.complexSelectors.push_back(
+    c.selectorComplexes.push_back(
         std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
-    complex = list.complexSelectors.back().get();
+    complex = c.selectorComplexes.back().get();
+    std::vector<std::unique_ptr<StyleSelectorSimple>> &compounds = c.selectorCompounds;
+    std::vector<StyleSelectorComplex::CombinatorRange> &combinators = c.selectorCombinators;
+    const size_t compoundsBase = compounds.size();
+    const size_t combinatorsBase = combinators.size();
     bool present = parseSimple(*complex, own);
     uint64_t count = present ? 1 : 0;
     StyleToken combinator;
@@ -178,10 +186,15 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         values::appendMessageLimitNote(message, 3);
         c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
       }
-      complex->combinators.push_back({combinator.start(), combinator.rawLength()});
+      combinators.push_back({combinator.start(), combinator.rawLength()});
       present = parseSimple(*complex, own);
       count += present ? 1 : 0;
     }
+    complex->compounds.assign(c.modelArena, {compounds.data() + compoundsBase, compounds.size() - compoundsBase});
+    compounds.resize(compoundsBase);
+    complex->combinators.assign(c.modelArena,
+                                {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
+    combinators.resize(combinatorsBase);
     own.position = c.skipSpaceAndComments(own, own.position);
     if (own.position < own.end)
       error(idTextAfterSelector, categoryParsing,
@@ -266,7 +279,7 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text)
   if (i == first) return false;
   std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, first, i));
   StyleSelectorSimple *made = simple.get();
-  complex.compounds.push_back(std::move(simple));
+  c.selectorCompounds.push_back(std::move(simple));
   parseParts(*made);
   return true;
 }
@@ -288,15 +301,19 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
 // end.
 void SelectorParser::parseParts(StyleSelectorSimple &simple) {
   std::vector<uint8_t> &kinds = c.selectorPartKinds;
+  std::vector<StyleSelectorPart> &parts = c.selectorParts;
   const size_t base = kinds.size();
+  const size_t partsBase = parts.size();
   StyleText text = simple.text();
   readParts(simple, text);
-  simple.groupParts({kinds.data() + base, kinds.size() - base});
+  simple.setParts(c.modelArena, {parts.data() + partsBase, parts.size() - partsBase},
+                  {kinds.data() + base, kinds.size() - base});
   kinds.resize(base);
+  parts.resize(partsBase);
 }
 
-void SelectorParser::addPart(StyleSelectorSimple &simple, uint8_t kind, uint32_t first, uint32_t last) {
-  simple.parts.emplace_back(*simple.complex->source(), first, last);
+void SelectorParser::addPart(StyleSelectorSimple &, uint8_t kind, uint32_t first, uint32_t last) {
+  c.selectorParts.push_back(StyleSelectorPart{first, last > first ? last - first : 0, 0});
   c.selectorPartKinds.push_back(kind);
 }
 
@@ -321,7 +338,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
       ++i;
     }
   }
-  simple.setTypeSelector(text.begin, i);
+  if (StyleSelectorPart type; simple.setTypeSelector(text.begin, i, type)) c.selectorParts.push_back(type);
   text.position = i;
   for (;;) {
     text.position = c.skipSpaceAndComments(text, text.position);

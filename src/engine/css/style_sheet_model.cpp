@@ -85,7 +85,7 @@ StyleText StyleSelectorSimple::text() const {
   return source ? StyleText(*source, textBegin, textEnd) : StyleText();
 }
 
-void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
+bool StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last, StyleSelectorPart &type) {
   const StyleSource &source = *complex->source();
   uint32_t bar = first;
   while (bar < last && source.at(bar) != u'|') ++bar;
@@ -100,28 +100,69 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
     flags |= NestingSelector;
   }
   if (!(flags & NamespaceBar) && nameEnd == nameStart && !(flags & NestingSelector)) flags |= NoTypeSelector;
-  if (nameEnd == nameStart && !(flags & NamespaceBar)) return;
-  // A part that follows the type selector (div.x) then needs no second block.
-  if (last < textEnd) parts.reserve(2);
-  parts.emplace_back(source, nameStart, nameEnd);
+  if (nameEnd == nameStart && !(flags & NamespaceBar)) return false;
+  type = StyleSelectorPart{nameStart, nameEnd - nameStart, 0};
   flags |= TypeSelectorPart;
+  return true;
 }
 
-namespace {
+std::u16string_view StyleSelectorSimple::typeSelectorText() const {
+  const StyleSelectorPart *type = typePart();
+  return type ? partText(*type) : std::u16string_view();
+}
 
-// The type selector of a compound without one.
-const StyleToken noTypeSelector;
+Location StyleSelectorSimple::typeSelectorLocation() const {
+  const StyleSelectorPart *type = typePart();
+  return type ? partLocation(*type) : Location();
+}
 
-} // namespace
+const StyleSource *StyleSelectorSimple::partSource() const { return complex ? complex->source() : nullptr; }
 
-const StyleToken &StyleSelectorSimple::typeSelector() const {
-  return (flags & TypeSelectorPart) ? parts[0] : noTypeSelector;
+const StyleToken *StyleSelectorSimple::decodedToken(const StyleSelectorPart &part) const {
+  const uint32_t index = part.flags >> StyleSelectorPart::DecodedShift;
+  return index != 0 && decodedParts_ ? &(*decodedParts_)[index - 1] : nullptr;
+}
+
+std::u16string_view StyleSelectorSimple::partText(const StyleSelectorPart &part) const {
+  if (const StyleToken *decoded = decodedToken(part)) return decoded->text();
+  return partRawText(part);
+}
+
+std::u16string_view StyleSelectorSimple::partRawText(const StyleSelectorPart &part) const {
+  const StyleSource *source = partSource();
+  return source ? source->text().substr(part.start, part.length) : std::u16string_view();
+}
+
+Location StyleSelectorSimple::partLocation(const StyleSelectorPart &part) const {
+  const StyleSource *source = partSource();
+  return source ? source->locate(part.start, part.length) : Location();
+}
+
+StyleToken StyleSelectorSimple::partToken(const StyleSelectorPart &part) const {
+  if (const StyleToken *decoded = decodedToken(part)) return *decoded;
+  const StyleSource *source = partSource();
+  return source ? StyleToken(*source, part.start, part.start + part.length) : StyleToken();
+}
+
+void StyleSelectorSimple::decodePart(StyleSelectorPart &part) {
+  if (decodedToken(part) || partRawText(part).find(u'\\') == std::u16string_view::npos) return;
+  StyleToken token = partToken(part);
+  token.unescape();
+  keepDecoded(part, std::move(token));
+}
+
+void StyleSelectorSimple::keepDecoded(StyleSelectorPart &part, StyleToken &&token) {
+  if (decodedToken(part) || !token.hasRawForm()) return;
+  if (!decodedParts_) decodedParts_ = std::make_unique<std::vector<StyleToken>>();
+  decodedParts_->push_back(std::move(token));
+  part.flags |= static_cast<uint32_t>(decodedParts_->size()) << StyleSelectorPart::DecodedShift;
 }
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
   // The type selector begins just after the '|' that ends the prefix.
-  if (!(flags & NamespaceBar) || !complex || !complex->source()) return StyleToken();
-  return StyleToken(*complex->source(), textBegin, typeSelector().start() - 1);
+  const StyleSelectorPart *type = typePart();
+  if (!(flags & NamespaceBar) || !type || !partSource()) return StyleToken();
+  return StyleToken(*partSource(), textBegin, type->start - 1);
 }
 
 StyleToken StyleAttributeSelector::namespacePrefix() const {
@@ -154,7 +195,7 @@ bool isSvgOnlyTagName(CfgStore &configuration, std::u16string_view tagName) {
 } // namespace
 
 bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
-  return !typeSelector().isQuoted() && isSvgOnlyTagName(configuration, typeSelector().text());
+  return isSvgOnlyTagName(configuration, typeSelectorText());
 }
 
 // --- the questions about a rule ----------------------------------------------------------------------------------
@@ -162,7 +203,7 @@ bool StyleSelectorSimple::isSvgOnlyElement(CfgStore &configuration) const {
 namespace {
 
 bool typeIs(const StyleSelectorSimple &subject, std::u16string_view name) {
-  return !subject.typeSelector().isQuoted() && equalNoCase(subject.typeSelector().text(), name);
+  return equalNoCase(subject.typeSelectorText(), name);
 }
 
 const StyleSelectorSimple *subjectOf(const StyleSelectorComplex &complex) {
@@ -198,7 +239,7 @@ int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i) {
     const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
     if (!subject) continue;
-    const std::u16string_view type = subject->typeSelector().text();
+    const std::u16string_view type = subject->typeSelectorText();
     if ((subject->flags & StyleSelectorSimple::NoTypeSelector) || type.empty() || type == u"*" ||
         typeIs(*subject, name))
       return static_cast<int64_t>(i);
@@ -236,8 +277,8 @@ bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
 int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseudoClass) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i)
     for (const auto &compound : complexSelectors[i]->compounds)
-      for (const StyleToken &part : compound->pseudoClasses())
-        if (equalNoCase(part.text(), pseudoClass)) return static_cast<int64_t>(i);
+      for (const StyleSelectorPart &part : compound->pseudoClasses())
+        if (equalNoCase(compound->partText(part), pseudoClass)) return static_cast<int64_t>(i);
   return -1;
 }
 
@@ -267,28 +308,28 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
 namespace {
 
 // The first part of the list of any compound of the selectors whose text is name (case-sensitive).
-const StyleToken *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
+const StyleSelectorPart *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
   for (const auto &complex : block.complexSelectors)
     for (const auto &compound : complex->compounds)
-      for (const StyleToken &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
-        if (part.text() == name) return &part;
+      for (const StyleSelectorPart &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
+        if (compound->partText(part) == name) return &part;
   return nullptr;
 }
 
 } // namespace
 
-const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
+const StyleSelectorPart *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
   return findPart(*this, StyleSelectorSimple::ClassPart, name);
 }
 
-const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
+const StyleSelectorPart *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
   return findPart(*this, StyleSelectorSimple::IdPart, name);
 }
 
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
   for (const auto &complex : complexSelectors)
     for (const auto &compound : complex->compounds)
-      if (!compound->typeSelector().isEmpty() && equalNoCase(compound->typeSelector().text(), name)) return compound.get();
+      if (!compound->typeSelectorText().empty() && equalNoCase(compound->typeSelectorText(), name)) return compound.get();
   return nullptr;
 }
 
@@ -303,15 +344,6 @@ StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &comp
 
 // --- compaction ----------------------------------------------------------------------------------------------------
 
-namespace {
-
-template <typename List> void shrinkTokens(List &tokens) {
-  tokens.shrinkToFit();
-  for (StyleToken &token : tokens) token.shrinkToFit();
-}
-
-} // namespace
-
 void StyleAttributeSelector::shrinkToFit() {
   name.shrinkToFit();
   op.shrinkToFit();
@@ -319,32 +351,39 @@ void StyleAttributeSelector::shrinkToFit() {
 }
 
 void StyleSelectorSimple::shrinkToFit() {
-  shrinkTokens(parts);
+  if (decodedParts_) {
+    decodedParts_->shrink_to_fit();
+    for (StyleToken &token : *decodedParts_) token.shrinkToFit();
+  }
   attributes.shrinkToFit();
   for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
 }
 
-void StyleSelectorSimple::groupParts(std::span<const uint8_t> kinds) {
+void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelectorPart> partsRead,
+                                   std::span<const uint8_t> kinds) {
+  const uint32_t first = (flags & TypeSelectorPart) ? 1 : 0;
   uint32_t counts[4] = {0, 0, 0, 0};
   for (const uint8_t kind : kinds) ++counts[kind];
-  groupEnds_[0] = typeParts() + counts[0];
+  groupEnds_[0] = first + counts[0];
   groupEnds_[1] = groupEnds_[0] + counts[1];
   groupEnds_[2] = groupEnds_[1] + counts[2];
-  if (std::is_sorted(kinds.begin(), kinds.end())) return;
-  StyleList<StyleToken> grouped;
-  grouped.reserve(parts.size());
-  const uint32_t first = typeParts();
-  if (first) grouped.push_back(std::move(parts[0]));
+  partCount_ = static_cast<uint32_t>(partsRead.size());
+  if (partCount_ == 0) return;
+  parts_ = static_cast<StyleSelectorPart *>(arena.allocate(sizeof(StyleSelectorPart) * partCount_,
+                                                           alignof(StyleSelectorPart)));
+  StyleSelectorPart *out = parts_;
+  if (first) *out++ = partsRead[0];
+  if (std::is_sorted(kinds.begin(), kinds.end())) {
+    std::copy(partsRead.begin() + first, partsRead.end(), out);
+    return;
+  }
   for (uint8_t kind = 0; kind < 4; ++kind)
     for (size_t i = 0; i < kinds.size(); ++i)
-      if (kinds[i] == kind) grouped.push_back(std::move(parts[first + i]));
-  parts = std::move(grouped);
+      if (kinds[i] == kind) *out++ = partsRead[first + i];
 }
 
 void StyleSelectorComplex::shrinkToFit() {
-  compounds.shrinkToFit();
   for (const auto &compound : compounds) compound->shrinkToFit();
-  combinators.shrinkToFit();
 }
 
 const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorText.source : nullptr; }
@@ -388,7 +427,6 @@ void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
 }
 
 void StyleDeclarationBlock::shrinkToFit() {
-  complexSelectors.shrinkToFit();
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
   nestedRules.shrinkToFit();
   declarations.shrinkToFit();

@@ -19,6 +19,7 @@
 
 #include "base/location.h"
 #include "engine/css/style_arena.h"
+#include "engine/css/style_arena_array.h"
 #include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -92,6 +93,18 @@ struct StyleAttributeSelector {
   void shrinkToFit();
 };
 
+// One class, ID, pseudo-class or pseudo-element part of a compound selector, or its type selector: the range of its
+// text as written in its compound's source (12 bytes). A part whose escapes a check decoded keeps the decoded text
+// with its compound (StyleSelectorSimple::decodePart); the compound answers its text, its place and a token of it.
+struct StyleSelectorPart {
+  // Bits of flags; the bits above DecodedShift hold 1 + the index of the part's decoded token in its compound.
+  static constexpr uint32_t RepeatReported = 0x1; // reported as a repetition of an earlier part of the compound
+  static constexpr uint32_t DecodedShift = 1;
+  uint32_t start = 0;
+  uint32_t length = 0; // the units of the text as written
+  uint32_t flags = 0;
+};
+
 // One compound selector: a type or universal selector and any number of class, ID, attribute and pseudo parts.
 class StyleSelectorSimple : public StyleArenaObject {
 public:
@@ -109,8 +122,9 @@ public:
   StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
 
   // The type selector from the range first .. last - 1: a namespace prefix split off at the first '|', a trailing
-  // '&' removed (NestingSelector), NoTypeSelector when nothing is left of an unprefixed name.
-  void setTypeSelector(uint32_t first, uint32_t last);
+  // '&' removed (NestingSelector), NoTypeSelector when nothing is left of an unprefixed name. True, with its part in
+  // type, when the compound has a type selector part (TypeSelectorPart: not empty, or with a namespace prefix).
+  bool setTypeSelector(uint32_t first, uint32_t last, StyleSelectorPart &type);
   // Marks this compound and every compound behind it in its complex selector invalid.
   void markInvalid();
   // Whether the type selector names an element that only SVG defines: a tag of the configuration with a definition
@@ -143,37 +157,55 @@ public:
   bool usesAfter() const;
   bool usesBefore() const;
 
-  // Shrinks the parts with their tokens and the attribute selectors to their content.
+  // Shrinks the parts, their decoded texts and the attribute selectors to their content.
   void shrinkToFit();
 
   // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
   // one), as a token of the compound's source.
   StyleToken namespacePrefix() const;
 
-  // The type selector (with a namespace prefix split off; empty without one).
-  const StyleToken &typeSelector() const;
+  // The type selector's part (with a namespace prefix split off), or null without one.
+  const StyleSelectorPart *typePart() const { return (flags & TypeSelectorPart) && partCount_ ? parts_ : nullptr; }
+  StyleSelectorPart *typePart() { return (flags & TypeSelectorPart) && partCount_ ? parts_ : nullptr; }
+  // The type selector's text (empty without one) and place (unknown without one).
+  std::u16string_view typeSelectorText() const;
+  Location typeSelectorLocation() const;
   // The kinds of the parts, in the order of their groups in parts (behind the type selector).
   static constexpr uint8_t ClassPart = 0;         // without the '.'
   static constexpr uint8_t IdPart = 1;            // without the '#'
   static constexpr uint8_t PseudoClassPart = 2;   // without the ':' (a functional one with its argument)
   static constexpr uint8_t PseudoElementPart = 3; // without the "::"
   // The parts of each kind in source order: views of parts.
-  std::span<StyleToken> classes() { return partsOf(ClassPart); }
-  std::span<const StyleToken> classes() const { return partsOf(ClassPart); }
-  std::span<StyleToken> ids() { return partsOf(IdPart); }
-  std::span<const StyleToken> ids() const { return partsOf(IdPart); }
-  std::span<StyleToken> pseudoClasses() { return partsOf(PseudoClassPart); }
-  std::span<const StyleToken> pseudoClasses() const { return partsOf(PseudoClassPart); }
-  std::span<StyleToken> pseudoElements() { return partsOf(PseudoElementPart); }
-  std::span<const StyleToken> pseudoElements() const { return partsOf(PseudoElementPart); }
-  // Once the parser has appended every part to parts in source order, with the kind of each (kinds), puts them in
-  // their groups (each kind keeps its source order).
-  void groupParts(std::span<const uint8_t> kinds);
+  std::span<StyleSelectorPart> classes() { return partsOf(ClassPart); }
+  std::span<const StyleSelectorPart> classes() const { return partsOf(ClassPart); }
+  std::span<StyleSelectorPart> ids() { return partsOf(IdPart); }
+  std::span<const StyleSelectorPart> ids() const { return partsOf(IdPart); }
+  std::span<StyleSelectorPart> pseudoClasses() { return partsOf(PseudoClassPart); }
+  std::span<const StyleSelectorPart> pseudoClasses() const { return partsOf(PseudoClassPart); }
+  std::span<StyleSelectorPart> pseudoElements() { return partsOf(PseudoElementPart); }
+  std::span<const StyleSelectorPart> pseudoElements() const { return partsOf(PseudoElementPart); }
+  // Once the parser has read every part: the type selector's part first when there is one (TypeSelectorPart), then
+  // the others in source order, with the kind of each (kinds); made the compound's parts in room of the arena, each
+  // kind in its group and in its source order.
+  void setParts(StyleArena &arena, std::span<const StyleSelectorPart> partsRead, std::span<const uint8_t> kinds);
+
+  // A part of this compound: its text (decoded once decodePart or keepDecoded recorded its decoding), its text as
+  // written, its place (that of the text as written), and a token of it as a check reads it (with the decoded text).
+  std::u16string_view partText(const StyleSelectorPart &part) const;
+  std::u16string_view partRawText(const StyleSelectorPart &part) const;
+  Location partLocation(const StyleSelectorPart &part) const;
+  StyleToken partToken(const StyleSelectorPart &part) const;
+  // Decodes the part's escapes once (StyleToken::unescape); nothing when its text has no backslash.
+  void decodePart(StyleSelectorPart &part);
+  // Records the decoding of token, a token of the part (partToken) that a check decoded; nothing when it decoded
+  // nothing or the part was decoded before.
+  void keepDecoded(StyleSelectorPart &part, StyleToken &&token);
 
   // The type selector when it is not empty or has a namespace prefix (TypeSelectorPart), then the class, ID,
-  // pseudo-class and pseudo-element parts, in one list (16 bytes that allocate nothing while empty), grouped by kind
-  // once the compound is parsed (groupParts).
-  StyleList<StyleToken> parts;
+  // pseudo-class and pseudo-element parts grouped by kind: one array in the run's arena, of just the parts
+  // (setParts), no heap block.
+  std::span<StyleSelectorPart> parts() { return {parts_, partCount_}; }
+  std::span<const StyleSelectorPart> parts() const { return {parts_, partCount_}; }
   StyleList<StyleAttributeSelector> attributes;
   StyleSelectorComplex *complex = nullptr;
   // The compound's own text, a range of its complex selector's source.
@@ -184,16 +216,23 @@ public:
   uint8_t flags = 0;
 
 private:
-  std::span<StyleToken> partsOf(uint8_t kind) { return {parts.data() + groupStart(kind), groupSize(kind)}; }
-  std::span<const StyleToken> partsOf(uint8_t kind) const {
-    return {parts.data() + groupStart(kind), groupSize(kind)};
+  std::span<StyleSelectorPart> partsOf(uint8_t kind) { return {parts_ + groupStart(kind), groupSize(kind)}; }
+  std::span<const StyleSelectorPart> partsOf(uint8_t kind) const {
+    return {parts_ + groupStart(kind), groupSize(kind)};
   }
-  uint32_t typeParts() const { return (flags & TypeSelectorPart) ? 1 : 0; }
+  uint32_t typeParts() const { return (flags & TypeSelectorPart) && partCount_ ? 1 : 0; }
   uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnds_[kind - 1]; }
   uint32_t groupSize(uint8_t kind) const {
-    return (kind == PseudoElementPart ? static_cast<uint32_t>(parts.size()) : groupEnds_[kind]) - groupStart(kind);
+    return (kind == PseudoElementPart ? partCount_ : groupEnds_[kind]) - groupStart(kind);
   }
+  const StyleSource *partSource() const;
+  // The decoded token of a part, or null.
+  const StyleToken *decodedToken(const StyleSelectorPart &part) const;
+  StyleSelectorPart *parts_ = nullptr;
+  uint32_t partCount_ = 0;
   uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
+  // The tokens of the parts whose escapes were decoded (few compounds have any).
+  std::unique_ptr<std::vector<StyleToken>> decodedParts_;
 };
 
 // One complex selector: compound selectors joined by combinators.
@@ -212,20 +251,21 @@ public:
   const StyleSource *source() const;
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
-  StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
+  // The compounds, made whole once the complex selector is parsed.
+  StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
-  // range of the text's source: 8 bytes each, the first inside the object.
+  // range of the text's source: 8 bytes each, made with the compounds.
   struct CombinatorRange {
     uint32_t start = 0;
     uint32_t length = 0;
   };
-  StyleList<CombinatorRange, 1> combinators;
+  StyleArenaArray<CombinatorRange> combinators;
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
 
-  // Shrinks every compound selector, the combinators and both lists to their content.
+  // Shrinks every compound selector to its content.
   void shrinkToFit();
 };
 
@@ -296,8 +336,8 @@ public:
   // Whether an enclosing rule has two or more selectors one of which uses an ID selector.
   bool hasAncestorWithIdInList() const;
   // The first class, ID (both case-sensitive) or type selector (ignoring case) of the selectors with that name.
-  const StyleToken *findClassName(std::u16string_view name) const;
-  const StyleToken *findIdName(std::u16string_view name) const;
+  const StyleSelectorPart *findClassName(std::u16string_view name) const;
+  const StyleSelectorPart *findIdName(std::u16string_view name) const;
   const StyleSelectorSimple *findTypeSelector(std::u16string_view name) const;
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
@@ -310,7 +350,7 @@ public:
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
-  StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
+  StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once the list is parsed
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
   StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
   StyleDeclarationBlock *outerContext = nullptr;

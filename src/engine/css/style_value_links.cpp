@@ -251,10 +251,12 @@ void StyleChecker::indexSelectorNames() {
   for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
     for (const auto &complex : rules[r]->complexSelectors) {
       for (const auto &compound : complex->compounds) {
-        for (const StyleToken &part : compound->classes()) classSelectorIndex.emplace(part.text(), &part);
-        for (const StyleToken &part : compound->ids()) idSelectorIndex.emplace(part.text(), &part);
-        if (!compound->typeSelector().isEmpty()) {
-          std::u16string lower(compound->typeSelector().text());
+        for (const StyleSelectorPart &part : compound->classes())
+          classSelectorIndex.emplace(compound->partText(part), SelectorPartAt{compound.get(), &part});
+        for (const StyleSelectorPart &part : compound->ids())
+          idSelectorIndex.emplace(compound->partText(part), SelectorPartAt{compound.get(), &part});
+        if (!compound->typeSelectorText().empty()) {
+          std::u16string lower(compound->typeSelectorText());
           for (char16_t &c : lower)
             if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
           typeSelectorIndex.emplace(std::move(lower), compound.get());
@@ -265,16 +267,18 @@ void StyleChecker::indexSelectorNames() {
   selectorNamesIndexed = rules.size();
 }
 
-const StyleToken *StyleChecker::findClassSelector(std::u16string_view name) {
+std::optional<Location> StyleChecker::findClassSelector(std::u16string_view name) {
   indexSelectorNames();
   const auto found = classSelectorIndex.find(name);
-  return found == classSelectorIndex.end() ? nullptr : found->second;
+  if (found == classSelectorIndex.end()) return std::nullopt;
+  return found->second.compound->partLocation(*found->second.part);
 }
 
-const StyleToken *StyleChecker::findIdSelector(std::u16string_view name) {
+std::optional<Location> StyleChecker::findIdSelector(std::u16string_view name) {
   indexSelectorNames();
   const auto found = idSelectorIndex.find(name);
-  return found == idSelectorIndex.end() ? nullptr : found->second;
+  if (found == idSelectorIndex.end()) return std::nullopt;
+  return found->second.compound->partLocation(*found->second.part);
 }
 
 const StyleSelectorSimple *StyleChecker::findTypeSelector(std::u16string_view name) {

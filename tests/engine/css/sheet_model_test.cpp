@@ -69,7 +69,7 @@ TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
   EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
-  EXPECT_EQ(compound.typeSelector().text(), u"rect");
+  EXPECT_EQ(compound.typeSelectorText(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
 }
@@ -94,18 +94,51 @@ TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
   const std::u16string_view text = u"a:hover.x#i::before.y:not(.z)#j::after { color: red }";
   StyleDeclarationBlock &mixed = rule(text);
   const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds[0];
-  auto texts = [](std::span<const StyleToken> parts) {
+  auto texts = [&compound](std::span<const StyleSelectorPart> parts) {
     std::string out;
-    for (const StyleToken &part : parts) out += csstest::utf8(part.text()) + " ";
+    for (const StyleSelectorPart &part : parts) out += csstest::utf8(compound.partText(part)) + " ";
     return out;
   };
   EXPECT_EQ(texts(compound.classes()), "x y ");
   EXPECT_EQ(texts(compound.ids()), "i j ");
   EXPECT_EQ(texts(compound.pseudoClasses()), "hover not(.z) ");
   EXPECT_EQ(texts(compound.pseudoElements()), "before after ");
-  EXPECT_EQ(compound.typeSelector().text(), u"a");
+  EXPECT_EQ(compound.typeSelectorText(), u"a");
   ASSERT_NE(mixed.findIdName(u"j"), nullptr);
-  EXPECT_EQ(mixed.findIdName(u"j")->start(), text.find(u"#j") + 1); // the token still is its range of the text
+  EXPECT_EQ(mixed.findIdName(u"j")->start, text.find(u"#j") + 1); // the part is its range of the text
+}
+
+// A part is its range of the text: its escapes are decoded once, when a check asks, and its place stays that of the
+// text as written; a token of the part that a check decoded hands its decoding to the part.
+TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
+  const std::u16string_view text = u"p.a\\62 c:\\68 over { color: red }";
+  StyleDeclarationBlock &block = rule(text);
+  StyleSelectorSimple &compound = *block.complexSelectors[0]->compounds[0];
+  ASSERT_EQ(compound.classes().size(), 1u);
+  ASSERT_EQ(compound.pseudoClasses().size(), 1u);
+  StyleSelectorPart &name = compound.classes()[0];
+  EXPECT_EQ(csstest::utf8(compound.partText(name)), "a\\62 c");
+  EXPECT_EQ(block.findClassName(u"abc"), nullptr);
+  const Location before = compound.partLocation(name);
+  compound.decodePart(name);
+  compound.decodePart(name);
+  EXPECT_EQ(csstest::utf8(compound.partText(name)), "abc");
+  EXPECT_EQ(csstest::utf8(compound.partRawText(name)), "a\\62 c");
+  EXPECT_EQ(name.start, text.find(u"a\\"));
+  EXPECT_EQ(compound.partLocation(name).line, before.line);
+  EXPECT_EQ(compound.partLocation(name).column, before.column);
+  EXPECT_EQ(block.findClassName(u"abc"), &name);
+
+  StyleSelectorPart &hover = compound.pseudoClasses()[0];
+  StyleToken token = compound.partToken(hover);
+  EXPECT_EQ(csstest::utf8(token.text()), "\\68 over");
+  EXPECT_EQ(block.findPseudoClassSelector(u"hover"), -1);
+  token.unescape();
+  compound.keepDecoded(hover, std::move(token));
+  EXPECT_EQ(csstest::utf8(compound.partText(hover)), "hover");
+  EXPECT_EQ(csstest::utf8(compound.partToken(hover).text()), "hover");
+  EXPECT_EQ(block.findPseudoClassSelector(u"HOVER"), 0);
+  EXPECT_EQ(compound.typeSelectorText(), u"p");
 }
 
 TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
@@ -226,19 +259,16 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
   add(rule.hasAncestorWithIdInList());
   add(rule.findPropertyIndex(u"color"));
   add(rule.findPlainProperty(u"width"));
-  for (const char16_t *name : {u"a", u"b", u"x"}) {
-    const StyleToken *cls = rule.findClassName(name);
-    const StyleToken *id = rule.findIdName(name);
-    out += csstest::utf8(cls ? cls->text() : u"-") + csstest::utf8(id ? id->text() : u"-");
-  }
+  for (const char16_t *name : {u"a", u"b", u"x"})
+    out += (rule.findClassName(name) ? "c" : "-") + std::string(rule.findIdName(name) ? "i" : "-");
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text().view());
     for (size_t i = 0; i < complex->combinators.size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds) {
-      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelector().text());
+      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelectorText());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
-        for (const StyleToken &part : list) out += "," + csstest::utf8(part.text());
+        for (const StyleSelectorPart &part : list) out += "," + csstest::utf8(compound->partText(part));
       for (const StyleAttributeSelector &attribute : compound->attributes)
         out += "[" + csstest::utf8(attribute.name.text()) + csstest::utf8(attribute.op.text()) +
                csstest::utf8(attribute.value.text()) + "]";
@@ -261,9 +291,6 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
     const StyleDeclarationBlock &shrunk = *checker().rules[i];
     EXPECT_EQ(answersOf(shrunk), before[i]) << i;
     EXPECT_EQ(shrunk.declarations.capacity(), std::max<size_t>(shrunk.declarations.size(), 4)) << i; // 4 inline
-    for (const auto &complex : shrunk.complexSelectors)
-      for (const auto &compound : complex->compounds)
-        EXPECT_EQ(compound->parts.capacity(), compound->parts.size()) << i;
   }
 }
 

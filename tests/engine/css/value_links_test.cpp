@@ -111,15 +111,15 @@ TEST_F(ValueLinks, UnitCaseNoteThreeTimesPerUnit) {
 TEST_F(ValueLinks, SelectorLookupsOverTheDocumentsSheets) {
   styleElement(u".note { color: red } div#Main { color: blue }");
   styleElement(u"SPAN.other { color: red }");
-  EXPECT_EQ(checker().findClassSelector(u"Note"), nullptr);
-  ASSERT_NE(checker().findClassSelector(u"note"), nullptr);
-  EXPECT_NE(checker().findClassSelector(u"other"), nullptr);
-  EXPECT_NE(checker().findIdSelector(u"Main"), nullptr);
-  EXPECT_EQ(checker().findIdSelector(u"main"), nullptr);
+  EXPECT_FALSE(checker().findClassSelector(u"Note"));
+  ASSERT_TRUE(checker().findClassSelector(u"note"));
+  EXPECT_TRUE(checker().findClassSelector(u"other"));
+  EXPECT_TRUE(checker().findIdSelector(u"Main"));
+  EXPECT_FALSE(checker().findIdSelector(u"main"));
   EXPECT_NE(checker().findTypeSelector(u"DIV"), nullptr);
   EXPECT_NE(checker().findTypeSelector(u"span"), nullptr);
   styleElement(u"p.late { color: red }"); // rules read after a lookup are found as well
-  EXPECT_NE(checker().findClassSelector(u"late"), nullptr);
+  EXPECT_TRUE(checker().findClassSelector(u"late"));
 }
 
 // The url() of a style sheet value is labelled after its value; each is recorded once.
