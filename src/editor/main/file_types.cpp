@@ -32,23 +32,23 @@ std::u16string_view fileExtensionOf(std::u16string_view name) {
 }
 
 int32_t getFileTypeFromName(const ui::ParserSchemeTable &table, std::u16string_view name, uint32_t flags) {
-  if (name.empty()) return kindUnknown;
+  if (name.empty()) return dockind::unknown;
   if ((flags & fileTypeAddress) != 0) name = name.substr(0, name.find_first_of(u"?#"));
   const std::u16string_view extension = fileExtensionOf(name);
-  if (extension.empty()) return kindNoExtension;
+  if (extension.empty()) return dockind::noExtension;
   for (size_t i = 0; i < table.size(); ++i) {
     const ui::ParserSchemeEntry &entry = table.at(i);
     if ((entry.parserFlags & ui::ParserSchemeEntry::noExtensionPick) != 0) continue;
     if (!listHolds(entry.fileExtensions.view(), extension)) continue;
     const int32_t kind = entry.parserId;
-    if (kind == kindJson || kind == kindText) {
-      if (equalsNoCase(extension, u"jsonl")) return kindJsonLines;
-      if (equalsNoCase(extension, u"ndjson")) return kindNdjson;
-      if (kind == kindText && equalsNoCase(extension, u"json")) return kindJson;
+    if (kind == dockind::json || kind == dockind::text) {
+      if (equalsNoCase(extension, u"jsonl")) return dockind::jsonLines;
+      if (equalsNoCase(extension, u"ndjson")) return dockind::ndjson;
+      if (kind == dockind::text && equalsNoCase(extension, u"json")) return dockind::json;
     }
     return kind;
   }
-  return kindUnknown;
+  return dockind::unknown;
 }
 
 } // namespace mainwin

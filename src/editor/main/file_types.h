@@ -1,9 +1,10 @@
 #pragma once
 // The editor's file-type table: the source views' parser scheme table (ui/parser_scheme_table.h) read as extensions
-// to document kinds. Kinds named by the editor: 1 HTML, 8 text, 10 a name without extension, 11 CSS, 13 JavaScript,
-// 33 PHP, 38 JSON, 41 SVG, 42 JSON Lines, 43 NDJSON.
+// to document kinds (editor/app/document_kinds.h).
 #include <cstdint>
 #include <string_view>
+
+#include "editor/app/document_kinds.h"
 
 namespace ui {
 class ParserSchemeTable;
@@ -11,16 +12,6 @@ class ParserSchemeTable;
 
 namespace mainwin {
 
-inline constexpr int32_t kindUnknown = -1;
-inline constexpr int32_t kindHtml = 1;
-inline constexpr int32_t kindText = 8;
-inline constexpr int32_t kindNoExtension = 10;
-inline constexpr int32_t kindCss = 11;
-inline constexpr int32_t kindJavaScript = 13;
-inline constexpr int32_t kindPhp = 33;
-inline constexpr int32_t kindJson = 38;
-inline constexpr int32_t kindJsonLines = 42;
-inline constexpr int32_t kindNdjson = 43;
 
 // Flag of getFileTypeFromName: the name is an address (its query and fragment are not part of the extension).
 inline constexpr uint32_t fileTypeAddress = 0x2;

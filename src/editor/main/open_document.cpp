@@ -139,8 +139,8 @@ int32_t DocumentOpener::showAlreadyOpened(FileTabRequest &request, fileinfoclass
 bool DocumentOpener::checkFileTypeBeforeOpening(FileTabRequest &request, std::u16string_view name) {
   if ((request.flags & openSkipTypeCheck) != 0 || name.empty()) return true;
   const int32_t type = host_.fileTypeOfName(name);
-  if (type >= 0 && type != kindNoExtension) return true;
-  if (type == kindNoExtension && host_.hasTypeForNamesWithoutExtension()) return true;
+  if (type >= 0 && type != dockind::noExtension) return true;
+  if (type == dockind::noExtension && host_.hasTypeForNamesWithoutExtension()) return true;
 
   const std::u16string_view extension = fileExtensionOf(name);
   bool askedBatchWizard = false;

@@ -77,7 +77,7 @@ class DocumentOpenerHost {
   virtual ~DocumentOpenerHost() = default;
   // The edit document of a new document state; null: a text buffer of its own.
   virtual std::unique_ptr<ui::EditorControl> newEditDocument();
-  // The document type of a name in the editor's file-type table: -1 unknown, kindNoExtension (file_types.h)
+  // The document type of a name in the editor's file-type table: -1 unknown, dockind::noExtension
   // without extension.
   virtual int32_t fileTypeOfName(std::u16string_view name) = 0;
   // Whether the editor names a file type for files without an extension.

@@ -22,20 +22,20 @@ TEST(FileTypes, ANameGivesTheKindOfTheFirstEntryListingItsExtension) {
     uint32_t flags;
     int32_t kind;
   } cases[] = {
-      {u"/site/index.html", 0, mainwin::kindHtml},
-      {u"/site/INDEX.HTM", 0, mainwin::kindHtml},           // extensions compare ignoring case
-      {u"/site/page.php", 0, mainwin::kindHtml},            // the HTML entry lists php before any other
-      {u"/site/style.css", 0, mainwin::kindCss},
-      {u"/site/app.js", 0, mainwin::kindJavaScript},
-      {u"/site/data.json", 0, mainwin::kindJson},
-      {u"/site/log.jsonl", 0, mainwin::kindUnknown},        // no entry lists it
-      {u"/site/notes.txt", 0, mainwin::kindText},
-      {u"/site/README", 0, mainwin::kindNoExtension},
-      {u"/site.d/README", 0, mainwin::kindNoExtension},     // a dot in a folder is no extension
-      {u"/site/photo.jpg", 0, mainwin::kindUnknown},
-      {u"", 0, mainwin::kindUnknown},
-      {u"https://example.org/a.css?v=2", mainwin::fileTypeAddress, mainwin::kindCss},
-      {u"https://example.org/a.css#top", mainwin::fileTypeAddress, mainwin::kindCss},
+      {u"/site/index.html", 0, dockind::html},
+      {u"/site/INDEX.HTM", 0, dockind::html},           // extensions compare ignoring case
+      {u"/site/page.php", 0, dockind::html},            // the HTML entry lists php before any other
+      {u"/site/style.css", 0, dockind::styleSheet},
+      {u"/site/app.js", 0, dockind::script},
+      {u"/site/data.json", 0, dockind::json},
+      {u"/site/log.jsonl", 0, dockind::unknown},        // no entry lists it
+      {u"/site/notes.txt", 0, dockind::text},
+      {u"/site/README", 0, dockind::noExtension},
+      {u"/site.d/README", 0, dockind::noExtension},     // a dot in a folder is no extension
+      {u"/site/photo.jpg", 0, dockind::unknown},
+      {u"", 0, dockind::unknown},
+      {u"https://example.org/a.css?v=2", mainwin::fileTypeAddress, dockind::styleSheet},
+      {u"https://example.org/a.css#top", mainwin::fileTypeAddress, dockind::styleSheet},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(mainwin::getFileTypeFromName(table, c.name, c.flags), c.kind) << std::string(c.name.begin(), c.name.end());
@@ -45,13 +45,13 @@ TEST(FileTypes, ANameGivesTheKindOfTheFirstEntryListingItsExtension) {
 TEST(FileTypes, JsonVariantsAndEntriesNotChosenByExtension) {
   ui::ParserSchemeTable table(u"");
   table.addEntry(u"Hidden", u"Hidden", 22, u"css", nullptr, nullptr, ui::ParserSchemeEntry::noExtensionPick);
-  table.addEntry(u"Text File", u"TEXTFILE", mainwin::kindText, u"txt,json,jsonl,ndjson", nullptr, nullptr, 0);
-  table.addEntry(u"CSS", u"CSS", mainwin::kindCss, u"css", nullptr, nullptr, 0);
-  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.css", 0), mainwin::kindCss) << "the hidden entry is passed by";
-  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.json", 0), mainwin::kindJson);
-  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.JSONL", 0), mainwin::kindJsonLines);
-  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.ndjson", 0), mainwin::kindNdjson);
-  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.txt", 0), mainwin::kindText);
+  table.addEntry(u"Text File", u"TEXTFILE", dockind::text, u"txt,json,jsonl,ndjson", nullptr, nullptr, 0);
+  table.addEntry(u"CSS", u"CSS", dockind::styleSheet, u"css", nullptr, nullptr, 0);
+  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.css", 0), dockind::styleSheet) << "the hidden entry is passed by";
+  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.json", 0), dockind::json);
+  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.JSONL", 0), dockind::jsonLines);
+  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.ndjson", 0), dockind::ndjson);
+  EXPECT_EQ(mainwin::getFileTypeFromName(table, u"a.txt", 0), dockind::text);
 }
 
 } // namespace

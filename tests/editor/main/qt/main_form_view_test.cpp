@@ -310,8 +310,8 @@ TEST(MainFormView, TwoOpenedFilesEachShowTheirOwnTextInTheEditViewAsTheTabsChang
   ASSERT_EQ(form.documents().documents().size(), 2u);
   fileinfoclass *first = form.documents().documents()[0];
   fileinfoclass *second = form.documents().documents()[1];
-  EXPECT_EQ(first->documentKind, mainwin::kindHtml) << "the kind from the file-type table";
-  EXPECT_EQ(second->documentKind, mainwin::kindCss);
+  EXPECT_EQ(first->documentKind, dockind::html) << "the kind from the file-type table";
+  EXPECT_EQ(second->documentKind, dockind::styleSheet);
   EXPECT_EQ(form.currentFileInfo(), second);
   EXPECT_EQ(edit1->toPlainText(), "p { color: red }\n");
   EXPECT_EQ(form.editViewOf(second), edit1);
