@@ -78,6 +78,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // A new state of a document (a tool's result) in the old one's place: its tabs, its array entry and the views that
   // showed the old one. The old state is handed back; null (and the replacement destroyed) when it is not open.
   std::unique_ptr<fileinfoclass> exchange(fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement);
+  // The Open dialog (File > Open): several files chosen in the editor's file types, starting in the last open
+  // folder (a given file name's folder, else a given folder, becomes it first); every chosen file opens in order,
+  // the last one selected. Mode flag 4: the name comes from the recent files list. Nothing before the editor is
+  // ready or when the dialog is cancelled.
+  void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                           uint32_t modeFlags);
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
   // The row whose edit view got the focus becomes the current row.
@@ -119,6 +125,10 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // What each drawn tab row shows: the model row's documents at its last mirroring.
   std::vector<fileinfoclass *> shown_[DocumentTabs::rowCount];
   bool mirroring_ = false;
+  int32_t lastFileType_ = 0; // the file type last used in the Open dialog
 };
+
+// Mode flag of openFilesWithDialog: the file name comes from the recent files list.
+inline constexpr uint32_t openDialogFromRecent = 0x4;
 
 } // namespace mainwin

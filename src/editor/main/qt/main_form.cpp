@@ -393,6 +393,7 @@ void TBRDQEForm::buildStatusBar() {
 void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileExit", [this] { close(); });
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
+  registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });

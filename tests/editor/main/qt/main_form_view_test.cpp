@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
@@ -31,6 +33,8 @@
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
 #include "platform/system_info.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -43,6 +47,8 @@ QString writeFile(const QString &name, const QByteArray &text) {
   file.write(text);
   return path;
 }
+
+std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
 
 // Answers every task dialog with its default button, recording them.
 struct Dialogs {
@@ -377,6 +383,72 @@ TEST(MainFormView, FileNewOpensAnUntitledDocumentAndAMiddleClickClosesATab) {
   tabs->onMiddleClick(1);
   ASSERT_EQ(tabs->count(), 1);
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "kept");
+}
+
+} // namespace
+
+namespace {
+
+// The files a user chooses in the Open dialog, with the set-ups the dialog was given.
+struct ChosenFiles {
+  std::vector<ui::FileDialogSetup> setups;
+  std::vector<std::vector<std::u16string>> answers; // one per dialog; an empty one cancels
+  explicit ChosenFiles(std::vector<std::vector<std::u16string>> scripted) : answers(std::move(scripted)) {
+    ui::setFileDialogPresenter([this](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+      setups.push_back(setup);
+      if (answers.empty()) return false;
+      choice.files = answers.front();
+      choice.selectedType = 2;
+      answers.erase(answers.begin());
+      return !choice.files.empty();
+    });
+  }
+  ~ChosenFiles() { ui::setFileDialogPresenter({}); }
+};
+
+TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersTheFolder) {
+  auto globals = std::make_unique<EditorGlobals>();
+  const QString folder = qEnvironmentVariable("TMPDIR") + "/chosen";
+  QDir().mkpath(folder);
+  QDir().mkpath(folder + "/other");
+  const std::u16string first = fromQ(writeFile("chosen/one.html", "<p>1</p>"));
+  const std::u16string second = fromQ(writeFile("chosen/other/two.html", "<p>2</p>"));
+  const std::u16string third = fromQ(writeFile("chosen/three.css", "p {}"));
+  const std::u16string stored = fromQ(folder + "/other/");
+  globals->options->lastOpenFileFolder.setString(stored.c_str());
+  {
+    TBRDQEForm form;
+    ChosenFiles chosen({{first, second, third}, {}});
+    form.runCommand(QStringLiteral("FileOpen"));
+    EXPECT_TRUE(chosen.setups.empty()) << "nothing before the editor is ready";
+    form.model().runIdle();
+    form.runCommand(QStringLiteral("FileOpen"));
+    ASSERT_EQ(chosen.setups.size(), 1u);
+    const ui::FileDialogSetup &setup = chosen.setups[0];
+    EXPECT_EQ(setup.title, u"Select File or Files to Open");
+    EXPECT_TRUE(setup.multiSelect);
+    EXPECT_EQ(setup.folder, stored) << "the stored last open folder";
+    ASSERT_FALSE(setup.types.empty());
+    EXPECT_EQ(setup.types.front().name, globals->options->fileFilters.textAt(0).view()) << "the editor's file filters";
+    for (const char *name : {"LMDTabControl1", "LMDTabControl2"}) {
+      auto *tabs = form.findChild<DocumentTabRow *>(name);
+      ASSERT_EQ(tabs->count(), 3) << name << ": the first file in the place of the blank document";
+      EXPECT_EQ(tabs->tabText(0), "one.html");
+      EXPECT_EQ(tabs->tabText(1), "two.html");
+      EXPECT_EQ(tabs->tabText(2), "three.css");
+    }
+    EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl1")->currentIndex(), 2) << "only the last is selected";
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "p {}");
+    EXPECT_EQ(form.currentFileInfo()->fileDialogFilter, 2) << "the file type the dialog used";
+    EXPECT_EQ(globals->options->lastOpenFileFolder.view(), fromQ(folder + "/")) << "the first file's folder";
+    // The next dialog starts there and uses the same type; cancelling it opens nothing.
+    form.runCommand(QStringLiteral("FileOpen"));
+    ASSERT_EQ(chosen.setups.size(), 2u);
+    EXPECT_EQ(chosen.setups[1].folder, fromQ(folder + "/"));
+    EXPECT_EQ(chosen.setups[1].selectedType, 2);
+    EXPECT_EQ(form.documents().documents().size(), 3u);
+  }
+  globals.reset();
 }
 
 } // namespace
