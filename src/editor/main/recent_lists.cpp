@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/string_array.h"
 #include "base/task_dialog.h"
 #include "editor/main/open_document.h"
 #include "platform/dialog.h"
@@ -73,6 +74,33 @@ bool RecentLists::holds(std::u16string_view name) const {
 void RecentLists::removeFile(std::u16string_view name) {
   auto found = std::find_if(files.begin(), files.end(), [&](const RecentFile &f) { return f.name == name; });
   if (found != files.end()) files.erase(found);
+}
+
+void RecentLists::load(const StringArrayStore &fileList, const StringArrayStore &folderList) {
+  files.clear();
+  folders.clear();
+  for (uint64_t i = 0; i < fileList.count() && files.size() < maxEntries; ++i) {
+    const std::u16string_view name = fileList.textAt(i).view();
+    if (name.empty()) continue;
+    const int32_t codePage = fileList.getValue(static_cast<int64_t>(i), 0);
+    files.push_back(RecentFile{std::u16string(name), codePage > 0 ? codePage : -1});
+  }
+  for (uint64_t i = 0; i < folderList.count() && folders.size() < maxEntries; ++i) {
+    if (!folderList.textAt(i).isEmpty()) folders.emplace_back(folderList.textAt(i).view());
+  }
+}
+
+void RecentLists::store(StringArrayStore &fileList, StringArrayStore &folderList) const {
+  fileList.clear();
+  folderList.clear();
+  for (const RecentFile &file : files) {
+    int64_t index = -1;
+    fileList.add(file.name.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim, &index);
+    if (index >= 0 && file.codePage > 0) fileList.setValue(index, 0, file.codePage);
+  }
+  for (const std::u16string &folder : folders) {
+    folderList.add(folder.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  }
 }
 
 std::vector<std::u16string> RecentLists::sortedFolders() const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class StringArrayStore;
+
 namespace mainwin {
 
 struct FileTabRequest;
@@ -33,6 +35,10 @@ class RecentLists {
   std::vector<std::u16string> sortedFolders() const;
   // A menu caption: the entry, or "..." and its last captionLimit characters.
   static std::u16string menuCaption(std::u16string_view entry);
+  // The lists as the editor's options keep and store them: file entries with their code page as value 0 (none when
+  // not above 0), folder entries as texts. load replaces both lists (empty entries skipped, at most maxEntries).
+  void load(const StringArrayStore &fileList, const StringArrayStore &folderList);
+  void store(StringArrayStore &fileList, StringArrayStore &folderList) const;
   // Clears a list after the question "Are you sure ...": the status-bar text it leaves.
   std::u16string clearFiles();
   std::u16string clearFolders();

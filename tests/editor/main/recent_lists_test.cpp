@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/string_array.h"
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"
 #include "main_window_fixture.h"
@@ -46,6 +47,28 @@ TEST(RecentLists, MenusShowLongPathsShortenedAndFoldersAlphabetically) {
   for (const char16_t *file : {u"/b/1.html", u"/C/2.html", u"/a/3.html"}) lists.addRecentFile(file, 0);
   EXPECT_EQ(lists.folders, (std::vector<std::u16string>{u"/a", u"/C", u"/b"}));
   EXPECT_EQ(lists.sortedFolders(), (std::vector<std::u16string>{u"/a", u"/b", u"/C"}));
+}
+
+TEST(RecentLists, TheStoredFormKeepsTheCodePagesAndSkipsEmptyEntries) {
+  RecentLists lists;
+  lists.addRecentFile(u"/a/one.html", 0);
+  lists.addRecentFile(u"/b/two.html", 1252);
+  StringArrayStore files, folders;
+  lists.store(files, folders);
+  ASSERT_EQ(files.count(), 2u);
+  EXPECT_EQ(files.textAt(0).view(), u"/b/two.html");
+  EXPECT_EQ(files.getValue(0, 0), 1252);
+  EXPECT_EQ(files.getValue(1, 0), -1) << "no code page stored for a detected one";
+  EXPECT_EQ(folders.count(), 2u);
+  files.add(u"", StringArrayStore::atEnd | StringArrayStore::allowEmpty);
+  files.add(u"/c/three.html", StringArrayStore::atEnd);
+  RecentLists read;
+  read.load(files, folders);
+  ASSERT_EQ(read.files.size(), 3u);
+  EXPECT_EQ(read.files[0].codePage, 1252);
+  EXPECT_EQ(read.files[1].codePage, -1);
+  EXPECT_EQ(read.files[2].name, u"/c/three.html");
+  EXPECT_EQ(read.folders, lists.folders);
 }
 
 TEST(RecentLists, ClearingAsksFirst) {

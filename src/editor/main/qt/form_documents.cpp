@@ -44,7 +44,11 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
       fileTypes_(u""), tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
     fileTypes_.fill(*globals->config.registry);
-    if (globals->options) opener_.lastOpenFolder = globals->options->lastOpenFileFolder.view();
+    if (EditorOptions *options = globals->options.get()) {
+      opener_.lastOpenFolder = options->lastOpenFileFolder.view();
+      recent_.load(options->stringLists[EditorOptions::recentDocumentsList],
+                   options->stringLists[EditorOptions::recentFoldersList]);
+    }
   } else {
     RegistryAccess registry(true);
     fileTypes_.fill(registry);

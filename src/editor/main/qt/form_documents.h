@@ -15,6 +15,7 @@
 
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
+#include "editor/main/recent_lists.h"
 #include "ui/parser_scheme_table.h"
 #include "ui/qt/text_controls.h"
 
@@ -84,6 +85,18 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // ready or when the dialog is cancelled.
   void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
                            uint32_t modeFlags);
+  // --- recent lists (form_recent_menus.cpp) -----------------------------------------------------------------------
+  RecentLists &recentLists() { return recent_; }
+  // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
+  void buildRecentFilesMenu();
+  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), the folders alphabetical, then
+  // "Clear Recent Folders List"; built each time the menu opens.
+  void buildRecentFoldersMenu();
+  // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
+  void openRecentFile(size_t index);
+  void clearRecentFiles();
+  void clearRecentFolders();
+
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
   // The row whose edit view got the focus becomes the current row.
@@ -109,8 +122,14 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void showProgress(std::u16string_view text) override;
   void showManyDocumentsAdvice(std::u16string_view text) override;
   void showOpenDocumentsWindow() override;
+  void addRecentFile(std::u16string_view name, int32_t codePage) override;
+  bool recentFilesHold(std::u16string_view name) override { return recent_.holds(name); }
+  void removeRecentFile(std::u16string_view name) override;
 
  private:
+  // The recent lists go into the editor's options (which the settings write) and the menu is rebuilt.
+  void recentListsChanged();
+
   // Detaches the document from every edit view that shows it.
   void detachFromViews(const fileinfoclass *document);
 
@@ -126,6 +145,7 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   std::vector<fileinfoclass *> shown_[DocumentTabs::rowCount];
   bool mirroring_ = false;
   int32_t lastFileType_ = 0; // the file type last used in the Open dialog
+  RecentLists recent_;
 };
 
 // Mode flag of openFilesWithDialog: the file name comes from the recent files list.

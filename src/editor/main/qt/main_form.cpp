@@ -31,6 +31,7 @@
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
@@ -67,6 +68,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
+  docs_->buildRecentFilesMenu();
   registerOwnCommands();
 
   timer1_ = new QTimer(this);
@@ -149,6 +151,10 @@ void TBRDQEForm::buildMenus() {
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
+  file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
+  QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
+  recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
+  connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
   addCommand(file, "FileReload", "&Reload");
   file->addSeparator();
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
@@ -455,6 +461,8 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+
+void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 
 int32_t TBRDQEForm::openFile(const QString &path) {
   return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/string_array.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
@@ -447,6 +448,78 @@ TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersThe
     EXPECT_EQ(chosen.setups[1].folder, fromQ(folder + "/"));
     EXPECT_EQ(chosen.setups[1].selectedType, 2);
     EXPECT_EQ(form.documents().documents().size(), 3u);
+  }
+  globals.reset();
+}
+
+} // namespace
+
+namespace {
+
+// Answers the task dialogs with scripted buttons in order, recording them.
+struct ScriptedDialogs {
+  std::vector<dialog::TaskDialogRequest> shown;
+  std::vector<int32_t> answers;
+  ScriptedDialogs() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = answers.empty() ? dialog::defaultTaskAnswer(request) : answers.front();
+      if (!answers.empty()) answers.erase(answers.begin());
+      return true;
+    });
+  }
+  ~ScriptedDialogs() { dialog::setTaskPresenter({}); }
+};
+
+QStringList captions(QMenu *menu) {
+  QStringList texts;
+  for (QAction *item : menu->actions()) texts << (item->isSeparator() ? QString("-") : item->text());
+  return texts;
+}
+
+TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuestion) {
+  auto globals = std::make_unique<EditorGlobals>();
+  ScriptedDialogs dialogs;
+  const QString folder = qEnvironmentVariable("TMPDIR");
+  QDir().mkpath(folder + "/zeta");
+  QDir().mkpath(folder + "/Alpha");
+  const QString longName = QString(100, QLatin1Char('n')) + ".html";
+  const QString one = writeFile("zeta/one.html", "<p>1</p>");
+  const QString two = writeFile("Alpha/" + longName, "<p>2</p>");
+  {
+    TBRDQEForm form;
+    form.model().runIdle();
+    auto *files = form.findChild<QMenu *>("FileReopenMenu");
+    auto *folders = form.findChild<QMenu *>("FileOpenFromRecentFolderMenu");
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(folders, nullptr);
+    EXPECT_TRUE(files->actions().isEmpty()) << "no recent files, no Clear item";
+    ASSERT_EQ(form.openFile(one), 0);
+    ASSERT_EQ(form.openFile(two), 0);
+    const QString twoShown = "..." + two.right(90);
+    EXPECT_EQ(captions(files), (QStringList{twoShown, one, "-", "Clear Recent Files List"}));
+    EXPECT_EQ(files->actions()[0]->statusTip(), "Open \"" + two + "\".");
+    const StringArrayStore &stored = globals->options->stringLists[EditorOptions::recentDocumentsList];
+    ASSERT_EQ(stored.count(), 2u) << "the editor's options keep the list the settings store";
+    EXPECT_EQ(stored.textAt(0).view(), fromQ(two));
+    emit folders->aboutToShow();
+    EXPECT_EQ(captions(folders), (QStringList{folder + "/Alpha", folder + "/zeta", "-", "Clear Recent Folders List"}))
+        << "alphabetical, whatever the order of use";
+
+    // A recent item opens its file (already open here: its tab is selected).
+    form.documents().tabs().selectTabWithIndex(0, 1, 0);
+    files->actions()[1]->trigger();
+    EXPECT_EQ(form.currentFileInfo()->filePath, fromQ(one));
+
+    dialogs.answers = {dialog::IDNO, dialog::IDYES};
+    form.action("ClearRecentFiles")->trigger();
+    EXPECT_TRUE(form.findChild<QLabel *>("StatusBar_MainText")->text().contains("Clear canceled."));
+    EXPECT_EQ(captions(files).size(), 4);
+    form.action("ClearRecentFiles")->trigger();
+    EXPECT_EQ(dialogs.shown.back().content, u"Are you sure you want to clear the recent files list?");
+    EXPECT_TRUE(files->actions().isEmpty());
+    EXPECT_EQ(stored.count(), 0u);
+    EXPECT_EQ(globals->options->stringLists[EditorOptions::recentFoldersList].count(), 2u) << "the folders stay";
   }
   globals.reset();
 }
