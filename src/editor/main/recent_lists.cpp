@@ -160,6 +160,30 @@ std::vector<TemplateMenuItem> buildTemplateMenu(std::u16string_view userFolder, 
   return menu;
 }
 
+std::u16string templateHint(const TemplateMenuItem &item) {
+  const std::u16string file = item.caption + u".txt";
+  if (equalsNoCase(item.caption, u"robots") || equalsNoCase(item.caption, u"robots.txt")) {
+    return u"New robots.txt file using \"" + file + u"\" as a template.";
+  }
+  return u"New document using \"" + file + u"\" as a template.";
+}
+
+bool templateAdvisesHtml5(std::u16string_view caption) {
+  return containsNoCase(caption, u"XHTML 1") || containsNoCase(caption, u"HTML 4");
+}
+
+std::u16string templateHelpText(std::u16string_view userFolder, std::u16string_view programFolder) {
+  return u"New current-user document templates are stored in the \"" + std::u16string(userFolder) +
+         u"\" folder. New all-user document templates are stored in the \"" + std::u16string(programFolder) +
+         u"\" folder. The existing templates may be edited or new ones may be created by creating new *.txt files in "
+         u"the appropriate folder.\n\nNote that when the template menu is created, current-user templates appear "
+         u"before all-user templates and the template filenames are alphabetized.\n\nEnding the template filename "
+         u"with a '-' causes it to be a separator. Example: \"MyNewTemplate-.txt\". The actual filenames ending in "
+         u"'-' will not appear in the template menu because they will only result in a new separator. The filename "
+         u"before the '-' is used to determine where the separator will go because it is alphabetized with the other "
+         u"filenames.";
+}
+
 void templateRequest(const TemplateMenuItem &item, std::u16string_view userFolder, std::u16string_view programFolder,
                      FileTabRequest &request) {
   std::u16string path(item.origin == 1 ? userFolder : programFolder);

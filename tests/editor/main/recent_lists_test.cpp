@@ -139,4 +139,28 @@ TEST_F(TemplatesTest, ATemplateOpensUntitledAndUnchangedWithItsType) {
   EXPECT_EQ(more.fileName, folder("program") + u"/More/x.txt");
 }
 
+TEST(Templates, HintsAndTheHtml5AdviceFollowTheName) {
+  const struct {
+    const char16_t *caption;
+    const char16_t *hint;
+    bool advice;
+  } cases[] = {
+      {u"HTML5 Document", u"New document using \"HTML5 Document.txt\" as a template.", false},
+      {u"robots", u"New robots.txt file using \"robots.txt\" as a template.", false},
+      {u"ROBOTS.txt", u"New robots.txt file using \"ROBOTS.txt.txt\" as a template.", false},
+      {u"html 4.01 Strict", u"New document using \"html 4.01 Strict.txt\" as a template.", true},
+      {u"XHTML 1.0 Strict Document", u"New document using \"XHTML 1.0 Strict Document.txt\" as a template.", true},
+      {u"XHTML5 Document", u"New document using \"XHTML5 Document.txt\" as a template.", false},
+  };
+  for (const auto &c : cases) {
+    const TemplateMenuItem item{TemplateMenuItem::templateFile, c.caption, 0, {}};
+    EXPECT_EQ(templateHint(item), c.hint);
+    EXPECT_EQ(templateAdvisesHtml5(c.caption), c.advice) << (&c - cases);
+  }
+  const std::u16string help = templateHelpText(u"/home/u/NewTemplates", u"/opt/brd/NewTemplates");
+  EXPECT_EQ(help.rfind(u"New current-user document templates are stored in the \"/home/u/NewTemplates\" folder. "
+                       u"New all-user document templates are stored in the \"/opt/brd/NewTemplates\" folder.", 0),
+            0u);
+}
+
 } // namespace

@@ -97,6 +97,16 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void clearRecentFiles();
   void clearRecentFolders();
 
+  // --- templates (form_templates.cpp) ------------------------------------------------------------------------------
+  // Builds File > "New from &Template" (FileNewFromTemplateMenu) unless it is built: "Blank Document", the user's
+  // and the program's templates, the "More" menu, "Refresh" and "Quick Help".
+  void buildTemplateMenu();
+  // Opens a template as a new untitled, unchanged document (the HTML5 advice first for older HTML templates).
+  void openTemplate(const TemplateMenuItem &item);
+  // Rebuilds the menu and says so in the status bar.
+  void refreshTemplates();
+  void showTemplateHelp();
+
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
   // The row whose edit view got the focus becomes the current row.

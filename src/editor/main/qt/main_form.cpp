@@ -150,6 +150,9 @@ void TBRDQEForm::buildMenus() {
   QMenu *file = bar->addMenu("&File");
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
+  QMenu *templates = file->addMenu("New from &Template");
+  templates->setObjectName("FileNewFromTemplateMenu");
+  connect(templates, &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
   file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
   QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");

@@ -525,3 +525,86 @@ TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuest
 }
 
 } // namespace
+
+namespace {
+
+QAction *itemNamed(QMenu *menu, const QString &caption) {
+  for (QAction *item : menu->actions()) {
+    if (item->text() == caption) return item;
+    if (item->menu() != nullptr) {
+      if (QAction *inner = itemNamed(item->menu(), caption)) return inner;
+    }
+  }
+  return nullptr;
+}
+
+// The templates menu over the user's folder and the program's own templates (data/NewTemplates).
+TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
+  auto globals = std::make_unique<EditorGlobals>();
+  ScriptedDialogs dialogs;
+  const QString user = qEnvironmentVariable("TMPDIR") + "/user-templates";
+  QDir().mkpath(user);
+  writeFile("user-templates/Mine.txt", "<p>mine</p>\n");
+  globals->vol.userTemplatesFolder.setString(fromQ(user).c_str());
+  globals->vol.installTemplatesFolder.setString(u"" BRD_DATA_DIR "/NewTemplates");
+  {
+    TBRDQEForm form;
+    form.model().runIdle();
+    auto *menu = form.findChild<QMenu *>("FileNewFromTemplateMenu");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_EQ(captions(menu),
+              (QStringList{"Blank Document", "-", "Mine", "-", "CSS Style Sheet", "HTML5 Document",
+                           "HTML5 Document with Style Sheet", "-", "JavaScript File", "PHP", "robots", "-", "More",
+                           "-", "Refresh", "Quick Help"}));
+    EXPECT_EQ(itemNamed(menu, "robots")->statusTip(), "New robots.txt file using \"robots.txt\" as a template.");
+    QAction *more = itemNamed(menu, "More");
+    ASSERT_NE(more->menu(), nullptr);
+    EXPECT_EQ(captions(more->menu()),
+              (QStringList{"HTML 4.01 Strict Document", "SVG Image", "XHTML 1.0 Strict Document"}));
+
+    // A template added later shows after Refresh.
+    writeFile("user-templates/Later.txt", "later");
+    emit menu->aboutToShow();
+    EXPECT_EQ(itemNamed(menu, "Later"), nullptr) << "the menu is built once";
+    form.action("TemplatesRefresh")->trigger();
+    EXPECT_NE(itemNamed(menu, "Later"), nullptr);
+    EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(), "New document templates refreshed.");
+
+    itemNamed(menu, "JavaScript File")->trigger();
+    fileinfoclass *script = form.currentFileInfo();
+    EXPECT_EQ(script->documentKind, dockind::script);
+    EXPECT_TRUE(script->filePath.empty()) << "a template opens untitled";
+    EXPECT_FALSE(script->isModified()) << "and unchanged";
+    EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("\"use strict\";"));
+    EXPECT_EQ(globals->options->stringLists[EditorOptions::recentDocumentsList].count(), 0u) << "not a recent file";
+
+    itemNamed(menu, "robots")->trigger();
+    EXPECT_EQ(form.currentFileInfo()->documentKind, 39);
+    // An HTML 4 template first advises HTML5 in the tip window (while its bit asks for it).
+    form.model().options().tipFlags = mainwin::tipHtml5Advice;
+    QString advice;
+    QTimer::singleShot(0, [&] {
+      for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "KZTipForm" || !window->isVisible()) continue;
+        advice = window->findChild<QPlainTextEdit *>("TipTextBox")->toPlainText();
+        window->close();
+      }
+    });
+    itemNamed(menu, "HTML 4.01 Strict Document")->trigger();
+    EXPECT_TRUE(advice.startsWith("We strongly recommend that new documents use HTML5")) << advice.toStdString();
+    EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("<!DOCTYPE HTML PUBLIC"));
+
+    const size_t before = dialogs.shown.size();
+    form.action("TemplatesQuickHelp")->trigger();
+    ASSERT_EQ(dialogs.shown.size(), before + 1);
+    const dialog::TaskDialogRequest &help = dialogs.shown.back();
+    EXPECT_EQ(help.title, u"Brindle: New Document Template Help");
+    EXPECT_EQ(help.mainInstruction, u"Information about adding and editing templates.");
+    EXPECT_NE(help.content.find(u"stored in the \"" + fromQ(user) + u"\" folder"), std::u16string::npos);
+    EXPECT_EQ(help.footer.rfind(u"If a new template is added", 0), 0u);
+  }
+  globals.reset();
+}
+
+} // namespace
