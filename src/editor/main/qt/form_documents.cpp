@@ -114,7 +114,7 @@ QTextDocument *FormDocuments::textDocumentOf(fileinfoclass *document) {
     replacement->setModified(document->editDocument->isModified());
   }
   QTextDocument *shown = replacement->textDocument();
-  QObject::connect(shown, &QTextDocument::modificationChanged, &form_, [this] { form_.renewCaption(); });
+  watchModified(shown);
   document->editDocument = std::move(replacement);
   return shown;
 }
@@ -141,8 +141,22 @@ ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) c
 }
 
 QString FormDocuments::tabCaption(const fileinfoclass &document) {
-  if (document.filePath.empty()) return QStringLiteral("Untitled");
-  return qtext(document.filePath).section(QLatin1Char('/'), -1);
+  QString caption = document.filePath.empty() ? QStringLiteral("Untitled")
+                                              : qtext(document.filePath).section(QLatin1Char('/'), -1);
+  if (document.isModified()) caption += QStringLiteral("**");
+  return caption;
+}
+
+void FormDocuments::renewTab(const fileinfoclass *document) {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    const int32_t tab = tabs_.row(row).findTabIndexOfDocument(document);
+    if (tab >= 0) tabRows_[row]->setTabText(tab, tabCaption(*document));
+  }
+}
+
+void FormDocuments::toggleMultiLineTabs() {
+  opener_.multiLineTabs = !opener_.multiLineTabs;
+  tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
 QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.filePath); }
@@ -186,6 +200,16 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
   }
   form_.documentsChanged();
   return std::unique_ptr<fileinfoclass>(&old);
+}
+
+void FormDocuments::watchModified(QTextDocument *text) {
+  QObject::connect(text, &QTextDocument::modificationChanged, &form_, [this, text] {
+    for (fileinfoclass *document : documents_) {
+      auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
+      if (own != nullptr && own->textDocument() == text) renewTab(document);
+    }
+    form_.renewCaption();
+  });
 }
 
 void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
@@ -293,8 +317,7 @@ void FormDocuments::closeDocument(fileinfoclass *document) { closeDocument(docum
 
 std::unique_ptr<ui::EditorControl> FormDocuments::newEditDocument() {
   auto document = std::make_unique<EditDocument>();
-  QObject::connect(document->textDocument(), &QTextDocument::modificationChanged, &form_,
-                   [this] { form_.renewCaption(); });
+  watchModified(document->textDocument());
   return document;
 }
 

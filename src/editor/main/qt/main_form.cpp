@@ -69,6 +69,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
   docs_->buildRecentFilesMenu();
+  action("ViewMultiLineTabs")->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
 
   timer1_ = new QTimer(this);
@@ -190,6 +191,13 @@ void TBRDQEForm::buildMenus() {
   addCommand(view, "ViewSplitView", "&Split View")->setCheckable(true);
   addCommand(view, "ViewHorzSplit", "Split View &Stacked")->setCheckable(true);
   addCommand(view, "ViewFullScreen", "&Full Screen", QKeySequence(Qt::Key_F11))->setCheckable(true);
+  view->addSeparator();
+  addCommand(view, "ViewNextDocument", "Ne&xt Document", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewPreviousDocument", "&Previous Document", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewFirstDocument", "Fi&rst Document");
+  addCommand(view, "LastTabBtn", "&Last Document");
+  addCommand(view, "ViewMultiLineTabs", "M&ulti-line Document Tabs")->setCheckable(true);
+  addCommand(view, "ViewOpenDocuments", "&Open Documents")->setCheckable(true);
   QMenu *validate = bar->addMenu("&Validate");
   validate->setObjectName("ValidateMenu");
   addCommand(validate, "ValidateIt", "Validate &Current Document", QKeySequence(Qt::Key_F6));
@@ -405,6 +413,17 @@ void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
   registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
   registerCommand("FileOpenFromTheWeb", [this] { docs_->openFromTheWeb(); });
+  registerCommand("ViewNextDocument", [this] { docs_->tabs().nextDocument(false); });
+  registerCommand("ViewPreviousDocument", [this] { docs_->tabs().previousDocument(false); });
+  registerCommand("ViewFirstDocument", [this] { docs_->tabs().firstDocument(); });
+  registerCommand("LastTabBtn", [this] { docs_->tabs().lastDocument(); });
+  registerCommand("ViewMultiLineTabs", [this] { docs_->toggleMultiLineTabs(); });
+  registerCommand("ViewOpenDocuments", [this] {
+    mainwin::DocumentOpener &opener = docs_->opener();
+    opener.openDocumentsWindow = !opener.openDocumentsWindow;
+    openDocumentsDock_->setVisible(opener.openDocumentsWindow);
+    rebuildOpenDocumentsList();
+  });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });
@@ -465,7 +484,10 @@ void TBRDQEForm::documentsChanged() {
   renewCaption();
 }
 
-void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+void TBRDQEForm::showOpenDocumentsWindow() {
+  openDocumentsDock_->show();
+  action("ViewOpenDocuments")->setChecked(true);
+}
 
 void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 

@@ -666,3 +666,36 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
 }
 
 } // namespace
+
+namespace {
+
+// The View menu's document commands go round the current row; a modified document's tabs end in "**".
+TEST(MainFormView, TheDocumentCommandsMoveThroughTheTabsAndAModifiedTabIsMarked) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"a.html", "b.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->currentIndex(), 2);
+  const std::pair<const char *, int> steps[] = {{"ViewNextDocument", 0},     {"ViewPreviousDocument", 2},
+                                                {"ViewFirstDocument", 0},    {"ViewPreviousDocument", 2},
+                                                {"ViewPreviousDocument", 1}, {"LastTabBtn", 2}};
+  for (const auto &[command, index] : steps) {
+    ASSERT_TRUE(form.runCommand(QString(command)));
+    EXPECT_EQ(tabs->currentIndex(), index) << command;
+    EXPECT_EQ(form.currentFileInfo(), form.documents().tabs().row(0).tabs[static_cast<size_t>(index)].document);
+  }
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("edit");
+  EXPECT_EQ(tabs->tabText(2), "c.html**");
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->tabText(2), "c.html**");
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->document()->setModified(false);
+  EXPECT_EQ(tabs->tabText(2), "c.html");
+
+  EXPECT_TRUE(form.action("ViewMultiLineTabs")->isChecked());
+  form.runCommand(QStringLiteral("ViewMultiLineTabs"));
+  EXPECT_FALSE(tabs->multiLine());
+  EXPECT_FALSE(form.action("ViewMultiLineTabs")->isChecked());
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  EXPECT_FALSE(form.findChild<QDockWidget *>("OpenDockablePanelSPX")->isHidden());
+}
+
+} // namespace
