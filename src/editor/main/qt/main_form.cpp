@@ -9,7 +9,10 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -357,7 +360,56 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
     currentEditView_->setFocus();
   });
   dock->setWidget(openedList_);
+  buildOpenDocumentsPopup();
   rebuildOpenDocumentsList();
+}
+
+fileinfoclass *TBRDQEForm::selectedOpenDocument() const {
+  const QTreeWidgetItem *item = openedList_->currentItem();
+  if (item == nullptr || !item->isSelected()) return nullptr;
+  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
+  const int tab = item->data(0, Qt::UserRole).toInt();
+  return tab >= 0 && tab < tabRow.count() ? tabRow.tabs[static_cast<size_t>(tab)].document : nullptr;
+}
+
+void TBRDQEForm::buildOpenDocumentsPopup() {
+  auto *popup = new QMenu(openedList_);
+  popup->setObjectName("OpenDocsPopup");
+  const auto item = [&](const char *name, const char *caption, const char *hint, std::function<void()> work) {
+    QAction *entry = popup->addAction(caption);
+    entry->setObjectName(name);
+    if (hint != nullptr) entry->setStatusTip(hint);
+    connect(entry, &QAction::triggered, this, std::move(work));
+    return entry;
+  };
+  // Saving and validating are the window's commands of those names.
+  item("OpenedSave", "&Save", "Save this document.", [this] { runCommand(QStringLiteral("FileSave")); });
+  popup->addSeparator();
+  item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(QStringLiteral("ToolsValidateAll")); });
+  popup->addSeparator();
+  item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
+    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->filePath));
+  });
+  popup->addSeparator();
+  item("OpenedClose", "&Close", "Close this document.", [this] {
+    if (fileinfoclass *document = selectedOpenDocument()) docs_->closeDocument(document, 0);
+  });
+  item("OpenedAutoSize", "&AutoSize Columns", nullptr, [this] {
+    for (int column = 0; column < openedList_->columnCount(); ++column) openedList_->resizeColumnToContents(column);
+  });
+  item("OpenedRefresh", "&Refresh", nullptr, [this] {
+    rebuildOpenDocumentsList();
+    currentEditView_->setFocus();
+  });
+  connect(popup, &QMenu::aboutToShow, this, [this] {
+    fileinfoclass *document = selectedOpenDocument();
+    action("OpenedSave")->setEnabled(document != nullptr && document->isEditable());
+    action("OpenedClose")->setEnabled(document != nullptr);
+    action("OpenedCopyAsPath")->setEnabled(document != nullptr);
+  });
+  openedList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(openedList_, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint &at) { popup->popup(openedList_->viewport()->mapToGlobal(at)); });
 }
 
 void TBRDQEForm::rebuildOpenDocumentsList() {

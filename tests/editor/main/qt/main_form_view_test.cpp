@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -696,6 +698,44 @@ TEST(MainFormView, TheDocumentCommandsMoveThroughTheTabsAndAModifiedTabIsMarked)
   EXPECT_FALSE(form.action("ViewMultiLineTabs")->isChecked());
   form.runCommand(QStringLiteral("ViewOpenDocuments"));
   EXPECT_FALSE(form.findChild<QDockWidget *>("OpenDockablePanelSPX")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainFormView, TheOpenDocumentsPopupCopiesThePathAndClosesAndAModifiedDocumentIsClosedOnlyAfterAsking) {
+  ScriptedDialogs dialogs;
+  TBRDQEForm form;
+  form.model().runIdle();
+  const QString first = writeFile("first.html", "<p>1</p>");
+  for (const QString &path : {first, writeFile("second.html", "<p>2</p>")}) form.openFile(path);
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  auto *popup = list->findChild<QMenu *>("OpenDocsPopup");
+  ASSERT_NE(popup, nullptr);
+  emit popup->aboutToShow();
+  EXPECT_FALSE(form.action("OpenedClose")->isEnabled()) << "no item selected";
+  list->setCurrentItem(list->topLevelItem(0));
+  emit popup->aboutToShow();
+  EXPECT_TRUE(form.action("OpenedClose")->isEnabled());
+  EXPECT_TRUE(form.action("OpenedSave")->isEnabled());
+  form.action("OpenedCopyAsPath")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), first);
+
+  // The first document is changed: closing it asks, No keeps it, Yes closes it.
+  form.documents().tabs().selectTabWithIndex(0, 0, 0);
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("changed");
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  dialogs.answers = {dialog::IDNO, dialog::IDYES};
+  tabs->onMiddleClick(0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Close Document?");
+  EXPECT_EQ(tabs->count(), 2);
+  list->setCurrentItem(list->topLevelItem(0));
+  form.action("OpenedClose")->trigger();
+  EXPECT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "second.html");
+  EXPECT_EQ(list->topLevelItemCount(), 1);
 }
 
 } // namespace
