@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/task_dialog.h"
+#include "base/text_search.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/file_types.h"
@@ -93,6 +94,10 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
   request.result = openOpened;
   const uint32_t flags = request.flags;
   const uint32_t selectFlags = (flags & 0x1000) | ((flags >> 6) & 0x4) | ((flags >> 1) & 0x40);
+  if ((flags & openWebNames) != 0 && request.hasFileName &&
+      (viewBeginsWith(request.fileName, u"http:", true) || viewBeginsWith(request.fileName, u"https:", true))) {
+    return request.result = host_.openUrlInNewTab(request.fileName);
+  }
   // The name as the file system tells it: the open documents keep their resolved paths.
   std::u16string name;
   if (request.hasFileName && !request.fileName.empty()) {

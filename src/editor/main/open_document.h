@@ -28,6 +28,7 @@ enum fileTabFlags_t : uint32_t {
   openUntitled = 0x1,          // the file's text is loaded but the document gets no file name
   openType1 = 0x2,             // document type 1
   openSkipTypeCheck = 0x8,     // no file-type check
+  openWebNames = 0x10,         // a name beginning "http:" or "https:" (any case) is opened from the web
   openJustCreated = 0x40,      // the file was just created empty: no validation after opening
   openSelectNoPreview = 0x100, // selection flag 0x4
   openNoSelect = 0x200,        // the new tab is not selected (more documents follow)
@@ -50,6 +51,7 @@ enum fileTabResult_t : int32_t {
   openNoState = -1,
   openSelectFailed = -3,   // the new tab could not be selected (the document stays open)
   openLoadFailed = -6,     // the file could not be loaded
+  openWebFailed = -9,      // the document could not be fetched from the web
   openClosing = -10,       // the editor is closing
 };
 
@@ -96,6 +98,8 @@ class DocumentOpenerHost {
   virtual void showManyDocumentsAdvice(std::u16string_view) {}
   // Switches the Open Documents window on.
   virtual void showOpenDocumentsWindow() {}
+  // Opens a web address (openWebNames) in a new tab: openOpened, or openWebFailed when it could not be fetched.
+  virtual int32_t openUrlInNewTab(std::u16string_view) { return openWebFailed; }
 };
 
 class DocumentOpener {

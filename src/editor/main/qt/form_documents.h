@@ -113,7 +113,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void openFromTheWeb();
   // Downloads the address and opens the document as an untitled one: a failure says why and opens nothing; an
   // empty document says "Document is empty."; the downloaded copy is removed in every case.
-  void downloadToOpen(std::u16string_view url);
+  // True when the document opened.
+  bool downloadToOpen(std::u16string_view url);
 
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
@@ -144,6 +145,9 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void showProgress(std::u16string_view text) override;
   void showManyDocumentsAdvice(std::u16string_view text) override;
   void showOpenDocumentsWindow() override;
+  int32_t openUrlInNewTab(std::u16string_view url) override {
+    return downloadToOpen(url) ? openOpened : openWebFailed;
+  }
   void addRecentFile(std::u16string_view name, int32_t codePage) override;
   bool recentFilesHold(std::u16string_view name) override { return recent_.holds(name); }
   void removeRecentFile(std::u16string_view name) override;

@@ -28,7 +28,7 @@ void FormDocuments::openFromTheWeb() {
   downloadToOpen(answer.inputText);
 }
 
-void FormDocuments::downloadToOpen(std::u16string_view url) {
+bool FormDocuments::downloadToOpen(std::u16string_view url) {
   form_.setBusyCursor(true);
   // The window paints while the document comes; the user's input waits.
   const WebDownload got =
@@ -40,7 +40,7 @@ void FormDocuments::downloadToOpen(std::u16string_view url) {
     KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Cannot Open From the Web",
                     dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Can't download the document.",
                     nullptr);
-    return;
+    return false;
   }
   if (got.size == 0) {
     fs::removeFile(got.localFile);
@@ -48,19 +48,21 @@ void FormDocuments::downloadToOpen(std::u16string_view url) {
     KZTaskDialogMBW(nullptr, nullptr, u"Brindle: Document Empty",
                     dialog::MB_OK | dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND, u"Document is empty.",
                     nullptr);
-    return;
+    return false;
   }
   FileTabRequest request;
   request.hasFileName = true;
   request.fileName = got.localFile;
   request.flags = openUntitled | openSkipTypeCheck | openCountsUnchanged | openQuiet | openNoFocus;
   request.documentType = webDocumentKind(fileTypes_, url, got.contentType);
-  if (opener_.AddNewFileTab(request) == openOpened && request.openedFileinfo != nullptr) {
+  const bool opened = opener_.AddNewFileTab(request) == openOpened && request.openedFileinfo != nullptr;
+  if (opened) {
     // Links of the page resolve against its address.
     request.openedFileinfo->baseAddress = url;
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
   fs::removeFile(got.localFile);
+  return opened;
 }
 
 } // namespace mainwin

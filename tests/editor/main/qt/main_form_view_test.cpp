@@ -660,6 +660,11 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   const QDir temporary(QString::fromStdU16String(folders::privateTempFolderPath()));
   EXPECT_TRUE(temporary.entryList({"BRDOpenFromWeb-*"}, QDir::Files).isEmpty()) << "no downloaded copy is left";
 
+  // An open request for a web name (as the reopening of the last documents makes) fetches it the same way.
+  EXPECT_EQ(form.openDocument(u16::fromUtf8(server.url('a', "/body/5")), -1, mainwin::openWebNames), 0);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "01234");
+
   // Cancelling the question downloads nothing.
   server.reset();
   dialogs.answers = {dialog::IDCANCEL};
