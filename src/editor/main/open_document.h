@@ -7,6 +7,7 @@
 // File names are compared as the file system tells them apart: "a.html" and "A.html" are two documents; a name is
 // resolved (the folder made absolute, links followed) before it is compared with the open documents.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "editor/app/command_queue.h"
 
 class fileinfoclass;
+namespace ui {
+class EditorControl;
+}
 
 namespace mainwin {
 
@@ -24,6 +28,7 @@ enum fileTabFlags_t : uint32_t {
   openUntitled = 0x1,          // the file's text is loaded but the document gets no file name
   openType1 = 0x2,             // document type 1
   openSkipTypeCheck = 0x8,     // no file-type check
+  openWebNames = 0x10,         // a name beginning "http:" or "https:" (any case) is opened from the web
   openJustCreated = 0x40,      // the file was just created empty: no validation after opening
   openSelectNoPreview = 0x100, // selection flag 0x4
   openNoSelect = 0x200,        // the new tab is not selected (more documents follow)
@@ -46,6 +51,7 @@ enum fileTabResult_t : int32_t {
   openNoState = -1,
   openSelectFailed = -3,   // the new tab could not be selected (the document stays open)
   openLoadFailed = -6,     // the file could not be loaded
+  openWebFailed = -9,      // the document could not be fetched from the web
   openClosing = -10,       // the editor is closing
 };
 
@@ -53,9 +59,6 @@ enum fileTabResult_t : int32_t {
 inline constexpr std::u16string_view cmdBatchWizardTargets = u"-b0x";
 // The command that opens the "File Types" page of the Editor Options.
 inline constexpr std::u16string_view cmdFileTypesPage = u"-EditorOptionsOpenFileTypesPage";
-
-// The document type of a name without an extension in the editor's file-type table.
-inline constexpr int32_t typeNoExtension = 10;
 
 struct FileTabRequest {
   std::u16string message;      // the text shown in the status bar at the end
@@ -66,6 +69,7 @@ struct FileTabRequest {
   std::u16string fileName;
   std::u16string initialText;  // the text of a new document without a name
   int32_t documentType = 0;    // 0: from the name
+  int32_t fileTypeIndex = 0;   // the file type chosen in the Open dialog (counted from 1), kept by the document
   fileinfoclass *openedFileinfo = nullptr; // the new document state when the result is 0
   int32_t result = 0;
 };
@@ -74,7 +78,10 @@ struct FileTabRequest {
 class DocumentOpenerHost {
  public:
   virtual ~DocumentOpenerHost() = default;
-  // The document type of a name in the editor's file-type table: -1 unknown, typeNoExtension without extension.
+  // The edit document of a new document state; null: a text buffer of its own.
+  virtual std::unique_ptr<ui::EditorControl> newEditDocument();
+  // The document type of a name in the editor's file-type table: -1 unknown, dockind::noExtension
+  // without extension.
   virtual int32_t fileTypeOfName(std::u16string_view name) = 0;
   // Whether the editor names a file type for files without an extension.
   virtual bool hasTypeForNamesWithoutExtension() { return false; }
@@ -91,6 +98,8 @@ class DocumentOpenerHost {
   virtual void showManyDocumentsAdvice(std::u16string_view) {}
   // Switches the Open Documents window on.
   virtual void showOpenDocumentsWindow() {}
+  // Opens a web address (openWebNames) in a new tab: openOpened, or openWebFailed when it could not be fetched.
+  virtual int32_t openUrlInNewTab(std::u16string_view) { return openWebFailed; }
 };
 
 class DocumentOpener {
@@ -117,6 +126,7 @@ class DocumentOpener {
 
   // Options and state the commands read.
   std::u16string lastOpenFolder;
+  int32_t fileTypeIndex = 0; // the file type of the Open dialog that chose the files of openChosenFiles
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;

@@ -33,6 +33,12 @@ class OpenerHost : public DocumentOpenerHost, public DocumentTabsHost {
   std::vector<fileinfoclass *> closed;
   std::vector<std::u16string> recent; // given
   DocumentTabs *tabs = nullptr;
+  std::vector<std::u16string> urls;   // opened from the web
+  int32_t urlResult = openOpened;     // given
+  int32_t openUrlInNewTab(std::u16string_view url) override {
+    urls.emplace_back(url);
+    return urlResult;
+  }
 
   int32_t fileTypeOfName(std::u16string_view name) override {
     const std::u16string_view ext = name.substr(name.rfind(u'.') + 1);
@@ -131,6 +137,19 @@ TEST_F(OpenDocumentTest, ATargetListGoesToTheBatchWizardAsTheCommandsArgument) {
   EXPECT_EQ(queue.at(0).command, cmdBatchWizardTargets);
   EXPECT_EQ(queue.at(0).argument, list);
   EXPECT_TRUE(documents.empty());
+}
+
+TEST_F(OpenDocumentTest, WebNamesAreFetchedOnlyWhenTheRequestSaysSo) {
+  EXPECT_EQ(open(u"HTTPS://example.org/page.html", openWebNames), openOpened);
+  EXPECT_EQ(host.urls, std::vector<std::u16string>{u"HTTPS://example.org/page.html"});
+  host.urlResult = openWebFailed;
+  EXPECT_EQ(open(u"http://example.org/", openWebNames), openWebFailed);
+  EXPECT_EQ(host.urls.size(), 2u);
+  answers = {dialog::IDCANCEL}; // the failure box of the missing file
+  EXPECT_EQ(open(u"https://example.org/page.html"), openLoadFailed) << "without the flag the name is a file name";
+  EXPECT_EQ(open(write("http-notes.html", "<p>x</p>"), openWebNames), openOpened) << "a file whose name begins so";
+  EXPECT_EQ(host.urls.size(), 2u);
+  EXPECT_TRUE(documents.size() == 1u);
 }
 
 TEST_F(OpenDocumentTest, TheFileTypeCheckRefusesOrPasses) {
