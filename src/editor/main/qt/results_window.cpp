@@ -1,0 +1,424 @@
+#include "editor/main/qt/results_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include "editor/app/editor_message.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/message_views.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/main_form.h"
+
+using namespace mainwin;
+
+namespace {
+
+QString qtext(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The pages with a message view, in the results page control's order.
+constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, resultspage::warnings,
+                                    resultspage::line,    resultspage::grouped, resultspage::css,
+                                    resultspage::accessibility};
+
+} // namespace
+
+ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
+    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this),
+      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
+      checkers_(form.model()) {
+  auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
+  // The form's first page control gives way to the results pages.
+  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) delete first;
+  pane_ = new ResultsPane(panel);
+  pane_->setObjectName(QStringLiteral("ResultsPages"));
+  panel->layout()->addWidget(pane_);
+  // The Message Window shows the details box.
+  if (auto *dock = form.findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"))) {
+    pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
+    dock->setWidget(pane_->ResultsMessageEdit);
+  }
+  // The tab's close button hides the whole window.
+  pane_->ResultsPageControl->setTabsClosable(true);
+  connect(pane_->ResultsPageControl, &QTabWidget::tabCloseRequested, this,
+          [this](int) { navigation_.resultsPageControlClose(); });
+
+  for (const int32_t page : messagePages) {
+    QTreeView *view = viewOf(page);
+    view->installEventFilter(this);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, page](const QModelIndex &current, const QModelIndex &) {
+              if (current.isValid()) navigation_.rowSelected(page, rowOf(page, current));
+            });
+    connect(view, &QTreeView::clicked, this, [this, page] { navigation_.resultsViewClick(page, clickSingle); });
+    connect(view, &QTreeView::doubleClicked, this, [this, page] { navigation_.resultsViewClick(page, clickDouble); });
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &at) {
+      QMenu *menu = buildResultsPopup();
+      menu->exec(view->viewport()->mapToGlobal(at));
+      menu->deleteLater();
+    });
+  }
+
+  // Commands.
+  form.registerCommand(QStringLiteral("ValidateIt"), [this] { validation_.validateCurrent(); });
+  const auto command = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
+                              std::function<void()> handler) {
+    auto *item = new QAction(caption, &form_);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) item->setShortcut(keys);
+    form_.addAction(item);
+    if (menu) menu->addAction(item);
+    form_.registerCommand(item->objectName(), handler);
+    connect(item, &QAction::triggered, this, [handler] { handler(); });
+    return item;
+  };
+  auto *validate = form.findChild<QMenu *>(QStringLiteral("ValidateMenu"));
+  command(validate, "ToolsValidateAll", QStringLiteral("Validate &All Open Documents"), QKeySequence(Qt::ALT | Qt::Key_F6),
+          [this] { validation_.validateAllDocuments(); });
+  command(validate, "ToolsValidateWithBatchWizard", QStringLiteral("Validate with Batch &Wizard"),
+          QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] {
+            if (form_.model().ready) validation_.validateWithBatchWizard(1);
+          });
+  command(validate, "ToolsValidateAllWithBatchWizard", QStringLiteral("Validate All with Batch Wi&zard"),
+          QKeySequence(Qt::ALT | Qt::Key_F2), [this] {
+            if (form_.model().ready) validation_.validateWithBatchWizard(2);
+          });
+  connect(validate, &QMenu::aboutToShow, this, [this, validate] { rebuildValidateMenu(validate); });
+
+  auto *view = form.findChild<QMenu *>(QStringLiteral("ViewMenu"));
+  view->addSeparator();
+  command(view, "ViewNextMessage", QStringLiteral("&Next Message"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+    if (form_.model().ready) navigation_.gotoMessage(gotoflag::command);
+  });
+  command(view, "ViewPreviousMessage", QStringLiteral("Previ&ous Message"), QKeySequence(Qt::ALT | Qt::Key_Up),
+          [this] { navigation_.previousMessage(); });
+  command(view, "ViewMessage", QStringLiteral("&Message"), {}, [this] { navigation_.viewMessageClick(); });
+  command(view, "ViewResultsTabsAll", QStringLiteral("All &Tabs"), {}, [this] { navigation_.showAllTabs(); });
+
+  auto *options = form.findChild<QMenu *>(QStringLiteral("OptionsMenu"));
+  QMenu *checkers = options->addMenu(QStringLiteral("&Vizavodod Uzazaz Options"));
+  checkers->setObjectName(QStringLiteral("OptionsZazuverivEngineOptions"));
+  fillCheckerMenu(checkers);
+  auto *offline = command(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), {}, [this] {
+    if (checkers_.toggleOfflineMode()) startLinkCheck(linkCheckAutomatic);
+  });
+  offline->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, [this, offline] { offline->setChecked(checkers_.offlineMode()); });
+  navigation_.updateResultsTabs();
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+// --- the views ----------------------------------------------------------------------------------------------------
+
+QTreeView *ResultsWindow::viewOf(int32_t page) const {
+  switch (page) {
+  case resultspage::main: return pane_->ResultsListView;
+  case resultspage::errors: return pane_->ResultsErrorsListView;
+  case resultspage::warnings: return pane_->ResultsWarningsListView;
+  case resultspage::line: return pane_->ResultsLineListView;
+  case resultspage::grouped: return pane_->ResultsTreeViewNew;
+  case resultspage::css: return pane_->StyleMessagesTreeView;
+  case resultspage::accessibility: return pane_->AccessibilityTreeView;
+  default: return nullptr;
+  }
+}
+
+int32_t ResultsWindow::pageOf(const QObject *view) const {
+  for (const int32_t page : messagePages) {
+    if (viewOf(page) == view) return page;
+  }
+  return resultspage::none;
+}
+
+// A tree's rows count each category and then its messages.
+int32_t ResultsWindow::rowOf(int32_t page, const QModelIndex &index) const {
+  if (!index.isValid()) return -1;
+  QAbstractItemModel *model = viewOf(page)->model();
+  const QModelIndex top = index.parent().isValid() ? index.parent() : index.siblingAtColumn(0);
+  int32_t row = 0;
+  for (int i = 0; i < top.row(); ++i) row += 1 + model->rowCount(model->index(i, 0));
+  return index.parent().isValid() ? row + 1 + index.row() : row;
+}
+
+QModelIndex ResultsWindow::indexOf(int32_t page, int32_t row) const {
+  QAbstractItemModel *model = viewOf(page)->model();
+  for (int i = 0; i < model->rowCount() && row >= 0; ++i) {
+    const QModelIndex top = model->index(i, 0);
+    if (row == 0) return top;
+    const int children = model->rowCount(top);
+    if (row <= children) return model->index(row - 1, 0, top);
+    row -= 1 + children;
+  }
+  return {};
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      navigation_.resultsViewClick(pageOf(watched), clickDouble);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// --- ValidationHost and ResultsHost ---------------------------------------------------------------------------------
+
+fileinfoclass *ResultsWindow::currentDocument() { return documents_.current ? documents_.current() : nullptr; }
+
+std::vector<fileinfoclass *> ResultsWindow::openDocuments() {
+  return documents_.all ? documents_.all() : std::vector<fileinfoclass *>{};
+}
+
+void ResultsWindow::selectDocument(fileinfoclass *document) {
+  if (documents_.select) documents_.select(document);
+}
+
+void ResultsWindow::showOpenDialog() {
+  if (documents_.openDialog) documents_.openDialog();
+}
+
+void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t) {
+  fileinfoclass *shown = document ? document : currentDocument();
+  if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
+  pane_->showResults(shown, fillflag::force);
+  if (shown && (viewFlags & 4)) shown->chooseResultsPage();
+}
+
+int32_t ResultsWindow::resultsPageInFront() const { return pane_->pageInFront(); }
+
+void ResultsWindow::bringResultsPageToFront(int32_t page) { pane_->bringPageToFront(page); }
+
+void ResultsWindow::startLinkCheck(uint32_t) {
+  // The link check and its Links page are not part of this window yet.
+}
+
+void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &) {
+  form_.setStatusBarText(u"The Batch Wizard is not available in this window yet.", statusNotice);
+}
+
+void ResultsWindow::repaint() { form_.repaint(); }
+
+const void *ResultsWindow::ownerToken() const { return &form_; }
+
+ResultsViews &ResultsWindow::views() { return pane_->views(); }
+
+bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
+
+void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {
+  if (page >= resultspage::main && page <= resultspage::accessibility)
+    pane_->ResultsPageControl->setTabVisible(page, visible);
+}
+
+int32_t ResultsWindow::selectedRow(int32_t page) const {
+  QTreeView *view = viewOf(page);
+  return view ? rowOf(page, view->currentIndex()) : -1;
+}
+
+void ResultsWindow::selectRow(int32_t page, int32_t row) {
+  QTreeView *view = viewOf(page);
+  if (!view) return;
+  const QModelIndex index = indexOf(page, row);
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
+}
+
+void ResultsWindow::scrollToFirstRow(int32_t page) {
+  if (QTreeView *view = viewOf(page)) view->scrollToTop();
+}
+
+void ResultsWindow::focusEditor() {
+  if (QPlainTextEdit *edit = form_.currentEditView()) edit->setFocus();
+}
+
+// --- PopupHost --------------------------------------------------------------------------------------------------------
+
+void ResultsWindow::showFilterChangeNote(std::u16string_view text) {
+  form_.showTip(text, &form_.model().options().tipFlags2, 8);
+}
+
+fileinfoclass *ResultsWindow::openExportDocument(int32_t, std::u16string_view, std::u16string_view) {
+  return nullptr;
+}
+
+void ResultsWindow::saveDocumentAs(fileinfoclass *) {}
+
+void ResultsWindow::copyToClipboard(std::u16string_view text) { QApplication::clipboard()->setText(qtext(text)); }
+
+std::u16string ResultsWindow::messageExport(fileinfoclass *, uint32_t) { return {}; }
+
+// --- menus ------------------------------------------------------------------------------------------------------------
+
+void ResultsWindow::rebuildValidateMenu(QMenu *menu) {
+  for (QAction *item : modeActions_) {
+    menu->removeAction(item);
+    item->deleteLater();
+  }
+  modeActions_.clear();
+  QAction *before = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+  auto *group = new QActionGroup(menu);
+  for (const ModeItem &mode : validation_.validationModeItems()) {
+    QAction *item = nullptr;
+    if (mode.kind == ModeItem::separator) {
+      item = new QAction(menu);
+      item->setSeparator(true);
+    } else if (mode.kind == ModeItem::submenu) {
+      auto *submenu = new QMenu(qtext(mode.caption), menu);
+      submenu->setObjectName(QStringLiteral("SetDefaultValidationMode"));
+      connect(submenu, &QMenu::aboutToShow, this, [this, submenu] {
+        submenu->clear();
+        auto *defaults = new QActionGroup(submenu);
+        for (const ModeItem &entry : validation_.defaultModeItems()) {
+          QAction *choice = submenu->addAction(qtext(entry.caption));
+          choice->setCheckable(true);
+          choice->setChecked(entry.checked);
+          defaults->addAction(choice);
+          const int32_t value = entry.value;
+          connect(choice, &QAction::triggered, this, [this, value] { validation_.defaultModeItemClick(value); });
+        }
+      });
+      item = submenu->menuAction();
+    } else {
+      item = new QAction(qtext(mode.caption), menu);
+      item->setShortcut(QKeySequence(qtext(mode.shortcut)));
+      item->setCheckable(mode.radio);
+      item->setChecked(mode.checked);
+      if (mode.radio) group->addAction(item);
+      const int32_t value = mode.value;
+      connect(item, &QAction::triggered, this, [this, value] { validation_.validationModeItemClick(value); });
+    }
+    item->setStatusTip(qtext(mode.hint));
+    menu->insertAction(before, item);
+    modeActions_.push_back(item);
+  }
+  auto *separator = new QAction(menu);
+  separator->setSeparator(true);
+  menu->insertAction(before, separator);
+  modeActions_.push_back(separator);
+}
+
+void ResultsWindow::fillCheckerMenu(QMenu *menu) {
+  std::vector<std::pair<QAction *, const CheckerSwitch *>> items;
+  for (const CheckerSwitch &entry : checkerSwitches()) {
+    if (entry.name == u"OptionsEnableExtendedMessages") menu->addSeparator();
+    QAction *item = menu->addAction(qtext(entry.caption));
+    item->setObjectName(qtext(entry.name));
+    item->setStatusTip(qtext(entry.hint));
+    item->setCheckable(true);
+    item->setVisible(!entry.hidden);
+    const CheckerSwitch *which = &entry;
+    connect(item, &QAction::triggered, this, [which](bool checked) { setCheckerSwitch(*which, checked); });
+    items.emplace_back(item, which);
+  }
+  connect(menu, &QMenu::aboutToShow, this, [items] {
+    for (const auto &[item, which] : items) item->setChecked(checkerSwitchOn(*which));
+  });
+}
+
+void ResultsWindow::fillMessageOptions(QMenu *menu, EditorMessage *message) {
+  PopupItems flagItems;
+  if (message) insertFlagItems(flagItems, *message);
+  for (const PopupItem &entry : flagItems) {
+    if (entry.kind == PopupItem::separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *item = menu->addAction(qtext(entry.caption));
+    item->setStatusTip(qtext(entry.hint));
+    const int32_t flag = static_cast<int32_t>(entry.tag);
+    const PopupAction action = entry.action;
+    connect(item, &QAction::triggered, this, [this, flag, action] {
+      if (action == PopupAction::enableFlag) popup_.enableFlag(flag);
+      if (action == PopupAction::disableFlag) popup_.disableFlag(flag);
+      if (action == PopupAction::flagHelp) popup_.flagHelp(flag);
+    });
+  }
+  const MessageOptionsState state = message ? messageOptionsState(*message) : MessageOptionsState{};
+  QMenu *types = menu->addMenu(QStringLiteral("Change &Message Type to"));
+  types->setEnabled(state.changeTypeEnabled);
+  auto *group = new QActionGroup(types);
+  static constexpr std::pair<const char16_t *, int32_t> typeItems[] = {
+      {u"&Error", 1}, {u"&Warning", 2}, {u"&Message", 4}, {u"&Comment", 3}, {nullptr, 0}, {u"&Default", 5}};
+  for (const auto &[caption, value] : typeItems) {
+    if (!caption) {
+      types->addSeparator();
+      continue;
+    }
+    QAction *item = types->addAction(QString::fromUtf16(caption));
+    item->setCheckable(true);
+    item->setChecked(state.typeOverride == value);
+    group->addAction(item);
+    const int32_t id = message ? message->messageId : -1;
+    const int32_t typeValue = value;
+    connect(item, &QAction::triggered, this, [this, id, typeValue] { popup_.changeMessageType(id, typeValue); });
+  }
+  QAction *byId = menu->addAction(QStringLiteral("&Disable using Message ID"));
+  byId->setStatusTip(QStringLiteral("Filter out all messages with this message ID."));
+  byId->setCheckable(true);
+  byId->setChecked(state.disableByIdChecked);
+  byId->setEnabled(state.disableByIdEnabled);
+  QAction *byText = menu->addAction(QStringLiteral("Disable using E&xact Text Match"));
+  byText->setStatusTip(QStringLiteral("Filter out messages with this exact text (case insensitive)."));
+  byText->setCheckable(true);
+  byText->setChecked(state.exactMatchChecked);
+  byText->setEnabled(state.exactMatchEnabled);
+  if (message) {
+    const bool idChecked = state.disableByIdChecked, textChecked = state.exactMatchChecked;
+    connect(byId, &QAction::triggered, this, [this, message, idChecked] { popup_.disableUsingMessageId(*message, idChecked); });
+    connect(byText, &QAction::triggered, this,
+            [this, message, textChecked] { popup_.disableUsingExactMatch(*message, textChecked); });
+  }
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("&Quick Help")), &QAction::triggered, this, [this] { popup_.quickHelp(); });
+}
+
+QMenu *ResultsWindow::buildResultsPopup() {
+  auto *menu = new QMenu(&form_);
+  menu->setObjectName(QStringLiteral("ResultsPopupMenu"));
+  EditorMessage *message = navigation_.getActivePageMessage();
+  bool enabled = false;
+  const std::u16string hint = messageOptionsHint(message, enabled);
+  QMenu *options = menu->addMenu(QStringLiteral("&Message Options && Filters"));
+  options->setObjectName(QStringLiteral("ResultsPopupMessageOptions"));
+  options->setEnabled(enabled);
+  options->menuAction()->setStatusTip(qtext(hint));
+  options->menuAction()->setToolTip(qtext(hint));
+  fillMessageOptions(options, message);
+  QMenu *other = menu->addMenu(QStringLiteral("&Other Options"));
+  WindowOptions &words = form_.model().options();
+  const auto toggle = [this, other](const QString &caption, uint32_t *word, uint32_t bit) {
+    QAction *item = other->addAction(caption);
+    item->setCheckable(true);
+    item->setChecked((*word & bit) != 0);
+    connect(item, &QAction::triggered, this, [word, bit] { *word ^= bit; });
+  };
+  toggle(QStringLiteral("&Jump to First Error or Warning"), &words.flags2V45, f2JumpToFirst);
+  toggle(QStringLiteral("&Select Text"), &words.flags2V45, f2SelectText);
+  toggle(QStringLiteral("Single &Click Focus"), &words.flags2V45, f2SingleClickFocus);
+  connect(other->addAction(QStringLiteral("View &Message Window")), &QAction::triggered, this,
+          [this] { navigation_.viewMessageClick(); });
+  menu->addSeparator();
+  QAction *validate = menu->addAction(QStringLiteral("&Validate"));
+  validate->setObjectName(QStringLiteral("ResultsPopupValidateHTML"));
+  fileinfoclass *document = currentDocument();
+  validate->setEnabled(document && !isBlankDocument(document));
+  connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
+  return menu;
+}
