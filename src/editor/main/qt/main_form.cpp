@@ -1,4 +1,5 @@
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -68,6 +69,9 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
   registerOwnCommands();
+  results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
+                                       [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
+                                       [this] { runCommand(QStringLiteral("FileOpen")); }});
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

@@ -422,3 +422,19 @@ QMenu *ResultsWindow::buildResultsPopup() {
   connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
   return menu;
 }
+
+// --- the form's results services ----------------------------------------------------------------------------------
+
+void TBRDQEForm::showValidationSummary(fileinfoclass *) { results_->validation().showValidationSummary(); }
+
+ResultsViews *TBRDQEForm::resultsViews() { return &results_->views(); }
+
+int32_t TBRDQEForm::resultsPageInFront() const { return results_->resultsPageInFront(); }
+
+void TBRDQEForm::bringResultsPageToFront(int32_t page) { results_->bringResultsPageToFront(page); }
+
+bool TBRDQEForm::isResultsTabVisible(int32_t page) const { return results_->isResultsTabVisible(page); }
+
+void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
+
+EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }
