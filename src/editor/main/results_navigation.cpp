@@ -86,6 +86,7 @@ void ResultsNavigation::showDocumentMessage(fileinfoclass *document, EditorMessa
   document->goToMessage(message, (flags & smShowOnly) ? 1u : 0u);
   lastMessage_ = message;
   lastMessageTick_ = now;
+  host_.messageShown();
   // A message gone to by a text search may be chosen again sooner.
   if (!document->messageSearchText.empty() && document->currentMessage == message) lastMessageTick_ -= searchSetBackMs;
 }

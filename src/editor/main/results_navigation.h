@@ -47,6 +47,8 @@ class ResultsHost {
   virtual void selectRow(int32_t page, int32_t row) = 0;
   virtual void scrollToFirstRow(int32_t page) { (void)page; }
   virtual void focusEditor() = 0;
+  // A message was gone to: the Message Window shows its details.
+  virtual void messageShown() {}
   // Shows a document's results in the results window (view flags and go-to flags of the results refresh).
   virtual void refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) = 0;
   virtual const void *ownerToken() const { return nullptr; }

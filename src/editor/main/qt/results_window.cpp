@@ -248,6 +248,8 @@ void ResultsWindow::focusEditor() {
   if (QPlainTextEdit *edit = form_.currentEditView()) edit->setFocus();
 }
 
+void ResultsWindow::messageShown() { pane_->refreshViews(); }
+
 // --- PopupHost --------------------------------------------------------------------------------------------------------
 
 void ResultsWindow::showFilterChangeNote(std::u16string_view text) {

@@ -63,6 +63,7 @@ class ResultsWindow : public QObject,
   void selectRow(int32_t page, int32_t row) override;
   void scrollToFirstRow(int32_t page) override;
   void focusEditor() override;
+  void messageShown() override;
 
   // PopupHost.
   void showFilterChangeNote(std::u16string_view text) override;

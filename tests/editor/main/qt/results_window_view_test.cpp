@@ -1,0 +1,112 @@
+// The main window's F6 and results window on Qt's offscreen platform, with the built engine library and its default
+// configuration.
+#include <QAbstractItemModel>
+#include <QDockWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTreeView>
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/editor_control_ops.h"
+#include "ui/qt/view_test_harness.h"
+
+#ifdef BRD_ENGINE_DIR
+namespace {
+
+// Errors and warnings always in the Main list (Flags5), so that it holds both messages of the fixture.
+constexpr uint32_t errorsAlwaysInMain = 0x2000000;
+
+class ResultsWindowView : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string folder = testenv::freshDir("results-window-engine");
+    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    globals = std::make_unique<EditorGlobals>();
+    globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
+    loaded = globals->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals->vol.getConfigHandle() >= 0;
+  }
+  static void TearDownTestSuite() {
+    globals.reset();
+    setEditorEngine(EngineApi());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(loaded);
+    globals->options->flags5 = errorsAlwaysInMain;
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = dialog::defaultTaskAnswer(request);
+      return true;
+    });
+  }
+  void TearDown() override { dialog::setTaskPresenter({}); }
+
+  // A window with the fixture open, ready, after F6 through its action.
+  std::unique_ptr<TBRDQEForm> validatedWindow(uint32_t flags3 = 0) {
+    mainwin::WindowOptions options;
+    options.flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar;
+    options.flags3 = flags3;
+    auto form = std::make_unique<TBRDQEForm>(options);
+    form->model().runIdle();
+    form->model().ready = true;
+    EXPECT_EQ(form->openFile(QString::fromUtf8(BRD_TEST_DATA "/error-and-warning.html")), 0);
+    form->action(QStringLiteral("ValidateIt"))->trigger();
+    return form;
+  }
+
+  static inline std::unique_ptr<EditorGlobals> globals;
+  static inline bool loaded = false;
+  std::vector<dialog::TaskDialogRequest> shown;
+};
+
+TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  ResultsPane &pane = form->resultsWindow().pane();
+  EXPECT_TRUE(form->resultsWindowVisible());
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 1);
+  EXPECT_EQ(pane.ResultsPageControl->currentIndex(), resultspage::main);
+  EXPECT_TRUE(shown.empty());
+
+  // Row 2 chosen without its selection moving the caret, then double-clicked: the caret goes to line 7.
+  QTreeView *list = pane.ResultsListView;
+  const QModelIndex row2 = list->model()->index(1, 0);
+  list->selectionModel()->blockSignals(true);
+  list->setCurrentIndex(row2);
+  list->selectionModel()->blockSignals(false);
+  QPlainTextEdit *edit = form->currentEditView();
+  ASSERT_EQ(edit->textCursor().blockNumber(), 0);
+  emit list->doubleClicked(row2);
+  EXPECT_EQ(edit->textCursor().blockNumber() + 1, 7);
+  EXPECT_FALSE(pane.ResultsMessageEdit->toPlainText().isEmpty());
+}
+
+TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow(mainwin::f3MessageWindowA);
+  form->model().updateLayout(0);
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  pane.ResultsListView->setCurrentIndex(pane.ResultsListView->model()->index(0, 0));
+  auto *dock = form->findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"));
+  ASSERT_NE(dock, nullptr);
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_EQ(dock->widget(), pane.ResultsMessageEdit);
+  EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("main-window-validated")).isEmpty());
+}
+
+} // namespace
+#endif // BRD_ENGINE_DIR
