@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "editor/app/editor_message.h"
@@ -52,10 +54,14 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
     pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
     dock->setWidget(pane_->ResultsMessageEdit);
   }
-  // The tab's close button hides the whole window.
-  pane_->ResultsPageControl->setTabsClosable(true);
-  connect(pane_->ResultsPageControl, &QTabWidget::tabCloseRequested, this,
-          [this](int) { navigation_.resultsPageControlClose(); });
+  // The page control's close button hides the whole window; no tab closes.
+  auto *close = new QToolButton(pane_->ResultsPageControl);
+  close->setObjectName(QStringLiteral("ResultsPageControlClose"));
+  close->setAutoRaise(true);
+  close->setIcon(pane_->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setToolTip(QStringLiteral("Hide Results Window"));
+  pane_->ResultsPageControl->setCornerWidget(close, Qt::TopRightCorner);
+  connect(close, &QToolButton::clicked, this, [this] { navigation_.resultsPageControlClose(); });
 
   for (const int32_t page : messagePages) {
     QTreeView *view = viewOf(page);

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <filesystem>
@@ -81,6 +82,8 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 1);
   EXPECT_EQ(pane.ResultsPageControl->currentIndex(), resultspage::main);
   EXPECT_TRUE(shown.empty());
+  // Validating changes nothing in the text.
+  EXPECT_FALSE(form->currentFileInfo()->isModified());
 
   // Row 2 chosen without its selection moving the caret, then double-clicked: the caret goes to line 7.
   QTreeView *list = pane.ResultsListView;
@@ -93,6 +96,14 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   emit list->doubleClicked(row2);
   EXPECT_EQ(edit->textCursor().blockNumber() + 1, 7);
   EXPECT_FALSE(pane.ResultsMessageEdit->toPlainText().isEmpty());
+
+  // The page control's close button hides the whole window and closes no tab.
+  const int tabs = pane.ResultsPageControl->count();
+  auto *close = form->findChild<QToolButton *>(QStringLiteral("ResultsPageControlClose"));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_FALSE(form->resultsWindowVisible());
+  EXPECT_EQ(pane.ResultsPageControl->count(), tabs);
 }
 
 TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
