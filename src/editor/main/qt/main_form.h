@@ -155,6 +155,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool isResultsTabVisible(int32_t page) const override;
   void refreshResultsViews() override;
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
+  void gotoMessage(const void *sender, uint32_t flags) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;

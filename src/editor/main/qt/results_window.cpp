@@ -17,10 +17,13 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "editor/app/validate_document.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/main_form.h"
 
@@ -116,10 +119,68 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   command(view, "ViewMessage", QStringLiteral("&Message"), {}, [this] { navigation_.viewMessageClick(); });
   command(view, "ViewResultsTabsAll", QStringLiteral("All &Tabs"), {}, [this] { navigation_.showAllTabs(); });
 
+  command(validate, "RevalidateLastDocument1", QStringLiteral("&Revalidate Last Document"), QKeySequence(Qt::Key_F12),
+          [this] {
+            if (form_.model().ready) revalidateLastDocument();
+          });
+
   auto *options = form.findChild<QMenu *>(QStringLiteral("OptionsMenu"));
   QMenu *checkers = options->addMenu(QStringLiteral("&Vizavodod Uzazaz Options"));
   checkers->setObjectName(QStringLiteral("OptionsZazuverivEngineOptions"));
   fillCheckerMenu(checkers);
+  WindowOptions &words = form.model().options();
+  QAction *validateAllDialog = command(checkers, "ValidateDisplayResultsMessage",
+                                       QStringLiteral("&Display 'Validate All' Results Message"), {},
+                                       [&words] { words.flags4 ^= f4ValidateAllDialog; });
+  validateAllDialog->setCheckable(true);
+  connect(checkers, &QMenu::aboutToShow, this,
+          [&words, validateAllDialog] { validateAllDialog->setChecked((words.flags4 & f4ValidateAllDialog) != 0); });
+  checkers->addSeparator();
+  command(checkers, "OptionsZazuverivEngineOptions2", QStringLiteral("Vizavodod Uzazaz &Options..."),
+          QKeySequence(Qt::CTRL | Qt::Key_F4), [this] {
+            if (form_.model().ready) openZazuverivOptions(form_.windowToken(), 0);
+          });
+
+  // The configuration: the editor, the file commands (the engine's own dialogs) and the advanced items.
+  QMenu *configuration = options->addMenu(QStringLiteral("C&onfiguration Editor"));
+  configuration->setObjectName(QStringLiteral("OptionsHTMLConfigurationEditor"));
+  command(configuration, "OptionsHTMLConfigurationEditor1", QStringLiteral("&Edit Configuration..."),
+          QKeySequence(Qt::CTRL | Qt::Key_F5), [this] {
+            if (form_.model().ready) openConfigurationEditor(0, 0);
+          });
+  configuration->addSeparator();
+  const auto fileCommand = [this](int32_t flags) { return [this, flags] { checkers_.configurationCommand(form_.windowToken(), flags); }; };
+  command(configuration, "SettingsHTMLConfigLoad1", QStringLiteral("&Load..."),
+          QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_L), fileCommand(configurationLoad));
+  command(configuration, "SettingsHTMLConfigSave1", QStringLiteral("&Save"), {}, fileCommand(configurationSave));
+  command(configuration, "SettingsHTMLConfigSaveAs1", QStringLiteral("Save &As..."), {}, fileCommand(configurationSaveAs));
+  configuration->addSeparator();
+  QAction *advanced = command(configuration, "OptionsConfigurationShowAdvanced", QStringLiteral("Show Advanced Options"),
+                              {}, [this] { checkers_.toggleAdvancedOptions(); });
+  advanced->setCheckable(true);
+  QAction *exportPrograms = command(configuration, "OptionsHTMLConfigExportPrograms",
+                                    QStringLiteral("Export programs to file"), {},
+                                    fileCommand(configurationExportPrograms));
+  QAction *importPrograms = command(configuration, "OptionsHTMLConfigImportPrograms",
+                                    QStringLiteral("Import programs from file"), {},
+                                    fileCommand(configurationImportPrograms));
+  connect(configuration, &QMenu::aboutToShow, this, [&words, advanced, exportPrograms, importPrograms] {
+    const bool on = (words.flags2V45 & f2AdvancedConfiguration) != 0;
+    advanced->setChecked(on);
+    exportPrograms->setVisible(on);
+    importPrograms->setVisible(on);
+  });
+  QMenu *files = options->addMenu(QStringLiteral("Edit Configuration &Files"));
+  const auto editFile = [this](int32_t id) {
+    return [this, id] {
+      const std::u16string name = checkers_.configurationFile(id);
+      if (!name.empty()) form_.openFile(qtext(name));
+    };
+  };
+  command(files, "OptionsZazuverivEngineOptionsEditHTMLTidyProfiles", QStringLiteral("&HTML Tidy Profiles"), {},
+          editFile(engineid::tidyProfilesFile));
+  command(files, "OptionsZazuverivEngineOptionsEditLinkCheckerConfig", QStringLiteral("&Link Checker"), {},
+          editFile(engineid::linkCheckerFile));
   auto *offline = command(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), {}, [this] {
     if (checkers_.toggleOfflineMode()) startLinkCheck(linkCheckAutomatic);
   });
@@ -201,11 +262,15 @@ void ResultsWindow::showOpenDialog() {
   if (documents_.openDialog) documents_.openDialog();
 }
 
-void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t) {
+void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
   fileinfoclass *shown = document ? document : currentDocument();
   if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
-  if (shown && (viewFlags & 4)) shown->chooseResultsPage();
+  if (!shown || !(viewFlags & 4)) return;
+  shown->chooseResultsPage();
+  // "Jump to First Error or Warning" after a validation.
+  if ((form_.model().options().flags2V45 & f2JumpToFirst) && (shown->flags & fileinfoclass::flagViewUpdatePending))
+    shown->goToFirstMessage(this, gotoFlags);
 }
 
 int32_t ResultsWindow::resultsPageInFront() const { return pane_->pageInFront(); }
@@ -217,7 +282,8 @@ void ResultsWindow::startLinkCheck(uint32_t) {
 }
 
 void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &) {
-  form_.setStatusBarText(u"The Batch Wizard is not available in this window yet.", statusNotice);
+  // The wizard's window takes the documents once it exists; until then ShowBatchWizard finds none to show.
+  ShowBatchWizard(&form_, batchwizardflag::handOver | batchwizardflag::fromEditor);
 }
 
 void ResultsWindow::repaint() { form_.repaint(); }
@@ -446,3 +512,5 @@ bool TBRDQEForm::isResultsTabVisible(int32_t page) const { return results_->isRe
 void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
 
 EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }
+
+void TBRDQEForm::gotoMessage(const void *, uint32_t flags) { results_->navigation().gotoMessage(flags); }

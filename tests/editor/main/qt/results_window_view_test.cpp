@@ -2,6 +2,7 @@
 // configuration.
 #include <QAbstractItemModel>
 #include <QDockWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -104,6 +105,29 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   close->click();
   EXPECT_FALSE(form->resultsWindowVisible());
   EXPECT_EQ(pane.ResultsPageControl->count(), tabs);
+}
+
+TEST_F(ResultsWindowView, JumpToFirstErrorAfterF6AndTheModeItemsOfTheValidateMenu) {
+  mainwin::WindowOptions options;
+  options.flags2V45 = mainwin::f2JumpToFirst;
+  TBRDQEForm form(options);
+  form.model().runIdle();
+  form.model().ready = true;
+  ASSERT_EQ(form.openFile(QString::fromUtf8(BRD_TEST_DATA "/error-and-warning.html")), 0);
+  form.action(QStringLiteral("ValidateIt"))->trigger();
+  EXPECT_EQ(form.currentEditView()->textCursor().blockNumber() + 1, 3);
+
+  // The mode items go above the fixed commands, once however often the menu opens.
+  auto *menu = form.findChild<QMenu *>(QStringLiteral("ValidateMenu"));
+  for (int opening = 0; opening < 2; ++opening) {
+    emit menu->aboutToShow();
+    QStringList captions;
+    for (QAction *item : menu->actions()) captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(captions.count(QStringLiteral("Full (all message types)")), 1);
+    EXPECT_EQ(captions.front(), QStringLiteral("Use &Default Validation Mode"));
+    EXPECT_EQ(menu->actions().front()->isChecked(), true);
+    EXPECT_EQ(captions.count(QStringLiteral("Validate &Current Document")), 1);
+  }
 }
 
 TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
