@@ -1,6 +1,8 @@
 // The main window's F6 and results window on Qt's offscreen platform, with the built engine library and its default
 // configuration.
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDockWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -97,6 +99,17 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   emit list->doubleClicked(row2);
   EXPECT_EQ(edit->textCursor().blockNumber() + 1, 7);
   EXPECT_FALSE(pane.ResultsMessageEdit->toPlainText().isEmpty());
+
+  // Enter on row 1 goes to the error's line and character: the caret stands on the element's name.
+  const QModelIndex row1 = list->model()->index(0, 0);
+  list->selectionModel()->blockSignals(true);
+  list->setCurrentIndex(row1);
+  list->selectionModel()->blockSignals(false);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(list, &enter);
+  const QTextCursor caret = edit->textCursor();
+  EXPECT_EQ(caret.blockNumber() + 1, 3);
+  EXPECT_EQ(edit->toPlainText().mid(caret.position(), 3), QStringLiteral("img"));
 
   // The page control's close button hides the whole window and closes no tab.
   const int tabs = pane.ResultsPageControl->count();
