@@ -9,11 +9,14 @@
 #include "base/registry_access.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 
 namespace mainwin {
 
@@ -41,6 +44,11 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
       fileTypes_(u""), tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
     fileTypes_.fill(*globals->config.registry);
+    if (EditorOptions *options = globals->options.get()) {
+      opener_.lastOpenFolder = options->lastOpenFileFolder.view();
+      recent_.load(options->stringLists[EditorOptions::recentDocumentsList],
+                   options->stringLists[EditorOptions::recentFoldersList]);
+    }
   } else {
     RegistryAccess registry(true);
     fileTypes_.fill(registry);
@@ -106,7 +114,7 @@ QTextDocument *FormDocuments::textDocumentOf(fileinfoclass *document) {
     replacement->setModified(document->editDocument->isModified());
   }
   QTextDocument *shown = replacement->textDocument();
-  QObject::connect(shown, &QTextDocument::modificationChanged, &form_, [this] { form_.renewCaption(); });
+  watchModified(shown);
   document->editDocument = std::move(replacement);
   return shown;
 }
@@ -133,8 +141,22 @@ ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) c
 }
 
 QString FormDocuments::tabCaption(const fileinfoclass &document) {
-  if (document.filePath.empty()) return QStringLiteral("Untitled");
-  return qtext(document.filePath).section(QLatin1Char('/'), -1);
+  QString caption = document.filePath.empty() ? QStringLiteral("Untitled")
+                                              : qtext(document.filePath).section(QLatin1Char('/'), -1);
+  if (document.isModified()) caption += QStringLiteral("**");
+  return caption;
+}
+
+void FormDocuments::renewTab(const fileinfoclass *document) {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    const int32_t tab = tabs_.row(row).findTabIndexOfDocument(document);
+    if (tab >= 0) tabRows_[row]->setTabText(tab, tabCaption(*document));
+  }
+}
+
+void FormDocuments::toggleMultiLineTabs() {
+  opener_.multiLineTabs = !opener_.multiLineTabs;
+  tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
 QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.filePath); }
@@ -178,6 +200,54 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
   }
   form_.documentsChanged();
   return std::unique_ptr<fileinfoclass>(&old);
+}
+
+void FormDocuments::watchModified(QTextDocument *text) {
+  QObject::connect(text, &QTextDocument::modificationChanged, &form_, [this, text] {
+    for (fileinfoclass *document : documents_) {
+      auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
+      if (own != nullptr && own->textDocument() == text) renewTab(document);
+    }
+    form_.renewCaption();
+  });
+}
+
+void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                                        uint32_t modeFlags) {
+  if (!form_.model().ready) return;
+  std::u16string &last = opener_.lastOpenFolder;
+  const size_t slash = fileName.rfind(u'/');
+  if (slash != std::u16string_view::npos) {
+    last = fileName.substr(0, slash + 1);
+  } else if (!folder.empty()) {
+    last = folder;
+  }
+  EditorGlobals *globals = editorGlobals();
+  EditorOptions *options = globals ? globals->options.get() : nullptr;
+  ui::FileDialogSetup setup;
+  if (options) {
+    options->fillFileDialogFilters(&setup);
+  } else {
+    ui::setAllFilesFilter(&setup);
+  }
+  setup.selectedType = lastFileType_ > 0 ? lastFileType_ : 1;
+  setup.title = u"Select File or Files to Open";
+  setup.folder = last;
+  if (slash != std::u16string_view::npos) {
+    ui::setupFileDialog(&setup, fileName, 0);
+  } else {
+    setup.fileName = fileName;
+  }
+  setup.multiSelect = true;
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(&form_, setup, choice)) return;
+  lastFileType_ = choice.selectedType;
+  opener_.fileTypeIndex = choice.selectedType;
+  const bool busy = choice.files.size() >= 4;
+  if (busy) form_.setBusyCursor(true);
+  opener_.openChosenFiles(choice.files, codePage, (modeFlags & openDialogFromRecent) != 0);
+  if (busy) form_.setBusyCursor(false);
+  if (options) options->lastOpenFileFolder.setString(last.c_str());
 }
 
 void FormDocuments::renewTabs() {
@@ -250,8 +320,7 @@ void FormDocuments::closeDocument(fileinfoclass *document) { closeDocument(docum
 
 std::unique_ptr<ui::EditorControl> FormDocuments::newEditDocument() {
   auto document = std::make_unique<EditDocument>();
-  QObject::connect(document->textDocument(), &QTextDocument::modificationChanged, &form_,
-                   [this] { form_.renewCaption(); });
+  watchModified(document->textDocument());
   return document;
 }
 

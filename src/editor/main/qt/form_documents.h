@@ -15,6 +15,7 @@
 
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
+#include "editor/main/recent_lists.h"
 #include "ui/parser_scheme_table.h"
 #include "ui/qt/text_controls.h"
 
@@ -65,7 +66,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   QPlainTextEdit *editViewOf(const fileinfoclass *document) const;
   // That view behind the text control operations, or null.
   ui::EditorControl *editControlOf(const fileinfoclass *document) const;
-  // The short name of a tab (the file name part, "Untitled" without a file) and its hint (the full path).
+  // The short name of a tab (the file name part, "Untitled" without a file; "**" after it while the document is
+  // modified) and its hint (the full path).
   static QString tabCaption(const fileinfoclass &document);
   static QString tabHint(const fileinfoclass &document);
 
@@ -78,8 +80,47 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // A new state of a document (a tool's result) in the old one's place: its tabs, its array entry and the views that
   // showed the old one. The old state is handed back; null (and the replacement destroyed) when it is not open.
   std::unique_ptr<fileinfoclass> exchange(fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement);
+  // The Open dialog (File > Open): several files chosen in the editor's file types, starting in the last open
+  // folder (a given file name's folder, else a given folder, becomes it first); every chosen file opens in order,
+  // the last one selected. Mode flag 4: the name comes from the recent files list. Nothing before the editor is
+  // ready or when the dialog is cancelled.
+  void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                           uint32_t modeFlags);
+  // --- recent lists (form_recent_menus.cpp) -----------------------------------------------------------------------
+  RecentLists &recentLists() { return recent_; }
+  // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
+  void buildRecentFilesMenu();
+  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), the folders alphabetical, then
+  // "Clear Recent Folders List"; built each time the menu opens.
+  void buildRecentFoldersMenu();
+  // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
+  void openRecentFile(size_t index);
+  void clearRecentFiles();
+  void clearRecentFolders();
+
+  // --- templates (form_templates.cpp) ------------------------------------------------------------------------------
+  // Builds File > "New from &Template" (FileNewFromTemplateMenu) unless it is built: "Blank Document", the user's
+  // and the program's templates, the "More" menu, "Refresh" and "Quick Help".
+  void buildTemplateMenu();
+  // Opens a template as a new untitled, unchanged document (the HTML5 advice first for older HTML templates).
+  void openTemplate(const TemplateMenuItem &item);
+  // Rebuilds the menu and says so in the status bar.
+  void refreshTemplates();
+  void showTemplateHelp();
+
+  // --- from the web (form_web_open.cpp) ---------------------------------------------------------------------------
+  // File > "Open from the We&b...": asks for an address and opens it (nothing before the editor is ready).
+  void openFromTheWeb();
+  // Downloads the address and opens the document as an untitled one: a failure says why and opens nothing; an
+  // empty document says "Document is empty."; the downloaded copy is removed in every case.
+  void downloadToOpen(std::u16string_view url);
+
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
+  // Switches "Use multi-line tabs" and restyles both rows.
+  void toggleMultiLineTabs();
+  // Renews the caption of a document's tabs (its name, "**" while it is modified).
+  void renewTab(const fileinfoclass *document);
   // The row whose edit view got the focus becomes the current row.
   void setCurrentRow(int32_t row) { tabs_.currentRow = row; }
   // The end: nothing opens or is selected any more.
@@ -103,8 +144,16 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void showProgress(std::u16string_view text) override;
   void showManyDocumentsAdvice(std::u16string_view text) override;
   void showOpenDocumentsWindow() override;
+  void addRecentFile(std::u16string_view name, int32_t codePage) override;
+  bool recentFilesHold(std::u16string_view name) override { return recent_.holds(name); }
+  void removeRecentFile(std::u16string_view name) override;
 
  private:
+  // The recent lists go into the editor's options (which the settings write) and the menu is rebuilt.
+  void recentListsChanged();
+
+  // A change of the text's modified mark renews its document's tabs and the caption.
+  void watchModified(QTextDocument *text);
   // Detaches the document from every edit view that shows it.
   void detachFromViews(const fileinfoclass *document);
 
@@ -119,6 +168,11 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // What each drawn tab row shows: the model row's documents at its last mirroring.
   std::vector<fileinfoclass *> shown_[DocumentTabs::rowCount];
   bool mirroring_ = false;
+  int32_t lastFileType_ = 0; // the file type last used in the Open dialog
+  RecentLists recent_;
 };
+
+// Mode flag of openFilesWithDialog: the file name comes from the recent files list.
+inline constexpr uint32_t openDialogFromRecent = 0x4;
 
 } // namespace mainwin

@@ -32,6 +32,7 @@
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
@@ -68,6 +69,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
+  docs_->buildRecentFilesMenu();
+  action("ViewMultiLineTabs")->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
@@ -152,7 +155,15 @@ void TBRDQEForm::buildMenus() {
   QMenu *file = bar->addMenu("&File");
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
+  QMenu *templates = file->addMenu("New from &Template");
+  templates->setObjectName("FileNewFromTemplateMenu");
+  connect(templates, &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
+  file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
+  QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
+  recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
+  connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
+  addCommand(file, "FileOpenFromTheWeb", "Open from the We&b...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_O));
   addCommand(file, "FileReload", "&Reload");
   file->addSeparator();
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
@@ -184,6 +195,13 @@ void TBRDQEForm::buildMenus() {
   addCommand(view, "ViewSplitView", "&Split View")->setCheckable(true);
   addCommand(view, "ViewHorzSplit", "Split View &Stacked")->setCheckable(true);
   addCommand(view, "ViewFullScreen", "&Full Screen", QKeySequence(Qt::Key_F11))->setCheckable(true);
+  view->addSeparator();
+  addCommand(view, "ViewNextDocument", "Ne&xt Document", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewPreviousDocument", "&Previous Document", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewFirstDocument", "Fi&rst Document");
+  addCommand(view, "LastTabBtn", "&Last Document");
+  addCommand(view, "ViewMultiLineTabs", "M&ulti-line Document Tabs")->setCheckable(true);
+  addCommand(view, "ViewOpenDocuments", "&Open Documents")->setCheckable(true);
   QMenu *validate = bar->addMenu("&Validate");
   validate->setObjectName("ValidateMenu");
   addCommand(validate, "ValidateIt", "Validate &Current Document", QKeySequence(Qt::Key_F6));
@@ -397,6 +415,19 @@ void TBRDQEForm::buildStatusBar() {
 void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileExit", [this] { close(); });
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
+  registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
+  registerCommand("FileOpenFromTheWeb", [this] { docs_->openFromTheWeb(); });
+  registerCommand("ViewNextDocument", [this] { docs_->tabs().nextDocument(false); });
+  registerCommand("ViewPreviousDocument", [this] { docs_->tabs().previousDocument(false); });
+  registerCommand("ViewFirstDocument", [this] { docs_->tabs().firstDocument(); });
+  registerCommand("LastTabBtn", [this] { docs_->tabs().lastDocument(); });
+  registerCommand("ViewMultiLineTabs", [this] { docs_->toggleMultiLineTabs(); });
+  registerCommand("ViewOpenDocuments", [this] {
+    mainwin::DocumentOpener &opener = docs_->opener();
+    opener.openDocumentsWindow = !opener.openDocumentsWindow;
+    openDocumentsDock_->setVisible(opener.openDocumentsWindow);
+    rebuildOpenDocumentsList();
+  });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });
@@ -457,7 +488,12 @@ void TBRDQEForm::documentsChanged() {
   renewCaption();
 }
 
-void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+void TBRDQEForm::showOpenDocumentsWindow() {
+  openDocumentsDock_->show();
+  action("ViewOpenDocuments")->setChecked(true);
+}
+
+void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 
 int32_t TBRDQEForm::openFile(const QString &path) {
   return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;
