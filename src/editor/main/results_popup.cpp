@@ -7,11 +7,15 @@
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/main_window_services.h"
+#include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/validation_commands.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
+#include "ui/editor_control_ops.h"
 
 namespace mainwin {
 
@@ -26,8 +30,6 @@ constexpr int32_t imageOpenLink = 32;
 constexpr int32_t kindXml = 22;
 constexpr int32_t kindCsv = 40;
 constexpr int32_t kindText = 8;
-// The export flag that asks for XML.
-constexpr uint32_t exportAsXml = 0x2;
 
 std::u16string number(int64_t value) { return u16::fromUtf8(std::to_string(value)); }
 
@@ -259,21 +261,32 @@ void ResultsPopup::quickHelp() {
 
 void ResultsPopup::exportMessages(fileinfoclass *document, uint32_t flags) {
   if (!document) return;
-  if (!(flags & (exportAsXml | exportCurrentOnly | exportSave))) return;
+  if (!(flags & (messageexport::xml | exportCurrentOnly | exportSave))) return;
   uint32_t exportFlags = flags & (exportCsv | exportCurrentOnly);
-  if (flags & exportXml) exportFlags |= exportAsXml;
+  if (flags & exportXml) exportFlags |= messageexport::xml;
   if (!(flags & exportCurrentOnly)) host_.focusEditor();
-  if (flags & exportSave) {
-    const bool xml = (flags & exportXml) != 0;
-    const bool csv = (flags & exportCsv) != 0;
-    fileinfoclass *target = host_.openExportDocument(
-        xml ? kindXml : csv ? kindCsv : kindText,
-        xml ? u"messageexport.xml" : csv ? u"messageexport.csv" : u"messageexport.txt",
-        host_.messageExport(document, exportFlags | exportSave));
-    if (target && window_.ready) host_.saveDocumentAs(target);
+  if (!(flags & exportSave)) {
+    document->copyMessagesToClipboard(nullptr, exportFlags);
     return;
   }
-  host_.copyToClipboard(host_.messageExport(document, exportFlags));
+  const bool xml = (flags & exportXml) != 0;
+  const bool csv = (flags & exportCsv) != 0;
+  fileinfoclass *target = host_.openExportDocument(xml ? kindXml : csv ? kindCsv : kindText,
+                                                   xml   ? u"messageexport.xml"
+                                                   : csv ? u"messageexport.csv"
+                                                         : u"messageexport.txt");
+  if (!target) return;
+  document->copyMessagesToClipboard(target, exportFlags | exportSave);
+  if (MainWindowServices *services = mainWindowServices()) {
+    if (ui::EditorControl *view = services->mainEditViewOf(target)) view->select(0, 0);
+  }
+  if (window_.ready) host_.saveDocumentAs(target);
+}
+
+void ResultsPopup::copyMessages(fileinfoclass *document, uint32_t flags) {
+  if (!document) return;
+  document->copyMessagesToClipboard(nullptr, flags);
+  if (!(flags & messageexport::currentOnly)) host_.focusEditor();
 }
 
 } // namespace mainwin

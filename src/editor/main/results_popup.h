@@ -2,7 +2,7 @@
 // The results popup menu without a window: the items inserted for a link of the Links tab and for the tag name
 // program flags of a message, the enabling and hints that follow the selected message, the message filter
 // commands (type override, disabling by id or by exact text, the flags) as calls of the engine's configuration, and
-// saving or copying the messages. The window keeps its menus as lists of PopupItem and builds its QMenus from them;
+// saving or copying the messages (message_export.h). The window keeps its menus as lists of PopupItem and builds its QMenus from them;
 // tests look at the lists.
 #include <cstdint>
 #include <string>
@@ -80,13 +80,10 @@ class PopupHost {
   virtual void focusEditor() = 0;
   // The once-per-run note after a filter change (tip bit 8 of TipFlags2).
   virtual void showFilterChangeNote(std::u16string_view text) = 0;
-  // Opens an untitled document of a kind, named name, with the text; returns it (null when none could be opened).
-  virtual fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name, std::u16string_view text) = 0;
-  // Save As for a document (the user picks the place; a cancel writes nothing).
+  // Opens a new untitled document of a kind, named name; returns it (null when none could be opened).
+  virtual fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name) = 0;
+  // Save As for a document (the user picks the place; a cancel writes nothing and the document stays open).
   virtual void saveDocumentAs(fileinfoclass *document) = 0;
-  virtual void copyToClipboard(std::u16string_view text) = 0;
-  // The message export of a document (text, CSV 0x20, XML 0x2; 0x8 the current message only).
-  virtual std::u16string messageExport(fileinfoclass *document, uint32_t flags) = 0;
   virtual const void *ownerToken() const { return nullptr; }
 };
 
@@ -115,6 +112,9 @@ class ResultsPopup {
   void quickHelp();
   // Saving (exportSave) or copying the messages of the current document.
   void exportMessages(fileinfoclass *document, uint32_t flags);
+  // The copy submenu: the export of the document's messages (messageexport flags) on the clipboard; the editor gets
+  // the focus unless only the current message is copied.
+  void copyMessages(fileinfoclass *document, uint32_t flags);
 
  private:
   void filterChanged();

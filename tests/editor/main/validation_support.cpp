@@ -57,10 +57,10 @@ void ValidationWindow::selectRow(int32_t page, int32_t row) {
   if (navigation) navigation->rowSelected(page, row);
 }
 
-fileinfoclass *ValidationWindow::openExportDocument(int32_t kind, std::u16string_view name, std::u16string_view text) {
+fileinfoclass *ValidationWindow::openExportDocument(int32_t kind, std::u16string_view name) {
   exportTabs.emplace_back(name);
   fileinfoclass *shownBefore = current;
-  fileinfoclass *document = open(text, std::u16string(name), kind);
+  fileinfoclass *document = open(u"", std::u16string(name), kind);
   current = shownBefore;
   return document;
 }
@@ -68,10 +68,6 @@ fileinfoclass *ValidationWindow::openExportDocument(int32_t kind, std::u16string
 void ValidationWindow::saveDocumentAs(fileinfoclass *document) {
   ++saveAsCount;
   if (saveAsConfirmed && document) savedText = document->editDocument->textRange(0, document->editDocument->characterCount());
-}
-
-std::u16string ValidationWindow::messageExport(fileinfoclass *document, uint32_t flags) {
-  return document ? u"export " + u16::fromUtf8(std::to_string(flags)) : std::u16string();
 }
 
 int64_t ValidationWindow::caretLine() const {

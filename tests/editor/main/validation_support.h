@@ -74,10 +74,8 @@ class ValidationWindow : public mainwin::ValidationHost,
 
   // PopupHost.
   void showFilterChangeNote(std::u16string_view text) override { notes.emplace_back(text); }
-  fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name, std::u16string_view text) override;
+  fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name) override;
   void saveDocumentAs(fileinfoclass *document) override;
-  void copyToClipboard(std::u16string_view text) override { clipboard = text; }
-  std::u16string messageExport(fileinfoclass *document, uint32_t flags) override;
 
   // MainWindowServices.
   void setStatusBarText(std::u16string_view, uint32_t) override {}
@@ -86,6 +84,7 @@ class ValidationWindow : public mainwin::ValidationHost,
     return 0;
   }
   fileinfoclass *getCurrentFileInfo() override { return current; }
+  void copyTextToClipboard(std::u16string_view text) override { clipboard = text; }
   bool isActiveForm() const override { return false; }
   ResultsViews *resultsViews() override { return &resultViews; }
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override {

@@ -137,6 +137,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction, TaskDialogParams *params) override;
   fileinfoclass *getCurrentFileInfo() override { return currentFileInfo(); }
+  void copyTextToClipboard(std::u16string_view text) override;
   bool isActiveForm() const override;
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
   int64_t windowToken() const override;

@@ -21,10 +21,13 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/message_export.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/app/validate_document.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/open_document.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 
 using namespace mainwin;
@@ -328,15 +331,20 @@ void ResultsWindow::showFilterChangeNote(std::u16string_view text) {
   form_.showTip(text, &form_.model().options().tipFlags2, 8);
 }
 
-fileinfoclass *ResultsWindow::openExportDocument(int32_t, std::u16string_view, std::u16string_view) {
-  return nullptr;
+fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_view name) {
+  FileTabRequest request;
+  request.documentType = kind;
+  if (form_.documents().opener().AddNewFileTab(request) != openOpened || !request.openedFileinfo) return nullptr;
+  request.openedFileinfo->filePath = name;
+  form_.documents().renewTabs();
+  return request.openedFileinfo;
 }
 
-void ResultsWindow::saveDocumentAs(fileinfoclass *) {}
-
-void ResultsWindow::copyToClipboard(std::u16string_view text) { QApplication::clipboard()->setText(qtext(text)); }
-
-std::u16string ResultsWindow::messageExport(fileinfoclass *, uint32_t) { return {}; }
+// The window's own Save As command saves the selected document.
+void ResultsWindow::saveDocumentAs(fileinfoclass *document) {
+  documents_.select(document);
+  if (currentDocument() == document) form_.runCommand(QStringLiteral("FileSaveAs"));
+}
 
 // --- menus ------------------------------------------------------------------------------------------------------------
 
@@ -494,12 +502,53 @@ QMenu *ResultsWindow::buildResultsPopup() {
   fileinfoclass *document = currentDocument();
   validate->setEnabled(document && !isBlankDocument(document));
   connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
+  addExportMenus(menu, document);
   return menu;
+}
+
+void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
+  const auto item = [this](QMenu *submenu, const char *name, const QString &caption, const QString &hint,
+                           std::function<void()> handler) {
+    QAction *action = submenu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  const QString copyHint = QStringLiteral("Copy messages to clipboard so you can paste them into an email or other text document.");
+  QMenu *copy = menu->addMenu(QStringLiteral("Copy Messages to Clipboard"));
+  copy->setObjectName(QStringLiteral("ResultsPopupCopyToClipboard"));
+  copy->menuAction()->setStatusTip(copyHint);
+  copy->setEnabled(document && document->resultHandle >= 0);
+  const auto copyAs = [this](uint32_t flags) {
+    return [this, flags] { popup_.copyMessages(currentDocument(), flags); };
+  };
+  item(copy, "ResultsPopupCopyToClipboardInCSV", QStringLiteral("As &CSV"),
+       QStringLiteral("Copy messages to clipboard in CSV (Comma-Separated Values) format."), copyAs(messageexport::csv));
+  item(copy, "ResultsPopupCopyToClipboardAsText", QStringLiteral("As &Text"), copyHint, copyAs(0));
+  item(copy, "ResultsPopupCopyToClipboardInXML", QStringLiteral("As &XML"),
+       QStringLiteral("Copy messages to clipboard in XML format."), copyAs(messageexport::xml));
+  copy->addSeparator();
+  item(copy, "ResultsPopupCopySelectedToClipboardInText", QStringLiteral("&Selected Only"),
+       QStringLiteral("Copy only the selected message to the clipboard (as text)."), copyAs(messageexport::currentOnly));
+
+  const QString saveHint = QStringLiteral("Save (export) the validation messages to a file.");
+  QMenu *save = menu->addMenu(QStringLiteral("Save Messages to File"));
+  save->setObjectName(QStringLiteral("ResultsPopupSaveToFile"));
+  save->menuAction()->setStatusTip(saveHint);
+  const auto saveAs = [this](uint32_t flags) {
+    return [this, flags] { popup_.exportMessages(currentDocument(), flags); };
+  };
+  item(save, "ResultsPopupSaveToFileAsCSV", QStringLiteral("As &CSV"), saveHint, saveAs(exportSave | exportCsv));
+  item(save, "ResultsPopupSaveToFileAsText", QStringLiteral("As &Text"), saveHint, saveAs(exportSave));
+  item(save, "ResultsPopupSaveToFileAsXML", QStringLiteral("As &XML"), saveHint, saveAs(exportSave | exportXml));
 }
 
 // --- the form's results services ----------------------------------------------------------------------------------
 
 void TBRDQEForm::showValidationSummary(fileinfoclass *) { results_->validation().showValidationSummary(); }
+
+void TBRDQEForm::copyTextToClipboard(std::u16string_view text) { QApplication::clipboard()->setText(qtext(text)); }
 
 ResultsViews *TBRDQEForm::resultsViews() { return &results_->views(); }
 

@@ -67,10 +67,8 @@ class ResultsWindow : public QObject,
 
   // PopupHost.
   void showFilterChangeNote(std::u16string_view text) override;
-  fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name, std::u16string_view text) override;
+  fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name) override;
   void saveDocumentAs(fileinfoclass *document) override;
-  void copyToClipboard(std::u16string_view text) override;
-  std::u16string messageExport(fileinfoclass *document, uint32_t flags) override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +81,8 @@ class ResultsWindow : public QObject,
   void rebuildValidateMenu(QMenu *menu);
   void fillCheckerMenu(QMenu *menu);
   void fillMessageOptions(QMenu *menu, EditorMessage *message);
+  // The popup's "Copy Messages to Clipboard" and "Save Messages to File" submenus.
+  void addExportMenus(QMenu *menu, fileinfoclass *document);
 
   TBRDQEForm &form_;
   Documents documents_;

@@ -2,6 +2,7 @@
 // configuration.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QDockWidget>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/dialog.h"
@@ -141,6 +143,33 @@ TEST_F(ResultsWindowView, JumpToFirstErrorAfterF6AndTheModeItemsOfTheValidateMen
     EXPECT_EQ(menu->actions().front()->isChecked(), true);
     EXPECT_EQ(captions.count(QStringLiteral("Validate &Current Document")), 1);
   }
+}
+
+TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  fileinfoclass *validated = form->currentFileInfo();
+  const size_t before = form->documents().documents().size();
+  QMenu *menu = form->resultsWindow().buildResultsPopup();
+  auto *copyText = menu->findChild<QAction *>(QStringLiteral("ResultsPopupCopyToClipboardAsText"));
+  ASSERT_NE(copyText, nullptr);
+  auto *copyMenu = menu->findChild<QMenu *>(QStringLiteral("ResultsPopupCopyToClipboard"));
+  ASSERT_NE(copyMenu, nullptr);
+  EXPECT_TRUE(copyMenu->isEnabled());
+  copyText->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Zazuveriv message export for \"")))
+      << QApplication::clipboard()->text().toStdString();
+
+  auto *saveXml = menu->findChild<QAction *>(QStringLiteral("ResultsPopupSaveToFileAsXML"));
+  ASSERT_NE(saveXml, nullptr);
+  saveXml->trigger();
+  ASSERT_EQ(form->documents().documents().size(), before + 1);
+  fileinfoclass *tab = form->documents().documents().back();
+  EXPECT_NE(tab, validated);
+  EXPECT_EQ(tab->filePath, u"messageexport.xml");
+  EXPECT_EQ(tab->documentKind, 22);
+  EXPECT_EQ(mainwin::FormDocuments::tabCaption(*tab).left(17), QStringLiteral("messageexport.xml"));
+  EXPECT_TRUE(form->documents().editViewOf(tab)->toPlainText().startsWith(QStringLiteral("<?xml")));
+  delete menu;
 }
 
 TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
