@@ -310,7 +310,10 @@ void FormDocuments::showEditorPage() {
   if (form_.isActiveWindow()) edits_[tabs_.currentRow]->setFocus();
 }
 
-void FormDocuments::documentShown(fileinfoclass *, bool) { form_.renewCaption(); }
+void FormDocuments::documentShown(fileinfoclass *document, bool silent) {
+  form_.renewCaption();
+  form_.showDocumentResults(document, silent);
+}
 
 int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t) { return 0; }
 

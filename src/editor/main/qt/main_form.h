@@ -54,6 +54,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::FormDocuments &documents() { return *docs_; }
   // Validating and the results window (results_window.h).
   ResultsWindow &resultsWindow() { return *results_; }
+  // The results window shows the results of the document a tab change brought forward, and (unless silent) the
+  // status bar its validation summary.
+  void showDocumentResults(fileinfoclass *document, bool silent);
   // The document the current edit view shows, or null.
   fileinfoclass *currentFileInfo() const;
   // The edit view (LMDEdit1 or LMDEdit2) that shows the document, the current one first; null when none does.

@@ -548,6 +548,12 @@ void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
 
 void TBRDQEForm::showValidationSummary(fileinfoclass *) { results_->validation().showValidationSummary(); }
 
+void TBRDQEForm::showDocumentResults(fileinfoclass *document, bool silent) {
+  if (!results_) return;
+  results_->refreshResults(document, 0, 0);
+  if (!silent) results_->validation().showValidationSummary();
+}
+
 void TBRDQEForm::copyTextToClipboard(std::u16string_view text) { QApplication::clipboard()->setText(qtext(text)); }
 
 ResultsViews *TBRDQEForm::resultsViews() { return &results_->views(); }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QDockWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -170,6 +171,34 @@ TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
   EXPECT_EQ(mainwin::FormDocuments::tabCaption(*tab).left(17), QStringLiteral("messageexport.xml"));
   EXPECT_TRUE(form->documents().editViewOf(tab)->toPlainText().startsWith(QStringLiteral("<?xml")));
   delete menu;
+}
+
+TEST_F(ResultsWindowView, TheResultsFollowTheDocumentThatATabChangeShows) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  fileinfoclass *validated = form->currentFileInfo();
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  // A second document, not validated: its tab shows no messages.
+  ASSERT_EQ(form->openFile(QString::fromUtf8(BRD_TEST_DATA "/one-warning.html")), 0);
+  fileinfoclass *other = form->currentFileInfo();
+  ASSERT_NE(other, validated);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 0);
+  // F6 on it: its warning and no error.
+  form->action(QStringLiteral("ValidateIt"))->trigger();
+  const int otherRows = pane.ResultsListView->model()->rowCount();
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 0);
+  EXPECT_EQ(pane.ResultsWarningsListView->model()->rowCount(), 1);
+  // Back to the first tab: its error and warning again, and its summary; then back once more.
+  form->documents().tabs().selectTab(-1, validated, 0);
+  ASSERT_EQ(form->currentFileInfo(), validated);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 1);
+  EXPECT_TRUE(form->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"))
+                  ->text()
+                  .contains(QStringLiteral("1 error, 1 warning, 0 messages, 0 comments.")));
+  form->documents().tabs().selectTab(-1, other, 0);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), otherRows);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 0);
 }
 
 TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
