@@ -414,6 +414,43 @@ TEST_F(ShippedEngineWindow, AnExportWithoutResultsIsTheHeadingOnlyAndNoEngineFor
   EXPECT_EQ(exportDocumentMessages(*document, nullptr, 0), 0);
 }
 
+// A configuration file that cannot be loaded: the engine says so in its box (headless here, so on standard error)
+// and the editor goes on with the configuration handle it has, its options as they were, validating as before.
+TEST_F(ShippedEngineWindow, AConfigurationThatFailsToLoadLeavesTheConfigurationInForceWithTheEnginesMessage) {
+  constexpr int32_t fileToLoad = 7010;        // configuration string: the file the next load reads
+  constexpr int32_t loadNamedFile = 0x2000;   // configuration command: load that file
+  constexpr int32_t reportTheLoad = 0x200;    // with its success or error box
+  const int64_t config = editorConfigHandle();
+  const CheckerSwitch *css = nullptr;
+  for (const CheckerSwitch &item : checkerSwitches()) {
+    if (item.name == u"OptionsEnableCSSChecking") css = &item;
+  }
+  ASSERT_NE(css, nullptr);
+  setCheckerSwitch(*css, false);
+  const std::string folder = testenv::freshDir("bad-configuration");
+  testenv::writeFile(folder + "/corrupt.cfg", "this is not a configuration file\n");
+  CheckerOptions options(model);
+  for (const char *name : {"/corrupt.cfg", "/missing.cfg"}) {
+    SCOPED_TRACE(name);
+    ASSERT_GE(editorEngine().QNBSetStringW(config, fileToLoad, u16::fromUtf8(folder + name).c_str()), 0);
+    testing::internal::CaptureStderr();
+    const int32_t result = options.configurationCommand(0, loadNamedFile | reportTheLoad);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(result, 0);
+    EXPECT_NE(said.find("Brindle: Error Loading Configuration File: An error occurred loading the configuration."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(editorConfigHandle(), config);
+    EXPECT_FALSE(checkerSwitchOn(*css));
+    window.openFixture("error-and-warning.html");
+    ASSERT_EQ(validation.validateCurrent(), validateRan);
+    validation.showValidationSummary();
+    EXPECT_TRUE(host.panelHolds(u"1 error, 1 warning, 0 messages, 0 comments.")) << u16::toUtf8(host.panels.back());
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+  setCheckerSwitch(*css, true);
+}
+
 TEST_F(ShippedEngineWindow, CheckerSwitchesAreConfigurationFlags) {
   const auto find = [](std::u16string_view name) -> const CheckerSwitch & {
     for (const CheckerSwitch &item : checkerSwitches()) {
