@@ -113,6 +113,9 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   const QTextCursor caret = edit->textCursor();
   EXPECT_EQ(caret.blockNumber() + 1, 3);
   EXPECT_EQ(edit->toPlainText().mid(caret.position(), 3), QStringLiteral("img"));
+  // Going to the messages marks nothing modified either: neither the document nor the text its view shows.
+  EXPECT_FALSE(form->currentFileInfo()->isModified());
+  EXPECT_FALSE(edit->document()->isModified());
 
   // The page control's close button hides the whole window and closes no tab.
   const int tabs = pane.ResultsPageControl->count();
