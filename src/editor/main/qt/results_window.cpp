@@ -245,6 +245,14 @@ bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
       navigation_.resultsViewClick(pageOf(watched), clickDouble);
       return true;
     }
+    // Ctrl+C in a list copies the document's current message as text.
+    const int32_t page = pageOf(watched);
+    const bool list = page == resultspage::main || page == resultspage::errors || page == resultspage::warnings ||
+                      page == resultspage::line;
+    if (list && key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+      popup_.copyMessages(currentDocument(), messageexport::currentOnly);
+      return true;
+    }
   }
   return QObject::eventFilter(watched, event);
 }

@@ -113,6 +113,13 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   const QTextCursor caret = edit->textCursor();
   EXPECT_EQ(caret.blockNumber() + 1, 3);
   EXPECT_EQ(edit->toPlainText().mid(caret.position(), 3), QStringLiteral("img"));
+  // Ctrl+C in the list copies the message gone to, as text.
+  QApplication::clipboard()->clear();
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(list, &copy);
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral(" in line 3 ")))
+      << QApplication::clipboard()->text().toStdString();
+  EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("line 7")));
   // Going to the messages marks nothing modified either: neither the document nor the text its view shows.
   EXPECT_FALSE(form->currentFileInfo()->isModified());
   EXPECT_FALSE(edit->document()->isModified());
