@@ -58,6 +58,10 @@ struct EditorMessage {
   // The text with its source and category in front: "(Accessibility > name) text", "(CSS) text", "(Grouped >
   // name) text". Without keep out is emptied first.
   void buildDisplayText(std::u16string &out, bool keep) const;
+  // The text of one message in the plain-text export (message_export.cpp): "n. " (index + 1) and the type name, or
+  // the type name alone for index -1, " in line " and " at character " when known, ": " and the display text, then
+  // one line feed for index -1, two otherwise. Without a message out is emptied.
+  static void formatForExport(const EditorMessage *message, std::u16string &out, int64_t index);
   // Sets keywordDensity by the text ("Keyword density: ", also behind a bracketed prefix) and returns it.
   bool checkKeywordDensity();
   // The next word of the list part of the text (after ": ", up to ". ", split at commas outside quotes, each cut at

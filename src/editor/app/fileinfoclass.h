@@ -161,6 +161,9 @@ public:
   int32_t importResults(uint32_t flags);
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
+  // The message export (exportDocumentMessages, message_export.h) into target's edit document, or without a target
+  // onto the clipboard (its lines joined with CR LF); false when nothing was exported.
+  bool copyMessagesToClipboard(fileinfoclass *target, uint32_t flags);
 
   // --- message views (message_views.cpp) -------------------------------------------------------------------------
 

@@ -32,6 +32,8 @@ class MainWindowServices {
   virtual bool isActiveForm() const = 0;
   // With flag 1 tells the user that no messages are available.
   virtual void showNotAvailable(uint32_t /*flags*/) {}
+  // Puts a text on the clipboard.
+  virtual void copyTextToClipboard(std::u16string_view text) { (void)text; }
   // Raises (delta 1) or lowers (delta -1) the window's two busy counters together: they are raised while a modal
   // engine dialog or the exit query is open.
   virtual void changeBusyCounters(int32_t delta) { (void)delta; }

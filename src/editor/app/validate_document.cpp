@@ -84,11 +84,6 @@ std::u16string fileOnDisk(const fileinfoclass &document) {
   return document.isLocalFile ? document.filePath : std::u16string();
 }
 
-// The name the status texts and the engine see: the document's file or address, "[Untitled]" without one.
-std::u16string displayName(const fileinfoclass &document) {
-  return document.filePath.empty() ? std::u16string(u"[Untitled]") : document.filePath;
-}
-
 std::u16string jobTypeName(int32_t jobType) {
   const EngineApi &engine = editorEngine();
   const char16_t *name = engine.QNBGetString6W ? engine.QNBGetString6W(jobTypeNames, jobType) : nullptr;
@@ -145,6 +140,10 @@ int32_t documentJobType(int32_t kind) {
 std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(value)); }
 
 } // namespace
+
+std::u16string documentDisplayName(const fileinfoclass &document) {
+  return document.filePath.empty() ? std::u16string(u"[Untitled]") : document.filePath;
+}
 
 bool isHtmlLikeKind(int32_t kind) { return kind == 1 || kind == 33 || kind == -1; }
 
@@ -206,7 +205,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   const bool inFileMode = (flags & fileMode) != 0;
   if (!document && !inFileMode) return -7;
   const bool quietRun = (flags & quiet) != 0;
-  const std::u16string name = inFileMode ? pendingFileName() : displayName(*document);
+  const std::u16string name = inFileMode ? pendingFileName() : documentDisplayName(*document);
   if (!quietRun) status(u"Validating " + name + u"...", priority8);
   HourglassScope hourglass;
 
@@ -255,7 +254,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
       setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, selectionResults, 1) >= 0;
     }
     setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord, textHandedOver, 1) >= 0;
-    const std::u16string jobName = displayName(*document);
+    const std::u16string jobName = documentDisplayName(*document);
     setUp = setUp && checkedQNBSetStringW(job.get(), jobDocumentName, jobName.c_str()) >= 0;
   }
   if (setUp && (flags & jobFlag2000Bit30)) setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobBit30, 1) >= 0;

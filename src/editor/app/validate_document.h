@@ -33,6 +33,10 @@ inline constexpr uint32_t quiet = 0x2;
 inline constexpr uint32_t fileMode = 0x4;
 } // namespace toolflags
 
+// The name the status texts, the engine and the exports see: the document's file or address, "[Untitled]" without
+// one.
+std::u16string documentDisplayName(const fileinfoclass &document);
+
 // 0 done; -7 no document outside file mode; -1 no job handle; -2 job type or parser type not accepted; -6 the job
 // could not be set up; -3 the run failed.
 int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t flags);

@@ -112,4 +112,49 @@ inline constexpr int32_t resultsMaxPercent = 85;
 // Entries of the recent lists and of the find histories.
 inline constexpr int64_t recentEntries = 15;
 
+// --- validating, the results window and the checker options -----------------------------------------------------
+
+// Option bits of validating and of the results window.
+enum resultsOptionBits_t : uint32_t {
+  f2SingleClickFocus = 1u << 9,        // Flags2V45: a single click on a message focuses the editor
+  f2SelectText = 1u << 13,             // Flags2V45: going to a message selects its text
+  f2AdvancedConfiguration = 1u << 14,  // Flags2V45: the advanced configuration items are shown
+  f2AutoLinkCheck = 1u << 23,          // Flags2V45: links are checked in the background
+  f2JumpToFirst = 1u << 25,            // Flags2V45: go to the first error or warning after a validation
+  f3ScratchTab = 1u << 16,
+  f3StructureTab = 1u << 17,
+  f3LinksTab = 1u << 18,
+  f3CssTab = 1u << 19,
+  f3AccessibilityTab = 1u << 20,
+  f3GroupedTab = 1u << 21,
+  f3AllTabs = 0x3F0000u,               // the six tab bits of Flags3
+  f4LineTab = 1u << 9,
+  f4ValidateAllDialog = 1u << 23,      // Flags4: Validate All shows its results in a dialog
+  f5MessageLinesWithResults = 1u << 16, // Flags5: message lines only while the results window is shown
+  f5WarningsTab = 1u << 21,
+  opt40MessageLines = 1u << 29,        // Editor\Options Flags40: message lines highlighted
+};
+
+// Engine values the validation commands, the results popup and the checker options read and set.
+namespace engineid {
+inline constexpr int32_t validationModeCount = 4005; // configuration integer: modes including Full
+inline constexpr int32_t configurationState = 4006;  // configuration integer: bit 0x1 offers the link check mode
+inline constexpr int32_t configurationStateLinkMode = 0x1;
+inline constexpr int32_t messageFiltersLoaded = 4008; // configuration integer: 1 when the filters are loaded
+inline constexpr int32_t messageTypeOverride = 13000; // configuration integer by message id
+inline constexpr int32_t messageIdEnabled = 13001;    // configuration integer by message id
+inline constexpr int32_t messageTextEnabled = 21004;  // configuration integer by message text
+inline constexpr int32_t tagProgramFlag = 1007;       // configuration flag by flag number
+inline constexpr int32_t tagProgramFlagText = 11004;  // configuration string by flag number
+inline constexpr int32_t javaScriptLintFlag = 1032;   // configuration flag word
+inline constexpr int32_t javaScriptLintBit = 0x10000;
+inline constexpr int32_t offlineFlag = 1004;          // configuration flag word
+inline constexpr int32_t offlineBit = 0x20000;
+inline constexpr int32_t messageFlagsWord = 1001;     // extended messages and message filters
+inline constexpr int32_t tidyProfilesFile = 7080;     // configuration string
+inline constexpr int32_t linkCheckerFile = 7073;      // configuration string
+inline constexpr int32_t flagHelpContext = 35000;     // QNBDisplayHelp: the help of a flag
+inline constexpr int32_t filterHelpMessage = 34000;   // QNBDisplayMessage: the message filters explained
+} // namespace engineid
+
 } // namespace mainwin

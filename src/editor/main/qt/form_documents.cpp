@@ -272,6 +272,9 @@ void FormDocuments::detachFromViews(const fileinfoclass *document) {
 
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
   edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+  // The view's text control works on the document the view had when the control was made: a new one for the new
+  // document, so that caret moves (going to a message) are not clamped to the old one's length.
+  viewControls_[row] = std::make_unique<ui::PlainTextEditControl>(edits_[row]);
 }
 
 void FormDocuments::tabRowChanged(int32_t row) {
@@ -309,7 +312,10 @@ void FormDocuments::showEditorPage() {
   if (form_.isActiveWindow()) edits_[tabs_.currentRow]->setFocus();
 }
 
-void FormDocuments::documentShown(fileinfoclass *, bool) { form_.renewCaption(); }
+void FormDocuments::documentShown(fileinfoclass *document, bool silent) {
+  form_.renewCaption();
+  form_.showDocumentResults(document, silent);
+}
 
 int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t) { return 0; }
 

@@ -1,4 +1,5 @@
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -74,6 +75,9 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   docs_->buildRecentFilesMenu();
   action("ViewMultiLineTabs")->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
+  results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
+                                       [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
+                                       [this] { runCommand(QStringLiteral("FileOpen")); }});
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

@@ -34,6 +34,7 @@ class QTreeWidget;
 class QTextDocument;
 class QTimer;
 class fileinfoclass;
+class ResultsWindow;
 namespace mainwin {
 class FormDocuments;
 }
@@ -51,6 +52,11 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
   mainwin::MainWindowModel &model() { return *model_; }
   mainwin::FormDocuments &documents() { return *docs_; }
+  // Validating and the results window (results_window.h).
+  ResultsWindow &resultsWindow() { return *results_; }
+  // The results window shows the results of the document a tab change brought forward, and (unless silent) the
+  // status bar its validation summary.
+  void showDocumentResults(fileinfoclass *document, bool silent);
   // The document the current edit view shows, or null.
   fileinfoclass *currentFileInfo() const;
   // The edit view (LMDEdit1 or LMDEdit2) that shows the document, the current one first; null when none does.
@@ -134,6 +140,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction, TaskDialogParams *params) override;
   fileinfoclass *getCurrentFileInfo() override { return currentFileInfo(); }
+  void copyTextToClipboard(std::u16string_view text) override;
   bool isActiveForm() const override;
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
   int64_t windowToken() const override;
@@ -145,6 +152,15 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void setScreenCursor(int32_t cursor) override;
   std::unique_ptr<fileinfoclass> exchangeDocumentState(fileinfoclass &old,
                                                        std::unique_ptr<fileinfoclass> replacement) override;
+  // The results window's services (results_window.cpp).
+  void showValidationSummary(fileinfoclass *document) override;
+  ResultsViews *resultsViews() override;
+  int32_t resultsPageInFront() const override;
+  void bringResultsPageToFront(int32_t page) override;
+  bool isResultsTabVisible(int32_t page) const override;
+  void refreshResultsViews() override;
+  EditorMessage *getSelectedMessage(int32_t viewCode) override;
+  void gotoMessage(const void *sender, uint32_t flags) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -182,6 +198,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
+  ResultsWindow *results_ = nullptr; // a child of the window
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
   mainwin::OpenDocumentsSort openedSort_;

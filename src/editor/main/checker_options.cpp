@@ -1,0 +1,91 @@
+#include "editor/main/checker_options.h"
+
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_engine.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/main_window_model.h"
+
+namespace mainwin {
+
+namespace {
+
+constexpr CheckerSwitch switches[] = {
+    {u"OptionsEnableAccessibilityChecking", u"Enable &Accessibility Checking",
+     u"Quickly toggle accessibility checking without having to open the options dialog box.", 1021, 0x100000},
+    {u"OptionsEnableCSSChecking", u"Enable &CSS Syntax Checking",
+     u"Quickly toggle CSS checking without having to open the options dialog box.", 1022, 0x1},
+    {u"OptionsEnableHTMLTidy", u"Enable HTML &Tidy Messages",
+     u"Quickly toggle HTML Tidy messages without having to open the options dialog box.", 1029, 0x1},
+    {u"OptionsEnableJavaScript", u"Enable Ja&vaScript Lint Messages",
+     u"Quickly toggle JavaScript Lint messages without having to open the options dialog box.",
+     engineid::javaScriptLintFlag, engineid::javaScriptLintBit, true},
+    {u"OptionsEnableJSHint", u"Enable JS&Hint Messages",
+     u"Quickly toggle JSHint messages without having to open the options dialog box.", 1042, 0x1},
+    {u"OptionsEnableJSLint", u"Enable &JSLint Messages",
+     u"Quickly toggle JSLint messages without having to open the options dialog box.", 1037, 0x1},
+    {u"OptionsEnableMobile", u"Enable &Mobile Messages",
+     u"Quickly toggle mobile messages without having to open the options dialog box.", 1040, 0x10000},
+    {u"OptionsEnableNsgmls", u"Enable &Nsgmls Messages",
+     u"Quickly toggle nsgmls messages without having to open the options dialog box.", 1030, 0x1},
+    {u"OptionsEnablePHP", u"Enable &PHP Syntax Messages",
+     u"Quickly toggle PHP syntax messages without having to open the options dialog box.", 1031, 0x1},
+    {u"OptionsEnableSecurity", u"Enable &Security Messages",
+     u"Quickly toggle security messages without having to open the options dialog box.", 1045, 0x10000},
+    {u"OptionsEnableSEO", u"Enable S&EO Messages",
+     u"Quickly toggle general search engine (SEO) messages without having to open the options dialog box.", 1034,
+     0x20000},
+    {u"OptionsEnableExtendedMessages", u"Enable E&xtended Messages",
+     u"Enable extra information in some validator messages. Uncheck for shorter (terser) messages.",
+     engineid::messageFlagsWord, 0x200},
+    {u"OptionsEnableMessageFilters", u"Enable Message &Filters",
+     u"Enable message filters to filter out messages and/or change their type. See 'Message Filters' in the "
+     u"Vizavodod Uzazaz Options.",
+     engineid::messageFlagsWord, 0x400000},
+};
+
+} // namespace
+
+std::span<const CheckerSwitch> checkerSwitches() { return switches; }
+
+bool checkerSwitchOn(const CheckerSwitch &item) {
+  const EngineApi &engine = editorEngine();
+  return engine.QNBGetFlag && engine.QNBGetFlag(editorConfigHandle(), item.flag, item.mask) > 0;
+}
+
+void setCheckerSwitch(const CheckerSwitch &item, bool checked) {
+  const EngineApi &engine = editorEngine();
+  if (engine.QNBSetFlag) engine.QNBSetFlag(editorConfigHandle(), item.flag, item.mask, checked ? 1 : 0);
+}
+
+bool CheckerOptions::offlineMode() const {
+  const EngineApi &engine = editorEngine();
+  return engine.QNBGetFlag &&
+         engine.QNBGetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit) == 1;
+}
+
+bool CheckerOptions::toggleOfflineMode() {
+  const EngineApi &engine = editorEngine();
+  if (!engine.QNBSetFlag) return false;
+  const bool wasOffline = offlineMode();
+  engine.QNBSetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit, wasOffline ? 0 : 1);
+  return wasOffline && !offlineMode() && (window_.options().flags2V45 & f2AutoLinkCheck) != 0;
+}
+
+int32_t CheckerOptions::configurationCommand(int64_t ownerWindow, int32_t flags) {
+  const EngineApi &engine = editorEngine();
+  return engine.QNBHTMLConfiguration ? engine.QNBHTMLConfiguration(ownerWindow, editorConfigHandle(), flags) : -1;
+}
+
+void CheckerOptions::toggleAdvancedOptions() {
+  window_.options().flags2V45 ^= f2AdvancedConfiguration;
+  if (window_.options().flags2V45 & f2AdvancedConfiguration)
+    window_.status().setStatusBarText(u"Advanced options enabled.", statusSuccess);
+}
+
+std::u16string CheckerOptions::configurationFile(int32_t id) const {
+  const EngineApi &engine = editorEngine();
+  const char16_t *name = engine.QNBGetStringW ? engine.QNBGetStringW(editorConfigHandle(), id) : nullptr;
+  return name ? std::u16string(name) : std::u16string();
+}
+
+} // namespace mainwin

@@ -1,0 +1,579 @@
+#include "editor/main/qt/results_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/message_export.h"
+#include "editor/app/message_views.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/app/validate_document.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/open_document.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+
+using namespace mainwin;
+
+namespace {
+
+QString qtext(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The pages with a message view, in the results page control's order.
+constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, resultspage::warnings,
+                                    resultspage::line,    resultspage::grouped, resultspage::css,
+                                    resultspage::accessibility};
+
+} // namespace
+
+ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
+    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this),
+      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
+      checkers_(form.model()) {
+  auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
+  // The form's first page control gives way to the results pages.
+  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) delete first;
+  pane_ = new ResultsPane(panel);
+  pane_->setObjectName(QStringLiteral("ResultsPages"));
+  panel->layout()->addWidget(pane_);
+  // The Message Window shows the details box.
+  if (auto *dock = form.findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"))) {
+    pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
+    dock->setWidget(pane_->ResultsMessageEdit);
+  }
+  // The page control's close button hides the whole window; no tab closes.
+  auto *close = new QToolButton(pane_->ResultsPageControl);
+  close->setObjectName(QStringLiteral("ResultsPageControlClose"));
+  close->setAutoRaise(true);
+  close->setIcon(pane_->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  close->setToolTip(QStringLiteral("Hide Results Window"));
+  pane_->ResultsPageControl->setCornerWidget(close, Qt::TopRightCorner);
+  connect(close, &QToolButton::clicked, this, [this] { navigation_.resultsPageControlClose(); });
+
+  for (const int32_t page : messagePages) {
+    QTreeView *view = viewOf(page);
+    view->installEventFilter(this);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, page](const QModelIndex &current, const QModelIndex &) {
+              if (current.isValid()) navigation_.rowSelected(page, rowOf(page, current));
+            });
+    connect(view, &QTreeView::clicked, this, [this, page] { navigation_.resultsViewClick(page, clickSingle); });
+    connect(view, &QTreeView::doubleClicked, this, [this, page] { navigation_.resultsViewClick(page, clickDouble); });
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &at) {
+      QMenu *menu = buildResultsPopup();
+      menu->exec(view->viewport()->mapToGlobal(at));
+      menu->deleteLater();
+    });
+  }
+
+  // Commands.
+  form.registerCommand(QStringLiteral("ValidateIt"), [this] { validation_.validateCurrent(); });
+  const auto command = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
+                              std::function<void()> handler) {
+    auto *item = new QAction(caption, &form_);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) item->setShortcut(keys);
+    form_.addAction(item);
+    if (menu) menu->addAction(item);
+    form_.registerCommand(item->objectName(), handler);
+    connect(item, &QAction::triggered, this, [handler] { handler(); });
+    return item;
+  };
+  auto *validate = form.findChild<QMenu *>(QStringLiteral("ValidateMenu"));
+  command(validate, "ToolsValidateAll", QStringLiteral("Validate &All Open Documents"), QKeySequence(Qt::ALT | Qt::Key_F6),
+          [this] { validation_.validateAllDocuments(); });
+  command(validate, "ToolsValidateWithBatchWizard", QStringLiteral("Validate with Batch &Wizard"),
+          QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] {
+            if (form_.model().ready) validation_.validateWithBatchWizard(1);
+          });
+  command(validate, "ToolsValidateAllWithBatchWizard", QStringLiteral("Validate All with Batch Wi&zard"),
+          QKeySequence(Qt::ALT | Qt::Key_F2), [this] {
+            if (form_.model().ready) validation_.validateWithBatchWizard(2);
+          });
+  connect(validate, &QMenu::aboutToShow, this, [this, validate] { rebuildValidateMenu(validate); });
+
+  auto *view = form.findChild<QMenu *>(QStringLiteral("ViewMenu"));
+  view->addSeparator();
+  command(view, "ViewNextMessage", QStringLiteral("&Next Message"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+    if (form_.model().ready) navigation_.gotoMessage(gotoflag::command);
+  });
+  command(view, "ViewPreviousMessage", QStringLiteral("Previ&ous Message"), QKeySequence(Qt::ALT | Qt::Key_Up),
+          [this] { navigation_.previousMessage(); });
+  command(view, "ViewMessage", QStringLiteral("&Message"), {}, [this] { navigation_.viewMessageClick(); });
+  command(view, "ViewResultsTabsAll", QStringLiteral("All &Tabs"), {}, [this] { navigation_.showAllTabs(); });
+
+  command(validate, "RevalidateLastDocument1", QStringLiteral("&Revalidate Last Document"), QKeySequence(Qt::Key_F12),
+          [this] {
+            if (form_.model().ready) revalidateLastDocument();
+          });
+
+  auto *options = form.findChild<QMenu *>(QStringLiteral("OptionsMenu"));
+  QMenu *checkers = options->addMenu(QStringLiteral("&Vizavodod Uzazaz Options"));
+  checkers->setObjectName(QStringLiteral("OptionsZazuverivEngineOptions"));
+  fillCheckerMenu(checkers);
+  WindowOptions &words = form.model().options();
+  QAction *validateAllDialog = command(checkers, "ValidateDisplayResultsMessage",
+                                       QStringLiteral("&Display 'Validate All' Results Message"), {},
+                                       [&words] { words.flags4 ^= f4ValidateAllDialog; });
+  validateAllDialog->setCheckable(true);
+  connect(checkers, &QMenu::aboutToShow, this,
+          [&words, validateAllDialog] { validateAllDialog->setChecked((words.flags4 & f4ValidateAllDialog) != 0); });
+  checkers->addSeparator();
+  command(checkers, "OptionsZazuverivEngineOptions2", QStringLiteral("Vizavodod Uzazaz &Options..."),
+          QKeySequence(Qt::CTRL | Qt::Key_F4), [this] {
+            if (form_.model().ready) openZazuverivOptions(form_.windowToken(), 0);
+          });
+
+  // The configuration: the editor, the file commands (the engine's own dialogs) and the advanced items.
+  QMenu *configuration = options->addMenu(QStringLiteral("C&onfiguration Editor"));
+  configuration->setObjectName(QStringLiteral("OptionsHTMLConfigurationEditor"));
+  command(configuration, "OptionsHTMLConfigurationEditor1", QStringLiteral("&Edit Configuration..."),
+          QKeySequence(Qt::CTRL | Qt::Key_F5), [this] {
+            if (form_.model().ready) openConfigurationEditor(0, 0);
+          });
+  configuration->addSeparator();
+  const auto fileCommand = [this](int32_t flags) { return [this, flags] { checkers_.configurationCommand(form_.windowToken(), flags); }; };
+  command(configuration, "SettingsHTMLConfigLoad1", QStringLiteral("&Load..."),
+          QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_L), fileCommand(configurationLoad));
+  command(configuration, "SettingsHTMLConfigSave1", QStringLiteral("&Save"), {}, fileCommand(configurationSave));
+  command(configuration, "SettingsHTMLConfigSaveAs1", QStringLiteral("Save &As..."), {}, fileCommand(configurationSaveAs));
+  configuration->addSeparator();
+  QAction *advanced = command(configuration, "OptionsConfigurationShowAdvanced", QStringLiteral("Show Advanced Options"),
+                              {}, [this] { checkers_.toggleAdvancedOptions(); });
+  advanced->setCheckable(true);
+  QAction *exportPrograms = command(configuration, "OptionsHTMLConfigExportPrograms",
+                                    QStringLiteral("Export programs to file"), {},
+                                    fileCommand(configurationExportPrograms));
+  QAction *importPrograms = command(configuration, "OptionsHTMLConfigImportPrograms",
+                                    QStringLiteral("Import programs from file"), {},
+                                    fileCommand(configurationImportPrograms));
+  connect(configuration, &QMenu::aboutToShow, this, [&words, advanced, exportPrograms, importPrograms] {
+    const bool on = (words.flags2V45 & f2AdvancedConfiguration) != 0;
+    advanced->setChecked(on);
+    exportPrograms->setVisible(on);
+    importPrograms->setVisible(on);
+  });
+  QMenu *files = options->addMenu(QStringLiteral("Edit Configuration &Files"));
+  const auto editFile = [this](int32_t id) {
+    return [this, id] {
+      const std::u16string name = checkers_.configurationFile(id);
+      if (!name.empty()) form_.openFile(qtext(name));
+    };
+  };
+  command(files, "OptionsZazuverivEngineOptionsEditHTMLTidyProfiles", QStringLiteral("&HTML Tidy Profiles"), {},
+          editFile(engineid::tidyProfilesFile));
+  command(files, "OptionsZazuverivEngineOptionsEditLinkCheckerConfig", QStringLiteral("&Link Checker"), {},
+          editFile(engineid::linkCheckerFile));
+  auto *offline = command(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), {}, [this] {
+    if (checkers_.toggleOfflineMode()) startLinkCheck(linkCheckAutomatic);
+  });
+  offline->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, [this, offline] { offline->setChecked(checkers_.offlineMode()); });
+  navigation_.updateResultsTabs();
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+// --- the views ----------------------------------------------------------------------------------------------------
+
+QTreeView *ResultsWindow::viewOf(int32_t page) const {
+  switch (page) {
+  case resultspage::main: return pane_->ResultsListView;
+  case resultspage::errors: return pane_->ResultsErrorsListView;
+  case resultspage::warnings: return pane_->ResultsWarningsListView;
+  case resultspage::line: return pane_->ResultsLineListView;
+  case resultspage::grouped: return pane_->ResultsTreeViewNew;
+  case resultspage::css: return pane_->StyleMessagesTreeView;
+  case resultspage::accessibility: return pane_->AccessibilityTreeView;
+  default: return nullptr;
+  }
+}
+
+int32_t ResultsWindow::pageOf(const QObject *view) const {
+  for (const int32_t page : messagePages) {
+    if (viewOf(page) == view) return page;
+  }
+  return resultspage::none;
+}
+
+// A tree's rows count each category and then its messages.
+int32_t ResultsWindow::rowOf(int32_t page, const QModelIndex &index) const {
+  if (!index.isValid()) return -1;
+  QAbstractItemModel *model = viewOf(page)->model();
+  const QModelIndex top = index.parent().isValid() ? index.parent() : index.siblingAtColumn(0);
+  int32_t row = 0;
+  for (int i = 0; i < top.row(); ++i) row += 1 + model->rowCount(model->index(i, 0));
+  return index.parent().isValid() ? row + 1 + index.row() : row;
+}
+
+QModelIndex ResultsWindow::indexOf(int32_t page, int32_t row) const {
+  QAbstractItemModel *model = viewOf(page)->model();
+  for (int i = 0; i < model->rowCount() && row >= 0; ++i) {
+    const QModelIndex top = model->index(i, 0);
+    if (row == 0) return top;
+    const int children = model->rowCount(top);
+    if (row <= children) return model->index(row - 1, 0, top);
+    row -= 1 + children;
+  }
+  return {};
+}
+
+bool ResultsWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      navigation_.resultsViewClick(pageOf(watched), clickDouble);
+      return true;
+    }
+    // Ctrl+C in a list copies the document's current message as text.
+    const int32_t page = pageOf(watched);
+    const bool list = page == resultspage::main || page == resultspage::errors || page == resultspage::warnings ||
+                      page == resultspage::line;
+    if (list && key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+      popup_.copyMessages(currentDocument(), messageexport::currentOnly);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// --- ValidationHost and ResultsHost ---------------------------------------------------------------------------------
+
+fileinfoclass *ResultsWindow::currentDocument() { return documents_.current ? documents_.current() : nullptr; }
+
+std::vector<fileinfoclass *> ResultsWindow::openDocuments() {
+  return documents_.all ? documents_.all() : std::vector<fileinfoclass *>{};
+}
+
+void ResultsWindow::selectDocument(fileinfoclass *document) {
+  if (documents_.select) documents_.select(document);
+}
+
+void ResultsWindow::showOpenDialog() {
+  if (documents_.openDialog) documents_.openDialog();
+}
+
+void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
+  fileinfoclass *shown = document ? document : currentDocument();
+  if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
+  pane_->showResults(shown, fillflag::force);
+  if (!shown || !(viewFlags & 4)) return;
+  shown->chooseResultsPage();
+  // "Jump to First Error or Warning" after a validation.
+  if ((form_.model().options().flags2V45 & f2JumpToFirst) && (shown->flags & fileinfoclass::flagViewUpdatePending))
+    shown->goToFirstMessage(this, gotoFlags);
+}
+
+int32_t ResultsWindow::resultsPageInFront() const { return pane_->pageInFront(); }
+
+void ResultsWindow::bringResultsPageToFront(int32_t page) { pane_->bringPageToFront(page); }
+
+void ResultsWindow::startLinkCheck(uint32_t) {
+  // The link check and its Links page are not part of this window yet.
+}
+
+void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &) {
+  // The wizard's window takes the documents once it exists; until then ShowBatchWizard finds none to show.
+  ShowBatchWizard(&form_, batchwizardflag::handOver | batchwizardflag::fromEditor);
+}
+
+void ResultsWindow::repaint() { form_.repaint(); }
+
+const void *ResultsWindow::ownerToken() const { return &form_; }
+
+ResultsViews &ResultsWindow::views() { return pane_->views(); }
+
+bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
+
+void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {
+  if (page >= resultspage::main && page <= resultspage::accessibility)
+    pane_->ResultsPageControl->setTabVisible(page, visible);
+}
+
+int32_t ResultsWindow::selectedRow(int32_t page) const {
+  QTreeView *view = viewOf(page);
+  return view ? rowOf(page, view->currentIndex()) : -1;
+}
+
+void ResultsWindow::selectRow(int32_t page, int32_t row) {
+  QTreeView *view = viewOf(page);
+  if (!view) return;
+  const QModelIndex index = indexOf(page, row);
+  view->setCurrentIndex(index);
+  view->scrollTo(index);
+}
+
+void ResultsWindow::scrollToFirstRow(int32_t page) {
+  if (QTreeView *view = viewOf(page)) view->scrollToTop();
+}
+
+void ResultsWindow::focusEditor() {
+  if (QPlainTextEdit *edit = form_.currentEditView()) edit->setFocus();
+}
+
+void ResultsWindow::messageShown() { pane_->refreshViews(); }
+
+// --- PopupHost --------------------------------------------------------------------------------------------------------
+
+void ResultsWindow::showFilterChangeNote(std::u16string_view text) {
+  form_.showTip(text, &form_.model().options().tipFlags2, 8);
+}
+
+fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_view name) {
+  FileTabRequest request;
+  request.documentType = kind;
+  if (form_.documents().opener().AddNewFileTab(request) != openOpened || !request.openedFileinfo) return nullptr;
+  request.openedFileinfo->filePath = name;
+  form_.documents().renewTabs();
+  return request.openedFileinfo;
+}
+
+// The window's own Save As command saves the selected document.
+void ResultsWindow::saveDocumentAs(fileinfoclass *document) {
+  documents_.select(document);
+  if (currentDocument() == document) form_.runCommand(QStringLiteral("FileSaveAs"));
+}
+
+// --- menus ------------------------------------------------------------------------------------------------------------
+
+void ResultsWindow::rebuildValidateMenu(QMenu *menu) {
+  for (QAction *item : modeActions_) {
+    menu->removeAction(item);
+    item->deleteLater();
+  }
+  modeActions_.clear();
+  QAction *before = menu->actions().isEmpty() ? nullptr : menu->actions().front();
+  auto *group = new QActionGroup(menu);
+  for (const ModeItem &mode : validation_.validationModeItems()) {
+    QAction *item = nullptr;
+    if (mode.kind == ModeItem::separator) {
+      item = new QAction(menu);
+      item->setSeparator(true);
+    } else if (mode.kind == ModeItem::submenu) {
+      auto *submenu = new QMenu(qtext(mode.caption), menu);
+      submenu->setObjectName(QStringLiteral("SetDefaultValidationMode"));
+      connect(submenu, &QMenu::aboutToShow, this, [this, submenu] {
+        submenu->clear();
+        auto *defaults = new QActionGroup(submenu);
+        for (const ModeItem &entry : validation_.defaultModeItems()) {
+          QAction *choice = submenu->addAction(qtext(entry.caption));
+          choice->setCheckable(true);
+          choice->setChecked(entry.checked);
+          defaults->addAction(choice);
+          const int32_t value = entry.value;
+          connect(choice, &QAction::triggered, this, [this, value] { validation_.defaultModeItemClick(value); });
+        }
+      });
+      item = submenu->menuAction();
+    } else {
+      item = new QAction(qtext(mode.caption), menu);
+      item->setShortcut(QKeySequence(qtext(mode.shortcut)));
+      item->setCheckable(mode.radio);
+      item->setChecked(mode.checked);
+      if (mode.radio) group->addAction(item);
+      const int32_t value = mode.value;
+      connect(item, &QAction::triggered, this, [this, value] { validation_.validationModeItemClick(value); });
+    }
+    item->setStatusTip(qtext(mode.hint));
+    menu->insertAction(before, item);
+    modeActions_.push_back(item);
+  }
+  auto *separator = new QAction(menu);
+  separator->setSeparator(true);
+  menu->insertAction(before, separator);
+  modeActions_.push_back(separator);
+}
+
+void ResultsWindow::fillCheckerMenu(QMenu *menu) {
+  std::vector<std::pair<QAction *, const CheckerSwitch *>> items;
+  for (const CheckerSwitch &entry : checkerSwitches()) {
+    if (entry.name == u"OptionsEnableExtendedMessages") menu->addSeparator();
+    QAction *item = menu->addAction(qtext(entry.caption));
+    item->setObjectName(qtext(entry.name));
+    item->setStatusTip(qtext(entry.hint));
+    item->setCheckable(true);
+    item->setVisible(!entry.hidden);
+    const CheckerSwitch *which = &entry;
+    connect(item, &QAction::triggered, this, [which](bool checked) { setCheckerSwitch(*which, checked); });
+    items.emplace_back(item, which);
+  }
+  connect(menu, &QMenu::aboutToShow, this, [items] {
+    for (const auto &[item, which] : items) item->setChecked(checkerSwitchOn(*which));
+  });
+}
+
+void ResultsWindow::fillMessageOptions(QMenu *menu, EditorMessage *message) {
+  PopupItems flagItems;
+  if (message) insertFlagItems(flagItems, *message);
+  for (const PopupItem &entry : flagItems) {
+    if (entry.kind == PopupItem::separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *item = menu->addAction(qtext(entry.caption));
+    item->setStatusTip(qtext(entry.hint));
+    const int32_t flag = static_cast<int32_t>(entry.tag);
+    const PopupAction action = entry.action;
+    connect(item, &QAction::triggered, this, [this, flag, action] {
+      if (action == PopupAction::enableFlag) popup_.enableFlag(flag);
+      if (action == PopupAction::disableFlag) popup_.disableFlag(flag);
+      if (action == PopupAction::flagHelp) popup_.flagHelp(flag);
+    });
+  }
+  const MessageOptionsState state = message ? messageOptionsState(*message) : MessageOptionsState{};
+  QMenu *types = menu->addMenu(QStringLiteral("Change &Message Type to"));
+  types->setEnabled(state.changeTypeEnabled);
+  auto *group = new QActionGroup(types);
+  static constexpr std::pair<const char16_t *, int32_t> typeItems[] = {
+      {u"&Error", 1}, {u"&Warning", 2}, {u"&Message", 4}, {u"&Comment", 3}, {nullptr, 0}, {u"&Default", 5}};
+  for (const auto &[caption, value] : typeItems) {
+    if (!caption) {
+      types->addSeparator();
+      continue;
+    }
+    QAction *item = types->addAction(QString::fromUtf16(caption));
+    item->setCheckable(true);
+    item->setChecked(state.typeOverride == value);
+    group->addAction(item);
+    const int32_t id = message ? message->messageId : -1;
+    const int32_t typeValue = value;
+    connect(item, &QAction::triggered, this, [this, id, typeValue] { popup_.changeMessageType(id, typeValue); });
+  }
+  QAction *byId = menu->addAction(QStringLiteral("&Disable using Message ID"));
+  byId->setStatusTip(QStringLiteral("Filter out all messages with this message ID."));
+  byId->setCheckable(true);
+  byId->setChecked(state.disableByIdChecked);
+  byId->setEnabled(state.disableByIdEnabled);
+  QAction *byText = menu->addAction(QStringLiteral("Disable using E&xact Text Match"));
+  byText->setStatusTip(QStringLiteral("Filter out messages with this exact text (case insensitive)."));
+  byText->setCheckable(true);
+  byText->setChecked(state.exactMatchChecked);
+  byText->setEnabled(state.exactMatchEnabled);
+  if (message) {
+    const bool idChecked = state.disableByIdChecked, textChecked = state.exactMatchChecked;
+    connect(byId, &QAction::triggered, this, [this, message, idChecked] { popup_.disableUsingMessageId(*message, idChecked); });
+    connect(byText, &QAction::triggered, this,
+            [this, message, textChecked] { popup_.disableUsingExactMatch(*message, textChecked); });
+  }
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("&Quick Help")), &QAction::triggered, this, [this] { popup_.quickHelp(); });
+}
+
+QMenu *ResultsWindow::buildResultsPopup() {
+  auto *menu = new QMenu(&form_);
+  menu->setObjectName(QStringLiteral("ResultsPopupMenu"));
+  EditorMessage *message = navigation_.getActivePageMessage();
+  bool enabled = false;
+  const std::u16string hint = messageOptionsHint(message, enabled);
+  QMenu *options = menu->addMenu(QStringLiteral("&Message Options && Filters"));
+  options->setObjectName(QStringLiteral("ResultsPopupMessageOptions"));
+  options->setEnabled(enabled);
+  options->menuAction()->setStatusTip(qtext(hint));
+  options->menuAction()->setToolTip(qtext(hint));
+  fillMessageOptions(options, message);
+  QMenu *other = menu->addMenu(QStringLiteral("&Other Options"));
+  WindowOptions &words = form_.model().options();
+  const auto toggle = [this, other](const QString &caption, uint32_t *word, uint32_t bit) {
+    QAction *item = other->addAction(caption);
+    item->setCheckable(true);
+    item->setChecked((*word & bit) != 0);
+    connect(item, &QAction::triggered, this, [word, bit] { *word ^= bit; });
+  };
+  toggle(QStringLiteral("&Jump to First Error or Warning"), &words.flags2V45, f2JumpToFirst);
+  toggle(QStringLiteral("&Select Text"), &words.flags2V45, f2SelectText);
+  toggle(QStringLiteral("Single &Click Focus"), &words.flags2V45, f2SingleClickFocus);
+  connect(other->addAction(QStringLiteral("View &Message Window")), &QAction::triggered, this,
+          [this] { navigation_.viewMessageClick(); });
+  menu->addSeparator();
+  QAction *validate = menu->addAction(QStringLiteral("&Validate"));
+  validate->setObjectName(QStringLiteral("ResultsPopupValidateHTML"));
+  fileinfoclass *document = currentDocument();
+  validate->setEnabled(document && !isBlankDocument(document));
+  connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
+  addExportMenus(menu, document);
+  return menu;
+}
+
+void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
+  const auto item = [this](QMenu *submenu, const char *name, const QString &caption, const QString &hint,
+                           std::function<void()> handler) {
+    QAction *action = submenu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+    connect(action, &QAction::triggered, this, handler);
+  };
+  const QString copyHint = QStringLiteral("Copy messages to clipboard so you can paste them into an email or other text document.");
+  QMenu *copy = menu->addMenu(QStringLiteral("Copy Messages to Clipboard"));
+  copy->setObjectName(QStringLiteral("ResultsPopupCopyToClipboard"));
+  copy->menuAction()->setStatusTip(copyHint);
+  copy->setEnabled(document && document->resultHandle >= 0);
+  const auto copyAs = [this](uint32_t flags) {
+    return [this, flags] { popup_.copyMessages(currentDocument(), flags); };
+  };
+  item(copy, "ResultsPopupCopyToClipboardInCSV", QStringLiteral("As &CSV"),
+       QStringLiteral("Copy messages to clipboard in CSV (Comma-Separated Values) format."), copyAs(messageexport::csv));
+  item(copy, "ResultsPopupCopyToClipboardAsText", QStringLiteral("As &Text"), copyHint, copyAs(0));
+  item(copy, "ResultsPopupCopyToClipboardInXML", QStringLiteral("As &XML"),
+       QStringLiteral("Copy messages to clipboard in XML format."), copyAs(messageexport::xml));
+  copy->addSeparator();
+  item(copy, "ResultsPopupCopySelectedToClipboardInText", QStringLiteral("&Selected Only"),
+       QStringLiteral("Copy only the selected message to the clipboard (as text)."), copyAs(messageexport::currentOnly));
+
+  const QString saveHint = QStringLiteral("Save (export) the validation messages to a file.");
+  QMenu *save = menu->addMenu(QStringLiteral("Save Messages to File"));
+  save->setObjectName(QStringLiteral("ResultsPopupSaveToFile"));
+  save->menuAction()->setStatusTip(saveHint);
+  const auto saveAs = [this](uint32_t flags) {
+    return [this, flags] { popup_.exportMessages(currentDocument(), flags); };
+  };
+  item(save, "ResultsPopupSaveToFileAsCSV", QStringLiteral("As &CSV"), saveHint, saveAs(exportSave | exportCsv));
+  item(save, "ResultsPopupSaveToFileAsText", QStringLiteral("As &Text"), saveHint, saveAs(exportSave));
+  item(save, "ResultsPopupSaveToFileAsXML", QStringLiteral("As &XML"), saveHint, saveAs(exportSave | exportXml));
+}
+
+// --- the form's results services ----------------------------------------------------------------------------------
+
+void TBRDQEForm::showValidationSummary(fileinfoclass *) { results_->validation().showValidationSummary(); }
+
+void TBRDQEForm::showDocumentResults(fileinfoclass *document, bool silent) {
+  if (!results_) return;
+  results_->refreshResults(document, 0, 0);
+  if (!silent) results_->validation().showValidationSummary();
+}
+
+void TBRDQEForm::copyTextToClipboard(std::u16string_view text) { QApplication::clipboard()->setText(qtext(text)); }
+
+ResultsViews *TBRDQEForm::resultsViews() { return &results_->views(); }
+
+int32_t TBRDQEForm::resultsPageInFront() const { return results_->resultsPageInFront(); }
+
+void TBRDQEForm::bringResultsPageToFront(int32_t page) { results_->bringResultsPageToFront(page); }
+
+bool TBRDQEForm::isResultsTabVisible(int32_t page) const { return results_->isResultsTabVisible(page); }
+
+void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
+
+EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }
+
+void TBRDQEForm::gotoMessage(const void *, uint32_t flags) { results_->navigation().gotoMessage(flags); }

@@ -1,0 +1,228 @@
+// The main window's F6 and results window on Qt's offscreen platform, with the built engine library and its default
+// configuration.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QDockWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/editor_control_ops.h"
+#include "ui/qt/view_test_harness.h"
+
+#ifdef BRD_ENGINE_DIR
+namespace {
+
+// Errors and warnings always in the Main list (Flags5), so that it holds both messages of the fixture.
+constexpr uint32_t errorsAlwaysInMain = 0x2000000;
+
+class ResultsWindowView : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string folder = testenv::freshDir("results-window-engine");
+    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    globals = std::make_unique<EditorGlobals>();
+    globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
+    loaded = globals->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals->vol.getConfigHandle() >= 0;
+  }
+  static void TearDownTestSuite() {
+    globals.reset();
+    setEditorEngine(EngineApi());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(loaded);
+    globals->options->flags5 = errorsAlwaysInMain;
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = dialog::defaultTaskAnswer(request);
+      return true;
+    });
+  }
+  void TearDown() override { dialog::setTaskPresenter({}); }
+
+  // A window with the fixture open, ready, after F6 through its action.
+  std::unique_ptr<TBRDQEForm> validatedWindow(uint32_t flags3 = 0) {
+    mainwin::WindowOptions options;
+    options.flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar;
+    options.flags3 = flags3;
+    auto form = std::make_unique<TBRDQEForm>(options);
+    form->model().runIdle();
+    form->model().ready = true;
+    EXPECT_EQ(form->openFile(QString::fromUtf8(BRD_TEST_DATA "/error-and-warning.html")), 0);
+    form->action(QStringLiteral("ValidateIt"))->trigger();
+    return form;
+  }
+
+  static inline std::unique_ptr<EditorGlobals> globals;
+  static inline bool loaded = false;
+  std::vector<dialog::TaskDialogRequest> shown;
+};
+
+TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  ResultsPane &pane = form->resultsWindow().pane();
+  EXPECT_TRUE(form->resultsWindowVisible());
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 1);
+  EXPECT_EQ(pane.ResultsPageControl->currentIndex(), resultspage::main);
+  EXPECT_TRUE(shown.empty());
+  // Validating changes nothing in the text.
+  EXPECT_FALSE(form->currentFileInfo()->isModified());
+
+  // Row 2 chosen without its selection moving the caret, then double-clicked: the caret goes to line 7.
+  QTreeView *list = pane.ResultsListView;
+  const QModelIndex row2 = list->model()->index(1, 0);
+  list->selectionModel()->blockSignals(true);
+  list->setCurrentIndex(row2);
+  list->selectionModel()->blockSignals(false);
+  QPlainTextEdit *edit = form->currentEditView();
+  ASSERT_EQ(edit->textCursor().blockNumber(), 0);
+  emit list->doubleClicked(row2);
+  EXPECT_EQ(edit->textCursor().blockNumber() + 1, 7);
+  EXPECT_FALSE(pane.ResultsMessageEdit->toPlainText().isEmpty());
+
+  // Enter on row 1 goes to the error's line and character: the caret stands on the element's name.
+  const QModelIndex row1 = list->model()->index(0, 0);
+  list->selectionModel()->blockSignals(true);
+  list->setCurrentIndex(row1);
+  list->selectionModel()->blockSignals(false);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(list, &enter);
+  const QTextCursor caret = edit->textCursor();
+  EXPECT_EQ(caret.blockNumber() + 1, 3);
+  EXPECT_EQ(edit->toPlainText().mid(caret.position(), 3), QStringLiteral("img"));
+  // Ctrl+C in the list copies the message gone to, as text.
+  QApplication::clipboard()->clear();
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(list, &copy);
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral(" in line 3 ")))
+      << QApplication::clipboard()->text().toStdString();
+  EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("line 7")));
+  // Going to the messages marks nothing modified either: neither the document nor the text its view shows.
+  EXPECT_FALSE(form->currentFileInfo()->isModified());
+  EXPECT_FALSE(edit->document()->isModified());
+
+  // The page control's close button hides the whole window and closes no tab.
+  const int tabs = pane.ResultsPageControl->count();
+  auto *close = form->findChild<QToolButton *>(QStringLiteral("ResultsPageControlClose"));
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_FALSE(form->resultsWindowVisible());
+  EXPECT_EQ(pane.ResultsPageControl->count(), tabs);
+}
+
+TEST_F(ResultsWindowView, JumpToFirstErrorAfterF6AndTheModeItemsOfTheValidateMenu) {
+  mainwin::WindowOptions options;
+  options.flags2V45 = mainwin::f2JumpToFirst;
+  TBRDQEForm form(options);
+  form.model().runIdle();
+  form.model().ready = true;
+  ASSERT_EQ(form.openFile(QString::fromUtf8(BRD_TEST_DATA "/error-and-warning.html")), 0);
+  form.action(QStringLiteral("ValidateIt"))->trigger();
+  EXPECT_EQ(form.currentEditView()->textCursor().blockNumber() + 1, 3);
+
+  // The mode items go above the fixed commands, once however often the menu opens.
+  auto *menu = form.findChild<QMenu *>(QStringLiteral("ValidateMenu"));
+  for (int opening = 0; opening < 2; ++opening) {
+    emit menu->aboutToShow();
+    QStringList captions;
+    for (QAction *item : menu->actions()) captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(captions.count(QStringLiteral("Full (all message types)")), 1);
+    EXPECT_EQ(captions.front(), QStringLiteral("Use &Default Validation Mode"));
+    EXPECT_EQ(menu->actions().front()->isChecked(), true);
+    EXPECT_EQ(captions.count(QStringLiteral("Validate &Current Document")), 1);
+  }
+}
+
+TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  fileinfoclass *validated = form->currentFileInfo();
+  const size_t before = form->documents().documents().size();
+  QMenu *menu = form->resultsWindow().buildResultsPopup();
+  auto *copyText = menu->findChild<QAction *>(QStringLiteral("ResultsPopupCopyToClipboardAsText"));
+  ASSERT_NE(copyText, nullptr);
+  auto *copyMenu = menu->findChild<QMenu *>(QStringLiteral("ResultsPopupCopyToClipboard"));
+  ASSERT_NE(copyMenu, nullptr);
+  EXPECT_TRUE(copyMenu->isEnabled());
+  copyText->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Zazuveriv message export for \"")))
+      << QApplication::clipboard()->text().toStdString();
+
+  auto *saveXml = menu->findChild<QAction *>(QStringLiteral("ResultsPopupSaveToFileAsXML"));
+  ASSERT_NE(saveXml, nullptr);
+  saveXml->trigger();
+  ASSERT_EQ(form->documents().documents().size(), before + 1);
+  fileinfoclass *tab = form->documents().documents().back();
+  EXPECT_NE(tab, validated);
+  EXPECT_EQ(tab->filePath, u"messageexport.xml");
+  EXPECT_EQ(tab->documentKind, 22);
+  EXPECT_EQ(mainwin::FormDocuments::tabCaption(*tab).left(17), QStringLiteral("messageexport.xml"));
+  EXPECT_TRUE(form->documents().editViewOf(tab)->toPlainText().startsWith(QStringLiteral("<?xml")));
+  delete menu;
+}
+
+TEST_F(ResultsWindowView, TheResultsFollowTheDocumentThatATabChangeShows) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  fileinfoclass *validated = form->currentFileInfo();
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  // A second document, not validated: its tab shows no messages.
+  ASSERT_EQ(form->openFile(QString::fromUtf8(BRD_TEST_DATA "/one-warning.html")), 0);
+  fileinfoclass *other = form->currentFileInfo();
+  ASSERT_NE(other, validated);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 0);
+  // F6 on it: its warning and no error.
+  form->action(QStringLiteral("ValidateIt"))->trigger();
+  const int otherRows = pane.ResultsListView->model()->rowCount();
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 0);
+  EXPECT_EQ(pane.ResultsWarningsListView->model()->rowCount(), 1);
+  // Back to the first tab: its error and warning again, and its summary; then back once more.
+  form->documents().tabs().selectTab(-1, validated, 0);
+  ASSERT_EQ(form->currentFileInfo(), validated);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 1);
+  EXPECT_TRUE(form->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"))
+                  ->text()
+                  .contains(QStringLiteral("1 error, 1 warning, 0 messages, 0 comments.")));
+  form->documents().tabs().selectTab(-1, other, 0);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), otherRows);
+  EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 0);
+}
+
+TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow(mainwin::f3MessageWindowA);
+  form->model().updateLayout(0);
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  pane.ResultsListView->setCurrentIndex(pane.ResultsListView->model()->index(0, 0));
+  auto *dock = form->findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"));
+  ASSERT_NE(dock, nullptr);
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_EQ(dock->widget(), pane.ResultsMessageEdit);
+  EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("main-window-validated")).isEmpty());
+}
+
+} // namespace
+#endif // BRD_ENGINE_DIR
