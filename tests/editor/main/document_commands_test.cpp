@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/editor_engine.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/document_tabs.h"
@@ -597,10 +598,17 @@ TEST_F(DocumentCommandsTest, AFailedReloadIsReportedAndNotCounted) {
 
 TEST_F(DocumentCommandsTest, ReloadingAValidatedDocumentValidatesItAgain) {
   fileinfoclass *document = open("a.html");
-  document->resultHandle = -1;
   EXPECT_EQ(commands.reloadDocument(document, 0x1), reloadDone);
   EXPECT_TRUE(host.revalidated.empty());
   EXPECT_EQ(host.status.back(), u"Reloaded " + path("a.html") + u" [utf-8] [LF].");
+  // A validated document: its result handle goes back to the engine, and it is validated again.
+  EngineApi engine{};
+  engine.QNBFreeHandle = [](int64_t handle, int32_t) -> int64_t { return handle; };
+  setEditorEngine(engine);
+  document->resultHandle = 7;
+  EXPECT_EQ(commands.reloadDocument(document, 0x1), reloadDone);
+  setEditorEngine(EngineApi{});
+  EXPECT_EQ(host.revalidated, std::vector<fileinfoclass *>{document});
 }
 
 TEST_F(DocumentCommandsTest, TheDocumentPanels) {
