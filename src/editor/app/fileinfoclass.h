@@ -288,6 +288,7 @@ public:
   std::u16string filePath;
   int64_t resultHandle = -1;
   uint64_t fileTime = 0; // 100 ns units since 1601
+  uint32_t fileTimeNs = 0; // the nanoseconds within its second (the change test compares them too)
   uint64_t longestLine = 0;
   std::unique_ptr<ui::EditorControl> editDocument;
   EditDocumentEncoding editEncoding;

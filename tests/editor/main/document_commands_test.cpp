@@ -2,7 +2,9 @@
 // encoding dialogs answered by the host and every task dialog by the recorder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -520,6 +522,23 @@ TEST_F(DocumentCommandsTest, AChangeOnDiskIsHandledByDocChangeAction) {
   EXPECT_EQ(document->checkFileChangedOnDisk(fileinfoclass::diskCheckMissingIfKnown), 0);
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_EQ(document->editDocument->lineText(0), u"<p>third</p>");
+}
+
+TEST_F(DocumentCommandsTest, TheChangeTestSeesTheModificationTimeToTheNanosecond) {
+  const auto stamp = [&](long nanoseconds) {
+    const struct timespec times[2] = {{1700000000, nanoseconds}, {1700000000, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, at("a.html").c_str(), times, 0), 0);
+  };
+  testenv::writeFile(at("a.html"), "<p>same size</p>");
+  stamp(10);
+  fileinfoclass *document = open("a.html", "<p>same size</p>");
+  stamp(10);
+  document->setFileTime(document->filePath);
+  mainwin_test::nowMs += 1000;
+  EXPECT_EQ(commands.checkFileChangedOnDisk(document, diskOnlyCheck, nullptr), diskNothing);
+  stamp(60); // the same size, 50 ns later
+  mainwin_test::nowMs += 1000;
+  EXPECT_EQ(commands.checkFileChangedOnDisk(document, diskOnlyCheck, nullptr), diskChanged);
 }
 
 TEST_F(DocumentCommandsTest, AutomaticReloadOnFocusAsksOnlyForAModifiedDocument) {
