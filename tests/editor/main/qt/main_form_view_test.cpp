@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
@@ -142,12 +146,12 @@ TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::ControlModifier);
     QApplication::sendEvent(view, &event);
   };
-  ASSERT_EQ(tabs->count(), 4); // the blank document of the first idle call, then the three files
+  ASSERT_EQ(tabs->count(), 3); // the first file took the place of the blank document of the first idle call
   tabs->setCurrentIndex(0);
   press(Qt::BackButton);
-  EXPECT_EQ(tabs->currentIndex(), 3);
-  press(Qt::BackButton);
   EXPECT_EQ(tabs->currentIndex(), 2);
+  press(Qt::BackButton);
+  EXPECT_EQ(tabs->currentIndex(), 1);
   press(Qt::ForwardButton);
   press(Qt::ForwardButton);
   EXPECT_EQ(tabs->currentIndex(), 0);
@@ -221,9 +225,9 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
   form.show();
   QApplication::processEvents();
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  ASSERT_EQ(tabs->count(), 13);
+  ASSERT_EQ(tabs->count(), 12);
   EXPECT_GE(tabs->rowCount(), 2);
-  EXPECT_EQ(tabs->currentIndex(), 12);
+  EXPECT_EQ(tabs->currentIndex(), 11);
   EXPECT_GE(tabs->height(), 2 * tabs->minimumSizeHint().height() - 2) << "the layout gave the rows their room";
   int middle = -2;
   tabs->onMiddleClick = [&](int tab) { middle = tab; };
@@ -233,18 +237,18 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
                     Qt::NoModifier);
   QApplication::sendEvent(tabs, &press);
   EXPECT_EQ(middle, -1);
-  EXPECT_EQ(tabs->count(), 13);
+  EXPECT_EQ(tabs->count(), 12);
   tabs->setMultiLine(false);
   EXPECT_EQ(tabs->rowCount(), 1);
   bool lastInSight = false;
-  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 12;
+  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 11;
   EXPECT_TRUE(lastInSight) << "the selected last tab stays in sight";
   tabs->setMultiLine(true);
   auto *dock = form.findChild<QDockWidget *>("OpenDockablePanelSPX");
   dock->show();
   form.resize(1100, 600);
   QApplication::processEvents();
-  EXPECT_EQ(dock->windowTitle(), "(13) Open Documents");
+  EXPECT_EQ(dock->windowTitle(), "(12) Open Documents");
   EXPECT_GE(tabs->rowCount(), 2);
   EXPECT_FALSE(ui::screenshot(form, "main-window-document-tab-rows").isEmpty());
 }
@@ -263,11 +267,12 @@ TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
   QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &drop);
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  ASSERT_EQ(tabs->count(), 3); // the blank document and the two files
-  EXPECT_EQ(tabs->tabText(1), "one.html");
-  EXPECT_EQ(tabs->tabText(2), "two.css");
-  EXPECT_EQ(tabs->tabHint(2), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
-  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
+  ASSERT_EQ(tabs->count(), 2); // the two files, the first in the place of the untouched blank document
+  EXPECT_EQ(tabs->tabText(0), "one.html");
+  EXPECT_EQ(tabs->tabText(1), "two.css");
+  EXPECT_EQ(tabs->tabHint(1), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
+  EXPECT_EQ(tabs->currentIndex(), 1) << "the last dropped file is selected";
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 2);
 }
 TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
   TBRDQEForm form;
@@ -280,11 +285,98 @@ TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocum
     for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
     return texts;
   };
-  EXPECT_EQ(column(), (QStringList{"Untitled", "a.html", "b.html", "c.html"}));
+  EXPECT_EQ(column(), (QStringList{"a.html", "b.html", "c.html"}));
   emit list->header()->sectionClicked(0);
-  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html", "Untitled"})) << "the second click on Name";
+  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html"})) << "the second click on Name";
   emit list->itemClicked(list->topLevelItem(1), 0);
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
+} // namespace
+
+namespace {
+
+// The documents of the real window: each tab's document state holds the text its edit view shows, a tab change
+// shows the other document in the view, and the split view's row shows its own.
+TEST(MainFormView, TwoOpenedFilesEachShowTheirOwnTextInTheEditViewAsTheTabsChange) {
+  TBRDQEForm form;
+  form.resize(900, 600);
+  form.model().runIdle();
+  ASSERT_EQ(form.openFile(writeFile("first.html", "<p>first file</p>\n")), 0);
+  ASSERT_EQ(form.openFile(writeFile("second.css", "p { color: red }\n")), 0);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  auto *edit1 = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  ASSERT_EQ(tabs->count(), 2);
+  ASSERT_EQ(form.documents().documents().size(), 2u);
+  fileinfoclass *first = form.documents().documents()[0];
+  fileinfoclass *second = form.documents().documents()[1];
+  EXPECT_EQ(first->documentKind, dockind::html) << "the kind from the file-type table";
+  EXPECT_EQ(second->documentKind, dockind::styleSheet);
+  EXPECT_EQ(form.currentFileInfo(), second);
+  EXPECT_EQ(edit1->toPlainText(), "p { color: red }\n");
+  EXPECT_EQ(form.editViewOf(second), edit1);
+  EXPECT_EQ(form.editViewOf(first), nullptr) << "no view shows the first document now";
+
+  tabs->setCurrentIndex(0); // as a click on the first tab
+  EXPECT_EQ(form.currentFileInfo(), first);
+  EXPECT_EQ(edit1->toPlainText(), "<p>first file</p>\n");
+  EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/first.html")) << form.windowTitle().toStdString();
+  // Typing in the view edits the document state's own text, and its modified mark shows in the caption.
+  edit1->moveCursor(QTextCursor::End);
+  edit1->insertPlainText("typed");
+  EXPECT_TRUE(first->isModified());
+  EXPECT_FALSE(second->isModified());
+  EXPECT_EQ(first->editDocument->lineText(1), u"typed");
+  EXPECT_TRUE(form.windowTitle().contains("**"));
+  ui::EditorControl *view = form.mainEditViewOf(first);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->cursorOffset(), edit1->textCursor().position());
+
+  // The second row selects for itself: its view shows the second document while the first row keeps the first.
+  form.runCommand(QStringLiteral("ViewSplitView"));
+  auto *tabs2 = form.findChild<DocumentTabRow *>("LMDTabControl2");
+  auto *edit2 = form.findChild<QPlainTextEdit *>("LMDEdit2");
+  tabs2->setCurrentIndex(1);
+  EXPECT_EQ(edit2->toPlainText(), "p { color: red }\n");
+  EXPECT_EQ(edit1->toPlainText(), "<p>first file</p>\ntyped");
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  form.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(form, "main-window-two-documents").isEmpty());
+
+  // Opening a file that is open already selects its tab and opens nothing.
+  ASSERT_EQ(form.openFile(qEnvironmentVariable("TMPDIR") + "/second.css"), 0);
+  EXPECT_EQ(form.documents().documents().size(), 2u);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+
+  // A tool's new state of the second document takes its place and its text shows in both views that showed it.
+  auto replacement = std::make_unique<fileinfoclass>(nullptr);
+  replacement->editDocument->setText(u"p { color: blue }");
+  fileinfoclass *fresh = replacement.get();
+  std::unique_ptr<fileinfoclass> old = form.exchangeDocumentState(*second, std::move(replacement));
+  EXPECT_EQ(old.get(), second);
+  EXPECT_EQ(form.documents().documents()[1], fresh);
+  EXPECT_EQ(form.currentFileInfo(), fresh);
+  EXPECT_EQ(edit1->toPlainText(), "p { color: blue }");
+  EXPECT_EQ(edit2->toPlainText(), "p { color: blue }");
+  EXPECT_EQ(form.exchangeDocumentState(*second, std::make_unique<fileinfoclass>(nullptr)), nullptr)
+      << "a state that is not open any more";
+}
+
+TEST(MainFormView, FileNewOpensAnUntitledDocumentAndAMiddleClickClosesATab) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  ASSERT_EQ(form.documents().documents().size(), 1u) << "the blank document of the first idle call";
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("kept");
+  form.runCommand(QStringLiteral("FileNew"));
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 2) << "an edited blank document stays";
+  EXPECT_EQ(tabs->tabText(1), "Untitled");
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "");
+  ASSERT_TRUE(tabs->onMiddleClick);
+  tabs->onMiddleClick(1);
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "kept");
+}
+
 } // namespace
