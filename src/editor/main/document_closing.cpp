@@ -17,6 +17,10 @@
 
 namespace mainwin {
 
+void DocumentCommandsHost::removeDocument(DocumentTabs &tabs, fileinfoclass *document, uint32_t flags) {
+  tabs.deleteTab(document, flags);
+}
+
 namespace {
 
 constexpr char16_t changedOnDiskToo[] =
@@ -126,7 +130,7 @@ void DocumentCommands::finishCloseFileTab(int32_t row, fileinfoclass *document, 
   uint32_t deleteFlags = deleteTabDestroy | (flags & closeSilent);
   if ((flags & closeNoPreview) != 0) deleteFlags |= selectNoPreview;
   if ((flags & closeNoNeighbour) != 0) deleteFlags |= deleteTabNoReselect;
-  tabs_.deleteTab(document, deleteFlags);
+  host_.removeDocument(tabs_, document, deleteFlags);
   if ((flags & closeNoNeighbour) == 0 && rememberedIndex >= 0 && !tabs_.row(row).tabs.empty())
     tabs_.selectTabWithIndex(row, rememberedIndex, selectFlags | selectDocumentChange);
   if ((flags & (closeSilent | closeNoStatus)) == 0) host_.setStatusBarText(text, statusSuccess);

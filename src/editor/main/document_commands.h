@@ -211,6 +211,8 @@ class DocumentCommandsHost {
   virtual void openDocumentsChanged() {}
   // The main window's busy count (delta 1 or -1).
   virtual void changeBusy(int32_t delta) { (void)delta; }
+  // Takes a closed document's tabs out and destroys it (deleteTabFlags_t; the window first detaches its views).
+  virtual void removeDocument(DocumentTabs &tabs, fileinfoclass *document, uint32_t flags);
 };
 
 // The names a document goes by: the full path (the display name) or "[Untitled]", and the name without folder.

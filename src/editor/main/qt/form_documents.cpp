@@ -239,9 +239,15 @@ void FormDocuments::showEditorPage() {
 
 void FormDocuments::documentShown(fileinfoclass *, bool) { form_.renewCaption(); }
 
-int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t) { return 0; }
+int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck ? diskCheck(mode) : 0; }
 
-void FormDocuments::closeDocument(fileinfoclass *document) { closeDocument(document, 0); }
+void FormDocuments::closeDocument(fileinfoclass *document) {
+  if (closeRequest) {
+    closeRequest(document);
+  } else {
+    closeDocument(document, 0);
+  }
+}
 
 // --- DocumentOpenerHost -------------------------------------------------------------------------------------------
 

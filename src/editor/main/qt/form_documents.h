@@ -10,6 +10,7 @@
 // editControlOf() that view behind the text control operations.
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,11 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void setClosing();
   // Destroys every document state (the edit views show the window's empty document).
   void destroyAll();
+
+  // The changed-on-disk check of a selection (the window's document commands put theirs in place).
+  std::function<int32_t(uint32_t)> diskCheck;
+  // The close of a tab's document (a middle click), which asks about its changes when set.
+  std::function<void(fileinfoclass *)> closeRequest;
 
   // --- DocumentTabsHost ------------------------------------------------------------------------------------------
   void attachToView(int32_t row, fileinfoclass *document) override;

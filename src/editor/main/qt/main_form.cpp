@@ -37,6 +37,7 @@
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -68,6 +69,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
   registerOwnCommands();
+  docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -88,6 +90,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   bindEndTime = std::chrono::steady_clock::now();
   if (!bound) {
     // The partly built window goes: the documents, then the views before the empty document they show.
+    docCommands_.reset();
     docs_.reset();
     delete edit1_;
     delete edit2_;
@@ -114,6 +117,7 @@ TBRDQEForm::~TBRDQEForm() {
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
   // The documents, then the views before the empty document they show.
+  docCommands_.reset();
   docs_.reset();
   delete edit1_;
   delete edit2_;
@@ -149,13 +153,29 @@ void TBRDQEForm::buildMenus() {
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
-  addCommand(file, "FileReload", "&Reload");
+  addCommand(file, "FileReload", "&Reload", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+  addCommand(file, "FileReloadAll", "R&eload All");
   file->addSeparator();
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
+  addCommand(file, "FileSaveWithEncoding", "Save with Encoding...");
+  addCommand(file, "FileSaveAs", "Save &As...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
   addCommand(file, "FileSaveAll", "Save A&ll");
   addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  addCommand(file, "FileCloseAll", "C&lose All", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_W));
+  addCommand(file, "FileCloseComplete", "Close Co&mplete", QKeySequence(Qt::ALT | Qt::Key_W))
+      ->setStatusTip("Close all validated documents with no errors or warnings.");
   file->addSeparator();
   addCommand(file, "FilePrint", "&Print...", QKeySequence::Print);
+  addCommand(file, "FilePrintPreview", "Print Previe&w");
+  QMenu *printOptions = file->addMenu("Pr&int Options");
+  printOptions->setObjectName("FilePrintOptionsSubmenu");
+  for (QAction *item : {addCommand(printOptions, "FilePrintHiddenText", "Print &Hidden/Folded Text"),
+                        addCommand(printOptions, "FilePrintLineNumbers", "Print &Line Numbers"),
+                        addCommand(printOptions, "FilePrintSpecialChars", "Print &Special Symbols")})
+    item->setCheckable(true);
+  addCommand(printOptions, "FilePageSetup", "&Page Setup...");
+  addCommand(printOptions, "FilePrinterSetup", "P&rinter Setup...");
   file->addSeparator();
   addCommand(file, "FileExit", "E&xit");
   QMenu *edit = bar->addMenu("&Edit");
@@ -446,6 +466,7 @@ QTextDocument *TBRDQEForm::emptyDocument() const { return masterDocument_.get();
 
 void TBRDQEForm::renewCaption() {
   if (model_->ready) setCaption(model_->buildTitleBarText());
+  if (docCommands_) docCommands_->showCurrentDocumentStatus();
 }
 
 void TBRDQEForm::documentsChanged() {

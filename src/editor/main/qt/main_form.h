@@ -36,6 +36,7 @@ class QTimer;
 class fileinfoclass;
 namespace mainwin {
 class FormDocuments;
+class FormDocumentCommands;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -51,6 +52,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
   mainwin::MainWindowModel &model() { return *model_; }
   mainwin::FormDocuments &documents() { return *docs_; }
+  // Saving, closing, reloading and printing.
+  mainwin::FormDocumentCommands &documentCommands() { return *docCommands_; }
   // The document the current edit view shows, or null.
   fileinfoclass *currentFileInfo() const;
   // The edit view (LMDEdit1 or LMDEdit2) that shows the document, the current one first; null when none does.
@@ -178,6 +181,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
+  std::unique_ptr<mainwin::FormDocumentCommands> docCommands_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
   mainwin::OpenDocumentsSort openedSort_;

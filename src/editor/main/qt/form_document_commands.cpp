@@ -1,0 +1,216 @@
+#include "editor/main/qt/form_document_commands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+
+#include "base/registry_access.h"
+#include "editor/app/qt/editor_printer.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+
+namespace mainwin {
+
+namespace {
+
+QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
+
+// The encodings the encoding dialog offers: code page and name.
+constexpr struct {
+  int32_t codePage;
+  const char *name;
+} offeredEncodings[] = {
+    {65001, "UTF-8"}, {1200, "UTF-16 (little-endian)"}, {1201, "UTF-16 (big-endian)"},
+    {1252, "Western European (windows-1252)"}, {28591, "Western European (ISO-8859-1)"},
+};
+
+bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
+  QFileDialog dialog(owner, toQ(state.title), toQ(state.folder));
+  dialog.setObjectName("SaveDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The checks of an existing name are the editor's own.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!state.fileName.empty()) dialog.selectFile(toQ(state.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  state.fileName = fromQ(dialog.selectedFiles().front());
+  return true;
+}
+
+bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
+  QDialog dialog(owner);
+  dialog.setObjectName("TFileEncodingDlg");
+  dialog.setWindowTitle(toQ(state.caption));
+  auto *form = new QFormLayout(&dialog);
+  auto *path = new QLineEdit(toQ(state.path), &dialog);
+  path->setObjectName("FilePathEdit");
+  auto *encoding = new QComboBox(&dialog);
+  encoding->setObjectName("EncodingCombo");
+  for (const auto &offered : offeredEncodings) {
+    encoding->addItem(QString::fromLatin1(offered.name), offered.codePage);
+    if (offered.codePage == state.codePage) encoding->setCurrentIndex(encoding->count() - 1);
+  }
+  auto *signature = new QCheckBox(QStringLiteral("Write a byte order mark"), &dialog);
+  signature->setObjectName("SignatureCheck");
+  signature->setChecked(state.signature);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(QStringLiteral("File:"), path);
+  form->addRow(QStringLiteral("Encoding:"), encoding);
+  form->addRow(signature);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  state.path = fromQ(path->text());
+  state.codePage = encoding->currentData().toInt();
+  state.signature = signature->isChecked();
+  return true;
+}
+
+} // namespace
+
+FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
+    : form_(form), commands_(*this, form.documents().tabs()) {
+  RegistryAccess registry;
+  printer_ = EditorPrinter::create(registry);
+  printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
+  saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
+  encodingDialog = [this](EncodingDialogState &state) { return runQtEncodingDialog(&form_, state); };
+  form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
+  form_.documents().closeRequest = [this](fileinfoclass *document) {
+    commands_.closeFileTab(-1, document, closeOfferCancel);
+  };
+  registerCommands();
+}
+
+FormDocumentCommands::~FormDocumentCommands() {
+  form_.documents().diskCheck = nullptr;
+  form_.documents().closeRequest = nullptr;
+}
+
+void FormDocumentCommands::registerCommands() {
+  const auto save = [this](uint32_t flags) {
+    return [this, flags] { commands_.saveFileTab(-1, nullptr, nullptr, flags); };
+  };
+  form_.registerCommand("FileSave", save(0));
+  form_.registerCommand("FileSaveWithEncoding", save(saveWithEncoding));
+  form_.registerCommand("FileSaveAs", save(saveAs));
+  form_.registerCommand("FileSaveCopy", save(saveCopy));
+  form_.registerCommand("FileSaveAll", [this] { commands_.saveAllFiles(); });
+  form_.registerCommand("FileClose", [this] { commands_.closeFileTabAt(-1, -1, closeOfferCancel); });
+  form_.registerCommand("FileCloseAll", [this] {
+    changeBusy(1);
+    commands_.closeAllFiles(0);
+    changeBusy(-1);
+  });
+  form_.registerCommand("FileCloseComplete", [this] { commands_.closeComplete(); });
+  form_.registerCommand("FileReload", [this] { commands_.reloadDocument(form_.currentFileInfo(), 0x1); });
+  form_.registerCommand("FileReloadAll", [this] { commands_.reloadAllDocuments(0); });
+  form_.registerCommand("FilePrint", [this] {
+    QPlainTextEdit *view = focusedEditView();
+    if (view != nullptr) printing_->print(view, printTitleOf(view));
+  });
+  form_.registerCommand("FilePrintPreview", [this] {
+    QPlainTextEdit *view = focusedEditView();
+    if (view != nullptr) printing_->preview(view, printTitleOf(view));
+  });
+  form_.registerCommand("FilePageSetup", [this] { printing_->pageSetup(); });
+  form_.registerCommand("FilePrinterSetup", [this] { printing_->printerSetup(); });
+  form_.registerCommand("FilePrintHiddenText", [this] { printing_->printFlags ^= printHiddenText; });
+  form_.registerCommand("FilePrintLineNumbers", [this] { printing_->printFlags ^= printLineNumbers; });
+  form_.registerCommand("FilePrintSpecialChars", [this] { printing_->printFlags ^= printSpecialSymbols; });
+  // The check marks follow PrintFlags each time the submenu opens.
+  if (auto *menu = form_.findChild<QMenu *>("FilePrintOptionsSubmenu")) {
+    QObject::connect(menu, &QMenu::aboutToShow, &form_, [this] {
+      static constexpr struct {
+        const char *name;
+        uint32_t bit;
+      } marks[] = {{"FilePrintHiddenText", printHiddenText},
+                   {"FilePrintLineNumbers", printLineNumbers},
+                   {"FilePrintSpecialChars", printSpecialSymbols}};
+      for (const auto &mark : marks) {
+        if (QAction *item = form_.action(mark.name)) item->setChecked((printing_->printFlags & mark.bit) != 0);
+      }
+    });
+  }
+}
+
+QPlainTextEdit *FormDocumentCommands::focusedEditView() const {
+  QWidget *focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != &form_) return nullptr;
+  return qobject_cast<QPlainTextEdit *>(focused);
+}
+
+std::u16string FormDocumentCommands::printTitleOf(const QPlainTextEdit *view) {
+  FormDocuments &documents = form_.documents();
+  for (fileinfoclass *document : documents.documents()) {
+    if (documents.textDocumentOf(document) == view->document()) return printTitle(PrintSource::document, document, 0);
+  }
+  const QString name = view->objectName();
+  PrintSource source = PrintSource::other;
+  if (name == QLatin1String("LMDScratchPad1Edit")) source = PrintSource::scratchPad1;
+  if (name == QLatin1String("LMDScratchPad2Edit")) source = PrintSource::scratchPad2;
+  if (name == QLatin1String("LMDStructureEdit")) source = PrintSource::structure;
+  if (name == QLatin1String("ResultsProgressEdit")) source = PrintSource::openProgress;
+  return printTitle(source, form_.currentFileInfo(), 0);
+}
+
+void FormDocumentCommands::showCurrentDocumentStatus() {
+  if (fileinfoclass *document = form_.currentFileInfo()) {
+    commands_.showDocumentStatus(document);
+  } else {
+    commands_.updateDocumentStatus(statusEmpty, true, false);
+  }
+}
+
+void FormDocumentCommands::setStatusBarText(std::u16string_view text, uint32_t flags) {
+  form_.setStatusBarText(text, flags);
+}
+
+bool FormDocumentCommands::shiftDown() const {
+  return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+void FormDocumentCommands::updateTab(fileinfoclass *) { form_.documents().renewTabs(); }
+
+void FormDocumentCommands::renewCaption() { form_.renewCaption(); }
+
+void FormDocumentCommands::setStatusPanel(int32_t panel, std::u16string_view text) {
+  static constexpr const char *names[] = {"StatusBar_Location", "StatusBar_INS", "StatusBar_CHANGED"};
+  if (panel < 0 || panel > panelDocumentState) return;
+  if (auto *label = form_.statusBar()->findChild<QLabel *>(QLatin1String(names[panel]))) label->setText(toQ(text));
+}
+
+bool FormDocumentCommands::overwriteMode() const {
+  return form_.currentEditView() != nullptr && form_.currentEditView()->overwriteMode();
+}
+
+bool FormDocumentCommands::caretPosition(int64_t &line, int64_t &column) const {
+  const QPlainTextEdit *view = form_.currentEditView();
+  if (view == nullptr || form_.currentFileInfo() == nullptr) return false;
+  const QTextCursor cursor = view->textCursor();
+  line = cursor.blockNumber();
+  column = cursor.positionInBlock();
+  return true;
+}
+
+void FormDocumentCommands::updateTabControls() { form_.updateTabControls(); }
+
+void FormDocumentCommands::openDocumentsChanged() { form_.documentsChanged(); }
+
+void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {
+  form_.documents().closeDocument(document, 0);
+}
+
+} // namespace mainwin

@@ -1,0 +1,146 @@
+// The main window's document commands on the window: the document state panel through the document's life, the
+// caret panel, File > Save and File > Close on the window's own documents, and File > Print that prints only an
+// edit view with the focus.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/editor_printer.h"
+#include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/editor_control_ops.h"
+#include "ui/qt/text_controls.h"
+
+namespace {
+
+uint64_t g_now = 1000000;
+uint64_t now() { return g_now; }
+
+struct Dialogs {
+  std::vector<dialog::TaskDialogRequest> shown;
+  std::deque<int> answers;
+  Dialogs() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      if (!answers.empty()) {
+        answer.button = answers.front();
+        answers.pop_front();
+      } else {
+        answer.button = dialog::defaultTaskAnswer(request);
+      }
+      return true;
+    });
+  }
+  ~Dialogs() { dialog::setTaskPresenter({}); }
+};
+
+class DocumentCommandsView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sysclock::setTickSource(now);
+    folder = testenv::freshDir("form-documents");
+    form.resize(900, 600);
+    form.model().runIdle();
+  }
+  void TearDown() override { sysclock::setTickSource(nullptr); }
+  QString panel(const char *name) const { return form.statusBar()->findChild<QLabel *>(name)->text(); }
+  QString file(const std::string &name, const std::string &text) {
+    testenv::writeFile(folder + "/" + name, text);
+    return QString::fromStdString(folder + "/" + name);
+  }
+
+  Dialogs dialogs;
+  std::string folder;
+  TBRDQEForm form;
+};
+
+TEST_F(DocumentCommandsView, TheDocumentStatePanelFollowsTheDocument) {
+  ASSERT_EQ(form.openFile(file("a.html", "<p>a</p>\n")), 0);
+  auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  EXPECT_EQ(panel("StatusBar_CHANGED"), "UNCHANGED");
+  EXPECT_EQ(panel("StatusBar_Location"), "1: 1");
+  EXPECT_EQ(panel("StatusBar_INS"), "INS");
+  edit->moveCursor(QTextCursor::End);
+  edit->insertPlainText("typed");
+  EXPECT_EQ(panel("StatusBar_CHANGED"), "CHANGED");
+
+  // File > Save writes the file and the panel follows.
+  form.runCommand("FileSave");
+  EXPECT_EQ(testenv::readFile(folder + "/a.html"), "<p>a</p>\ntyped");
+  EXPECT_EQ(panel("StatusBar_CHANGED"), "UNCHANGED");
+
+  fileinfoclass *document = form.currentFileInfo();
+  static_cast<ui::TextDocumentControl *>(document->editDocument.get())->setReadOnly(true);
+  form.renewCaption();
+  EXPECT_EQ(panel("StatusBar_CHANGED"), "READ ONLY");
+
+  // The file goes: the selection's check marks the document gone.
+  QFile::remove(QString::fromStdString(folder + "/a.html"));
+  g_now += 1000;
+  form.documentCommands().commands().checkFileChangedOnDisk(nullptr, 0x24, nullptr);
+  EXPECT_EQ(panel("StatusBar_CHANGED"), "OFFLINE/GONE");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].mainInstruction, u"Warning! Document inaccessible.");
+}
+
+TEST_F(DocumentCommandsView, FileCloseAsksForAModifiedDocumentAndClosesIt) {
+  ASSERT_EQ(form.openFile(file("a.html", "<p>a</p>\n")), 0);
+  ASSERT_EQ(form.openFile(file("b.html", "<p>b</p>\n")), 0);
+  auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  edit->insertPlainText("x");
+  dialogs.answers = {dialog::firstCustomButton + 1}; // "Do&n't Save"
+  form.runCommand("FileClose");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].content, u16::fromUtf8("Save changes to " + folder + "/b.html?"));
+  ASSERT_EQ(form.documents().documents().size(), 1u);
+  EXPECT_EQ(form.currentFileInfo(), form.documents().documents()[0]);
+  EXPECT_EQ(edit->toPlainText(), "<p>a</p>\n");
+  EXPECT_EQ(testenv::readFile(folder + "/b.html"), "<p>b</p>\n");
+}
+
+TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
+  ASSERT_EQ(form.openFile(file("a.html", "<p>printed</p>\n")), 0);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  int asked = 0;
+  mainwin::FormDocumentCommands &commands = form.documentCommands();
+  commands.printing().printDialog = [&](QPrinter &) { return ++asked > 0; };
+  const std::string pdf = folder + "/printed.pdf";
+  commands.printer().printer().setOutputFormat(QPrinter::PdfFormat);
+  commands.printer().printer().setOutputFileName(QString::fromStdString(pdf));
+
+  auto *results = form.findChild<QTreeWidget *>("ResultsListView");
+  form.findChild<QWidget *>("ResultsPanel")->show();
+  results->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), results);
+  form.runCommand("FilePrint");
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+
+  auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  edit->setFocus();
+  form.runCommand("FilePrint");
+  EXPECT_EQ(asked, 1);
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult read = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options);
+  ASSERT_TRUE(read.exited);
+  EXPECT_NE(read.output.find("Page 1 of 1 - " + folder + "/a.html - Brindle"), std::string::npos) << read.output;
+  EXPECT_NE(read.output.find("<p>printed</p>"), std::string::npos);
+}
+
+} // namespace
