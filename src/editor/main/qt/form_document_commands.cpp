@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "base/registry_access.h"
 #include "editor/app/qt/editor_printer.h"
@@ -92,6 +93,15 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     commands_.closeFileTab(-1, document, closeOfferCancel);
   };
   registerCommands();
+  // The editor regaining the focus checks the open documents for changes on disk once its events are done.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &form_, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) return;
+    QTimer::singleShot(0, &form_, [this] {
+      if (QApplication::activeWindow() == &form_ && QApplication::activeModalWidget() == nullptr)
+        commands_.checkFileChangedOnDisk(nullptr, diskOfferNoPrompts | diskWalkAfterReloadAll | diskAllDocuments,
+                                         nullptr);
+    });
+  });
 }
 
 FormDocumentCommands::~FormDocumentCommands() {
@@ -208,6 +218,14 @@ bool FormDocumentCommands::caretPosition(int64_t &line, int64_t &column) const {
 void FormDocumentCommands::updateTabControls() { form_.updateTabControls(); }
 
 void FormDocumentCommands::openDocumentsChanged() { form_.documentsChanged(); }
+
+void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
+  FormDocuments &documents = form_.documents();
+  // A saved blank document stays; its kind follows its new name.
+  documents.opener().keepDocument(document);
+  const int32_t kind = documents.fileTypeOfName(document->filePath);
+  if (kind > 0) document->documentKind = kind;
+}
 
 void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {
   form_.documents().closeDocument(document, 0);

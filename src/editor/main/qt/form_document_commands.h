@@ -48,6 +48,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
   void updateTabControls() override;
   void openDocumentsChanged() override;
   void removeDocument(DocumentTabs &tabs, fileinfoclass *document, uint32_t flags) override;
+  void documentRenamed(fileinfoclass *document) override;
 
  private:
   void registerCommands();

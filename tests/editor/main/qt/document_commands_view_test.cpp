@@ -111,6 +111,24 @@ TEST_F(DocumentCommandsView, FileCloseAsksForAModifiedDocumentAndClosesIt) {
   EXPECT_EQ(testenv::readFile(folder + "/b.html"), "<p>b</p>\n");
 }
 
+TEST_F(DocumentCommandsView, ASavedBlankDocumentStaysWhenAnotherOpensAndTakesTheKindOfItsName) {
+  form.documents().fillEmptyRows();
+  fileinfoclass *blank = form.documents().opener().blankDocument();
+  ASSERT_NE(blank, nullptr);
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("p { color: red }");
+  form.documentCommands().saveDialog = [&](mainwin::SaveDialogState &state) {
+    EXPECT_EQ(state.title, u"Save As");
+    state.fileName = u16::fromUtf8(folder + "/style.css");
+    return true;
+  };
+  form.runCommand("FileSaveAs");
+  EXPECT_EQ(testenv::readFile(folder + "/style.css"), "p { color: red }");
+  EXPECT_EQ(blank->documentKind, form.documents().fileTypeOfName(u".css"));
+  ASSERT_EQ(form.openFile(file("b.html", "<p>b</p>\n")), 0);
+  EXPECT_EQ(form.documents().documents().size(), 2u);
+  EXPECT_EQ(form.documents().documents()[0], blank);
+}
+
 TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
   ASSERT_EQ(form.openFile(file("a.html", "<p>printed</p>\n")), 0);
   form.show();
