@@ -105,6 +105,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
   request.row = row;
   auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
   state->codePage = request.codePage;
+  state->fileDialogFilter = request.fileTypeIndex;
   int32_t type = (flags & openType1) != 0 ? 1 : (flags & openType13) != 0 ? 13 : request.documentType;
   if (type == 0 && !name.empty()) type = host_.fileTypeOfName(name);
   if (type > 0) state->documentKind = type;
@@ -317,6 +318,7 @@ void DocumentOpener::openChosenFiles(const std::vector<std::u16string> &names, i
     request.codePage = codePage;
     request.hasFileName = true;
     request.fileName = name;
+    request.fileTypeIndex = fileTypeIndex;
     request.flags = (i + 1 < names.size() ? openNoSelect | openSelectNoPreview : 0u) |
                     (created ? static_cast<uint32_t>(openJustCreated) : 0u) |
                     (fromRecent ? static_cast<uint32_t>(openFromRecent) : 0u);

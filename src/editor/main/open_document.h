@@ -67,6 +67,7 @@ struct FileTabRequest {
   std::u16string fileName;
   std::u16string initialText;  // the text of a new document without a name
   int32_t documentType = 0;    // 0: from the name
+  int32_t fileTypeIndex = 0;   // the file type chosen in the Open dialog (counted from 1), kept by the document
   fileinfoclass *openedFileinfo = nullptr; // the new document state when the result is 0
   int32_t result = 0;
 };
@@ -121,6 +122,7 @@ class DocumentOpener {
 
   // Options and state the commands read.
   std::u16string lastOpenFolder;
+  int32_t fileTypeIndex = 0; // the file type of the Open dialog that chose the files of openChosenFiles
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;

@@ -9,11 +9,14 @@
 #include "base/registry_access.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 
 namespace mainwin {
 
@@ -41,6 +44,11 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
       fileTypes_(u""), tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
     fileTypes_.fill(*globals->config.registry);
+    if (EditorOptions *options = globals->options.get()) {
+      opener_.lastOpenFolder = options->lastOpenFileFolder.view();
+      recent_.load(options->stringLists[EditorOptions::recentDocumentsList],
+                   options->stringLists[EditorOptions::recentFoldersList]);
+    }
   } else {
     RegistryAccess registry(true);
     fileTypes_.fill(registry);
@@ -178,6 +186,44 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
   }
   form_.documentsChanged();
   return std::unique_ptr<fileinfoclass>(&old);
+}
+
+void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                                        uint32_t modeFlags) {
+  if (!form_.model().ready) return;
+  std::u16string &last = opener_.lastOpenFolder;
+  const size_t slash = fileName.rfind(u'/');
+  if (slash != std::u16string_view::npos) {
+    last = fileName.substr(0, slash + 1);
+  } else if (!folder.empty()) {
+    last = folder;
+  }
+  EditorGlobals *globals = editorGlobals();
+  EditorOptions *options = globals ? globals->options.get() : nullptr;
+  ui::FileDialogSetup setup;
+  if (options) {
+    options->fillFileDialogFilters(&setup);
+  } else {
+    ui::setAllFilesFilter(&setup);
+  }
+  setup.selectedType = lastFileType_ > 0 ? lastFileType_ : 1;
+  setup.title = u"Select File or Files to Open";
+  setup.folder = last;
+  if (slash != std::u16string_view::npos) {
+    ui::setupFileDialog(&setup, fileName, 0);
+  } else {
+    setup.fileName = fileName;
+  }
+  setup.multiSelect = true;
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(&form_, setup, choice)) return;
+  lastFileType_ = choice.selectedType;
+  opener_.fileTypeIndex = choice.selectedType;
+  const bool busy = choice.files.size() >= 4;
+  if (busy) form_.setBusyCursor(true);
+  opener_.openChosenFiles(choice.files, codePage, (modeFlags & openDialogFromRecent) != 0);
+  if (busy) form_.setBusyCursor(false);
+  if (options) options->lastOpenFileFolder.setString(last.c_str());
 }
 
 void FormDocuments::renewTabs() {

@@ -16,6 +16,7 @@
 
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
+#include "editor/main/recent_lists.h"
 #include "ui/parser_scheme_table.h"
 #include "ui/qt/text_controls.h"
 
@@ -79,6 +80,34 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // A new state of a document (a tool's result) in the old one's place: its tabs, its array entry and the views that
   // showed the old one. The old state is handed back; null (and the replacement destroyed) when it is not open.
   std::unique_ptr<fileinfoclass> exchange(fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement);
+  // The Open dialog (File > Open): several files chosen in the editor's file types, starting in the last open
+  // folder (a given file name's folder, else a given folder, becomes it first); every chosen file opens in order,
+  // the last one selected. Mode flag 4: the name comes from the recent files list. Nothing before the editor is
+  // ready or when the dialog is cancelled.
+  void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                           uint32_t modeFlags);
+  // --- recent lists (form_recent_menus.cpp) -----------------------------------------------------------------------
+  RecentLists &recentLists() { return recent_; }
+  // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
+  void buildRecentFilesMenu();
+  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), the folders alphabetical, then
+  // "Clear Recent Folders List"; built each time the menu opens.
+  void buildRecentFoldersMenu();
+  // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
+  void openRecentFile(size_t index);
+  void clearRecentFiles();
+  void clearRecentFolders();
+
+  // --- templates (form_templates.cpp) ------------------------------------------------------------------------------
+  // Builds File > "New from &Template" (FileNewFromTemplateMenu) unless it is built: "Blank Document", the user's
+  // and the program's templates, the "More" menu, "Refresh" and "Quick Help".
+  void buildTemplateMenu();
+  // Opens a template as a new untitled, unchanged document (the HTML5 advice first for older HTML templates).
+  void openTemplate(const TemplateMenuItem &item);
+  // Rebuilds the menu and says so in the status bar.
+  void refreshTemplates();
+  void showTemplateHelp();
+
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
   // The row whose edit view got the focus becomes the current row.
@@ -109,8 +138,14 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void showProgress(std::u16string_view text) override;
   void showManyDocumentsAdvice(std::u16string_view text) override;
   void showOpenDocumentsWindow() override;
+  void addRecentFile(std::u16string_view name, int32_t codePage) override;
+  bool recentFilesHold(std::u16string_view name) override { return recent_.holds(name); }
+  void removeRecentFile(std::u16string_view name) override;
 
  private:
+  // The recent lists go into the editor's options (which the settings write) and the menu is rebuilt.
+  void recentListsChanged();
+
   // Detaches the document from every edit view that shows it.
   void detachFromViews(const fileinfoclass *document);
 
@@ -125,6 +160,11 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // What each drawn tab row shows: the model row's documents at its last mirroring.
   std::vector<fileinfoclass *> shown_[DocumentTabs::rowCount];
   bool mirroring_ = false;
+  int32_t lastFileType_ = 0; // the file type last used in the Open dialog
+  RecentLists recent_;
 };
+
+// Mode flag of openFilesWithDialog: the file name comes from the recent files list.
+inline constexpr uint32_t openDialogFromRecent = 0x4;
 
 } // namespace mainwin

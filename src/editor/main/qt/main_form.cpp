@@ -31,6 +31,7 @@
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
@@ -68,6 +69,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
+  docs_->buildRecentFilesMenu();
   registerOwnCommands();
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
 
@@ -152,7 +154,14 @@ void TBRDQEForm::buildMenus() {
   QMenu *file = bar->addMenu("&File");
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
+  QMenu *templates = file->addMenu("New from &Template");
+  templates->setObjectName("FileNewFromTemplateMenu");
+  connect(templates, &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
+  file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
+  QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
+  recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
+  connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
   addCommand(file, "FileReload", "&Reload", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
   addCommand(file, "FileReloadAll", "R&eload All");
   file->addSeparator();
@@ -413,6 +422,7 @@ void TBRDQEForm::buildStatusBar() {
 void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileExit", [this] { close(); });
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
+  registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });
@@ -475,6 +485,8 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+
+void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 
 int32_t TBRDQEForm::openFile(const QString &path) {
   return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;

@@ -107,6 +107,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void enableFiveMinuteTimer() override;
   void setBusyCursor(bool busy) override;
   void closeSplash() override;
+  void saveRecentLists() override;
   void addDynamicHelpButton() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   bool runningElevated() const override;
