@@ -108,6 +108,13 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void refreshTemplates();
   void showTemplateHelp();
 
+  // --- from the web (form_web_open.cpp) ---------------------------------------------------------------------------
+  // File > "Open from the We&b...": asks for an address and opens it (nothing before the editor is ready).
+  void openFromTheWeb();
+  // Downloads the address and opens the document as an untitled one: a failure says why and opens nothing; an
+  // empty document says "Document is empty."; the downloaded copy is removed in every case.
+  void downloadToOpen(std::u16string_view url);
+
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
   // The row whose edit view got the focus becomes the current row.

@@ -162,6 +162,7 @@ void TBRDQEForm::buildMenus() {
   QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
   recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
   connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
+  addCommand(file, "FileOpenFromTheWeb", "Open from the We&b...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_O));
   addCommand(file, "FileReload", "&Reload", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
   addCommand(file, "FileReloadAll", "R&eload All");
   file->addSeparator();
@@ -423,6 +424,7 @@ void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileExit", [this] { close(); });
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
   registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
+  registerCommand("FileOpenFromTheWeb", [this] { docs_->openFromTheWeb(); });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });

@@ -33,7 +33,10 @@
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
+#include "platform/folders.h"
 #include "platform/system_info.h"
+#include "platform/text.h"
+#include "support/http_test_server.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/view_test_harness.h"
@@ -460,11 +463,16 @@ namespace {
 struct ScriptedDialogs {
   std::vector<dialog::TaskDialogRequest> shown;
   std::vector<int32_t> answers;
+  std::vector<std::u16string> inputs; // the texts typed into input fields, in order
   ScriptedDialogs() {
     dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
       shown.push_back(request);
       answer.button = answers.empty() ? dialog::defaultTaskAnswer(request) : answers.front();
       if (!answers.empty()) answers.erase(answers.begin());
+      if (request.hasInput && !inputs.empty()) {
+        answer.inputText = inputs.front();
+        inputs.erase(inputs.begin());
+      }
       return true;
     });
   }
@@ -605,6 +613,56 @@ TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
     EXPECT_EQ(help.footer.rfind(u"If a new template is added", 0), 0u);
   }
   globals.reset();
+}
+
+} // namespace
+
+namespace {
+
+// File > "Open from the Web" against the loopback servers: the page opens as an untitled, unchanged document of
+// its kind; an empty page says so and opens nothing; a failed download says why, opens nothing and leaves no file.
+TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFailedOne) {
+  testhttp::HttpTestServer server;
+  ScriptedDialogs dialogs;
+  TBRDQEForm form;
+  form.model().runIdle();
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  const auto ask = [&](const std::string &path) {
+    dialogs.answers = {dialog::IDOK};
+    dialogs.inputs = {u16::fromUtf8(server.url('a', path))};
+    form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
+  };
+  ask("/body/12");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Open From the Web");
+  EXPECT_TRUE(dialogs.shown[0].hasInput);
+  ASSERT_EQ(tabs->count(), 1) << "the page in the place of the blank document";
+  fileinfoclass *page = form.currentFileInfo();
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "012345678901");
+  EXPECT_TRUE(page->filePath.empty());
+  EXPECT_FALSE(page->isModified());
+  EXPECT_EQ(page->documentKind, dockind::html);
+  EXPECT_EQ(page->baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
+
+  ask("/body/0");
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[2].title, u"Brindle: Document Empty");
+  EXPECT_EQ(dialogs.shown[2].mainInstruction, u"Document is empty.");
+  EXPECT_EQ(tabs->count(), 1);
+
+  ask("/s/500");
+  ASSERT_EQ(dialogs.shown.size(), 5u);
+  EXPECT_EQ(dialogs.shown[4].title, u"Brindle: Cannot Open From the Web");
+  EXPECT_NE(dialogs.shown[4].content.find(u"The server answered 500"), std::u16string::npos);
+  EXPECT_EQ(tabs->count(), 1);
+  const QDir temporary(QString::fromStdU16String(folders::privateTempFolderPath()));
+  EXPECT_TRUE(temporary.entryList({"BRDOpenFromWeb-*"}, QDir::Files).isEmpty()) << "no downloaded copy is left";
+
+  // Cancelling the question downloads nothing.
+  server.reset();
+  dialogs.answers = {dialog::IDCANCEL};
+  form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
+  EXPECT_TRUE(server.log().empty());
 }
 
 } // namespace
