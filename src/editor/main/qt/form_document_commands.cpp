@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,9 +16,13 @@
 #include <QTimer>
 
 #include "base/registry_access.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 
 namespace mainwin {
 
@@ -37,15 +40,26 @@ constexpr struct {
     {1252, "Western European (windows-1252)"}, {28591, "Western European (ISO-8859-1)"},
 };
 
+// The save dialog over the editor's file filters; the checks of an existing name are the editor's own.
 bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
-  QFileDialog dialog(owner, toQ(state.title), toQ(state.folder));
-  dialog.setObjectName("SaveDialog");
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  // The checks of an existing name are the editor's own.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  if (!state.fileName.empty()) dialog.selectFile(toQ(state.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  state.fileName = fromQ(dialog.selectedFiles().front());
+  ui::FileDialogSetup setup;
+  setup.kind = ui::FileDialogKind::save;
+  EditorGlobals *globals = editorGlobals();
+  if (globals != nullptr && globals->options) {
+    globals->options->fillFileDialogFilters(&setup);
+  } else {
+    ui::setAllFilesFilter(&setup);
+  }
+  setup.selectedType = state.filterIndex > 0 ? state.filterIndex : 1;
+  setup.defaultExtension.clear();
+  setup.title = state.title;
+  setup.folder = state.folder;
+  setup.fileName = state.fileName;
+  setup.confirmOverwrite = false;
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(owner, setup, choice)) return false;
+  state.fileName = choice.files.front();
+  state.filterIndex = choice.selectedType;
   return true;
 }
 
@@ -83,9 +97,6 @@ bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
 
 FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     : form_(form), commands_(*this, form.documents().tabs()) {
-  RegistryAccess registry;
-  printer_ = EditorPrinter::create(registry);
-  printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
   saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
   encodingDialog = [this](EncodingDialogState &state) { return runQtEncodingDialog(&form_, state); };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
@@ -109,6 +120,25 @@ FormDocumentCommands::~FormDocumentCommands() {
   form_.documents().closeRequest = nullptr;
 }
 
+// The printer object is made on first use (it reads the stored printer options).
+DocumentPrinting &FormDocumentCommands::printing() {
+  if (!printing_) {
+    RegistryAccess registry;
+    printer_ = EditorPrinter::create(registry);
+    printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
+  }
+  return *printing_;
+}
+
+EditorPrinter &FormDocumentCommands::printer() {
+  printing();
+  return *printer_;
+}
+
+void FormDocumentCommands::addRecentFile(std::u16string_view path, int32_t codePage) {
+  form_.documents().addRecentFile(path, codePage);
+}
+
 void FormDocumentCommands::registerCommands() {
   const auto save = [this](uint32_t flags) {
     return [this, flags] { commands_.saveFileTab(-1, nullptr, nullptr, flags); };
@@ -129,17 +159,17 @@ void FormDocumentCommands::registerCommands() {
   form_.registerCommand("FileReloadAll", [this] { commands_.reloadAllDocuments(0); });
   form_.registerCommand("FilePrint", [this] {
     QPlainTextEdit *view = focusedEditView();
-    if (view != nullptr) printing_->print(view, printTitleOf(view));
+    if (view != nullptr) printing().print(view, printTitleOf(view));
   });
   form_.registerCommand("FilePrintPreview", [this] {
     QPlainTextEdit *view = focusedEditView();
-    if (view != nullptr) printing_->preview(view, printTitleOf(view));
+    if (view != nullptr) printing().preview(view, printTitleOf(view));
   });
-  form_.registerCommand("FilePageSetup", [this] { printing_->pageSetup(); });
-  form_.registerCommand("FilePrinterSetup", [this] { printing_->printerSetup(); });
-  form_.registerCommand("FilePrintHiddenText", [this] { printing_->printFlags ^= printHiddenText; });
-  form_.registerCommand("FilePrintLineNumbers", [this] { printing_->printFlags ^= printLineNumbers; });
-  form_.registerCommand("FilePrintSpecialChars", [this] { printing_->printFlags ^= printSpecialSymbols; });
+  form_.registerCommand("FilePageSetup", [this] { printing().pageSetup(); });
+  form_.registerCommand("FilePrinterSetup", [this] { printing().printerSetup(); });
+  form_.registerCommand("FilePrintHiddenText", [this] { printing().printFlags ^= printHiddenText; });
+  form_.registerCommand("FilePrintLineNumbers", [this] { printing().printFlags ^= printLineNumbers; });
+  form_.registerCommand("FilePrintSpecialChars", [this] { printing().printFlags ^= printSpecialSymbols; });
   // The check marks follow PrintFlags each time the submenu opens.
   if (auto *menu = form_.findChild<QMenu *>("FilePrintOptionsSubmenu")) {
     QObject::connect(menu, &QMenu::aboutToShow, &form_, [this] {
@@ -150,7 +180,7 @@ void FormDocumentCommands::registerCommands() {
                    {"FilePrintLineNumbers", printLineNumbers},
                    {"FilePrintSpecialChars", printSpecialSymbols}};
       for (const auto &mark : marks) {
-        if (QAction *item = form_.action(mark.name)) item->setChecked((printing_->printFlags & mark.bit) != 0);
+        if (QAction *item = form_.action(mark.name)) item->setChecked((printing().printFlags & mark.bit) != 0);
       }
     });
   }

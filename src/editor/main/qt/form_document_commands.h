@@ -20,11 +20,11 @@ class FormDocumentCommands : public DocumentCommandsHost {
   ~FormDocumentCommands() override;
 
   DocumentCommands &commands() { return commands_; }
-  DocumentPrinting &printing() { return *printing_; }
-  EditorPrinter &printer() { return *printer_; }
+  DocumentPrinting &printing();
+  EditorPrinter &printer();
 
-  // The dialogs: true when a name (and encoding) was chosen. The defaults are Qt's save dialog and a small encoding
-  // dialog.
+  // The dialogs: true when a name (and encoding) was chosen. The defaults are the file dialog of ui/qt/file_dialogs.h
+  // (which a test presenter answers) and a small encoding dialog.
   std::function<bool(SaveDialogState &)> saveDialog;
   std::function<bool(EncodingDialogState &)> encodingDialog;
 
@@ -41,6 +41,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
   bool runEncodingDialog(EncodingDialogState &state) override { return encodingDialog(state); }
   bool shiftDown() const override;
   void updateTab(fileinfoclass *document) override;
+  void addRecentFile(std::u16string_view path, int32_t codePage) override;
   void renewCaption() override;
   void setStatusPanel(int32_t panel, std::u16string_view text) override;
   bool overwriteMode() const override;

@@ -22,6 +22,8 @@
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/text_controls.h"
 
 namespace {
@@ -116,13 +118,20 @@ TEST_F(DocumentCommandsView, ASavedBlankDocumentStaysWhenAnotherOpensAndTakesThe
   fileinfoclass *blank = form.documents().opener().blankDocument();
   ASSERT_NE(blank, nullptr);
   form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("p { color: red }");
-  form.documentCommands().saveDialog = [&](mainwin::SaveDialogState &state) {
-    EXPECT_EQ(state.title, u"Save As");
-    state.fileName = u16::fromUtf8(folder + "/style.css");
+  // The window's save dialog: the editor asks about an existing file itself.
+  ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+    EXPECT_EQ(setup.kind, ui::FileDialogKind::save);
+    EXPECT_EQ(setup.title, u"Save As");
+    EXPECT_FALSE(setup.confirmOverwrite);
+    EXPECT_TRUE(setup.fileName.empty());
+    choice.files = {u16::fromUtf8(folder + "/style.css")};
+    choice.selectedType = 2;
     return true;
-  };
+  });
   form.runCommand("FileSaveAs");
+  ui::setFileDialogPresenter({});
   EXPECT_EQ(testenv::readFile(folder + "/style.css"), "p { color: red }");
+  EXPECT_EQ(blank->fileDialogFilter, 2);
   EXPECT_EQ(blank->documentKind, form.documents().fileTypeOfName(u".css"));
   ASSERT_EQ(form.openFile(file("b.html", "<p>b</p>\n")), 0);
   EXPECT_EQ(form.documents().documents().size(), 2u);
