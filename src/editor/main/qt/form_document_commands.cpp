@@ -19,6 +19,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
+#include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/file_dialog_setup.h"
@@ -97,6 +98,19 @@ bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
 
 FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     : form_(form), commands_(*this, form.documents().tabs()) {
+  // The editor's settings: what a change on disk does, the last save folder, the default extension.
+  if (EditorGlobals *globals = editorGlobals()) {
+    if (const EditorViewSettings *view = globals->viewSettings.get()) {
+      commands_.docChangeAction = view->docChangeAction;
+      if (!view->defaultFileExtension.isEmpty()) commands_.defaultExtension = view->defaultFileExtension.view();
+    }
+    if (const EditorOptions *options = globals->options.get()) {
+      commands_.checkAllOnFocus = (options->flags5 & f5CheckAllOnFocus) != 0;
+      commands_.revalidateOnReload = (options->flags2V45 & f2RevalidateOnReload) != 0;
+      commands_.lastSaveFolder =
+          options->lastSaveFileFolder.isEmpty() ? options->lastOpenFileFolder.view() : options->lastSaveFileFolder.view();
+    }
+  }
   saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
   encodingDialog = [this](EncodingDialogState &state) { return runQtEncodingDialog(&form_, state); };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
@@ -126,6 +140,8 @@ DocumentPrinting &FormDocumentCommands::printing() {
     RegistryAccess registry;
     printer_ = EditorPrinter::create(registry);
     printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
+    EditorGlobals *globals = editorGlobals();
+    if (globals != nullptr && globals->viewSettings) printing_->printFlags = globals->viewSettings->printFlags;
   }
   return *printing_;
 }
@@ -167,9 +183,17 @@ void FormDocumentCommands::registerCommands() {
   });
   form_.registerCommand("FilePageSetup", [this] { printing().pageSetup(); });
   form_.registerCommand("FilePrinterSetup", [this] { printing().printerSetup(); });
-  form_.registerCommand("FilePrintHiddenText", [this] { printing().printFlags ^= printHiddenText; });
-  form_.registerCommand("FilePrintLineNumbers", [this] { printing().printFlags ^= printLineNumbers; });
-  form_.registerCommand("FilePrintSpecialChars", [this] { printing().printFlags ^= printSpecialSymbols; });
+  // The print switches toggle PrintFlags, kept with the editor's settings.
+  const auto toggle = [this](uint32_t bit) {
+    return [this, bit] {
+      printing().printFlags ^= bit;
+      EditorGlobals *globals = editorGlobals();
+      if (globals != nullptr && globals->viewSettings) globals->viewSettings->printFlags = printing().printFlags;
+    };
+  };
+  form_.registerCommand("FilePrintHiddenText", toggle(printHiddenText));
+  form_.registerCommand("FilePrintLineNumbers", toggle(printLineNumbers));
+  form_.registerCommand("FilePrintSpecialChars", toggle(printSpecialSymbols));
   // The check marks follow PrintFlags each time the submenu opens.
   if (auto *menu = form_.findChild<QMenu *>("FilePrintOptionsSubmenu")) {
     QObject::connect(menu, &QMenu::aboutToShow, &form_, [this] {
@@ -255,6 +279,8 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   documents.opener().keepDocument(document);
   const int32_t kind = documents.fileTypeOfName(document->filePath);
   if (kind > 0) document->documentKind = kind;
+  EditorGlobals *globals = editorGlobals();
+  if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }
 
 void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {

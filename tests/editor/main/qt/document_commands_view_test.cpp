@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/main/qt/form_document_commands.h"
@@ -168,6 +170,33 @@ TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
   ASSERT_TRUE(read.exited);
   EXPECT_NE(read.output.find("Page 1 of 1 - " + folder + "/a.html - Brindle"), std::string::npos) << read.output;
   EXPECT_NE(read.output.find("<p>printed</p>"), std::string::npos);
+}
+
+// The window takes the editor's settings: the last save folder (and gives it back), PrintFlags.
+TEST(DocumentCommandsSettings, TheSaveFolderAndThePrintFlagsAreTheEditorsSettings) {
+  auto globals = std::make_unique<EditorGlobals>();
+  const std::string folder = testenv::freshDir("settings");
+  const std::u16string stored = u16::fromUtf8(folder + "/stored");
+  globals->options->lastSaveFileFolder.setString(stored.c_str());
+  globals->viewSettings->printFlags = mainwin::printLineNumbers;
+  {
+    TBRDQEForm form;
+    form.model().runIdle();
+    form.documents().newDocument(-1, 0, u"<p>new</p>");
+    std::u16string offered;
+    ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+      offered = setup.folder;
+      choice.files = {u16::fromUtf8(folder + "/saved.html")};
+      return true;
+    });
+    form.runCommand("FileSave");
+    ui::setFileDialogPresenter({});
+    EXPECT_EQ(offered, stored);
+    EXPECT_EQ(globals->options->lastSaveFileFolder.view(), u16::fromUtf8(folder));
+    EXPECT_EQ(form.documentCommands().printing().printFlags, uint32_t{mainwin::printLineNumbers});
+    form.runCommand("FilePrintLineNumbers");
+    EXPECT_EQ(globals->viewSettings->printFlags, 0u);
+  }
 }
 
 } // namespace
