@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/registry_access.h"
+#include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -15,6 +16,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
+#include "platform/dialog.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 
@@ -114,7 +116,7 @@ QTextDocument *FormDocuments::textDocumentOf(fileinfoclass *document) {
     replacement->setModified(document->editDocument->isModified());
   }
   QTextDocument *shown = replacement->textDocument();
-  QObject::connect(shown, &QTextDocument::modificationChanged, &form_, [this] { form_.renewCaption(); });
+  watchModified(shown);
   document->editDocument = std::move(replacement);
   return shown;
 }
@@ -141,8 +143,22 @@ ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) c
 }
 
 QString FormDocuments::tabCaption(const fileinfoclass &document) {
-  if (document.filePath.empty()) return QStringLiteral("Untitled");
-  return qtext(document.filePath).section(QLatin1Char('/'), -1);
+  QString caption = document.filePath.empty() ? QStringLiteral("Untitled")
+                                              : qtext(document.filePath).section(QLatin1Char('/'), -1);
+  if (document.isModified()) caption += QStringLiteral("**");
+  return caption;
+}
+
+void FormDocuments::renewTab(const fileinfoclass *document) {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    const int32_t tab = tabs_.row(row).findTabIndexOfDocument(document);
+    if (tab >= 0) tabRows_[row]->setTabText(tab, tabCaption(*document));
+  }
+}
+
+void FormDocuments::toggleMultiLineTabs() {
+  opener_.multiLineTabs = !opener_.multiLineTabs;
+  tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
 QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.filePath); }
@@ -186,6 +202,16 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
   }
   form_.documentsChanged();
   return std::unique_ptr<fileinfoclass>(&old);
+}
+
+void FormDocuments::watchModified(QTextDocument *text) {
+  QObject::connect(text, &QTextDocument::modificationChanged, &form_, [this, text] {
+    for (fileinfoclass *document : documents_) {
+      auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
+      if (own != nullptr && own->textDocument() == text) renewTab(document);
+    }
+    form_.renewCaption();
+  });
 }
 
 void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
@@ -299,8 +325,7 @@ void FormDocuments::closeDocument(fileinfoclass *document) {
 
 std::unique_ptr<ui::EditorControl> FormDocuments::newEditDocument() {
   auto document = std::make_unique<EditDocument>();
-  QObject::connect(document->textDocument(), &QTextDocument::modificationChanged, &form_,
-                   [this] { form_.renewCaption(); });
+  watchModified(document->textDocument());
   return document;
 }
 
@@ -311,6 +336,16 @@ void FormDocuments::setStatusBarText(std::u16string_view text, uint32_t flags) {
 void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
+  // Closing never drops changes unasked.
+  if (document->isModified()) {
+    const std::u16string text = u"The document \"" + tabCaption(*document).chopped(2).toStdU16String() +
+                                u"\" has changes that are not saved.\n\nClose it and lose the changes?";
+    if (KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Close Document?",
+                        dialog::MB_YESNO | dialog::MB_ICONWARNING | dialog::MB_DEFBUTTON2 | dialog::MB_SETFOREGROUND,
+                        u"Lose the changes?", nullptr) != dialog::IDYES) {
+      return;
+    }
+  }
   detachFromViews(document);
   if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);

@@ -67,7 +67,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   QPlainTextEdit *editViewOf(const fileinfoclass *document) const;
   // That view behind the text control operations, or null.
   ui::EditorControl *editControlOf(const fileinfoclass *document) const;
-  // The short name of a tab (the file name part, "Untitled" without a file) and its hint (the full path).
+  // The short name of a tab (the file name part, "Untitled" without a file; "**" after it while the document is
+  // modified) and its hint (the full path).
   static QString tabCaption(const fileinfoclass &document);
   static QString tabHint(const fileinfoclass &document);
 
@@ -117,6 +118,10 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
 
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
+  // Switches "Use multi-line tabs" and restyles both rows.
+  void toggleMultiLineTabs();
+  // Renews the caption of a document's tabs (its name, "**" while it is modified).
+  void renewTab(const fileinfoclass *document);
   // The row whose edit view got the focus becomes the current row.
   void setCurrentRow(int32_t row) { tabs_.currentRow = row; }
   // The end: nothing opens or is selected any more.
@@ -153,6 +158,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The recent lists go into the editor's options (which the settings write) and the menu is rebuilt.
   void recentListsChanged();
 
+  // A change of the text's modified mark renews its document's tabs and the caption.
+  void watchModified(QTextDocument *text);
   // Detaches the document from every edit view that shows it.
   void detachFromViews(const fileinfoclass *document);
 

@@ -9,7 +9,10 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -70,6 +73,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
   docs_->buildRecentFilesMenu();
+  action("ViewMultiLineTabs")->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
 
@@ -210,6 +214,13 @@ void TBRDQEForm::buildMenus() {
   addCommand(view, "ViewSplitView", "&Split View")->setCheckable(true);
   addCommand(view, "ViewHorzSplit", "Split View &Stacked")->setCheckable(true);
   addCommand(view, "ViewFullScreen", "&Full Screen", QKeySequence(Qt::Key_F11))->setCheckable(true);
+  view->addSeparator();
+  addCommand(view, "ViewNextDocument", "Ne&xt Document", QKeySequence(Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewPreviousDocument", "&Previous Document", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Tab));
+  addCommand(view, "ViewFirstDocument", "Fi&rst Document");
+  addCommand(view, "LastTabBtn", "&Last Document");
+  addCommand(view, "ViewMultiLineTabs", "M&ulti-line Document Tabs")->setCheckable(true);
+  addCommand(view, "ViewOpenDocuments", "&Open Documents")->setCheckable(true);
   QMenu *validate = bar->addMenu("&Validate");
   validate->setObjectName("ValidateMenu");
   addCommand(validate, "ValidateIt", "Validate &Current Document", QKeySequence(Qt::Key_F6));
@@ -369,7 +380,56 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
     currentEditView_->setFocus();
   });
   dock->setWidget(openedList_);
+  buildOpenDocumentsPopup();
   rebuildOpenDocumentsList();
+}
+
+fileinfoclass *TBRDQEForm::selectedOpenDocument() const {
+  const QTreeWidgetItem *item = openedList_->currentItem();
+  if (item == nullptr || !item->isSelected()) return nullptr;
+  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
+  const int tab = item->data(0, Qt::UserRole).toInt();
+  return tab >= 0 && tab < tabRow.count() ? tabRow.tabs[static_cast<size_t>(tab)].document : nullptr;
+}
+
+void TBRDQEForm::buildOpenDocumentsPopup() {
+  auto *popup = new QMenu(openedList_);
+  popup->setObjectName("OpenDocsPopup");
+  const auto item = [&](const char *name, const char *caption, const char *hint, std::function<void()> work) {
+    QAction *entry = popup->addAction(caption);
+    entry->setObjectName(name);
+    if (hint != nullptr) entry->setStatusTip(hint);
+    connect(entry, &QAction::triggered, this, std::move(work));
+    return entry;
+  };
+  // Saving and validating are the window's commands of those names.
+  item("OpenedSave", "&Save", "Save this document.", [this] { runCommand(QStringLiteral("FileSave")); });
+  popup->addSeparator();
+  item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(QStringLiteral("ToolsValidateAll")); });
+  popup->addSeparator();
+  item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
+    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->filePath));
+  });
+  popup->addSeparator();
+  item("OpenedClose", "&Close", "Close this document.", [this] {
+    if (fileinfoclass *document = selectedOpenDocument()) docs_->closeDocument(document, 0);
+  });
+  item("OpenedAutoSize", "&AutoSize Columns", nullptr, [this] {
+    for (int column = 0; column < openedList_->columnCount(); ++column) openedList_->resizeColumnToContents(column);
+  });
+  item("OpenedRefresh", "&Refresh", nullptr, [this] {
+    rebuildOpenDocumentsList();
+    currentEditView_->setFocus();
+  });
+  connect(popup, &QMenu::aboutToShow, this, [this] {
+    fileinfoclass *document = selectedOpenDocument();
+    action("OpenedSave")->setEnabled(document != nullptr && document->isEditable());
+    action("OpenedClose")->setEnabled(document != nullptr);
+    action("OpenedCopyAsPath")->setEnabled(document != nullptr);
+  });
+  openedList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(openedList_, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint &at) { popup->popup(openedList_->viewport()->mapToGlobal(at)); });
 }
 
 void TBRDQEForm::rebuildOpenDocumentsList() {
@@ -425,6 +485,17 @@ void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
   registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
   registerCommand("FileOpenFromTheWeb", [this] { docs_->openFromTheWeb(); });
+  registerCommand("ViewNextDocument", [this] { docs_->tabs().nextDocument(false); });
+  registerCommand("ViewPreviousDocument", [this] { docs_->tabs().previousDocument(false); });
+  registerCommand("ViewFirstDocument", [this] { docs_->tabs().firstDocument(); });
+  registerCommand("LastTabBtn", [this] { docs_->tabs().lastDocument(); });
+  registerCommand("ViewMultiLineTabs", [this] { docs_->toggleMultiLineTabs(); });
+  registerCommand("ViewOpenDocuments", [this] {
+    mainwin::DocumentOpener &opener = docs_->opener();
+    opener.openDocumentsWindow = !opener.openDocumentsWindow;
+    openDocumentsDock_->setVisible(opener.openDocumentsWindow);
+    rebuildOpenDocumentsList();
+  });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });
@@ -486,7 +557,10 @@ void TBRDQEForm::documentsChanged() {
   renewCaption();
 }
 
-void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+void TBRDQEForm::showOpenDocumentsWindow() {
+  openDocumentsDock_->show();
+  action("ViewOpenDocuments")->setChecked(true);
+}
 
 void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 

@@ -170,6 +170,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
   void rebuildOpenDocumentsList();
+  // The list's popup (OpenDocsPopup) and the document of its selected item, or null.
+  void buildOpenDocumentsPopup();
+  fileinfoclass *selectedOpenDocument() const;
   // The edit view that has the focus; its row becomes the current tab row.
   void setCurrentEditView(QPlainTextEdit *view);
   void onAboutToBlock();

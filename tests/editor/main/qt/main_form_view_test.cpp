@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -663,6 +665,77 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   dialogs.answers = {dialog::IDCANCEL};
   form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
   EXPECT_TRUE(server.log().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The View menu's document commands go round the current row; a modified document's tabs end in "**".
+TEST(MainFormView, TheDocumentCommandsMoveThroughTheTabsAndAModifiedTabIsMarked) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"a.html", "b.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->currentIndex(), 2);
+  const std::pair<const char *, int> steps[] = {{"ViewNextDocument", 0},     {"ViewPreviousDocument", 2},
+                                                {"ViewFirstDocument", 0},    {"ViewPreviousDocument", 2},
+                                                {"ViewPreviousDocument", 1}, {"LastTabBtn", 2}};
+  for (const auto &[command, index] : steps) {
+    ASSERT_TRUE(form.runCommand(QString(command)));
+    EXPECT_EQ(tabs->currentIndex(), index) << command;
+    EXPECT_EQ(form.currentFileInfo(), form.documents().tabs().row(0).tabs[static_cast<size_t>(index)].document);
+  }
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("edit");
+  EXPECT_EQ(tabs->tabText(2), "c.html**");
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->tabText(2), "c.html**");
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->document()->setModified(false);
+  EXPECT_EQ(tabs->tabText(2), "c.html");
+
+  EXPECT_TRUE(form.action("ViewMultiLineTabs")->isChecked());
+  form.runCommand(QStringLiteral("ViewMultiLineTabs"));
+  EXPECT_FALSE(tabs->multiLine());
+  EXPECT_FALSE(form.action("ViewMultiLineTabs")->isChecked());
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  EXPECT_FALSE(form.findChild<QDockWidget *>("OpenDockablePanelSPX")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainFormView, TheOpenDocumentsPopupCopiesThePathAndClosesAndAModifiedDocumentIsClosedOnlyAfterAsking) {
+  ScriptedDialogs dialogs;
+  TBRDQEForm form;
+  form.model().runIdle();
+  const QString first = writeFile("first.html", "<p>1</p>");
+  for (const QString &path : {first, writeFile("second.html", "<p>2</p>")}) form.openFile(path);
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  auto *popup = list->findChild<QMenu *>("OpenDocsPopup");
+  ASSERT_NE(popup, nullptr);
+  emit popup->aboutToShow();
+  EXPECT_FALSE(form.action("OpenedClose")->isEnabled()) << "no item selected";
+  list->setCurrentItem(list->topLevelItem(0));
+  emit popup->aboutToShow();
+  EXPECT_TRUE(form.action("OpenedClose")->isEnabled());
+  EXPECT_TRUE(form.action("OpenedSave")->isEnabled());
+  form.action("OpenedCopyAsPath")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), first);
+
+  // The first document is changed: closing it asks, No keeps it, Yes closes it.
+  form.documents().tabs().selectTabWithIndex(0, 0, 0);
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("changed");
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  dialogs.answers = {dialog::IDNO, dialog::IDYES};
+  tabs->onMiddleClick(0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Close Document?");
+  EXPECT_EQ(tabs->count(), 2);
+  list->setCurrentItem(list->topLevelItem(0));
+  form.action("OpenedClose")->trigger();
+  EXPECT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "second.html");
+  EXPECT_EQ(list->topLevelItemCount(), 1);
 }
 
 } // namespace
