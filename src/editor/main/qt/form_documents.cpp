@@ -316,9 +316,19 @@ int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck
 void FormDocuments::closeDocument(fileinfoclass *document) {
   if (closeRequest) {
     closeRequest(document);
-  } else {
-    closeDocument(document, 0);
+    return;
   }
+  // Without the window's document commands closing still never drops changes unasked.
+  if (document != nullptr && document->isModified()) {
+    const std::u16string text = u"The document \"" + tabCaption(*document).chopped(2).toStdU16String() +
+                                u"\" has changes that are not saved.\n\nClose it and lose the changes?";
+    if (KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Close Document?",
+                        dialog::MB_YESNO | dialog::MB_ICONWARNING | dialog::MB_DEFBUTTON2 | dialog::MB_SETFOREGROUND,
+                        u"Lose the changes?", nullptr) != dialog::IDYES) {
+      return;
+    }
+  }
+  closeDocument(document, 0);
 }
 
 // --- DocumentOpenerHost -------------------------------------------------------------------------------------------
@@ -336,16 +346,6 @@ void FormDocuments::setStatusBarText(std::u16string_view text, uint32_t flags) {
 void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
-  // Closing never drops changes unasked.
-  if (document->isModified()) {
-    const std::u16string text = u"The document \"" + tabCaption(*document).chopped(2).toStdU16String() +
-                                u"\" has changes that are not saved.\n\nClose it and lose the changes?";
-    if (KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Close Document?",
-                        dialog::MB_YESNO | dialog::MB_ICONWARNING | dialog::MB_DEFBUTTON2 | dialog::MB_SETFOREGROUND,
-                        u"Lose the changes?", nullptr) != dialog::IDYES) {
-      return;
-    }
-  }
   detachFromViews(document);
   if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);

@@ -412,7 +412,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
   });
   popup->addSeparator();
   item("OpenedClose", "&Close", "Close this document.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) docs_->closeDocument(document, 0);
+    if (fileinfoclass *document = selectedOpenDocument()) docCommands_->commands().closeFileTab(-1, document, 0);
   });
   item("OpenedAutoSize", "&AutoSize Columns", nullptr, [this] {
     for (int column = 0; column < openedList_->columnCount(); ++column) openedList_->resizeColumnToContents(column);
@@ -661,6 +661,7 @@ void TBRDQEForm::closeEvent(QCloseEvent *event) {
   }
   model_->closingAccepted();
   docs_->setClosing();
+  docCommands_->commands().closing = true;
   timer1_->stop();
   fiveMinuteTimer_->stop();
   model_->shuttingDown = true;
@@ -815,6 +816,10 @@ bool TBRDQEForm::isActiveForm() const { return isActiveWindow(); }
 int64_t TBRDQEForm::windowToken() const { return windowTokenOf(this); }
 
 void TBRDQEForm::pumpEvents(uint32_t maxMs) { pumpWindowEvents(maxMs); }
+
+int32_t TBRDQEForm::closeAllFiles(uint32_t flags) { return docCommands_->commands().closeAllFiles(flags); }
+
+void TBRDQEForm::saveLastOpenFiles() { model_->saveLastOpenFiles(0); }
 
 bool TBRDQEForm::isVisibleNormal() const {
   return isVisible() && !isMaximized() && !isMinimized() && !isFullScreen();

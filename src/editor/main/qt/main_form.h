@@ -141,6 +141,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
   int64_t windowToken() const override;
   void pumpEvents(uint32_t maxMs) override;
+  // The exit's passes over the documents are the document commands' Close All (closeAllFlags_t).
+  int32_t closeAllFiles(uint32_t flags) override;
+  void saveLastOpenFiles() override;
   bool isVisibleNormal() const override;
   void hideWindow() override { hide(); }
   void shutdownWork(ShutdownWork work) override;
