@@ -213,7 +213,7 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
   if (fs::fileStamp(name, stamp)) {
     fileTime = stamp.writeTime;
     fileTimeNs = stamp.writeTimeNs;
-    fileSize = static_cast<int32_t>(stamp.size);
+    fileSize = stamp.size;
     fileTimeValid = 1;
     flags &= ~flagMissingOnDisk;
     return;
@@ -374,9 +374,7 @@ int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
   } else {
     flags &= ~flagMissingOnDisk;
     // The modification time to the nanosecond, and the size.
-    result = stamp.writeTime != fileTime || stamp.writeTimeNs != fileTimeNs || static_cast<int32_t>(stamp.size) != fileSize
-                 ? 1
-                 : 0;
+    result = stamp.writeTime != fileTime || stamp.writeTimeNs != fileTimeNs || stamp.size != fileSize ? 1 : 0;
   }
   lastDiskCheck = result;
   lastDiskCheckTick = result == -1 ? now + diskCheckFailurePause : now;

@@ -295,7 +295,7 @@ public:
   std::u16string messageSearchText;
   uint64_t lastDiskCheckTick = 0;
   int32_t lastDiskCheck = 0;
-  int32_t fileSize = 0;
+  uint64_t fileSize = 0; // the size in bytes at the last look (the change test compares it)
   int32_t parserType = -1;
   int32_t findReplaceCount = -1;
   int32_t modifiedShown = -1;
