@@ -14,6 +14,7 @@
 #include "editor/app/editor_shutdown.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/main_window_ids.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
@@ -136,6 +137,34 @@ TEST(WindowCloseView, ClosingAsksAboutModifiedDocumentsAndCancelKeepsTheWindowAn
       mainwin::discardRecoveryCopies();
     }
   }
+}
+
+// Between its two passes the close stores the open documents, which the next start reopens.
+TEST(WindowCloseView, TheDocumentsOpenAtTheCloseReopenAtTheNextStart) {
+  const std::string folder = testenv::freshDir("window-close-reopen");
+  mainwin::WindowOptions options;
+  options.optionsFlags40 = mainwin::opt40ReopenLastDocuments;
+  std::vector<std::string> paths;
+  {
+    ExitState state;
+    TBRDQEForm form(options);
+    form.setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+    form.show();
+    form.model().runIdle();
+    for (const char *name : {"one.html", "two.html"}) {
+      paths.push_back(folder + "/" + name);
+      testenv::writeFile(paths.back(), "<p></p>");
+      ASSERT_EQ(form.openFile(QString::fromStdString(paths.back())), 0);
+    }
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+  }
+  ExitState state;
+  TBRDQEForm next(options);
+  next.model().runIdle();
+  std::vector<std::string> reopened;
+  for (const fileinfoclass *document : next.documents().documents()) reopened.push_back(u16::toUtf8(document->filePath));
+  EXPECT_EQ(reopened, paths);
 }
 
 } // namespace
