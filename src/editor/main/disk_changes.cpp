@@ -196,6 +196,8 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
 
 void DocumentCommands::reloadAllDocuments(uint32_t flags) {
   if (!ready || closing) return;
+  // The walk selects tab after tab: work that follows single changes waits for its end.
+  const HostBusy busy(host_);
   fileinfoclass *remembered = currentDocument(-1);
   bulkReload_ = true;
   const bool askEach = (flags & reloadChangedOnly) != 0 && (flags & reloadAskEach) != 0;

@@ -178,6 +178,8 @@ int32_t DocumentCommands::closeAllTabFiles(int32_t row, uint32_t flags) {
 
 int32_t DocumentCommands::closeAllFiles(uint32_t flags) {
   if (!ready || closing) return closeNotReady;
+  host_.showResultsFirstPage();
+  const bool dynamicHelpWasOn = host_.pauseDynamicHelp();
   int32_t result = 0;
   try {
     uint32_t tabFlags = 0;
@@ -191,6 +193,7 @@ int32_t DocumentCommands::closeAllFiles(uint32_t flags) {
     result = 1;
   }
   if ((flags & closeAllNoRefresh) == 0) host_.updateTabControls();
+  if (dynamicHelpWasOn) host_.resumeDynamicHelp();
   return result;
 }
 

@@ -211,8 +211,25 @@ class DocumentCommandsHost {
   virtual void openDocumentsChanged() {}
   // The main window's busy count (delta 1 or -1).
   virtual void changeBusy(int32_t delta) { (void)delta; }
+  // Close All begins: a visible results window shows its first page.
+  virtual void showResultsFirstPage() {}
+  // Close All pauses the dynamic-help timer: true when it was running (resumeDynamicHelp then starts it again).
+  virtual bool pauseDynamicHelp() { return false; }
+  virtual void resumeDynamicHelp() {}
   // Takes a closed document's tabs out and destroys it (deleteTabFlags_t; the window first detaches its views).
   virtual void removeDocument(DocumentTabs &tabs, fileinfoclass *document, uint32_t flags);
+};
+
+// Raises the host's busy count for its own lifetime (every way out lowers it again).
+class HostBusy {
+ public:
+  explicit HostBusy(DocumentCommandsHost &host) : host_(host) { host_.changeBusy(1); }
+  ~HostBusy() { host_.changeBusy(-1); }
+  HostBusy(const HostBusy &) = delete;
+  HostBusy &operator=(const HostBusy &) = delete;
+
+ private:
+  DocumentCommandsHost &host_;
 };
 
 // The names a document goes by: the full path (the display name) or "[Untitled]", and the name without folder.

@@ -136,11 +136,7 @@ int32_t DocumentCommands::saveFileTab(int32_t row, fileinfoclass *document, cons
   if (document == nullptr) document = currentDocument(row);
   if (document == nullptr) return reportFunctionCallError(saveNoDocument, u"saveFileTab", u"ficptr is nullptr, bad index?");
 
-  host_.changeBusy(1);
-  struct BusyGuard {
-    DocumentCommandsHost &host;
-    ~BusyGuard() { host.changeBusy(-1); }
-  } busy{host_};
+  const HostBusy busy(host_);
 
   // The write after a name choice never asks for a name; Shift asks for the encoding only outside a Save All that
   // has its encoding already.

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/app/editor_engine.h"
@@ -46,10 +47,30 @@ class CommandsHost : public DocumentCommandsHost, public DocumentTabsHost {
   std::deque<std::optional<EncodingDialogState>> encodingAnswers;
   bool shift = false;
   int64_t caretLine = -1, caretColumn = 0;
+  // The busy count, and its value at each status text and save dialog.
+  int32_t busy = 0;
+  std::vector<int32_t> busyAtStatus, busyAtSaveDialog;
+  // Close All's calls of the results window and the dynamic-help timer.
+  bool dynamicHelpRunning = false;
+  std::vector<std::string> closeAllCalls;
 
-  void setStatusBarText(std::u16string_view text, uint32_t) override { status.emplace_back(text); }
+  void setStatusBarText(std::u16string_view text, uint32_t) override {
+    status.emplace_back(text);
+    busyAtStatus.push_back(busy);
+  }
+  void changeBusy(int32_t delta) override { busy += delta; }
+  void showResultsFirstPage() override { closeAllCalls.emplace_back("results first page"); }
+  bool pauseDynamicHelp() override {
+    closeAllCalls.emplace_back("pause help");
+    return std::exchange(dynamicHelpRunning, false);
+  }
+  void resumeDynamicHelp() override {
+    closeAllCalls.emplace_back("resume help");
+    dynamicHelpRunning = true;
+  }
   bool runSaveDialog(SaveDialogState &state) override {
     saveDialogs.push_back(state);
+    busyAtSaveDialog.push_back(busy);
     if (saveAnswers.empty() || !saveAnswers.front()) {
       if (!saveAnswers.empty()) saveAnswers.pop_front();
       return false;
@@ -341,6 +362,32 @@ TEST_F(DocumentCommandsTest, RefusingToOverwriteChangesOnDiskIsNoCancelledSave) 
   EXPECT_EQ(testenv::readFile(at("a.html")), "<p>changed on disk, longer</p>\n");
 }
 
+// Idle work and timers see a save, and Reload All's walk over the tabs, as busy until they end, on every way out.
+TEST_F(DocumentCommandsTest, SavingAndReloadingAllRaiseTheBusyCountUntilTheyEnd) {
+  fileinfoclass *named = open("a.html");
+  edit(named);
+  EXPECT_EQ(commands.saveFileTab(-1, named, nullptr, 0), saveDone);
+  EXPECT_EQ(host.busyAtStatus.back(), 1); // "Saved ..."
+  EXPECT_EQ(host.busy, 0);
+
+  host.saveAnswers = {std::nullopt};
+  EXPECT_EQ(commands.saveFileTab(-1, untitled(), nullptr, 0), saveCancelled);
+  EXPECT_EQ(host.busyAtSaveDialog, std::vector<int32_t>{1});
+  EXPECT_EQ(host.busy, 0);
+
+  edit(named);
+  changeOnDisk("a.html");
+  answers = {dialog::firstCustomButton + 1}; // "Do&n't Save" to "Overwrite changes on disk?"
+  EXPECT_EQ(commands.saveFileTab(-1, named, nullptr, 0), saveCancelled);
+  EXPECT_EQ(host.busy, 0);
+
+  answers = {dialog::firstCustomButton}; // "&Reload" the modified one
+  commands.reloadAllDocuments(0);
+  EXPECT_EQ(host.status.back(), u"1 document reloaded.");
+  EXPECT_EQ(host.busyAtStatus.back(), 1);
+  EXPECT_EQ(host.busy, 0);
+}
+
 TEST_F(DocumentCommandsTest, AFailedWriteKeepsTheDocumentUnderItsNewNameModifiedAndOpen) {
   enum class Failure { fileSizeLimit, readOnlyFolder };
   for (Failure failure : {Failure::fileSizeLimit, Failure::readOnlyFolder}) {
@@ -429,6 +476,25 @@ TEST_F(DocumentCommandsTest, CloseAllAnswersForTheRestWithSaveAllOrSaveNone) {
     }
     for (const char *name : {"one.html", "two.html", "three.html"})
       EXPECT_EQ(testenv::readFile(at(name)), saveAll ? "<p>edited</p>" : "<p>saved</p>\n") << name;
+  }
+}
+
+// Close All shows the results window's first page and pauses the dynamic-help timer, starting it again only when it
+// ran before, also when the close is cancelled.
+TEST_F(DocumentCommandsTest, CloseAllShowsTheFirstResultsPageAndPausesDynamicHelp) {
+  for (bool running : {true, false}) {
+    SCOPED_TRACE(running);
+    host.closeAllCalls.clear();
+    host.dynamicHelpRunning = running;
+    edit(open("one.html"));
+    answers = {dialog::IDCANCEL};
+    EXPECT_EQ(commands.closeAllFiles(0), 1);
+    const std::vector<std::string> expected =
+        running ? std::vector<std::string>{"results first page", "pause help", "resume help"}
+                : std::vector<std::string>{"results first page", "pause help"};
+    EXPECT_EQ(host.closeAllCalls, expected);
+    EXPECT_EQ(host.dynamicHelpRunning, running);
+    EXPECT_EQ(commands.closeAllFiles(closeAllNoQuestion), 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "base/task_dialog.h"
 #include "editor/app/qt/editor_printer.h"
 #include "platform/dialog.h"
+#include "ui/qt/form_geometry.h"
 
 namespace {
 
@@ -79,7 +80,10 @@ void DocumentPrinting::preview(QPlainTextEdit *view, const std::u16string &title
   if (view == nullptr) return;
   BusyScope busy(changeBusy);
   std::unique_ptr<QPrintPreviewDialog> dialog = createPreview(view, title);
+  ui::WidgetPlacement placement(*dialog);
+  if (previewPlacement != nullptr) ui::placeForm(*previewPlacement, placement, ui::placeOnOwner);
   runPreview(*dialog);
+  if (previewPlacement != nullptr) ui::saveFormPlacement(*previewPlacement, placement, 0);
 }
 
 // The preview and the page setup need no installed printer: they lay out the pages of the printer object.

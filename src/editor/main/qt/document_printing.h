@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "base/str_store.h"
 #include "editor/main/document_printing.h"
 
 class EditorPrinter;
@@ -23,6 +24,9 @@ class DocumentPrinting {
   DocumentPrinting(QWidget *owner, EditorPrinter &printer);
 
   uint32_t printFlags = 0; // PrintFlags (mainwin::printFlags_t)
+  // The stored placement of the preview window (PrintPreviewFormPosition): restored when it opens, written when it
+  // closes. None keeps no placement.
+  StrStore *previewPlacement = nullptr;
   // The main window's busy count (delta 1 or -1).
   std::function<void(int32_t)> changeBusy;
   // The dialogs: true to go on. The defaults are Qt's print, page setup and print setup dialogs and the preview's

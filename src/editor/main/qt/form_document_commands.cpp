@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -117,6 +118,10 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
   form_.documents().closeRequest = [this](fileinfoclass *document) {
     commands_.closeFileTab(-1, document, closeOfferCancel);
   };
+  // File > "Save As to Recent Folder...": Save As of the current document, offered in that folder.
+  form_.documents().saveToFolder = [this](const std::u16string &folder) {
+    commands_.saveFileTab(-1, nullptr, &folder, saveAs);
+  };
   registerCommands();
   // The editor regaining the focus checks the open documents for changes on disk once its events are done.
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &form_, [this](Qt::ApplicationState state) {
@@ -132,6 +137,7 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
 FormDocumentCommands::~FormDocumentCommands() {
   form_.documents().diskCheck = nullptr;
   form_.documents().closeRequest = nullptr;
+  form_.documents().saveToFolder = nullptr;
 }
 
 // The printer object is made on first use (it reads the stored printer options).
@@ -140,8 +146,10 @@ DocumentPrinting &FormDocumentCommands::printing() {
     RegistryAccess registry;
     printer_ = EditorPrinter::create(registry);
     printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
+    printing_->changeBusy = [this](int32_t delta) { changeBusy(delta); };
     EditorGlobals *globals = editorGlobals();
     if (globals != nullptr && globals->viewSettings) printing_->printFlags = globals->viewSettings->printFlags;
+    if (globals != nullptr && globals->options) printing_->previewPlacement = &globals->options->printPreviewFormPosition;
   }
   return *printing_;
 }
@@ -270,6 +278,15 @@ bool FormDocumentCommands::caretPosition(int64_t &line, int64_t &column) const {
 }
 
 void FormDocumentCommands::updateTabControls() { form_.updateTabControls(); }
+
+void FormDocumentCommands::changeBusy(int32_t delta) { form_.model().changeBusy(delta); }
+
+void FormDocumentCommands::showResultsFirstPage() {
+  if ((form_.model().options().flags40 & f40ResultsWindow) == 0) return;
+  auto *pages = form_.findChild<QTabWidget *>("ResultsPageControl");
+  auto *first = form_.findChild<QWidget *>("MainSheet");
+  if (pages != nullptr && first != nullptr) pages->setCurrentWidget(first);
+}
 
 void FormDocumentCommands::openDocumentsChanged() { form_.documentsChanged(); }
 

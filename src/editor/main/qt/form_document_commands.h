@@ -50,6 +50,8 @@ class FormDocumentCommands : public DocumentCommandsHost {
   void openDocumentsChanged() override;
   void removeDocument(DocumentTabs &tabs, fileinfoclass *document, uint32_t flags) override;
   void documentRenamed(fileinfoclass *document) override;
+  void changeBusy(int32_t delta) override;
+  void showResultsFirstPage() override;
 
  private:
   void registerCommands();

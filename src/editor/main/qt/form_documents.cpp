@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "base/registry_access.h"
-#include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -16,7 +15,6 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
-#include "platform/dialog.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 
@@ -313,22 +311,10 @@ void FormDocuments::documentShown(fileinfoclass *, bool) { form_.renewCaption();
 
 int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck ? diskCheck(mode) : 0; }
 
+// A tab's close goes through the window's document commands, which ask about unsaved changes; they are in place
+// for the window's whole life.
 void FormDocuments::closeDocument(fileinfoclass *document) {
-  if (closeRequest) {
-    closeRequest(document);
-    return;
-  }
-  // Without the window's document commands closing still never drops changes unasked.
-  if (document != nullptr && document->isModified()) {
-    const std::u16string text = u"The document \"" + tabCaption(*document).chopped(2).toStdU16String() +
-                                u"\" has changes that are not saved.\n\nClose it and lose the changes?";
-    if (KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Close Document?",
-                        dialog::MB_YESNO | dialog::MB_ICONWARNING | dialog::MB_DEFBUTTON2 | dialog::MB_SETFOREGROUND,
-                        u"Lose the changes?", nullptr) != dialog::IDYES) {
-      return;
-    }
-  }
-  closeDocument(document, 0);
+  if (closeRequest) closeRequest(document);
 }
 
 // --- DocumentOpenerHost -------------------------------------------------------------------------------------------

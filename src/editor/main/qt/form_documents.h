@@ -91,9 +91,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   RecentLists &recentLists() { return recent_; }
   // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
   void buildRecentFilesMenu();
-  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), the folders alphabetical, then
+  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), or for saving File > "Save As to
+  // Recent Folder..." (FileSaveAsToRecentFolderMenu, whose items call saveToFolder), the folders alphabetical, then
   // "Clear Recent Folders List"; built each time the menu opens.
-  void buildRecentFoldersMenu();
+  void buildRecentFoldersMenu(bool forSaving = false);
+  // Save As into a recent folder (the window's document commands put theirs in place).
+  std::function<void(const std::u16string &)> saveToFolder;
   // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
   void openRecentFile(size_t index);
   void clearRecentFiles();

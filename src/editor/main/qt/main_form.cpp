@@ -173,6 +173,9 @@ void TBRDQEForm::buildMenus() {
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
   addCommand(file, "FileSaveWithEncoding", "Save with Encoding...");
   addCommand(file, "FileSaveAs", "Save &As...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  QMenu *saveToFolder = file->addMenu("Save As to Recent Folder...");
+  saveToFolder->setObjectName("FileSaveAsToRecentFolderMenu");
+  connect(saveToFolder, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(true); });
   addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
   addCommand(file, "FileSaveAll", "Save A&ll");
   addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
