@@ -2,20 +2,26 @@
 // caret panel, File > Save and File > Close on the window's own documents, and File > Print that prints only an
 // edit view with the focus.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/clock.h"
@@ -145,8 +151,12 @@ TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
   form.show();
   QApplication::setActiveWindow(&form);
   int asked = 0;
+  int64_t busyWhilePrinting = 0;
   mainwin::FormDocumentCommands &commands = form.documentCommands();
-  commands.printing().printDialog = [&](QPrinter &) { return ++asked > 0; };
+  commands.printing().printDialog = [&](QPrinter &) {
+    busyWhilePrinting = form.model().busyCount();
+    return ++asked > 0;
+  };
   const std::string pdf = folder + "/printed.pdf";
   commands.printer().printer().setOutputFormat(QPrinter::PdfFormat);
   commands.printer().printer().setOutputFileName(QString::fromStdString(pdf));
@@ -164,12 +174,69 @@ TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
   edit->setFocus();
   form.runCommand("FilePrint");
   EXPECT_EQ(asked, 1);
+  EXPECT_EQ(busyWhilePrinting, 1);
+  EXPECT_EQ(form.model().busyCount(), 0);
   proc::RunOptions options;
   options.timeoutMs = 60000;
   const proc::RunResult read = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options);
   ASSERT_TRUE(read.exited);
   EXPECT_NE(read.output.find("Page 1 of 1 - " + folder + "/a.html - Brindle"), std::string::npos) << read.output;
   EXPECT_NE(read.output.find("<p>printed</p>"), std::string::npos);
+}
+
+// File > "Save As to Recent Folder...": the recent folders, alphabetical; an item's Save As opens in its folder, which
+// becomes the last save folder even when the dialog is cancelled.
+TEST_F(DocumentCommandsView, SaveAsToARecentFolderOpensTheSaveDialogInThatFolder) {
+  ASSERT_EQ(form.openFile(file("a.html", "<p>a</p>\n")), 0);
+  QDir().mkpath(QString::fromStdString(folder + "/sub"));
+  ASSERT_EQ(form.openFile(file("sub/b.html", "<p>b</p>\n")), 0);
+  auto *menu = form.findChild<QMenu *>("FileSaveAsToRecentFolderMenu");
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  QStringList captions;
+  for (QAction *item : menu->actions()) captions << (item->isSeparator() ? QString("-") : item->text());
+  const QString top = QString::fromStdString(folder);
+  EXPECT_EQ(captions, (QStringList{top, top + "/sub", "-", "Clear Recent Folders List"}));
+  EXPECT_EQ(menu->actions()[0]->statusTip(), "Save to folder \"" + top + "\".");
+
+  std::vector<ui::FileDialogSetup> offered;
+  bool choose = false;
+  ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+    offered.push_back(setup);
+    if (choose) choice.files = {u16::fromUtf8(folder + "/b.html")};
+    return choose;
+  });
+  menu->actions()[0]->trigger();
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].title, u"Save As");
+  EXPECT_EQ(offered[0].folder, u16::fromUtf8(folder));
+  EXPECT_EQ(offered[0].fileName, u"b.html");
+  EXPECT_EQ(form.documentCommands().commands().lastSaveFolder, u16::fromUtf8(folder));
+  EXPECT_TRUE(form.findChild<QLabel *>("StatusBar_MainText")->text().contains("Save canceled."));
+
+  choose = true;
+  menu->actions()[0]->trigger();
+  ui::setFileDialogPresenter({});
+  EXPECT_EQ(testenv::readFile(folder + "/b.html"), "<p>b</p>\n");
+  EXPECT_EQ(form.currentFileInfo()->filePath, u16::fromUtf8(folder + "/b.html"));
+}
+
+// File > Close All turns a visible results window to its first page.
+TEST_F(DocumentCommandsView, CloseAllTurnsTheResultsWindowToItsFirstPage) {
+  auto *pages = form.findChild<QTabWidget *>("ResultsPageControl");
+  pages->addTab(new QWidget(pages), "Other");
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    ASSERT_EQ(form.openFile(file("a.html", "<p>a</p>\n")), 0);
+    pages->setCurrentIndex(1);
+    form.model().options().flags40 = visible ? uint32_t{mainwin::f40ResultsWindow} : 0u;
+    fileinfoclass *opened = form.currentFileInfo();
+    form.runCommand("FileCloseAll");
+    const std::vector<fileinfoclass *> &open = form.documents().documents();
+    EXPECT_EQ(std::find(open.begin(), open.end(), opened), open.end());
+    EXPECT_EQ(pages->currentIndex(), visible ? 0 : 1);
+    EXPECT_EQ(form.model().busyCount(), 0);
+  }
 }
 
 // The window takes the editor's settings: the last save folder (and gives it back), PrintFlags.

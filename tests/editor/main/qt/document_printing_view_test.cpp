@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "base/registry_access.h"
+#include "base/str_store.h"
 #include "editor/app/qt/editor_printer.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
@@ -106,6 +107,23 @@ TEST_F(DocumentPrintingView, WithoutADefaultPrinterPrintShowsTheErrorBoxAndNothi
   dialogs.shown.clear();
   EXPECT_FALSE(printing.print(nullptr, u""));
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The preview window opens where it was when it was last closed (PrintPreviewFormPosition).
+TEST_F(DocumentPrintingView, ThePreviewWindowOpensWhereItWasLastClosed) {
+  DocumentPrinting printing(nullptr, *printer);
+  StrStore placement;
+  printing.previewPlacement = &placement;
+  std::vector<QRect> opened;
+  printing.runPreview = [&](QPrintPreviewDialog &dialog) {
+    opened.push_back(dialog.geometry());
+    dialog.setGeometry(QRect(140, 110, 720, 520));
+  };
+  printing.preview(&view, u"t");
+  EXPECT_FALSE(placement.view().empty());
+  printing.preview(&view, u"t");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], QRect(140, 110, 720, 520));
 }
 
 TEST_F(DocumentPrintingView, ThePreviewWindowShowsThePages) {
