@@ -149,7 +149,8 @@ DocumentPrinting &FormDocumentCommands::printing() {
     printing_->changeBusy = [this](int32_t delta) { changeBusy(delta); };
     EditorGlobals *globals = editorGlobals();
     if (globals != nullptr && globals->viewSettings) printing_->printFlags = globals->viewSettings->printFlags;
-    if (globals != nullptr && globals->options) printing_->previewPlacement = &globals->options->printPreviewFormPosition;
+    if (globals != nullptr && globals->options)
+      printing_->previewPlacement = &globals->options->printPreviewFormPosition;
   }
   return *printing_;
 }
