@@ -176,6 +176,7 @@ bool fileStamp(std::u16string_view path, FileStamp &out) {
   const int64_t seconds = static_cast<int64_t>(info.st_mtim.tv_sec) + epochDifference;
   out.writeTime = seconds < 0 ? 0
                               : static_cast<uint64_t>(seconds) * 10000000u + static_cast<uint64_t>(info.st_mtim.tv_nsec / 100);
+  out.writeTimeNs = static_cast<uint32_t>(info.st_mtim.tv_nsec);
   out.size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint64_t>(info.st_size);
   return true;
 }

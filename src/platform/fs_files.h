@@ -38,7 +38,8 @@ std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string
 
 // A file's last-write time, in 100-nanosecond units since the start of 1601 (UTC), and its size in bytes.
 struct FileStamp {
-  uint64_t writeTime = 0;
+  uint64_t writeTime = 0;     // 100 ns units since 1601
+  uint32_t writeTimeNs = 0;   // the nanoseconds within the second of the modification time
   uint64_t size = 0;
 };
 // Reads the stamp of the file at path (symbolic links followed). False when there is no such entry.

@@ -29,6 +29,7 @@ struct FileDialogSetup {
   std::u16string folder;
   std::u16string title;     // empty: the dialog's own
   bool multiSelect = false; // an open dialog may choose several files
+  bool confirmOverwrite = true; // a save dialog asks before it chooses an existing file
 };
 
 // What a file dialog run chose: the paths in the order given, and the file type in use (counted from 1).

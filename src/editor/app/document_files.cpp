@@ -212,7 +212,8 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
   fs::FileStamp stamp;
   if (fs::fileStamp(name, stamp)) {
     fileTime = stamp.writeTime;
-    fileSize = static_cast<int32_t>(stamp.size);
+    fileTimeNs = stamp.writeTimeNs;
+    fileSize = stamp.size;
     fileTimeValid = 1;
     flags &= ~flagMissingOnDisk;
     return;
@@ -220,6 +221,7 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
   if (MainWindowServices *window = mainWindowServices())
     window->messageBox(u"fileinfoclass::setFileTime() failed", u"", 513, u"", nullptr);
   fileTime = 0;
+  fileTimeNs = 0;
   fileSize = 0;
   fileTimeValid = 0;
 }
@@ -371,7 +373,8 @@ int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
     }
   } else {
     flags &= ~flagMissingOnDisk;
-    result = stamp.writeTime != fileTime || static_cast<int32_t>(stamp.size) != fileSize ? 1 : 0;
+    // The modification time to the nanosecond, and the size.
+    result = stamp.writeTime != fileTime || stamp.writeTimeNs != fileTimeNs || stamp.size != fileSize ? 1 : 0;
   }
   lastDiskCheck = result;
   lastDiskCheckTick = result == -1 ? now + diskCheckFailurePause : now;

@@ -52,6 +52,12 @@ bool editorCloseQuery() {
   return mayClose;
 }
 
+bool editorCloseQuery(bool quit) {
+  EditorGlobals *globals = editorGlobals();
+  if (quit && globals) globals->vol.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
+  return editorCloseQuery();
+}
+
 bool canCloseEditor() {
   EditorGlobals *globals = editorGlobals();
   mainWindowWork(Work::closeTipWindow);

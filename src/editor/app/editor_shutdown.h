@@ -6,6 +6,9 @@
 
 // The close query of the main window: true when the editor may close (the window is then hidden).
 bool editorCloseQuery();
+// The same for a close that may be a quit request (quit): a quit is marked in the application state first, so that
+// nothing is asked and the documents are left as they are.
+bool editorCloseQuery(bool quit);
 
 // Whether the editor may close; when it may, the shutdown has run (shutdownEditor).
 bool canCloseEditor();

@@ -89,6 +89,7 @@ void fileinfoclass::takeOver(fileinfoclass &source, uint32_t takeOverFlags) {
   filePath = source.filePath;
   isLocalFile = source.isLocalFile;
   fileTime = source.fileTime;
+  fileTimeNs = source.fileTimeNs;
   fileTimeValid = source.fileTimeValid;
   documentKind = source.documentKind;
   stateBits = source.stateBits;

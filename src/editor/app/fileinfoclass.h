@@ -291,13 +291,14 @@ public:
   std::u16string filePath;
   int64_t resultHandle = -1;
   uint64_t fileTime = 0; // 100 ns units since 1601
+  uint32_t fileTimeNs = 0; // the nanoseconds within its second (the change test compares them too)
   uint64_t longestLine = 0;
   std::unique_ptr<ui::EditorControl> editDocument;
   EditDocumentEncoding editEncoding;
   std::u16string messageSearchText;
   uint64_t lastDiskCheckTick = 0;
   int32_t lastDiskCheck = 0;
-  int32_t fileSize = 0;
+  uint64_t fileSize = 0; // the size in bytes at the last look (the change test compares it)
   int32_t parserType = -1;
   int32_t findReplaceCount = -1;
   int32_t modifiedShown = -1;

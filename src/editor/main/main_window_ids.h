@@ -62,6 +62,7 @@ enum interfaceFlags40_t : uint32_t {
 enum interfaceFlagsOther_t : uint32_t {
   f2LinkInfoPanel = 1u << 16,
   f2EditorToolbar = 1u << 27,
+  f2RevalidateOnReload = 1u << 29, // "&Revalidate documents when reloaded"
   f3MessageWindowA = 1u << 5,
   f3MessageWindowB = 1u << 11,
   f3FileToolbar = 1u << 14,
@@ -69,6 +70,7 @@ enum interfaceFlagsOther_t : uint32_t {
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
   f4Shell1Panel = 1u << 24,
+  f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
 };
 
 // Bits of the Editor\Options word Flags40.

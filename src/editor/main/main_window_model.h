@@ -193,6 +193,8 @@ class MainWindowModel {
   void go10TimeIdleStuff();
   // The status and the busy count of the reopening.
   int64_t busyCount() const { return busyCount_; }
+  // Long operations over many documents and modal dialogs raise it (1) and lower it (-1) again.
+  void changeBusy(int32_t delta) { busyCount_ += delta; }
   // When the close query has accepted: the busy count stays at 100.
   void closingAccepted() { busyCount_ = 100; }
 

@@ -205,7 +205,10 @@ bool DocumentOpener::checkFileTypeBeforeOpening(FileTabRequest &request, std::u1
 
 bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *&state, std::u16string_view name) {
   const bool untitled = (request.flags & openUntitled) != 0;
-  if (!untitled) state->filePath = name;
+  if (!untitled) {
+    state->filePath = name;
+    state->isLocalFile = 1;
+  }
   bool loaded = false;
   for (bool retry = true; retry;) {
     request.message.clear();

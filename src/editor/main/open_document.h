@@ -137,6 +137,10 @@ class DocumentOpener {
   fileinfoclass *findOpenDocument(std::u16string_view name) const;
   // The blank document that the first document opened replaces, or null.
   fileinfoclass *blankDocument() const { return blank_; }
+  // The document is no longer the blank one (it was saved): it stays when another document opens.
+  void keepDocument(const fileinfoclass *document) {
+    if (blank_ == document) blank_ = nullptr;
+  }
 
  private:
   bool checkFileTypeBeforeOpening(FileTabRequest &request, std::u16string_view name);

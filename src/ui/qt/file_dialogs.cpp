@@ -22,6 +22,7 @@ void applyFileDialogSetup(QFileDialog &dialog, const FileDialogSetup &setup) {
   dialog.setFileMode(!open ? QFileDialog::AnyFile : setup.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   if (!setup.title.empty()) dialog.setWindowTitle(QString::fromStdU16String(setup.title));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  if (!open && !setup.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters;
   for (const FileDialogType &type : setup.types) filters << QString::fromStdU16String(qtNameFilter(type));
   dialog.setNameFilters(filters);

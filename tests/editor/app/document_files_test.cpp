@@ -270,6 +270,25 @@ TEST_F(DocumentFilesTest, DiskChecksAreThrottled) {
   EXPECT_EQ(document->checkFileChangedOnDisk(0), 0);
 }
 
+// Sizes past 4 GiB: a file that grows by exactly 4 GiB under the same modification time has changed. (The files
+// are sparse: nothing of their size is written.)
+TEST_F(DocumentFilesTest, TheChangeTestComparesSizesPastFourGiB) {
+  editortest::FakeClock clock(100000);
+  auto document = open("large.html", "<p>large</p>");
+  const std::filesystem::path path = folder + "/large.html";
+  constexpr uint64_t fourGiB = uint64_t{1} << 32;
+  std::error_code error;
+  std::filesystem::resize_file(path, fourGiB + 1024, error);
+  if (error) GTEST_SKIP() << "no sparse file of 4 GiB here: " << error.message();
+  document->setFileTime(document->filePath);
+  EXPECT_EQ(document->fileSize, fourGiB + 1024);
+  const auto written = std::filesystem::last_write_time(path);
+  std::filesystem::resize_file(path, 2 * fourGiB + 1024);
+  std::filesystem::last_write_time(path, written);
+  editortest::setTicks(100600);
+  EXPECT_EQ(document->checkFileChangedOnDisk(0), 1);
+}
+
 TEST_F(DocumentFilesTest, ReloadWithoutASourceClearsTheResults) {
   fileinfoclass document(nullptr);
   document.setResultHandle(12, 0);

@@ -37,12 +37,16 @@ bool EditorPrinter::save(RegistryAccess &registry, bool reset) const {
   return writeStoredPrinterOptions(registry, reset ? std::u16string() : printerOptionsText(options_));
 }
 
-bool EditorPrinter::printText(const QString &text, const QString &title) {
+bool EditorPrinter::printText(const QString &text, const QString &title, bool lineNumbers) {
+  return printText(*printer_, text, title, lineNumbers);
+}
+
+bool EditorPrinter::printText(QPrinter &target, const QString &text, const QString &title, bool lineNumbers) const {
   QPainter painter;
-  if (!painter.begin(printer_.get())) return false;
+  if (!painter.begin(&target)) return false;
   const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   painter.setFont(font);
-  const QFontMetrics metrics(font, printer_.get());
+  const QFontMetrics metrics(font, &target);
   const QRect page = painter.viewport();
   const int lineHeight = metrics.lineSpacing();
   const int headerLines = static_cast<int>(options_.header.size());
@@ -51,8 +55,10 @@ bool EditorPrinter::printText(const QString &text, const QString &title) {
   const QStringList lines = text.split(QLatin1Char('\n'));
   const int pageCount = std::max(1, static_cast<int>((lines.size() + bodyLines - 1) / bodyLines));
   const std::u16string title16 = title.toStdU16String();
+  // Line numbers right-aligned in the width of the largest, then two spaces.
+  const int numberWidth = static_cast<int>(QString::number(lines.size()).size());
   for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
-    if (pageNumber > 1) printer_->newPage();
+    if (pageNumber > 1) target.newPage();
     int y = metrics.ascent();
     for (const std::u16string &line : options_.header) {
       painter.drawText(0, y, QString::fromStdU16String(expandPageHeader(line, pageNumber, pageCount, title16)));
@@ -61,7 +67,7 @@ bool EditorPrinter::printText(const QString &text, const QString &title) {
     y += lineHeight;
     const qsizetype first = static_cast<qsizetype>(pageNumber - 1) * bodyLines;
     for (qsizetype i = first; i < lines.size() && i < first + bodyLines; ++i) {
-      painter.drawText(0, y, lines[i]);
+      painter.drawText(0, y, lineNumbers ? QStringLiteral("%1  %2").arg(i + 1, numberWidth).arg(lines[i]) : lines[i]);
       y += lineHeight;
     }
   }

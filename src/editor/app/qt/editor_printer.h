@@ -23,9 +23,11 @@ class EditorPrinter {
   // Stores the printer's options (the text of its record; an empty text with reset).
   bool save(RegistryAccess &registry, bool reset) const;
 
-  // Prints the text in pages, each under the header lines (their [Page], [PagesCount] and [Title] filled); false
-  // when the printer cannot be painted on.
-  bool printText(const QString &text, const QString &title);
+  // Prints the text in pages, each under the header lines (their [Page], [PagesCount] and [Title] filled), with each
+  // line's number in front when lineNumbers is set; false when the printer cannot be painted on.
+  bool printText(const QString &text, const QString &title, bool lineNumbers = false);
+  // The same onto another printer (a preview's).
+  bool printText(QPrinter &target, const QString &text, const QString &title, bool lineNumbers) const;
 
  private:
   EditorPrinter();

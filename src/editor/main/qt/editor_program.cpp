@@ -122,10 +122,7 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   auto window = std::make_unique<TBRDQEForm>(options, bind);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
-  window->setCloseQuery([&state](bool quit) {
-    if (quit) state.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
-    return editorCloseQuery();
-  });
+  window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
   return window;
 }
 

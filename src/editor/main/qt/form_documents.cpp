@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "base/registry_access.h"
-#include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -16,7 +15,6 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
-#include "platform/dialog.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 
@@ -317,9 +315,13 @@ void FormDocuments::documentShown(fileinfoclass *document, bool silent) {
   form_.showDocumentResults(document, silent);
 }
 
-int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t) { return 0; }
+int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck ? diskCheck(mode) : 0; }
 
-void FormDocuments::closeDocument(fileinfoclass *document) { closeDocument(document, 0); }
+// A tab's close goes through the window's document commands, which ask about unsaved changes; they are in place
+// for the window's whole life.
+void FormDocuments::closeDocument(fileinfoclass *document) {
+  if (closeRequest) closeRequest(document);
+}
 
 // --- DocumentOpenerHost -------------------------------------------------------------------------------------------
 
@@ -336,16 +338,6 @@ void FormDocuments::setStatusBarText(std::u16string_view text, uint32_t flags) {
 void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
-  // Closing never drops changes unasked.
-  if (document->isModified()) {
-    const std::u16string text = u"The document \"" + tabCaption(*document).chopped(2).toStdU16String() +
-                                u"\" has changes that are not saved.\n\nClose it and lose the changes?";
-    if (KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Close Document?",
-                        dialog::MB_YESNO | dialog::MB_ICONWARNING | dialog::MB_DEFBUTTON2 | dialog::MB_SETFOREGROUND,
-                        u"Lose the changes?", nullptr) != dialog::IDYES) {
-      return;
-    }
-  }
   detachFromViews(document);
   if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);

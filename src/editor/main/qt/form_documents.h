@@ -10,6 +10,7 @@
 // editControlOf() that view behind the text control operations.
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,9 +91,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   RecentLists &recentLists() { return recent_; }
   // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
   void buildRecentFilesMenu();
-  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), the folders alphabetical, then
+  // Rebuilds File > "Open from Recent Fol&der..." (FileOpenFromRecentFolderMenu), or for saving File > "Save As to
+  // Recent Folder..." (FileSaveAsToRecentFolderMenu, whose items call saveToFolder), the folders alphabetical, then
   // "Clear Recent Folders List"; built each time the menu opens.
-  void buildRecentFoldersMenu();
+  void buildRecentFoldersMenu(bool forSaving = false);
+  // Save As into a recent folder (the window's document commands put theirs in place).
+  std::function<void(const std::u16string &)> saveToFolder;
   // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
   void openRecentFile(size_t index);
   void clearRecentFiles();
@@ -128,6 +132,11 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void setClosing();
   // Destroys every document state (the edit views show the window's empty document).
   void destroyAll();
+
+  // The changed-on-disk check of a selection (the window's document commands put theirs in place).
+  std::function<int32_t(uint32_t)> diskCheck;
+  // The close of a tab's document (a middle click), which asks about its changes when set.
+  std::function<void(fileinfoclass *)> closeRequest;
 
   // --- DocumentTabsHost ------------------------------------------------------------------------------------------
   void attachToView(int32_t row, fileinfoclass *document) override;

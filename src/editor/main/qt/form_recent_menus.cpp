@@ -54,16 +54,24 @@ void FormDocuments::buildRecentFilesMenu() {
   QObject::connect(clear, &QAction::triggered, menu, [this] { clearRecentFiles(); });
 }
 
-void FormDocuments::buildRecentFoldersMenu() {
-  auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileOpenFromRecentFolderMenu"));
+void FormDocuments::buildRecentFoldersMenu(bool forSaving) {
+  auto *menu = form_.findChild<QMenu *>(forSaving ? QStringLiteral("FileSaveAsToRecentFolderMenu")
+                                                  : QStringLiteral("FileOpenFromRecentFolderMenu"));
   if (menu == nullptr) return;
   menu->clear();
   const std::vector<std::u16string> folders = recent_.sortedFolders();
   for (const std::u16string &folder : folders) {
     QAction *item = menu->addAction(qtext(RecentLists::menuCaption(folder)));
-    item->setStatusTip(QStringLiteral("Open from folder \"%1\".").arg(qtext(folder)));
-    QObject::connect(item, &QAction::triggered, menu,
-                     [this, folder] { openFilesWithDialog(folder + u"/", {}, -1, 0); });
+    if (forSaving) {
+      item->setStatusTip(QStringLiteral("Save to folder \"%1\".").arg(qtext(folder)));
+      QObject::connect(item, &QAction::triggered, menu, [this, folder] {
+        if (saveToFolder) saveToFolder(folder);
+      });
+    } else {
+      item->setStatusTip(QStringLiteral("Open from folder \"%1\".").arg(qtext(folder)));
+      QObject::connect(item, &QAction::triggered, menu,
+                       [this, folder] { openFilesWithDialog(folder + u"/", {}, -1, 0); });
+    }
   }
   if (folders.empty()) return;
   menu->addSeparator();

@@ -42,6 +42,7 @@
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -78,6 +79,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(QStringLiteral("FileOpen")); }});
+  docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -98,6 +100,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   bindEndTime = std::chrono::steady_clock::now();
   if (!bound) {
     // The partly built window goes: the documents, then the views before the empty document they show.
+    docCommands_.reset();
     docs_.reset();
     delete edit1_;
     delete edit2_;
@@ -124,6 +127,7 @@ TBRDQEForm::~TBRDQEForm() {
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
   // The documents, then the views before the empty document they show.
+  docCommands_.reset();
   docs_.reset();
   delete edit1_;
   delete edit2_;
@@ -167,13 +171,32 @@ void TBRDQEForm::buildMenus() {
   recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
   connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
   addCommand(file, "FileOpenFromTheWeb", "Open from the We&b...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_O));
-  addCommand(file, "FileReload", "&Reload");
+  addCommand(file, "FileReload", "&Reload", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+  addCommand(file, "FileReloadAll", "R&eload All");
   file->addSeparator();
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
+  addCommand(file, "FileSaveWithEncoding", "Save with Encoding...");
+  addCommand(file, "FileSaveAs", "Save &As...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
+  QMenu *saveToFolder = file->addMenu("Save As to Recent Folder...");
+  saveToFolder->setObjectName("FileSaveAsToRecentFolderMenu");
+  connect(saveToFolder, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(true); });
+  addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
   addCommand(file, "FileSaveAll", "Save A&ll");
   addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  addCommand(file, "FileCloseAll", "C&lose All", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_W));
+  addCommand(file, "FileCloseComplete", "Close Co&mplete", QKeySequence(Qt::ALT | Qt::Key_W))
+      ->setStatusTip("Close all validated documents with no errors or warnings.");
   file->addSeparator();
   addCommand(file, "FilePrint", "&Print...", QKeySequence::Print);
+  addCommand(file, "FilePrintPreview", "Print Previe&w");
+  QMenu *printOptions = file->addMenu("Pr&int Options");
+  printOptions->setObjectName("FilePrintOptionsSubmenu");
+  for (QAction *item : {addCommand(printOptions, "FilePrintHiddenText", "Print &Hidden/Folded Text"),
+                        addCommand(printOptions, "FilePrintLineNumbers", "Print &Line Numbers"),
+                        addCommand(printOptions, "FilePrintSpecialChars", "Print &Special Symbols")})
+    item->setCheckable(true);
+  addCommand(printOptions, "FilePageSetup", "&Page Setup...");
+  addCommand(printOptions, "FilePrinterSetup", "P&rinter Setup...");
   file->addSeparator();
   addCommand(file, "FileExit", "E&xit");
   QMenu *edit = bar->addMenu("&Edit");
@@ -396,7 +419,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
   });
   popup->addSeparator();
   item("OpenedClose", "&Close", "Close this document.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) docs_->closeDocument(document, 0);
+    if (fileinfoclass *document = selectedOpenDocument()) docCommands_->commands().closeFileTab(-1, document, 0);
   });
   item("OpenedAutoSize", "&AutoSize Columns", nullptr, [this] {
     for (int column = 0; column < openedList_->columnCount(); ++column) openedList_->resizeColumnToContents(column);
@@ -533,6 +556,7 @@ QTextDocument *TBRDQEForm::emptyDocument() const { return masterDocument_.get();
 
 void TBRDQEForm::renewCaption() {
   if (model_->ready) setCaption(model_->buildTitleBarText());
+  if (docCommands_) docCommands_->showCurrentDocumentStatus();
 }
 
 void TBRDQEForm::documentsChanged() {
@@ -644,6 +668,7 @@ void TBRDQEForm::closeEvent(QCloseEvent *event) {
   }
   model_->closingAccepted();
   docs_->setClosing();
+  docCommands_->commands().closing = true;
   timer1_->stop();
   fiveMinuteTimer_->stop();
   model_->shuttingDown = true;
@@ -798,6 +823,10 @@ bool TBRDQEForm::isActiveForm() const { return isActiveWindow(); }
 int64_t TBRDQEForm::windowToken() const { return windowTokenOf(this); }
 
 void TBRDQEForm::pumpEvents(uint32_t maxMs) { pumpWindowEvents(maxMs); }
+
+int32_t TBRDQEForm::closeAllFiles(uint32_t flags) { return docCommands_->commands().closeAllFiles(flags); }
+
+void TBRDQEForm::saveLastOpenFiles() { model_->saveLastOpenFiles(0); }
 
 bool TBRDQEForm::isVisibleNormal() const {
   return isVisible() && !isMaximized() && !isMinimized() && !isFullScreen();

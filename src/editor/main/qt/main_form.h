@@ -37,6 +37,7 @@ class fileinfoclass;
 class ResultsWindow;
 namespace mainwin {
 class FormDocuments;
+class FormDocumentCommands;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -57,6 +58,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // The results window shows the results of the document a tab change brought forward, and (unless silent) the
   // status bar its validation summary.
   void showDocumentResults(fileinfoclass *document, bool silent);
+  // Saving, closing, reloading and printing.
+  mainwin::FormDocumentCommands &documentCommands() { return *docCommands_; }
   // The document the current edit view shows, or null.
   fileinfoclass *currentFileInfo() const;
   // The edit view (LMDEdit1 or LMDEdit2) that shows the document, the current one first; null when none does.
@@ -145,6 +148,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
   int64_t windowToken() const override;
   void pumpEvents(uint32_t maxMs) override;
+  // The exit's passes over the documents are the document commands' Close All (closeAllFlags_t).
+  int32_t closeAllFiles(uint32_t flags) override;
+  void saveLastOpenFiles() override;
   bool isVisibleNormal() const override;
   void hideWindow() override { hide(); }
   void shutdownWork(ShutdownWork work) override;
@@ -199,6 +205,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window
+  std::unique_ptr<mainwin::FormDocumentCommands> docCommands_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
   mainwin::OpenDocumentsSort openedSort_;

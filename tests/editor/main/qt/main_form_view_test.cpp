@@ -727,17 +727,22 @@ TEST(MainFormView, TheOpenDocumentsPopupCopiesThePathAndClosesAndAModifiedDocume
   form.action("OpenedCopyAsPath")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), first);
 
-  // The first document is changed: closing it asks, No keeps it, Yes closes it.
+  // The first document is changed: closing it asks once; a middle click offers Cancel, which keeps it; the popup's
+  // Close offers none, and "Do&n't Save" closes it.
   form.documents().tabs().selectTabWithIndex(0, 0, 0);
   form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("changed");
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  dialogs.answers = {dialog::IDNO, dialog::IDYES};
+  dialogs.answers = {dialog::IDCANCEL, dialog::firstCustomButton + 1};
   tabs->onMiddleClick(0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Close Document?");
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Save Changes?");
+  EXPECT_NE(dialogs.shown[0].commonButtons & dialog::TDB_CANCEL, 0u);
   EXPECT_EQ(tabs->count(), 2);
   list->setCurrentItem(list->topLevelItem(0));
   form.action("OpenedClose")->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].title, u"Brindle: Save Changes?");
+  EXPECT_EQ(dialogs.shown[1].commonButtons & dialog::TDB_CANCEL, 0u);
   EXPECT_EQ(tabs->count(), 1);
   EXPECT_EQ(tabs->tabText(0), "second.html");
   EXPECT_EQ(list->topLevelItemCount(), 1);

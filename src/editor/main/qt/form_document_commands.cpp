@@ -1,0 +1,308 @@
+#include "editor/main/qt/form_document_commands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "base/registry_access.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/qt/editor_printer.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
+
+namespace mainwin {
+
+namespace {
+
+QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
+
+// The encodings the encoding dialog offers: code page and name.
+constexpr struct {
+  int32_t codePage;
+  const char *name;
+} offeredEncodings[] = {
+    {65001, "UTF-8"}, {1200, "UTF-16 (little-endian)"}, {1201, "UTF-16 (big-endian)"},
+    {1252, "Western European (windows-1252)"}, {28591, "Western European (ISO-8859-1)"},
+};
+
+// The save dialog over the editor's file filters; the checks of an existing name are the editor's own.
+bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
+  ui::FileDialogSetup setup;
+  setup.kind = ui::FileDialogKind::save;
+  EditorGlobals *globals = editorGlobals();
+  if (globals != nullptr && globals->options) {
+    globals->options->fillFileDialogFilters(&setup);
+  } else {
+    ui::setAllFilesFilter(&setup);
+  }
+  setup.selectedType = state.filterIndex > 0 ? state.filterIndex : 1;
+  setup.defaultExtension.clear();
+  setup.title = state.title;
+  setup.folder = state.folder;
+  setup.fileName = state.fileName;
+  setup.confirmOverwrite = false;
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(owner, setup, choice)) return false;
+  state.fileName = choice.files.front();
+  state.filterIndex = choice.selectedType;
+  return true;
+}
+
+bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
+  QDialog dialog(owner);
+  dialog.setObjectName("TFileEncodingDlg");
+  dialog.setWindowTitle(toQ(state.caption));
+  auto *form = new QFormLayout(&dialog);
+  auto *path = new QLineEdit(toQ(state.path), &dialog);
+  path->setObjectName("FilePathEdit");
+  auto *encoding = new QComboBox(&dialog);
+  encoding->setObjectName("EncodingCombo");
+  for (const auto &offered : offeredEncodings) {
+    encoding->addItem(QString::fromLatin1(offered.name), offered.codePage);
+    if (offered.codePage == state.codePage) encoding->setCurrentIndex(encoding->count() - 1);
+  }
+  auto *signature = new QCheckBox(QStringLiteral("Write a byte order mark"), &dialog);
+  signature->setObjectName("SignatureCheck");
+  signature->setChecked(state.signature);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(QStringLiteral("File:"), path);
+  form->addRow(QStringLiteral("Encoding:"), encoding);
+  form->addRow(signature);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  state.path = fromQ(path->text());
+  state.codePage = encoding->currentData().toInt();
+  state.signature = signature->isChecked();
+  return true;
+}
+
+} // namespace
+
+FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
+    : form_(form), commands_(*this, form.documents().tabs()) {
+  // The editor's settings: what a change on disk does, the last save folder, the default extension.
+  if (EditorGlobals *globals = editorGlobals()) {
+    if (const EditorViewSettings *view = globals->viewSettings.get()) {
+      commands_.docChangeAction = view->docChangeAction;
+      if (!view->defaultFileExtension.isEmpty()) commands_.defaultExtension = view->defaultFileExtension.view();
+    }
+    if (const EditorOptions *options = globals->options.get()) {
+      commands_.checkAllOnFocus = (options->flags5 & f5CheckAllOnFocus) != 0;
+      commands_.revalidateOnReload = (options->flags2V45 & f2RevalidateOnReload) != 0;
+      commands_.lastSaveFolder =
+          options->lastSaveFileFolder.isEmpty() ? options->lastOpenFileFolder.view() : options->lastSaveFileFolder.view();
+    }
+  }
+  saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
+  encodingDialog = [this](EncodingDialogState &state) { return runQtEncodingDialog(&form_, state); };
+  form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
+  form_.documents().closeRequest = [this](fileinfoclass *document) {
+    commands_.closeFileTab(-1, document, closeOfferCancel);
+  };
+  // File > "Save As to Recent Folder...": Save As of the current document, offered in that folder.
+  form_.documents().saveToFolder = [this](const std::u16string &folder) {
+    commands_.saveFileTab(-1, nullptr, &folder, saveAs);
+  };
+  registerCommands();
+  // The editor regaining the focus checks the open documents for changes on disk once its events are done.
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &form_, [this](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) return;
+    QTimer::singleShot(0, &form_, [this] {
+      if (QApplication::activeWindow() == &form_ && QApplication::activeModalWidget() == nullptr)
+        commands_.checkFileChangedOnDisk(nullptr, diskOfferNoPrompts | diskWalkAfterReloadAll | diskAllDocuments,
+                                         nullptr);
+    });
+  });
+}
+
+FormDocumentCommands::~FormDocumentCommands() {
+  form_.documents().diskCheck = nullptr;
+  form_.documents().closeRequest = nullptr;
+  form_.documents().saveToFolder = nullptr;
+}
+
+// The printer object is made on first use (it reads the stored printer options).
+DocumentPrinting &FormDocumentCommands::printing() {
+  if (!printing_) {
+    RegistryAccess registry;
+    printer_ = EditorPrinter::create(registry);
+    printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
+    printing_->changeBusy = [this](int32_t delta) { changeBusy(delta); };
+    EditorGlobals *globals = editorGlobals();
+    if (globals != nullptr && globals->viewSettings) printing_->printFlags = globals->viewSettings->printFlags;
+    if (globals != nullptr && globals->options)
+      printing_->previewPlacement = &globals->options->printPreviewFormPosition;
+  }
+  return *printing_;
+}
+
+EditorPrinter &FormDocumentCommands::printer() {
+  printing();
+  return *printer_;
+}
+
+void FormDocumentCommands::addRecentFile(std::u16string_view path, int32_t codePage) {
+  form_.documents().addRecentFile(path, codePage);
+}
+
+void FormDocumentCommands::registerCommands() {
+  const auto save = [this](uint32_t flags) {
+    return [this, flags] { commands_.saveFileTab(-1, nullptr, nullptr, flags); };
+  };
+  form_.registerCommand("FileSave", save(0));
+  form_.registerCommand("FileSaveWithEncoding", save(saveWithEncoding));
+  form_.registerCommand("FileSaveAs", save(saveAs));
+  form_.registerCommand("FileSaveCopy", save(saveCopy));
+  form_.registerCommand("FileSaveAll", [this] { commands_.saveAllFiles(); });
+  form_.registerCommand("FileClose", [this] { commands_.closeFileTabAt(-1, -1, closeOfferCancel); });
+  form_.registerCommand("FileCloseAll", [this] {
+    changeBusy(1);
+    commands_.closeAllFiles(0);
+    changeBusy(-1);
+  });
+  form_.registerCommand("FileCloseComplete", [this] { commands_.closeComplete(); });
+  form_.registerCommand("FileReload", [this] { commands_.reloadDocument(form_.currentFileInfo(), 0x1); });
+  form_.registerCommand("FileReloadAll", [this] { commands_.reloadAllDocuments(0); });
+  form_.registerCommand("FilePrint", [this] {
+    QPlainTextEdit *view = focusedEditView();
+    if (view != nullptr) printing().print(view, printTitleOf(view));
+  });
+  form_.registerCommand("FilePrintPreview", [this] {
+    QPlainTextEdit *view = focusedEditView();
+    if (view != nullptr) printing().preview(view, printTitleOf(view));
+  });
+  form_.registerCommand("FilePageSetup", [this] { printing().pageSetup(); });
+  form_.registerCommand("FilePrinterSetup", [this] { printing().printerSetup(); });
+  // The print switches toggle PrintFlags, kept with the editor's settings.
+  const auto toggle = [this](uint32_t bit) {
+    return [this, bit] {
+      printing().printFlags ^= bit;
+      EditorGlobals *globals = editorGlobals();
+      if (globals != nullptr && globals->viewSettings) globals->viewSettings->printFlags = printing().printFlags;
+    };
+  };
+  form_.registerCommand("FilePrintHiddenText", toggle(printHiddenText));
+  form_.registerCommand("FilePrintLineNumbers", toggle(printLineNumbers));
+  form_.registerCommand("FilePrintSpecialChars", toggle(printSpecialSymbols));
+  // The check marks follow PrintFlags each time the submenu opens.
+  if (auto *menu = form_.findChild<QMenu *>("FilePrintOptionsSubmenu")) {
+    QObject::connect(menu, &QMenu::aboutToShow, &form_, [this] {
+      static constexpr struct {
+        const char *name;
+        uint32_t bit;
+      } marks[] = {{"FilePrintHiddenText", printHiddenText},
+                   {"FilePrintLineNumbers", printLineNumbers},
+                   {"FilePrintSpecialChars", printSpecialSymbols}};
+      for (const auto &mark : marks) {
+        if (QAction *item = form_.action(mark.name)) item->setChecked((printing().printFlags & mark.bit) != 0);
+      }
+    });
+  }
+}
+
+QPlainTextEdit *FormDocumentCommands::focusedEditView() const {
+  QWidget *focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != &form_) return nullptr;
+  return qobject_cast<QPlainTextEdit *>(focused);
+}
+
+std::u16string FormDocumentCommands::printTitleOf(const QPlainTextEdit *view) {
+  FormDocuments &documents = form_.documents();
+  for (fileinfoclass *document : documents.documents()) {
+    if (documents.textDocumentOf(document) == view->document()) return printTitle(PrintSource::document, document, 0);
+  }
+  const QString name = view->objectName();
+  PrintSource source = PrintSource::other;
+  if (name == QLatin1String("LMDScratchPad1Edit")) source = PrintSource::scratchPad1;
+  if (name == QLatin1String("LMDScratchPad2Edit")) source = PrintSource::scratchPad2;
+  if (name == QLatin1String("LMDStructureEdit")) source = PrintSource::structure;
+  if (name == QLatin1String("ResultsProgressEdit")) source = PrintSource::openProgress;
+  return printTitle(source, form_.currentFileInfo(), 0);
+}
+
+void FormDocumentCommands::showCurrentDocumentStatus() {
+  if (fileinfoclass *document = form_.currentFileInfo()) {
+    commands_.showDocumentStatus(document);
+  } else {
+    commands_.updateDocumentStatus(statusEmpty, true, false);
+  }
+}
+
+void FormDocumentCommands::setStatusBarText(std::u16string_view text, uint32_t flags) {
+  form_.setStatusBarText(text, flags);
+}
+
+bool FormDocumentCommands::shiftDown() const {
+  return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+void FormDocumentCommands::updateTab(fileinfoclass *) { form_.documents().renewTabs(); }
+
+void FormDocumentCommands::renewCaption() { form_.renewCaption(); }
+
+void FormDocumentCommands::setStatusPanel(int32_t panel, std::u16string_view text) {
+  static constexpr const char *names[] = {"StatusBar_Location", "StatusBar_INS", "StatusBar_CHANGED"};
+  if (panel < 0 || panel > panelDocumentState) return;
+  if (auto *label = form_.statusBar()->findChild<QLabel *>(QLatin1String(names[panel]))) label->setText(toQ(text));
+}
+
+bool FormDocumentCommands::overwriteMode() const {
+  return form_.currentEditView() != nullptr && form_.currentEditView()->overwriteMode();
+}
+
+bool FormDocumentCommands::caretPosition(int64_t &line, int64_t &column) const {
+  const QPlainTextEdit *view = form_.currentEditView();
+  if (view == nullptr || form_.currentFileInfo() == nullptr) return false;
+  const QTextCursor cursor = view->textCursor();
+  line = cursor.blockNumber();
+  column = cursor.positionInBlock();
+  return true;
+}
+
+void FormDocumentCommands::updateTabControls() { form_.updateTabControls(); }
+
+void FormDocumentCommands::changeBusy(int32_t delta) { form_.model().changeBusy(delta); }
+
+void FormDocumentCommands::showResultsFirstPage() {
+  if ((form_.model().options().flags40 & f40ResultsWindow) == 0) return;
+  auto *pages = form_.findChild<QTabWidget *>("ResultsPageControl");
+  auto *first = form_.findChild<QWidget *>("MainSheet");
+  if (pages != nullptr && first != nullptr) pages->setCurrentWidget(first);
+}
+
+void FormDocumentCommands::openDocumentsChanged() { form_.documentsChanged(); }
+
+void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
+  FormDocuments &documents = form_.documents();
+  // A saved blank document stays; its kind follows its new name.
+  documents.opener().keepDocument(document);
+  const int32_t kind = documents.fileTypeOfName(document->filePath);
+  if (kind > 0) document->documentKind = kind;
+  EditorGlobals *globals = editorGlobals();
+  if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
+}
+
+void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {
+  form_.documents().closeDocument(document, 0);
+}
+
+} // namespace mainwin

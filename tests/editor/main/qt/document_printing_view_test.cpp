@@ -1,0 +1,140 @@
+// Printing an edit view: to a PDF file read back with pdftotext (the header and the line numbers are our own
+// painting), the error box without a default printer, and the print preview window.
+#include "editor/main/qt/document_printing.h"
+
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "base/registry_access.h"
+#include "base/str_store.h"
+#include "editor/app/qt/editor_printer.h"
+#include "platform/dialog.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+struct Dialogs {
+  std::vector<dialog::TaskDialogRequest> shown;
+  Dialogs() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = dialog::defaultTaskAnswer(request);
+      return true;
+    });
+  }
+  ~Dialogs() { dialog::setTaskPresenter({}); }
+};
+
+class DocumentPrintingView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    printer = EditorPrinter::create(registry);
+    view.setPlainText("<html>\n<p>alpha</p>\n<p>beta</p>\n</html>");
+  }
+  RegistryAccess registry;
+  std::unique_ptr<EditorPrinter> printer;
+  QPlainTextEdit view;
+  Dialogs dialogs;
+};
+
+TEST_F(DocumentPrintingView, PrintingToPdfShowsTheHeaderAndLineNumbers) {
+  DocumentPrinting printing(nullptr, *printer);
+  printing.printFlags = mainwin::printLineNumbers;
+  int32_t busy = 0, busiest = 0;
+  printing.changeBusy = [&](int32_t delta) {
+    busy += delta;
+    busiest = std::max(busiest, busy);
+  };
+  int asked = 0;
+  printing.printDialog = [&](QPrinter &) { return ++asked == 1; };
+  const std::string pdf = testenv::freshDir("print") + "/page.pdf";
+  printer->printer().setOutputFormat(QPrinter::PdfFormat);
+  printer->printer().setOutputFileName(QString::fromStdString(pdf));
+  ASSERT_TRUE(printing.print(&view, mainwin::printTitle(mainwin::PrintSource::document, nullptr, 0)));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(busiest, 1);
+  EXPECT_EQ(busy, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult read = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options);
+  ASSERT_TRUE(read.exited) << u16::toUtf8(read.errorText);
+  ASSERT_EQ(read.exitCode, 0) << read.errorOutput;
+  EXPECT_NE(read.output.find("Page 1 of 1 - Brindle"), std::string::npos) << read.output;
+  // Every line under its number, in order.
+  EXPECT_TRUE(std::regex_search(read.output, std::regex("1 +<html>\\s+2 +<p>alpha</p>\\s+3 +<p>beta</p>\\s+4 +</html>")))
+      << read.output;
+
+  // Without line numbers: the text alone. A cancelled print dialog prints nothing.
+  printing.printFlags = 0;
+  EXPECT_FALSE(printing.print(&view, u"x"));
+  asked = 0;
+  ASSERT_TRUE(printing.print(&view, u"plain.html - Brindle"));
+  const proc::RunResult plain = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options);
+  EXPECT_NE(plain.output.find("Page 1 of 1 - plain.html - Brindle"), std::string::npos) << plain.output;
+  EXPECT_FALSE(std::regex_search(plain.output, std::regex("2 +<p>alpha")));
+}
+
+TEST_F(DocumentPrintingView, WithoutADefaultPrinterPrintShowsTheErrorBoxAndNothingElse) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is installed";
+  DocumentPrinting printing(nullptr, *printer);
+  int asked = 0;
+  printing.printDialog = [&](QPrinter &) { return ++asked > 0; };
+  printer->printer().setOutputFileName(QString());
+  EXPECT_FALSE(printing.print(&view, u"page.html - Brindle"));
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  const dialog::TaskDialogRequest &box = dialogs.shown[0];
+  EXPECT_EQ(box.title, u"Brindle: Printing Error");
+  EXPECT_EQ(box.mainInstruction, u"A printing error occurred.");
+  EXPECT_EQ(box.content, u"An error occurred while trying to print the document.\n\nError: Invalid (or not set) default "
+                         u"system printer");
+  EXPECT_EQ(box.footer, u"Please make sure that at least one printer has been added (installed) and that a default "
+                        u"printer has been set.");
+  EXPECT_EQ(box.footerIcon, dialog::TaskIcon::information);
+  EXPECT_EQ(box.icon, dialog::TaskIcon::error);
+  // Nothing to print: nothing at all.
+  dialogs.shown.clear();
+  EXPECT_FALSE(printing.print(nullptr, u""));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The preview window opens where it was when it was last closed (PrintPreviewFormPosition).
+TEST_F(DocumentPrintingView, ThePreviewWindowOpensWhereItWasLastClosed) {
+  DocumentPrinting printing(nullptr, *printer);
+  StrStore placement;
+  printing.previewPlacement = &placement;
+  std::vector<QRect> opened;
+  printing.runPreview = [&](QPrintPreviewDialog &dialog) {
+    opened.push_back(dialog.geometry());
+    dialog.setGeometry(QRect(140, 110, 720, 520));
+  };
+  printing.preview(&view, u"t");
+  EXPECT_FALSE(placement.view().empty());
+  printing.preview(&view, u"t");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], QRect(140, 110, 720, 520));
+}
+
+TEST_F(DocumentPrintingView, ThePreviewWindowShowsThePages) {
+  DocumentPrinting printing(nullptr, *printer);
+  printing.printFlags = mainwin::printLineNumbers;
+  std::unique_ptr<QPrintPreviewDialog> preview = printing.createPreview(&view, u"[Untitled] - Brindle");
+  preview->resize(900, 700);
+  preview->show();
+  EXPECT_EQ(preview->windowTitle(), "Print Preview - [Untitled] - Brindle");
+  ui::screenshot(*preview, "print-preview");
+  preview->close();
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// The "Save changes?" question of Close All as the window shows it: its buttons, and a click on "Save N&one" that
+// asks once more and then closes every document without saving.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/document_commands.h"
+#include "editor/main/document_tabs.h"
+#include "platform/dialog.h"
+#include "ui/editor_control_ops.h"
+#include "ui/qt/task_dialog_view.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+using namespace mainwin;
+
+class Host : public DocumentCommandsHost, public DocumentTabsHost {
+ public:
+  void setStatusBarText(std::u16string_view, uint32_t) override {}
+  bool runSaveDialog(SaveDialogState &) override { return false; }
+  void attachToView(int32_t, fileinfoclass *) override {}
+  void tabRowChanged(int32_t) override {}
+  void documentShown(fileinfoclass *, bool) override {}
+  int32_t checkFilesChangedOnDisk(uint32_t) override { return 0; }
+  void closeDocument(fileinfoclass *) override {}
+};
+
+QString labelText(const QWidget &view, const char *name) {
+  const auto *label = view.findChild<QLabel *>(name);
+  return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+TEST(SaveChangesView, CloseAllAsksWithTheButtonsForTheRest) {
+  dialog::setTaskPresenter(ui::showTaskDialog);
+  Host host;
+  std::vector<fileinfoclass *> documents;
+  DocumentTabs tabs(host, documents);
+  tabs.ready = true;
+  DocumentCommands commands(host, tabs);
+  for (int i = 0; i < 3; ++i) {
+    auto *document = new fileinfoclass(nullptr);
+    document->editDocument->setText(u"<p>edited</p>");
+    document->setSaved(false);
+    documents.push_back(document);
+    tabs.addNewTab(document);
+  }
+  std::vector<QString> seen;
+  bool asked = false;
+  // The question, then "Abandon All Changes?".
+  QTimer::singleShot(0, [&] {
+    auto *view = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    asked = true;
+    EXPECT_EQ(view->windowTitle(), "Brindle: Save Changes?");
+    EXPECT_EQ(labelText(*view, "MainInstructionLbl"), "Save changes?");
+    EXPECT_EQ(labelText(*view, "ContentLbl"), "Save changes to [Untitled]?");
+    for (const char *name : {"CustomBtn100", "CustomBtn101", "CustomBtn102", "CustomBtn103", "CancelBtn"}) {
+      const auto *button = view->findChild<QPushButton *>(name);
+      seen.push_back(button != nullptr ? button->text() : QString());
+    }
+    EXPECT_FALSE(ui::screenshot(*view, "save-changes-question").isEmpty());
+    QTimer::singleShot(0, [&] {
+      auto *confirm = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(confirm, nullptr);
+      EXPECT_EQ(confirm->windowTitle(), "Brindle: Abandon All Changes?");
+      auto *yes = confirm->findChild<QPushButton *>("YesBtn");
+      ASSERT_NE(yes, nullptr);
+      yes->click();
+    });
+    view->findChild<QPushButton *>("CustomBtn103")->click();
+  });
+  EXPECT_EQ(commands.closeAllFiles(0), 0);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(seen, (std::vector<QString>{"&Save", "Do&n't Save", "Save &All", "Save N&one", "Cancel"}));
+  EXPECT_TRUE(documents.empty());
+  for (fileinfoclass *document : documents) delete document;
+  dialog::setTaskPresenter(nullptr);
+}
+
+} // namespace
