@@ -10,7 +10,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,12 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/message_views.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/results_window.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -161,8 +163,11 @@ TEST_F(DocumentCommandsView, FilePrintPrintsOnlyAFocusedEditView) {
   commands.printer().printer().setOutputFormat(QPrinter::PdfFormat);
   commands.printer().printer().setOutputFileName(QString::fromStdString(pdf));
 
-  auto *results = form.findChild<QTreeWidget *>("ResultsListView");
-  form.findChild<QWidget *>("ResultsPanel")->show();
+  auto *results = form.findChild<QTreeView *>("ResultsListView");
+  form.setResultsWindow(true, 120);
+  form.resultsWindow().bringResultsPageToFront(resultspage::main);
+  results->show(); // the list stands in for its prompt only once there are results
+  QApplication::processEvents();
   results->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), results);
   form.runCommand("FilePrint");
@@ -224,7 +229,7 @@ TEST_F(DocumentCommandsView, SaveAsToARecentFolderOpensTheSaveDialogInThatFolder
 // File > Close All turns a visible results window to its first page.
 TEST_F(DocumentCommandsView, CloseAllTurnsTheResultsWindowToItsFirstPage) {
   auto *pages = form.findChild<QTabWidget *>("ResultsPageControl");
-  pages->addTab(new QWidget(pages), "Other");
+  ASSERT_GT(pages->count(), 1);
   for (bool visible : {false, true}) {
     SCOPED_TRACE(visible);
     ASSERT_EQ(form.openFile(file("a.html", "<p>a</p>\n")), 0);

@@ -30,6 +30,8 @@
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/view_test_harness.h"
 
 #ifdef BRD_ENGINE_DIR
@@ -172,7 +174,17 @@ TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
 
   auto *saveXml = menu->findChild<QAction *>(QStringLiteral("ResultsPopupSaveToFileAsXML"));
   ASSERT_NE(saveXml, nullptr);
+  // The export opens its tab, then Save As: cancelled, nothing is written and the tab stays.
+  int saveDialogs = 0;
+  ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &) {
+    EXPECT_EQ(setup.kind, ui::FileDialogKind::save);
+    ++saveDialogs;
+    return false;
+  });
   saveXml->trigger();
+  ui::setFileDialogPresenter({});
+  EXPECT_EQ(saveDialogs, 1);
+  EXPECT_FALSE(std::filesystem::exists("messageexport.xml"));
   ASSERT_EQ(form->documents().documents().size(), before + 1);
   fileinfoclass *tab = form->documents().documents().back();
   EXPECT_NE(tab, validated);
