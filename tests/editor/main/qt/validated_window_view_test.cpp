@@ -112,7 +112,10 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   ASSERT_GE(clicked, 0);
   EditorMessage *message = listed[static_cast<size_t>(clicked)];
   const int64_t expectedStart = document->messageBookmarks.offset(message->bookmarkNumber);
+  // The row made current without its selection going anywhere: the double click alone goes to the message.
+  pane.ResultsListView->selectionModel()->blockSignals(true);
   pane.ResultsListView->setCurrentIndex(pane.mainModel->index(clicked, 0));
+  pane.ResultsListView->selectionModel()->blockSignals(false);
   emit pane.ResultsListView->doubleClicked(pane.mainModel->index(clicked, 0));
   EXPECT_EQ(window.currentEditView()->textCursor().selectionStart(), expectedStart);
   EXPECT_EQ(document->currentMessage, message);
