@@ -358,12 +358,6 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
   refreshViews();
 }
 
-void ResultsPane::showLine(fileinfoclass *document) {
-  if (!document) return;
-  document->fillLineMessageList(&views_.lineList, 0);
-  refreshViews();
-}
-
 int32_t ResultsPane::pageInFront() const {
   const int index = ResultsPageControl->currentIndex();
   return index >= resultspage::main && index <= resultspage::accessibility ? index : resultspage::none;
@@ -395,58 +389,6 @@ EditorMessage *ResultsPane::selectedMessage(int32_t viewCode) const {
   const QModelIndex current = view->currentIndex();
   if (auto *list = dynamic_cast<MessageListModel *>(view->model())) return list->messageAt(current);
   if (auto *tree = dynamic_cast<MessageTreeModel *>(view->model())) return tree->messageAt(current);
-  return nullptr;
-}
-
-EditorMessage *ResultsPane::selectNextMessage(uint32_t flags) {
-  QTreeView *view = nullptr;
-  int32_t page = resultspage::none;
-  if (flags & gotoflag::mainList) {
-    view = ResultsListView, page = resultspage::main;
-  } else if (flags & gotoflag::groupedTree) {
-    view = ResultsTreeViewNew, page = resultspage::grouped;
-  } else if (flags & gotoflag::cssTree) {
-    view = StyleMessagesTreeView, page = resultspage::css;
-  } else if (flags & gotoflag::accessibilityTree) {
-    view = AccessibilityTreeView, page = resultspage::accessibility;
-  } else {
-    page = pageInFront();
-    view = page == resultspage::errors ? ResultsErrorsListView : page == resultspage::warnings ? ResultsWarningsListView : nullptr;
-  }
-  if (!view) return nullptr;
-  bringPageToFront(page);
-  refreshViews();
-  // The message items in view order: a list's rows, a tree's children under their categories.
-  QAbstractItemModel *model = view->model();
-  std::vector<QModelIndex> items;
-  for (int row = 0; row < model->rowCount(); ++row) {
-    const QModelIndex top = model->index(row, 0);
-    if (model->rowCount(top) == 0) items.push_back(top);
-    for (int child = 0; child < model->rowCount(top); ++child) items.push_back(model->index(child, 0, top));
-  }
-  auto messageOf = [model](const QModelIndex &index) -> EditorMessage * {
-    if (auto *list = dynamic_cast<MessageListModel *>(model)) return list->messageAt(index);
-    return static_cast<MessageTreeModel *>(model)->messageAt(index);
-  };
-  auto counts = [&](EditorMessage *message) {
-    if (!message) return false;
-    if ((flags & gotoflag::errorsAndWarnings) && message->type != messagetype::error &&
-        message->type != messagetype::warning)
-      return false;
-    return !(flags & gotoflag::withLine) || message->line >= 1;
-  };
-  size_t start = 0;
-  const QModelIndex current = view->currentIndex().siblingAtColumn(0);
-  for (size_t i = 0; i < items.size(); ++i)
-    if (items[i] == current) start = i + 1;
-  for (size_t n = 0; n < items.size(); ++n) {
-    const QModelIndex &index = items[(start + n) % items.size()];
-    EditorMessage *message = messageOf(index);
-    if (!counts(message)) continue;
-    view->setCurrentIndex(index);
-    view->scrollTo(index);
-    return message;
-  }
   return nullptr;
 }
 

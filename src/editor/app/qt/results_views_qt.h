@@ -96,8 +96,6 @@ public:
 
   // Fills every view for document (null: no document), captions and images included. Flag 2 forces.
   void showResults(fileinfoclass *document, uint32_t flags);
-  // The Line list for the caret line.
-  void showLine(fileinfoclass *document);
   ResultsViews &views() { return views_; }
 
   QTabWidget *ResultsPageControl = nullptr;
@@ -124,9 +122,6 @@ public:
   bool isPageVisible(int32_t page) const;
   // The message selected in the view of a view code (viewcode), or null.
   EditorMessage *selectedMessage(int32_t viewCode) const;
-  // Selects the next message of the list that the gotoflag bits name (after the selected one, else the first) and
-  // returns it; null when the list has none.
-  EditorMessage *selectNextMessage(uint32_t flags);
   // Shows the views' records again.
   void refreshViews();
 

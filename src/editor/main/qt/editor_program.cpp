@@ -92,9 +92,8 @@ void showException(const char16_t *foreignText, const std::exception *e) {
                   nullptr);
 }
 
-// The main window over the application state: it binds the engine library while it is built (a library that cannot
-// be bound ends the construction with an exception) and tells the engine its window and colour scheme; its close
-// query is the editor's closing sequence.
+} // namespace
+
 std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   volatileclass &state = globals.vol;
   state.stateFlags |= volatileclass::stateBuildingMainWindow;
@@ -125,8 +124,6 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
   return window;
 }
-
-} // namespace
 
 int runEditorProgram(int argc, char **argv) {
   StartupReport report;

@@ -1,8 +1,6 @@
 // The editor's utilities on widgets: giving the focus safely, the guard of cursors and texts, whitespace glyphs the
-// font has, sorting the selected lines of a source view; and the provisional main window after validating a page
-// through its own copy of the built engine, whose message list is promptworker's for the same page; bringing forms
-// forward, the main window's state, the editor and memo fonts, the start-up tips, visual styles and a list item's
-// third column.
+// font has, sorting the selected lines of a source view; bringing forms forward, the main window's state, the editor
+// and memo fonts, the start-up tips, visual styles and a list item's third column.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -18,18 +16,12 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/qt/editor_utilities_qt.h"
-#include "editor/app/qt/provisional_main_window.h"
-#include "platform/process.h"
-#include "platform/text.h"
-#include "support/test_env.h"
 #include "ui/colour_values.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
@@ -245,51 +237,5 @@ TEST(SetTextFromListItem, FlagOneAndAnItemGiveTheThirdColumn) {
   setTextFromListItem(text, nullptr, 1);
   EXPECT_TRUE(text.isEmpty());
 }
-
-#if defined(BRD_ENGINE_DIR) && defined(BRD_PROMPTWORKER)
-// promptworker's messages for a page: type and text of each, in order.
-std::vector<std::pair<QString, QString>> promptworkerMessages(const QString &page) {
-  proc::RunOptions options;
-  options.timeoutMs = 60000;
-  const proc::RunResult run = proc::run({u"" BRD_PROMPTWORKER, u"-E(stdout),0,0", page.toStdU16String()}, options);
-  std::vector<std::pair<QString, QString>> messages;
-  QString type;
-  for (const QString &line : QString::fromStdString(run.output).split(QLatin1Char('\n'))) {
-    if (line.startsWith(QStringLiteral("MESSAGETYPE="))) type = line.mid(12);
-    if (line.startsWith(QStringLiteral("MESSAGE="))) messages.emplace_back(type, line.mid(8));
-  }
-  return messages;
-}
-
-TEST(ValidatedMainWindow, ListsTheMessagesThatPromptworkerGivesForThePage) {
-  const std::string folder = testenv::freshDir("editor-window-engine");
-  std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
-  auto globals = editortest::makeGlobals();
-  globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
-  editortest::BoxRecorder boxes;
-  {
-    ProvisionalMainWindow window;
-    const QString page = QStringLiteral(BRD_TEST_DATA "/two-faults.html");
-    ASSERT_TRUE(window.openFile(page));
-    const int count = window.validate();
-    ASSERT_GT(count, 0);
-    ASSERT_NE(window.getCurrentFileInfo(), nullptr);
-    EXPECT_EQ(window.ResultsListView->topLevelItemCount(), count);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    const auto expected = promptworkerMessages(page);
-    ASSERT_EQ(static_cast<int>(expected.size()), count);
-    for (int i = 0; i < count; ++i) {
-      const QTreeWidgetItem *item = window.ResultsListView->topLevelItem(i);
-      EXPECT_EQ(item->text(1).toUpper(), expected[static_cast<size_t>(i)].first) << i;
-      EXPECT_EQ(item->text(2), expected[static_cast<size_t>(i)].second) << i;
-    }
-    window.show();
-    EXPECT_FALSE(ui::screenshot(window, QStringLiteral("editor_main_window_validated")).isEmpty());
-    EXPECT_TRUE(boxes.shown.empty());
-  }
-  globals.reset();
-  setEditorEngine(EngineApi());
-}
-#endif
 
 } // namespace

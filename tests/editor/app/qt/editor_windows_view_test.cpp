@@ -1,28 +1,17 @@
-// The editor program's windows: the splash window, the provisional main window validating a page with the built
-// engine library, the printer's pages, and the program started as a user starts it.
+// The editor program's windows: the splash window, the printer's pages, and the program started as a user starts it.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPrinter>
-#include <QEventLoop>
-#include <QTimer>
-#include <QTabWidget>
-#include <QTreeView>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_startup.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/printer_options.h"
 #include "editor/app/qt/editor_printer.h"
-#include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/process.h"
 #include "platform/text.h"
@@ -61,99 +50,6 @@ TEST(EditorSplashView, AMinimisedStartOrTheOptionOffShowsNoSplash) {
   globals->earlyFlags.flags5 &= ~EarlyInterfaceFlags::splashOn;
   showSplashForm();
   EXPECT_EQ(splashForm(), nullptr);
-}
-
-// Runs the event loop (idle steps included) until the window is hidden, for a second at most.
-void waitUntilHidden(QWidget &window);
-
-#ifdef BRD_ENGINE_DIR
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    globals_ = editortest::makeGlobals();
-    globals_->config.programFolder.setString(u"" BRD_ENGINE_DIR);
-  }
-  void TearDown() override {
-    globals_.reset();
-    setEditorEngine(EngineApi());
-  }
-  std::unique_ptr<EditorGlobals> globals_;
-};
-
-TEST_F(MainWindowTest, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
-  editortest::BoxRecorder boxes;
-  ProvisionalMainWindow window;
-  EXPECT_TRUE(globals_->vol.isLibraryLoaded());
-  EXPECT_FALSE(globals_->vol.hasState(volatileclass::stateBuildingMainWindow));
-  EXPECT_EQ(mainWindowServices(), &window);
-  ASSERT_TRUE(window.openFile(fixturePage));
-  EXPECT_TRUE(window.LMDEdit1->toPlainText().contains(QStringLiteral("Opening hours")));
-  const int messages = window.validate();
-  ASSERT_GT(messages, 0);
-  EXPECT_EQ(window.ResultsListView->topLevelItemCount(), messages);
-  EXPECT_GE(globals_->vol.configHandle, 0);
-  bool lineEight = false;
-  for (int i = 0; i < messages; ++i) lineEight = lineEight || window.ResultsListView->topLevelItem(i)->text(0) == "8";
-  EXPECT_TRUE(lineEight) << "the unclosed b element of line 8";
-  // The results tabs: the Main count is the summary's, and clicking a message selects its range.
-  fileinfoclass *document = window.getCurrentFileInfo();
-  ASSERT_NE(document, nullptr);
-  EXPECT_EQ(window.ResultsPanel->ResultsPageControl->tabText(0),
-            QStringLiteral("Main (%1)").arg(document->getSummaryCount(summaryentry::mainTotal)));
-  int clicked = -1;
-  for (int row = 0; row < window.ResultsPanel->mainModel->rowCount() && clicked < 0; ++row) {
-    const EditorMessage *message = window.ResultsPanel->mainModel->messageAt(window.ResultsPanel->mainModel->index(row, 0));
-    if (message && message->bookmarkNumber >= 0 && message->character >= 1 && message->length >= 1) clicked = row;
-  }
-  ASSERT_GE(clicked, 0);
-  EditorMessage *message = window.ResultsPanel->mainModel->messageAt(window.ResultsPanel->mainModel->index(clicked, 0));
-  const int64_t expectedStart = document->messageBookmarks.offset(message->bookmarkNumber);
-  window.ResultsPanel->ResultsListView->clicked(window.ResultsPanel->mainModel->index(clicked, 2));
-  const QTextCursor caret = window.LMDEdit1->textCursor();
-  EXPECT_EQ(caret.selectionStart(), expectedStart);
-  EXPECT_EQ(document->currentMessage, message);
-  EXPECT_TRUE(window.ResultsPanel->ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(message->text)));
-  EXPECT_TRUE(boxes.shown.empty());
-  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("editor_main_window_messages")).isEmpty());
-
-  // "-Quit" from the queue closes it through the closing sequence. (The engine library is loaded once per process
-  // and shut down with the application state: one test of this program uses it.)
-  window.show();
-  globals_->vol.queueCommand(u"-Quit");
-  waitUntilHidden(window);
-  EXPECT_TRUE(globals_->vol.hasState(volatileclass::stateQuit));
-  EXPECT_EQ(globals_->vol.shuttingDown, 1);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_TRUE(boxes.shown.empty());
-}
-
-#endif
-
-// Runs the event loop (idle steps included) until the window is hidden, for a second at most.
-void waitUntilHidden(QWidget &window) {
-  for (int i = 0; i < 50 && window.isVisible(); ++i) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-}
-
-TEST(EditorFailedStart, AnEngineThatCannotBeLoadedEndsTheEditorThroughItsQuit) {
-  auto globals = editortest::makeGlobals();
-  globals->config.programFolder.setString(u16::fromUtf8(testenv::freshDir("editor-no-engine")).c_str());
-  editortest::BoxRecorder boxes;
-  ProvisionalMainWindow window;
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Can't Load Required DLL");
-  EXPECT_TRUE(globals->vol.hasState(volatileclass::stateFatal));
-  bool firstIdle = false;
-  window.onFirstIdle = [&] { firstIdle = true; };
-  window.show();
-  waitUntilHidden(window);
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(firstIdle);
-  EXPECT_EQ(globals->vol.firstIdleStepDone, 0);
-  EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 class PrinterViewTest : public ::testing::Test {

@@ -40,6 +40,10 @@ public:
   fileinfoclass *getCurrentFileInfo() override { return document; }
   bool isActiveForm() const override { return true; }
   ResultsViews *resultsViews() override { return pane ? &pane->views() : nullptr; }
+  int32_t resultsPageInFront() const override { return pane ? pane->pageInFront() : resultspage::none; }
+  void refreshResultsViews() override {
+    if (pane) pane->refreshViews();
+  }
   ui::EditorControl *mainEditViewOf(fileinfoclass *of) override { return of ? of->editDocument.get() : nullptr; }
   ResultsPane *pane = nullptr;
   fileinfoclass *document = nullptr;
@@ -151,7 +155,7 @@ TEST_F(ResultsViewsTest, TheTabsShowThePromptThenTheListsAndTrees) {
   QTextCursor caret(edit->document()->findBlockByNumber(4));
   edit->setTextCursor(caret);
   pane.ResultsPageControl->setCurrentIndex(3);
-  pane.showLine(document.get());
+  document->showResults(showflag::lineListOnly);
   EXPECT_EQ(pane.ResultsPageControl->widget(3)->findChild<QTreeView *>()->model()->rowCount(), 3);
   EXPECT_TRUE(pane.ResultsMessageEdit->toPlainText().startsWith("The img element has no alt attribute."));
   EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_line_list")).isEmpty());

@@ -1,0 +1,237 @@
+// The main window made as the program makes it over the application state, with the built engine library: binding
+// it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
+// promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
+#include <QAction>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTreeView>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+#ifdef BRD_ENGINE_DIR
+namespace {
+
+const QString faultsPage = QStringLiteral(BRD_APP_TEST_DATA "/page.html");
+const QString twoFaultsPage = QStringLiteral(BRD_APP_TEST_DATA "/two-faults.html");
+
+// The application state with its own copy of the built engine library (a library is loaded once per process and
+// shut down with the state), and the boxes it shows.
+class ValidatedWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    globals_ = editortest::makeGlobals();
+    globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
+  }
+  void TearDown() override {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+
+  // The program's window, past its first idle step, with the page open and validated through its F6 action.
+  TBRDQEForm &validated(const QString &page) {
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    EXPECT_EQ(window_->openFile(page), 0);
+    window_->action(QStringLiteral("ValidateIt"))->trigger();
+    return *window_;
+  }
+
+  // The messages of the Main list, in its order.
+  static std::vector<EditorMessage *> mainList(ResultsPane &pane) {
+    std::vector<EditorMessage *> messages;
+    for (int row = 0; row < pane.mainModel->rowCount(); ++row)
+      messages.push_back(pane.mainModel->messageAt(pane.mainModel->index(row, 0)));
+    return messages;
+  }
+
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+};
+
+// Runs the idle steps and the quit timer's tick until the window is hidden, a few rounds at most.
+void runUntilHidden(TBRDQEForm &window) {
+  for (int i = 0; i < 5 && window.isVisible(); ++i) {
+    window.model().runIdle();
+    window.timer1Timer();
+  }
+}
+
+TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
+  TBRDQEForm &window = validated(faultsPage);
+  EXPECT_TRUE(globals_->vol.isLibraryLoaded());
+  EXPECT_FALSE(globals_->vol.hasState(volatileclass::stateBuildingMainWindow));
+  EXPECT_EQ(mainWindowServices(), &window);
+  EXPECT_TRUE(window.currentEditView()->toPlainText().contains(QStringLiteral("Opening hours")));
+  EXPECT_GE(globals_->vol.configHandle, 0);
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GT(document->messages.summary[summaryentry::messages], 0);
+  ResultsPane &pane = window.resultsWindow().pane();
+  const std::vector<EditorMessage *> listed = mainList(pane);
+  EXPECT_EQ(static_cast<int>(listed.size()), document->getSummaryCount(summaryentry::mainTotal));
+  bool lineEight = false;
+  for (const EditorMessage *message : listed) lineEight = lineEight || (message && message->line == 8);
+  EXPECT_TRUE(lineEight) << "the unclosed b element of line 8";
+
+  // The Main count is the summary's, and a double click on a message selects its range.
+  EXPECT_EQ(pane.ResultsPageControl->tabText(resultspage::main),
+            QStringLiteral("Main (%1)").arg(document->getSummaryCount(summaryentry::mainTotal)));
+  int clicked = -1;
+  for (int row = 0; row < static_cast<int>(listed.size()) && clicked < 0; ++row) {
+    const EditorMessage *message = listed[static_cast<size_t>(row)];
+    if (message && message->bookmarkNumber >= 0 && message->character >= 1 && message->length >= 1) clicked = row;
+  }
+  ASSERT_GE(clicked, 0);
+  EditorMessage *message = listed[static_cast<size_t>(clicked)];
+  const int64_t expectedStart = document->messageBookmarks.offset(message->bookmarkNumber);
+  // The row made current without its selection going anywhere: the double click alone goes to the message.
+  pane.ResultsListView->selectionModel()->blockSignals(true);
+  pane.ResultsListView->setCurrentIndex(pane.mainModel->index(clicked, 0));
+  pane.ResultsListView->selectionModel()->blockSignals(false);
+  emit pane.ResultsListView->doubleClicked(pane.mainModel->index(clicked, 0));
+  EXPECT_EQ(window.currentEditView()->textCursor().selectionStart(), expectedStart);
+  EXPECT_EQ(document->currentMessage, message);
+  EXPECT_TRUE(pane.ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(message->text)));
+  EXPECT_TRUE(boxes_.shown.empty());
+
+  // "-Quit" from the queue closes it through the closing sequence.
+  window.show();
+  globals_->vol.queueCommand(u"-Quit");
+  runUntilHidden(window);
+  EXPECT_TRUE(globals_->vol.hasState(volatileclass::stateQuit));
+  EXPECT_EQ(globals_->vol.shuttingDown, 1);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIsGoneTo) {
+  TBRDQEForm &window = validated(twoFaultsPage);
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GT(document->messages.summary[summaryentry::messages], 0);
+  ResultsPane &pane = window.resultsWindow().pane();
+
+  // From the Grouped page the Main page comes forward: the main list has an error.
+  pane.ResultsPageControl->setCurrentIndex(resultspage::grouped);
+  document->chooseResultsPage();
+  EXPECT_EQ(pane.ResultsPageControl->currentIndex(), resultspage::main);
+  // Going to the first message starts from no selection (F6 leaves a row of the list current).
+  pane.ResultsListView->setCurrentIndex(QModelIndex());
+  ResultsShown shown = document->showResults(showflag::selectedMessage);
+  EXPECT_EQ(shown.refresh, 0);
+  EXPECT_EQ(shown.selected, nullptr);
+  const QString mainCaption = QStringLiteral("Main (%1)").arg(document->getSummaryCount(summaryentry::mainTotal));
+  EXPECT_EQ(QString::fromStdU16String(shown.tabs.captions[resultstab::main]), mainCaption);
+  EXPECT_EQ(pane.ResultsPageControl->tabText(resultspage::main), mainCaption);
+
+  // The first error or warning with a line: its row selected, the caret on its bookmark, its text in the details.
+  document->flags |= fileinfoclass::flagViewUpdatePending;
+  document->goToFirstMessage(nullptr, 0);
+  EXPECT_EQ(document->flags & fileinfoclass::flagViewUpdatePending, 0u);
+  EditorMessage *first = nullptr;
+  for (EditorMessage *message : mainList(pane)) {
+    if (!first && message && message->line >= 1 &&
+        (message->type == messagetype::error || message->type == messagetype::warning))
+      first = message;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(document->currentMessage, first);
+  EXPECT_EQ(pane.mainModel->messageAt(pane.ResultsListView->currentIndex()), first);
+  ASSERT_GE(first->bookmarkNumber, 0);
+  EXPECT_EQ(window.currentEditView()->textCursor().selectionStart(),
+            document->messageBookmarks.offset(first->bookmarkNumber));
+  EXPECT_TRUE(pane.ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(first->text)));
+  EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, first);
+
+  // The Errors page stays in front while the result has errors, and its list is the one gone through.
+  pane.ResultsPageControl->setCurrentIndex(resultspage::errors);
+  document->chooseResultsPage();
+  EXPECT_EQ(pane.ResultsPageControl->currentIndex(), resultspage::errors);
+  document->showResults(0);
+  document->goToFirstMessage(nullptr, 0);
+  const auto *errors = static_cast<MessageListModel *>(pane.ResultsErrorsListView->model());
+  EditorMessage *error = errors->messageAt(pane.ResultsErrorsListView->currentIndex());
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->type, messagetype::error);
+  EXPECT_EQ(document->currentMessage, error);
+
+  window.show();
+  pane.ResultsPageControl->setCurrentIndex(resultspage::main);
+  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-first-message")).isEmpty());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+#ifdef BRD_PROMPTWORKER
+// promptworker's messages for a page: type and text of each, in order.
+std::vector<std::pair<QString, QString>> promptworkerMessages(const QString &page) {
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult run = proc::run({u"" BRD_PROMPTWORKER, u"-E(stdout),0,0", page.toStdU16String()}, options);
+  std::vector<std::pair<QString, QString>> messages;
+  QString type;
+  for (const QString &line : QString::fromStdString(run.output).split(QLatin1Char('\n'))) {
+    if (line.startsWith(QStringLiteral("MESSAGETYPE="))) type = line.mid(12);
+    if (line.startsWith(QStringLiteral("MESSAGE="))) messages.emplace_back(type, line.mid(8));
+  }
+  return messages;
+}
+
+TEST_F(ValidatedWindow, HasTheMessagesThatPromptworkerGivesForThePage) {
+  TBRDQEForm &window = validated(twoFaultsPage);
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  const auto expected = promptworkerMessages(twoFaultsPage);
+  const auto &messages = document->messages.items;
+  ASSERT_GT(messages.size(), 0u);
+  ASSERT_EQ(expected.size(), messages.size());
+  EXPECT_EQ(static_cast<size_t>(document->messages.summary[summaryentry::messages]), messages.size());
+  for (size_t i = 0; i < messages.size(); ++i) {
+    EXPECT_EQ(QString::fromStdU16String(messages[i]->typeName).toUpper(), expected[i].first) << i;
+    EXPECT_EQ(QString::fromStdU16String(messages[i]->text), expected[i].second) << i;
+  }
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+#endif
+
+TEST_F(ValidatedWindow, AnEngineThatCannotBeLoadedEndsTheStartAfterOneBox) {
+  globals_->config.programFolder.setString(u16::fromUtf8(testenv::freshDir("editor-no-engine")).c_str());
+  EXPECT_THROW(makeMainWindow(*globals_), std::runtime_error);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Can't Load Required DLL");
+  EXPECT_TRUE(globals_->vol.hasState(volatileclass::stateFatal));
+  EXPECT_FALSE(globals_->vol.isLibraryLoaded());
+  EXPECT_EQ(globals_->vol.firstIdleStepDone, 0);
+  EXPECT_EQ(mainWindowServices(), nullptr);
+}
+
+} // namespace
+#endif // BRD_ENGINE_DIR
