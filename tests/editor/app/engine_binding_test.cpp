@@ -9,6 +9,7 @@
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_ids.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -225,6 +226,32 @@ TEST_F(EngineBindingTest, TheShippedEngineBindsAndGivesAConfigurationWithTheDefa
   EXPECT_EQ(state.configHandle, -1);
   EXPECT_GE(state.getConfigHandle(), 0);
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
+}
+
+// The end of the application state shuts the shipped engine down, and the library stays loaded: a second start in
+// the same process binds the same instance, whose engine does not start again. Its first handle request fails with
+// "setPointer() failed" (reported) and the editor is left without a configuration handle; the handle-only exports
+// answer as for an empty table and a second shutdown does nothing.
+TEST_F(EngineBindingTest, AStartAfterTheShippedEngineWasShutDownFailsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int faults = 0;
+        globals_->config.programFolder.setString(u"" BRD_ENGINE_DIR);
+        if (globals_->vol.loadEngineLibrary(0, 0) != volatileclass::loadOk || globals_->vol.getConfigHandle() < 0)
+          faults |= 1;
+        freeEditorGlobals(std::move(globals_));
+        globals_ = editortest::makeGlobals();
+        globals_->config.programFolder.setString(u"" BRD_ENGINE_DIR);
+        globals_->vol.loadEngineLibrary(0, 0);
+        if (globals_->vol.getConfigHandle() != -1 || globals_->vol.configHandle != -1) faults |= 2;
+        const EngineApi &api = editorEngine();
+        if (api.QNBGetNumberOfHandles() != 0 || api.QNBFreeHandle(5, 0) != 5 || api.QNBHandle(5, 1) != 5) faults |= 8;
+        if (api.QNBSetInteger3(editor::engineShutdown, 0) != 0) faults |= 16; // the shutdown runs once
+        if (api.QNBGetInteger3EZ(16000) != 260200) faults |= 32;               // the version needs no state
+        std::exit(faults);
+      },
+      testing::ExitedWithCode(0), "DLL error in QNBGetNewHandle\\(\\):.*setPointer\\(\\) failed");
 }
 #endif
 

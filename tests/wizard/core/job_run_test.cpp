@@ -129,6 +129,11 @@ std::string page(const std::string &body) {
          body + "\n</body>\n</html>\n";
 }
 
+// The processor's output flags for these runs: the default ones without 0x8000000, which sends a plain document to
+// the editor. The engine of the processor reads the same stored value as its output flags, so any other bit left
+// out would change the messages (without 0x8 no warning is given and no word is spell-checked).
+constexpr int32_t commandLineOutputFlags = 0x3DE0076B & ~0x8000000;
+
 // The counts of one file as the command line processor reports them in its exit status (-R1 errors, -R2 errors and
 // warnings), with the engine library that ./run loads.
 std::pair<int64_t, int64_t> commandLineCounts(const std::string &path) {
@@ -138,7 +143,7 @@ std::pair<int64_t, int64_t> commandLineCounts(const std::string &path) {
   registry.openKey(key, true);
   registry.writeString(u"ZazuverivEngineDLLV260-x64", u16::fromUtf8(BRD_ENGINE_LIBRARY).c_str());
   registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
-  registry.writeInteger(u"OutputFlags40", 0);
+  registry.writeInteger(u"OutputFlags40", commandLineOutputFlags);
   registry.closeKeys();
   auto status = [&](const char16_t *mode) {
     proc::RunOptions options;
@@ -526,6 +531,18 @@ TEST_F(JobRunTest, TalliesOfCleanAndFailingPages) {
   ASSERT_EQ(warnings, 0);
   EXPECT_EQ(job_.cleanTargets, 1);
   EXPECT_EQ(job_.totalErrors, 0);
+}
+
+TEST_F(JobRunTest, ARareWordIsTheSameWarningInTheJobAndTheCommandLineProcessor) {
+  useEngine();
+  const std::string path =
+      file("words/rare.html", page("<p>The children planted tomatoes beside the fence this morning, and a quokka "
+                                   "watched them from the garden.</p>"));
+  addTarget(path, inserthow::file);
+  run();
+  const std::pair<int64_t, int64_t> job{mainList_.at(0)->errors, mainList_.at(0)->warnings};
+  EXPECT_EQ(job, (std::pair<int64_t, int64_t>{0, 1})) << sink_.dump(); // "Possibly misspelled word" (quokka)
+  EXPECT_EQ(commandLineCounts(path), job);
 }
 
 TEST_F(JobRunTest, ThreeErrorsRaiseTheTotalsByThreeAndOne) {
