@@ -8,10 +8,11 @@
 // checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the request with
 // bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are followed by the
 // client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each hop followed
-// raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response. TLS peers and host names are always verified (against the CA file set here, or
-// the system's certificates). The Basic credentials of a request go only to the request URL's own origin (scheme,
-// host and port), never to a redirect target elsewhere, and nothing here writes them anywhere. The cookies of each
-// hop are asked of the sink for that hop's own URL.
+// raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response. TLS peers
+// and host names are always verified (against the CA file set here, or the system's certificates). The Basic
+// credentials of a request go only to the request URL's own origin (scheme, host and port), never to a redirect
+// target elsewhere, and nothing here writes them anywhere. The cookies of each hop are asked of the sink for that
+// hop's own URL.
 #include <cstdint>
 #include <memory>
 #include <string>
