@@ -185,10 +185,13 @@ public:
     transfer->sink = sink;
     transfer->url = request.url;
     transfer->origin = originOf(request.url);
-    transfer->get = request.get || request.post;
-    transfer->post = request.post;
-    transfer->postData = request.postData;
-    transfer->postType = request.postType.empty() ? "application/x-www-form-urlencoded" : request.postType;
+    transfer->post = request.settings.sendStream.has_value();
+    transfer->get = request.get || transfer->post;
+    if (transfer->post) {
+      transfer->postData = *request.settings.sendStream;
+      transfer->postType = request.settings.contentTypePost.empty() ? "application/x-www-form-urlencoded"
+                                                                    : u16::toUtf8(request.settings.contentTypePost);
+    }
     transfer->bodyLimit = request.bodyLimit;
     transfer->http11 = request.http11;
     transfer->referer = request.referer;

@@ -3,16 +3,16 @@
 // thread, each driven by pump() on the thread that owns the client, which calls the request's sink there (never on
 // another thread).
 //
-// A request is HEAD, GET or POST, sent as HTTP/1.0 or HTTP/1.1. The body of the last response is read only up to the
-// request's body limit (0, the default: it is not read at all and the transfer stops after the headers, as the link
-// checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the request with
-// bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are followed by the
-// client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each hop followed
-// raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response. TLS peers
-// and host names are always verified (against the CA file set here, or the system's certificates). The Basic
-// credentials of a request go only to the request URL's own origin (scheme, host and port), never to a redirect
-// target elsewhere, and nothing here writes them anywhere. The cookies of each hop are asked of the sink for that
-// hop's own URL.
+// A request is HEAD, GET or POST (of the settings' body), sent as HTTP/1.0 or HTTP/1.1. The body of the last response
+// is read only up to the request's body limit (0, the default: it is not read at all and the transfer stops after the
+// headers, as the link checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the
+// request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
+// followed by the client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each
+// hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response.
+// TLS peers and host names are always verified (against the CA file set here, or the system's certificates). The Basic
+// credentials of a request go only to the request URL's own origin (scheme, host and port), never to a redirect target
+// elsewhere, and nothing here writes them anywhere. The cookies of each hop are asked of the sink for that hop's own
+// URL.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,10 +47,6 @@ inline constexpr const char *timedOutReason = "Connection timed out (Error #1006
 struct Request {
   std::string url;            // absolute http or https URL, UTF-8, already percent-encoded where needed
   bool get = false;           // GET; else HEAD
-  bool post = false;          // POST of postData (before get): only to the request URL and to 307 and 308 targets,
-                              // the other redirect targets get a GET
-  std::string postData;       // the POST's body
-  std::string postType;       // its Content-Type; empty: "application/x-www-form-urlencoded"
   uint64_t bodyLimit = 0;     // GET and POST: the most bytes of the last response's body read; 0: none read
   bool http11 = false;        // HTTP/1.1; else HTTP/1.0
   std::string referer;        // empty: no Referer header
@@ -60,7 +56,10 @@ struct Request {
   std::string acceptLanguage; // empty: no Accept-Language header
   uint32_t connectTimeoutSeconds = 30;
   int32_t maxRedirects = 20;
-  HttpSettings settings; // the proxy (empty: a direct connection, whatever the environment says)
+  // The proxy (empty: a direct connection, whatever the environment says) and the request body: with a sendStream
+  // the request is a POST of it (Content-Type contentTypePost, "application/x-www-form-urlencoded" when empty), to
+  // the request URL and to 307 and 308 targets; the other redirect targets get a GET.
+  HttpSettings settings;
 
   Request() = default;
   Request(const Request &) = delete;
