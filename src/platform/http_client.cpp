@@ -452,7 +452,7 @@ private:
     outcome.error = transfer.bodyTooLarge ? static_cast<uint16_t>(bodyTooLarge) : errorOf(code, transfer.headersEnded);
     outcome.status = transfer.easy ? responseCode(transfer) : 0;
     if (outcome.error == bodyTooLarge)
-      outcome.reason = "Response body longer than the limit of " + std::to_string(transfer.bodyLimit) + " bytes.";
+      outcome.reason = "Response body longer than the limit of " + std::to_string(transfer.bodyLimit) + " bytes";
     else if (outcome.error == connectionTimedOut)
       outcome.reason = timedOutReason;
     else if (code == CURLE_OK || transfer.statusLineSeen)

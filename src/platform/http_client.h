@@ -33,7 +33,7 @@ enum TransferError : uint16_t {
   badResponse = 20003,         // the server's answer was not an HTTP response, or nothing came
   badUrl = 20004,              // the URL is malformed or its scheme is not http or https
   bodyTooLarge = 20005,        // the response's body is longer than the request's body limit; the reason is
-                               // "Response body longer than the limit of N bytes."
+                               // "Response body longer than the limit of N bytes"
   connectionAborted = 10053,   // the request was aborted, or the connection failed after the response's headers
   connectionReset = 10054,     // sending or receiving failed before a whole response header arrived
   connectionTimedOut = 10060,  // connecting took longer than the request's connect time-out
