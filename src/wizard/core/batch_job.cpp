@@ -1,6 +1,7 @@
 #include "wizard/core/batch_job.h"
 
 #include "wizard/core/option_numbers.h"
+#include "wizard/core/url_downloads.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <cmath>

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ inline constexpr uint32_t stopFeeding = 0x8;
 inline constexpr uint32_t workerIdle = 0x10;
 inline constexpr uint32_t workerPaused = 0x20;
 } // namespace jobstate
+
+class UrlDownloads;
 
 // Bits of BatchWizardJobClass::statusFlags.
 namespace jobstatus {
@@ -202,6 +205,13 @@ public:
   uint64_t reportPageCounter = 0;
   std::map<int64_t, std::vector<BatchWizTargetClass *>> reportPages;
   std::vector<LinkCredential> linkCredentials;
+
+  // The downloads of URL targets (url_downloads.h), made by the first call that starts one; control thread only.
+  std::unique_ptr<UrlDownloads> downloads;
+  std::atomic<int32_t> requestsInFlight{0};
+  uint64_t downloadedBytes = 0; // since the current call that starts downloads began
+  static constexpr uint64_t downloadByteLimit = 1000000;
+  int32_t maxAttempts = 3; // requests per URL target
   HookValue linkExtraAtts; // the job variable's report.link_extra_atts (absent until a function sets it)
 
   BatchWizardJobClass();

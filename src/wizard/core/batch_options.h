@@ -36,6 +36,7 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 
 // Bits of BatchWizClass::flags2.
 namespace bwflags2 {
+inline constexpr uint32_t redirectsAsErrors = 0x1;
 inline constexpr uint32_t verbosityMinimum = 0x1000;
 inline constexpr uint32_t xmlOnly = 0x40000;
 inline constexpr uint32_t htmlAndXml = 0x100000;

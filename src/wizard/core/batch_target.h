@@ -44,9 +44,12 @@ inline constexpr uint32_t initial = 0x3FC00010;
 
 // Bits of BatchWizTargetClass::targetflags2.
 namespace targetflag2 {
+inline constexpr uint32_t styleSheet = 0x1; // the downloaded document is a style sheet
+inline constexpr uint32_t javaScript = 0x2; // the downloaded document is JavaScript
 inline constexpr uint32_t released = 0x8;
 inline constexpr uint32_t queued = 0x20;
 inline constexpr uint32_t checkMediaType = 0x40;
+inline constexpr uint32_t dropFailedDownload = 0x200; // a failed download goes without a line
 inline constexpr uint32_t failed = 0x400;
 inline constexpr uint32_t fromNofollow = 0x8000;
 } // namespace targetflag2

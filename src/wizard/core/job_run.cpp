@@ -4,6 +4,7 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "host/engine_api.h"
+#include "host/job_document_bytes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/fs_entries.h"
@@ -12,10 +13,14 @@
 #include "wizard/core/batch_target.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/url_downloads.h"
+#include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -703,7 +708,9 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   if (!target.job) return -11;
   BatchWizardJobClass &job = *target.job;
   if (target.isFile() && target.target.isEmpty()) return -8;
-  if (target.isUrl()) return -10; // downloads are not part of this run
+  WebRequestSettings *web = target.isUrl() ? target.request.get() : nullptr;
+  if (target.isUrl() && !web) return -9;
+  if (web && !web->content) return -10;
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -712,7 +719,15 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   int32_t type = 6;
   if (job.tool == 7) type = 8;
   if (job.tool == 8) type = 9;
-  if (job.tool == 1 && fileTypeFromName(target.target.view()) == 11) type = 10;
+  if (job.tool == 1) {
+    // A downloaded document's kind comes from its media type, then from its address.
+    const int32_t kind =
+        web && web->mediaType().beginsWithNoCase(u"text/html") ? 1 : fileTypeFromName(target.target.view());
+    if (kind == 11 || (target.targetflags2 & targetflag2::styleSheet))
+      type = 10;
+    else if (target.targetflags2 & targetflag2::javaScript)
+      type = 14;
+  }
   if (ok) ok = api.QNBSetInteger(handle, we::jobType, type) >= 0;
   if (ok && job.tool == 1) {
     if (job.validationType != -1) ok = api.QNBSetInteger(handle, we::jobValidationType, job.validationType) >= 0;
@@ -721,9 +736,21 @@ int32_t go_Validate(BatchWizTargetClass &target) {
       ok = api.QNBSetInteger(handle, we::jobSpellCheck, static_cast<int32_t>(spell)) >= 0;
   }
   if (ok)
-    ok = api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
-         api.QNBSetStringW(handle, we::jobDocument, target.target.c_str()) >= 0 &&
-         api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+    ok =
+        api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
+        api.QNBSetStringW(handle, we::jobDocument,
+                          web && !web->redirectedTo.isEmpty() ? web->redirectedTo.c_str() : target.target.c_str()) >= 0;
+  if (ok && web) {
+    // The received bytes become the job's text; the target keeps them no longer.
+    ok = api.QNBSetStringW(handle, we::jobDocumentUrl, target.target.c_str()) >= 0;
+    const std::unique_ptr<std::string> bytes = std::move(web->content);
+    const StrStore charset = web->charset();
+    if (ok)
+      setJobDocumentBytes(api, std::span(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size()), handle,
+                          charset.isEmpty() ? nullptr : charset.c_str(), 65001);
+  } else if (ok) {
+    ok = api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+  }
   if (!ok || api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
@@ -865,7 +892,11 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 
 void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) return;
+  initiateHTTPDownloads(job);
   onTargetExpandFolder(job);
+  if (job.aborted()) return;
+  waitForDownloads(job);
+  job.BatchJobBackPressure();
 }
 
 void processTargets(BatchWizardJobClass &job) {
@@ -908,6 +939,8 @@ void processTargets(BatchWizardJobClass &job) {
     if ((job.runControlFlags->load() & jobrun::pause) &&
         ((job.state.load() & jobstate::workerPaused) || !job.workerRunning()))
       job.pauseControlThread();
+    initiateHTTPDownloads(job);
+    waitForDownloads(job);
     job.BatchJobBackPressure();
     job.anotherPass = true;
   }

@@ -56,5 +56,6 @@ inline constexpr int32_t resultErrors = 6000;
 inline constexpr int32_t resultWarnings = 6001;
 inline constexpr int32_t resultCompact = 6021; // 1: the engine shrinks what it holds for the result
 inline constexpr int32_t jobDocument = 8000;
+inline constexpr int32_t jobDocumentUrl = 8004; // the address a downloaded document came from
 inline constexpr int32_t jobFailureText = 8007;
 } // namespace wizardengine
