@@ -83,6 +83,15 @@ inline constexpr uint32_t workerPaused = 0x20;
 
 class UrlDownloads;
 
+// A validated target's page title or meta description (white space collapsed), for the duplicate reports.
+struct TitleRecord {
+  StrStore description;
+  StrStore title;
+  bool hasDescription = false;
+  bool hasTitle = false;
+  BatchWizTargetClass *target = nullptr; // not owned
+};
+
 // Bits of BatchWizardJobClass::statusFlags.
 namespace jobstatus {
 inline constexpr uint32_t abortWritten = 0x10;
@@ -212,6 +221,7 @@ public:
   uint64_t downloadedBytes = 0; // since the current call that starts downloads began
   static constexpr uint64_t downloadByteLimit = 1000000;
   int32_t maxAttempts = 3; // requests per URL target
+  std::vector<TitleRecord> titleRecords; // written by the worker, read after it ended
   HookValue linkExtraAtts; // the job variable's report.link_extra_atts (absent until a function sets it)
 
   BatchWizardJobClass();

@@ -51,6 +51,8 @@ inline constexpr uint32_t queued = 0x20;
 inline constexpr uint32_t checkMediaType = 0x40;
 inline constexpr uint32_t dropFailedDownload = 0x200; // a failed download goes without a line
 inline constexpr uint32_t failed = 0x400;
+inline constexpr uint32_t noDuplicateTitle = 0x2000;       // left out of the duplicate page titles report
+inline constexpr uint32_t noDuplicateDescription = 0x4000; // left out of the duplicate meta descriptions report
 inline constexpr uint32_t fromNofollow = 0x8000;
 } // namespace targetflag2
 

@@ -14,6 +14,7 @@
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/url_downloads.h"
+#include "wizard/core/val_results.h"
 #include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
 
@@ -762,13 +763,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     target.targetflags2 |= targetflag2::failed;
     return -3;
   }
-  target.errors = api.QNBGetIntegerEZ(result, we::resultErrors);
-  target.warnings = api.QNBGetIntegerEZ(result, we::resultWarnings);
+  target.jobHandle = handle;
+  target.resultHandle = result;
   markDone(target);
-  if (!(job.optionFlags & bwflags::reportOnlyWithProblems) || target.errors > 0 || target.warnings > 0)
-    assignReportPage(target);
-  api.QNBFreeHandle(result, 0);
-  api.QNBFreeHandle(handle, 0);
+  processValResults(target);
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "support/http_test_server.h"
 #include "support/test_env.h"
 #include "wizard/core/batch_job.h"
+#include "wizard/core/job_on_targets.h"
 #include "wizard/core/job_run.h"
 #include "wizard/core/loaded_engine.h"
 #include "wizard/core/target_adding.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using testhttp::HttpTestServer;
+using wizardtest::JobOnTargets;
 using wizardtest::loadedEngine;
 using wizardtest::RecordingSink;
 using wizardtest::ScriptedHooks;
@@ -47,37 +49,6 @@ const char *const goodPage =
     "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Good</title>\n"
     "</head>\n<body>\n<p>Fine.</p>\n</body>\n</html>\n";
 const char *const badSheet = "p { colr: red; margin: 1px 2px 3px 4px 5px; }\n";
-
-// One job over targets, run to its end.
-struct JobOnTargets {
-  BatchWizClass options;
-  batchwizclass2 listOptions;
-  BatchWizTargetList list;
-  BatchWizardJobClass job;
-  RecordingSink sink;
-
-  JobOnTargets() {
-    options.setDefaults();
-    job.progressSink = &sink;
-    job.engine.api = &loadedEngine().api;
-    job.engine.configHandle = loadedEngine().config;
-  }
-  BatchWizTargetClass *add(const std::string &text, uint16_t how) {
-    StrStore target;
-    target.appendUnicodeString(wide(text));
-    return insertTarget(nullptr, &list, &target, nullptr, how, &options);
-  }
-  void run() {
-    job.setUp(options, &listOptions);
-    TBatchJobThread control(job, list);
-    control.Execute();
-  }
-  const BatchWizTargetClass *target(const std::string &text) const {
-    for (size_t i = 0; i < list.size(); ++i)
-      if (list.at(i)->target.view() == wide(text)) return list.at(i);
-    return nullptr;
-  }
-};
 
 class UrlTargetsTest : public ::testing::Test {
 protected:
