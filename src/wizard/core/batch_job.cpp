@@ -246,6 +246,12 @@ bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &varia
   return ran;
 }
 
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name) {
+  if (!job.hasHook(name)) return;
+  HookVariables none;
+  job.runHook(name, none);
+}
+
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns) {
   for (const StrStore &pattern : patterns) {
     if (pattern.view() == u"*") return true;

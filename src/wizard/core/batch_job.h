@@ -168,6 +168,8 @@ public:
   StrStore reportFileName;    // the HTML report's file (or the XML one's without HTML)
   StrStore xmlReportFileName; // empty without an XML report
   StrStore reportFooter;      // the footer file's text, dates filled in; empty: the internal footer
+  StrStore styleSheetName;    // the report's copy of the external style sheet (no folder); empty: the internal one
+  StrStore xslSheetName;      // the XML report's copy of the XSL style sheet (no folder); empty: none
   bool htmlReport = true;
   bool xmlReport = false;
   std::mutex jobVariablesLock;
@@ -291,6 +293,9 @@ private:
   std::mutex interpreterLock_;
   std::atomic<std::thread::id> interpreterOwner_{};
 };
+
+// Runs the user function name, which takes and leaves no variables, when the job has it.
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name);
 
 // Whether text matches one of the patterns (a "*" at either end is a wildcard; see StrStore::matchPattern).
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns);

@@ -41,6 +41,7 @@ inline constexpr uint32_t duplicateTitles = 0x80;        // the duplicate page t
 inline constexpr uint32_t duplicateDescriptions = 0x100; // the duplicate meta descriptions report
 inline constexpr uint32_t verbosityMinimum = 0x1000;
 inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each message of a report
+inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet
 inline constexpr uint32_t xmlOnly = 0x40000;
 inline constexpr uint32_t htmlAndXml = 0x100000;
 inline constexpr uint32_t linksNewWindow = 0x400000;

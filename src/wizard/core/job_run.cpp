@@ -13,6 +13,7 @@
 #include "wizard/core/batch_target.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/report_styles.h"
 #include "wizard/core/url_downloads.h"
 #include "wizard/core/val_results.h"
 #include "wizard/core/web_request.h"
@@ -593,6 +594,7 @@ void loadFooterFile(BatchWizardJobClass &job) {
     job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, pf{1});
   }
   job.reportFooter = std::move(text);
+  runPlainHook(job, u"onReportFooterLoaded");
 }
 
 // --- folder expansion -----------------------------------------------------------------------------------------------
@@ -873,6 +875,11 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
                                                                  : job.listOptions.htmlreportfilename);
     if (!report.isEmpty()) setupReportFiles(job, report);
   }
+  // The style sheets go beside a report (none without a report file).
+  const bool reportSetUp = !job.reportBasePath.isEmpty() && isReportingTool(job.tool);
+  if (!job.aborted() && reportSetUp && job.htmlReport) copyReportStyleSheet(job);
+  if (!job.aborted() && reportSetUp && job.xmlReport && (job.options.flags2 & bwflags2::attachXsl))
+    copyReportXslSheet(job);
   if (job.aborted()) return;
   loadFooterFile(job);
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
@@ -889,6 +896,8 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 }
 
 void beforeMainStart(BatchWizardJobClass &job) {
+  if (job.aborted()) return;
+  runPlainHook(job, u"onBeforeMainStart");
   if (job.aborted()) return;
   initiateHTTPDownloads(job);
   onTargetExpandFolder(job);
@@ -949,6 +958,7 @@ void processTargets(BatchWizardJobClass &job) {
     if (!job.aborted()) job.stopFeeding();
   }
   worker.join();
+  runPlainHook(job, u"onFinishedMainProcessing");
   if (job.tool == 1) {
     StrStore line;
     line.appendUInt64(job.processedCount).appendText(u" target(s) validated, ");

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,18 @@ TEST_F(ValResultsTest, ACleanTargetGetsNoSectionWhenOnlyProblemsAreReported) {
   EXPECT_EQ(errors, 0);
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->htmlReportLines, nullptr);
+}
+
+TEST_F(ValResultsTest, TheRunsUserFunctionsComeAtTheirSteps) {
+  wizardtest::ScriptedHooks hooks;
+  for (const char16_t *name : {u"onBeforeMainStart", u"onTargetProcessed", u"onFinishedMainProcessing"})
+    hooks.functions[name] = [](HookVariables &) {};
+  JobOnTargets run;
+  run.job.hooks = &hooks;
+  run.job.functionsLoaded = true;
+  runPage(run, "hooked.html", "<p>Fine.</p>");
+  EXPECT_EQ(hooks.calls,
+            (std::vector<std::u16string>{u"onBeforeMainStart", u"onTargetProcessed", u"onFinishedMainProcessing"}));
 }
 
 } // namespace
