@@ -99,6 +99,11 @@ HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
   return job.jobVariables.get(name);
 }
 
+// The size of a target's downloaded document (0 for files and targets without one).
+int64_t downloadedSize(const BatchWizTargetClass &target) {
+  return target.request && target.request->content ? static_cast<int64_t>(target.request->content->size()) : 0;
+}
+
 void markDone(BatchWizTargetClass &target) {
   if (target.targetflags & targetflag::processed) return;
   target.targetflags |= targetflag::processed;
@@ -378,6 +383,7 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
         slot = nullptr;
         queueHasEmptySlots = true;
         queuedJobs.fetch_sub(1);
+        queuedBytes -= downloadedSize(*target);
         return target;
       }
       state.fetch_or(jobstate::workerIdle);
@@ -410,6 +416,7 @@ void BatchWizardJobClass::queueTarget(BatchWizTargetClass &target, bool backPres
     }
     if (!placed) readyforDLL_q.push_back(&target);
     queuedJobs.fetch_add(1);
+    queuedBytes += downloadedSize(target);
   }
   if (backPressure) BatchJobBackPressure();
 }
