@@ -174,8 +174,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(200, body=head.encode() + self.posted)
         if kind == "file" and len(parts) >= 2:
             name = urllib.parse.unquote("/".join(parts[1:]))
-            full = os.path.realpath(os.path.join(FOLDER[0], "files", name))
-            if not full.startswith(os.path.realpath(os.path.join(FOLDER[0], "files")) + os.sep) or not os.path.isfile(full):
+            files = os.path.realpath(os.path.join(FOLDER[0], "files"))
+            full = os.path.realpath(os.path.join(files, name))
+            if not full.startswith(files + os.sep) or not os.path.isfile(full):
                 return self.answer(404)
             types = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript"}
             with open(full, "rb") as f:
