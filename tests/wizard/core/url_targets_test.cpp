@@ -2,6 +2,7 @@
 // validated by the engine library that ./run loads with the compiled default configuration: the progress lines of
 // requests, redirects, failures and retries, the counts against the same documents as files, and cookies.
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"
 #include "support/test_env.h"
@@ -226,6 +227,43 @@ TEST_F(UrlTargetsTest, CookiesGoThroughTheEngineAndTheUserFunctions) {
     EXPECT_EQ(cookie, c.expected);
     server->reset();
   }
+}
+
+TEST_F(UrlTargetsTest, RequestsCarryTheTargetsSettings) {
+  serve("good.html", goodPage);
+  http::setCaFile(server->caFile());
+  const std::string secure = server->url('s', "/file/good.html");
+  const std::string posted = server->url('a', "/echo");
+  const std::string guarded = server->url('a', "/file/good.html?guarded");
+  JobOnTargets web;
+  for (const std::string &url : {secure, posted, guarded}) ASSERT_NE(web.add(url, inserthow::url), nullptr) << url;
+  for (size_t i = 0; i < web.list.size(); ++i) {
+    BatchWizTargetClass &target = *web.list.at(i);
+    if (target.target.view() == wide(posted)) target.request->setPostData(u"a=1&b=2");
+    if (target.target.view() == wide(guarded)) {
+      target.request->setUserName(u"user");
+      target.request->setPassword(u"secret");
+      target.setUseCredentials(true);
+    }
+  }
+  web.run();
+  http::setCaFile({});
+  const std::string transcript = web.sink.dump();
+  EXPECT_NE(transcript.find("\n3 target(s) validated, "), std::string::npos) << transcript;
+  bool sawPost = false, sawCredentials = false;
+  for (const testhttp::LoggedRequest &request : server->log()) {
+    if (request.path == "/echo") {
+      sawPost = request.method == "POST" && request.header("content-type") == "application/x-www-form-urlencoded";
+    }
+    if (request.path == "/file/good.html?guarded")
+      sawCredentials = request.header("authorization") == "Basic dXNlcjpzZWNyZXQ=";
+  }
+  EXPECT_TRUE(sawPost) << transcript;
+  EXPECT_TRUE(sawCredentials) << transcript;
+  // The HTTPS document came through the verified connection.
+  const BatchWizTargetClass *target = web.target(secure);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(std::make_pair(target->errors, target->warnings), fileCounts({*folder + "/files/good.html"})[0]);
 }
 
 } // namespace
