@@ -107,6 +107,7 @@ inline constexpr uint32_t hidden = 0x20;
 inline constexpr uint32_t neverImportant = 0x40;
 inline constexpr uint32_t flushNow = 0x80;
 inline constexpr uint32_t important = 0x400;
+inline constexpr uint32_t userLine = 0x800; // a user function's line
 inline constexpr uint32_t debugLog = 0x2000;
 inline constexpr uint32_t standardOutput = 0x4000;
 } // namespace progressflag
@@ -122,6 +123,13 @@ class ProgressSink {
 public:
   virtual ~ProgressSink() = default;
   virtual void showLines(const ProgressLine *lines, size_t count) = 0;
+};
+
+// The editor's debug log while it is on: one line at a time, from any thread.
+class DebugLogSink {
+public:
+  virtual ~DebugLogSink() = default;
+  virtual void debugLine(std::u16string_view line) = 0;
 };
 
 // The thread that owns the window: work handed to it runs there, and the caller waits for it. A headless run has
@@ -158,6 +166,7 @@ public:
   WizardEngine engine;
   ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
   MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
+  DebugLogSink *debugLog = nullptr;     // none: the debug log is off
 
   int32_t tool = 1;
   uint32_t optionFlags = 0;

@@ -1049,6 +1049,7 @@ void TBatchJobThread::join() {
 }
 
 void TBatchJobThread::Execute() {
+  if (job_.debugLog) job_.debugLog->debugLine(u"Batch Wizard: enter TBatchJobThread::Execute()");
   try {
     beginProcessing(job_, mainList_);
     beforeMainStart(job_);
@@ -1060,4 +1061,5 @@ void TBatchJobThread::Execute() {
     job_.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
   }
   finishJobRun(job_);
+  if (job_.debugLog) job_.debugLog->debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
 }
