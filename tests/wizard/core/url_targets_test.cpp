@@ -266,4 +266,20 @@ TEST_F(UrlTargetsTest, RequestsCarryTheTargetsSettings) {
   EXPECT_EQ(std::make_pair(target->errors, target->warnings), fileCounts({*folder + "/files/good.html"})[0]);
 }
 
+TEST_F(UrlTargetsTest, RequestsBeyondTheConcurrentLimitWait) {
+  // Each answer takes half a second, so that every request after the first finds the limit reached.
+  JobOnTargets web;
+  web.options.flags2 &= ~bwflags2::verbosityMinimum;
+  web.options.maxconcurrentrequests = 1;
+  for (const char *name : {"a", "b", "c"})
+    web.add(server->url('a', std::string("/slow/500/200/") + name), inserthow::url);
+  web.run();
+  EXPECT_EQ(web.sink.count(u"Maximum concurrent HTTP request limit reached (1). Waiting for one or more previous "
+                           u"requests to complete..."),
+            2u)
+      << web.sink.dump();
+  EXPECT_EQ(server->peak(), 1);
+  EXPECT_TRUE(web.sink.has(u"Initiated a total of 3 URL download(s).")) << web.sink.dump();
+}
+
 } // namespace
