@@ -1,5 +1,6 @@
 #include "wizard/core/batch_job.h"
 
+#include "host/engine_api.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/url_downloads.h"
 #include "wizard/core/wizard_ids.h"
@@ -80,7 +81,9 @@ void HookVariables::erase(std::u16string_view name) {
 }
 
 BatchWizardJobClass::BatchWizardJobClass() = default;
-BatchWizardJobClass::~BatchWizardJobClass() = default;
+BatchWizardJobClass::~BatchWizardJobClass() {
+  if (veoConfigHandle >= 0 && engine.api && engine.api->QNBFreeHandle) engine.api->QNBFreeHandle(veoConfigHandle, 0);
+}
 
 void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchwizclass2 *list) {
   options = wizardOptions;

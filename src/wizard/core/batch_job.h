@@ -164,6 +164,7 @@ public:
   std::atomic<uint32_t> state{0};
   std::atomic<uint32_t> statusFlags{0};
   WizardEngine engine;
+  int64_t veoConfigHandle = -1; // the run's own configuration from its VEO file (freed with the job); -1: none
   ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
   MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
   DebugLogSink *debugLog = nullptr;     // none: the debug log is off
@@ -262,6 +263,8 @@ public:
   void reportImportantMessages();
 
   bool aborted() const { return (runControlFlags->load() & jobrun::stop) != 0; }
+  // The configuration the run's engine work uses: its VEO file's, else the engine's.
+  int64_t runConfigHandle() const { return veoConfigHandle >= 0 ? veoConfigHandle : engine.configHandle; }
   bool feedingStopped() const { return (state.load() & jobstate::stopFeeding) != 0; }
   // The worker's pause while the flag word asks for one.
   void pauseWorkerThread();

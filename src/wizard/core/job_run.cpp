@@ -702,7 +702,7 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
     target.targetflags2 |= targetflag2::failed;
     return typeSet ? -6 : -2;
   }
-  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.runConfigHandle(), handle, 0);
   if (result < 0) {
     api.QNBFreeHandle(handle, 0);
     return -3;
@@ -766,7 +766,7 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     target.targetflags2 |= targetflag2::failed;
     return ok ? -6 : -2;
   }
-  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.runConfigHandle(), handle, 0);
   if (result < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
@@ -852,6 +852,31 @@ void ProcessJob(BatchWizTargetClass &target) {
 
 // --- the steps ------------------------------------------------------------------------------------------------------
 
+// The run's own configuration from the VEO file that $_JOB names: the engine's options read as for the editor, then
+// the file's options over them.
+void useVeoFile(BatchWizardJobClass &job) {
+  const HookValue named = jobValue(job, u"veofile");
+  if (named.kind != HookValue::Kind::text || named.text.empty() || !job.engine.api) return;
+  const EngineApi &api = *job.engine.api;
+  if (!minimumVerbosity(job)) {
+    StrStore line(u"Using VEO (validator engine options) file ");
+    job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendChar(u'.'), 1, 0x4400);
+  }
+  const int64_t handle = api.QNBGetNewHandle(we::newOwnConfiguration);
+  // The import answers 1 when it failed, which is a failure too.
+  const bool loaded = handle >= 0 && api.QNBSetStringW(handle, we::configHostName, u"QNBBatchWizard") >= 0 &&
+                      api.QNBReadFromRegistry(handle, 0) >= 0 &&
+                      api.QNBSetStringW(handle, we::configImportOptions, named.text.c_str()) == 0 &&
+                      api.QNBHTMLConfiguration(0, handle, we::loadOwnConfiguration) >= 0;
+  if (loaded) {
+    job.veoConfigHandle = handle;
+    return;
+  }
+  if (handle >= 0) api.QNBFreeHandle(handle, 0);
+  StrStore line(u"Failed to use/load VEO file ");
+  job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendText(u" so not using it."), 1, 0x2);
+}
+
 void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   job.runControlFlags->store(0);
   job.runStartTick = sysclock::tickCountMs();
@@ -874,6 +899,10 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   job.optionFlags = job.options.flags;
   job.optionFlags2 = job.options.flags2;
   if (job.maxTargets == 0) job.maxTargets = static_cast<uint64_t>(job.options.maxtargets);
+  if (!job.listOptions.veofilename.isEmpty()) {
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    job.jobVariables.set(u"veofile", HookValue::ofText(std::u16string(job.listOptions.veofilename.view())));
+  }
   job.tool = job.options.tool;
   job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
   job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
@@ -906,11 +935,14 @@ void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   runPlainHook(job, u"onBeforeMainStart");
   if (job.aborted()) return;
+  useVeoFile(job);
   initiateHTTPDownloads(job);
   onTargetExpandFolder(job);
-  if (job.aborted()) return;
-  waitForDownloads(job);
-  job.BatchJobBackPressure();
+  if (!job.aborted()) {
+    waitForDownloads(job);
+    job.BatchJobBackPressure();
+  }
+  if (job.aborted()) abortRequestsInFlight(job);
 }
 
 void processTargets(BatchWizardJobClass &job) {

@@ -428,16 +428,21 @@ void waitForDownloads(BatchWizardJobClass &job) {
     if (job.aborted() && !abortSeen) {
       abortSeen = true;
       abortLine(job);
-      StrStore line(u"Aborting ");
-      line.appendInt64(job.requestsInFlight.load()).appendText(u" HTTP request(s) already in progress...");
-      job.progress_AddLine(line, 1, 0x1);
-      abortHttpRequests(job, abortmode::all);
+      abortRequestsInFlight(job);
     }
     if (now - lastCheck >= abortCheckMs) {
       abortHttpRequests(job, abortmode::timedOut);
       lastCheck = now;
     }
   }
+}
+
+void abortRequestsInFlight(BatchWizardJobClass &job) {
+  if (job.requestsInFlight.load() <= 0) return;
+  StrStore line(u"Aborting ");
+  line.appendInt64(job.requestsInFlight.load()).appendText(u" HTTP request(s) already in progress...");
+  job.progress_AddLine(line, 1, 0x1);
+  abortHttpRequests(job, abortmode::all);
 }
 
 void abortHttpRequests(BatchWizardJobClass &job, int32_t mode) {

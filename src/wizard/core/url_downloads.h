@@ -68,5 +68,7 @@ public:
 void initiateHTTPDownloads(BatchWizardJobClass &job);
 // Waits until no request is in flight, aborting those that time out.
 void waitForDownloads(BatchWizardJobClass &job);
+// A stopped run's end of its requests in flight: their number in a line, then every one aborted.
+void abortRequestsInFlight(BatchWizardJobClass &job);
 // Aborts requests by mode (abortmode); their completions report them.
 void abortHttpRequests(BatchWizardJobClass &job, int32_t mode);

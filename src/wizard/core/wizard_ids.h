@@ -40,6 +40,10 @@ inline constexpr const char16_t *importantSummaryException = u"2011120605: ";
 // The engine values a job sets and reads (handles, job values, result values).
 namespace wizardengine {
 inline constexpr int32_t newJob = 2;        // QNBGetNewHandle: a job
+inline constexpr int32_t newOwnConfiguration = 33; // QNBGetNewHandle: a configuration that is not the default one
+inline constexpr int32_t configHostName = 7091;    // the caller's name
+inline constexpr int32_t configImportOptions = 7115; // imports the engine options file named (1: it failed)
+inline constexpr int32_t loadOwnConfiguration = 1;   // QNBHTMLConfiguration flags for a VEO file's configuration
 inline constexpr int32_t configJobSubtypeCount = 4005; // the configuration's number of job subtypes
 inline constexpr int32_t configJobSubtypeName = 11000; // QNBGetString2W: the name of the job subtype of an index
 inline constexpr int32_t jobFlags = 2000;   // 0x2 run, 0x10 tool output, 0x4000 and 0x10000 batch run

@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -280,6 +282,23 @@ TEST_F(UrlTargetsTest, RequestsBeyondTheConcurrentLimitWait) {
       << web.sink.dump();
   EXPECT_EQ(server->peak(), 1);
   EXPECT_TRUE(web.sink.has(u"Initiated a total of 3 URL download(s).")) << web.sink.dump();
+}
+
+TEST_F(UrlTargetsTest, AStopEndsTheRequestsInFlight) {
+  server->closeGate("held");
+  JobOnTargets web;
+  web.add(server->url('a', "/gate/held/200"), inserthow::url);
+  web.job.setUp(web.options, &web.listOptions);
+  TBatchJobThread control(web.job, web.list);
+  control.start();
+  for (int i = 0; i < 3000 && server->inflight() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(server->inflight(), 1);
+  web.job.runControlFlags->fetch_or(jobrun::stop);
+  control.join();
+  server->openGate("held");
+  EXPECT_EQ(web.sink.count(u"*** Processing aborted due to problem or by user request. ***"), 1u) << web.sink.dump();
+  EXPECT_TRUE(web.sink.has(u"Aborting 1 HTTP request(s) already in progress...")) << web.sink.dump();
+  EXPECT_EQ(web.job.requestsInFlight.load(), 0);
 }
 
 } // namespace
