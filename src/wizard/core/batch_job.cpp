@@ -118,14 +118,14 @@ void BatchWizardJobClass::progress_AddLine(std::u16string_view text, int level, 
   std::lock_guard<std::timed_mutex> hold(progressLock_);
   constexpr uint32_t loggedFlags = progressflag::error | progressflag::abortMarker | progressflag::important |
                                    progressflag::userLine | progressflag::debugLog;
-  if (debugLog && (level == 1 || (flags & loggedFlags))) {
+  if (debugLine && (level == 1 || (flags & loggedFlags))) {
     std::u16string line(u"progress_AddLine(): ");
     line += StrStore(static_cast<uint32_t>(level)).view();
     line += u", ";
     line += StrStore(flags).view();
     line += u": ";
     line += text;
-    debugLog->debugLine(line);
+    debugLine(line);
   }
   if ((flags & progressflag::hidden) || !showProgressDetail(level)) return;
   int32_t count = progressLineCount_.load();

@@ -125,13 +125,6 @@ public:
   virtual void showLines(const ProgressLine *lines, size_t count) = 0;
 };
 
-// The editor's debug log while it is on: one line at a time, from any thread.
-class DebugLogSink {
-public:
-  virtual ~DebugLogSink() = default;
-  virtual void debugLine(std::u16string_view line) = 0;
-};
-
 // The thread that owns the window: work handed to it runs there, and the caller waits for it. A headless run has
 // none, and the work runs on the calling thread.
 class MainThread {
@@ -167,7 +160,8 @@ public:
   int64_t veoConfigHandle = -1; // the run's own configuration from its VEO file (freed with the job); -1: none
   ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
   MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
-  DebugLogSink *debugLog = nullptr;     // none: the debug log is off
+  // The editor's debug line writer (BatchWizardState::debugLine), called from any thread; none: the log is off.
+  std::function<void(std::u16string_view)> debugLine;
 
   int32_t tool = 1;
   uint32_t optionFlags = 0;

@@ -852,6 +852,27 @@ void ProcessJob(BatchWizTargetClass &target) {
 
 // --- the steps ------------------------------------------------------------------------------------------------------
 
+// The options of the BWO file that $_JOB names, over the run's own, for the rest of the run.
+void useBwoFile(BatchWizardJobClass &job) {
+  const HookValue named = jobValue(job, u"bwofile");
+  if (named.kind != HookValue::Kind::text || named.text.empty()) return;
+  const StrStore name(named.text);
+  if (!minimumVerbosity(job)) {
+    StrStore line(u"Using BWO (Batch Wizard options) file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 1, 0x6401);
+  }
+  BatchWizClass read;
+  read.setDefaults();
+  read.assign(job.options);
+  if (importBWO(nullptr, name, read, true) != 0) {
+    StrStore line(u"Failed to use/load BWO file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendText(u" so not using it."), 1, 0x2);
+    return;
+  }
+  if (read.sourcespread < 1 || read.sourcespread > bwlimits::maxSourceSpread) read.sourcespread = bwlimits::defaultSourceSpread;
+  job.options.assign(read);
+}
+
 // The run's own configuration from the VEO file that $_JOB names: the engine's options read as for the editor, then
 // the file's options over them.
 void useVeoFile(BatchWizardJobClass &job) {
@@ -895,6 +916,7 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   appendTimeAndDate(line, job.startTime).appendText(u" with ").appendText(wizardid::productVersion).appendChar(u'.');
   job.progress_AddLine(line, 1, 0x4000);
   job.progress_AddLine(verbose(job) ? u"Verbose messages are enabled." : u"Verbose messages are disabled.", 1, pf{1});
+  useBwoFile(job);
   job.validationType = job.options.jobSubtypeIndex;
   job.optionFlags = job.options.flags;
   job.optionFlags2 = job.options.flags2;
@@ -1081,7 +1103,7 @@ void TBatchJobThread::join() {
 }
 
 void TBatchJobThread::Execute() {
-  if (job_.debugLog) job_.debugLog->debugLine(u"Batch Wizard: enter TBatchJobThread::Execute()");
+  if (job_.debugLine) job_.debugLine(u"Batch Wizard: enter TBatchJobThread::Execute()");
   try {
     beginProcessing(job_, mainList_);
     beforeMainStart(job_);
@@ -1093,5 +1115,5 @@ void TBatchJobThread::Execute() {
     job_.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
   }
   finishJobRun(job_);
-  if (job_.debugLog) job_.debugLog->debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
+  if (job_.debugLine) job_.debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
 }

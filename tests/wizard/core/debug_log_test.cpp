@@ -11,9 +11,8 @@
 
 namespace {
 
-struct RecordingLog : DebugLogSink {
+struct RecordingLog {
   std::vector<std::u16string> lines;
-  void debugLine(std::u16string_view line) override { lines.emplace_back(line); }
   bool has(std::u16string_view line) const {
     for (const std::u16string &held : lines)
       if (held == line) return true;
@@ -28,7 +27,7 @@ TEST(BatchDebugLog, TheRunAndItsImportantLinesAreLogged) {
   RecordingLog log;
   wizardtest::JobOnTargets run;
   run.options.flags2 &= ~bwflags2::verbosityMinimum;
-  run.job.debugLog = &log;
+  run.job.debugLine = [&log](std::u16string_view line) { log.lines.emplace_back(line); };
   run.add(dir + "/page.html", inserthow::file);
   run.run();
   ASSERT_FALSE(log.lines.empty());

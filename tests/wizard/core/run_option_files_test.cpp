@@ -1,6 +1,7 @@
-// A run's own engine configuration from the VEO file its target list names.
+// The option files of a run: the BWO file that $_JOB names and the VEO file of its target list.
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "wizard/core/batch_options.h"
 #include "wizard/core/job_on_targets.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,34 @@ TEST(VeoFile, ARunUsesItsOwnConfigurationOrSaysWhyNot) {
     EXPECT_EQ(run.job.veoConfigHandle >= 0, c.used);
     // Either way the page is validated, with the same options here.
     EXPECT_EQ(run.target(page)->errors, errors) << run.sink.dump();
+  }
+}
+
+TEST(BwoFile, ItsOptionsRuleTheRunOrItSaysWhyNot) {
+  const std::string dir = testenv::freshDir("bwo-file");
+  const std::string page = dir + "/page.html", good = dir + "/spell.bwo", missing = dir + "/none.bwo";
+  testenv::writeFile(page, "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head><body><p>x</p>"
+                           "</body></html>\n");
+  BatchWizClass spelling;
+  spelling.setDefaults();
+  spelling.tool = 8;
+  ASSERT_EQ(exportBWO(spelling, StrStore(wide(good))), 0);
+  struct Case {
+    std::string bwo;
+    bool used;
+  };
+  for (const Case &c : {Case{good, true}, Case{missing, false}}) {
+    SCOPED_TRACE(c.bwo);
+    wizardtest::JobOnTargets run;
+    run.options.flags2 &= ~bwflags2::verbosityMinimum;
+    run.job.jobVariables.set(u"bwofile", HookValue::ofText(wide(c.bwo)));
+    run.add(page, inserthow::file);
+    run.run();
+    EXPECT_TRUE(run.sink.has(u"Using BWO (Batch Wizard options) file \"" + wide(c.bwo) + u"\".")) << run.sink.dump();
+    EXPECT_EQ(run.sink.has(u"Failed to use/load BWO file \"" + wide(c.bwo) + u"\" so not using it."), !c.used)
+        << run.sink.dump();
+    // The file's tool is the run's.
+    EXPECT_EQ(run.sink.has(u"Spell checking \"" + wide(page) + u"\"..."), c.used) << run.sink.dump();
   }
 }
 
