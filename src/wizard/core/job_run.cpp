@@ -1085,6 +1085,7 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 }
 
 void finishJobRun(BatchWizardJobClass &job) {
+  runPlainHook(job, u"onProcessingComplete");
   if (isReportingTool(job.tool) || (job.runFlags & 0x1))
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else

@@ -120,14 +120,15 @@ TEST_F(ValResultsTest, ACleanTargetGetsNoSectionWhenOnlyProblemsAreReported) {
 
 TEST_F(ValResultsTest, TheRunsUserFunctionsComeAtTheirSteps) {
   wizardtest::ScriptedHooks hooks;
-  for (const char16_t *name : {u"onBeforeMainStart", u"onTargetProcessed", u"onFinishedMainProcessing"})
+  for (const char16_t *name :
+       {u"onBeforeMainStart", u"onTargetProcessed", u"onFinishedMainProcessing", u"onProcessingComplete"})
     hooks.functions[name] = [](HookVariables &) {};
   JobOnTargets run;
   run.job.hooks = &hooks;
   run.job.functionsLoaded = true;
   runPage(run, "hooked.html", "<p>Fine.</p>");
-  EXPECT_EQ(hooks.calls,
-            (std::vector<std::u16string>{u"onBeforeMainStart", u"onTargetProcessed", u"onFinishedMainProcessing"}));
+  EXPECT_EQ(hooks.calls, (std::vector<std::u16string>{u"onBeforeMainStart", u"onTargetProcessed",
+                                                      u"onFinishedMainProcessing", u"onProcessingComplete"}));
 }
 
 } // namespace
