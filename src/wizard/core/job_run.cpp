@@ -300,14 +300,32 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
   }
 }
 
+// Whether the run checks links ($_JOB linkcheck true).
+bool linkChecking(BatchWizardJobClass &job) {
+  const HookValue value = jobValue(job, u"linkcheck");
+  return value.kind != HookValue::Kind::absent && value.decision();
+}
+
+// Resets the configuration's flag word of link checking.
+void resetLinkCheckWord(BatchWizardJobClass &job) {
+  if (job.engine.api) job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x1, 0);
+}
+
 void startProcessing(BatchWizardJobClass &job) {
   job.progress_AddLine(u"Processing targets...", 1, pf{1});
   for (size_t i = 0; i < job.temporaryList.size(); ++i) job.temporaryList.at(i)->resetResults(0x9);
-  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
-  if (!isReportingTool(job.tool))
-    job.jobVariables.set(u"linkcheck", HookValue::ofInteger(0));
-  else if (job.jobVariables.get(u"linkcheck").kind == HookValue::Kind::absent)
-    job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
+  {
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    if (!isReportingTool(job.tool))
+      job.jobVariables.set(u"linkcheck", HookValue::ofInteger(0));
+    else if (job.jobVariables.get(u"linkcheck").kind == HookValue::Kind::absent)
+      job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
+  }
+  if (!job.aborted() && linkChecking(job)) {
+    resetLinkCheckWord(job);
+    if (job.listOptions.optionflags & listoptionflags::noMediaTypeCheck)
+      job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x2, 1);
+  }
 }
 
 } // namespace
@@ -1075,6 +1093,12 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     job.progress_AddLine(line.appendInt64(job.totalWarnings).appendText(u")."), 1, pf{1});
     line.setString(u"Number of documents with no errors and no warnings: ");
     job.progress_AddLine(line.appendInt64(job.cleanTargets).appendChar(u'.'), 1, pf{1});
+    if (linkChecking(job) && job.engine.api) {
+      line.setString(u"Number of links in link cache: ");
+      line.appendInt64(job.engine.api->QNBGetInteger3EZ(we::engineLinkCount)).appendText(u" (links checked: ");
+      line.appendInt64(job.engine.api->QNBGetInteger3EZ(we::engineLinksChecked)).appendText(u").");
+      job.progress_AddLine(line, 1, pf{1});
+    }
   }
   line.setString(u"Total processing time: ");
   appendDuration(line, static_cast<double>(sysclock::tickCountMs() - job.runStartTick) / 1000.0).appendChar(u'.');
@@ -1082,6 +1106,7 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
   job.flushProgressLines();
   job.reportImportantMessages();
+  if (linkChecking(job)) resetLinkCheckWord(job);
 }
 
 void finishJobRun(BatchWizardJobClass &job) {

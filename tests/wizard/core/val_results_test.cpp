@@ -131,4 +131,17 @@ TEST_F(ValResultsTest, TheRunsUserFunctionsComeAtTheirSteps) {
                                                       u"onFinishedMainProcessing", u"onProcessingComplete"}));
 }
 
+TEST_F(ValResultsTest, ALinkCheckingRunEndsWithTheLinkCacheCounts) {
+  for (const bool checking : {true, false}) {
+    SCOPED_TRACE(checking);
+    JobOnTargets run;
+    if (checking) run.options.flags |= bwflags::linkChecking;
+    runPage(run, checking ? "linked.html" : "unlinked.html", "<p><a href=\"other.html\">other</a></p>");
+    bool counted = false;
+    for (const std::u16string &line : run.sink.texts())
+      counted = counted || line.rfind(u"Number of links in link cache: ", 0) == 0;
+    EXPECT_EQ(counted, checking) << run.sink.dump();
+  }
+}
+
 } // namespace
