@@ -95,6 +95,7 @@ struct TitleRecord {
 // Bits of BatchWizardJobClass::statusFlags.
 namespace jobstatus {
 inline constexpr uint32_t abortWritten = 0x10;
+inline constexpr uint32_t linkCheckerStarted = 0x40;
 } // namespace jobstatus
 
 // Bits of a progress line's flags.
@@ -188,6 +189,9 @@ public:
   int64_t totalWarnings = 0;
   int64_t targetsWithWarnings = 0;
   std::atomic<int32_t> doneTargets{0};
+  int64_t totalBadLinks = 0;       // the bad links of all targets, counted after the link check
+  int64_t targetsWithBadLinks = 0;
+  uint64_t linkCheckerStartTick = 0; // when the engine's link checker was last started
   bool anotherPass = true;
 
   std::timed_mutex importantLock;

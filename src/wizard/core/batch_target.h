@@ -79,7 +79,8 @@ struct OpenEditorDocument {
 struct EditorLinkStore {
   // Bits of flags.
   static constexpr uint32_t nofollow = 0x1;   // an anchor whose rel attribute holds nofollow
-  static constexpr uint32_t checkable = 0x10; // handed to the link checker
+  static constexpr uint32_t checkable = 0x10; // allowed to be link-checked
+  static constexpr uint32_t decided = 0x20;   // in the engine's link list, or refused by the link-check filters
 
   StrStore url;              // as written
   StrStore absoluteUrl;

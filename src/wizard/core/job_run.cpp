@@ -11,6 +11,7 @@
 #include "platform/fs_files.h"
 #include "platform/sleep.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/link_checking.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/report_styles.h"
@@ -40,16 +41,6 @@ constexpr int64_t backPressureBytes = 25000000;
 bool isReportingTool(int32_t tool) { return tool == 1 || tool == 7 || tool == 8; }
 bool minimumVerbosity(const BatchWizardJobClass &job) { return job.options.verbosity() == 1; }
 bool verbose(const BatchWizardJobClass &job) { return (job.options.flags & bwflags::verbosityMaximum) != 0; }
-
-StrStore &appendFixed2(StrStore &out, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return out.appendA(text);
-}
-
-double secondsSince(uint64_t startTick) {
-  return static_cast<double>(static_cast<float>(static_cast<double>(sysclock::tickCountMs() - startTick) / 1000.0));
-}
 
 // "<count> <noun>" with the noun plural for every count but 1 (the noun given as "target(s)" style is not used).
 StrStore &appendCounted(StrStore &out, uint64_t count, const char16_t *singular, const char16_t *plural) {
@@ -300,12 +291,6 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
   }
 }
 
-// Whether the run checks links ($_JOB linkcheck true).
-bool linkChecking(BatchWizardJobClass &job) {
-  const HookValue value = jobValue(job, u"linkcheck");
-  return value.kind != HookValue::Kind::absent && value.decision();
-}
-
 // Resets the configuration's flag word of link checking.
 void resetLinkCheckWord(BatchWizardJobClass &job) {
   if (job.engine.api) job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x1, 0);
@@ -329,6 +314,21 @@ void startProcessing(BatchWizardJobClass &job) {
 }
 
 } // namespace
+
+StrStore &appendFixed2(StrStore &out, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return out.appendA(text);
+}
+
+double secondsSince(uint64_t startTick) {
+  return static_cast<double>(static_cast<float>(static_cast<double>(sysclock::tickCountMs() - startTick) / 1000.0));
+}
+
+bool linkChecking(BatchWizardJobClass &job) {
+  const HookValue value = jobValue(job, u"linkcheck");
+  return value.kind != HookValue::Kind::absent && value.decision();
+}
 
 int32_t fileTypeFromName(std::u16string_view name) {
   const size_t dot = name.rfind(u'.');
@@ -485,12 +485,22 @@ void BatchWizardJobClass::BatchJobBackPressure() {
 }
 
 void BatchWizardJobClass::stopFeeding() {
-  state.fetch_or(jobstate::stopFeeding);
-  std::lock_guard<std::mutex> hold(queueLock);
-  readyforDLL_q.clear();
-  queueHasEmptySlots = false;
-  queuedJobs.store(0);
-  queuedBytes = 0;
+  const uint32_t before = state.fetch_or(jobstate::stopFeeding);
+  {
+    std::lock_guard<std::mutex> hold(queueLock);
+    readyforDLL_q.clear();
+    queueHasEmptySlots = false;
+    queuedJobs.store(0);
+    queuedBytes = 0;
+  }
+  // A stopped run stops the check that the worker started, once. At the normal end of processing the check goes on
+  // into the run's link-check phase: an aborted check would leave the links it had not reached unchecked.
+  if ((aborted() || memoryLow.load()) && !(before & jobstate::stopFeeding) && (before & jobstate::linkCheckStarted) &&
+      engine.api &&
+      engine.api->QNBGetInteger3EZ(wizardlinks::linkChecksRunning) >= 1) {
+    progress_AddLine(u"Aborting active link checking.", 1, progressflag::plain);
+    engine.api->QNBSetFlag2(wizardlinks::engineFlags, 0x1, 1);
+  }
 }
 
 // --- the limits -----------------------------------------------------------------------------------------------------
@@ -792,7 +802,24 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   }
   target.jobHandle = handle;
   target.resultHandle = result;
+  const bool checking = linkChecking(job);
+  const bool following = (target.targetflags & targetflag::followLinks) != 0;
+  if (checking || following) {
+    importEngineLinks(target, result, linkBaseUrl(target, result));
+    if (following) addFLLinks(target);
+  }
   markDone(target);
+  if (!target.links.empty()) {
+    if (!checking || job.aborted()) {
+      target.links.clear();
+      target.links.shrink_to_fit();
+    } else {
+      addLinksToLinkChecker(target);
+      job.state.fetch_or(jobstate::linkCheckStarted);
+      restartLinkCheckerIfIdle(job, false);
+      for (TargetLinkEntry &entry : target.links) entry.link.shrink();
+    }
+  }
   processValResults(target);
   return 0;
 }
@@ -1044,6 +1071,7 @@ void processTargets(BatchWizardJobClass &job) {
     line.appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated.");
     job.progress_AddLine(line, 1, 0x81);
   }
+  if (linkChecking(job)) runLinkCheckPhase(job);
 }
 
 void setProcessFlag(BatchWizardJobClass &job, BatchWizTargetList &mainList) {

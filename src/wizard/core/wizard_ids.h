@@ -86,3 +86,17 @@ inline constexpr int32_t subtypeNames = 27003;        // QNBGetString6W: the nam
 inline constexpr int32_t messageFormatted = 49000;    // QNBGetString9W: a message in a user's format
 inline constexpr int32_t jobFailureText = 8007;
 } // namespace wizardengine
+
+// The engine values of link checking.
+namespace wizardlinks {
+inline constexpr int32_t linkChecksRunning = 16002; // QNBGetInteger3EZ: the running link checks (0 none)
+inline constexpr int32_t engineFlags = 26000;      // QNBSetFlag2: 0x1 aborts the running link checks
+inline constexpr int32_t addAbsoluteLink = 17005;  // QNBSetString3W: a link by its absolute address, queued
+inline constexpr int32_t linkUserName = 28000;     // QNBSetString7W: a link's credentials by its index
+inline constexpr int32_t linkPassword = 28001;
+inline constexpr int32_t statusClassByAddress = 25003; // QNBGetInteger5W: 1 not checked, 2 good, 3 bad, 4 a note
+inline constexpr int32_t arrayLength = 15008;          // QNBGetInteger2EZ: the elements of a symbol's array
+inline constexpr int32_t linkCheckJobType = 7;
+inline constexpr int32_t linkCheckJobFlag = 0x10000; // job flag word 2000: a batch link check
+inline constexpr int32_t nofollowLink = 0x20000;     // "links_flags": an anchor with rel="nofollow"
+} // namespace wizardlinks

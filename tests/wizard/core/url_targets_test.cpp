@@ -10,6 +10,7 @@
 #include "wizard/core/job_on_targets.h"
 #include "wizard/core/job_run.h"
 #include "wizard/core/loaded_engine.h"
+#include "wizard/core/loopback_run_test.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/wizard_test_support.h"
 
@@ -27,17 +28,11 @@ namespace {
 
 using testhttp::HttpTestServer;
 using wizardtest::JobOnTargets;
+using wizardtest::LoopbackRunTest;
 using wizardtest::loadedEngine;
 using wizardtest::RecordingSink;
 using wizardtest::ScriptedHooks;
 
-constexpr int64_t fixedSeconds = 1796119200; // 2026-12-01 10:00:00 UTC
-
-sysclock::LocalTime fixedNow() {
-  sysclock::LocalTime t;
-  sysclock::localTimeOf(fixedSeconds, 0, t);
-  return t;
-}
 uint64_t fixedTick() { return 1000; }
 
 std::u16string wide(const std::string &text) { return u16::fromUtf8(text); }
@@ -53,29 +48,15 @@ const char *const goodPage =
     "</head>\n<body>\n<p>Fine.</p>\n</body>\n</html>\n";
 const char *const badSheet = "p { colr: red; margin: 1px 2px 3px 4px 5px; }\n";
 
-class UrlTargetsTest : public ::testing::Test {
+class UrlTargetsTest : public LoopbackRunTest {
 protected:
-  static void SetUpTestSuite() {
-    folder = new std::string(testenv::freshDir("url-targets"));
-    std::filesystem::create_directories(*folder + "/files");
-    server = new HttpTestServer(*folder);
-  }
-  static void TearDownTestSuite() {
-    delete server;
-    server = nullptr;
-    delete folder;
-    folder = nullptr;
-  }
+  static void SetUpTestSuite() { startServers("url-targets"); }
   void SetUp() override {
-    ASSERT_TRUE(loadedEngine().bound);
-    setenv("TZ", "UTC", 1);
-    tzset();
-    sysclock::setLocalTimeSource(&fixedNow);
+    LoopbackRunTest::SetUp();
     sysclock::setTickSource(&fixedTick);
-    server->reset();
   }
   void TearDown() override {
-    sysclock::setLocalTimeSource(nullptr);
+    LoopbackRunTest::TearDown();
     sysclock::setTickSource(nullptr);
   }
 
@@ -99,12 +80,7 @@ protected:
     return counts;
   }
 
-  static std::string *folder;
-  static HttpTestServer *server;
 };
-
-std::string *UrlTargetsTest::folder = nullptr;
-HttpTestServer *UrlTargetsTest::server = nullptr;
 
 TEST_F(UrlTargetsTest, DownloadedDocumentsAreValidatedAsTheirFilesAre) {
   const std::string badFile = serve("bad.html", badPage);
