@@ -85,11 +85,6 @@ StrStore &appendDuration(StrStore &out, double seconds) {
 }
 
 // The value of a $_JOB element under the interpreter lock's guard (the job's variables).
-HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
-  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
-  return job.jobVariables.get(name);
-}
-
 // The size of a target's downloaded document (0 for files and targets without one).
 int64_t downloadedSize(const BatchWizTargetClass &target) {
   return target.request && target.request->content ? static_cast<int64_t>(target.request->content->size()) : 0;
@@ -128,13 +123,6 @@ std::u16string folderOf(const StrStore &path) {
 }
 
 // The extension of a file name, without its dot (empty when it has none).
-StrStore extensionOf(const StrStore &path) {
-  StrStore out;
-  const int64_t dot = path.findLastChar(u'.');
-  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
-  return out;
-}
-
 bool checkReportFileWritable(BatchWizardJobClass &job, const StrStore &name) {
   StrStore line;
   const bool address = name.beginsWithNoCase(u"http:") || name.beginsWithNoCase(u"https:");
@@ -314,6 +302,18 @@ void startProcessing(BatchWizardJobClass &job) {
 }
 
 } // namespace
+
+HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
+  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+  return job.jobVariables.get(name);
+}
+
+StrStore extensionOf(const StrStore &path) {
+  StrStore out;
+  const int64_t dot = path.findLastChar(u'.');
+  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
+  return out;
+}
 
 StrStore &appendFixed2(StrStore &out, double value) {
   char text[64];
