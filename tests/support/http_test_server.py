@@ -32,6 +32,9 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /body/SIZE          answers 200 with a body of SIZE bytes ("0123456789" over and over).
   /echo               answers 200 with the body "METHOD VERSION CONTENT-TYPE" and a line end, then the request's own
                       body (a POST's; "-" for a missing Content-Type).
+  /file/NAME          answers 200 with the file FOLDER/files/NAME, typed by its extension (.html "text/html;
+                      charset=utf-8", .css "text/css", .js "text/javascript", else "text/plain"); 404 when missing.
+  /setcookie/N/V      answers 200 with the header "Set-Cookie: N=V; Path=/".
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
   anything else       200 (a POST is answered as a GET).
@@ -54,6 +57,7 @@ LOCK = threading.Lock()
 LOG = []
 STATE = {"current": 0, "peak": 0}
 GATES = {}
+FOLDER = [""]
 
 
 def gate(name):
@@ -101,10 +105,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         self.serve(True)
 
-    def answer(self, code, reason=None, location=None, content_type="text/html", body=b"<p>test</p>"):
+    def answer(self, code, reason=None, location=None, content_type="text/html", body=b"<p>test</p>", cookie=None):
         self.send_response_only(code, reason)
         if location:
             self.send_header("Location", location)
+        if cookie:
+            self.send_header("Set-Cookie", cookie)
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
@@ -166,6 +172,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "echo":
             head = "%s %s %s\n" % (self.command, self.request_version, self.headers.get("Content-Type") or "-")
             return self.answer(200, body=head.encode() + self.posted)
+        if kind == "file" and len(parts) >= 2:
+            name = urllib.parse.unquote("/".join(parts[1:]))
+            files = os.path.realpath(os.path.join(FOLDER[0], "files"))
+            full = os.path.realpath(os.path.join(files, name))
+            if not full.startswith(files + os.sep) or not os.path.isfile(full):
+                return self.answer(404)
+            types = {".html": "text/html; charset=utf-8", ".css": "text/css", ".js": "text/javascript"}
+            with open(full, "rb") as f:
+                data = f.read()
+            return self.answer(200, content_type=types.get(os.path.splitext(full)[1], "text/plain"), body=data)
+        if kind == "setcookie" and len(parts) >= 3:
+            return self.answer(200, cookie="%s=%s; Path=/" % (parts[1], parts[2]))
         if kind == "cut":
             if self.command != "GET":
                 return self.answer(404)
@@ -207,6 +225,7 @@ def tls(cert_and_key):
 
 def main():
     folder = sys.argv[1]
+    FOLDER[0] = folder
     ca, trusted, untrusted = make_certificates(folder)
     servers = [serve("a"), serve("b"), serve("s", tls(trusted)), serve("u", tls(untrusted))]
     ports = " ".join(str(s.server_address[1]) for s in servers)

@@ -1,9 +1,12 @@
 #include "wizard/core/batch_job.h"
 
+#include "host/engine_api.h"
 #include "wizard/core/option_numbers.h"
+#include "wizard/core/url_downloads.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -78,7 +81,9 @@ void HookVariables::erase(std::u16string_view name) {
 }
 
 BatchWizardJobClass::BatchWizardJobClass() = default;
-BatchWizardJobClass::~BatchWizardJobClass() = default;
+BatchWizardJobClass::~BatchWizardJobClass() {
+  if (veoConfigHandle >= 0 && engine.api && engine.api->QNBFreeHandle) engine.api->QNBFreeHandle(veoConfigHandle, 0);
+}
 
 void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchwizclass2 *list) {
   options = wizardOptions;
@@ -111,6 +116,17 @@ void BatchWizardJobClass::progress_AddLine(std::u16string_view text, int level, 
     return;
   }
   std::lock_guard<std::timed_mutex> hold(progressLock_);
+  constexpr uint32_t loggedFlags = progressflag::error | progressflag::abortMarker | progressflag::important |
+                                   progressflag::userLine | progressflag::debugLog;
+  if (debugLine && (level == 1 || (flags & loggedFlags))) {
+    std::u16string line(u"progress_AddLine(): ");
+    line += StrStore(static_cast<uint32_t>(level)).view();
+    line += u", ";
+    line += StrStore(flags).view();
+    line += u": ";
+    line += text;
+    debugLine(line);
+  }
   if ((flags & progressflag::hidden) || !showProgressDetail(level)) return;
   int32_t count = progressLineCount_.load();
   if ((flags & progressflag::replacePercent) && count > 0) {
@@ -243,6 +259,12 @@ bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &varia
   }
   interpreterOwner_.store(std::thread::id());
   return ran;
+}
+
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name) {
+  if (!job.hasHook(name)) return;
+  HookVariables none;
+  job.runHook(name, none);
 }
 
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -80,9 +81,21 @@ inline constexpr uint32_t workerIdle = 0x10;
 inline constexpr uint32_t workerPaused = 0x20;
 } // namespace jobstate
 
+class UrlDownloads;
+
+// A validated target's page title or meta description (white space collapsed), for the duplicate reports.
+struct TitleRecord {
+  StrStore description;
+  StrStore title;
+  bool hasDescription = false;
+  bool hasTitle = false;
+  BatchWizTargetClass *target = nullptr; // not owned
+};
+
 // Bits of BatchWizardJobClass::statusFlags.
 namespace jobstatus {
 inline constexpr uint32_t abortWritten = 0x10;
+inline constexpr uint32_t linkCheckerStarted = 0x40;
 } // namespace jobstatus
 
 // Bits of a progress line's flags.
@@ -95,6 +108,7 @@ inline constexpr uint32_t hidden = 0x20;
 inline constexpr uint32_t neverImportant = 0x40;
 inline constexpr uint32_t flushNow = 0x80;
 inline constexpr uint32_t important = 0x400;
+inline constexpr uint32_t userLine = 0x800; // a user function's line
 inline constexpr uint32_t debugLog = 0x2000;
 inline constexpr uint32_t standardOutput = 0x4000;
 } // namespace progressflag
@@ -144,8 +158,11 @@ public:
   std::atomic<uint32_t> state{0};
   std::atomic<uint32_t> statusFlags{0};
   WizardEngine engine;
+  int64_t veoConfigHandle = -1; // the run's own configuration from its VEO file (freed with the job); -1: none
   ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
   MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
+  // The editor's debug line writer (BatchWizardState::debugLine), called from any thread; none: the log is off.
+  std::function<void(std::u16string_view)> debugLine;
 
   int32_t tool = 1;
   uint32_t optionFlags = 0;
@@ -156,6 +173,8 @@ public:
   StrStore reportFileName;    // the HTML report's file (or the XML one's without HTML)
   StrStore xmlReportFileName; // empty without an XML report
   StrStore reportFooter;      // the footer file's text, dates filled in; empty: the internal footer
+  StrStore styleSheetName;    // the report's copy of the external style sheet (no folder); empty: the internal one
+  StrStore xslSheetName;      // the XML report's copy of the XSL style sheet (no folder); empty: none
   bool htmlReport = true;
   bool xmlReport = false;
   std::mutex jobVariablesLock;
@@ -170,6 +189,9 @@ public:
   int64_t totalWarnings = 0;
   int64_t targetsWithWarnings = 0;
   std::atomic<int32_t> doneTargets{0};
+  int64_t totalBadLinks = 0;       // the bad links of all targets, counted after the link check
+  int64_t targetsWithBadLinks = 0;
+  uint64_t linkCheckerStartTick = 0; // when the engine's link checker was last started
   bool anotherPass = true;
 
   std::timed_mutex importantLock;
@@ -202,6 +224,14 @@ public:
   uint64_t reportPageCounter = 0;
   std::map<int64_t, std::vector<BatchWizTargetClass *>> reportPages;
   std::vector<LinkCredential> linkCredentials;
+
+  // The downloads of URL targets (url_downloads.h), made by the first call that starts one; control thread only.
+  std::unique_ptr<UrlDownloads> downloads;
+  std::atomic<int32_t> requestsInFlight{0};
+  uint64_t downloadedBytes = 0; // since the current call that starts downloads began
+  static constexpr uint64_t downloadByteLimit = 1000000;
+  int32_t maxAttempts = 3; // requests per URL target
+  std::vector<TitleRecord> titleRecords; // written by the worker, read after it ended
   HookValue linkExtraAtts; // the job variable's report.link_extra_atts (absent until a function sets it)
 
   BatchWizardJobClass();
@@ -231,6 +261,8 @@ public:
   void reportImportantMessages();
 
   bool aborted() const { return (runControlFlags->load() & jobrun::stop) != 0; }
+  // The configuration the run's engine work uses: its VEO file's, else the engine's.
+  int64_t runConfigHandle() const { return veoConfigHandle >= 0 ? veoConfigHandle : engine.configHandle; }
   bool feedingStopped() const { return (state.load() & jobstate::stopFeeding) != 0; }
   // The worker's pause while the flag word asks for one.
   void pauseWorkerThread();
@@ -271,6 +303,9 @@ private:
   std::mutex interpreterLock_;
   std::atomic<std::thread::id> interpreterOwner_{};
 };
+
+// Runs the user function name, which takes and leaves no variables, when the job has it.
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name);
 
 // Whether text matches one of the patterns (a "*" at either end is a wildcard; see StrStore::matchPattern).
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns);

@@ -28,6 +28,7 @@ inline constexpr uint32_t reportMessages = 0x4;
 inline constexpr uint32_t reportOnlyWithProblems = 0x8;
 inline constexpr uint32_t multiplePageReport = 0x10;
 inline constexpr uint32_t linkChecking = 0x20;
+inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
 inline constexpr uint32_t autoIncludeSubfolders = 0x400000;
@@ -36,7 +37,13 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 
 // Bits of BatchWizClass::flags2.
 namespace bwflags2 {
+inline constexpr uint32_t redirectsAsErrors = 0x1;
+inline constexpr uint32_t masterLinkReport = 0x40;
+inline constexpr uint32_t duplicateTitles = 0x80;        // the duplicate page titles report
+inline constexpr uint32_t duplicateDescriptions = 0x100; // the duplicate meta descriptions report
 inline constexpr uint32_t verbosityMinimum = 0x1000;
+inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each message of a report
+inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet
 inline constexpr uint32_t xmlOnly = 0x40000;
 inline constexpr uint32_t htmlAndXml = 0x100000;
 inline constexpr uint32_t linksNewWindow = 0x400000;

@@ -44,10 +44,15 @@ inline constexpr uint32_t initial = 0x3FC00010;
 
 // Bits of BatchWizTargetClass::targetflags2.
 namespace targetflag2 {
+inline constexpr uint32_t styleSheet = 0x1; // the downloaded document is a style sheet
+inline constexpr uint32_t javaScript = 0x2; // the downloaded document is JavaScript
 inline constexpr uint32_t released = 0x8;
 inline constexpr uint32_t queued = 0x20;
 inline constexpr uint32_t checkMediaType = 0x40;
+inline constexpr uint32_t dropFailedDownload = 0x200; // a failed download goes without a line
 inline constexpr uint32_t failed = 0x400;
+inline constexpr uint32_t noDuplicateTitle = 0x2000;       // left out of the duplicate page titles report
+inline constexpr uint32_t noDuplicateDescription = 0x4000; // left out of the duplicate meta descriptions report
 inline constexpr uint32_t fromNofollow = 0x8000;
 } // namespace targetflag2
 
@@ -74,7 +79,8 @@ struct OpenEditorDocument {
 struct EditorLinkStore {
   // Bits of flags.
   static constexpr uint32_t nofollow = 0x1;   // an anchor whose rel attribute holds nofollow
-  static constexpr uint32_t checkable = 0x10; // handed to the link checker
+  static constexpr uint32_t checkable = 0x10; // allowed to be link-checked
+  static constexpr uint32_t decided = 0x20;   // in the engine's link list, or refused by the link-check filters
 
   StrStore url;              // as written
   StrStore absoluteUrl;

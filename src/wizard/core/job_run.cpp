@@ -4,18 +4,26 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "host/engine_api.h"
+#include "host/job_document_bytes.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/fs_entries.h"
 #include "platform/fs_files.h"
 #include "platform/sleep.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/link_checking.h"
 #include "wizard/core/option_numbers.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/report_styles.h"
+#include "wizard/core/url_downloads.h"
+#include "wizard/core/val_results.h"
+#include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -33,16 +41,6 @@ constexpr int64_t backPressureBytes = 25000000;
 bool isReportingTool(int32_t tool) { return tool == 1 || tool == 7 || tool == 8; }
 bool minimumVerbosity(const BatchWizardJobClass &job) { return job.options.verbosity() == 1; }
 bool verbose(const BatchWizardJobClass &job) { return (job.options.flags & bwflags::verbosityMaximum) != 0; }
-
-StrStore &appendFixed2(StrStore &out, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return out.appendA(text);
-}
-
-double secondsSince(uint64_t startTick) {
-  return static_cast<double>(static_cast<float>(static_cast<double>(sysclock::tickCountMs() - startTick) / 1000.0));
-}
 
 // "<count> <noun>" with the noun plural for every count but 1 (the noun given as "target(s)" style is not used).
 StrStore &appendCounted(StrStore &out, uint64_t count, const char16_t *singular, const char16_t *plural) {
@@ -87,9 +85,9 @@ StrStore &appendDuration(StrStore &out, double seconds) {
 }
 
 // The value of a $_JOB element under the interpreter lock's guard (the job's variables).
-HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
-  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
-  return job.jobVariables.get(name);
+// The size of a target's downloaded document (0 for files and targets without one).
+int64_t downloadedSize(const BatchWizTargetClass &target) {
+  return target.request && target.request->content ? static_cast<int64_t>(target.request->content->size()) : 0;
 }
 
 void markDone(BatchWizTargetClass &target) {
@@ -125,13 +123,6 @@ std::u16string folderOf(const StrStore &path) {
 }
 
 // The extension of a file name, without its dot (empty when it has none).
-StrStore extensionOf(const StrStore &path) {
-  StrStore out;
-  const int64_t dot = path.findLastChar(u'.');
-  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
-  return out;
-}
-
 bool checkReportFileWritable(BatchWizardJobClass &job, const StrStore &name) {
   StrStore line;
   const bool address = name.beginsWithNoCase(u"http:") || name.beginsWithNoCase(u"https:");
@@ -288,17 +279,56 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
   }
 }
 
+// Resets the configuration's flag word of link checking.
+void resetLinkCheckWord(BatchWizardJobClass &job) {
+  if (job.engine.api) job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x1, 0);
+}
+
 void startProcessing(BatchWizardJobClass &job) {
   job.progress_AddLine(u"Processing targets...", 1, pf{1});
   for (size_t i = 0; i < job.temporaryList.size(); ++i) job.temporaryList.at(i)->resetResults(0x9);
-  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
-  if (!isReportingTool(job.tool))
-    job.jobVariables.set(u"linkcheck", HookValue::ofInteger(0));
-  else if (job.jobVariables.get(u"linkcheck").kind == HookValue::Kind::absent)
-    job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
+  {
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    if (!isReportingTool(job.tool))
+      job.jobVariables.set(u"linkcheck", HookValue::ofInteger(0));
+    else if (job.jobVariables.get(u"linkcheck").kind == HookValue::Kind::absent)
+      job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
+  }
+  if (!job.aborted() && linkChecking(job)) {
+    resetLinkCheckWord(job);
+    if (job.listOptions.optionflags & listoptionflags::noMediaTypeCheck)
+      job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x2, 1);
+  }
 }
 
 } // namespace
+
+HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name) {
+  std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+  return job.jobVariables.get(name);
+}
+
+StrStore extensionOf(const StrStore &path) {
+  StrStore out;
+  const int64_t dot = path.findLastChar(u'.');
+  if (dot > path.findLastChar(u'/')) out.appendUnicodeString(path.view().substr(static_cast<size_t>(dot + 1)));
+  return out;
+}
+
+StrStore &appendFixed2(StrStore &out, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return out.appendA(text);
+}
+
+double secondsSince(uint64_t startTick) {
+  return static_cast<double>(static_cast<float>(static_cast<double>(sysclock::tickCountMs() - startTick) / 1000.0));
+}
+
+bool linkChecking(BatchWizardJobClass &job) {
+  const HookValue value = jobValue(job, u"linkcheck");
+  return value.kind != HookValue::Kind::absent && value.decision();
+}
 
 int32_t fileTypeFromName(std::u16string_view name) {
   const size_t dot = name.rfind(u'.');
@@ -371,6 +401,7 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
         slot = nullptr;
         queueHasEmptySlots = true;
         queuedJobs.fetch_sub(1);
+        queuedBytes -= downloadedSize(*target);
         return target;
       }
       state.fetch_or(jobstate::workerIdle);
@@ -403,6 +434,7 @@ void BatchWizardJobClass::queueTarget(BatchWizTargetClass &target, bool backPres
     }
     if (!placed) readyforDLL_q.push_back(&target);
     queuedJobs.fetch_add(1);
+    queuedBytes += downloadedSize(target);
   }
   if (backPressure) BatchJobBackPressure();
 }
@@ -453,12 +485,22 @@ void BatchWizardJobClass::BatchJobBackPressure() {
 }
 
 void BatchWizardJobClass::stopFeeding() {
-  state.fetch_or(jobstate::stopFeeding);
-  std::lock_guard<std::mutex> hold(queueLock);
-  readyforDLL_q.clear();
-  queueHasEmptySlots = false;
-  queuedJobs.store(0);
-  queuedBytes = 0;
+  const uint32_t before = state.fetch_or(jobstate::stopFeeding);
+  {
+    std::lock_guard<std::mutex> hold(queueLock);
+    readyforDLL_q.clear();
+    queueHasEmptySlots = false;
+    queuedJobs.store(0);
+    queuedBytes = 0;
+  }
+  // A stopped run stops the check that the worker started, once. At the normal end of processing the check goes on
+  // into the run's link-check phase: an aborted check would leave the links it had not reached unchecked.
+  if ((aborted() || memoryLow.load()) && !(before & jobstate::stopFeeding) && (before & jobstate::linkCheckStarted) &&
+      engine.api &&
+      engine.api->QNBGetInteger3EZ(wizardlinks::linkChecksRunning) >= 1) {
+    progress_AddLine(u"Aborting active link checking.", 1, progressflag::plain);
+    engine.api->QNBSetFlag2(wizardlinks::engineFlags, 0x1, 1);
+  }
 }
 
 // --- the limits -----------------------------------------------------------------------------------------------------
@@ -587,6 +629,7 @@ void loadFooterFile(BatchWizardJobClass &job) {
     job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, pf{1});
   }
   job.reportFooter = std::move(text);
+  runPlainHook(job, u"onReportFooterLoaded");
 }
 
 // --- folder expansion -----------------------------------------------------------------------------------------------
@@ -687,7 +730,7 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
     target.targetflags2 |= targetflag2::failed;
     return typeSet ? -6 : -2;
   }
-  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.runConfigHandle(), handle, 0);
   if (result < 0) {
     api.QNBFreeHandle(handle, 0);
     return -3;
@@ -703,7 +746,9 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   if (!target.job) return -11;
   BatchWizardJobClass &job = *target.job;
   if (target.isFile() && target.target.isEmpty()) return -8;
-  if (target.isUrl()) return -10; // downloads are not part of this run
+  WebRequestSettings *web = target.isUrl() ? target.request.get() : nullptr;
+  if (target.isUrl() && !web) return -9;
+  if (web && !web->content) return -10;
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -712,7 +757,15 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   int32_t type = 6;
   if (job.tool == 7) type = 8;
   if (job.tool == 8) type = 9;
-  if (job.tool == 1 && fileTypeFromName(target.target.view()) == 11) type = 10;
+  if (job.tool == 1) {
+    // A downloaded document's kind comes from its media type, then from its address.
+    const int32_t kind =
+        web && web->mediaType().beginsWithNoCase(u"text/html") ? 1 : fileTypeFromName(target.target.view());
+    if (kind == 11 || (target.targetflags2 & targetflag2::styleSheet))
+      type = 10;
+    else if (target.targetflags2 & targetflag2::javaScript)
+      type = 14;
+  }
   if (ok) ok = api.QNBSetInteger(handle, we::jobType, type) >= 0;
   if (ok && job.tool == 1) {
     if (job.validationType != -1) ok = api.QNBSetInteger(handle, we::jobValidationType, job.validationType) >= 0;
@@ -721,27 +774,53 @@ int32_t go_Validate(BatchWizTargetClass &target) {
       ok = api.QNBSetInteger(handle, we::jobSpellCheck, static_cast<int32_t>(spell)) >= 0;
   }
   if (ok)
-    ok = api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
-         api.QNBSetStringW(handle, we::jobDocument, target.target.c_str()) >= 0 &&
-         api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+    ok =
+        api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
+        api.QNBSetStringW(handle, we::jobDocument,
+                          web && !web->redirectedTo.isEmpty() ? web->redirectedTo.c_str() : target.target.c_str()) >= 0;
+  if (ok && web) {
+    // The received bytes become the job's text; the target keeps them no longer.
+    ok = api.QNBSetStringW(handle, we::jobDocumentUrl, target.target.c_str()) >= 0;
+    const std::unique_ptr<std::string> bytes = std::move(web->content);
+    const StrStore charset = web->charset();
+    if (ok)
+      setJobDocumentBytes(api, std::span(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size()), handle,
+                          charset.isEmpty() ? nullptr : charset.c_str(), 65001);
+  } else if (ok) {
+    ok = api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+  }
   if (!ok || api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
     return ok ? -6 : -2;
   }
-  const int64_t result = api.QNBRunJob(job.engine.owner, job.engine.configHandle, handle, 0);
+  const int64_t result = api.QNBRunJob(job.engine.owner, job.runConfigHandle(), handle, 0);
   if (result < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
     return -3;
   }
-  target.errors = api.QNBGetIntegerEZ(result, we::resultErrors);
-  target.warnings = api.QNBGetIntegerEZ(result, we::resultWarnings);
+  target.jobHandle = handle;
+  target.resultHandle = result;
+  const bool checking = linkChecking(job);
+  const bool following = (target.targetflags & targetflag::followLinks) != 0;
+  if (checking || following) {
+    importEngineLinks(target, result, linkBaseUrl(target, result));
+    if (following) addFLLinks(target);
+  }
   markDone(target);
-  if (!(job.optionFlags & bwflags::reportOnlyWithProblems) || target.errors > 0 || target.warnings > 0)
-    assignReportPage(target);
-  api.QNBFreeHandle(result, 0);
-  api.QNBFreeHandle(handle, 0);
+  if (!target.links.empty()) {
+    if (!checking || job.aborted()) {
+      target.links.clear();
+      target.links.shrink_to_fit();
+    } else {
+      addLinksToLinkChecker(target);
+      job.state.fetch_or(jobstate::linkCheckStarted);
+      restartLinkCheckerIfIdle(job, false);
+      for (TargetLinkEntry &entry : target.links) entry.link.shrink();
+    }
+  }
+  processValResults(target);
   return 0;
 }
 
@@ -818,6 +897,52 @@ void ProcessJob(BatchWizTargetClass &target) {
 
 // --- the steps ------------------------------------------------------------------------------------------------------
 
+// The options of the BWO file that $_JOB names, over the run's own, for the rest of the run.
+void useBwoFile(BatchWizardJobClass &job) {
+  const HookValue named = jobValue(job, u"bwofile");
+  if (named.kind != HookValue::Kind::text || named.text.empty()) return;
+  const StrStore name(named.text);
+  if (!minimumVerbosity(job)) {
+    StrStore line(u"Using BWO (Batch Wizard options) file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 1, 0x6401);
+  }
+  BatchWizClass read;
+  read.setDefaults();
+  read.assign(job.options);
+  if (importBWO(nullptr, name, read, true) != 0) {
+    StrStore line(u"Failed to use/load BWO file ");
+    job.progress_AddLine(line.appendStore(quoted(name)).appendText(u" so not using it."), 1, 0x2);
+    return;
+  }
+  if (read.sourcespread < 1 || read.sourcespread > bwlimits::maxSourceSpread) read.sourcespread = bwlimits::defaultSourceSpread;
+  job.options.assign(read);
+}
+
+// The run's own configuration from the VEO file that $_JOB names: the engine's options read as for the editor, then
+// the file's options over them.
+void useVeoFile(BatchWizardJobClass &job) {
+  const HookValue named = jobValue(job, u"veofile");
+  if (named.kind != HookValue::Kind::text || named.text.empty() || !job.engine.api) return;
+  const EngineApi &api = *job.engine.api;
+  if (!minimumVerbosity(job)) {
+    StrStore line(u"Using VEO (validator engine options) file ");
+    job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendChar(u'.'), 1, 0x4400);
+  }
+  const int64_t handle = api.QNBGetNewHandle(we::newOwnConfiguration);
+  // The import answers 1 when it failed, which is a failure too.
+  const bool loaded = handle >= 0 && api.QNBSetStringW(handle, we::configHostName, u"QNBBatchWizard") >= 0 &&
+                      api.QNBReadFromRegistry(handle, 0) >= 0 &&
+                      api.QNBSetStringW(handle, we::configImportOptions, named.text.c_str()) == 0 &&
+                      api.QNBHTMLConfiguration(0, handle, we::loadOwnConfiguration) >= 0;
+  if (loaded) {
+    job.veoConfigHandle = handle;
+    return;
+  }
+  if (handle >= 0) api.QNBFreeHandle(handle, 0);
+  StrStore line(u"Failed to use/load VEO file ");
+  job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendText(u" so not using it."), 1, 0x2);
+}
+
 void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   job.runControlFlags->store(0);
   job.runStartTick = sysclock::tickCountMs();
@@ -836,10 +961,15 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   appendTimeAndDate(line, job.startTime).appendText(u" with ").appendText(wizardid::productVersion).appendChar(u'.');
   job.progress_AddLine(line, 1, 0x4000);
   job.progress_AddLine(verbose(job) ? u"Verbose messages are enabled." : u"Verbose messages are disabled.", 1, pf{1});
+  useBwoFile(job);
   job.validationType = job.options.jobSubtypeIndex;
   job.optionFlags = job.options.flags;
   job.optionFlags2 = job.options.flags2;
   if (job.maxTargets == 0) job.maxTargets = static_cast<uint64_t>(job.options.maxtargets);
+  if (!job.listOptions.veofilename.isEmpty()) {
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    job.jobVariables.set(u"veofile", HookValue::ofText(std::u16string(job.listOptions.veofilename.view())));
+  }
   job.tool = job.options.tool;
   job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
   job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
@@ -848,6 +978,11 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
                                                                  : job.listOptions.htmlreportfilename);
     if (!report.isEmpty()) setupReportFiles(job, report);
   }
+  // The style sheets go beside a report (none without a report file).
+  const bool reportSetUp = !job.reportBasePath.isEmpty() && isReportingTool(job.tool);
+  if (!job.aborted() && reportSetUp && job.htmlReport) copyReportStyleSheet(job);
+  if (!job.aborted() && reportSetUp && job.xmlReport && (job.options.flags2 & bwflags2::attachXsl))
+    copyReportXslSheet(job);
   if (job.aborted()) return;
   loadFooterFile(job);
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
@@ -865,7 +1000,16 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 
 void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) return;
+  runPlainHook(job, u"onBeforeMainStart");
+  if (job.aborted()) return;
+  useVeoFile(job);
+  initiateHTTPDownloads(job);
   onTargetExpandFolder(job);
+  if (!job.aborted()) {
+    waitForDownloads(job);
+    job.BatchJobBackPressure();
+  }
+  if (job.aborted()) abortRequestsInFlight(job);
 }
 
 void processTargets(BatchWizardJobClass &job) {
@@ -908,6 +1052,8 @@ void processTargets(BatchWizardJobClass &job) {
     if ((job.runControlFlags->load() & jobrun::pause) &&
         ((job.state.load() & jobstate::workerPaused) || !job.workerRunning()))
       job.pauseControlThread();
+    initiateHTTPDownloads(job);
+    waitForDownloads(job);
     job.BatchJobBackPressure();
     job.anotherPass = true;
   }
@@ -918,12 +1064,14 @@ void processTargets(BatchWizardJobClass &job) {
     if (!job.aborted()) job.stopFeeding();
   }
   worker.join();
+  runPlainHook(job, u"onFinishedMainProcessing");
   if (job.tool == 1) {
     StrStore line;
     line.appendUInt64(job.processedCount).appendText(u" target(s) validated, ");
     line.appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated.");
     job.progress_AddLine(line, 1, 0x81);
   }
+  if (linkChecking(job)) runLinkCheckPhase(job);
 }
 
 void setProcessFlag(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
@@ -973,6 +1121,12 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     job.progress_AddLine(line.appendInt64(job.totalWarnings).appendText(u")."), 1, pf{1});
     line.setString(u"Number of documents with no errors and no warnings: ");
     job.progress_AddLine(line.appendInt64(job.cleanTargets).appendChar(u'.'), 1, pf{1});
+    if (linkChecking(job) && job.engine.api) {
+      line.setString(u"Number of links in link cache: ");
+      line.appendInt64(job.engine.api->QNBGetInteger3EZ(we::engineLinkCount)).appendText(u" (links checked: ");
+      line.appendInt64(job.engine.api->QNBGetInteger3EZ(we::engineLinksChecked)).appendText(u").");
+      job.progress_AddLine(line, 1, pf{1});
+    }
   }
   line.setString(u"Total processing time: ");
   appendDuration(line, static_cast<double>(sysclock::tickCountMs() - job.runStartTick) / 1000.0).appendChar(u'.');
@@ -980,9 +1134,11 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
   job.flushProgressLines();
   job.reportImportantMessages();
+  if (linkChecking(job)) resetLinkCheckWord(job);
 }
 
 void finishJobRun(BatchWizardJobClass &job) {
+  runPlainHook(job, u"onProcessingComplete");
   if (isReportingTool(job.tool) || (job.runFlags & 0x1))
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else
@@ -1001,6 +1157,7 @@ void TBatchJobThread::join() {
 }
 
 void TBatchJobThread::Execute() {
+  if (job_.debugLine) job_.debugLine(u"Batch Wizard: enter TBatchJobThread::Execute()");
   try {
     beginProcessing(job_, mainList_);
     beforeMainStart(job_);
@@ -1012,4 +1169,5 @@ void TBatchJobThread::Execute() {
     job_.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
   }
   finishJobRun(job_);
+  if (job_.debugLine) job_.debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
 }

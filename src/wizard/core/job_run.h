@@ -61,6 +61,15 @@ void lowMemory(BatchWizardJobClass &job);
 void ProcessJob(BatchWizTargetClass &target);
 int32_t go_Validate(BatchWizTargetClass &target);
 int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChange);
+// A $_JOB element (read under the job variables' lock).
+HookValue jobValue(BatchWizardJobClass &job, std::u16string_view name);
+// The extension of a file name (after its last dot, none in a folder name).
+StrStore extensionOf(const StrStore &path);
+// A number with two decimals ("%.2f"); the seconds since a tick of the run's clock.
+StrStore &appendFixed2(StrStore &out, double value);
+double secondsSince(uint64_t startTick);
+// Whether the run checks links ($_JOB linkcheck true).
+bool linkChecking(BatchWizardJobClass &job);
 // The integer a $_JOB element gives the engine: an integer, a float truncated, a decimal text; none otherwise.
 bool jobIntegerValue(const HookValue &value, int64_t &out);
 // Process 'No' for the targets of the main list with process 'Yes' and no errors, warnings or bad links.

@@ -371,7 +371,7 @@ void addFLLinks(BatchWizTargetClass &target) {
     for (TargetLinkEntry &entry : target.links) {
       bool mediaCheck = false;
       if (!canFollowLink(target, &entry.link, mediaCheck)) continue;
-      StrStore text = entry.link.url;
+      StrStore text = entry.link.absoluteUrl.isEmpty() ? entry.link.url : entry.link.absoluteUrl;
       if (text.beginsWithNoCase(u"file:")) {
         std::u16string path;
         if (pathFromFileUrl(text.view(), path)) {

@@ -70,6 +70,36 @@ void WebRequestSettings::setPostData(const char16_t *text) {
     postData = std::make_unique<StrStore>(text);
 }
 
+void WebRequestSettings::resetResponse() {
+  content.reset();
+  contentType.clear();
+  redirectedTo.clear();
+  flags &= ~redirected;
+}
+
+StrStore WebRequestSettings::mediaType() const {
+  std::u16string_view type = contentType.view();
+  type = type.substr(0, type.find(u';'));
+  while (!type.empty() && (type.back() == u' ' || type.back() == u'\t')) type.remove_suffix(1);
+  while (!type.empty() && (type.front() == u' ' || type.front() == u'\t')) type.remove_prefix(1);
+  return StrStore(std::u16string(type));
+}
+
+StrStore WebRequestSettings::charset() const {
+  const std::u16string_view type = contentType.view();
+  for (size_t at = type.find(u';'); at != std::u16string_view::npos; at = type.find(u';', at + 1)) {
+    std::u16string_view parameter = type.substr(at + 1);
+    parameter = parameter.substr(0, parameter.find(u';'));
+    while (!parameter.empty() && parameter.front() == u' ') parameter.remove_prefix(1);
+    if (parameter.size() < 8 || !StrStore(std::u16string(parameter.substr(0, 8))).equalsNoCase(u"charset=")) continue;
+    std::u16string_view value = parameter.substr(8);
+    while (!value.empty() && value.back() == u' ') value.remove_suffix(1);
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.substr(1, value.size() - 2);
+    return StrStore(std::u16string(value));
+  }
+  return {};
+}
+
 void WebRequestSettings::dropCredentials() {
   userName.clear();
   password.wipe();

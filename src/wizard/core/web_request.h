@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class FileStore;
@@ -34,6 +35,10 @@ public:
   StrStore referer;
   std::unique_ptr<StrStore> postData; // none: no POST data
   uint32_t flags = 0;
+  // The response of the last request (never copied): the document once it was received whole, and the response's
+  // Content-Type.
+  std::unique_ptr<std::string> content; // none: no document received
+  StrStore contentType;
 
   WebRequestSettings() = default;
   explicit WebRequestSettings(const StrStore &url);
@@ -47,6 +52,12 @@ public:
   bool usesCredentials() const { return (flags & sendCredentials) != 0; }
   // Drops the user name, the password and their switch.
   void dropCredentials();
+  // Forgets the last response: the document, its type, the redirect target and the redirected flag.
+  void resetResponse();
+  // The media type of the response (its Content-Type up to a ';', without spaces) and its charset parameter (empty
+  // when none).
+  StrStore mediaType() const;
+  StrStore charset() const;
 
   // Reads the fiec element; false when it holds no address or a protected password that does not open.
   bool readFromNode(const KZNodeClass &fiec);

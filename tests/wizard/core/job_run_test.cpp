@@ -40,35 +40,7 @@ uint64_t fixedTick() { return 1000; }
 using wizardtest::loadedEngine;
 using wizardtest::LoadedEngine;
 
-// Records every line the job drains, and how many lines each drain carried.
-struct RecordingSink : ProgressSink {
-  std::vector<ProgressLine> lines;
-  std::vector<size_t> drains;
-  void showLines(const ProgressLine *shown, size_t count) override {
-    drains.push_back(count);
-    for (size_t i = 0; i < count; ++i) lines.push_back(shown[i]);
-  }
-  std::vector<std::u16string> texts() const {
-    std::vector<std::u16string> out;
-    for (const ProgressLine &line : lines) out.emplace_back(line.text.view());
-    return out;
-  }
-  bool has(std::u16string_view text) const {
-    for (const ProgressLine &line : lines)
-      if (line.text.view() == text) return true;
-    return false;
-  }
-  size_t count(std::u16string_view text) const {
-    size_t n = 0;
-    for (const ProgressLine &line : lines) n += line.text.view() == text;
-    return n;
-  }
-  std::string dump() const {
-    std::string out;
-    for (const ProgressLine &line : lines) out += u16::toUtf8(line.text.view()) + "\n";
-    return out;
-  }
-};
+using wizardtest::RecordingSink;
 
 class JobRunTest : public ::testing::Test {
 protected:

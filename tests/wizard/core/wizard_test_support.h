@@ -1,6 +1,6 @@
 #pragma once
-// What the Batch Wizard core's tests share: a recorder of the boxes shown, scripted user functions, and files in a
-// fresh folder.
+// What the Batch Wizard core's tests share: a recorder of the boxes shown, scripted user functions, a recorder of a
+// job's progress lines, and files in a fresh folder.
 #include "base/exception.h"
 #include "platform/dialog.h"
 #include "support/test_env.h"
@@ -66,5 +66,35 @@ inline std::string narrow(std::u16string_view text) {
   for (char16_t c : text) out.push_back(static_cast<char>(c));
   return out;
 }
+
+// Records every line the job drains, and how many lines each drain carried.
+struct RecordingSink : ProgressSink {
+  std::vector<ProgressLine> lines;
+  std::vector<size_t> drains;
+  void showLines(const ProgressLine *shown, size_t count) override {
+    drains.push_back(count);
+    for (size_t i = 0; i < count; ++i) lines.push_back(shown[i]);
+  }
+  std::vector<std::u16string> texts() const {
+    std::vector<std::u16string> out;
+    for (const ProgressLine &line : lines) out.emplace_back(line.text.view());
+    return out;
+  }
+  bool has(std::u16string_view text) const {
+    for (const ProgressLine &line : lines)
+      if (line.text.view() == text) return true;
+    return false;
+  }
+  size_t count(std::u16string_view text) const {
+    size_t n = 0;
+    for (const ProgressLine &line : lines) n += line.text.view() == text;
+    return n;
+  }
+  std::string dump() const {
+    std::string out;
+    for (const ProgressLine &line : lines) out += narrow(line.text.view()) + "\n";
+    return out;
+  }
+};
 
 } // namespace wizardtest

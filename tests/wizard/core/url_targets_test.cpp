@@ -1,0 +1,280 @@
+// URL targets of Batch Wizard runs without a window, downloaded from the loopback servers of tests/support and
+// validated by the engine library that ./run loads with the compiled default configuration: the progress lines of
+// requests, redirects, failures and retries, the counts against the same documents as files, and cookies.
+#include "platform/clock.h"
+#include "platform/http_client.h"
+#include "platform/text.h"
+#include "support/http_test_server.h"
+#include "support/test_env.h"
+#include "wizard/core/batch_job.h"
+#include "wizard/core/job_on_targets.h"
+#include "wizard/core/job_run.h"
+#include "wizard/core/loaded_engine.h"
+#include "wizard/core/loopback_run_test.h"
+#include "wizard/core/target_adding.h"
+#include "wizard/core/wizard_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testhttp::HttpTestServer;
+using wizardtest::JobOnTargets;
+using wizardtest::LoopbackRunTest;
+using wizardtest::loadedEngine;
+using wizardtest::RecordingSink;
+using wizardtest::ScriptedHooks;
+
+uint64_t fixedTick() { return 1000; }
+
+std::u16string wide(const std::string &text) { return u16::fromUtf8(text); }
+// The note that ends the lines of a request: a job's target names the list's target it was copied from.
+std::u16string rootNote(const std::string &url) { return u" The original (root) target is \"" + wide(url) + u"\"."; }
+
+const char *const badPage =
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Bad</title>\n"
+    "</head>\n<body>\n<p>Unclosed <i>italic</p>\n<p align=\"center\">Aligned</p>\n"
+    "<table><tr><td>x</tr></table>\n</body>\n</html>\n";
+const char *const goodPage =
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Good</title>\n"
+    "</head>\n<body>\n<p>Fine.</p>\n</body>\n</html>\n";
+const char *const badSheet = "p { colr: red; margin: 1px 2px 3px 4px 5px; }\n";
+
+class UrlTargetsTest : public LoopbackRunTest {
+protected:
+  static void SetUpTestSuite() { startServers("url-targets"); }
+  void SetUp() override {
+    LoopbackRunTest::SetUp();
+    sysclock::setTickSource(&fixedTick);
+  }
+  void TearDown() override {
+    LoopbackRunTest::TearDown();
+    sysclock::setTickSource(nullptr);
+  }
+
+  // Writes a file that the servers answer at /file/NAME and that a file target can name; its path.
+  static std::string serve(const std::string &name, const std::string &content) {
+    const std::string path = *folder + "/files/" + name;
+    testenv::writeFile(path, content);
+    return path;
+  }
+
+  // The errors and warnings of the files as file targets of one run.
+  static std::vector<std::pair<int64_t, int64_t>> fileCounts(const std::vector<std::string> &paths) {
+    JobOnTargets local;
+    for (const std::string &path : paths) local.add(path, inserthow::file);
+    local.run();
+    std::vector<std::pair<int64_t, int64_t>> counts;
+    for (const std::string &path : paths) {
+      const BatchWizTargetClass *target = local.target(path);
+      counts.emplace_back(target ? target->errors : -2, target ? target->warnings : -2);
+    }
+    return counts;
+  }
+
+};
+
+TEST_F(UrlTargetsTest, DownloadedDocumentsAreValidatedAsTheirFilesAre) {
+  const std::string badFile = serve("bad.html", badPage);
+  const std::string spacedFile = serve("a b.html", badPage);
+  const std::string goodFile = serve("good.html", goodPage);
+  const std::string sheetFile = serve("sheet.css", badSheet);
+  const std::string bad = server->url('a', "/file/bad.html");
+  const std::string spaced = server->url('a', "/file/a b.html");
+  const std::string sheet = server->url('a', "/file/sheet.css");
+  const std::string good = server->url('b', "/file/good.html");
+  const std::string moved =
+      server->url('a', "/away/127.0.0.1:" + std::to_string(server->port('b')) + "/file/good.html");
+  JobOnTargets web;
+  web.options.flags2 &= ~bwflags2::verbosityMinimum;
+  for (const std::string &url : {bad, spaced, sheet, moved}) ASSERT_NE(web.add(url, inserthow::url), nullptr) << url;
+  web.run();
+  const std::string transcript = web.sink.dump();
+
+  EXPECT_TRUE(web.sink.has(u"Initiating HTTP/HTTPS downloads for URL targets...")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"Requested: \"" + wide(bad) + u"\".")) << transcript;
+  // The job's copy of a target holds its address made normal, spaces encoded.
+  EXPECT_TRUE(web.sink.has(u"Requested: \"" + wide(server->url('a', "/file/a%20b.html")) + u"\".")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"Initiated a total of 4 URL download(s).")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"Waiting for all (if any) HTTP/HTTPS downloads to finish...")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"The request for \"" + wide(moved) + u"\" was redirected to \"" + wide(good) + u"\"." +
+                           rootNote(moved)))
+      << transcript;
+  EXPECT_TRUE(web.sink.has(u"Completed request for \"" + wide(bad) + u"\". Status: 200, Reason: OK.")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 3 target report(s) generated.")) << transcript;
+
+  // Each document counts as its file does; the style sheet is validated as one by its media type.
+  const auto files = fileCounts({badFile, spacedFile, sheetFile, goodFile});
+  const std::string urls[] = {bad, spaced, sheet, moved};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(urls[i]);
+    const BatchWizTargetClass *target = web.target(urls[i]);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(std::make_pair(target->errors, target->warnings), files[i]) << transcript;
+  }
+  EXPECT_GT(files[0].first, 0);
+  EXPECT_GT(files[2].first, 0);
+  EXPECT_EQ(files[3], std::make_pair(int64_t{0}, int64_t{0}));
+  EXPECT_NE(files[2], fileCounts({serve("sheet-as-page.html", badSheet)})[0]);
+}
+
+TEST_F(UrlTargetsTest, FailedRequestsAreRetriedOnlyWhenWorthIt) {
+  const std::string missing = server->url('a', "/s/404");
+  const std::string broken = server->url('a', "/s/500");
+  const std::string tooLarge = server->url('a', "/body/25000001");
+  JobOnTargets web;
+  for (const std::string &url : {missing, broken, tooLarge}) ASSERT_NE(web.add(url, inserthow::url), nullptr);
+  web.run();
+  const std::string transcript = web.sink.dump();
+
+  EXPECT_TRUE(web.sink.has(u"An error occurred for the request \"" + wide(missing) +
+                           u"\". Failed Count: 1, Error: 0, Status: 404, Reason: Not Found. This target will not be "
+                           u"processed (tried 1 time)." +
+                           rootNote(missing)))
+      << transcript;
+  for (int attempt = 1; attempt <= 2; ++attempt)
+    EXPECT_TRUE(web.sink.has(
+        u"An error occurred for the request \"" + wide(broken) + u"\". Failed Count: " + wide(std::to_string(attempt)) +
+        u", Error: 0, Status: 500, Reason: Internal Server Error. Will retry up to 3 times." + rootNote(broken)))
+        << transcript;
+  EXPECT_TRUE(web.sink.has(u"An error occurred for the request \"" + wide(broken) +
+                           u"\". Failed Count: 3, Error: 0, Status: 500, Reason: Internal Server Error. This target "
+                           u"will not be processed (tried 3 times)." +
+                           rootNote(broken)))
+      << transcript;
+  EXPECT_TRUE(web.sink.has(u"Requested (Try #3): \"" + wide(broken) + u"\".")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"An error occurred for the request \"" + wide(tooLarge) +
+                           u"\". Failed Count: 1, Error: 20005, Status: 200, Reason: Response body longer than the "
+                           u"limit of 25000000 bytes. This target will not be processed (tried 1 time)." +
+                           rootNote(tooLarge)))
+      << transcript;
+  size_t brokenRequests = 0;
+  for (const testhttp::LoggedRequest &request : server->log()) brokenRequests += request.path == "/s/500";
+  EXPECT_EQ(brokenRequests, 3u);
+  for (const std::string &url : {missing, broken, tooLarge}) {
+    const BatchWizTargetClass *target = web.target(url);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->errors, -1) << url;
+  }
+  EXPECT_TRUE(web.sink.has(u"0 target(s) validated, 0 target report(s) generated.")) << transcript;
+}
+
+TEST_F(UrlTargetsTest, CookiesGoThroughTheEngineAndTheUserFunctions) {
+  struct Case {
+    const char *name;
+    std::function<void(HookVariables &)> received; // onCookieReceived; none: no function
+    std::function<void(HookVariables &)> sending;  // onCookieSending
+    std::string expected;                          // the Cookie header of the next request, "" for none
+  };
+  const Case cases[] = {
+      {"kept", nullptr, nullptr, "kept=1"},
+      {"refused", [](HookVariables &v) { v.set(u"ocr_accept", HookValue::ofInteger(0)); }, nullptr, ""},
+      {"changed", [](HookVariables &v) { v.set(u"ocr_data", HookValue::ofText(u"changed=2; Path=/")); }, nullptr,
+       "changed=2"},
+      {"withheld", nullptr, [](HookVariables &v) { v.set(u"ocs_accept", HookValue::ofInteger(0)); }, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // Every cookie of the engine's store is forgotten first.
+    loadedEngine().api.QNBSetCookie(nullptr, u"*");
+    ScriptedHooks hooks;
+    if (c.received) hooks.functions[u"onCookieReceived"] = c.received;
+    if (c.sending) hooks.functions[u"onCookieSending"] = c.sending;
+    JobOnTargets first;
+    first.job.hooks = &hooks;
+    first.job.functionsLoaded = true;
+    first.add(server->url('a', std::string("/setcookie/") + c.name + "/1"), inserthow::url);
+    first.run();
+    JobOnTargets second;
+    second.job.hooks = &hooks;
+    second.job.functionsLoaded = true;
+    second.add(server->url('a', std::string("/file/good.html?") + c.name), inserthow::url);
+    serve("good.html", goodPage);
+    second.run();
+    std::string cookie = "(no request)";
+    for (const testhttp::LoggedRequest &request : server->log())
+      if (request.path.rfind("/file/good.html", 0) == 0) cookie = request.header("cookie");
+    EXPECT_EQ(cookie, c.expected);
+    server->reset();
+  }
+}
+
+TEST_F(UrlTargetsTest, RequestsCarryTheTargetsSettings) {
+  serve("good.html", goodPage);
+  http::setCaFile(server->caFile());
+  const std::string secure = server->url('s', "/file/good.html");
+  const std::string posted = server->url('a', "/echo");
+  const std::string guarded = server->url('a', "/file/good.html?guarded");
+  JobOnTargets web;
+  for (const std::string &url : {secure, posted, guarded}) ASSERT_NE(web.add(url, inserthow::url), nullptr) << url;
+  for (size_t i = 0; i < web.list.size(); ++i) {
+    BatchWizTargetClass &target = *web.list.at(i);
+    if (target.target.view() == wide(posted)) target.request->setPostData(u"a=1&b=2");
+    if (target.target.view() == wide(guarded)) {
+      target.request->setUserName(u"user");
+      target.request->setPassword(u"secret");
+      target.setUseCredentials(true);
+    }
+  }
+  web.run();
+  http::setCaFile({});
+  const std::string transcript = web.sink.dump();
+  EXPECT_NE(transcript.find("\n3 target(s) validated, "), std::string::npos) << transcript;
+  bool sawPost = false, sawCredentials = false;
+  for (const testhttp::LoggedRequest &request : server->log()) {
+    if (request.path == "/echo") {
+      sawPost = request.method == "POST" && request.header("content-type") == "application/x-www-form-urlencoded";
+    }
+    if (request.path == "/file/good.html?guarded")
+      sawCredentials = request.header("authorization") == "Basic dXNlcjpzZWNyZXQ=";
+  }
+  EXPECT_TRUE(sawPost) << transcript;
+  EXPECT_TRUE(sawCredentials) << transcript;
+  // The HTTPS document came through the verified connection.
+  const BatchWizTargetClass *target = web.target(secure);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(std::make_pair(target->errors, target->warnings), fileCounts({*folder + "/files/good.html"})[0]);
+}
+
+TEST_F(UrlTargetsTest, RequestsBeyondTheConcurrentLimitWait) {
+  // Each answer takes half a second, so that every request after the first finds the limit reached.
+  JobOnTargets web;
+  web.options.flags2 &= ~bwflags2::verbosityMinimum;
+  web.options.maxconcurrentrequests = 1;
+  for (const char *name : {"a", "b", "c"})
+    web.add(server->url('a', std::string("/slow/500/200/") + name), inserthow::url);
+  web.run();
+  EXPECT_EQ(web.sink.count(u"Maximum concurrent HTTP request limit reached (1). Waiting for one or more previous "
+                           u"requests to complete..."),
+            2u)
+      << web.sink.dump();
+  EXPECT_EQ(server->peak(), 1);
+  EXPECT_TRUE(web.sink.has(u"Initiated a total of 3 URL download(s).")) << web.sink.dump();
+}
+
+TEST_F(UrlTargetsTest, AStopEndsTheRequestsInFlight) {
+  server->closeGate("held");
+  JobOnTargets web;
+  web.add(server->url('a', "/gate/held/200"), inserthow::url);
+  web.job.setUp(web.options, &web.listOptions);
+  TBatchJobThread control(web.job, web.list);
+  control.start();
+  for (int i = 0; i < 3000 && server->inflight() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(server->inflight(), 1);
+  web.job.runControlFlags->fetch_or(jobrun::stop);
+  control.join();
+  server->openGate("held");
+  EXPECT_EQ(web.sink.count(u"*** Processing aborted due to problem or by user request. ***"), 1u) << web.sink.dump();
+  EXPECT_TRUE(web.sink.has(u"Aborting 1 HTTP request(s) already in progress...")) << web.sink.dump();
+  EXPECT_EQ(web.job.requestsInFlight.load(), 0);
+}
+
+} // namespace
