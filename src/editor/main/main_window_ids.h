@@ -91,6 +91,10 @@ enum layoutFlags_t : uint32_t {
   layoutNoNavigate = 0x8,
 };
 
+// Errors of the delimiter scanner: a pair asked of an empty place.
+inline constexpr const char16_t *matcherEmptyOpenPosition = u"2023101602";
+inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
+
 // Results of openDocument (the document-tab request's answers that stop reopening).
 inline constexpr int32_t openStopped = 2;
 inline constexpr int32_t openCancelled = 5;
