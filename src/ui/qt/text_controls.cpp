@@ -25,8 +25,54 @@ TextDocumentControl::TextDocumentControl(QTextDocument *document, Kind kind)
   if (document_) ends_.assign(static_cast<size_t>(document_->blockCount()), LineEnd::none);
 }
 
+DocumentMarks::DocumentMarks(QTextDocument *document) : QObject(document) {
+  setObjectName(QStringLiteral("DocumentMarks"));
+}
+
+DocumentMarks *DocumentMarks::of(QTextDocument *document) {
+  if (!document) return nullptr;
+  auto *marks = document->findChild<DocumentMarks *>(QStringLiteral("DocumentMarks"), Qt::FindDirectChildrenOnly);
+  return marks ? marks : new DocumentMarks(document);
+}
+
+void DocumentMarks::clear() {
+  for (QTextCursor &mark : bookmarks) mark = QTextCursor();
+  messageLines.clear();
+  folds.clear();
+}
+
+void TextDocumentControl::beginUndoGroup() {
+  if (!document_ || groupDepth_++ > 0) return;
+  groupCursor_ = QTextCursor(document_);
+  groupCursor_.beginEditBlock();
+}
+
+void TextDocumentControl::endUndoGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  groupCursor_.endEditBlock();
+  groupCursor_ = QTextCursor();
+}
+
+int64_t TextDocumentControl::bookmarkOffset(int32_t name) const {
+  if (!document_ || name < 0 || name >= bookmarkCount) return -1;
+  const QTextCursor &mark = DocumentMarks::of(document_)->bookmarks[name];
+  return mark.isNull() ? -1 : mark.position();
+}
+
+void TextDocumentControl::setBookmark(int32_t name, int64_t offset) {
+  if (!document_ || name < 0 || name >= bookmarkCount) return;
+  QTextCursor mark(document_);
+  mark.setPosition(static_cast<int>(std::clamp<int64_t>(offset, 0, characterCount())));
+  DocumentMarks::of(document_)->bookmarks[name] = mark;
+}
+
+void TextDocumentControl::deleteBookmark(int32_t name) {
+  if (document_ && name >= 0 && name < bookmarkCount) DocumentMarks::of(document_)->bookmarks[name] = QTextCursor();
+}
+
 void TextDocumentControl::setText(std::u16string_view text) {
   if (!document_) return;
+  DocumentMarks::of(document_)->clear();
   SplitText split = splitTextLines(text);
   ends_ = std::move(split.ends);
   document_->setPlainText(qtext(joinTextLines(split.lines, LineEnd::lf)));

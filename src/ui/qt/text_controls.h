@@ -5,6 +5,7 @@
 // QString is UTF-16, so document positions and the operations' offsets are the same units. A QTextDocument keeps one
 // paragraph break per line and forgets CR LF: the line ends of the loaded text and the document's separator are
 // kept beside it, and savedText() puts the separator back when text leaves the view.
+#include <QObject>
 #include <QTextCursor>
 
 #include <string_view>
@@ -17,6 +18,25 @@ class QPlainTextEdit;
 class QTextDocument;
 
 namespace ui {
+
+// What the views of one document share beside its text: the bookmarks (cursors, so that they move with the text)
+// and the lines that carry validator messages. Owned by the document; made on first use.
+class DocumentMarks : public QObject {
+public:
+  static DocumentMarks *of(QTextDocument *document);
+  // The cursor of a bookmark; null cursor: none.
+  QTextCursor bookmarks[EditorControl::bookmarkCount];
+  std::vector<int> messageLines; // block numbers, ascending
+  // Folded lines: the first line stays shown, the lines after it up to last are hidden.
+  struct Fold {
+    int first, last;
+  };
+  std::vector<Fold> folds;
+  void clear();
+
+private:
+  explicit DocumentMarks(QTextDocument *document);
+};
 
 class TextDocumentControl : public EditorControl {
 public:
@@ -54,6 +74,11 @@ public:
   void cutSelection() override {}
   void paste() override {}
   void selectAll() override { select(0, characterCount()); }
+  void beginUndoGroup() override;
+  void endUndoGroup() override;
+  int64_t bookmarkOffset(int32_t name) const override;
+  void setBookmark(int32_t name, int64_t offset) override;
+  void deleteBookmark(int32_t name) override;
 
 protected:
   virtual QTextCursor textCursor() const { return cursor_; }
@@ -67,6 +92,8 @@ private:
   std::vector<LineEnd> ends_;
   LineEnd separator_ = LineEnd::lf;
   bool readOnly_ = false;
+  QTextCursor groupCursor_; // holds the document's open edit block
+  int32_t groupDepth_ = 0;
 };
 
 class PlainTextEditControl : public TextDocumentControl {
