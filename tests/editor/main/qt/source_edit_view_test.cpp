@@ -117,11 +117,11 @@ TEST(SourceEditViewTest, KeysRunTheHooks) {
 }
 
 TEST(SourceEditViewTest, SplitViewWithGutterMarks) {
+  QTextDocument document; // outlives the views
+  document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
   QWidget window;
   window.setObjectName("SplitEditViews");
   auto *layout = new QHBoxLayout(&window);
-  QTextDocument document;
-  document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
   auto *left = new SourceEditView(&window), *right = new SourceEditView(&window);
   left->setObjectName("LMDEdit1");
   right->setObjectName("LMDEdit2");
