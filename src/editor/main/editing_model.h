@@ -143,7 +143,7 @@ class EditingModel {
   // The HTML settings' flag word (the uppercase option).
   uint32_t htmlFlags = 0;
   // The scans of matching and automatic end tags give up this many units away from the caret.
-  int64_t scanLimit = 1 << 20;
+  int64_t scanLimit = 1 << 16;
 
   // --- insertion ---------------------------------------------------------------------------------------------
   // Puts start before and end after the selection of the active edit view as one undo step (see the .cpp).

@@ -18,15 +18,40 @@ namespace {
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
+// How a block's line ended as loaded.
+struct LineEndData : QTextBlockUserData {
+  explicit LineEndData(LineEnd loaded) : end(loaded) {}
+  LineEnd end;
+};
+
 } // namespace
 
 TextDocumentControl::TextDocumentControl(QTextDocument *document, Kind kind)
     : document_(document), kind_(kind), cursor_(document ? QTextCursor(document) : QTextCursor()) {
-  if (document_) ends_.assign(static_cast<size_t>(document_->blockCount()), LineEnd::none);
+  if (document_) DocumentMarks::of(document_);
+}
+
+LineEnd TextDocumentControl::separator() const {
+  return document_ ? DocumentMarks::of(document_)->separator : ownSeparator_;
+}
+
+void TextDocumentControl::setSeparator(LineEnd end) {
+  if (document_) DocumentMarks::of(document_)->separator = end;
+  else ownSeparator_ = end;
 }
 
 DocumentMarks::DocumentMarks(QTextDocument *document) : QObject(document) {
   setObjectName(QStringLiteral("DocumentMarks"));
+  // Breaks inserted into a line: the line's own end goes with its last part, the new breaks end with the separator.
+  connect(document, &QTextDocument::contentsChange, this, [document](int position, int, int added) {
+    if (added <= 0) return;
+    QTextBlock first = document->findBlock(position), last = document->findBlock(position + added);
+    if (!first.isValid() || !last.isValid() || first == last || last.userData()) return;
+    if (auto *loaded = dynamic_cast<LineEndData *>(first.userData())) {
+      last.setUserData(new LineEndData(loaded->end));
+      first.setUserData(nullptr);
+    }
+  });
 }
 
 DocumentMarks *DocumentMarks::of(QTextDocument *document) {
@@ -74,8 +99,10 @@ void TextDocumentControl::setText(std::u16string_view text) {
   if (!document_) return;
   DocumentMarks::of(document_)->clear();
   SplitText split = splitTextLines(text);
-  ends_ = std::move(split.ends);
   document_->setPlainText(qtext(joinTextLines(split.lines, LineEnd::lf)));
+  size_t line = 0;
+  for (QTextBlock block = document_->begin(); block.isValid() && line < split.ends.size(); block = block.next())
+    block.setUserData(new LineEndData(split.ends[line++]));
   select(0, 0);
 }
 
@@ -114,8 +141,9 @@ std::u16string TextDocumentControl::textRange(int64_t first, int64_t end) const 
 LineEnd TextDocumentControl::lineEndOf(int64_t line) const {
   if (line < 0 || line >= lineCount()) return LineEnd::none;
   if (line + 1 == lineCount()) return LineEnd::none;
-  const auto index = static_cast<size_t>(line);
-  return index < ends_.size() && ends_[index] != LineEnd::none ? ends_[index] : separator_;
+  const auto *loaded =
+      dynamic_cast<const LineEndData *>(document_->findBlockByNumber(static_cast<int>(line)).userData());
+  return loaded && loaded->end != LineEnd::none ? loaded->end : DocumentMarks::of(document_)->separator;
 }
 
 void TextDocumentControl::select(int64_t anchor, int64_t cursor) {

@@ -32,6 +32,9 @@ public:
     int first, last;
   };
   std::vector<Fold> folds;
+  // The separator of text leaving the document; each line's end as loaded rides on its block (user data), so that
+  // it stays with its line when lines are inserted or removed before it.
+  LineEnd separator = LineEnd::lf;
   void clear();
 
 private:
@@ -54,8 +57,8 @@ public:
   int64_t characterCount() const override;
   std::u16string textRange(int64_t first, int64_t end) const override;
   LineEnd lineEndOf(int64_t line) const override;
-  LineEnd separator() const override { return separator_; }
-  void setSeparator(LineEnd end) override { separator_ = end; }
+  LineEnd separator() const override;
+  void setSeparator(LineEnd end) override;
   int64_t cursorOffset() const override { return textCursor().position(); }
   int64_t anchorOffset() const override { return textCursor().anchor(); }
   void select(int64_t anchor, int64_t cursor) override;
@@ -89,8 +92,7 @@ protected:
 private:
   Kind kind_;
   QTextCursor cursor_;
-  std::vector<LineEnd> ends_;
-  LineEnd separator_ = LineEnd::lf;
+  LineEnd ownSeparator_ = LineEnd::lf; // without a document
   bool readOnly_ = false;
   QTextCursor groupCursor_; // holds the document's open edit block
   int32_t groupDepth_ = 0;

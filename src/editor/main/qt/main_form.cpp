@@ -34,6 +34,8 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/main_form_editing.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -70,6 +72,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildDocks();
   buildStatusBar();
   registerOwnCommands();
+  editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
+                                               static_cast<SourceEditView *>(edit2_));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -243,7 +247,7 @@ void TBRDQEForm::buildCentre() {
     panelLayout->setSpacing(0);
     auto *tabs = new DocumentTabRow(panel);
     tabs->setObjectName(QString("LMDTabControl%1").arg(row));
-    auto *view = new QPlainTextEdit(panel);
+    auto *view = new SourceEditView(panel);
     view->setObjectName(QString("LMDEdit%1").arg(row));
     view->setDocument(masterDocument_.get());
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -768,6 +772,7 @@ bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
+    if (editing_ && watched != currentEditView_) editing_->model().clearTypedText();
     currentEditView_ = static_cast<QPlainTextEdit *>(watched);
   }
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {

@@ -23,6 +23,7 @@ class QLabel;
 class QPlainTextEdit;
 class QSplitter;
 class DocumentTabRow;
+class MainFormEditing;
 class QDockWidget;
 class QTreeWidget;
 class QTextDocument;
@@ -40,6 +41,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ~TBRDQEForm() override;
 
   mainwin::MainWindowModel &model() { return *model_; }
+  // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
+  MainFormEditing &editing() { return *editing_; }
 
   // --- commands ---------------------------------------------------------------------------------------------------
   // Registers the handler of a command (an action's object name); a later one replaces it.
@@ -156,6 +159,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *timer1_ = nullptr;
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
+  std::unique_ptr<MainFormEditing> editing_;
   bool quitting_ = false;
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;

@@ -146,3 +146,17 @@ TEST(SourceEditViewTest, SplitViewWithGutterMarks) {
   EXPECT_GT(left->gutterWidth(), 0);
   ui::screenshot(window, "edit-split-view");
 }
+
+TEST(SourceEditViewTest, LineEndsStayWithTheirLines) {
+  QtView view;
+  view.setText(u"a\r\nb\nc\r\nd");
+  view.select(0, 0);
+  view.insertAtCursor(u"new\n");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\r\nb\nc\r\nd"));
+  view.select(view.lineStart(1) + 1, view.lineStart(1) + 1); // after "a"
+  view.insertAtCursor(u"\nx");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\nx\r\nb\nc\r\nd")) << "a new break gets the separator";
+  view.select(view.lineStart(3), view.lineStart(4)); // "b" and its break
+  view.insertAtCursor(u"");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\nx\r\nc\r\nd"));
+}

@@ -1,0 +1,247 @@
+#include "editor/main/qt/main_form_editing.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpressionValidator>
+
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_ids.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/source_edit_view.h"
+#include "ui/qt/text_controls.h"
+
+namespace {
+
+QString qtext(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string engineString(int32_t id, std::u16string fallback) {
+  const EngineApi &engine = editorEngine();
+  if (!engine.QNBGetStringW) return fallback;
+  const int64_t handle = editorConfigHandle();
+  const char16_t *text = handle >= 0 ? engine.QNBGetStringW(handle, id) : nullptr;
+  return text ? std::u16string(text) : fallback;
+}
+
+} // namespace
+
+MainFormEditing::MainFormEditing(TBRDQEForm &form, SourceEditView *edit1, SourceEditView *edit2)
+    : form_(form), edit1_(edit1), edit2_(edit2), model_(*this, form.model().options()) {
+  buildMenus();
+  bindHooks(edit1_);
+  bindHooks(edit2_);
+  edit1_->setSplitPartner(edit2_);
+  edit2_->setSplitPartner(edit1_);
+}
+
+MainFormEditing::~MainFormEditing() = default;
+
+void MainFormEditing::bindHooks(SourceEditView *view) {
+  view->beforeCommand = [this, view](mainwin::ViewCommand &command, bool shift) {
+    return model_.beforeCommand(control(view), command, shift);
+  };
+  view->afterCommand = [this, view](mainwin::ViewCommand command, char16_t ch) {
+    model_.afterCommand(control(view), command, ch);
+  };
+}
+
+ui::EditorControl *MainFormEditing::control(SourceEditView *view) {
+  const bool first = view == edit1_;
+  std::unique_ptr<ui::PlainTextEditControl> &slot = first ? control1_ : control2_;
+  QTextDocument *&shown = first ? document1_ : document2_;
+  if (!slot || shown != view->document()) {
+    slot = std::make_unique<ui::PlainTextEditControl>(view);
+    shown = view->document();
+  }
+  return slot.get();
+}
+
+void MainFormEditing::addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                              std::function<void(const std::string &)> handler) {
+  auto *item = new QAction(caption, &form_);
+  item->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+  QObject::connect(item, &QAction::triggered, &form_, [handler, command = std::string(name)] { handler(command); });
+  if (menu) menu->addAction(item);
+  else form_.addAction(item); // hidden: only its shortcut
+}
+
+void MainFormEditing::buildMenus() {
+  QMenuBar *bar = form_.menuBar();
+  auto *tags = new QMenu(QStringLiteral("T&ags"), bar);
+  tags->setObjectName(QStringLiteral("TagsMenu"));
+  QAction *before = nullptr;
+  if (auto *validate = bar->findChild<QMenu *>(QStringLiteral("ValidateMenu"))) before = validate->menuAction();
+  bar->insertMenu(before, tags);
+  const auto insert = [this](const std::string &name) { model_.runTagCommand(name); };
+  const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
+  addItem(tags, "TagsBoldClick", "&Bold", key(Qt::CTRL | Qt::Key_B), insert);
+  addItem(tags, "TagsItalicClick", "&Italic", key(Qt::CTRL | Qt::Key_I), insert);
+  addItem(tags, "TagsParagraphClick", "p", key(Qt::ALT | Qt::Key_P), insert);
+  addItem(tags, "TagsBlockquoteClick", "blockquote", key(Qt::ALT | Qt::Key_Q), insert);
+  addItem(tags, "TagsAClick", "&a", key(Qt::SHIFT | Qt::CTRL | Qt::Key_A), insert);
+  addItem(tags, "TagsBreakClick", "br", key(Qt::ALT | Qt::Key_B), insert);
+  addItem(tags, "TagsBreakAndNewlineClick", "br+Ne&wline", key(Qt::CTRL | Qt::Key_Return), insert);
+  addItem(tags, "TagsHorizontalRuleClick", "hr", key(Qt::ALT | Qt::Key_R), insert);
+  addItem(tags, "TagsCommentClick", "<!-- -->", key(Qt::ALT | Qt::Key_M), insert);
+  addItem(tags, "TagsStartTagClick", "&Start Tag <>", key(Qt::ALT | Qt::Key_Comma), insert);
+  addItem(tags, "TagsEndTagClick", "E&nd Tag </>", key(Qt::ALT | Qt::Key_Period), insert);
+  addItem(tags, "TagsHTML5Click", "HTML5 &DOCTYPE", {}, insert);
+  addItem(tags, "TagsColorClick", "Insert &Color", key(Qt::ALT | Qt::Key_I), insert);
+  QMenu *entities = tags->addMenu(QStringLiteral("&Entities"));
+  addItem(entities, "TagsEntitiesSpaceClick", "&Non-breaking Space", key(Qt::SHIFT | Qt::ALT | Qt::Key_N), insert);
+  addItem(entities, "TagsEntitiesDoubleQuoteClick", "&Double Quote", key(Qt::SHIFT | Qt::ALT | Qt::Key_Apostrophe),
+          insert);
+  addItem(entities, "TagsEntitiesLessThanClick", "&Less Than", key(Qt::SHIFT | Qt::ALT | Qt::Key_Comma), insert);
+  addItem(entities, "TagsEntitiesGreaterThanClick", "&Greater Than", key(Qt::SHIFT | Qt::ALT | Qt::Key_Period),
+          insert);
+  addItem(entities, "TagsEntitiesAmpersandClick", "&Ampersand", key(Qt::SHIFT | Qt::ALT | Qt::Key_7), insert);
+  addItem(entities, "TagsEntitiesCopyrightClick", "&Copyright", key(Qt::SHIFT | Qt::ALT | Qt::Key_C), insert);
+  addItem(entities, "TagsEntitiesTrademarkClick", "&Trademark", key(Qt::SHIFT | Qt::ALT | Qt::Key_T), insert);
+  QMenu *dates = tags->addMenu(QStringLiteral("Insert Time&/Date"));
+  dates->setObjectName(QStringLiteral("TagsInsertTimeDateSubmenu"));
+  for (const mainwin::DateCommand &item : mainwin::dateCommands()) {
+    addItem(dates, item.name, QString(), {}, insert);
+    if (item.item == mainwin::DateItem::timeDate)
+      addItem(dates, "TagsDateTimeSetFormatClick", "Cu&stomize Time/Date Formats for Above Formats...", {},
+              [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
+  }
+  QObject::connect(dates, &QMenu::aboutToShow, dates, [this, dates] {
+    for (const mainwin::DateCommand &item : mainwin::dateCommands())
+      if (auto *action = dates->findChild<QAction *>(QString::fromLatin1(item.name)))
+        action->setText(qtext(model_.dateCaption(item)));
+  });
+  // The paired elements not given above, in one submenu.
+  QMenu *more = tags->addMenu(QStringLiteral("&Elements"));
+  for (const mainwin::PairedTagCommand &item : mainwin::pairedTagCommands())
+    if (!form_.findChild<QAction *>(QString::fromLatin1(item.name)))
+      addItem(more, item.name, qtext(item.element), {}, insert);
+  for (const mainwin::TagCommand &item : mainwin::tagCommands())
+    if (!form_.findChild<QAction *>(QString::fromLatin1(item.name))) addItem(more, item.name, item.name, {}, insert);
+  tags->addSeparator();
+  addItem(tags, "TagsInsertAutoEndTagClick", "Insert Aut&o End Tag", key(Qt::CTRL | Qt::Key_Period),
+          [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
+  addItem(tags, "TagsRepeatLastClick", "Repeat Last", key(QKeyCombination(Qt::Key_F4)), [this](const std::string &) {
+    model_.repeatLast();
+  });
+  addItem(nullptr, "HiddenRepeatLastForShiftSupport", "Hidden Repeat Last for Shift Support",
+          key(Qt::SHIFT | Qt::Key_F4), [this](const std::string &) { model_.repeatLast(); });
+
+  if (auto *search = bar->findChild<QMenu *>(QStringLiteral("SearchMenu")))
+    addItem(search, "SearchFindMatchingTagClick", "Find &Matching Tag", key(Qt::CTRL | Qt::Key_M),
+            [this](const std::string &) { model_.findMatchingTag(); });
+  if (auto *edit = bar->findChild<QMenu *>(QStringLiteral("EditMenu"))) {
+    edit->addSeparator();
+    addItem(edit, "EditGoToLineClick", "Go to Line/Char...", key(Qt::CTRL | Qt::Key_G),
+            [this](const std::string &) { model_.goToLine(); });
+    QMenu *toggle = edit->addMenu(QStringLiteral("Toggle Bookmark"));
+    QMenu *go = edit->addMenu(QStringLiteral("Goto Bookmark"));
+    for (int n = 0; n < ui::EditorControl::bookmarkCount; ++n) {
+      const QString caption = QStringLiteral("Bookmark &%1").arg(n);
+      const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
+      auto *set = toggle->addAction(caption);
+      set->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | digit));
+      QObject::connect(set, &QAction::triggered, &form_, [this, n] {
+        model_.toggleBookmark(n);
+        edit1_->viewport()->update();
+        edit2_->viewport()->update();
+        for (SourceEditView *view : {edit1_, edit2_}) view->setGutterBars(view->showsLineNumbers(), true, true);
+      });
+      auto *jump = go->addAction(caption);
+      jump->setShortcut(QKeySequence(Qt::CTRL | digit));
+      QObject::connect(jump, &QAction::triggered, &form_, [this, n] { model_.gotoBookmark(n); });
+    }
+  }
+  form_.registerCommand(QStringLiteral("OptionsWordWrap"), [this] { model_.wordWrapClick(form_.model().ready); });
+}
+
+// --- EditingHost ----------------------------------------------------------------------------------------------------
+
+ui::EditorControl *MainFormEditing::activeEditView() {
+  QWidget *focus = form_.focusWidget();
+  if (focus == edit1_ || focus == edit2_) return control(static_cast<SourceEditView *>(focus));
+  return nullptr;
+}
+
+ui::EditorControl *MainFormEditing::currentEditView() {
+  QPlainTextEdit *current = form_.currentEditView();
+  if (current == edit2_) return control(edit2_);
+  return current == edit1_ ? control(edit1_) : nullptr;
+}
+
+void MainFormEditing::setStatusBarText(std::u16string_view text, uint32_t flags) { form_.setStatusBarText(text, flags); }
+
+void MainFormEditing::messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
+                                 std::u16string_view mainInstruction) {
+  form_.messageBox(text, title, flags, mainInstruction, nullptr);
+}
+
+void MainFormEditing::beep() { form_.beep(); }
+
+void MainFormEditing::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {
+  form_.showTip(text, flagWord, bit);
+}
+
+void MainFormEditing::runRepeatedCommand(const std::string &command) {
+  form_.runCommand(QString::fromStdString(command));
+}
+
+int64_t MainFormEditing::endTagAnswer(std::u16string_view name) {
+  const EngineApi &engine = editorEngine();
+  if (!engine.QNBGetInteger4EZW) return -1;
+  const std::u16string text(name);
+  return engine.QNBGetInteger4EZW(editorConfigHandle(), editor::elementHasEndTag, text.c_str());
+}
+
+bool MainFormEditing::chooseColour(uint32_t &rgb) {
+  if (!colorDialog_) {
+    colorDialog_ = new QColorDialog(&form_);
+    colorDialog_->setObjectName(QStringLiteral("colorDialog"));
+  }
+  if (colorDialog_->exec() != QDialog::Accepted) return false;
+  const QColor colour = colorDialog_->selectedColor();
+  rgb = static_cast<uint32_t>(colour.red() << 16 | colour.green() << 8 | colour.blue());
+  return true;
+}
+
+std::u16string MainFormEditing::defaultDatePicture() { return engineString(editor::defaultDateFormat, u""); }
+std::u16string MainFormEditing::defaultTimePicture() { return engineString(editor::defaultTimeFormat, u""); }
+
+mainwin::GoToLineAnswer MainFormEditing::askGoToLine(int64_t lineCount) {
+  QDialog dialog(&form_);
+  dialog.setObjectName(QStringLiteral("TGoToLineForm"));
+  dialog.setWindowTitle(QStringLiteral("Go To Line"));
+  auto *layout = new QFormLayout(&dialog);
+  auto *line = new QLineEdit(&dialog), *character = new QLineEdit(&dialog);
+  line->setObjectName(QStringLiteral("GoToLineEdit"));
+  character->setObjectName(QStringLiteral("GoToCharEdit"));
+  for (QLineEdit *field : {line, character})
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+  layout->addRow(QStringLiteral("Go to &line (1-%1):").arg(lineCount), line);
+  layout->addRow(QStringLiteral("Go to &char position:"), character);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  layout->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  mainwin::GoToLineAnswer answer;
+  answer.ok = dialog.exec() == QDialog::Accepted;
+  answer.line = line->text().toStdU16String();
+  answer.character = character->text().toStdU16String();
+  return answer;
+}
+
+bool MainFormEditing::currentDocumentHasLongLines() {
+  return ui::maxEditLineLength(currentEditView()) >= mainwin::longLineLength;
+}
+
+void MainFormEditing::applyWordWrap() { form_.model().updateLayout(0); }
