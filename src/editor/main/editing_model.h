@@ -120,7 +120,8 @@ enum class DateItem { date, time, dateTime, timeDate, date2, date3, dateTime2, d
 struct DateCommand {
   const char *name;
   DateItem item;
-  const char16_t *label; // after the quoted value; null: none
+  const char16_t *caption; // the form's, until the submenu first opens
+  const char16_t *label;   // after the quoted value; null: none
 };
 const std::vector<DateCommand> &dateCommands();
 

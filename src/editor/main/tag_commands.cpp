@@ -128,14 +128,14 @@ const std::vector<TagCommand> &tagCommands() {
 
 const std::vector<DateCommand> &dateCommands() {
   static const std::vector<DateCommand> table = {
-      {"TagsDateTimeDateClick", DateItem::date, u" \t(&Date Only)"},
-      {"TagsDateTimeTimeClick", DateItem::time, u" \t(&Time Only)"},
-      {"TagsDateTimeDateTimeClick", DateItem::dateTime, u" \t(D&ate then Time)"},
-      {"TagsDateTimeTimeDateClick", DateItem::timeDate, u" \t(Ti&me then Date)"},
-      {"TagsDateTimeDate2Click", DateItem::date2, u" \t(Month/Day/Year)"},
-      {"TagsDateTimeDate3Click", DateItem::date3, u" \t(Date with Full Names)"},
-      {"TagsDateTimeDateTime2Click", DateItem::dateTime2, u" \t(Month/Day/Year Time)"},
-      {"TagsDateTimeDateTime3Click", DateItem::dateTime3, nullptr},
+      {"TagsDateTimeDateClick", DateItem::date, u"Date Only", u" \t(&Date Only)"},
+      {"TagsDateTimeTimeClick", DateItem::time, u"Time Only", u" \t(&Time Only)"},
+      {"TagsDateTimeDateTimeClick", DateItem::dateTime, u"Date then Time", u" \t(D&ate then Time)"},
+      {"TagsDateTimeTimeDateClick", DateItem::timeDate, u"Time then Date", u" \t(Ti&me then Date)"},
+      {"TagsDateTimeDate2Click", DateItem::date2, u"Month/Day/Year", u" \t(Month/Day/Year)"},
+      {"TagsDateTimeDate3Click", DateItem::date3, u"Date with Full Names", u" \t(Date with Full Names)"},
+      {"TagsDateTimeDateTime2Click", DateItem::dateTime2, u"Month/Day/Year Time", u" \t(Month/Day/Year Time)"},
+      {"TagsDateTimeDateTime3Click", DateItem::dateTime3, u"Date (full names) Time", nullptr},
   };
   return table;
 }

@@ -50,6 +50,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // Runs a command by name; false when no action or handler has that name.
   bool runCommand(const QString &name);
   QAction *action(const QString &name) const;
+  // An action named after its command in menu; it runs the command's registered handler.
+  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
 
   // The close query: answers whether the window may close (quit: a quit request, which asks nothing). Without
   // one the window closes.
@@ -123,7 +125,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildCentre();
   void buildDocks();
   void buildStatusBar();
-  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
   QAction *addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command);
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);

@@ -33,6 +33,12 @@ std::u16string engineString(int32_t id, std::u16string fallback) {
   return text ? std::u16string(text) : fallback;
 }
 
+// The window's actions are named after their commands without the handlers' "Click".
+QString commandName(std::string_view handler) {
+  if (handler.ends_with("Click")) handler.remove_suffix(5);
+  return QString::fromLatin1(handler.data(), static_cast<qsizetype>(handler.size()));
+}
+
 } // namespace
 
 MainFormEditing::MainFormEditing(TBRDQEForm &form, SourceEditView *edit1, SourceEditView *edit2)
@@ -68,12 +74,18 @@ ui::EditorControl *MainFormEditing::control(SourceEditView *view) {
 
 void MainFormEditing::addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
                               std::function<void(const std::string &)> handler) {
+  const QString command = commandName(name);
+  form_.registerCommand(command, [handler, sender = std::string(name)] { handler(sender); });
+  if (menu) {
+    form_.addCommand(menu, command, caption, shortcut);
+    return;
+  }
+  // Hidden: only its shortcut.
   auto *item = new QAction(caption, &form_);
-  item->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-  QObject::connect(item, &QAction::triggered, &form_, [handler, command = std::string(name)] { handler(command); });
-  if (menu) menu->addAction(item);
-  else form_.addAction(item); // hidden: only its shortcut
+  item->setObjectName(command);
+  item->setShortcut(shortcut);
+  QObject::connect(item, &QAction::triggered, &form_, [handler, sender = std::string(name)] { handler(sender); });
+  form_.addAction(item);
 }
 
 void MainFormEditing::buildMenus() {
@@ -111,23 +123,25 @@ void MainFormEditing::buildMenus() {
   QMenu *dates = tags->addMenu(QStringLiteral("Insert Time&/Date"));
   dates->setObjectName(QStringLiteral("TagsInsertTimeDateSubmenu"));
   for (const mainwin::DateCommand &item : mainwin::dateCommands()) {
-    addItem(dates, item.name, QString(), {}, insert);
+    const QKeySequence shortcut = item.item == mainwin::DateItem::dateTime ? key(Qt::SHIFT | Qt::CTRL | Qt::Key_D)
+                                  : item.item == mainwin::DateItem::timeDate ? key(Qt::SHIFT | Qt::CTRL | Qt::Key_T)
+                                                                             : QKeySequence();
+    addItem(dates, item.name, qtext(item.caption), shortcut, insert);
     if (item.item == mainwin::DateItem::timeDate)
       addItem(dates, "TagsDateTimeSetFormatClick", "Cu&stomize Time/Date Formats for Above Formats...", {},
               [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
   }
   QObject::connect(dates, &QMenu::aboutToShow, dates, [this, dates] {
     for (const mainwin::DateCommand &item : mainwin::dateCommands())
-      if (auto *action = dates->findChild<QAction *>(QString::fromLatin1(item.name)))
+      if (auto *action = form_.findChild<QAction *>(commandName(item.name)))
         action->setText(qtext(model_.dateCaption(item)));
   });
   // The paired elements not given above, in one submenu.
   QMenu *more = tags->addMenu(QStringLiteral("&Elements"));
   for (const mainwin::PairedTagCommand &item : mainwin::pairedTagCommands())
-    if (!form_.findChild<QAction *>(QString::fromLatin1(item.name)))
-      addItem(more, item.name, qtext(item.element), {}, insert);
+    if (!form_.findChild<QAction *>(commandName(item.name))) addItem(more, item.name, qtext(item.element), {}, insert);
   for (const mainwin::TagCommand &item : mainwin::tagCommands())
-    if (!form_.findChild<QAction *>(QString::fromLatin1(item.name))) addItem(more, item.name, item.name, {}, insert);
+    if (!form_.findChild<QAction *>(commandName(item.name))) addItem(more, item.name, commandName(item.name), {}, insert);
   tags->addSeparator();
   addItem(tags, "TagsInsertAutoEndTagClick", "Insert Aut&o End Tag", key(Qt::CTRL | Qt::Key_Period),
           [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
@@ -193,7 +207,7 @@ void MainFormEditing::showTip(std::u16string_view text, uint32_t *flagWord, uint
 }
 
 void MainFormEditing::runRepeatedCommand(const std::string &command) {
-  form_.runCommand(QString::fromStdString(command));
+  form_.runCommand(commandName(command));
 }
 
 int64_t MainFormEditing::endTagAnswer(std::u16string_view name) {
