@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -128,6 +129,12 @@ struct Transfer {
   std::string url;    // the current hop's
   std::string origin; // the first hop's: the credentials' only destination
   bool get = false;
+  bool post = false; // this hop's: a redirect other than 307 and 308 turns a POST into a GET
+  std::string postData;
+  std::string postType;
+  uint64_t bodyLimit = 0;
+  bool http11 = false;
+  std::string referer;
   std::string agent;
   std::string userName;
   std::string password;
@@ -144,6 +151,9 @@ struct Transfer {
   bool statusLineSeen = false;
   bool headersEnded = false;
   bool stoppedAfterHeaders = false;
+  enum class Body : uint8_t { undecided, read, skipped } body = Body::undecided;
+  uint64_t bodyBytes = 0;
+  bool bodyTooLarge = false;
   std::string reason;
   std::string location; // its Location header's value
   char errorText[CURL_ERROR_SIZE] = {};
@@ -175,7 +185,16 @@ public:
     transfer->sink = sink;
     transfer->url = request.url;
     transfer->origin = originOf(request.url);
-    transfer->get = request.get;
+    transfer->post = request.settings.sendStream.has_value();
+    transfer->get = request.get || transfer->post;
+    if (transfer->post) {
+      transfer->postData = *request.settings.sendStream;
+      transfer->postType = request.settings.contentTypePost.empty() ? "application/x-www-form-urlencoded"
+                                                                    : u16::toUtf8(request.settings.contentTypePost);
+    }
+    transfer->bodyLimit = request.bodyLimit;
+    transfer->http11 = request.http11;
+    transfer->referer = request.referer;
     transfer->agent = request.agent;
     transfer->userName = request.userName;
     transfer->password = request.password;
@@ -268,18 +287,48 @@ private:
     return bytes;
   }
 
-  // A GET keeps no body: the first bytes of it end the transfer.
-  static size_t onBody(char *, size_t size, size_t count, void *user) {
-    if (size * count == 0) return 0;
-    static_cast<Transfer *>(user)->stoppedAfterHeaders = true;
-    return 0;
+  // The body goes to the sink up to the limit; without a limit, and for a redirect that is followed, the first bytes
+  // of it end the transfer.
+  static size_t onBody(char *data, size_t size, size_t count, void *user) {
+    auto &transfer = *static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    if (bytes == 0) return 0;
+    if (transfer.body == Transfer::Body::undecided)
+      transfer.body =
+          transfer.bodyLimit == 0 || !redirectTarget(transfer).empty() ? Transfer::Body::skipped : Transfer::Body::read;
+    if (transfer.body == Transfer::Body::skipped) {
+      transfer.stoppedAfterHeaders = true;
+      return 0;
+    }
+    if (bytes > transfer.bodyLimit - transfer.bodyBytes) {
+      transfer.bodyTooLarge = true;
+      return 0;
+    }
+    transfer.bodyBytes += bytes;
+    // As with the header lines, nothing may leave through libcurl.
+    try {
+      if (transfer.sink) transfer.sink->onBody(std::string_view(data, bytes));
+    } catch (...) {
+    }
+    return bytes;
+  }
+
+  // The http or https URL that the current hop's response redirects to; empty when it is no such redirect.
+  static std::string redirectTarget(const Transfer &transfer) {
+    const int32_t status = responseCode(transfer);
+    if (status < 300 || status > 399) return {};
+    std::string next = resolve(transfer.url, transfer.location);
+    if (!isHttpUrl(next)) return {};
+    return next;
   }
 
   bool startHop(Transfer &transfer) {
     CURL *easy = curl_easy_init();
     if (!easy) return false;
     transfer.easy = easy;
-    transfer.statusLineSeen = transfer.headersEnded = transfer.stoppedAfterHeaders = false;
+    transfer.statusLineSeen = transfer.headersEnded = transfer.stoppedAfterHeaders = transfer.bodyTooLarge = false;
+    transfer.body = Transfer::Body::undecided;
+    transfer.bodyBytes = 0;
     transfer.reason.clear();
     transfer.location.clear();
     transfer.errorText[0] = 0;
@@ -293,10 +342,22 @@ private:
       transfer.headers = curl_slist_append(transfer.headers, ("Accept-Language: " + transfer.acceptLanguage).c_str());
     const std::string cookies = transfer.sink->cookiesFor(transfer.url);
     if (!cookies.empty()) transfer.headers = curl_slist_append(transfer.headers, ("Cookie: " + cookies).c_str());
+    if (transfer.post) {
+      transfer.headers = curl_slist_append(transfer.headers, ("Content-Type: " + transfer.postType).c_str());
+      transfer.headers = curl_slist_append(transfer.headers, "Expect:"); // the body goes at once, unasked
+    }
     curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(easy, CURLOPT_NOBODY, transfer.get ? 0L : 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION,
+                     static_cast<long>(transfer.http11 ? CURL_HTTP_VERSION_1_1 : CURL_HTTP_VERSION_1_0));
+    if (transfer.post) {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postData.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postData.data());
+    } else {
+      curl_easy_setopt(easy, CURLOPT_NOBODY, transfer.get ? 0L : 1L);
+    }
+    if (!transfer.referer.empty()) curl_easy_setopt(easy, CURLOPT_REFERER, transfer.referer.c_str());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
@@ -368,10 +429,9 @@ private:
 
   // Starts the next hop when the response redirects to an http or https target within the limit.
   bool follow(Transfer &transfer) {
+    const std::string next = redirectTarget(transfer);
+    if (next.empty()) return false;
     const int32_t status = responseCode(transfer);
-    if (status < 300 || status > 399) return false;
-    const std::string next = resolve(transfer.url, transfer.location);
-    if (!isHttpUrl(next)) return false;
     if (transfer.followed >= transfer.maxRedirects) {
       transfer.sink->onRedirectLimit(transfer.followed);
       return false;
@@ -379,6 +439,7 @@ private:
     transfer.sink->onRedirect(status, next);
     ++transfer.followed;
     transfer.lastLocation = next;
+    if (status != 307 && status != 308) transfer.post = false;
     detach(transfer);
     transfer.url = next;
     if (!startHop(transfer)) return false;
@@ -388,9 +449,11 @@ private:
 
   void finish(Transfer &transfer, CURLcode code) {
     Outcome outcome;
-    outcome.error = errorOf(code, transfer.headersEnded);
+    outcome.error = transfer.bodyTooLarge ? static_cast<uint16_t>(bodyTooLarge) : errorOf(code, transfer.headersEnded);
     outcome.status = transfer.easy ? responseCode(transfer) : 0;
-    if (outcome.error == connectionTimedOut)
+    if (outcome.error == bodyTooLarge)
+      outcome.reason = "Response body longer than the limit of " + std::to_string(transfer.bodyLimit) + " bytes";
+    else if (outcome.error == connectionTimedOut)
       outcome.reason = timedOutReason;
     else if (code == CURLE_OK || transfer.statusLineSeen)
       outcome.reason = transfer.reason;

@@ -1,14 +1,18 @@
 #pragma once
-// The asynchronous HTTP and HTTPS client of the link checker: many requests at once on one thread, each driven by
-// pump() on the thread that owns the client, which calls the request's sink there (never on another thread).
+// The asynchronous HTTP and HTTPS client of the link checker and of document downloads: many requests at once on one
+// thread, each driven by pump() on the thread that owns the client, which calls the request's sink there (never on
+// another thread).
 //
-// A request is HEAD (no body) or GET (the body is never read: the transfer stops after the headers), sent as
-// HTTP/1.0. Redirects are followed by the client itself, one transfer per hop, at most maxRedirects in a row and
-// only to http and https: each hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the
-// request ends with that response. TLS peers and host names are always verified (against the CA file set here, or
-// the system's certificates). The Basic credentials of a request go only to the request URL's own origin (scheme,
-// host and port), never to a redirect target elsewhere, and nothing here writes them anywhere. The cookies of each
-// hop are asked of the sink for that hop's own URL.
+// A request is HEAD, GET or POST (of the settings' body), sent as HTTP/1.0 or HTTP/1.1. The body of the last response
+// is read only up to the request's body limit (0, the default: it is not read at all and the transfer stops after the
+// headers, as the link checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the
+// request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
+// followed by the client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each
+// hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response.
+// TLS peers and host names are always verified (against the CA file set here, or the system's certificates). The Basic
+// credentials of a request go only to the request URL's own origin (scheme, host and port), never to a redirect target
+// elsewhere, and nothing here writes them anywhere. The cookies of each hop are asked of the sink for that hop's own
+// URL.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +32,8 @@ enum TransferError : uint16_t {
   tlsFailed = 20002,           // the TLS handshake failed for another reason
   badResponse = 20003,         // the server's answer was not an HTTP response, or nothing came
   badUrl = 20004,              // the URL is malformed or its scheme is not http or https
+  bodyTooLarge = 20005,        // the response's body is longer than the request's body limit; the reason is
+                               // "Response body longer than the limit of N bytes"
   connectionAborted = 10053,   // the request was aborted, or the connection failed after the response's headers
   connectionReset = 10054,     // sending or receiving failed before a whole response header arrived
   connectionTimedOut = 10060,  // connecting took longer than the request's connect time-out
@@ -41,13 +47,19 @@ inline constexpr const char *timedOutReason = "Connection timed out (Error #1006
 struct Request {
   std::string url;            // absolute http or https URL, UTF-8, already percent-encoded where needed
   bool get = false;           // GET; else HEAD
+  uint64_t bodyLimit = 0;     // GET and POST: the most bytes of the last response's body read; 0: none read
+  bool http11 = false;        // HTTP/1.1; else HTTP/1.0
+  std::string referer;        // empty: no Referer header
   std::string agent;          // the User-Agent header's value; sent even when empty
   std::string userName;       // Basic credentials, sent to the request URL's origin only; empty: none
   std::string password;       // secret: overwritten when the request goes
   std::string acceptLanguage; // empty: no Accept-Language header
   uint32_t connectTimeoutSeconds = 30;
   int32_t maxRedirects = 20;
-  HttpSettings settings; // the proxy (empty: a direct connection, whatever the environment says)
+  // The proxy (empty: a direct connection, whatever the environment says) and the request body: with a sendStream
+  // the request is a POST of it (Content-Type contentTypePost, "application/x-www-form-urlencoded" when empty), to
+  // the request URL and to 307 and 308 targets; the other redirect targets get a GET.
+  HttpSettings settings;
 
   Request() = default;
   Request(const Request &) = delete;
@@ -77,6 +89,8 @@ public:
   virtual void onRedirectLimit(int32_t followed) = 0;
   // The Cookie header's value for a request to url (empty: none).
   virtual std::string cookiesFor(const std::string &url) = 0;
+  // The next bytes of the last response's body (only with a body limit), after all its header lines.
+  virtual void onBody(std::string_view) {}
   // The request ended (also after an abort, with connectionAborted); the client forgets the sink after this.
   virtual void onDone(const Outcome &outcome) = 0;
 };

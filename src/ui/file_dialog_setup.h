@@ -27,6 +27,14 @@ struct FileDialogSetup {
   std::u16string defaultExtension;
   std::u16string fileName;
   std::u16string folder;
+  std::u16string title;     // empty: the dialog's own
+  bool multiSelect = false; // an open dialog may choose several files
+};
+
+// What a file dialog run chose: the paths in the order given, and the file type in use (counted from 1).
+struct FileDialogChoice {
+  std::vector<std::u16string> files;
+  int32_t selectedType = 0;
 };
 
 // Types reduced to name and mask plus "All Files (*.*)", type 1 selected, the default extension set (left alone

@@ -13,7 +13,7 @@ namespace testhttp {
 // One request as a server received it.
 struct LoggedRequest {
   char server = 0;                            // 'a', 'b', 's' or 'u'
-  std::string method;                         // "HEAD", "GET"
+  std::string method;                         // "HEAD", "GET", "POST"
   std::string path;                           // with its query
   std::map<std::string, std::string> headers; // by lower-case name
 

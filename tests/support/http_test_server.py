@@ -29,9 +29,12 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /slow/MS/CODE       waits MS milliseconds, then answers CODE.
   /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
   /type/TOP/SUB/...   answers 200 with Content-Type "TOP/SUB" (the rest of the path is free: "/type/text/plain/x.js").
+  /body/SIZE          answers 200 with a body of SIZE bytes ("0123456789" over and over).
+  /echo               answers 200 with the body "METHOD VERSION CONTENT-TYPE" and a line end, then the request's own
+                      body (a POST's; "-" for a missing Content-Type).
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
-  anything else       200.
+  anything else       200 (a POST is answered as a GET).
 
 Every answer is HTTP/1.0 with "Content-Type: text/html" (unless the route names another) and a short body (a HEAD gets the headers only).
 """
@@ -95,18 +98,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         self.serve(True)
 
-    def answer(self, code, reason=None, location=None, content_type="text/html"):
+    def do_POST(self):
+        self.serve(True)
+
+    def answer(self, code, reason=None, location=None, content_type="text/html", body=b"<p>test</p>"):
         self.send_response_only(code, reason)
         if location:
             self.send_header("Location", location)
-        body = b"<p>test</p>"
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        if self.command == "GET":
+        if self.command != "HEAD":
             self.wfile.write(body)
 
     def serve(self, _get):
+        length = int(self.headers.get("Content-Length") or 0) if self.command == "POST" else 0
+        self.posted = self.rfile.read(length) if length else b""
         headers = "\t".join("%s: %s" % (k, v) for k, v in self.headers.items())
         with LOCK:
             LOG.append("\t".join((self.server.letter, self.command, self.path, headers)))
@@ -153,6 +160,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(int(parts[2]))
         if kind == "type" and len(parts) >= 3:
             return self.answer(200, None, None, "%s/%s" % (parts[1], parts[2]))
+        if kind == "body" and len(parts) >= 2:
+            size = int(parts[1])
+            return self.answer(200, body=(b"0123456789" * (size // 10 + 1))[:size])
+        if kind == "echo":
+            head = "%s %s %s\n" % (self.command, self.request_version, self.headers.get("Content-Type") or "-")
+            return self.answer(200, body=head.encode() + self.posted)
         if kind == "cut":
             if self.command != "GET":
                 return self.answer(404)

@@ -1,5 +1,7 @@
 #include "editor/app/editor_options.h"
 
+#include "editor/app/document_kinds.h"
+
 #include "base/registry_access.h"
 #include "base/task_dialog.h"
 #include "base/text_search.h"
@@ -75,12 +77,6 @@ constexpr FilterPrefix filterPrefixes[] = {
 
 constexpr int64_t stringListMaximums[EditorOptions::stringListCount] = {15, 30, 30, 30, 20, 20, 30, 15};
 
-// Document kinds that choose a filter of their own.
-enum : int32_t {
-  kindHtml = 1, kindText = 8, kindStyleSheet = 11, kindScript = 13, kindXml = 22, kindJson = 38, kindCsv = 40,
-  kindJsonLines = 42, kindNdjson = 43
-};
-
 bool endsWith(std::u16string_view name, std::u16string_view ending, bool noCase) {
   return viewEndsWith(name, ending, noCase);
 }
@@ -142,29 +138,29 @@ void EditorOptions::fillFileDialogFilters(ui::FileDialogSetup *dialog) const {
 int32_t EditorOptions::defaultFilterIndex(int32_t documentKind, std::u16string_view name) const {
   int32_t index = 0;
   switch (documentKind) {
-  case kindHtml:
+  case dockind::html:
     if (endsWith(name, u"html", true) || endsWith(name, u"htm", true)) index = filterIndex(htmlFilter);
     break;
-  case kindText:
+  case dockind::text:
     if (name.empty() || endsWith(name, u".txt", true)) index = filterIndex(textFilter);
     break;
-  case kindStyleSheet:
+  case dockind::styleSheet:
     if (name.empty() || endsWith(name, u".css", false)) index = filterIndex(cssFilter);
     break;
-  case kindScript:
+  case dockind::script:
     if (name.empty() || endsWith(name, u".js", false)) index = filterIndex(javaScriptFilter);
     break;
-  case kindXml:
+  case dockind::xml:
     if (name.empty() || endsWith(name, u".xml", false)) index = filterIndex(xmlFilter);
     break;
-  case kindJson:
-  case kindJsonLines:
-  case kindNdjson:
+  case dockind::json:
+  case dockind::jsonLines:
+  case dockind::ndjson:
     if (name.empty() || endsWith(name, u"json", true) || endsWith(name, u"jsonl", true) ||
         endsWith(name, u"ndjson", true))
       index = filterIndex(jsonFilter);
     break;
-  case kindCsv:
+  case dockind::csv:
     if (name.empty() || endsWith(name, u".csv", false)) index = filterIndex(csvFilter);
     break;
   default:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "base/debug_log.h"
 #include "base/registry_access.h"
@@ -115,7 +116,45 @@ bool writeBatchWizardExtras(EditorGlobals &globals, RegistryAccess &registry, co
   return registry.writeString(lastOpenListFileValue, settings.lastOpenListFile.c_str());
 }
 
+// The lists are stored with their number of entries ("NumberOfStrings"), so that a short list reads back whole.
+bool readRecentLists(EditorOptions &options, RegistryAccess &registry) {
+  bool ok = true;
+  for (const auto &[list, key] : {std::pair{EditorOptions::recentDocumentsList, editorkeys::reopen},
+                                  std::pair{EditorOptions::recentFoldersList, editorkeys::reopenFolders}}) {
+    // A list that was never written has no key: nothing to read, and no failure.
+    if (!registry.keyExists(key)) continue;
+    StringArrayStore stored;
+    ok = stored.readRegistry(&registry, RegistryRoot::currentUser, key, StringArrayStore::allEntries, 0) && ok;
+    // At most the list's own number of entries, with their code pages.
+    StringArrayStore &entries = options.stringLists[list];
+    entries.clear();
+    for (uint64_t i = 0; i < stored.count() && static_cast<int64_t>(i) < entries.maxEntries; ++i) {
+      int64_t index = -1;
+      entries.add(stored.textAt(i), StringArrayStore::atEnd | StringArrayStore::noTrim, &index);
+      const int32_t codePage = stored.getValue(static_cast<int64_t>(i), 0);
+      if (index >= 0 && codePage > 0) entries.setValue(index, 0, codePage);
+    }
+  }
+  return ok;
+}
+
+bool writeRecentLists(const EditorOptions &options, RegistryAccess &registry) {
+  bool ok = true;
+  for (const auto &[list, key] : {std::pair{EditorOptions::recentDocumentsList, editorkeys::reopen},
+                                  std::pair{EditorOptions::recentFoldersList, editorkeys::reopenFolders}}) {
+    ok = options.stringLists[list].writeRegistry(&registry, RegistryRoot::currentUser, key,
+                                                 StringArrayStore::allEntries, 0) && ok;
+  }
+  return ok;
+}
+
 } // namespace
+
+bool saveRecentLists() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry || !globals->options) return false;
+  return writeRecentLists(*globals->options, *globals->config.registry);
+}
 
 void loadBatchWizardSettings(bool &success) {
   EditorGlobals *globals = editorGlobals();
@@ -161,7 +200,8 @@ bool loadEditorSettings() {
   ok = readSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
   ok = readInterfaceExtras(*globals, registry, openKey) && ok;
   loadBatchWizardSettings(ok);
-  openKey = nullptr; // the Batch Wizard's reader opened a key of its own
+  ok = readRecentLists(*globals->options, registry) && ok;
+  openKey = nullptr; // the Batch Wizard's and the lists' readers opened keys of their own
   ok = readSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
   ++globals->vol.programRuns;
 
@@ -204,9 +244,11 @@ bool saveEditorSettings() {
   if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings)
     return false;
   RegistryAccess &registry = *globals->config.registry;
+  // The lists' writer opens and closes keys of its own: before the batch of the rows.
+  bool ok = writeRecentLists(*globals->options, registry);
   registry.reopen(false);
   registry.setRootKey(RegistryRoot::currentUser);
-  bool ok = registry.beginBatch();
+  ok = registry.beginBatch() && ok;
   const char16_t *openKey = nullptr;
   if (globals->nextAppStyle >= 0 && globals->nextAppStyle != globals->appStyle) {
     settingfield::openKey(editorkeys::root, registry, openKey);

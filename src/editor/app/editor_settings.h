@@ -21,3 +21,9 @@ bool deleteStoredWebCredentials(const void *owner, int32_t mode, uint32_t flags)
 // Writes every setting that the editor keeps, in one transaction of the store: true only when every write
 // succeeded.
 bool saveEditorSettings();
+
+// Writes the recent files and recent folders lists (EditorOptions' first and last string lists) under Editor\Reopen
+// and Editor\ReopenFolders, at most 15 entries each (a recent file's code page is its entry's value 0); the
+// settings reader reads them, the shutdown's write and the main window's five-minute save write them. False when a
+// list could not be written.
+bool saveRecentLists();

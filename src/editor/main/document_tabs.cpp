@@ -81,6 +81,30 @@ void DocumentTabs::deleteTab(fileinfoclass *document, uint32_t flags) {
   if (destroy) delete document;
 }
 
+bool DocumentTabs::updateForFileInfoChange(fileinfoclass *newState, fileinfoclass *oldState, uint32_t flags) {
+  if (newState == nullptr || oldState == nullptr) return false;
+  bool changed = false;
+  if ((flags & changeInArray) != 0) {
+    auto found = std::find(documents_.begin(), documents_.end(), oldState);
+    if (found != documents_.end()) {
+      *found = newState;
+      changed = true;
+    }
+  }
+  for (int32_t r = 0; r < rowCount; ++r) {
+    tabinfoclass &tabRow = rows_[r];
+    const int32_t tab = tabRow.findTabIndexOfDocument(oldState);
+    if (tab < 0) continue;
+    changed = true;
+    tabRow.tabs[static_cast<size_t>(tab)].document = newState;
+    const bool shown = tabRow.viewDocument == oldState;
+    if (shown) tabRow.viewDocument = nullptr;
+    host_.tabRowChanged(r);
+    if ((flags & changeNoSelect) == 0 && shown) selectTab(r, newState, selectDiskCheckBit0 | selectNested);
+  }
+  return changed;
+}
+
 int32_t DocumentTabs::selectTab(int32_t row, fileinfoclass *document, uint32_t flags) {
   if (!ready) return selectNotReady;
   if ((flags & selectNested) == 0 && depth_ >= 1) return selectBusy;

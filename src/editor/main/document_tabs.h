@@ -65,6 +65,12 @@ enum selectResult_t : int32_t {
   selectNoRow = -5,
 };
 
+// Flags of updateForFileInfoChange.
+enum fileInfoChangeFlags_t : uint32_t {
+  changeInArray = 0x1,     // also put the new state in the old one's place in the document array
+  changeNoSelect = 0x8,    // the new state is not selected
+};
+
 // Flags of deleteTab.
 enum deleteTabFlags_t : uint32_t {
   deleteTabDestroy = 0x1,      // also take the document out of the array and destroy its state
@@ -111,6 +117,11 @@ class DocumentTabs {
   // Removes the document's tab from both rows and reselects (see deleteTabFlags_t; flags & 0x1004 are passed on to
   // the reselection).
   void deleteTab(fileinfoclass *document, uint32_t flags);
+
+  // Puts a new document state in the place of an old one (a reload, a tool's new version) in every row's tab, and
+  // (changeInArray) in the document array; unless changeNoSelect each row that showed the old state selects the new
+  // one. False when the old state has no tab and is not in the array (nothing changed).
+  bool updateForFileInfoChange(fileinfoclass *newState, fileinfoclass *oldState, uint32_t flags);
 
   // The guarded selection: selectNotReady before the window is ready, selectBusy while another selection runs
   // (unless selectNested), else the work's result. row -1: the current row.

@@ -6,6 +6,7 @@
 #include "base/task_dialog.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
+#include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
@@ -36,12 +37,6 @@ std::u16string_view fileNamePart(std::u16string_view path) {
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
 }
 
-// The text after the last '.' of the file name part; empty without one.
-std::u16string_view extensionOf(std::u16string_view path) {
-  const std::u16string_view name = fileNamePart(path);
-  const size_t dot = name.rfind(u'.');
-  return dot == std::u16string_view::npos ? std::u16string_view() : name.substr(dot + 1);
-}
 
 // What the start of a file of unknown type holds.
 enum class Sniffed { unreadable, markup, binary, text };
@@ -71,6 +66,8 @@ int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t ty
 }
 
 } // namespace
+
+std::unique_ptr<ui::EditorControl> DocumentOpenerHost::newEditDocument() { return nullptr; }
 
 DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue)
     : host_(host), tabs_(tabs), queue_(queue) {}
@@ -106,8 +103,9 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
 
   const int32_t row = request.row >= 0 && request.row < DocumentTabs::rowCount ? request.row : tabs_.currentRow;
   request.row = row;
-  auto state = std::make_unique<fileinfoclass>(&tabs_.row(row));
+  auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
   state->codePage = request.codePage;
+  state->fileDialogFilter = request.fileTypeIndex;
   int32_t type = (flags & openType1) != 0 ? 1 : (flags & openType13) != 0 ? 13 : request.documentType;
   if (type == 0 && !name.empty()) type = host_.fileTypeOfName(name);
   if (type > 0) state->documentKind = type;
@@ -142,10 +140,10 @@ int32_t DocumentOpener::showAlreadyOpened(FileTabRequest &request, fileinfoclass
 bool DocumentOpener::checkFileTypeBeforeOpening(FileTabRequest &request, std::u16string_view name) {
   if ((request.flags & openSkipTypeCheck) != 0 || name.empty()) return true;
   const int32_t type = host_.fileTypeOfName(name);
-  if (type >= 0 && type != typeNoExtension) return true;
-  if (type == typeNoExtension && host_.hasTypeForNamesWithoutExtension()) return true;
+  if (type >= 0 && type != dockind::noExtension) return true;
+  if (type == dockind::noExtension && host_.hasTypeForNamesWithoutExtension()) return true;
 
-  const std::u16string_view extension = extensionOf(name);
+  const std::u16string_view extension = fileExtensionOf(name);
   bool askedBatchWizard = false;
   if (equalsNoCase(extension, u"lst")) {
     const int32_t answer = showBox(u"The file extension indicates that this may be a Batch Wizard target list.\n\n"
@@ -295,7 +293,7 @@ void DocumentOpener::openChosenFiles(const std::vector<std::u16string> &names, i
   if (slash != std::u16string::npos) lastOpenFolder = names.front().substr(0, slash + 1);
   for (size_t i = 0; i < names.size(); ++i) {
     std::u16string name = names[i];
-    if (extensionOf(name).empty() && !fs::exists(name)) {
+    if (fileExtensionOf(name).empty() && !fs::exists(name)) {
       if (!name.empty() && name.back() == u'.') name.pop_back();
       name += u"." + defaultExtension;
     }
@@ -317,6 +315,7 @@ void DocumentOpener::openChosenFiles(const std::vector<std::u16string> &names, i
     request.codePage = codePage;
     request.hasFileName = true;
     request.fileName = name;
+    request.fileTypeIndex = fileTypeIndex;
     request.flags = (i + 1 < names.size() ? openNoSelect | openSelectNoPreview : 0u) |
                     (created ? static_cast<uint32_t>(openJustCreated) : 0u) |
                     (fromRecent ? static_cast<uint32_t>(openFromRecent) : 0u);

@@ -7,6 +7,7 @@
 // File names are compared as the file system tells them apart: "a.html" and "A.html" are two documents; a name is
 // resolved (the folder made absolute, links followed) before it is compared with the open documents.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "editor/app/command_queue.h"
 
 class fileinfoclass;
+namespace ui {
+class EditorControl;
+}
 
 namespace mainwin {
 
@@ -54,9 +58,6 @@ inline constexpr std::u16string_view cmdBatchWizardTargets = u"-b0x";
 // The command that opens the "File Types" page of the Editor Options.
 inline constexpr std::u16string_view cmdFileTypesPage = u"-EditorOptionsOpenFileTypesPage";
 
-// The document type of a name without an extension in the editor's file-type table.
-inline constexpr int32_t typeNoExtension = 10;
-
 struct FileTabRequest {
   std::u16string message;      // the text shown in the status bar at the end
   int32_t row = -1;            // the target tab row; -1 the current one
@@ -66,6 +67,7 @@ struct FileTabRequest {
   std::u16string fileName;
   std::u16string initialText;  // the text of a new document without a name
   int32_t documentType = 0;    // 0: from the name
+  int32_t fileTypeIndex = 0;   // the file type chosen in the Open dialog (counted from 1), kept by the document
   fileinfoclass *openedFileinfo = nullptr; // the new document state when the result is 0
   int32_t result = 0;
 };
@@ -74,7 +76,10 @@ struct FileTabRequest {
 class DocumentOpenerHost {
  public:
   virtual ~DocumentOpenerHost() = default;
-  // The document type of a name in the editor's file-type table: -1 unknown, typeNoExtension without extension.
+  // The edit document of a new document state; null: a text buffer of its own.
+  virtual std::unique_ptr<ui::EditorControl> newEditDocument();
+  // The document type of a name in the editor's file-type table: -1 unknown, dockind::noExtension
+  // without extension.
   virtual int32_t fileTypeOfName(std::u16string_view name) = 0;
   // Whether the editor names a file type for files without an extension.
   virtual bool hasTypeForNamesWithoutExtension() { return false; }
@@ -117,6 +122,7 @@ class DocumentOpener {
 
   // Options and state the commands read.
   std::u16string lastOpenFolder;
+  int32_t fileTypeIndex = 0; // the file type of the Open dialog that chose the files of openChosenFiles
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;

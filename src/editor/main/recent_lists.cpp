@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/string_array.h"
 #include "base/task_dialog.h"
 #include "editor/main/open_document.h"
 #include "platform/dialog.h"
@@ -75,6 +76,33 @@ void RecentLists::removeFile(std::u16string_view name) {
   if (found != files.end()) files.erase(found);
 }
 
+void RecentLists::load(const StringArrayStore &fileList, const StringArrayStore &folderList) {
+  files.clear();
+  folders.clear();
+  for (uint64_t i = 0; i < fileList.count() && files.size() < maxEntries; ++i) {
+    const std::u16string_view name = fileList.textAt(i).view();
+    if (name.empty()) continue;
+    const int32_t codePage = fileList.getValue(static_cast<int64_t>(i), 0);
+    files.push_back(RecentFile{std::u16string(name), codePage > 0 ? codePage : -1});
+  }
+  for (uint64_t i = 0; i < folderList.count() && folders.size() < maxEntries; ++i) {
+    if (!folderList.textAt(i).isEmpty()) folders.emplace_back(folderList.textAt(i).view());
+  }
+}
+
+void RecentLists::store(StringArrayStore &fileList, StringArrayStore &folderList) const {
+  fileList.clear();
+  folderList.clear();
+  for (const RecentFile &file : files) {
+    int64_t index = -1;
+    fileList.add(file.name.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim, &index);
+    if (index >= 0 && file.codePage > 0) fileList.setValue(index, 0, file.codePage);
+  }
+  for (const std::u16string &folder : folders) {
+    folderList.add(folder.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  }
+}
+
 std::vector<std::u16string> RecentLists::sortedFolders() const {
   std::vector<std::u16string> sorted = folders;
   std::stable_sort(sorted.begin(), sorted.end(), lessNoCase);
@@ -130,6 +158,30 @@ std::vector<TemplateMenuItem> buildTemplateMenu(std::u16string_view userFolder, 
   menu.push_back({TemplateMenuItem::refresh, u"Refresh", 0, {}});
   menu.push_back({TemplateMenuItem::quickHelp, u"Quick Help", 0, {}});
   return menu;
+}
+
+std::u16string templateHint(const TemplateMenuItem &item) {
+  const std::u16string file = item.caption + u".txt";
+  if (equalsNoCase(item.caption, u"robots") || equalsNoCase(item.caption, u"robots.txt")) {
+    return u"New robots.txt file using \"" + file + u"\" as a template.";
+  }
+  return u"New document using \"" + file + u"\" as a template.";
+}
+
+bool templateAdvisesHtml5(std::u16string_view caption) {
+  return containsNoCase(caption, u"XHTML 1") || containsNoCase(caption, u"HTML 4");
+}
+
+std::u16string templateHelpText(std::u16string_view userFolder, std::u16string_view programFolder) {
+  return u"New current-user document templates are stored in the \"" + std::u16string(userFolder) +
+         u"\" folder. New all-user document templates are stored in the \"" + std::u16string(programFolder) +
+         u"\" folder. The existing templates may be edited or new ones may be created by creating new *.txt files in "
+         u"the appropriate folder.\n\nNote that when the template menu is created, current-user templates appear "
+         u"before all-user templates and the template filenames are alphabetized.\n\nEnding the template filename "
+         u"with a '-' causes it to be a separator. Example: \"MyNewTemplate-.txt\". The actual filenames ending in "
+         u"'-' will not appear in the template menu because they will only result in a new separator. The filename "
+         u"before the '-' is used to determine where the separator will go because it is alphabetized with the other "
+         u"filenames.";
 }
 
 void templateRequest(const TemplateMenuItem &item, std::u16string_view userFolder, std::u16string_view programFolder,

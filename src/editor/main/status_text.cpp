@@ -116,7 +116,7 @@ void StatusBarModel::setStatusPanelText(std::u16string_view text, uint32_t flags
 }
 
 int32_t StatusBarModel::messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
-                                   std::u16string_view mainInstruction) {
+                                   std::u16string_view mainInstruction, std::u16string_view footer) {
   const std::u16string_view caption = boxTitle(title);
   if ((flags & boxNoStatusCopy) == 0) {
     setStatusBarText(text.empty() ? mainInstruction : text, (flags & boxError) != 0 ? uint32_t{statusError} : 0u);
@@ -133,6 +133,10 @@ int32_t StatusBarModel::messageBox(std::u16string_view text, std::u16string_view
   request.mainInstruction = mainInstruction;
   request.content = content;
   request.foreground = true;
+  if (!footer.empty()) {
+    request.footer = footer;
+    request.footerIcon = dialog::TaskIcon::information;
+  }
   unsigned boxFlags = dialog::MB_SETFOREGROUND;
   if ((flags & boxQuestion) != 0) {
     request.commonButtons = dialog::TDB_YES | dialog::TDB_NO;

@@ -52,9 +52,10 @@ class StatusBarModel {
   // The colour of a coloured text ("#RRGGBB") for its highest flag and the style.
   std::u16string_view colourFor(uint32_t flags) const;
 
-  // The message box: the status-bar copy, then the dialog; the answer by the flags (boxFlags_t).
+  // The message box: the status-bar copy, then the dialog (with a footer of the information icon when one is given);
+  // the answer by the flags (boxFlags_t).
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
-                     std::u16string_view mainInstruction);
+                     std::u16string_view mainInstruction, std::u16string_view footer = {});
 
   // The fixed notices, one information box per bit: 0x1 no messages, 0x2 feature not available, 0x10 no HTML Tidy.
   void showNotAvailable(uint32_t flags);

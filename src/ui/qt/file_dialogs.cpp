@@ -5,10 +5,22 @@
 
 namespace ui {
 
+namespace {
+
+FileDialogPresenter &presenter() {
+  static FileDialogPresenter installed;
+  return installed;
+}
+
+} // namespace
+
+void setFileDialogPresenter(FileDialogPresenter installed) { presenter() = std::move(installed); }
+
 void applyFileDialogSetup(QFileDialog &dialog, const FileDialogSetup &setup) {
   const bool open = setup.kind == FileDialogKind::open;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(!open ? QFileDialog::AnyFile : setup.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  if (!setup.title.empty()) dialog.setWindowTitle(QString::fromStdU16String(setup.title));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   QStringList filters;
   for (const FileDialogType &type : setup.types) filters << QString::fromStdU16String(qtNameFilter(type));
@@ -20,10 +32,20 @@ void applyFileDialogSetup(QFileDialog &dialog, const FileDialogSetup &setup) {
 }
 
 bool runFileDialog(QWidget *owner, const FileDialogSetup &setup, std::u16string &chosen) {
+  FileDialogChoice choice;
+  if (!runFileDialog(owner, setup, choice)) return false;
+  chosen = choice.files.front();
+  return true;
+}
+
+bool runFileDialog(QWidget *owner, const FileDialogSetup &setup, FileDialogChoice &choice) {
+  choice = {};
+  if (presenter()) return presenter()(setup, choice) && !choice.files.empty();
   QFileDialog dialog(owner);
   applyFileDialogSetup(dialog, setup);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  chosen = dialog.selectedFiles().front().toStdU16String();
+  for (const QString &file : dialog.selectedFiles()) choice.files.push_back(file.toStdU16String());
+  choice.selectedType = static_cast<int32_t>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }
 

@@ -202,6 +202,44 @@ TEST_F(EditorSettingsTest, AnEmptyStoreIsFilledWithTheDefaultsAndTheShutdownWrit
   end(std::move(globals));
 }
 
+// The recent files (with their code pages) and folders are stored under Editor\Reopen and Editor\ReopenFolders by
+// the shutdown write and the five-minute save, and read at the next start; a store holding more than 15 gives 15.
+TEST_F(EditorSettingsTest, TheRecentListsAreStoredUnderReopenAndReadBackWithTheirCodePages) {
+  auto globals = start();
+  EXPECT_EQ(globals->options->stringLists[EditorOptions::recentDocumentsList].count(), 0u) << "no list yet";
+  StringArrayStore &files = globals->options->stringLists[EditorOptions::recentDocumentsList];
+  int64_t index = -1;
+  files.add(u"/home/user/b.html", StringArrayStore::atEnd, &index);
+  files.setValue(index, 0, 1252);
+  files.add(u"/home/user/a.css", StringArrayStore::atEnd);
+  globals->options->stringLists[EditorOptions::recentFoldersList].add(u"/home/user", StringArrayStore::atEnd);
+  EXPECT_TRUE(saveEditorSettings());
+  EXPECT_TRUE(valueExists(editorkeys::reopen, u"String0"));
+  EXPECT_TRUE(valueExists(editorkeys::reopenFolders, u"String0"));
+  end(std::move(globals));
+
+  globals = start();
+  const StringArrayStore &read = globals->options->stringLists[EditorOptions::recentDocumentsList];
+  ASSERT_EQ(read.count(), 2u);
+  EXPECT_EQ(read.textAt(0).view(), u"/home/user/b.html");
+  EXPECT_EQ(read.getValue(0, 0), 1252);
+  EXPECT_EQ(read.textAt(1).view(), u"/home/user/a.css");
+  EXPECT_EQ(read.getValue(1, 0), -1);
+  ASSERT_EQ(globals->options->stringLists[EditorOptions::recentFoldersList].count(), 1u);
+  EXPECT_TRUE(saveRecentLists()) << "the five-minute save writes the two lists alone";
+  end(std::move(globals));
+  // Twenty entries written by hand: the next start keeps the first 15.
+  StringArrayStore many;
+  for (int i = 0; i < 20; ++i) many.add(u16::fromUtf8("/f/" + std::to_string(i)).c_str(), StringArrayStore::atEnd);
+  RegistryAccess access;
+  ASSERT_TRUE(many.writeRegistry(&access, RegistryRoot::currentUser, editorkeys::reopen, StringArrayStore::allEntries, 0));
+  globals = start();
+  const StringArrayStore &cut = globals->options->stringLists[EditorOptions::recentDocumentsList];
+  ASSERT_EQ(cut.count(), 15u);
+  EXPECT_EQ(cut.textAt(14).view(), u"/f/14");
+  end(std::move(globals));
+}
+
 // The Batch Wizard's flag words are unsigned: a set bit 31 survives the shutdown write and the next start.
 TEST_F(EditorSettingsTest, TheBatchWizardsHighFlagBitsSurviveAWriteAndARead) {
   auto globals = start();

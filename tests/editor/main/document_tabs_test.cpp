@@ -198,4 +198,29 @@ TEST_F(DocumentTabsTest, AMiddleClickClosesOnlyTheTabUnderIt) {
   EXPECT_EQ(host.closed, std::vector<fileinfoclass *>{documents[1]});
 }
 
+TEST_F(DocumentTabsTest, ANewStateTakesTheOldOnesTabsAndPlaceAndIsShownWhereTheOldWas) {
+  open(3);
+  tabs.selectTab(1, documents[0], 0); // the second row shows another document
+  auto *fresh = new fileinfoclass(nullptr);
+  fileinfoclass *old = documents[2];
+  host.attached.clear();
+  ASSERT_TRUE(tabs.updateForFileInfoChange(fresh, old, changeInArray));
+  EXPECT_EQ(documents[2], fresh);
+  EXPECT_EQ(tabs.row(0).tabs[2].document, fresh);
+  EXPECT_EQ(tabs.row(1).tabs[2].document, fresh);
+  EXPECT_EQ(tabs.row(0).viewDocument, fresh);
+  EXPECT_EQ(tabs.row(1).viewDocument, documents[0]) << "the row that showed another document keeps it";
+  EXPECT_EQ(host.attached, (std::vector<std::pair<int32_t, fileinfoclass *>>{{0, fresh}}));
+  EXPECT_FALSE(tabs.updateForFileInfoChange(old, old, changeInArray)) << "the old state is nowhere any more";
+  delete old;
+  // Without the array flag only the tabs change; with changeNoSelect nothing is shown anew.
+  auto *other = new fileinfoclass(nullptr);
+  host.attached.clear();
+  ASSERT_TRUE(tabs.updateForFileInfoChange(other, fresh, changeNoSelect));
+  EXPECT_EQ(documents[2], fresh);
+  EXPECT_EQ(tabs.row(0).tabs[2].document, other);
+  EXPECT_TRUE(host.attached.empty());
+  documents.push_back(other);
+}
+
 } // namespace

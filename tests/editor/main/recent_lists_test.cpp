@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/string_array.h"
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"
 #include "main_window_fixture.h"
@@ -46,6 +47,28 @@ TEST(RecentLists, MenusShowLongPathsShortenedAndFoldersAlphabetically) {
   for (const char16_t *file : {u"/b/1.html", u"/C/2.html", u"/a/3.html"}) lists.addRecentFile(file, 0);
   EXPECT_EQ(lists.folders, (std::vector<std::u16string>{u"/a", u"/C", u"/b"}));
   EXPECT_EQ(lists.sortedFolders(), (std::vector<std::u16string>{u"/a", u"/b", u"/C"}));
+}
+
+TEST(RecentLists, TheStoredFormKeepsTheCodePagesAndSkipsEmptyEntries) {
+  RecentLists lists;
+  lists.addRecentFile(u"/a/one.html", 0);
+  lists.addRecentFile(u"/b/two.html", 1252);
+  StringArrayStore files, folders;
+  lists.store(files, folders);
+  ASSERT_EQ(files.count(), 2u);
+  EXPECT_EQ(files.textAt(0).view(), u"/b/two.html");
+  EXPECT_EQ(files.getValue(0, 0), 1252);
+  EXPECT_EQ(files.getValue(1, 0), -1) << "no code page stored for a detected one";
+  EXPECT_EQ(folders.count(), 2u);
+  files.add(u"", StringArrayStore::atEnd | StringArrayStore::allowEmpty);
+  files.add(u"/c/three.html", StringArrayStore::atEnd);
+  RecentLists read;
+  read.load(files, folders);
+  ASSERT_EQ(read.files.size(), 3u);
+  EXPECT_EQ(read.files[0].codePage, 1252);
+  EXPECT_EQ(read.files[1].codePage, -1);
+  EXPECT_EQ(read.files[2].name, u"/c/three.html");
+  EXPECT_EQ(read.folders, lists.folders);
 }
 
 TEST(RecentLists, ClearingAsksFirst) {
@@ -114,6 +137,30 @@ TEST_F(TemplatesTest, ATemplateOpensUntitledAndUnchangedWithItsType) {
   FileTabRequest more;
   templateRequest({TemplateMenuItem::templateFile, u"x", 2, {}}, folder("user"), folder("program"), more);
   EXPECT_EQ(more.fileName, folder("program") + u"/More/x.txt");
+}
+
+TEST(Templates, HintsAndTheHtml5AdviceFollowTheName) {
+  const struct {
+    const char16_t *caption;
+    const char16_t *hint;
+    bool advice;
+  } cases[] = {
+      {u"HTML5 Document", u"New document using \"HTML5 Document.txt\" as a template.", false},
+      {u"robots", u"New robots.txt file using \"robots.txt\" as a template.", false},
+      {u"ROBOTS.txt", u"New robots.txt file using \"ROBOTS.txt.txt\" as a template.", false},
+      {u"html 4.01 Strict", u"New document using \"html 4.01 Strict.txt\" as a template.", true},
+      {u"XHTML 1.0 Strict Document", u"New document using \"XHTML 1.0 Strict Document.txt\" as a template.", true},
+      {u"XHTML5 Document", u"New document using \"XHTML5 Document.txt\" as a template.", false},
+  };
+  for (const auto &c : cases) {
+    const TemplateMenuItem item{TemplateMenuItem::templateFile, c.caption, 0, {}};
+    EXPECT_EQ(templateHint(item), c.hint);
+    EXPECT_EQ(templateAdvisesHtml5(c.caption), c.advice) << (&c - cases);
+  }
+  const std::u16string help = templateHelpText(u"/home/u/NewTemplates", u"/opt/brd/NewTemplates");
+  EXPECT_EQ(help.rfind(u"New current-user document templates are stored in the \"/home/u/NewTemplates\" folder. "
+                       u"New all-user document templates are stored in the \"/opt/brd/NewTemplates\" folder.", 0),
+            0u);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QMainWindow>
 #include <QPalette>
 #include <QStyle>
@@ -274,4 +277,24 @@ void setTextFromListItem(QString &text, const QTreeWidgetItem *item, uint32_t fl
     text = item->text(2);
   else
     text.clear();
+}
+
+int64_t windowTokenOf(const QWidget *window) {
+  return static_cast<int64_t>(reinterpret_cast<intptr_t>(window));
+}
+
+void pumpWindowEvents(uint32_t maxMs) {
+  // Waits for the next event, or the timer at the latest, and processes what has arrived.
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(static_cast<int>(maxMs));
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void changeScreenCursor(int32_t &current, int32_t cursor) {
+  if (cursor == current) return;
+  if (current == MainWindowServices::hourglassCursor) QGuiApplication::restoreOverrideCursor();
+  if (cursor == MainWindowServices::hourglassCursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  current = cursor;
 }

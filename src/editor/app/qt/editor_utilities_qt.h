@@ -39,6 +39,13 @@ private:
   QCursor savedControlCursor_;
 };
 
+// The main window's services that any main window over Qt gives alike: its token (the engine's owner window), a
+// wait for the next event (at most maxMs) that processes what arrived, and the screen cursor (hourglassCursor
+// shows the wait cursor over the application; current is the window's kept value).
+int64_t windowTokenOf(const QWidget *window);
+void pumpWindowEvents(uint32_t maxMs);
+void changeScreenCursor(int32_t &current, int32_t cursor);
+
 // Gives control the focus when both exist, the editor is not closing, the main window is not being built and the
 // control is visible, enabled and takes the focus: true when it did.
 bool focusControlSafely(QWidget *form, QWidget *control);

@@ -31,6 +31,7 @@
 #include "editor/app/validate_document.h"
 #include "ui/editor_control_ops.h"
 #include "editor/app/qt/editor_printer.h"
+#include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/dialog.h"
 #include "ui/qt/text_controls.h"
@@ -270,12 +271,7 @@ int ProvisionalMainWindow::validate() {
   return count;
 }
 
-void ProvisionalMainWindow::setScreenCursor(int32_t cursor) {
-  if (cursor == screenCursor_) return;
-  if (screenCursor_ == hourglassCursor) QGuiApplication::restoreOverrideCursor();
-  if (cursor == hourglassCursor) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  screenCursor_ = cursor;
-}
+void ProvisionalMainWindow::setScreenCursor(int32_t cursor) { changeScreenCursor(screenCursor_, cursor); }
 
 std::unique_ptr<fileinfoclass> ProvisionalMainWindow::exchangeDocumentState(
     fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement) {
@@ -318,18 +314,9 @@ int32_t ProvisionalMainWindow::messageBox(std::u16string_view text, std::u16stri
 
 bool ProvisionalMainWindow::isActiveForm() const { return isActiveWindow(); }
 
-int64_t ProvisionalMainWindow::windowToken() const {
-  return static_cast<int64_t>(reinterpret_cast<intptr_t>(static_cast<const QWidget *>(this)));
-}
+int64_t ProvisionalMainWindow::windowToken() const { return windowTokenOf(this); }
 
-void ProvisionalMainWindow::pumpEvents(uint32_t maxMs) {
-  // Waits for the next event, or the timer at the latest, and processes what has arrived.
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.start(static_cast<int>(maxMs));
-  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-    dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
+void ProvisionalMainWindow::pumpEvents(uint32_t maxMs) { pumpWindowEvents(maxMs); }
 
 bool ProvisionalMainWindow::isVisibleNormal() const {
   return isVisible() && !isMaximized() && !isMinimized() && !isFullScreen();

@@ -42,6 +42,12 @@ void DocumentTabRow::removeTab(int index) {
   relayout();
 }
 
+void DocumentTabRow::clearTabs() {
+  tabs_.clear();
+  current_ = -1;
+  relayout();
+}
+
 void DocumentTabRow::setTabText(int index, const QString &caption) {
   if (index < 0 || index >= count()) return;
   tabs_[static_cast<size_t>(index)].caption = caption;

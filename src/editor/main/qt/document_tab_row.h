@@ -17,6 +17,8 @@ class DocumentTabRow : public QWidget {
 
   int addTab(const QString &caption, const QString &hint = {});
   void removeTab(int index);
+  // Removes every tab without reporting a change.
+  void clearTabs();
   void setTabText(int index, const QString &caption);
   void setTabColor(int index, const QColor &colour); // an invalid colour: the window's
   void setTabVisible(int index, bool visible);

@@ -31,11 +31,15 @@
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
 #include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "editor/main/qt/source_edit_view.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/app/fileinfoclass.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -51,12 +55,6 @@ std::u16string fromQString(const QString &text) { return text.toStdU16String(); 
 
 } // namespace
 
-// A document of a tab: its text and the file it came from.
-struct TBRDQEForm::TabDocument {
-  QString fileName; // empty: never saved
-  std::unique_ptr<QTextDocument> text;
-};
-
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
     : QMainWindow(parent),
       model_(std::make_unique<mainwin::MainWindowModel>(
@@ -71,6 +69,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildCentre();
   buildDocks();
   buildStatusBar();
+  docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
+  docs_->buildRecentFilesMenu();
   registerOwnCommands();
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
@@ -88,12 +88,19 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
   model_->finishConstruction();
-  if (loadEngine && loadEngine() < 0) {
-    // The partly built window goes: the views before the documents they show.
+  if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
+  bindStartTime = std::chrono::steady_clock::now();
+  const bool bound = !loadEngine || loadEngine() >= 0;
+  bindEndTime = std::chrono::steady_clock::now();
+  if (!bound) {
+    // The partly built window goes: the documents, then the views before the empty document they show.
+    docs_.reset();
     delete edit1_;
     delete edit2_;
     throw std::runtime_error("Cannot continue - cannot load required DLL - please try reinstalling");
   }
+  // The window is ready: tabs may be selected from now on.
+  docs_->tabs().ready = true;
 
   idleTimer_ = new QTimer(this);
   idleTimer_->setSingleShot(true);
@@ -112,7 +119,8 @@ TBRDQEForm::~TBRDQEForm() {
   qApp->removeEventFilter(this);
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
-  // The views go before the documents they show.
+  // The documents, then the views before the empty document they show.
+  docs_.reset();
   delete edit1_;
   delete edit2_;
 }
@@ -146,7 +154,14 @@ void TBRDQEForm::buildMenus() {
   QMenu *file = bar->addMenu("&File");
   file->setObjectName("FileMenu");
   addCommand(file, "FileNew", "&New", QKeySequence::New);
+  QMenu *templates = file->addMenu("New from &Template");
+  templates->setObjectName("FileNewFromTemplateMenu");
+  connect(templates, &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
   addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
+  file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
+  QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
+  recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
+  connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
   addCommand(file, "FileReload", "&Reload");
   file->addSeparator();
   addCommand(file, "FileSave", "&Save", QKeySequence::Save);
@@ -254,7 +269,6 @@ void TBRDQEForm::buildCentre() {
     view->installEventFilter(this);
     panelLayout->addWidget(tabs);
     panelLayout->addWidget(view);
-    tabs->onCurrentChanged = [this, row](int index) { showTab(row, index); };
     if (row == 1) {
       tabControl1_ = tabs;
       edit1_ = view;
@@ -334,9 +348,7 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
   });
   // A click on a document selects its tab.
   connect(openedList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-    const int tab = item->data(0, Qt::UserRole).toInt();
-    DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
-    tabs->setCurrentIndex(tab);
+    docs_->tabs().selectTabWithIndex(-1, item->data(0, Qt::UserRole).toInt(), mainwin::selectIfOtherTab);
     currentEditView_->setFocus();
   });
   dock->setWidget(openedList_);
@@ -344,12 +356,12 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
 }
 
 void TBRDQEForm::rebuildOpenDocumentsList() {
-  if (!openedList_) return;
+  if (!openedList_ || !docs_) return;
   std::vector<mainwin::OpenDocumentRow> rows;
-  for (size_t i = 0; i < documents_.size(); ++i) {
-    const QString &path = documents_[i]->fileName;
-    rows.push_back({fromQString(path.isEmpty() ? QString("Untitled") : path.section('/', -1)), u"", u"",
-                    fromQString(path), static_cast<int32_t>(i)});
+  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
+  for (fileinfoclass *document : docs_->documents()) {
+    rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), u"", u"",
+                    document->filePath, tabRow.findTabIndexOfDocument(document)});
   }
   openedSort_.sort(rows);
   openedList_->clear();
@@ -359,7 +371,7 @@ void TBRDQEForm::rebuildOpenDocumentsList() {
     item->setData(0, Qt::UserRole, row.tab);
   }
   ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
-  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(documents_.size())));
+  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
 }
 
 void TBRDQEForm::buildStatusBar() {
@@ -393,10 +405,8 @@ void TBRDQEForm::buildStatusBar() {
 
 void TBRDQEForm::registerOwnCommands() {
   registerCommand("FileExit", [this] { close(); });
-  registerCommand("FileNew", [this] {
-    auto document = std::make_unique<TabDocument>();
-    addTab(std::move(document));
-  });
+  registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
+  registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
   registerCommand("EditUndo", [this] { currentEditView_->undo(); });
   registerCommand("EditRedo", [this] { currentEditView_->redo(); });
   registerCommand("EditCut", [this] { currentEditView_->cut(); });
@@ -436,106 +446,87 @@ bool TBRDQEForm::runCommand(const QString &name) {
 
 // --- documents ------------------------------------------------------------------------------------------------------
 
-int32_t TBRDQEForm::addTab(std::unique_ptr<TabDocument> document) {
-  if (!document->text) {
-    document->text = std::make_unique<QTextDocument>();
-    document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
-  }
-  connect(document->text.get(), &QTextDocument::modificationChanged, this,
-          [this] { setCaption(model_->buildTitleBarText()); });
-  const QString caption = document->fileName.isEmpty() ? QString("Untitled") : document->fileName.section('/', -1);
-  documents_.push_back(std::move(document));
-  tabControl2_->addTab(caption, documents_.back()->fileName);
-  const int index = tabControl1_->addTab(caption, documents_.back()->fileName);
-  // A tab bar that is not shown yet does not tell its layout that it grew.
-  tabControl1_->updateGeometry();
-  tabControl2_->updateGeometry();
-  tabControl1_->setCurrentIndex(index);
-  showTab(1, index);
-  rebuildOpenDocumentsList();
-  return index;
+fileinfoclass *TBRDQEForm::currentFileInfo() const { return docs_ ? docs_->currentDocument() : nullptr; }
+
+QPlainTextEdit *TBRDQEForm::editViewOf(const fileinfoclass *document) const {
+  return docs_ ? docs_->editViewOf(document) : nullptr;
 }
 
-void TBRDQEForm::showTab(int32_t row, int32_t index) {
-  QPlainTextEdit *view = row == 1 ? edit1_ : edit2_;
-  if (index < 0 || static_cast<size_t>(index) >= documents_.size()) {
-    view->setDocument(masterDocument_.get());
-  } else {
-    view->setDocument(documents_[static_cast<size_t>(index)]->text.get());
-  }
+ui::EditorControl *TBRDQEForm::mainEditViewOf(fileinfoclass *document) {
+  return docs_ ? docs_->editControlOf(document) : nullptr;
+}
+
+QTextDocument *TBRDQEForm::emptyDocument() const { return masterDocument_.get(); }
+
+void TBRDQEForm::renewCaption() {
   if (model_->ready) setCaption(model_->buildTitleBarText());
 }
 
-TBRDQEForm::TabDocument *TBRDQEForm::currentDocument() const {
-  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
-  if (tabs->count() > 0 && tabs->currentIndex() < 0) tabs->setCurrentIndex(0);
-  const int index = tabs->currentIndex();
-  if (index < 0 || static_cast<size_t>(index) >= documents_.size()) return nullptr;
-  return documents_[static_cast<size_t>(index)].get();
+void TBRDQEForm::documentsChanged() {
+  rebuildOpenDocumentsList();
+  renewCaption();
 }
+
+void TBRDQEForm::showOpenDocumentsWindow() { openDocumentsDock_->show(); }
+
+void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
 
 int32_t TBRDQEForm::openFile(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    model_->status().setStatusBarText(fromQString("Cannot open " + path + "."), mainwin::statusError);
-    return 1;
-  }
-  auto document = std::make_unique<TabDocument>();
-  document->fileName = path;
-  document->text = std::make_unique<QTextDocument>();
-  document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
-  document->text->setPlainText(QString::fromUtf8(file.readAll()));
-  document->text->setModified(false);
-  addTab(std::move(document));
-  return 0;
+  return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;
 }
 
-int32_t TBRDQEForm::openDocument(std::u16string_view fileName, int32_t, uint32_t) {
-  return openFile(toQString(fileName));
+int32_t TBRDQEForm::openDocument(std::u16string_view fileName, int32_t codePage, uint32_t requestFlags) {
+  return docs_->openFile(fileName, codePage, requestFlags);
 }
 
 void TBRDQEForm::openRecoveredDocument(const mainwin::RecoveryDocument &copy) {
-  auto document = std::make_unique<TabDocument>();
-  document->fileName = toQString(copy.fileName);
-  document->text = std::make_unique<QTextDocument>();
-  document->text->setDocumentLayout(new QPlainTextDocumentLayout(document->text.get()));
-  document->text->setPlainText(toQString(copy.text));
-  document->text->setModified(true);
-  addTab(std::move(document));
+  if (docs_->newDocument(-1, 0, copy.text) != mainwin::openOpened) return;
+  fileinfoclass *document = docs_->documents().back();
+  document->filePath = copy.fileName;
+  document->editDocument->setModified(true);
+  docs_->renewTabs();
+  documentsChanged();
 }
+
+namespace {
+
+std::u16string documentText(mainwin::FormDocuments &docs, fileinfoclass *document) {
+  const QTextDocument *text = docs.textDocumentOf(document);
+  return text ? fromQString(text->toPlainText()) : std::u16string();
+}
+
+} // namespace
 
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
-  for (const auto &document : documents_) {
-    list.push_back({fromQString(document->fileName), 0, document->text->isModified(), {}});
+  for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
+    list.push_back({tab.document->filePath, tab.document->codePage, tab.document->isModified(), {}});
   }
   return list;
 }
 
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
-  for (const auto &document : documents_) {
-    if (!document->text->isModified()) continue;
-    list.push_back({fromQString(document->fileName), 0, true, fromQString(document->text->toPlainText())});
+  for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
+    if (!tab.document->isModified()) continue;
+    list.push_back({tab.document->filePath, tab.document->codePage, true, documentText(*docs_, tab.document)});
   }
   return list;
 }
 
 void TBRDQEForm::selectFirstTabs() {
-  for (DocumentTabRow *tabs : {tabControl1_, tabControl2_}) {
-    if (tabs->count() > 0) tabs->setCurrentIndex(0);
+  for (int32_t row = 0; row < mainwin::DocumentTabs::rowCount; ++row) {
+    docs_->tabs().selectTabWithIndex(row, 0, mainwin::selectQuiet);
   }
 }
 
-void TBRDQEForm::updateTabControls() {
-  if (documents_.empty()) runCommand("FileNew");
-}
+void TBRDQEForm::updateTabControls() { docs_->fillEmptyRows(); }
 
 mainwin::TitleDocument TBRDQEForm::titleDocument() {
   mainwin::TitleDocument title;
-  if (TabDocument *document = currentDocument()) {
-    title.name = document->fileName.isEmpty() ? u"Untitled" : fromQString(document->fileName);
-    title.modified = document->text->isModified();
+  if (fileinfoclass *document = currentFileInfo()) {
+    title.name = document->filePath.empty() ? u"Untitled" : document->filePath;
+    title.modified = document->isModified();
   }
   return title;
 }
@@ -560,11 +551,13 @@ void TBRDQEForm::dragEnterEvent(QDragEnterEvent *event) {
 }
 
 void TBRDQEForm::dropEvent(QDropEvent *event) {
+  std::vector<std::u16string> names;
   for (const QUrl &url : event->mimeData()->urls()) {
-    if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).isDir()) continue;
-    openFile(url.toLocalFile());
+    if (url.isLocalFile()) names.push_back(fromQString(url.toLocalFile()));
   }
   event->acceptProposedAction();
+  docs_->opener().openDroppedFiles(names);
+  renewCaption();
 }
 
 void TBRDQEForm::closeEvent(QCloseEvent *event) {
@@ -574,6 +567,7 @@ void TBRDQEForm::closeEvent(QCloseEvent *event) {
     return;
   }
   model_->closingAccepted();
+  docs_->setClosing();
   timer1_->stop();
   fiveMinuteTimer_->stop();
   model_->shuttingDown = true;
@@ -618,11 +612,10 @@ void TBRDQEForm::allowToolbarDragging(bool allowed) {
 
 void TBRDQEForm::updateCommandStates() {
   if (focusWidget() == nullptr) return;
-  const TabDocument *document = currentDocument();
-  const bool hasText = document != nullptr && !document->text->isEmpty();
+  const bool hasText = !currentEditView_->document()->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
   bool anyModified = false;
-  for (const auto &each : documents_) anyModified = anyModified || each->text->isModified();
+  for (const fileinfoclass *each : docs_->documents()) anyModified = anyModified || each->isModified();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
   for (const char *name : {"FileSaveAll", "FileSaveAllBtn"}) action(name)->setEnabled(anyModified || shift);
   for (const char *name : {"EditCut", "EditCutBtn", "EditCopy", "EditCopyBtn"}) action(name)->setEnabled(selection);
@@ -680,7 +673,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
     tabControl2Panel_->show();
   } else {
     tabControl2Panel_->hide();
-    if (currentEditView_ == edit2_) currentEditView_ = edit1_;
+    if (currentEditView_ == edit2_) setCurrentEditView(edit1_);
   }
 }
 
@@ -726,6 +719,34 @@ int32_t TBRDQEForm::messageBox(std::u16string_view text, std::u16string_view tit
 
 bool TBRDQEForm::isActiveForm() const { return isActiveWindow(); }
 
+int64_t TBRDQEForm::windowToken() const { return windowTokenOf(this); }
+
+void TBRDQEForm::pumpEvents(uint32_t maxMs) { pumpWindowEvents(maxMs); }
+
+bool TBRDQEForm::isVisibleNormal() const {
+  return isVisible() && !isMaximized() && !isMinimized() && !isFullScreen();
+}
+
+void TBRDQEForm::setScreenCursor(int32_t cursor) { changeScreenCursor(screenCursor_, cursor); }
+
+std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &old,
+                                                                 std::unique_ptr<fileinfoclass> replacement) {
+  return docs_->exchange(old, std::move(replacement));
+}
+
+void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  // The document states free their result handles while the engine is still there.
+  if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
+}
+
+void TBRDQEForm::closeSplash() {
+  EditorGlobals *globals = editorGlobals();
+  if (globals && globals->vol.hasState(volatileclass::stateQuit | volatileclass::stateFatal)) return;
+  if (globals) globals->vol.firstIdleStepDone = 1;
+  closeSplashForm();
+  if (onFirstIdle) onFirstIdle();
+}
+
 // --- events -----------------------------------------------------------------------------------------------------------
 
 void TBRDQEForm::onAboutToBlock() {
@@ -741,11 +762,16 @@ void TBRDQEForm::runIdleCall() {
 }
 
 void TBRDQEForm::selectNeighbourTab(int32_t direction) {
-  DocumentTabRow *tabs = currentEditView_ == edit2_ ? tabControl2_ : tabControl1_;
-  const int count = tabs->count();
-  if (count == 0) return;
-  const int index = tabs->currentIndex() < 0 ? 0 : tabs->currentIndex();
-  tabs->setCurrentIndex((index + direction + count) % count);
+  if (direction < 0) {
+    docs_->tabs().previousDocument(false);
+  } else {
+    docs_->tabs().nextDocument(false);
+  }
+}
+
+void TBRDQEForm::setCurrentEditView(QPlainTextEdit *view) {
+  currentEditView_ = view;
+  docs_->setCurrentRow(view == edit2_ ? 1 : 0);
 }
 
 bool TBRDQEForm::event(QEvent *event) {
@@ -773,7 +799,11 @@ bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
   }
   if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
     if (editing_ && watched != currentEditView_) editing_->model().clearTypedText();
-    currentEditView_ = static_cast<QPlainTextEdit *>(watched);
+    setCurrentEditView(static_cast<QPlainTextEdit *>(watched));
+  }
+  if (event->type() == QEvent::Paint && !painted_ && watched == edit1_->viewport()) {
+    painted_ = true;
+    if (onFirstPaint) QTimer::singleShot(0, this, [this] { onFirstPaint(); });
   }
   if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
     auto *press = static_cast<QMouseEvent *>(event);

@@ -6,8 +6,14 @@
 // Commands are the window's actions: each QAction carries its command's name as its object name and runs the
 // handler registered under that name (runCommand), so other parts of the editor register theirs and tests trigger
 // them by name.
+//
+// Documents (form_documents.h): every document is a fileinfoclass of documents().documents(), opened through
+// documents().opener() (FileTabRequest and AddNewFileTab), shown in both tab rows (documents().tabs()).
+// currentFileInfo() is the document of the current edit view (currentEditView()); editViewOf() the edit view that
+// shows a document, mainEditViewOf() that view behind the text control operations.
 #include <QMainWindow>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +34,10 @@ class QDockWidget;
 class QTreeWidget;
 class QTextDocument;
 class QTimer;
+class fileinfoclass;
+namespace mainwin {
+class FormDocuments;
+}
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
  public:
@@ -43,6 +53,11 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::MainWindowModel &model() { return *model_; }
   // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
   MainFormEditing &editing() { return *editing_; }
+  mainwin::FormDocuments &documents() { return *docs_; }
+  // The document the current edit view shows, or null.
+  fileinfoclass *currentFileInfo() const;
+  // The edit view (LMDEdit1 or LMDEdit2) that shows the document, the current one first; null when none does.
+  QPlainTextEdit *editViewOf(const fileinfoclass *document) const;
 
   // --- commands ---------------------------------------------------------------------------------------------------
   // Registers the handler of a command (an action's object name); a later one replaces it.
@@ -66,9 +81,23 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // Selects the previous (-1) or next (1) tab of the current tab row, wrapping around at both ends.
   void selectNeighbourTab(int32_t direction);
 
-  // Opens a file into a new tab: 0 opened, 1 not (a status text says why).
+  // Opens a file into a new tab: 0 opened (or already open and selected), 1 not (a box or a status text says why).
   int32_t openFile(const QString &path);
   QPlainTextEdit *currentEditView() const { return currentEditView_; }
+  // The empty document an edit view shows while its row has no document.
+  QTextDocument *emptyDocument() const;
+  // Renews the caption (once the window is ready).
+  void renewCaption();
+  // The open documents or their names changed: the Open Documents list and the caption follow.
+  void documentsChanged();
+  void showOpenDocumentsWindow();
+
+  // When the constructor began and ended loading the engine library.
+  std::chrono::steady_clock::time_point bindStartTime;
+  std::chrono::steady_clock::time_point bindEndTime;
+  // Called once on the first idle step (the splash window closed) and once on the first paint of LMDEdit1.
+  std::function<void()> onFirstIdle;
+  std::function<void()> onFirstPaint;
 
   // --- MainWindowHost ------------------------------------------------------------------------------------------------
   void setStatusPanel(std::u16string_view html) override;
@@ -79,6 +108,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void enableQuitTimer() override;
   void enableFiveMinuteTimer() override;
   void setBusyCursor(bool busy) override;
+  void closeSplash() override;
+  void saveRecentLists() override;
   void addDynamicHelpButton() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   bool runningElevated() const override;
@@ -107,8 +138,18 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
   int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                      std::u16string_view mainInstruction, TaskDialogParams *params) override;
-  fileinfoclass *getCurrentFileInfo() override { return nullptr; }
+  fileinfoclass *getCurrentFileInfo() override { return currentFileInfo(); }
   bool isActiveForm() const override;
+  ui::EditorControl *mainEditViewOf(fileinfoclass *document) override;
+  int64_t windowToken() const override;
+  void pumpEvents(uint32_t maxMs) override;
+  bool isVisibleNormal() const override;
+  void hideWindow() override { hide(); }
+  void shutdownWork(ShutdownWork work) override;
+  int32_t screenCursor() const override { return screenCursor_; }
+  void setScreenCursor(int32_t cursor) override;
+  std::unique_ptr<fileinfoclass> exchangeDocumentState(fileinfoclass &old,
+                                                       std::unique_ptr<fileinfoclass> replacement) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -119,7 +160,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  struct TabDocument;
   void buildMenus();
   void buildToolbars();
   void buildCentre();
@@ -128,12 +168,11 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QAction *addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command);
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);
-  int32_t addTab(std::unique_ptr<TabDocument> document);
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
   void rebuildOpenDocumentsList();
-  void showTab(int32_t row, int32_t index);
-  TabDocument *currentDocument() const;
+  // The edit view that has the focus; its row becomes the current tab row.
+  void setCurrentEditView(QPlainTextEdit *view);
   void onAboutToBlock();
   void runIdleCall();
 
@@ -143,7 +182,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<QString, std::function<void()>> commands_;
   std::function<bool(bool)> closeQuery_;
-  std::vector<std::unique_ptr<TabDocument>> documents_;
+  std::unique_ptr<mainwin::FormDocuments> docs_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
   mainwin::OpenDocumentsSort openedSort_;
@@ -165,4 +204,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;
   bool inIdle_ = false;
+  bool painted_ = false;
+  int32_t screenCursor_ = 0;
 };

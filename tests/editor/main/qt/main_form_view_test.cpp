@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -22,11 +23,19 @@
 
 #include <gtest/gtest.h>
 
+#include "base/string_array.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
 #include "platform/dialog.h"
 #include "platform/system_info.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -39,6 +48,8 @@ QString writeFile(const QString &name, const QByteArray &text) {
   file.write(text);
   return path;
 }
+
+std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
 
 // Answers every task dialog with its default button, recording them.
 struct Dialogs {
@@ -142,12 +153,12 @@ TEST(MainFormView, SideButtonsWithCtrlCycleTheTabsWithWrapAround) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::ControlModifier);
     QApplication::sendEvent(view, &event);
   };
-  ASSERT_EQ(tabs->count(), 4); // the blank document of the first idle call, then the three files
+  ASSERT_EQ(tabs->count(), 3); // the first file took the place of the blank document of the first idle call
   tabs->setCurrentIndex(0);
   press(Qt::BackButton);
-  EXPECT_EQ(tabs->currentIndex(), 3);
-  press(Qt::BackButton);
   EXPECT_EQ(tabs->currentIndex(), 2);
+  press(Qt::BackButton);
+  EXPECT_EQ(tabs->currentIndex(), 1);
   press(Qt::ForwardButton);
   press(Qt::ForwardButton);
   EXPECT_EQ(tabs->currentIndex(), 0);
@@ -221,9 +232,9 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
   form.show();
   QApplication::processEvents();
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  ASSERT_EQ(tabs->count(), 13);
+  ASSERT_EQ(tabs->count(), 12);
   EXPECT_GE(tabs->rowCount(), 2);
-  EXPECT_EQ(tabs->currentIndex(), 12);
+  EXPECT_EQ(tabs->currentIndex(), 11);
   EXPECT_GE(tabs->height(), 2 * tabs->minimumSizeHint().height() - 2) << "the layout gave the rows their room";
   int middle = -2;
   tabs->onMiddleClick = [&](int tab) { middle = tab; };
@@ -233,18 +244,18 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
                     Qt::NoModifier);
   QApplication::sendEvent(tabs, &press);
   EXPECT_EQ(middle, -1);
-  EXPECT_EQ(tabs->count(), 13);
+  EXPECT_EQ(tabs->count(), 12);
   tabs->setMultiLine(false);
   EXPECT_EQ(tabs->rowCount(), 1);
   bool lastInSight = false;
-  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 12;
+  for (int x = 0; x < tabs->width(); x += 4) lastInSight = lastInSight || tabs->tabAt(QPoint(x, 5)) == 11;
   EXPECT_TRUE(lastInSight) << "the selected last tab stays in sight";
   tabs->setMultiLine(true);
   auto *dock = form.findChild<QDockWidget *>("OpenDockablePanelSPX");
   dock->show();
   form.resize(1100, 600);
   QApplication::processEvents();
-  EXPECT_EQ(dock->windowTitle(), "(13) Open Documents");
+  EXPECT_EQ(dock->windowTitle(), "(12) Open Documents");
   EXPECT_GE(tabs->rowCount(), 2);
   EXPECT_FALSE(ui::screenshot(form, "main-window-document-tab-rows").isEmpty());
 }
@@ -263,11 +274,12 @@ TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
   QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &drop);
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  ASSERT_EQ(tabs->count(), 3); // the blank document and the two files
-  EXPECT_EQ(tabs->tabText(1), "one.html");
-  EXPECT_EQ(tabs->tabText(2), "two.css");
-  EXPECT_EQ(tabs->tabHint(2), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
-  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 3);
+  ASSERT_EQ(tabs->count(), 2); // the two files, the first in the place of the untouched blank document
+  EXPECT_EQ(tabs->tabText(0), "one.html");
+  EXPECT_EQ(tabs->tabText(1), "two.css");
+  EXPECT_EQ(tabs->tabHint(1), qEnvironmentVariable("TMPDIR") + "/two.css") << "the full path as the tab's hint";
+  EXPECT_EQ(tabs->currentIndex(), 1) << "the last dropped file is selected";
+  EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl2")->count(), 2);
 }
 TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
   TBRDQEForm form;
@@ -280,11 +292,319 @@ TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocum
     for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(0);
     return texts;
   };
-  EXPECT_EQ(column(), (QStringList{"Untitled", "a.html", "b.html", "c.html"}));
+  EXPECT_EQ(column(), (QStringList{"a.html", "b.html", "c.html"}));
   emit list->header()->sectionClicked(0);
-  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html", "Untitled"})) << "the second click on Name";
+  EXPECT_EQ(column(), (QStringList{"c.html", "b.html", "a.html"})) << "the second click on Name";
   emit list->itemClicked(list->topLevelItem(1), 0);
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
+} // namespace
+
+namespace {
+
+// The documents of the real window: each tab's document state holds the text its edit view shows, a tab change
+// shows the other document in the view, and the split view's row shows its own.
+TEST(MainFormView, TwoOpenedFilesEachShowTheirOwnTextInTheEditViewAsTheTabsChange) {
+  TBRDQEForm form;
+  form.resize(900, 600);
+  form.model().runIdle();
+  ASSERT_EQ(form.openFile(writeFile("first.html", "<p>first file</p>\n")), 0);
+  ASSERT_EQ(form.openFile(writeFile("second.css", "p { color: red }\n")), 0);
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  auto *edit1 = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  ASSERT_EQ(tabs->count(), 2);
+  ASSERT_EQ(form.documents().documents().size(), 2u);
+  fileinfoclass *first = form.documents().documents()[0];
+  fileinfoclass *second = form.documents().documents()[1];
+  EXPECT_EQ(first->documentKind, dockind::html) << "the kind from the file-type table";
+  EXPECT_EQ(second->documentKind, dockind::styleSheet);
+  EXPECT_EQ(form.currentFileInfo(), second);
+  EXPECT_EQ(edit1->toPlainText(), "p { color: red }\n");
+  EXPECT_EQ(form.editViewOf(second), edit1);
+  EXPECT_EQ(form.editViewOf(first), nullptr) << "no view shows the first document now";
+
+  tabs->setCurrentIndex(0); // as a click on the first tab
+  EXPECT_EQ(form.currentFileInfo(), first);
+  EXPECT_EQ(edit1->toPlainText(), "<p>first file</p>\n");
+  EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/first.html")) << form.windowTitle().toStdString();
+  // Typing in the view edits the document state's own text, and its modified mark shows in the caption.
+  edit1->moveCursor(QTextCursor::End);
+  edit1->insertPlainText("typed");
+  EXPECT_TRUE(first->isModified());
+  EXPECT_FALSE(second->isModified());
+  EXPECT_EQ(first->editDocument->lineText(1), u"typed");
+  EXPECT_TRUE(form.windowTitle().contains("**"));
+  ui::EditorControl *view = form.mainEditViewOf(first);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->cursorOffset(), edit1->textCursor().position());
+
+  // The second row selects for itself: its view shows the second document while the first row keeps the first.
+  form.runCommand(QStringLiteral("ViewSplitView"));
+  auto *tabs2 = form.findChild<DocumentTabRow *>("LMDTabControl2");
+  auto *edit2 = form.findChild<QPlainTextEdit *>("LMDEdit2");
+  tabs2->setCurrentIndex(1);
+  EXPECT_EQ(edit2->toPlainText(), "p { color: red }\n");
+  EXPECT_EQ(edit1->toPlainText(), "<p>first file</p>\ntyped");
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  form.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(form, "main-window-two-documents").isEmpty());
+
+  // Opening a file that is open already selects its tab and opens nothing.
+  ASSERT_EQ(form.openFile(qEnvironmentVariable("TMPDIR") + "/second.css"), 0);
+  EXPECT_EQ(form.documents().documents().size(), 2u);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+
+  // A tool's new state of the second document takes its place and its text shows in both views that showed it.
+  auto replacement = std::make_unique<fileinfoclass>(nullptr);
+  replacement->editDocument->setText(u"p { color: blue }");
+  fileinfoclass *fresh = replacement.get();
+  std::unique_ptr<fileinfoclass> old = form.exchangeDocumentState(*second, std::move(replacement));
+  EXPECT_EQ(old.get(), second);
+  EXPECT_EQ(form.documents().documents()[1], fresh);
+  EXPECT_EQ(form.currentFileInfo(), fresh);
+  EXPECT_EQ(edit1->toPlainText(), "p { color: blue }");
+  EXPECT_EQ(edit2->toPlainText(), "p { color: blue }");
+  EXPECT_EQ(form.exchangeDocumentState(*second, std::make_unique<fileinfoclass>(nullptr)), nullptr)
+      << "a state that is not open any more";
+}
+
+TEST(MainFormView, FileNewOpensAnUntitledDocumentAndAMiddleClickClosesATab) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  ASSERT_EQ(form.documents().documents().size(), 1u) << "the blank document of the first idle call";
+  form.findChild<QPlainTextEdit *>("LMDEdit1")->insertPlainText("kept");
+  form.runCommand(QStringLiteral("FileNew"));
+  auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
+  ASSERT_EQ(tabs->count(), 2) << "an edited blank document stays";
+  EXPECT_EQ(tabs->tabText(1), "Untitled");
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "");
+  ASSERT_TRUE(tabs->onMiddleClick);
+  tabs->onMiddleClick(1);
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "kept");
+}
+
+} // namespace
+
+namespace {
+
+// The files a user chooses in the Open dialog, with the set-ups the dialog was given.
+struct ChosenFiles {
+  std::vector<ui::FileDialogSetup> setups;
+  std::vector<std::vector<std::u16string>> answers; // one per dialog; an empty one cancels
+  explicit ChosenFiles(std::vector<std::vector<std::u16string>> scripted) : answers(std::move(scripted)) {
+    ui::setFileDialogPresenter([this](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+      setups.push_back(setup);
+      if (answers.empty()) return false;
+      choice.files = answers.front();
+      choice.selectedType = 2;
+      answers.erase(answers.begin());
+      return !choice.files.empty();
+    });
+  }
+  ~ChosenFiles() { ui::setFileDialogPresenter({}); }
+};
+
+TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersTheFolder) {
+  auto globals = std::make_unique<EditorGlobals>();
+  const QString folder = qEnvironmentVariable("TMPDIR") + "/chosen";
+  QDir().mkpath(folder);
+  QDir().mkpath(folder + "/other");
+  const std::u16string first = fromQ(writeFile("chosen/one.html", "<p>1</p>"));
+  const std::u16string second = fromQ(writeFile("chosen/other/two.html", "<p>2</p>"));
+  const std::u16string third = fromQ(writeFile("chosen/three.css", "p {}"));
+  const std::u16string stored = fromQ(folder + "/other/");
+  globals->options->lastOpenFileFolder.setString(stored.c_str());
+  {
+    TBRDQEForm form;
+    ChosenFiles chosen({{first, second, third}, {}});
+    form.runCommand(QStringLiteral("FileOpen"));
+    EXPECT_TRUE(chosen.setups.empty()) << "nothing before the editor is ready";
+    form.model().runIdle();
+    form.runCommand(QStringLiteral("FileOpen"));
+    ASSERT_EQ(chosen.setups.size(), 1u);
+    const ui::FileDialogSetup &setup = chosen.setups[0];
+    EXPECT_EQ(setup.title, u"Select File or Files to Open");
+    EXPECT_TRUE(setup.multiSelect);
+    EXPECT_EQ(setup.folder, stored) << "the stored last open folder";
+    ASSERT_FALSE(setup.types.empty());
+    EXPECT_EQ(setup.types.front().name, globals->options->fileFilters.textAt(0).view()) << "the editor's file filters";
+    for (const char *name : {"LMDTabControl1", "LMDTabControl2"}) {
+      auto *tabs = form.findChild<DocumentTabRow *>(name);
+      ASSERT_EQ(tabs->count(), 3) << name << ": the first file in the place of the blank document";
+      EXPECT_EQ(tabs->tabText(0), "one.html");
+      EXPECT_EQ(tabs->tabText(1), "two.html");
+      EXPECT_EQ(tabs->tabText(2), "three.css");
+    }
+    EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl1")->currentIndex(), 2) << "only the last is selected";
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "p {}");
+    EXPECT_EQ(form.currentFileInfo()->fileDialogFilter, 2) << "the file type the dialog used";
+    EXPECT_EQ(globals->options->lastOpenFileFolder.view(), fromQ(folder + "/")) << "the first file's folder";
+    // The next dialog starts there and uses the same type; cancelling it opens nothing.
+    form.runCommand(QStringLiteral("FileOpen"));
+    ASSERT_EQ(chosen.setups.size(), 2u);
+    EXPECT_EQ(chosen.setups[1].folder, fromQ(folder + "/"));
+    EXPECT_EQ(chosen.setups[1].selectedType, 2);
+    EXPECT_EQ(form.documents().documents().size(), 3u);
+  }
+  globals.reset();
+}
+
+} // namespace
+
+namespace {
+
+// Answers the task dialogs with scripted buttons in order, recording them.
+struct ScriptedDialogs {
+  std::vector<dialog::TaskDialogRequest> shown;
+  std::vector<int32_t> answers;
+  ScriptedDialogs() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      answer.button = answers.empty() ? dialog::defaultTaskAnswer(request) : answers.front();
+      if (!answers.empty()) answers.erase(answers.begin());
+      return true;
+    });
+  }
+  ~ScriptedDialogs() { dialog::setTaskPresenter({}); }
+};
+
+QStringList captions(QMenu *menu) {
+  QStringList texts;
+  for (QAction *item : menu->actions()) texts << (item->isSeparator() ? QString("-") : item->text());
+  return texts;
+}
+
+TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuestion) {
+  auto globals = std::make_unique<EditorGlobals>();
+  ScriptedDialogs dialogs;
+  const QString folder = qEnvironmentVariable("TMPDIR");
+  QDir().mkpath(folder + "/zeta");
+  QDir().mkpath(folder + "/Alpha");
+  const QString longName = QString(100, QLatin1Char('n')) + ".html";
+  const QString one = writeFile("zeta/one.html", "<p>1</p>");
+  const QString two = writeFile("Alpha/" + longName, "<p>2</p>");
+  {
+    TBRDQEForm form;
+    form.model().runIdle();
+    auto *files = form.findChild<QMenu *>("FileReopenMenu");
+    auto *folders = form.findChild<QMenu *>("FileOpenFromRecentFolderMenu");
+    ASSERT_NE(files, nullptr);
+    ASSERT_NE(folders, nullptr);
+    EXPECT_TRUE(files->actions().isEmpty()) << "no recent files, no Clear item";
+    ASSERT_EQ(form.openFile(one), 0);
+    ASSERT_EQ(form.openFile(two), 0);
+    const QString twoShown = "..." + two.right(90);
+    EXPECT_EQ(captions(files), (QStringList{twoShown, one, "-", "Clear Recent Files List"}));
+    EXPECT_EQ(files->actions()[0]->statusTip(), "Open \"" + two + "\".");
+    const StringArrayStore &stored = globals->options->stringLists[EditorOptions::recentDocumentsList];
+    ASSERT_EQ(stored.count(), 2u) << "the editor's options keep the list the settings store";
+    EXPECT_EQ(stored.textAt(0).view(), fromQ(two));
+    emit folders->aboutToShow();
+    EXPECT_EQ(captions(folders), (QStringList{folder + "/Alpha", folder + "/zeta", "-", "Clear Recent Folders List"}))
+        << "alphabetical, whatever the order of use";
+
+    // A recent item opens its file (already open here: its tab is selected).
+    form.documents().tabs().selectTabWithIndex(0, 1, 0);
+    files->actions()[1]->trigger();
+    EXPECT_EQ(form.currentFileInfo()->filePath, fromQ(one));
+
+    dialogs.answers = {dialog::IDNO, dialog::IDYES};
+    form.action("ClearRecentFiles")->trigger();
+    EXPECT_TRUE(form.findChild<QLabel *>("StatusBar_MainText")->text().contains("Clear canceled."));
+    EXPECT_EQ(captions(files).size(), 4);
+    form.action("ClearRecentFiles")->trigger();
+    EXPECT_EQ(dialogs.shown.back().content, u"Are you sure you want to clear the recent files list?");
+    EXPECT_TRUE(files->actions().isEmpty());
+    EXPECT_EQ(stored.count(), 0u);
+    EXPECT_EQ(globals->options->stringLists[EditorOptions::recentFoldersList].count(), 2u) << "the folders stay";
+  }
+  globals.reset();
+}
+
+} // namespace
+
+namespace {
+
+QAction *itemNamed(QMenu *menu, const QString &caption) {
+  for (QAction *item : menu->actions()) {
+    if (item->text() == caption) return item;
+    if (item->menu() != nullptr) {
+      if (QAction *inner = itemNamed(item->menu(), caption)) return inner;
+    }
+  }
+  return nullptr;
+}
+
+// The templates menu over the user's folder and the program's own templates (data/NewTemplates).
+TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
+  auto globals = std::make_unique<EditorGlobals>();
+  ScriptedDialogs dialogs;
+  const QString user = qEnvironmentVariable("TMPDIR") + "/user-templates";
+  QDir().mkpath(user);
+  writeFile("user-templates/Mine.txt", "<p>mine</p>\n");
+  globals->vol.userTemplatesFolder.setString(fromQ(user).c_str());
+  globals->vol.installTemplatesFolder.setString(u"" BRD_DATA_DIR "/NewTemplates");
+  {
+    TBRDQEForm form;
+    form.model().runIdle();
+    auto *menu = form.findChild<QMenu *>("FileNewFromTemplateMenu");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_EQ(captions(menu),
+              (QStringList{"Blank Document", "-", "Mine", "-", "CSS Style Sheet", "HTML5 Document",
+                           "HTML5 Document with Style Sheet", "-", "JavaScript File", "PHP", "robots", "-", "More",
+                           "-", "Refresh", "Quick Help"}));
+    EXPECT_EQ(itemNamed(menu, "robots")->statusTip(), "New robots.txt file using \"robots.txt\" as a template.");
+    QAction *more = itemNamed(menu, "More");
+    ASSERT_NE(more->menu(), nullptr);
+    EXPECT_EQ(captions(more->menu()),
+              (QStringList{"HTML 4.01 Strict Document", "SVG Image", "XHTML 1.0 Strict Document"}));
+
+    // A template added later shows after Refresh.
+    writeFile("user-templates/Later.txt", "later");
+    emit menu->aboutToShow();
+    EXPECT_EQ(itemNamed(menu, "Later"), nullptr) << "the menu is built once";
+    form.action("TemplatesRefresh")->trigger();
+    EXPECT_NE(itemNamed(menu, "Later"), nullptr);
+    EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(), "New document templates refreshed.");
+
+    itemNamed(menu, "JavaScript File")->trigger();
+    fileinfoclass *script = form.currentFileInfo();
+    EXPECT_EQ(script->documentKind, dockind::script);
+    EXPECT_TRUE(script->filePath.empty()) << "a template opens untitled";
+    EXPECT_FALSE(script->isModified()) << "and unchanged";
+    EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("\"use strict\";"));
+    EXPECT_EQ(globals->options->stringLists[EditorOptions::recentDocumentsList].count(), 0u) << "not a recent file";
+
+    itemNamed(menu, "robots")->trigger();
+    EXPECT_EQ(form.currentFileInfo()->documentKind, 39);
+    // An HTML 4 template first advises HTML5 in the tip window (while its bit asks for it).
+    form.model().options().tipFlags = mainwin::tipHtml5Advice;
+    QString advice;
+    QTimer::singleShot(0, [&] {
+      for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != "KZTipForm" || !window->isVisible()) continue;
+        advice = window->findChild<QPlainTextEdit *>("TipTextBox")->toPlainText();
+        window->close();
+      }
+    });
+    itemNamed(menu, "HTML 4.01 Strict Document")->trigger();
+    EXPECT_TRUE(advice.startsWith("We strongly recommend that new documents use HTML5")) << advice.toStdString();
+    EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("<!DOCTYPE HTML PUBLIC"));
+
+    const size_t before = dialogs.shown.size();
+    form.action("TemplatesQuickHelp")->trigger();
+    ASSERT_EQ(dialogs.shown.size(), before + 1);
+    const dialog::TaskDialogRequest &help = dialogs.shown.back();
+    EXPECT_EQ(help.title, u"Brindle: New Document Template Help");
+    EXPECT_EQ(help.mainInstruction, u"Information about adding and editing templates.");
+    EXPECT_NE(help.content.find(u"stored in the \"" + fromQ(user) + u"\" folder"), std::u16string::npos);
+    EXPECT_EQ(help.footer.rfind(u"If a new template is added", 0), 0u);
+  }
+  globals.reset();
+}
+
 } // namespace

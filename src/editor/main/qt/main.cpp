@@ -1,4 +1,4 @@
 // brd260: the editor program.
-#include "editor/app/qt/editor_program.h"
+#include "editor/main/qt/editor_program.h"
 
 int main(int argc, char **argv) { return runEditorProgram(argc, argv); }

@@ -1,4 +1,4 @@
-#include "editor/app/qt/editor_program.h"
+#include "editor/main/qt/editor_program.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,12 +9,15 @@
 #include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
-#include "editor/app/qt/provisional_main_window.h"
 #include "editor/app/qt/splash_window.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_shutdown.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "ui/qt/task_dialog_view.h"
@@ -29,7 +32,7 @@ class StartupReport {
   StartupReport() : path_(qEnvironmentVariable("BRD_EDITOR_STARTUP_REPORT")), entry_(now()) {}
   bool wanted() const { return !path_.isEmpty(); }
 
-  void watch(ProvisionalMainWindow &window) {
+  void watch(TBRDQEForm &window) {
     window.onFirstIdle = [this, &window] { idle_ = now(); finishWhenDone(window); };
     window.onFirstPaint = [this, &window] { paint_ = now(); finishWhenDone(window); };
   }
@@ -42,7 +45,7 @@ class StartupReport {
     return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
   }
 
-  void finishWhenDone(ProvisionalMainWindow &window) {
+  void finishWhenDone(TBRDQEForm &window) {
     if (idle_ < 0 || paint_ < 0 || done_) return;
     done_ = true;
     const double configStart = now();
@@ -89,6 +92,43 @@ void showException(const char16_t *foreignText, const std::exception *e) {
                   nullptr);
 }
 
+// The main window over the application state: it binds the engine library while it is built (a library that cannot
+// be bound ends the construction with an exception) and tells the engine its window and colour scheme; its close
+// query is the editor's closing sequence.
+std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
+  volatileclass &state = globals.vol;
+  state.stateFlags |= volatileclass::stateBuildingMainWindow;
+  auto bind = [&state, &globals]() -> int32_t {
+    const int32_t result = state.isLibraryLoaded() ? 0 : state.loadEngineLibrary(state.ownerWindow, 0);
+    if (result < 0) return result;
+    const EngineApi &api = editorEngine();
+    api.QNBSetInteger3(editor::colourScheme, globals.editorColorScheme);
+    api.QNBSetInteger3(editor::hostWindow, state.ownerWindow);
+    return result;
+  };
+  mainwin::WindowOptions options;
+  if (const EditorOptions *stored = globals.options.get()) {
+    options.flags40 = stored->flags40;
+    options.flags2V45 = stored->flags2V45;
+    options.flags3 = stored->flags3;
+    options.flags4 = stored->flags4;
+    options.flags5 = stored->flags5;
+    options.flags6 = stored->flags6;
+    options.tipFlags = stored->tipFlags;
+    options.tipFlags2 = stored->tipFlags2;
+    options.horzSplit1Position = stored->horzSplit1Position;
+  }
+  if (globals.viewSettings) options.optionsFlags40 = globals.viewSettings->flags;
+  auto window = std::make_unique<TBRDQEForm>(options, bind);
+  state.layoutGuard = 1;
+  state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
+  window->setCloseQuery([&state](bool quit) {
+    if (quit) state.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
+    return editorCloseQuery();
+  });
+  return window;
+}
+
 } // namespace
 
 int runEditorProgram(int argc, char **argv) {
@@ -107,13 +147,13 @@ int runEditorProgram(int argc, char **argv) {
 
   int exitCode = 0;
   bool stop = false;
-  std::unique_ptr<ProvisionalMainWindow> window;
+  std::unique_ptr<TBRDQEForm> window;
   try {
     exitCode = runStartupSteps(stop);
     if (!stop) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
-      window = std::make_unique<ProvisionalMainWindow>();
+      window = makeMainWindow(*globals);
       if (report.wanted()) report.watch(*window);
       hideSplashForm();
       if (globals->vol.hasState(volatileclass::stateMinimized)) window->showMinimized();

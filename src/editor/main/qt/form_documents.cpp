@@ -1,0 +1,329 @@
+#include "editor/main/qt/form_documents.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "base/registry_access.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/file_types.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/main_form.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
+
+namespace mainwin {
+
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The tip bit of the advice about many open documents.
+constexpr uint32_t tipManyDocuments = 0x20000000;
+
+} // namespace
+
+OwnedTextDocument::OwnedTextDocument() : text(std::make_unique<QTextDocument>()) {
+  text->setDocumentLayout(new QPlainTextDocumentLayout(text.get()));
+}
+
+OwnedTextDocument::~OwnedTextDocument() = default;
+
+EditDocument::EditDocument() : ui::TextDocumentControl(text.get()) {}
+
+FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, DocumentTabRow *tabRow1,
+                             QPlainTextEdit *edit0, QPlainTextEdit *edit1)
+    : form_(form), tabs_(*this, documents_),
+      opener_(*this, tabs_, editorGlobals() ? editorGlobals()->vol.commandQueue : form.model().queue()),
+      fileTypes_(u""), tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
+  if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
+    fileTypes_.fill(*globals->config.registry);
+    if (EditorOptions *options = globals->options.get()) {
+      opener_.lastOpenFolder = options->lastOpenFileFolder.view();
+      recent_.load(options->stringLists[EditorOptions::recentDocumentsList],
+                   options->stringLists[EditorOptions::recentFoldersList]);
+    }
+  } else {
+    RegistryAccess registry(true);
+    fileTypes_.fill(registry);
+  }
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    viewControls_[row] = std::make_unique<ui::PlainTextEditControl>(edits_[row]);
+    tabRows_[row]->onCurrentChanged = [this, row](int index) {
+      if (mirroring_) return;
+      tabs_.row(row).index = index;
+      tabs_.tabControlChange(row);
+    };
+    tabRows_[row]->onMiddleClick = [this, row](int tab) { tabs_.middleClick(row, tab); };
+  }
+}
+
+FormDocuments::~FormDocuments() { destroyAll(); }
+
+void FormDocuments::destroyAll() {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    edits_[row]->setDocument(form_.emptyDocument());
+    tabs_.row(row).tabs.clear();
+    tabs_.row(row).index = -1;
+    tabs_.row(row).viewDocument = nullptr;
+  }
+  std::vector<fileinfoclass *> documents;
+  documents.swap(documents_);
+  for (fileinfoclass *document : documents) {
+    // A result handle outlives the engine only when the closing sequence did not run.
+    if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
+    delete document;
+  }
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) tabRowChanged(row);
+}
+
+void FormDocuments::setClosing() {
+  tabs_.closing = true;
+  opener_.closing = true;
+}
+
+fileinfoclass *FormDocuments::selectedDocument(int32_t row) const {
+  if (row < 0 || row >= DocumentTabs::rowCount) return nullptr;
+  const tabinfoclass &tabRow = tabs_.row(row);
+  if (tabRow.index < 0 || tabRow.index >= tabRow.count()) return nullptr;
+  return tabRow.tabs[static_cast<size_t>(tabRow.index)].document;
+}
+
+fileinfoclass *FormDocuments::currentDocument() const { return selectedDocument(tabs_.currentRow); }
+
+QTextDocument *FormDocuments::textDocumentOf(fileinfoclass *document) {
+  if (document == nullptr) return nullptr;
+  if (auto *own = dynamic_cast<EditDocument *>(document->editDocument.get())) return own->textDocument();
+  // A state made elsewhere (a tool's new version) gets an edit document of the window's kind with its text.
+  auto replacement = std::make_unique<EditDocument>();
+  if (document->editDocument) {
+    std::u16string text;
+    const int64_t lines = document->editDocument->lineCount();
+    for (int64_t i = 0; i < lines; ++i) {
+      if (i > 0) text += u'\n';
+      text += document->editDocument->lineText(i);
+    }
+    replacement->setText(text);
+    replacement->setSeparator(document->editDocument->separator());
+    replacement->setModified(document->editDocument->isModified());
+  }
+  QTextDocument *shown = replacement->textDocument();
+  QObject::connect(shown, &QTextDocument::modificationChanged, &form_, [this] { form_.renewCaption(); });
+  document->editDocument = std::move(replacement);
+  return shown;
+}
+
+QPlainTextEdit *FormDocuments::editViewOf(const fileinfoclass *document) const {
+  if (document == nullptr) return nullptr;
+  // A view counts while the window shows it (the second one only in split view).
+  auto shows = [&](int32_t row) {
+    return tabs_.row(row).viewDocument == document && edits_[row]->isVisibleTo(&form_);
+  };
+  if (shows(tabs_.currentRow)) return edits_[tabs_.currentRow];
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (shows(row)) return edits_[row];
+  }
+  return nullptr;
+}
+
+ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) const {
+  QPlainTextEdit *view = editViewOf(document);
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (edits_[row] == view && view != nullptr) return viewControls_[row].get();
+  }
+  return nullptr;
+}
+
+QString FormDocuments::tabCaption(const fileinfoclass &document) {
+  if (document.filePath.empty()) return QStringLiteral("Untitled");
+  return qtext(document.filePath).section(QLatin1Char('/'), -1);
+}
+
+QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.filePath); }
+
+int32_t FormDocuments::openFile(std::u16string_view path, int32_t codePage, uint32_t flags) {
+  FileTabRequest request;
+  request.hasFileName = true;
+  request.fileName = path;
+  request.codePage = codePage;
+  request.flags = flags;
+  return opener_.AddNewFileTab(request);
+}
+
+int32_t FormDocuments::newDocument(int32_t row, uint32_t flags, std::u16string_view text) {
+  FileTabRequest request;
+  request.row = row;
+  request.flags = flags;
+  request.initialText = text;
+  return opener_.AddNewFileTab(request);
+}
+
+void FormDocuments::fillEmptyRows() {
+  if (tabs_.closing) return;
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (tabs_.row(row).count() > 0) continue;
+    if (newDocument(row, openBlank | openSelectNoPreview) != openOpened) break;
+  }
+}
+
+std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::unique_ptr<fileinfoclass> replacement) {
+  if (!replacement || std::find(documents_.begin(), documents_.end(), &old) == documents_.end()) return nullptr;
+  fileinfoclass *fresh = replacement.release();
+  textDocumentOf(fresh);
+  // The views let go of the old text; the rows that showed it select the new state.
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (tabs_.row(row).viewDocument == &old) edits_[row]->setDocument(form_.emptyDocument());
+  }
+  tabs_.updateForFileInfoChange(fresh, &old, changeInArray);
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (tabs_.row(row).viewDocument == nullptr) attachToView(row, nullptr);
+  }
+  form_.documentsChanged();
+  return std::unique_ptr<fileinfoclass>(&old);
+}
+
+void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
+                                        uint32_t modeFlags) {
+  if (!form_.model().ready) return;
+  std::u16string &last = opener_.lastOpenFolder;
+  const size_t slash = fileName.rfind(u'/');
+  if (slash != std::u16string_view::npos) {
+    last = fileName.substr(0, slash + 1);
+  } else if (!folder.empty()) {
+    last = folder;
+  }
+  EditorGlobals *globals = editorGlobals();
+  EditorOptions *options = globals ? globals->options.get() : nullptr;
+  ui::FileDialogSetup setup;
+  if (options) {
+    options->fillFileDialogFilters(&setup);
+  } else {
+    ui::setAllFilesFilter(&setup);
+  }
+  setup.selectedType = lastFileType_ > 0 ? lastFileType_ : 1;
+  setup.title = u"Select File or Files to Open";
+  setup.folder = last;
+  if (slash != std::u16string_view::npos) {
+    ui::setupFileDialog(&setup, fileName, 0);
+  } else {
+    setup.fileName = fileName;
+  }
+  setup.multiSelect = true;
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(&form_, setup, choice)) return;
+  lastFileType_ = choice.selectedType;
+  opener_.fileTypeIndex = choice.selectedType;
+  const bool busy = choice.files.size() >= 4;
+  if (busy) form_.setBusyCursor(true);
+  opener_.openChosenFiles(choice.files, codePage, (modeFlags & openDialogFromRecent) != 0);
+  if (busy) form_.setBusyCursor(false);
+  if (options) options->lastOpenFileFolder.setString(last.c_str());
+}
+
+void FormDocuments::renewTabs() {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    shown_[row].clear();
+    tabRows_[row]->clearTabs();
+    tabRowChanged(row);
+  }
+}
+
+void FormDocuments::detachFromViews(const fileinfoclass *document) {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (tabs_.row(row).viewDocument != document) continue;
+    tabs_.row(row).viewDocument = nullptr;
+    edits_[row]->setDocument(form_.emptyDocument());
+  }
+}
+
+// --- DocumentTabsHost ----------------------------------------------------------------------------------------------
+
+void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
+  edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+}
+
+void FormDocuments::tabRowChanged(int32_t row) {
+  DocumentTabRow *bar = tabRows_[row];
+  const tabinfoclass &tabRow = tabs_.row(row);
+  std::vector<fileinfoclass *> &shown = shown_[row];
+  mirroring_ = true;
+  // Opening adds one tab at the end: only that tab is drawn anew; any other change redraws the row.
+  const size_t n = tabRow.tabs.size();
+  bool same = shown.size() <= n;
+  for (size_t i = 0; same && i < shown.size(); ++i) same = shown[i] == tabRow.tabs[i].document;
+  const bool documentsChanged = shown.size() != n || !same;
+  if (!same) {
+    bar->clearTabs();
+    shown.clear();
+  }
+  for (size_t i = shown.size(); i < n; ++i) {
+    const fileinfoclass &document = *tabRow.tabs[i].document;
+    bar->addTab(tabCaption(document), tabHint(document));
+    shown.push_back(tabRow.tabs[i].document);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const int index = static_cast<int>(i);
+    if (bar->isTabVisible(index) != tabRow.tabs[i].visible) bar->setTabVisible(index, tabRow.tabs[i].visible);
+  }
+  bar->setMultiLine(tabRow.multiLine);
+  bar->setCurrentIndex(tabRow.index);
+  // A tab row that is not shown yet does not tell its layout that it grew.
+  bar->updateGeometry();
+  mirroring_ = false;
+  if (documentsChanged && row == 0) form_.documentsChanged();
+}
+
+void FormDocuments::showEditorPage() {
+  if (form_.isActiveWindow()) edits_[tabs_.currentRow]->setFocus();
+}
+
+void FormDocuments::documentShown(fileinfoclass *, bool) { form_.renewCaption(); }
+
+int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t) { return 0; }
+
+void FormDocuments::closeDocument(fileinfoclass *document) { closeDocument(document, 0); }
+
+// --- DocumentOpenerHost -------------------------------------------------------------------------------------------
+
+std::unique_ptr<ui::EditorControl> FormDocuments::newEditDocument() {
+  auto document = std::make_unique<EditDocument>();
+  QObject::connect(document->textDocument(), &QTextDocument::modificationChanged, &form_,
+                   [this] { form_.renewCaption(); });
+  return document;
+}
+
+int32_t FormDocuments::fileTypeOfName(std::u16string_view name) { return getFileTypeFromName(fileTypes_, name, 0); }
+
+void FormDocuments::setStatusBarText(std::u16string_view text, uint32_t flags) { form_.setStatusBarText(text, flags); }
+
+void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
+  if (document == nullptr) return;
+  if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
+  detachFromViews(document);
+  if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
+  tabs_.deleteTab(document, deleteTabDestroy);
+  // A row left without a document shows the window's empty document until it gets a blank one.
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
+    if (tabs_.row(row).viewDocument == nullptr) edits_[row]->setDocument(form_.emptyDocument());
+  }
+  form_.documentsChanged();
+}
+
+void FormDocuments::showProgress(std::u16string_view text) {
+  form_.setWindowTitle(qtext(text));
+  form_.setStatusBarText(text, 0);
+}
+
+void FormDocuments::showManyDocumentsAdvice(std::u16string_view text) {
+  form_.showTip(text, &form_.model().options().tipFlags, tipManyDocuments);
+}
+
+void FormDocuments::showOpenDocumentsWindow() { form_.showOpenDocumentsWindow(); }
+
+} // namespace mainwin

@@ -1,0 +1,99 @@
+// The recent files and recent folders menus of the main window and their commands.
+#include <QAction>
+#include <QMenu>
+
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+
+namespace mainwin {
+
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Status flag of the lists' clear commands.
+constexpr uint32_t statusClearFlags = 4;
+
+} // namespace
+
+void FormDocuments::recentListsChanged() {
+  if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+    recent_.store(globals->options->stringLists[EditorOptions::recentDocumentsList],
+                  globals->options->stringLists[EditorOptions::recentFoldersList]);
+  }
+  buildRecentFilesMenu();
+}
+
+void FormDocuments::addRecentFile(std::u16string_view name, int32_t codePage) {
+  recent_.addRecentFile(name, codePage);
+  recentListsChanged();
+}
+
+void FormDocuments::removeRecentFile(std::u16string_view name) {
+  recent_.removeFile(name);
+  recentListsChanged();
+}
+
+void FormDocuments::buildRecentFilesMenu() {
+  auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileReopenMenu"));
+  if (menu == nullptr) return;
+  menu->clear();
+  for (size_t i = 0; i < recent_.files.size(); ++i) {
+    const std::u16string &entry = recent_.files[i].name;
+    QAction *item = menu->addAction(qtext(RecentLists::menuCaption(entry)));
+    item->setStatusTip(QStringLiteral("Open \"%1\".").arg(qtext(entry)));
+    QObject::connect(item, &QAction::triggered, menu, [this, i] { openRecentFile(i); });
+  }
+  if (recent_.files.empty()) return;
+  menu->addSeparator();
+  QAction *clear = menu->addAction(QStringLiteral("Clear Recent Files List"));
+  clear->setObjectName(QStringLiteral("ClearRecentFiles"));
+  QObject::connect(clear, &QAction::triggered, menu, [this] { clearRecentFiles(); });
+}
+
+void FormDocuments::buildRecentFoldersMenu() {
+  auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileOpenFromRecentFolderMenu"));
+  if (menu == nullptr) return;
+  menu->clear();
+  const std::vector<std::u16string> folders = recent_.sortedFolders();
+  for (const std::u16string &folder : folders) {
+    QAction *item = menu->addAction(qtext(RecentLists::menuCaption(folder)));
+    item->setStatusTip(QStringLiteral("Open from folder \"%1\".").arg(qtext(folder)));
+    QObject::connect(item, &QAction::triggered, menu,
+                     [this, folder] { openFilesWithDialog(folder + u"/", {}, -1, 0); });
+  }
+  if (folders.empty()) return;
+  menu->addSeparator();
+  QAction *clear = menu->addAction(QStringLiteral("Clear Recent Folders List"));
+  clear->setObjectName(QStringLiteral("ClearRecentFolders"));
+  clear->setStatusTip(QStringLiteral("Clear all entries in the recent folders list."));
+  QObject::connect(clear, &QAction::triggered, menu, [this] { clearRecentFolders(); });
+}
+
+void FormDocuments::openRecentFile(size_t index) {
+  if (index >= recent_.files.size()) return;
+  const RecentFile file = recent_.files[index];
+  FileTabRequest request;
+  request.hasFileName = true;
+  request.fileName = file.name;
+  request.codePage = file.codePage;
+  request.flags = openFromRecent;
+  opener_.AddNewFileTab(request);
+}
+
+void FormDocuments::clearRecentFiles() {
+  const std::u16string status = recent_.clearFiles();
+  recentListsChanged();
+  form_.setStatusBarText(status, statusClearFlags);
+}
+
+void FormDocuments::clearRecentFolders() {
+  const std::u16string status = recent_.clearFolders();
+  recentListsChanged();
+  form_.setStatusBarText(status, statusClearFlags);
+}
+
+} // namespace mainwin
