@@ -131,7 +131,7 @@ void MainFormEditing::buildMenus() {
       addItem(dates, "TagsDateTimeSetFormatClick", "Cu&stomize Time/Date Formats for Above Formats...", {},
               [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
   }
-  QObject::connect(dates, &QMenu::aboutToShow, dates, [this, dates] {
+  QObject::connect(dates, &QMenu::aboutToShow, dates, [this] {
     for (const mainwin::DateCommand &item : mainwin::dateCommands())
       if (auto *action = form_.findChild<QAction *>(commandName(item.name)))
         action->setText(qtext(model_.dateCaption(item)));
