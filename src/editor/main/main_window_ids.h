@@ -68,6 +68,8 @@ enum interfaceFlagsOther_t : uint32_t {
   f3StructurePanel = 1u << 25,
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
+  f4FoldBar = 1u << 10,
+  f4BookmarkBar = 1u << 11,
   f4Shell1Panel = 1u << 24,
 };
 

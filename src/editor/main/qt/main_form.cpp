@@ -654,6 +654,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   const auto wrap = plan.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
   edit1_->setLineWrapMode(wrap);
   edit2_->setLineWrapMode(wrap);
+  // The gutter's bars: line numbers by their option, bookmarks and folds by theirs, all inside the gutter.
+  const uint32_t flags4 = model_->options().flags4;
+  for (QPlainTextEdit *view : {edit1_, edit2_})
+    static_cast<SourceEditView *>(view)->setGutterBars(plan.gutter && plan.lineNumbers,
+                                                       plan.gutter && (flags4 & mainwin::f4BookmarkBar),
+                                                       plan.gutter && (flags4 & mainwin::f4FoldBar));
   action("OptionsWordWrap")->setChecked(plan.wordWrap);
   action("ViewLineNumbers")->setChecked(plan.lineNumbers);
   action("ViewSplitView")->setChecked(plan.splitView);

@@ -7,11 +7,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
+#include "ui/qt/view_test_harness.h"
 
 namespace {
 
@@ -74,4 +76,31 @@ TEST(MainFormEditing, BookmarksAreSharedByBothViewsOfTheDocument) {
   f.view->moveCursor(QTextCursor::Start);
   QTest::keySequence(&f.form, QKeySequence(Qt::CTRL | Qt::Key_3));
   EXPECT_EQ(f.view->textCursor().position(), 5);
+}
+
+TEST(MainFormEditing, ScreenshotOfTheSplitViewWithItsGutterMarks) {
+  mainwin::WindowOptions options;
+  options.flags40 = mainwin::f40StatusBar | mainwin::f40SplitView | mainwin::f40LineNumbers | mainwin::f40Gutter;
+  options.flags4 = mainwin::f4BookmarkBar | mainwin::f4FoldBar;
+  TBRDQEForm form(options);
+  form.model().updateLayout(0);
+  auto *left = form.findChild<SourceEditView *>("LMDEdit1");
+  auto *right = form.findChild<SourceEditView *>("LMDEdit2");
+  left->setPlainText("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n  <title>Split view</title>\n</head>\n<body>\n"
+                     "  <ul>\n    <li>one</li>\n    <li>two</li>\n  </ul>\n  <p>text<br>\n  <p>more\n</body>\n"
+                     "</html>\n");
+  form.resize(1000, 500);
+  form.show();
+  left->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(right->document(), left->document()) << "both views show the one document";
+  left->setTextCursor(QTextCursor(left->document()->findBlockByNumber(1)));
+  form.editing().model().toggleBookmark(1);
+  left->setTextCursor(QTextCursor(left->document()->findBlockByNumber(10)));
+  form.editing().model().toggleBookmark(2);
+  left->foldLines(6, 9);
+  left->setMessageLines({10, 11});
+  QApplication::processEvents();
+  EXPECT_GT(right->gutterWidth(), 0);
+  EXPECT_FALSE(ui::screenshot(form, "main-window-split-view").isEmpty());
 }
