@@ -12,9 +12,7 @@
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_ids.h"
+#include "editor/app/editing_queries.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/text_controls.h"
@@ -23,14 +21,6 @@ namespace {
 
 QString qtext(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string engineString(int32_t id, std::u16string fallback) {
-  const EngineApi &engine = editorEngine();
-  if (!engine.QNBGetStringW) return fallback;
-  const int64_t handle = editorConfigHandle();
-  const char16_t *text = handle >= 0 ? engine.QNBGetStringW(handle, id) : nullptr;
-  return text ? std::u16string(text) : fallback;
 }
 
 // The window's actions are named after their commands without the handlers' "Click".
@@ -210,12 +200,7 @@ void MainFormEditing::runRepeatedCommand(const std::string &command) {
   form_.runCommand(commandName(command));
 }
 
-int64_t MainFormEditing::endTagAnswer(std::u16string_view name) {
-  const EngineApi &engine = editorEngine();
-  if (!engine.QNBGetInteger4EZW) return -1;
-  const std::u16string text(name);
-  return engine.QNBGetInteger4EZW(editorConfigHandle(), editor::elementHasEndTag, text.c_str());
-}
+int64_t MainFormEditing::endTagAnswer(std::u16string_view name) { return elementEndTagAnswer(name); }
 
 bool MainFormEditing::chooseColour(uint32_t &rgb) {
   if (!colorDialog_) {
@@ -228,8 +213,8 @@ bool MainFormEditing::chooseColour(uint32_t &rgb) {
   return true;
 }
 
-std::u16string MainFormEditing::defaultDatePicture() { return engineString(editor::defaultDateFormat, u""); }
-std::u16string MainFormEditing::defaultTimePicture() { return engineString(editor::defaultTimeFormat, u""); }
+std::u16string MainFormEditing::defaultDatePicture() { return ::defaultDatePicture(); }
+std::u16string MainFormEditing::defaultTimePicture() { return ::defaultTimePicture(); }
 
 mainwin::GoToLineAnswer MainFormEditing::askGoToLine(int64_t lineCount) {
   QDialog dialog(&form_);
