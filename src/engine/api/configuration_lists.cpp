@@ -155,8 +155,9 @@ int64_t configurationElementName(const ConfigClass &configuration, const char16_
   int64_t position = -1;
   store.findTagsByName(position, entries, nullptr, StrStore(text), true);
   if (entries.inarray == 0) return -1;
+  // End-tag setting (integer 0): 0 required, 1 optional, 2 none.
   for (uint64_t i = 0; i < entries.inarray; ++i)
-    if (entries[i] && entries[i]->kind < 2) return 1;
+    if (entries[i] && entries[i]->getInt(0) < 2) return 1;
   return 0;
 }
 

@@ -36,8 +36,9 @@ int64_t validationModePosition(const ConfigClass &configuration, const char16_t 
 // Whether text names an entry of the loaded configuration's tag table (ignoring case, CfgStore::findFirstByName);
 // false for a null or empty text and without a loaded configuration.
 bool isConfigurationTagName(const ConfigClass &configuration, const char16_t *text);
-// Whether text names an element of the loaded configuration (query 21003): 1 when one of the tag entries that
-// CfgStore::findTagsByName finds for it has a kind below 2, 0 when entries are found but none has, -1 when none is
+// Whether text names an element of the loaded configuration that can have an end tag (query 21003): 1 when one of
+// the tag entries that CfgStore::findTagsByName finds for it has an end-tag setting below 2 (required, optional or
+// unset), 0 when entries are found but none has (br, img), -1 when none is
 // found (or no configuration is loaded, or the text is null or empty): the built-in element lists then decide.
 int64_t configurationElementName(const ConfigClass &configuration, const char16_t *text);
 // The media type queries of a configuration (ignoring case): 21001 a script type (a built-in JavaScript type or one

@@ -196,6 +196,9 @@ void BatchWizClass::setLastReportFile(const StrStore &name) {
 }
 
 void BatchWizClass::refresh(uint32_t what, const WizardEngine &engine) {
+  if (what & 0x1) {
+    for (std::vector<StrStore> &lines : reportLists) std::vector<StrStore>().swap(lines);
+  }
   if (!(what & 0x2)) return;
   jobSubtypeIndex = -1;
   const EngineApi *api = engine.api;

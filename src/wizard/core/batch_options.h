@@ -110,6 +110,8 @@ public:
   int32_t urltimeout = 60;
   int32_t urlwaittimems = 0;
   int32_t jobSubtypeIndex = -1;
+  // The report compiler's two scratch line lists, made empty again before each report (refresh 1).
+  std::vector<StrStore> reportLists[2];
   int32_t reportnavspread = 3;
   StrStore htmlreportfilename;
   StrStore defaultScripts; // no remote script unless the user names one
@@ -154,7 +156,7 @@ public:
   // maxconcurrentrequests and urltimeout at least 1, maxtargets 1 to maxtargetsLimit, and so on.
   void clampLimits();
   StrStore getDefaultScripts() const { return defaultScripts; }
-  // What 2: jobSubtypeIndex becomes the index of the first of the engine configuration's job subtypes whose name
+  // What 1: both report lists become empty. What 2: jobSubtypeIndex becomes the index of the first of the engine configuration's job subtypes whose name
   // equals jobsubtype ignoring case, -1 when none does (or without an engine).
   void refresh(uint32_t what, const WizardEngine &engine);
 

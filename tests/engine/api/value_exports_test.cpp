@@ -356,6 +356,9 @@ TEST_F(ValueExports, NameQueriesOfTheDefaultConfiguration) {
       {21015, u"hx-nothing", 0},
       {21015, u"data-", 0},
       {21003, u"p", 1},                     // the configuration's elements and the built-in lists together
+      {21003, u"LI", 1},                    // an optional end tag
+      {21003, u"br", 0},                    // elements without an end tag
+      {21003, u"img", 0},
       {21003, u"nosuchtag", 0},
       {21003, u"loc", 1},
       {21007, u"div", 1},

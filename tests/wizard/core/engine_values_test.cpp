@@ -66,6 +66,19 @@ TEST(BatchWizardEngineValues, JobSubtypeIndex) {
   EXPECT_EQ(options.jobSubtypeIndex, 0);
   options.refresh(2, WizardEngine());
   EXPECT_EQ(options.jobSubtypeIndex, -1);
+
+  // What 1 empties the report lists and leaves the index alone; 3 does both.
+  options.reportLists[0].push_back(StrStore(u"<tr>"));
+  options.reportLists[1].push_back(StrStore(u"<li>"));
+  options.jobSubtypeIndex = 7;
+  options.refresh(1, engine);
+  EXPECT_TRUE(options.reportLists[0].empty());
+  EXPECT_TRUE(options.reportLists[1].empty());
+  EXPECT_EQ(options.jobSubtypeIndex, 7);
+  options.reportLists[0].push_back(StrStore(u"<tr>"));
+  options.refresh(3, engine);
+  EXPECT_TRUE(options.reportLists[0].empty());
+  EXPECT_EQ(options.jobSubtypeIndex, 0);
 }
 
 // After its run a target has the engine shrink its job and result, which stay readable; releasing the target frees
