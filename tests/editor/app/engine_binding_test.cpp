@@ -229,6 +229,8 @@ TEST_F(EngineBindingTest, TheShippedEngineBindsAndGivesAConfigurationWithTheDefa
   // The editing's questions: elements that take an end tag, the template tool's date and time pictures.
   EXPECT_EQ(elementEndTagAnswer(u"p"), 1);
   EXPECT_EQ(elementEndTagAnswer(u"UL"), 1);
+  EXPECT_EQ(elementEndTagAnswer(u"br"), 0);
+  EXPECT_EQ(elementEndTagAnswer(u"IMG"), 0);
   EXPECT_FALSE(defaultDatePicture().empty());
   EXPECT_FALSE(defaultTimePicture().empty());
 }

@@ -1,5 +1,7 @@
 #include "editor/main/qt/main_form_editing.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_test_support.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/view_test_harness.h"
@@ -66,6 +71,33 @@ TEST(MainFormEditing, TypedEndTagBeginningIsCompletedAndCtrlMFindsThePair) {
   EXPECT_TRUE(f.statusText().contains("Found possible matching start tag &lt;em&gt;")) << f.statusText().toStdString();
   EXPECT_EQ(f.view->textCursor().position(), 1);
 }
+
+#ifdef BRD_ENGINE_DIR
+// Ctrl+. asks the shipped engine library which elements have an end tag: br has none, so the open p is closed.
+TEST(MainFormEditing, AutoEndTagAsksTheShippedEngineWhichElementsHaveEndTags) {
+  std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
+  globals->config.programFolder.setString(u"" BRD_ENGINE_DIR);
+  editortest::BoxRecorder boxes;
+  ASSERT_EQ(globals->vol.loadEngineLibrary(0, 0), volatileclass::loadOk);
+  const struct {
+    const char *before;
+    const char *after;
+  } cases[] = {
+      {"<p>text<br>", "<p>text<br></p>"},
+      {"<ul><li>x<IMG>", "<ul><li>x<IMG></li>"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.before);
+    FocusedForm f(c.before);
+    f.view->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(f.form.runCommand("TagsInsertAutoEndTag"));
+    EXPECT_EQ(f.view->toPlainText().toStdString(), c.after) << f.statusText().toStdString();
+  }
+  EXPECT_TRUE(boxes.shown.empty());
+  globals.reset();
+  setEditorEngine(EngineApi());
+}
+#endif
 
 TEST(MainFormEditing, BookmarksAreSharedByBothViewsOfTheDocument) {
   FocusedForm f("a\nb\nc");
