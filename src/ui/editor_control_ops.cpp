@@ -115,6 +115,7 @@ void TextBuffer::setText(std::u16string_view text) {
   redo_.clear();
   modified_ = false;
   std::fill(std::begin(bookmarks_), std::end(bookmarks_), -1);
+  folds_.clear();
 }
 
 int64_t TextBuffer::lineCount() const { return documentAbsent_ ? 0 : static_cast<int64_t>(lines_.size()); }
@@ -204,6 +205,19 @@ void TextBuffer::setBookmark(int32_t name, int64_t offset) {
 
 void TextBuffer::deleteBookmark(int32_t name) {
   if (name >= 0 && name < bookmarkCount) bookmarks_[name] = -1;
+}
+
+void TextBuffer::fold(int64_t first, int64_t last) {
+  if (first < 0 || last <= first || last >= lineCount() || isFolded(first)) return;
+  folds_.emplace_back(first, last);
+}
+
+void TextBuffer::unfold(int64_t first) {
+  std::erase_if(folds_, [first](const std::pair<int64_t, int64_t> &f) { return f.first == first; });
+}
+
+bool TextBuffer::isFolded(int64_t first) const {
+  return std::any_of(folds_.begin(), folds_.end(), [first](const std::pair<int64_t, int64_t> &f) { return f.first == first; });
 }
 
 void TextBuffer::insertAtCursor(std::u16string_view text) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FileStore;
@@ -105,6 +106,11 @@ public:
   virtual void setBookmark(int32_t /*name*/, int64_t /*offset*/) {}
   virtual void deleteBookmark(int32_t /*name*/) {}
 
+  // --- folds: the lines first + 1 to last hidden under line first (lines by index) ---
+  virtual void fold(int64_t /*first*/, int64_t /*last*/) {}
+  virtual void unfold(int64_t /*first*/) {} // shows the lines of the fold under first again
+  virtual bool isFolded(int64_t /*first*/) const { return false; }
+
   // The text as it leaves the control: the lines joined with the separator.
   std::u16string savedText() const;
   // The text with each line's own end as loaded (a break made since then ends with the separator): an unedited
@@ -158,6 +164,9 @@ public:
   int64_t bookmarkOffset(int32_t name) const override;
   void setBookmark(int32_t name, int64_t offset) override;
   void deleteBookmark(int32_t name) override;
+  void fold(int64_t first, int64_t last) override;
+  void unfold(int64_t first) override;
+  bool isFolded(int64_t first) const override;
 
 private:
   std::u16string plainText() const; // breaks as LF
@@ -175,6 +184,7 @@ private:
   int32_t groupDepth_ = 0;
   bool groupSaved_ = false; // the open group's text before its first edit is on the undo list
   int64_t bookmarks_[bookmarkCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::vector<std::pair<int64_t, int64_t>> folds_; // first and last line
 };
 
 // A packed cursor position: the line in the high 32 bits, the column in the low 32.

@@ -125,6 +125,15 @@ struct DateCommand {
 };
 const std::vector<DateCommand> &dateCommands();
 
+// The commands of Edit > Fold.
+enum class FoldCommand {
+  foldAllTop, foldAll, unfoldAllTop, unfoldAll, // the whole document
+  foldCurrentTop,                               // the fold that holds the caret
+  foldAllHere, foldTopsHere, unfoldAllHere, unfoldTopsHere, // inside the fold that holds the caret
+};
+// The line commands of Edit > Advanced.
+enum class LineCommand { deleteLine, deleteToLineEnd, deleteWordLeft, deleteWordRight, duplicateLine, newLine };
+
 // The F4 memory.
 struct RepeatMemory {
   std::string item;         // the command last remembered; empty: none
@@ -182,6 +191,13 @@ class EditingModel {
   void goToLine();
   void wordWrapClick(bool editorReady);
   void wrapAtMarginClick(bool editorReady);
+  // Edit > Fold over the current view's tag folds (a beep for Fold Current Top outside every fold).
+  void foldCommand(FoldCommand command);
+  // Edit > Advanced on the active edit view, each one undo step; true when it ran.
+  bool lineCommand(LineCommand command);
+  // Which bookmarks of the current view's document exist (the bookmark submenus' checks and enabling when they
+  // open); false without a document.
+  bool existingBookmarks(bool (&exists)[10]);
 
   // --- matching and end tags -----------------------------------------------------------------------------------
   void findMatchingTag();

@@ -95,6 +95,44 @@ void TextDocumentControl::deleteBookmark(int32_t name) {
   if (document_ && name >= 0 && name < bookmarkCount) DocumentMarks::of(document_)->bookmarks[name] = QTextCursor();
 }
 
+namespace {
+
+// Shows or hides the blocks of lines first to last and has the document laid out again there.
+void setLinesVisible(QTextDocument *document, int first, int last, bool visible) {
+  const QTextBlock start = document->findBlockByNumber(first), end = document->findBlockByNumber(last);
+  if (!start.isValid() || !end.isValid()) return;
+  for (QTextBlock block = start; block.isValid() && block.blockNumber() <= last; block = block.next())
+    block.setVisible(visible);
+  document->markContentsDirty(start.position(), end.position() + end.length() - start.position());
+}
+
+} // namespace
+
+void TextDocumentControl::fold(int64_t first, int64_t last) {
+  if (!document_ || first < 0 || last <= first || last >= lineCount() || isFolded(first)) return;
+  setLinesVisible(document_, static_cast<int>(first + 1), static_cast<int>(last), false);
+  DocumentMarks::of(document_)->folds.push_back({static_cast<int>(first), static_cast<int>(last)});
+}
+
+void TextDocumentControl::unfold(int64_t first) {
+  if (!document_) return;
+  std::vector<DocumentMarks::Fold> &folds = DocumentMarks::of(document_)->folds;
+  const auto found = std::find_if(folds.begin(), folds.end(), [first](const DocumentMarks::Fold &f) { return f.first == first; });
+  if (found == folds.end()) return;
+  const DocumentMarks::Fold opened = *found;
+  folds.erase(found);
+  setLinesVisible(document_, opened.first + 1, opened.last, true);
+  // Lines of the folds still closed inside it stay hidden.
+  for (const DocumentMarks::Fold &f : folds)
+    if (f.first >= opened.first && f.last <= opened.last) setLinesVisible(document_, f.first + 1, f.last, false);
+}
+
+bool TextDocumentControl::isFolded(int64_t first) const {
+  if (!document_) return false;
+  const std::vector<DocumentMarks::Fold> &folds = DocumentMarks::of(document_)->folds;
+  return std::any_of(folds.begin(), folds.end(), [first](const DocumentMarks::Fold &f) { return f.first == first; });
+}
+
 void TextDocumentControl::setText(std::u16string_view text) {
   if (!document_) return;
   DocumentMarks::of(document_)->clear();

@@ -82,6 +82,10 @@ public:
   int64_t bookmarkOffset(int32_t name) const override;
   void setBookmark(int32_t name, int64_t offset) override;
   void deleteBookmark(int32_t name) override;
+  // Folds hide their lines' blocks; the views of the document lay it out again.
+  void fold(int64_t first, int64_t last) override;
+  void unfold(int64_t first) override;
+  bool isFolded(int64_t first) const override;
 
 protected:
   virtual QTextCursor textCursor() const { return cursor_; }

@@ -53,7 +53,7 @@ class Host : public mainwin::EditingHost {
   std::vector<std::u16string> status, boxes, tips;
   std::vector<uint32_t> statusFlags;
   std::vector<std::string> reruns;
-  int32_t sounds = 0, wrapApplied = 0, colourDialogs = 0;
+  int32_t sounds = 0, beeps = 0, wrapApplied = 0, colourDialogs = 0;
   uint32_t colour = 0xFF0000;
   bool colourChosen = true;
   mainwin::GoToLineAnswer goTo;
@@ -70,6 +70,7 @@ class Host : public mainwin::EditingHost {
     boxes.emplace_back(text);
   }
   void playKeySound() override { ++sounds; }
+  void beep() override { ++beeps; }
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override {
     if (flagWord && (*flagWord & bit)) tips.emplace_back(text);
   }
@@ -172,6 +173,8 @@ inline void runReadOnlyCase(Bench &b) {
   b.model.insertTextAround(u"<b>", u"</b>", nullptr, 0);
   ASSERT_EQ(b.host.boxes.size(), 1u);
   EXPECT_EQ(narrow(b.host.boxes[0]), "Document is read only. Cannot insert text.");
+  EXPECT_EQ(narrow(marked(*b.view)), "ab|");
+  EXPECT_FALSE(b.model.lineCommand(mainwin::LineCommand::deleteLine));
   EXPECT_EQ(narrow(marked(*b.view)), "ab|");
   EXPECT_FALSE(b.view->canUndo());
 }
@@ -362,6 +365,93 @@ inline void runEditCommandCases(const ViewMaker &make) {
   }
 }
 
+// The first lines of the view's folds, as "0,3".
+inline std::string foldedLines(const ui::EditorControl &view) {
+  std::string lines;
+  for (int64_t line = 0; line < view.lineCount(); ++line)
+    if (view.isFolded(line)) lines += (lines.empty() ? "" : ",") + std::to_string(line);
+  return lines;
+}
+
+inline void runFoldCases(const ViewMaker &make) {
+  // Folds: html 0-11, body 1-11, div 2-5, p 3-4, ul 7-8, script 9-10; the br, the div in the comment and the "<" in
+  // the script fold nothing.
+  const std::u16string page = u"<html>\n<body class=\"a>b\">\n<div>\n<p>a<br>\nb</p>\n</div>\n<!-- <div>\n"
+                              u"--> <ul><li>x</li>\n</UL>\n<script>if (a<b)\n</script>\n</body></html>";
+  using mainwin::FoldCommand;
+  const struct {
+    const char *what;
+    int caretLine;
+    bool allFoldedFirst;
+    FoldCommand command;
+    const char *folded;
+    int beeps;
+  } cases[] = {
+      {"Fold All", 0, false, FoldCommand::foldAll, "0,1,2,3,7,9", 0},
+      {"Fold All Top Folds", 0, false, FoldCommand::foldAllTop, "0", 0},
+      {"Unfold All", 0, true, FoldCommand::unfoldAll, "", 0},
+      {"Unfold All Top Folds", 0, true, FoldCommand::unfoldAllTop, "1,2,3,7,9", 0},
+      {"Fold Current Top inside p", 4, false, FoldCommand::foldCurrentTop, "3", 0},
+      {"Fold Current Top on the start line of p", 3, false, FoldCommand::foldCurrentTop, "3", 0},
+      {"Fold All Here in body", 6, false, FoldCommand::foldAllHere, "2,3,7,9", 0},
+      {"Fold Tops Here in body", 6, false, FoldCommand::foldTopsHere, "2,7,9", 0},
+      {"Unfold All Here in body", 6, true, FoldCommand::unfoldAllHere, "0,1", 0},
+      {"Unfold Tops Here in body", 6, true, FoldCommand::unfoldTopsHere, "0,1,3", 0},
+      {"Fold Tops Here in p holds nothing", 4, false, FoldCommand::foldTopsHere, "", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench b(make);
+    b.view->setText(page);
+    b.view->select(b.view->lineStart(c.caretLine), b.view->lineStart(c.caretLine));
+    if (c.allFoldedFirst) b.model.foldCommand(FoldCommand::foldAll);
+    b.model.foldCommand(c.command);
+    EXPECT_EQ(foldedLines(*b.view), c.folded);
+    EXPECT_EQ(b.host.beeps, c.beeps);
+  }
+  {
+    SCOPED_TRACE("Fold Current Top outside every fold");
+    Bench b(make);
+    load(*b.view, u"<p>a</p>\nb|\n<div>\n</div>");
+    b.model.foldCommand(FoldCommand::foldCurrentTop);
+    EXPECT_EQ(foldedLines(*b.view), "");
+    EXPECT_EQ(b.host.beeps, 1);
+  }
+}
+
+inline void runLineCommandCases(const ViewMaker &make) {
+  using mainwin::LineCommand;
+  const struct {
+    const char *what;
+    LineCommand command;
+    const char16_t *before, *after;
+  } cases[] = {
+      {"delete a middle line", LineCommand::deleteLine, u"a\nb|c\nd", u"a\n|d"},
+      {"delete the last line", LineCommand::deleteLine, u"a\nb|c", u"a|"},
+      {"delete the only line", LineCommand::deleteLine, u"a|b", u"|"},
+      {"delete to the line end", LineCommand::deleteToLineEnd, u"ab|cd\ne", u"ab|\ne"},
+      {"delete a word to the left", LineCommand::deleteWordLeft, u"one two|", u"one |"},
+      {"delete blanks and a word to the left", LineCommand::deleteWordLeft, u"one two  |x", u"one |x"},
+      {"delete punctuation to the left", LineCommand::deleteWordLeft, u"<a href=\"|", u"<a href|"},
+      {"delete the break to the left at a line start", LineCommand::deleteWordLeft, u"a\n|b", u"a|b"},
+      {"delete a word and its blanks to the right", LineCommand::deleteWordRight, u"|one  two", u"|two"},
+      {"delete the break to the right at a line end", LineCommand::deleteWordRight, u"a|\nb", u"a|b"},
+      {"duplicate a line above it", LineCommand::duplicateLine, u"a\nb|c\nd", u"a\nbc\nb|c\nd"},
+      {"Shift+Enter breaks the line", LineCommand::newLine, u"  ab|c", u"  ab\n  |c"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench b(make);
+    load(*b.view, c.before);
+    EXPECT_TRUE(b.model.lineCommand(c.command));
+    EXPECT_EQ(narrow(marked(*b.view)), narrow(c.after));
+    b.view->undo();
+    std::string before = narrow(c.before);
+    std::erase(before, '|');
+    EXPECT_EQ(narrow(b.view->textRange(0, b.view->characterCount())), before) << "one undo step";
+  }
+}
+
 // Every table.
 inline void runAllCases(const ViewMaker &make) {
   runInsertionCases(make);
@@ -370,6 +460,8 @@ inline void runAllCases(const ViewMaker &make) {
   runMatchingCases(make);
   runAutoEndTagCases(make);
   runEditCommandCases(make);
+  runFoldCases(make);
+  runLineCommandCases(make);
 }
 
 } // namespace editing_cases

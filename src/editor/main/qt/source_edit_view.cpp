@@ -118,22 +118,15 @@ void SourceEditView::shareWrapWidth() {
 }
 
 void SourceEditView::foldLines(int first, int last) {
-  QTextDocument *doc = document();
-  const QTextBlock start = doc->findBlockByNumber(first + 1), end = doc->findBlockByNumber(last);
-  if (!start.isValid() || !end.isValid() || last <= first) return;
-  for (QTextBlock block = start; block.isValid() && block.blockNumber() <= last; block = block.next())
-    block.setVisible(false);
-  doc->markContentsDirty(start.position(), end.position() + end.length() - start.position());
-  ui::DocumentMarks::of(doc)->folds.push_back({first, last});
-  repaintViewsOf(doc);
+  ui::PlainTextEditControl(this).fold(first, last);
+  repaintViewsOf(document());
 }
 
 void SourceEditView::unfoldAll() {
-  QTextDocument *doc = document();
-  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) block.setVisible(true);
-  doc->markContentsDirty(0, doc->characterCount());
-  ui::DocumentMarks::of(doc)->folds.clear();
-  repaintViewsOf(doc);
+  ui::PlainTextEditControl control(this);
+  while (!ui::DocumentMarks::of(document())->folds.empty())
+    control.unfold(ui::DocumentMarks::of(document())->folds.back().first);
+  repaintViewsOf(document());
 }
 
 void SourceEditView::setMessageLines(std::vector<int> lines) {
