@@ -75,6 +75,7 @@ public:
   virtual void setTopLine(int64_t /*line*/) {}
   // Marks count units from offset (a view's passing highlight); nothing where there is no view.
   virtual void highlightRange(int64_t /*offset*/, int64_t /*count*/) {}
+  virtual void clearHighlights() {}
   virtual void focus() {}
 
   // --- editing ---

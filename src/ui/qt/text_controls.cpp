@@ -307,6 +307,10 @@ void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
   edit_->setExtraSelections({mark});
 }
 
+void PlainTextEditControl::clearHighlights() {
+  if (edit_) edit_->setExtraSelections({});
+}
+
 void PlainTextEditControl::focus() {
   if (edit_ && !QCoreApplication::closingDown() && edit_->isVisible() && edit_->isEnabled() &&
       edit_->focusPolicy() != Qt::NoFocus)

@@ -121,6 +121,7 @@ public:
   void setTopLine(int64_t line) override;
   // One passing highlight at a time, drawn in the palette's highlight colour.
   void highlightRange(int64_t offset, int64_t count) override;
+  void clearHighlights() override;
   void focus() override;
   // Rows as the edit lays them out, wrapped lines counting a row each.
   bool scrollPosition(int64_t offset, int64_t &row, int64_t &column) const override;

@@ -165,6 +165,69 @@ void MainFormEditing::buildMenus() {
       jump->setShortcut(QKeySequence(Qt::CTRL | digit));
       QObject::connect(jump, &QAction::triggered, &form_, [this, n] { model_.gotoBookmark(n); });
     }
+    // On opening: the bookmarks that exist are checked (Toggle) or enabled (Goto).
+    const auto showBookmarks = [this](QMenu *menu, bool checks) {
+      bool exists[ui::EditorControl::bookmarkCount] = {};
+      if (!model_.existingBookmarks(exists)) return;
+      const QList<QAction *> items = menu->actions();
+      for (qsizetype n = 0; n < items.size() && n < ui::EditorControl::bookmarkCount; ++n) {
+        if (checks) {
+          items[n]->setCheckable(true);
+          items[n]->setChecked(exists[n]);
+        } else {
+          items[n]->setEnabled(exists[n]);
+        }
+      }
+    };
+    QObject::connect(toggle, &QMenu::aboutToShow, toggle, [toggle, showBookmarks] { showBookmarks(toggle, true); });
+    QObject::connect(go, &QMenu::aboutToShow, go, [go, showBookmarks] { showBookmarks(go, false); });
+    toggle->setObjectName(QStringLiteral("EditToggleBookmark"));
+    go->setObjectName(QStringLiteral("EditGotoBookmark"));
+
+    QMenu *fold = edit->addMenu(QStringLiteral("Fold"));
+    const struct {
+      const char *name, *caption;
+      mainwin::FoldCommand command;
+    } folds[] = {
+        {"EditFoldFoldAllTopFoldsClick", "Fold All Top Folds", mainwin::FoldCommand::foldAllTop},
+        {"EditFoldFoldAllClick", "Fold All", mainwin::FoldCommand::foldAll},
+        {"EditFoldUnfoldAllTopFoldsClick", "Unfold All Top Folds", mainwin::FoldCommand::unfoldAllTop},
+        {"EditFoldUnfoldAllClick", "Unfold All", mainwin::FoldCommand::unfoldAll},
+        {"EditFoldFoldCurrentTopClick", "Fold Current Top", mainwin::FoldCommand::foldCurrentTop},
+        {"EditFoldFoldAllHereClick", "Fold All Here", mainwin::FoldCommand::foldAllHere},
+        {"EditFoldFoldTopsHereClick", "Fold Tops Here", mainwin::FoldCommand::foldTopsHere},
+        {"EditFoldUnfoldAllHereClick", "Unfold All Here", mainwin::FoldCommand::unfoldAllHere},
+        {"EditFoldUnfoldTopsHereClick", "Unfold Tops Here", mainwin::FoldCommand::unfoldTopsHere},
+    };
+    for (const auto &item : folds)
+      addItem(fold, item.name, item.caption, {}, [this, command = item.command](const std::string &) {
+        model_.foldCommand(command);
+      });
+    addItem(edit, "EditClearHighlightsClick", "Clear Highlights", key(Qt::SHIFT | Qt::CTRL | Qt::Key_M),
+            [this](const std::string &) {
+              if (ui::EditorControl *view = currentEditView()) view->clearHighlights();
+            });
+    QMenu *advanced = edit->addMenu(QStringLiteral("Advanced"));
+    const struct {
+      const char *name, *caption;
+      QKeySequence shortcut;
+      mainwin::LineCommand command;
+    } lines[] = {
+        {"EditDeleteLineClick", "Delete Entire Line", key(Qt::SHIFT | Qt::CTRL | Qt::Key_Y),
+         mainwin::LineCommand::deleteLine},
+        {"EditDeleteToEndOfLineClick", "Delete to End of Line", key(Qt::SHIFT | Qt::CTRL | Qt::Key_Delete),
+         mainwin::LineCommand::deleteToLineEnd},
+        {"EditDeleteWordToLeftClick", "Delete Word to Left", key(Qt::CTRL | Qt::Key_Backspace),
+         mainwin::LineCommand::deleteWordLeft},
+        {"EditDeleteWordToRightClick", "Delete Word to Right", key(Qt::CTRL | Qt::Key_Delete),
+         mainwin::LineCommand::deleteWordRight},
+        {"EditDuplicateLineClick", "Duplicate Line", key(Qt::CTRL | Qt::Key_D), mainwin::LineCommand::duplicateLine},
+        {"EditHiddenShiftPlusEnterClick", "Hidden Shift+Enter", key(Qt::SHIFT | Qt::Key_Return),
+         mainwin::LineCommand::newLine},
+    };
+    for (const auto &item : lines)
+      addItem(advanced, item.name, item.caption, item.shortcut,
+              [this, command = item.command](const std::string &) { model_.lineCommand(command); });
   }
   form_.registerCommand(QStringLiteral("OptionsWordWrap"), [this] { model_.wordWrapClick(form_.model().ready); });
 }

@@ -99,6 +99,45 @@ TEST(MainFormEditing, AutoEndTagAsksTheShippedEngineWhichElementsHaveEndTags) {
 }
 #endif
 
+// Edit > Advanced's keys reach the window's commands before the view's own (Shift+Enter breaks the line, not a
+// line separator inside it), and Edit > Fold hides the lines of the tag folds in both views.
+TEST(MainFormEditing, AdvancedLineKeysAndFoldCommandsActOnTheCurrentView) {
+  FocusedForm f("ab\ncd");
+  f.view->moveCursor(QTextCursor::Right);
+  QTest::keySequence(f.view, QKeySequence(Qt::CTRL | Qt::Key_D));
+  EXPECT_EQ(f.view->toPlainText(), "ab\nab\ncd");
+  QTest::keySequence(f.view, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+  EXPECT_EQ(f.view->toPlainText(), "ab\na\nb\ncd");
+  QTest::keySequence(f.view, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Y));
+  EXPECT_EQ(f.view->toPlainText(), "ab\na\ncd");
+
+  f.view->setPlainText("<div>\n<p>a\nb</p>\n</div>\nc");
+  ASSERT_TRUE(f.form.runCommand("EditFoldFoldAll"));
+  const QTextDocument *doc = f.view->document();
+  EXPECT_FALSE(doc->findBlockByNumber(1).isVisible());
+  EXPECT_FALSE(doc->findBlockByNumber(3).isVisible());
+  EXPECT_TRUE(doc->findBlockByNumber(4).isVisible());
+  ASSERT_TRUE(f.form.runCommand("EditFoldUnfoldAllTopFolds"));
+  EXPECT_TRUE(doc->findBlockByNumber(1).isVisible());
+  EXPECT_FALSE(doc->findBlockByNumber(2).isVisible()) << "the p stays folded";
+}
+
+// The bookmark submenus, as they open, check (Toggle) and enable (Goto) the bookmarks that exist.
+TEST(MainFormEditing, BookmarkSubmenusShowWhichBookmarksExist) {
+  FocusedForm f("a\nb");
+  QTest::keySequence(&f.form, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_3));
+  auto *toggle = f.form.findChild<QMenu *>("EditToggleBookmark");
+  auto *go = f.form.findChild<QMenu *>("EditGotoBookmark");
+  ASSERT_TRUE(toggle && go);
+  emit toggle->aboutToShow();
+  emit go->aboutToShow();
+  for (int n = 0; n < 10; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(toggle->actions()[n]->isChecked(), n == 3);
+    EXPECT_EQ(go->actions()[n]->isEnabled(), n == 3);
+  }
+}
+
 TEST(MainFormEditing, BookmarksAreSharedByBothViewsOfTheDocument) {
   FocusedForm f("a\nb\nc");
   auto *other = f.form.findChild<SourceEditView *>("LMDEdit2");
