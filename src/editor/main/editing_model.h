@@ -35,6 +35,7 @@ inline constexpr uint32_t f3AutotypeEndTags = 0x400; // Interface Flags3
 inline constexpr uint32_t f4SmartIndent = 0x4000000; // Interface Flags4
 inline constexpr uint32_t f4AutocompleteEndTags = 0x10000000; // Interface Flags4
 inline constexpr uint32_t f5AutotypeEndQuotes = 0x8000000; // Interface Flags5
+inline constexpr uint32_t f5MessageLinesOnlyWithResults = 0x10000; // Interface Flags5
 
 // Status-bar flags of the editing commands' failures (with a beep) and refusals (with a beep and priority).
 inline constexpr uint32_t statusFailure = statusError | statusBeep;
@@ -95,6 +96,10 @@ class EditingHost {
   virtual bool currentDocumentHasLongLines() = 0;
   // Turns word wrap to the option words (view buttons and layout refresh).
   virtual void applyWordWrap() {}
+  // The layout refresh with its flags (layoutViewsOnly: the view and gutter settings).
+  virtual void refreshLayout(uint32_t /*flags*/) {}
+  // Every document renews its message-line highlights (shown or not).
+  virtual void renewMessageLines(bool /*shown*/) {}
   // The first text-changing command since the document's results: set its edited mark and renew its tab.
   virtual void markEdited() {}
 };
@@ -131,6 +136,9 @@ enum class FoldCommand {
   foldCurrentTop,                               // the fold that holds the caret
   foldAllHere, foldTopsHere, unfoldAllHere, unfoldTopsHere, // inside the fold that holds the caret
 };
+// The gutter's bars of View > Editor and the editor tool bar.
+enum class GutterBar { gutter, lineNumbers, rightMargin, foldBar, bookmarkBar, allBars };
+
 // The line commands of Edit > Advanced.
 enum class LineCommand { deleteLine, deleteToLineEnd, deleteWordLeft, deleteWordRight, duplicateLine, newLine };
 
@@ -191,6 +199,16 @@ class EditingModel {
   void goToLine();
   void wordWrapClick(bool editorReady);
   void wrapAtMarginClick(bool editorReady);
+  // Toggles a bar's option (All Gutter Bars: hides line numbers, bookmarks and folds when all three show, else
+  // shows them; the gutter itself stays), then refreshes the views.
+  void toggleGutterBar(GutterBar bar);
+  // Message Line Highlighting: toggles the option; while not closing, the message lines show by it (and, with the
+  // only-with-results option, only while the results window shows) and the documents renew them when that changed.
+  void lineHighlightClick(bool closing);
+  bool messageLinesShown = false;
+  // Tool bar Lock: toggles the option; the docks may be dragged while unlocked, and always before the window's
+  // start-up has settled.
+  bool toolbarLockClick(bool startupSettled);
   // Edit > Fold over the current view's tag folds (a beep for Fold Current Top outside every fold).
   void foldCommand(FoldCommand command);
   // Edit > Advanced on the active edit view, each one undo step; true when it ran.

@@ -1,5 +1,5 @@
-// Edit > Fold over the tag folds of the current view, the line commands of Edit > Advanced, and the bookmark
-// submenus' state.
+// Edit > Fold over the tag folds of the current view, the line commands of Edit > Advanced, the bookmark submenus'
+// state, and the view switches of the gutter, the message lines and the tool bar lock.
 #include <algorithm>
 
 #include "editor/main/editing_model.h"
@@ -116,6 +116,43 @@ bool EditingModel::existingBookmarks(bool (&exists)[10]) {
   if (!view || !view->hasDocument()) return false;
   for (int32_t name = 0; name < ui::EditorControl::bookmarkCount; ++name) exists[name] = view->bookmarkOffset(name) >= 0;
   return true;
+}
+
+void EditingModel::toggleGutterBar(GutterBar bar) {
+  switch (bar) {
+  case GutterBar::gutter: options_.flags40 ^= f40Gutter; break;
+  case GutterBar::lineNumbers: options_.flags40 ^= f40LineNumbers; break;
+  case GutterBar::rightMargin: options_.flags40 ^= f40WrapRuler; break;
+  case GutterBar::foldBar: options_.flags4 ^= f4FoldBar; break;
+  case GutterBar::bookmarkBar: options_.flags4 ^= f4BookmarkBar; break;
+  case GutterBar::allBars:
+    if ((options_.flags4 & f4AllGutterBars) == f4AllGutterBars && (options_.flags40 & f40LineNumbers)) {
+      options_.flags4 &= ~f4AllGutterBars;
+      options_.flags40 &= ~f40LineNumbers;
+    } else {
+      options_.flags4 |= f4AllGutterBars;
+      options_.flags40 |= f40LineNumbers;
+    }
+    break;
+  }
+  host_.refreshLayout(layoutViewsOnly);
+}
+
+void EditingModel::lineHighlightClick(bool closing) {
+  options_.optionsFlags40 ^= opt40MessageLineHighlighting;
+  if (closing) return;
+  bool shown = (options_.optionsFlags40 & opt40MessageLineHighlighting) != 0;
+  if (shown && (options_.flags5 & f5MessageLinesOnlyWithResults) && !(options_.flags40 & f40ResultsWindow))
+    shown = false;
+  if (shown != messageLinesShown) {
+    messageLinesShown = shown;
+    host_.renewMessageLines(shown);
+  }
+}
+
+bool EditingModel::toolbarLockClick(bool startupSettled) {
+  options_.flags4 ^= f4LockToolbars;
+  return !(options_.flags4 & f4LockToolbars) || !startupSettled;
 }
 
 } // namespace mainwin

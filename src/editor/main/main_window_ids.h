@@ -69,6 +69,7 @@ enum interfaceFlagsOther_t : uint32_t {
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
   f4FoldBar = 1u << 10,
+  f4AllGutterBars = 0xC00u, // the fold and bookmark bars
   f4BookmarkBar = 1u << 11,
   f4Shell1Panel = 1u << 24,
 };
@@ -76,6 +77,7 @@ enum interfaceFlagsOther_t : uint32_t {
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
   opt40ReopenLastDocuments = 1u << 22,
+  opt40MessageLineHighlighting = 1u << 29,
 };
 
 // Bits of the window's interfaceFlags.

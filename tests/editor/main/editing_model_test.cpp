@@ -175,3 +175,60 @@ TEST(EditingModelTest, LineEndsRoundTripUnitForUnit) {
     EXPECT_EQ(narrow(buffer.textWithLineEnds()), narrow(fixture));
   }
 }
+
+TEST(EditingModelTest, GutterBarSwitchesToggleTheirBitsAndRefreshTheViewsOnly) {
+  using mainwin::GutterBar;
+  const struct {
+    const char *what;
+    GutterBar bar;
+    uint32_t flags40, flags4;         // before
+    uint32_t flags40After, flags4After;
+  } cases[] = {
+      {"gutter", GutterBar::gutter, 0, 0, mainwin::f40Gutter, 0},
+      {"line numbers off", GutterBar::lineNumbers, mainwin::f40LineNumbers, 0, 0, 0},
+      {"right margin line", GutterBar::rightMargin, 0, 0, mainwin::f40WrapRuler, 0},
+      {"fold bar", GutterBar::foldBar, 0, mainwin::f4BookmarkBar, 0, mainwin::f4BookmarkBar | mainwin::f4FoldBar},
+      {"bookmark bar off", GutterBar::bookmarkBar, 0, mainwin::f4BookmarkBar, 0, 0},
+      {"all bars shown: all hidden, the gutter kept", GutterBar::allBars,
+       mainwin::f40Gutter | mainwin::f40LineNumbers, mainwin::f4FoldBar | mainwin::f4BookmarkBar, mainwin::f40Gutter, 0},
+      {"some bars shown: all shown", GutterBar::allBars, 0, mainwin::f4FoldBar, mainwin::f40LineNumbers,
+       mainwin::f4FoldBar | mainwin::f4BookmarkBar},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench b(makeBuffer);
+    b.options.flags40 = c.flags40;
+    b.options.flags4 = c.flags4;
+    b.model.toggleGutterBar(c.bar);
+    EXPECT_EQ(b.options.flags40, c.flags40After);
+    EXPECT_EQ(b.options.flags4, c.flags4After);
+    EXPECT_EQ(b.host.layoutRefreshes, std::vector<uint32_t>{mainwin::layoutViewsOnly});
+  }
+}
+
+TEST(EditingModelTest, MessageLineHighlightingFollowsItsOptionAndTheResultsWindow) {
+  Bench b(makeBuffer);
+  b.model.lineHighlightClick(false);
+  EXPECT_TRUE(b.model.messageLinesShown);
+  b.model.lineHighlightClick(false);
+  EXPECT_FALSE(b.model.messageLinesShown);
+  EXPECT_EQ(b.host.messageLineRenewals, (std::vector<bool>{true, false}));
+  // Only with the results window: on while it is hidden shows nothing and renews nothing.
+  b.options.flags5 = mainwin::f5MessageLinesOnlyWithResults;
+  b.model.lineHighlightClick(false);
+  EXPECT_EQ(b.options.optionsFlags40, mainwin::opt40MessageLineHighlighting);
+  EXPECT_FALSE(b.model.messageLinesShown);
+  EXPECT_EQ(b.host.messageLineRenewals.size(), 2u);
+  // While closing the option still toggles, nothing else happens.
+  b.model.lineHighlightClick(true);
+  EXPECT_EQ(b.options.optionsFlags40, 0u);
+  EXPECT_EQ(b.host.messageLineRenewals.size(), 2u);
+}
+
+TEST(EditingModelTest, ToolbarLockTogglesAndKeepsTheDocksMovableUntilStartUpSettles) {
+  Bench b(makeBuffer);
+  EXPECT_TRUE(b.model.toolbarLockClick(false)) << "locked, but before the fifth idle step";
+  EXPECT_EQ(b.options.flags4, mainwin::f4LockToolbars);
+  EXPECT_TRUE(b.model.toolbarLockClick(true)) << "unlocked";
+  EXPECT_FALSE(b.model.toolbarLockClick(true)) << "locked";
+}

@@ -230,6 +230,31 @@ void MainFormEditing::buildMenus() {
               [this, command = item.command](const std::string &) { model_.lineCommand(command); });
   }
   form_.registerCommand(QStringLiteral("OptionsWordWrap"), [this] { model_.wordWrapClick(form_.model().ready); });
+  // The gutter's bars, the message lines and the tool bar lock.
+  if (auto *view = bar->findChild<QMenu *>(QStringLiteral("ViewMenu"))) {
+    const struct {
+      const char *name, *caption;
+      mainwin::GutterBar which;
+    } bars[] = {
+        {"ViewRightMarginClick", "&Right Margin Line", mainwin::GutterBar::rightMargin},
+        {"ViewFoldBarClick", "Code &Folding Gutter Bar", mainwin::GutterBar::foldBar},
+        {"ViewBookmarkGutterClick", "&Bookmark Gutter Bar", mainwin::GutterBar::bookmarkBar},
+        {"ViewAllGutterBarsClick", "&All Gutter Bars", mainwin::GutterBar::allBars},
+        {"ViewGutterClick", "Show/Hide Gutter", mainwin::GutterBar::gutter},
+    };
+    for (const auto &item : bars)
+      addItem(view, item.name, item.caption, {}, [this, which = item.which](const std::string &) {
+        model_.toggleGutterBar(which);
+      });
+    addItem(view, "LineHighlightButtonClick", "Message Line &Highlighting", {}, [this](const std::string &) {
+      model_.lineHighlightClick(form_.model().shuttingDown);
+    });
+    QMenu *toolbars = view->addMenu(QStringLiteral("Toolbars"));
+    addItem(toolbars, "ViewToolbarsLockToolbarsClick", "Loc&k", {}, [this](const std::string &) {
+      const bool movable = model_.toolbarLockClick((form_.model().interfaceFlags & mainwin::ifStartupSettled) != 0);
+      if (!form_.model().shuttingDown) form_.allowToolbarDragging(movable);
+    });
+  }
 }
 
 // --- EditingHost ----------------------------------------------------------------------------------------------------
@@ -307,3 +332,9 @@ bool MainFormEditing::currentDocumentHasLongLines() {
 }
 
 void MainFormEditing::applyWordWrap() { form_.model().updateLayout(0); }
+
+void MainFormEditing::refreshLayout(uint32_t flags) { form_.model().updateLayout(flags); }
+
+void MainFormEditing::renewMessageLines(bool shown) {
+  for (SourceEditView *view : {edit1_, edit2_}) view->setMessageLinesShown(shown);
+}

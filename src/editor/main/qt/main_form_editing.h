@@ -43,6 +43,8 @@ class MainFormEditing : public mainwin::EditingHost {
   mainwin::GoToLineAnswer askGoToLine(int64_t lineCount) override;
   bool currentDocumentHasLongLines() override;
   void applyWordWrap() override;
+  void refreshLayout(uint32_t flags) override;
+  void renewMessageLines(bool shown) override;
 
  private:
   void buildMenus();

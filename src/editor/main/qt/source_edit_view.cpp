@@ -135,10 +135,15 @@ void SourceEditView::setMessageLines(std::vector<int> lines) {
   repaintViewsOf(document());
 }
 
+void SourceEditView::setMessageLinesShown(bool shown) {
+  messageLinesShown_ = shown;
+  viewport()->update();
+}
+
 void SourceEditView::paintEvent(QPaintEvent *event) {
   QPlainTextEdit::paintEvent(event);
   const std::vector<int> &lines = ui::DocumentMarks::of(document())->messageLines;
-  if (lines.empty()) return;
+  if (lines.empty() || !messageLinesShown_) return;
   QPainter painter(viewport());
   for (int number : lines) {
     const QTextBlock block = document()->findBlockByNumber(number);

@@ -30,6 +30,8 @@ class SourceEditView : public QPlainTextEdit {
   void unfoldAll();
   // Message lines: tinted, and marked in the gutter.
   void setMessageLines(std::vector<int> lines);
+  // Whether the message lines are tinted (the marks in the gutter stay).
+  void setMessageLinesShown(bool shown);
 
   // The other view of a split: while both show one document with word wrap to the window, the document's one
   // layout wraps at the narrower of the two views' widths, so that neither view cuts lines off.
@@ -50,6 +52,7 @@ class SourceEditView : public QPlainTextEdit {
 
   SourceEditGutter *gutter_;
   bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;
+  bool messageLinesShown_ = true;
   SourceEditView *partner_ = nullptr;
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
 };

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,29 @@ TEST(MainFormEditing, BookmarkSubmenusShowWhichBookmarksExist) {
     EXPECT_EQ(toggle->actions()[n]->isChecked(), n == 3);
     EXPECT_EQ(go->actions()[n]->isEnabled(), n == 3);
   }
+}
+
+// The View menu's gutter bar switches reach the views; the tool bar lock fixes the tool bars once start-up settled.
+TEST(MainFormEditing, GutterBarSwitchesAndTheToolbarLockReachTheWindow) {
+  mainwin::WindowOptions options;
+  options.flags40 = mainwin::f40LineNumbers | mainwin::f40Gutter;
+  options.flags4 = mainwin::f4BookmarkBar;
+  TBRDQEForm form(options);
+  form.model().updateLayout(0);
+  auto *view = form.findChild<SourceEditView *>("LMDEdit1");
+  const int before = view->gutterWidth();
+  ASSERT_TRUE(form.runCommand("ViewFoldBar"));
+  EXPECT_GT(view->gutterWidth(), before);
+  ASSERT_TRUE(form.runCommand("ViewAllGutterBars"));
+  EXPECT_EQ(form.model().options().flags40 & mainwin::f40Gutter, mainwin::f40Gutter) << "the gutter stays on";
+  ASSERT_TRUE(form.runCommand("ViewGutter"));
+  EXPECT_EQ(view->gutterWidth(), 0);
+  auto *toolbar = form.findChild<QToolBar *>("EditorToolbarSPX");
+  form.model().interfaceFlags |= mainwin::ifStartupSettled;
+  ASSERT_TRUE(form.runCommand("ViewToolbarsLockToolbars"));
+  EXPECT_FALSE(toolbar->isMovable());
+  ASSERT_TRUE(form.runCommand("ViewToolbarsLockToolbars"));
+  EXPECT_TRUE(toolbar->isMovable());
 }
 
 TEST(MainFormEditing, BookmarksAreSharedByBothViewsOfTheDocument) {
