@@ -245,6 +245,7 @@ void TBRDQEForm::buildCentre() {
   resultsSplitter_ = new QSplitter(Qt::Vertical, centre);
   resultsSplitter_->setObjectName("EditorResultsSplitter");
   resultsSplitter_->setChildrenCollapsible(false);
+  connect(resultsSplitter_, &QSplitter::splitterMoved, this, [this] { model_->resultsSplitterMoved(); });
   auto *pages = new QStackedWidget(resultsSplitter_);
   pages->setObjectName("MainPageControl");
   auto *editorsSheet = new QWidget(pages);
