@@ -98,6 +98,8 @@ class EditingHost {
   virtual void applyWordWrap() {}
   // The layout refresh with its flags (layoutViewsOnly: the view and gutter settings).
   virtual void refreshLayout(uint32_t /*flags*/) {}
+  // The status panels' refresh: statusPanelCaret the caret position, statusPanelInsertMode "INS" or "OVR".
+  virtual void refreshStatusPanels(uint32_t /*flags*/) {}
   // Every document renews its message-line highlights (shown or not).
   virtual void renewMessageLines(bool /*shown*/) {}
   // The first text-changing command since the document's results: set its edited mark and renew its tab.
@@ -136,6 +138,10 @@ enum class FoldCommand {
   foldCurrentTop,                               // the fold that holds the caret
   foldAllHere, foldTopsHere, unfoldAllHere, unfoldTopsHere, // inside the fold that holds the caret
 };
+// Flags of EditingHost::refreshStatusPanels.
+inline constexpr uint32_t statusPanelInsertMode = 0x8;
+inline constexpr uint32_t statusPanelCaret = 0x10;
+
 // The gutter's bars of View > Editor and the editor tool bar.
 enum class GutterBar { gutter, lineNumbers, rightMargin, foldBar, bookmarkBar, allBars };
 
@@ -192,6 +198,9 @@ class EditingModel {
   bool beforeCommand(ui::EditorControl *view, ViewCommand &command, bool shiftDown);
   // After a command of view; ch is the typed character of ViewCommand::character.
   void afterCommand(ui::EditorControl *view, ViewCommand command, char16_t ch);
+  // A status change of view (its caret moved, its settings such as overwrite changed): the current view's status
+  // panels are refreshed; nothing while the window is not live (being made or closing).
+  void statusChanged(ui::EditorControl *view, bool caret, bool settings, bool windowLive);
   const std::u16string &typedText() const { return typedText_; }
   void clearTypedText() { typedText_.clear(); }
   void toggleBookmark(int32_t name);

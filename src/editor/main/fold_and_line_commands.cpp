@@ -1,5 +1,5 @@
 // Edit > Fold over the tag folds of the current view, the line commands of Edit > Advanced, the bookmark submenus'
-// state, and the view switches of the gutter, the message lines and the tool bar lock.
+// state, the views' status changes, and the view switches of the gutter, the message lines and the tool bar lock.
 #include <algorithm>
 
 #include "editor/main/editing_model.h"
@@ -116,6 +116,12 @@ bool EditingModel::existingBookmarks(bool (&exists)[10]) {
   if (!view || !view->hasDocument()) return false;
   for (int32_t name = 0; name < ui::EditorControl::bookmarkCount; ++name) exists[name] = view->bookmarkOffset(name) >= 0;
   return true;
+}
+
+void EditingModel::statusChanged(ui::EditorControl *view, bool caret, bool settings, bool windowLive) {
+  if (!windowLive || !view || view != host_.currentEditView()) return;
+  const uint32_t flags = (caret ? statusPanelCaret : 0u) | (settings ? statusPanelInsertMode : 0u);
+  if (flags != 0) host_.refreshStatusPanels(flags);
 }
 
 void EditingModel::toggleGutterBar(GutterBar bar) {

@@ -53,7 +53,7 @@ class Host : public mainwin::EditingHost {
   std::vector<std::u16string> status, boxes, tips;
   std::vector<uint32_t> statusFlags;
   std::vector<std::string> reruns;
-  std::vector<uint32_t> layoutRefreshes;
+  std::vector<uint32_t> layoutRefreshes, statusRefreshes;
   std::vector<bool> messageLineRenewals;
   int32_t sounds = 0, beeps = 0, wrapApplied = 0, colourDialogs = 0;
   uint32_t colour = 0xFF0000;
@@ -75,6 +75,7 @@ class Host : public mainwin::EditingHost {
   void beep() override { ++beeps; }
   void refreshLayout(uint32_t flags) override { layoutRefreshes.push_back(flags); }
   void renewMessageLines(bool shown) override { messageLineRenewals.push_back(shown); }
+  void refreshStatusPanels(uint32_t flags) override { statusRefreshes.push_back(flags); }
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override {
     if (flagWord && (*flagWord & bit)) tips.emplace_back(text);
   }

@@ -232,3 +232,15 @@ TEST(EditingModelTest, ToolbarLockTogglesAndKeepsTheDocksMovableUntilStartUpSett
   EXPECT_TRUE(b.model.toolbarLockClick(true)) << "unlocked";
   EXPECT_FALSE(b.model.toolbarLockClick(true)) << "locked";
 }
+
+TEST(EditingModelTest, StatusChangesOfTheCurrentViewRefreshTheirPanels) {
+  Bench b(makeBuffer);
+  ui::TextBuffer other;
+  b.model.statusChanged(b.view.get(), true, false, true);
+  b.model.statusChanged(b.view.get(), true, true, true);
+  b.model.statusChanged(b.view.get(), false, false, true);
+  b.model.statusChanged(&other, true, true, true);         // not the current view
+  b.model.statusChanged(b.view.get(), true, true, false);  // the window is being made or closing
+  EXPECT_EQ(b.host.statusRefreshes,
+            (std::vector<uint32_t>{mainwin::statusPanelCaret, mainwin::statusPanelCaret | mainwin::statusPanelInsertMode}));
+}

@@ -49,6 +49,9 @@ void MainFormEditing::bindHooks(SourceEditView *view) {
   view->afterCommand = [this, view](mainwin::ViewCommand command, char16_t ch) {
     model_.afterCommand(control(view), command, ch);
   };
+  QObject::connect(view, &QPlainTextEdit::cursorPositionChanged, view, [this, view] {
+    model_.statusChanged(control(view), true, false, form_.model().ready && !form_.model().shuttingDown);
+  });
 }
 
 ui::EditorControl *MainFormEditing::control(SourceEditView *view) {
