@@ -36,6 +36,7 @@ inline constexpr uint32_t f4SmartIndent = 0x4000000; // Interface Flags4
 inline constexpr uint32_t f4AutocompleteEndTags = 0x10000000; // Interface Flags4
 inline constexpr uint32_t f5AutotypeEndQuotes = 0x8000000; // Interface Flags5
 inline constexpr uint32_t f5MessageLinesOnlyWithResults = 0x10000; // Interface Flags5
+inline constexpr uint32_t f5OneClickStructureFocus = 0x200;         // Interface Flags5
 
 // Status-bar flags of the editing commands' failures (with a beep) and refusals (with a beep and priority).
 inline constexpr uint32_t statusFailure = statusError | statusBeep;
@@ -98,6 +99,13 @@ class EditingHost {
   virtual void applyWordWrap() {}
   // The layout refresh with its flags (layoutViewsOnly: the view and gutter settings).
   virtual void refreshLayout(uint32_t /*flags*/) {}
+  // Whether the current document has results (a result handle of 0 or above).
+  virtual bool currentDocumentHasResults() { return false; }
+  // The current document's place of a line (1-based) of its structure listing, from its results: the line when
+  // column is false, else the column, both 1-based; 0 or less: none.
+  virtual int64_t structurePlace(int64_t /*structureLine*/, bool /*column*/) { return 0; }
+  // Marks the clicked line of a structure view (green), at offset.
+  virtual void markStructureLine(ui::EditorControl * /*structureView*/, int64_t /*offset*/) {}
   // The status panels' refresh: statusPanelCaret the caret position, statusPanelInsertMode "INS" or "OVR".
   virtual void refreshStatusPanels(uint32_t /*flags*/) {}
   // Every document renews its message-line highlights (shown or not).
@@ -198,6 +206,9 @@ class EditingModel {
   bool beforeCommand(ui::EditorControl *view, ViewCommand &command, bool shiftDown);
   // After a command of view; ch is the typed character of ViewCommand::character.
   void afterCommand(ui::EditorControl *view, ViewCommand command, char16_t ch);
+  // A click in a structure view (its caret placed): the current edit view goes to the element's place in the
+  // document, focused by the one-click option (ctrlDown reverses it), and the clicked line is marked.
+  void structureClick(ui::EditorControl *structureView, bool ctrlDown);
   // A status change of view (its caret moved, its settings such as overwrite changed): the current view's status
   // panels are refreshed; nothing while the window is not live (being made or closing).
   void statusChanged(ui::EditorControl *view, bool caret, bool settings, bool windowLive);

@@ -1,5 +1,5 @@
 // Edit > Fold over the tag folds of the current view, the line commands of Edit > Advanced, the bookmark submenus'
-// state, the views' status changes, and the view switches of the gutter, the message lines and the tool bar lock.
+// state, the structure views' click, the views' status changes, and the view switches of the gutter, the message lines and the tool bar lock.
 #include <algorithm>
 
 #include "editor/main/editing_model.h"
@@ -116,6 +116,20 @@ bool EditingModel::existingBookmarks(bool (&exists)[10]) {
   if (!view || !view->hasDocument()) return false;
   for (int32_t name = 0; name < ui::EditorControl::bookmarkCount; ++name) exists[name] = view->bookmarkOffset(name) >= 0;
   return true;
+}
+
+void EditingModel::structureClick(ui::EditorControl *structureView, bool ctrlDown) {
+  if (!structureView || !structureView->hasDocument() || !host_.currentDocumentHasResults()) return;
+  const int64_t offset = structureView->cursorOffset();
+  const int64_t structureLine = structureView->lineOfOffset(offset) + 1;
+  const int64_t line = host_.structurePlace(structureLine, false);
+  if (line <= 0) return;
+  const int64_t column = host_.structurePlace(structureLine, true);
+  uint32_t flags = options_.flags5 & f5OneClickStructureFocus ? 0x1u : 0x1u | ui::gotoNoFocus;
+  if (ctrlDown) flags ^= ui::gotoNoFocus;
+  if (ui::EditorControl *view = host_.currentEditView())
+    ui::gotoViewLineColumn(view, line - 1, std::max<int64_t>(0, column - 1), flags);
+  host_.markStructureLine(structureView, offset);
 }
 
 void EditingModel::statusChanged(ui::EditorControl *view, bool caret, bool settings, bool windowLive) {

@@ -4,6 +4,7 @@
 //
 // Texts carry the caret as "|" and, for a selection, its anchor as "^"; breaks are LF (the view's units).
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -54,6 +55,8 @@ class Host : public mainwin::EditingHost {
   std::vector<uint32_t> statusFlags;
   std::vector<std::string> reruns;
   std::vector<uint32_t> layoutRefreshes, statusRefreshes;
+  std::map<int64_t, std::pair<int64_t, int64_t>> structurePlaces; // structure line: document line and column
+  std::vector<int64_t> markedStructureOffsets;
   std::vector<bool> messageLineRenewals;
   int32_t sounds = 0, beeps = 0, wrapApplied = 0, colourDialogs = 0;
   uint32_t colour = 0xFF0000;
@@ -76,6 +79,12 @@ class Host : public mainwin::EditingHost {
   void refreshLayout(uint32_t flags) override { layoutRefreshes.push_back(flags); }
   void renewMessageLines(bool shown) override { messageLineRenewals.push_back(shown); }
   void refreshStatusPanels(uint32_t flags) override { statusRefreshes.push_back(flags); }
+  bool currentDocumentHasResults() override { return !structurePlaces.empty(); }
+  int64_t structurePlace(int64_t structureLine, bool column) override {
+    const auto found = structurePlaces.find(structureLine);
+    return found == structurePlaces.end() ? 0 : column ? found->second.second : found->second.first;
+  }
+  void markStructureLine(ui::EditorControl *, int64_t offset) override { markedStructureOffsets.push_back(offset); }
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override {
     if (flagWord && (*flagWord & bit)) tips.emplace_back(text);
   }

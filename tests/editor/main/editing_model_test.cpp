@@ -244,3 +244,49 @@ TEST(EditingModelTest, StatusChangesOfTheCurrentViewRefreshTheirPanels) {
   EXPECT_EQ(b.host.statusRefreshes,
             (std::vector<uint32_t>{mainwin::statusPanelCaret, mainwin::statusPanelCaret | mainwin::statusPanelInsertMode}));
 }
+
+// A buffer that counts the times it is given the focus.
+class FocusCountingBuffer : public ui::TextBuffer {
+ public:
+  void focus() override { ++focused; }
+  int focused = 0;
+};
+
+TEST(EditingModelTest, AStructureClickGoesToTheElementsPlaceFocusedByTheOneClickOption) {
+  const struct {
+    const char *what;
+    bool oneClick, ctrl;
+    int focused;
+  } cases[] = {
+      {"one click", true, false, 1},
+      {"one click, Ctrl held", true, true, 0},
+      {"without one click", false, false, 0},
+      {"without one click, Ctrl held", false, true, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Host host;
+    FocusCountingBuffer editor;
+    host.view = &editor;
+    mainwin::WindowOptions options;
+    options.flags5 = c.oneClick ? mainwin::f5OneClickStructureFocus : 0;
+    mainwin::EditingModel model(host, options);
+    editor.setText(u"<html>\n<body>\n  <p>x</p>\n</body>");
+    ui::TextBuffer structure;
+    load(structure, u"html\n body\n  p|");
+    host.structurePlaces[3] = {3, 3};
+    model.structureClick(&structure, c.ctrl);
+    EXPECT_EQ(narrow(marked(editor)), "<html>\n<body>\n  |<p>x</p>\n</body>");
+    EXPECT_EQ(editor.focused, c.focused);
+    EXPECT_EQ(host.markedStructureOffsets, std::vector<int64_t>{structure.cursorOffset()});
+  }
+  // A document without results, or a structure line without a place: nothing.
+  Bench b(makeBuffer);
+  ui::TextBuffer structure;
+  load(structure, u"html|");
+  b.model.structureClick(&structure, false);
+  b.host.structurePlaces[5] = {1, 1};
+  b.model.structureClick(&structure, false);
+  EXPECT_EQ(b.view->cursorOffset(), 0);
+  EXPECT_TRUE(b.host.markedStructureOffsets.empty());
+}
