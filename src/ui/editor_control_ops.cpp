@@ -90,6 +90,12 @@ std::u16string EditorControl::savedText() const {
   return joinTextLines(lines, separator());
 }
 
+std::u16string EditorControl::textWithLineEnds() const {
+  std::u16string text;
+  for (int64_t i = 0; i < lineCount(); ++i) text.append(lineText(i)).append(lineEndText(lineEndOf(i)));
+  return text;
+}
+
 bool EditorControl::scrollPosition(int64_t offset, int64_t &row, int64_t &column) const {
   const int64_t line = lineOfOffset(offset);
   if (line < 0) return false;
@@ -108,6 +114,8 @@ void TextBuffer::setText(std::u16string_view text) {
   undo_.clear();
   redo_.clear();
   modified_ = false;
+  std::fill(std::begin(bookmarks_), std::end(bookmarks_), -1);
+  folds_.clear();
 }
 
 int64_t TextBuffer::lineCount() const { return documentAbsent_ ? 0 : static_cast<int64_t>(lines_.size()); }
@@ -169,11 +177,47 @@ void TextBuffer::restore(const std::u16string &text) {
 
 void TextBuffer::replaceRange(int64_t first, int64_t end, std::u16string_view text) {
   std::u16string plain = plainText();
-  undo_.push_back(plain);
+  if (groupDepth_ == 0 || !groupSaved_) undo_.push_back(plain);
+  groupSaved_ = groupDepth_ > 0;
   redo_.clear();
   plain.replace(static_cast<size_t>(first), static_cast<size_t>(end - first), text);
   restore(plain);
   cursor_ = anchor_ = first + static_cast<int64_t>(text.size());
+  // Bookmarks after the edit move with the text after it; those inside it go to its start.
+  const auto removed = end - first, added = static_cast<int64_t>(text.size());
+  for (int64_t &mark : bookmarks_) {
+    if (mark < 0 || mark < first) continue;
+    mark = mark >= end ? mark - removed + added : first;
+  }
+}
+
+void TextBuffer::endUndoGroup() {
+  if (groupDepth_ > 0 && --groupDepth_ == 0) groupSaved_ = false;
+}
+
+int64_t TextBuffer::bookmarkOffset(int32_t name) const {
+  return name >= 0 && name < bookmarkCount ? bookmarks_[name] : -1;
+}
+
+void TextBuffer::setBookmark(int32_t name, int64_t offset) {
+  if (name >= 0 && name < bookmarkCount) bookmarks_[name] = std::clamp<int64_t>(offset, 0, characterCount());
+}
+
+void TextBuffer::deleteBookmark(int32_t name) {
+  if (name >= 0 && name < bookmarkCount) bookmarks_[name] = -1;
+}
+
+void TextBuffer::fold(int64_t first, int64_t last) {
+  if (first < 0 || last <= first || last >= lineCount() || isFolded(first)) return;
+  folds_.emplace_back(first, last);
+}
+
+void TextBuffer::unfold(int64_t first) {
+  std::erase_if(folds_, [first](const std::pair<int64_t, int64_t> &f) { return f.first == first; });
+}
+
+bool TextBuffer::isFolded(int64_t first) const {
+  return std::any_of(folds_.begin(), folds_.end(), [first](const std::pair<int64_t, int64_t> &f) { return f.first == first; });
 }
 
 void TextBuffer::insertAtCursor(std::u16string_view text) {

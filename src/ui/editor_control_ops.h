@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class FileStore;
@@ -74,6 +75,7 @@ public:
   virtual void setTopLine(int64_t /*line*/) {}
   // Marks count units from offset (a view's passing highlight); nothing where there is no view.
   virtual void highlightRange(int64_t /*offset*/, int64_t /*count*/) {}
+  virtual void clearHighlights() {}
   virtual void focus() {}
 
   // --- editing ---
@@ -83,6 +85,9 @@ public:
   virtual void clearLines() = 0;
   virtual void beginUpdate() {}
   virtual void endUpdate() {}
+  // An undo group: the edits between begin and end are undone as one step (groups nest; the outermost counts).
+  virtual void beginUndoGroup() {}
+  virtual void endUndoGroup() {}
   virtual bool canUndo() const = 0;
   virtual bool canRedo() const = 0;
   virtual void undo() = 0;
@@ -96,8 +101,22 @@ public:
   virtual void paste() = 0;
   virtual void selectAll() = 0;
 
+  // --- bookmarks: ten named places of the document (names 0 to 9) that move with the text ---
+  static constexpr int32_t bookmarkCount = 10;
+  virtual int64_t bookmarkOffset(int32_t /*name*/) const { return -1; } // -1: no such bookmark
+  virtual void setBookmark(int32_t /*name*/, int64_t /*offset*/) {}
+  virtual void deleteBookmark(int32_t /*name*/) {}
+
+  // --- folds: the lines first + 1 to last hidden under line first (lines by index) ---
+  virtual void fold(int64_t /*first*/, int64_t /*last*/) {}
+  virtual void unfold(int64_t /*first*/) {} // shows the lines of the fold under first again
+  virtual bool isFolded(int64_t /*first*/) const { return false; }
+
   // The text as it leaves the control: the lines joined with the separator.
   std::u16string savedText() const;
+  // The text with each line's own end as loaded (a break made since then ends with the separator): an unedited
+  // document of mixed line ends comes back unit for unit.
+  std::u16string textWithLineEnds() const;
 };
 
 // The back-end in memory: lines with their ends, cursor and anchor, an undo list of whole texts, and a clipboard of
@@ -141,6 +160,14 @@ public:
   void cutSelection() override;
   void paste() override;
   void selectAll() override { select(0, characterCount()); }
+  void beginUndoGroup() override { ++groupDepth_; }
+  void endUndoGroup() override;
+  int64_t bookmarkOffset(int32_t name) const override;
+  void setBookmark(int32_t name, int64_t offset) override;
+  void deleteBookmark(int32_t name) override;
+  void fold(int64_t first, int64_t last) override;
+  void unfold(int64_t first) override;
+  bool isFolded(int64_t first) const override;
 
 private:
   std::u16string plainText() const; // breaks as LF
@@ -155,6 +182,10 @@ private:
   bool readOnly_ = false, documentAbsent_ = false, modified_ = false;
   std::vector<std::u16string> undo_, redo_;
   std::u16string clipboard_;
+  int32_t groupDepth_ = 0;
+  bool groupSaved_ = false; // the open group's text before its first edit is on the undo list
+  int64_t bookmarks_[bookmarkCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::vector<std::pair<int64_t, int64_t>> folds_; // first and last line
 };
 
 // A packed cursor position: the line in the high 32 bits, the column in the low 32.

@@ -249,8 +249,10 @@ void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding 
                   int32_t page, bool usePreamble, int32_t *bomKind) {
   if (!document) throw Exception(u"KZSaveToFile(): source is nullptr");
   if (bomKind) *bomKind = usePreamble ? codePageToBomKind(page, nullptr) : 0;
-  const std::string bytes = page < 0 ? encodeText(document->savedText(), own.codePage, own.writesSignature)
-                                     : encodeText(document->savedText(), page, usePreamble);
+  // Each line keeps the end it was loaded with, so that an unedited document is written back as it was read.
+  const std::u16string text = document->textWithLineEnds();
+  const std::string bytes = page < 0 ? encodeText(text, own.codePage, own.writesSignature)
+                                     : encodeText(text, page, usePreamble);
   if (!fs::replaceFileContents(path, bytes))
     throw Exception(u"can't write \"" + std::u16string(path) + u"\": " + lastSystemErrorText());
 }
@@ -266,10 +268,10 @@ bool fileinfoclass::writeCopy(const std::u16string *givenName, uint32_t mode, in
   std::u16string name = givenName ? *givenName : std::u16string();
   try {
     ui::TextBuffer scratch(ui::EditorControl::Kind::document);
-    scratch.setText(editDocument->savedText());
+    scratch.setText(editDocument->textWithLineEnds());
     scratch.setSeparator(editDocument->separator());
-    const std::string bytes = page < 0 ? encodeText(scratch.savedText(), 65001, true)
-                                       : encodeText(scratch.savedText(), page, withSignature);
+    const std::string bytes = page < 0 ? encodeText(scratch.textWithLineEnds(), 65001, true)
+                                       : encodeText(scratch.textWithLineEnds(), page, withSignature);
     if (!name.empty()) {
       if (!fs::replaceFileContents(name, bytes))
         throw Exception(u"can't write the file: " + lastSystemErrorText());

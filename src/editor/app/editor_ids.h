@@ -40,6 +40,9 @@ inline constexpr int32_t configurationFileName = 7000; // configuration string: 
 inline constexpr int32_t jobErrorText = 8007;          // job string: the error text of the last run
 inline constexpr int32_t jobType = 5001;               // job integer
 inline constexpr int32_t jobCodePage = 5008;           // job integer: the code page the document is read in
+inline constexpr int32_t defaultTimeFormat = 7013;    // configuration string: the template tool's time picture
+inline constexpr int32_t defaultDateFormat = 7014;    // configuration string: the template tool's date picture
+inline constexpr int32_t elementHasEndTag = 21003;    // configuration integer keyed by an element's name
 inline constexpr int32_t validationModeNumber = 21011; // configuration integer keyed by a validation mode's name
 inline constexpr int32_t validationModeName = 11000;   // configuration list: the validation modes' names
 

@@ -113,4 +113,10 @@ void MainWindowModel::showResultsWindow(int32_t show, uint32_t flags) {
   if (!visible && ready) queue_.queueCommand(cmdResultsTabTip, u"", queueInternal);
 }
 
+void MainWindowModel::resultsSplitterMoved() {
+  if (shuttingDown || !host_.resultsWindowVisible()) return;
+  options_.horzSplit1Position = resultsHeightFor(host_.resultsHeight96(), host_.resultsAreaHeight96());
+  host_.setResultsWindow(true, ui::scaleToPpi(options_.horzSplit1Position, host_.ppi()));
+}
+
 } // namespace mainwin

@@ -69,6 +69,9 @@ enum interfaceFlagsOther_t : uint32_t {
   f3StructurePanel = 1u << 25,
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
+  f4FoldBar = 1u << 10,
+  f4AllGutterBars = 0xC00u, // the fold and bookmark bars
+  f4BookmarkBar = 1u << 11,
   f4Shell1Panel = 1u << 24,
   f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
 };
@@ -76,6 +79,7 @@ enum interfaceFlagsOther_t : uint32_t {
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
   opt40ReopenLastDocuments = 1u << 22,
+  opt40MessageLineHighlighting = 1u << 29,
 };
 
 // Bits of the window's interfaceFlags.
@@ -92,6 +96,10 @@ enum layoutFlags_t : uint32_t {
   layoutViewsOnly = 0x4,
   layoutNoNavigate = 0x8,
 };
+
+// Errors of the delimiter scanner: a pair asked of an empty place.
+inline constexpr const char16_t *matcherEmptyOpenPosition = u"2023101602";
+inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
 
 // Results of openDocument (the document-tab request's answers that stop reopening).
 inline constexpr int32_t openStopped = 2;

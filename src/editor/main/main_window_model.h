@@ -209,6 +209,9 @@ class MainWindowModel {
   void updateLayout(uint32_t flags);
   // show: -1 keep, 0 hide, 1 show; force: flag 1.
   void showResultsWindow(int32_t show, uint32_t flags);
+  // The splitter above the results window was moved: the results height kept within its bounds (stored at 96 dpi)
+  // and shown so. Nothing while closing or while the results window is hidden.
+  void resultsSplitterMoved();
   // The results height to show for a stored one (96-dpi units): at least 200, and above that at most 85 percent of
   // the area.
   static int32_t resultsHeightFor(int32_t stored, int32_t areaHeight);

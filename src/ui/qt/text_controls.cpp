@@ -18,18 +18,129 @@ namespace {
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
+// How a block's line ended as loaded.
+struct LineEndData : QTextBlockUserData {
+  explicit LineEndData(LineEnd loaded) : end(loaded) {}
+  LineEnd end;
+};
+
 } // namespace
 
 TextDocumentControl::TextDocumentControl(QTextDocument *document, Kind kind)
     : document_(document), kind_(kind), cursor_(document ? QTextCursor(document) : QTextCursor()) {
-  if (document_) ends_.assign(static_cast<size_t>(document_->blockCount()), LineEnd::none);
+  if (document_) DocumentMarks::of(document_);
+}
+
+LineEnd TextDocumentControl::separator() const {
+  return document_ ? DocumentMarks::of(document_)->separator : ownSeparator_;
+}
+
+void TextDocumentControl::setSeparator(LineEnd end) {
+  if (document_) DocumentMarks::of(document_)->separator = end;
+  else ownSeparator_ = end;
+}
+
+DocumentMarks::DocumentMarks(QTextDocument *document) : QObject(document) {
+  setObjectName(QStringLiteral("DocumentMarks"));
+  // Breaks inserted into a line: the line's own end goes with its last part, the new breaks end with the separator.
+  connect(document, &QTextDocument::contentsChange, this, [document](int position, int, int added) {
+    if (added <= 0) return;
+    QTextBlock first = document->findBlock(position), last = document->findBlock(position + added);
+    if (!first.isValid() || !last.isValid() || first == last || last.userData()) return;
+    if (auto *loaded = dynamic_cast<LineEndData *>(first.userData())) {
+      last.setUserData(new LineEndData(loaded->end));
+      first.setUserData(nullptr);
+    }
+  });
+}
+
+DocumentMarks *DocumentMarks::of(QTextDocument *document) {
+  if (!document) return nullptr;
+  auto *marks = document->findChild<DocumentMarks *>(QStringLiteral("DocumentMarks"), Qt::FindDirectChildrenOnly);
+  return marks ? marks : new DocumentMarks(document);
+}
+
+void DocumentMarks::clear() {
+  for (QTextCursor &mark : bookmarks) mark = QTextCursor();
+  messageLines.clear();
+  folds.clear();
+}
+
+void TextDocumentControl::beginUndoGroup() {
+  if (!document_ || groupDepth_++ > 0) return;
+  groupCursor_ = QTextCursor(document_);
+  groupCursor_.beginEditBlock();
+}
+
+void TextDocumentControl::endUndoGroup() {
+  if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+  groupCursor_.endEditBlock();
+  groupCursor_ = QTextCursor();
+}
+
+int64_t TextDocumentControl::bookmarkOffset(int32_t name) const {
+  if (!document_ || name < 0 || name >= bookmarkCount) return -1;
+  const QTextCursor &mark = DocumentMarks::of(document_)->bookmarks[name];
+  return mark.isNull() ? -1 : mark.position();
+}
+
+void TextDocumentControl::setBookmark(int32_t name, int64_t offset) {
+  if (!document_ || name < 0 || name >= bookmarkCount) return;
+  QTextCursor mark(document_);
+  mark.setPosition(static_cast<int>(std::clamp<int64_t>(offset, 0, characterCount())));
+  DocumentMarks::of(document_)->bookmarks[name] = mark;
+}
+
+void TextDocumentControl::deleteBookmark(int32_t name) {
+  if (document_ && name >= 0 && name < bookmarkCount) DocumentMarks::of(document_)->bookmarks[name] = QTextCursor();
+}
+
+namespace {
+
+// Shows or hides the blocks of lines first to last and has the document laid out again there.
+void setLinesVisible(QTextDocument *document, int first, int last, bool visible) {
+  const QTextBlock start = document->findBlockByNumber(first), end = document->findBlockByNumber(last);
+  if (!start.isValid() || !end.isValid()) return;
+  for (QTextBlock block = start; block.isValid() && block.blockNumber() <= last; block = block.next())
+    block.setVisible(visible);
+  document->markContentsDirty(start.position(), end.position() + end.length() - start.position());
+}
+
+} // namespace
+
+void TextDocumentControl::fold(int64_t first, int64_t last) {
+  if (!document_ || first < 0 || last <= first || last >= lineCount() || isFolded(first)) return;
+  setLinesVisible(document_, static_cast<int>(first + 1), static_cast<int>(last), false);
+  DocumentMarks::of(document_)->folds.push_back({static_cast<int>(first), static_cast<int>(last)});
+}
+
+void TextDocumentControl::unfold(int64_t first) {
+  if (!document_) return;
+  std::vector<DocumentMarks::Fold> &folds = DocumentMarks::of(document_)->folds;
+  const auto found = std::find_if(folds.begin(), folds.end(), [first](const DocumentMarks::Fold &f) { return f.first == first; });
+  if (found == folds.end()) return;
+  const DocumentMarks::Fold opened = *found;
+  folds.erase(found);
+  setLinesVisible(document_, opened.first + 1, opened.last, true);
+  // Lines of the folds still closed inside it stay hidden.
+  for (const DocumentMarks::Fold &f : folds)
+    if (f.first >= opened.first && f.last <= opened.last) setLinesVisible(document_, f.first + 1, f.last, false);
+}
+
+bool TextDocumentControl::isFolded(int64_t first) const {
+  if (!document_) return false;
+  const std::vector<DocumentMarks::Fold> &folds = DocumentMarks::of(document_)->folds;
+  return std::any_of(folds.begin(), folds.end(), [first](const DocumentMarks::Fold &f) { return f.first == first; });
 }
 
 void TextDocumentControl::setText(std::u16string_view text) {
   if (!document_) return;
+  DocumentMarks::of(document_)->clear();
   SplitText split = splitTextLines(text);
-  ends_ = std::move(split.ends);
   document_->setPlainText(qtext(joinTextLines(split.lines, LineEnd::lf)));
+  size_t line = 0;
+  for (QTextBlock block = document_->begin(); block.isValid() && line < split.ends.size(); block = block.next())
+    block.setUserData(new LineEndData(split.ends[line++]));
   select(0, 0);
 }
 
@@ -68,8 +179,9 @@ std::u16string TextDocumentControl::textRange(int64_t first, int64_t end) const 
 LineEnd TextDocumentControl::lineEndOf(int64_t line) const {
   if (line < 0 || line >= lineCount()) return LineEnd::none;
   if (line + 1 == lineCount()) return LineEnd::none;
-  const auto index = static_cast<size_t>(line);
-  return index < ends_.size() && ends_[index] != LineEnd::none ? ends_[index] : separator_;
+  const auto *loaded =
+      dynamic_cast<const LineEndData *>(document_->findBlockByNumber(static_cast<int>(line)).userData());
+  return loaded && loaded->end != LineEnd::none ? loaded->end : DocumentMarks::of(document_)->separator;
 }
 
 void TextDocumentControl::select(int64_t anchor, int64_t cursor) {
@@ -193,6 +305,10 @@ void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
   mark.format.setBackground(edit_->palette().color(QPalette::Highlight));
   mark.format.setForeground(edit_->palette().color(QPalette::HighlightedText));
   edit_->setExtraSelections({mark});
+}
+
+void PlainTextEditControl::clearHighlights() {
+  if (edit_) edit_->setExtraSelections({});
 }
 
 void PlainTextEditControl::focus() {

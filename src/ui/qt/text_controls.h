@@ -5,6 +5,7 @@
 // QString is UTF-16, so document positions and the operations' offsets are the same units. A QTextDocument keeps one
 // paragraph break per line and forgets CR LF: the line ends of the loaded text and the document's separator are
 // kept beside it, and savedText() puts the separator back when text leaves the view.
+#include <QObject>
 #include <QTextCursor>
 
 #include <string_view>
@@ -17,6 +18,28 @@ class QPlainTextEdit;
 class QTextDocument;
 
 namespace ui {
+
+// What the views of one document share beside its text: the bookmarks (cursors, so that they move with the text)
+// and the lines that carry validator messages. Owned by the document; made on first use.
+class DocumentMarks : public QObject {
+public:
+  static DocumentMarks *of(QTextDocument *document);
+  // The cursor of a bookmark; null cursor: none.
+  QTextCursor bookmarks[EditorControl::bookmarkCount];
+  std::vector<int> messageLines; // block numbers, ascending
+  // Folded lines: the first line stays shown, the lines after it up to last are hidden.
+  struct Fold {
+    int first, last;
+  };
+  std::vector<Fold> folds;
+  // The separator of text leaving the document; each line's end as loaded rides on its block (user data), so that
+  // it stays with its line when lines are inserted or removed before it.
+  LineEnd separator = LineEnd::lf;
+  void clear();
+
+private:
+  explicit DocumentMarks(QTextDocument *document);
+};
 
 class TextDocumentControl : public EditorControl {
 public:
@@ -34,8 +57,8 @@ public:
   int64_t characterCount() const override;
   std::u16string textRange(int64_t first, int64_t end) const override;
   LineEnd lineEndOf(int64_t line) const override;
-  LineEnd separator() const override { return separator_; }
-  void setSeparator(LineEnd end) override { separator_ = end; }
+  LineEnd separator() const override;
+  void setSeparator(LineEnd end) override;
   int64_t cursorOffset() const override { return textCursor().position(); }
   int64_t anchorOffset() const override { return textCursor().anchor(); }
   void select(int64_t anchor, int64_t cursor) override;
@@ -54,6 +77,15 @@ public:
   void cutSelection() override {}
   void paste() override {}
   void selectAll() override { select(0, characterCount()); }
+  void beginUndoGroup() override;
+  void endUndoGroup() override;
+  int64_t bookmarkOffset(int32_t name) const override;
+  void setBookmark(int32_t name, int64_t offset) override;
+  void deleteBookmark(int32_t name) override;
+  // Folds hide their lines' blocks; the views of the document lay it out again.
+  void fold(int64_t first, int64_t last) override;
+  void unfold(int64_t first) override;
+  bool isFolded(int64_t first) const override;
 
 protected:
   virtual QTextCursor textCursor() const { return cursor_; }
@@ -64,9 +96,10 @@ protected:
 private:
   Kind kind_;
   QTextCursor cursor_;
-  std::vector<LineEnd> ends_;
-  LineEnd separator_ = LineEnd::lf;
+  LineEnd ownSeparator_ = LineEnd::lf; // without a document
   bool readOnly_ = false;
+  QTextCursor groupCursor_; // holds the document's open edit block
+  int32_t groupDepth_ = 0;
 };
 
 class PlainTextEditControl : public TextDocumentControl {
@@ -88,6 +121,7 @@ public:
   void setTopLine(int64_t line) override;
   // One passing highlight at a time, drawn in the palette's highlight colour.
   void highlightRange(int64_t offset, int64_t count) override;
+  void clearHighlights() override;
   void focus() override;
   // Rows as the edit lays them out, wrapped lines counting a row each.
   bool scrollPosition(int64_t offset, int64_t &row, int64_t &column) const override;

@@ -162,6 +162,23 @@ TEST_F(DocumentFilesTest, CrLfFilesKeepCrLfAfterAnEdit) {
   EXPECT_FALSE(document->isModified());
 }
 
+TEST_F(DocumentFilesTest, UneditedDocumentsAreWrittenBackByteForByte) {
+  const std::string fixtures[] = {
+      "<p>a</p>\n<p>\xF0\x9F\x98\x80</p>\n",
+      "<p>a</p>\r\n<p>\xF0\x9F\x98\x80</p>\r\n",
+      "<p>a</p>\r\n<p>b</p>\n<p>\xF0\x9F\x98\x80</p>\r<p>c</p>\r\n",
+  };
+  for (const std::string &bytes : fixtures) {
+    SCOPED_TRACE(bytes);
+    auto document = open("round.html", bytes);
+    const std::u16string copy = wide(folder + "/copy.html");
+    ASSERT_EQ(document->saveToFile(&copy, 65001, false, fileinfoclass::saveCopyAs), 0);
+    EXPECT_EQ(testenv::readFile(folder + "/copy.html"), bytes);
+    ASSERT_EQ(document->saveToFile(&document->filePath, 65001, false, fileinfoclass::saveOwnFile), 0);
+    EXPECT_EQ(testenv::readFile(folder + "/round.html"), bytes);
+  }
+}
+
 // A save that fails on the way: the file it was to replace keeps every byte.
 TEST_F(DocumentFilesTest, FailedSaveLeavesTheOldFileWhole) {
   const std::string old = "<p>the old text</p>\n";

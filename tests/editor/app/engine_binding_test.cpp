@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/app/editing_queries.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
@@ -226,6 +227,13 @@ TEST_F(EngineBindingTest, TheShippedEngineBindsAndGivesAConfigurationWithTheDefa
   EXPECT_EQ(state.configHandle, -1);
   EXPECT_GE(state.getConfigHandle(), 0);
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
+  // The editing's questions: elements that take an end tag, the template tool's date and time pictures.
+  EXPECT_EQ(elementEndTagAnswer(u"p"), 1);
+  EXPECT_EQ(elementEndTagAnswer(u"UL"), 1);
+  EXPECT_EQ(elementEndTagAnswer(u"br"), 0);
+  EXPECT_EQ(elementEndTagAnswer(u"IMG"), 0);
+  EXPECT_FALSE(defaultDatePicture().empty());
+  EXPECT_FALSE(defaultTimePicture().empty());
 }
 
 // The end of the application state shuts the shipped engine down, and the library stays loaded: a second start in

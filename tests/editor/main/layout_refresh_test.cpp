@@ -116,6 +116,27 @@ TEST_F(LayoutRefresh, TheResultsWindowKeepsItsHeightWithinBounds) {
   }
 }
 
+TEST_F(LayoutRefresh, MovingTheResultsSplitterKeepsTheHeightWithinBounds) {
+  const struct {
+    int32_t dragged, stored; // 96-dpi units, of an area of 800
+  } cases[] = {{150, 200}, {300, 300}, {760, 680}};
+  for (const auto &c : cases) {
+    RecordingHost h;
+    MainWindowModel m(h, h.queue);
+    h.areaHeight = 800;
+    h.resultsVisible = true;
+    h.resultsHeight = c.dragged;
+    m.resultsSplitterMoved();
+    EXPECT_EQ(m.options().horzSplit1Position, c.stored) << c.dragged;
+    EXPECT_EQ(h.resultsHeightPx, c.stored * h.pixelsPerInch / 96);
+  }
+  RecordingHost hidden;
+  MainWindowModel m(hidden, hidden.queue);
+  hidden.resultsHeight = 150;
+  m.resultsSplitterMoved();
+  EXPECT_EQ(m.options().horzSplit1Position, 0) << "a hidden results window keeps its stored height";
+}
+
 TEST_F(LayoutRefresh, HidingTheResultsWindowStoresItsHeight) {
   model.ready = true;
   model.options().flags40 = f40ResultsWindow;

@@ -40,6 +40,8 @@
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/main_form_editing.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/qt/form_document_commands.h"
@@ -80,6 +82,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(QStringLiteral("FileOpen")); }});
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
+  editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
+                                               static_cast<SourceEditView *>(edit2_));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -280,6 +284,7 @@ void TBRDQEForm::buildCentre() {
   resultsSplitter_ = new QSplitter(Qt::Vertical, centre);
   resultsSplitter_->setObjectName("EditorResultsSplitter");
   resultsSplitter_->setChildrenCollapsible(false);
+  connect(resultsSplitter_, &QSplitter::splitterMoved, this, [this] { model_->resultsSplitterMoved(); });
   auto *pages = new QStackedWidget(resultsSplitter_);
   pages->setObjectName("MainPageControl");
   auto *editorsSheet = new QWidget(pages);
@@ -297,7 +302,7 @@ void TBRDQEForm::buildCentre() {
     panelLayout->setSpacing(0);
     auto *tabs = new DocumentTabRow(panel);
     tabs->setObjectName(QString("LMDTabControl%1").arg(row));
-    auto *view = new QPlainTextEdit(panel);
+    auto *view = new SourceEditView(panel);
     view->setObjectName(QString("LMDEdit%1").arg(row));
     view->setDocument(masterDocument_.get());
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -755,6 +760,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   const auto wrap = plan.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
   edit1_->setLineWrapMode(wrap);
   edit2_->setLineWrapMode(wrap);
+  // The gutter's bars: line numbers by their option, bookmarks and folds by theirs, all inside the gutter.
+  const uint32_t flags4 = model_->options().flags4;
+  for (QPlainTextEdit *view : {edit1_, edit2_})
+    static_cast<SourceEditView *>(view)->setGutterBars(plan.gutter && plan.lineNumbers,
+                                                       plan.gutter && (flags4 & mainwin::f4BookmarkBar),
+                                                       plan.gutter && (flags4 & mainwin::f4FoldBar));
   action("OptionsWordWrap")->setChecked(plan.wordWrap);
   action("ViewLineNumbers")->setChecked(plan.lineNumbers);
   action("ViewSplitView")->setChecked(plan.splitView);
@@ -903,6 +914,7 @@ bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   if (event->type() == QEvent::FocusIn && (watched == edit1_ || watched == edit2_)) {
+    if (editing_ && watched != currentEditView_) editing_->model().clearTypedText();
     setCurrentEditView(static_cast<QPlainTextEdit *>(watched));
   }
   if (event->type() == QEvent::Paint && !painted_ && watched == edit1_->viewport()) {

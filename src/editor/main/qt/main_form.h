@@ -29,6 +29,7 @@ class QLabel;
 class QPlainTextEdit;
 class QSplitter;
 class DocumentTabRow;
+class MainFormEditing;
 class QDockWidget;
 class QTreeWidget;
 class QTextDocument;
@@ -52,6 +53,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ~TBRDQEForm() override;
 
   mainwin::MainWindowModel &model() { return *model_; }
+  // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
+  MainFormEditing &editing() { return *editing_; }
   mainwin::FormDocuments &documents() { return *docs_; }
   // Validating and the results window (results_window.h).
   ResultsWindow &resultsWindow() { return *results_; }
@@ -71,6 +74,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // Runs a command by name; false when no action or handler has that name.
   bool runCommand(const QString &name);
   QAction *action(const QString &name) const;
+  // An action named after its command in menu; it runs the command's registered handler.
+  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
 
   // The close query: answers whether the window may close (quit: a quit request, which asks nothing). Without
   // one the window closes.
@@ -182,7 +187,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildCentre();
   void buildDocks();
   void buildStatusBar();
-  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
   QAction *addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command);
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);
@@ -222,6 +226,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *timer1_ = nullptr;
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
+  std::unique_ptr<MainFormEditing> editing_;
   bool quitting_ = false;
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;

@@ -1,0 +1,64 @@
+#pragma once
+// MainFormEditing: the main window's editing commands over its two edit views. It adds the Tags menu, Find Matching
+// Tag, the bookmark submenus, Go to Line/Char and Repeat Last to the window's menus as actions named after their
+// commands, runs the editing model (editor/main/editing_model.h) for them, and binds the views' command hooks.
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/main/editing_model.h"
+
+class QColorDialog;
+class QMenu;
+class QKeySequence;
+class QTextDocument;
+class SourceEditView;
+class TBRDQEForm;
+namespace ui {
+class PlainTextEditControl;
+}
+
+class MainFormEditing : public mainwin::EditingHost {
+ public:
+  MainFormEditing(TBRDQEForm &form, SourceEditView *edit1, SourceEditView *edit2);
+  ~MainFormEditing() override;
+
+  mainwin::EditingModel &model() { return model_; }
+
+  // --- EditingHost ---
+  ui::EditorControl *activeEditView() override;
+  ui::EditorControl *currentEditView() override;
+  void setStatusBarText(std::u16string_view text, uint32_t flags) override;
+  void messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
+                  std::u16string_view mainInstruction) override;
+  void beep() override;
+  void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
+  void runRepeatedCommand(const std::string &command) override;
+  int64_t endTagAnswer(std::u16string_view name) override;
+  bool chooseColour(uint32_t &rgb) override;
+  std::u16string defaultDatePicture() override;
+  std::u16string defaultTimePicture() override;
+  mainwin::GoToLineAnswer askGoToLine(int64_t lineCount) override;
+  bool currentDocumentHasLongLines() override;
+  void applyWordWrap() override;
+  void refreshLayout(uint32_t flags) override;
+  void renewMessageLines(bool shown) override;
+
+ private:
+  void buildMenus();
+  // An action named after its command in menu, running handler with the command's name as the sender.
+  void addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+               std::function<void(const std::string &)> handler);
+  // The control over view, made again when the view shows another document.
+  ui::EditorControl *control(SourceEditView *view);
+  void bindHooks(SourceEditView *view);
+
+  TBRDQEForm &form_;
+  SourceEditView *edit1_, *edit2_;
+  std::unique_ptr<ui::PlainTextEditControl> control1_, control2_;
+  QTextDocument *document1_ = nullptr, *document2_ = nullptr; // what the controls were made over
+  mainwin::EditingModel model_;
+  QColorDialog *colorDialog_ = nullptr;
+};

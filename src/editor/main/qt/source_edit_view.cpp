@@ -1,0 +1,286 @@
+#include "editor/main/qt/source_edit_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+
+#include <algorithm>
+
+#include "ui/qt/text_controls.h"
+
+namespace {
+
+constexpr int bookmarkBarWidth = 16;
+constexpr int foldBarWidth = 14;
+constexpr int numberPadding = 6;
+const QColor messageTint(220, 40, 40, 45);
+const QColor messageMark(200, 30, 30);
+
+bool isNavigationKey(int key) {
+  switch (key) {
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_Home:
+  case Qt::Key_End:
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+  case Qt::Key_Insert: return true;
+  default: return false;
+  }
+}
+
+// Every view of the document paints its marks again.
+void repaintViewsOf(QTextDocument *document) {
+  for (QWidget *widget : QApplication::allWidgets()) {
+    auto *view = dynamic_cast<QPlainTextEdit *>(widget);
+    if (!view || view->document() != document) continue;
+    view->viewport()->update();
+    for (QWidget *child : view->findChildren<QWidget *>(QStringLiteral("EditGutter"), Qt::FindDirectChildrenOnly))
+      child->update();
+  }
+}
+
+} // namespace
+
+class SourceEditGutter : public QWidget {
+ public:
+  explicit SourceEditGutter(SourceEditView *view) : QWidget(view), view_(view) {
+    setObjectName(QStringLiteral("EditGutter"));
+  }
+  QSize sizeHint() const override { return QSize(view_->gutterWidth(), 0); }
+
+ protected:
+  void paintEvent(QPaintEvent *event) override { view_->paintGutter(event); }
+
+ private:
+  SourceEditView *view_;
+};
+
+SourceEditView::SourceEditView(QWidget *parent) : QPlainTextEdit(parent), gutter_(new SourceEditGutter(this)) {
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, rightMargin_, 0); });
+  connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditView::updateGutter);
+  setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
+}
+
+void SourceEditView::setGutterBars(bool lineNumbers, bool bookmarks, bool folds) {
+  lineNumbers_ = lineNumbers;
+  bookmarks_ = bookmarks;
+  folds_ = folds;
+  gutter_->setVisible(gutterWidth() > 0);
+  setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
+  gutter_->update();
+}
+
+int SourceEditView::gutterWidth() const {
+  int width = 0;
+  if (bookmarks_) width += bookmarkBarWidth;
+  if (lineNumbers_) {
+    int digits = 1;
+    for (int count = std::max(1, blockCount()); count >= 10; count /= 10) ++digits;
+    width += numberPadding * 2 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, digits);
+  }
+  if (folds_) width += foldBarWidth;
+  return width;
+}
+
+void SourceEditView::updateGutter(const QRect &rect, int dy) {
+  if (dy) gutter_->scroll(0, dy);
+  else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
+}
+
+void SourceEditView::resizeEvent(QResizeEvent *event) {
+  QPlainTextEdit::resizeEvent(event);
+  const QRect area = contentsRect();
+  gutter_->setGeometry(QRect(area.left(), area.top(), gutterWidth(), area.height()));
+  shareWrapWidth();
+}
+
+// The views lay out through the one layout of their document, at their viewport's width, so each view's viewport
+// gets the narrower width (the wider view keeps a blank band on its right).
+void SourceEditView::shareWrapWidth() {
+  const bool shared = partner_ && partner_->document() == document() && lineWrapMode() == WidgetWidth &&
+                      partner_->lineWrapMode() == WidgetWidth && partner_->isVisible() && isVisible();
+  const int own = viewport()->width() + rightMargin_;
+  const int partnerOwn = partner_ ? partner_->viewport()->width() + partner_->rightMargin_ : own;
+  const int margin = shared ? own - std::min(own, partnerOwn) : 0;
+  const int partnerMargin = shared ? partnerOwn - std::min(own, partnerOwn) : 0;
+  if (margin != rightMargin_) {
+    rightMargin_ = margin;
+    setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
+  }
+  if (partner_ && partner_->rightMargin_ != partnerMargin && (shared || partner_->partner_ == this)) {
+    partner_->rightMargin_ = partnerMargin;
+    partner_->setViewportMargins(partner_->gutterWidth(), 0, partnerMargin, 0);
+  }
+}
+
+void SourceEditView::foldLines(int first, int last) {
+  ui::PlainTextEditControl(this).fold(first, last);
+  repaintViewsOf(document());
+}
+
+void SourceEditView::unfoldAll() {
+  ui::PlainTextEditControl control(this);
+  while (!ui::DocumentMarks::of(document())->folds.empty())
+    control.unfold(ui::DocumentMarks::of(document())->folds.back().first);
+  repaintViewsOf(document());
+}
+
+void SourceEditView::setMessageLines(std::vector<int> lines) {
+  std::sort(lines.begin(), lines.end());
+  ui::DocumentMarks::of(document())->messageLines = std::move(lines);
+  repaintViewsOf(document());
+}
+
+void SourceEditView::setMessageLinesShown(bool shown) {
+  messageLinesShown_ = shown;
+  viewport()->update();
+}
+
+void SourceEditView::paintEvent(QPaintEvent *event) {
+  QPlainTextEdit::paintEvent(event);
+  const std::vector<int> &lines = ui::DocumentMarks::of(document())->messageLines;
+  if (lines.empty() || !messageLinesShown_) return;
+  QPainter painter(viewport());
+  for (int number : lines) {
+    const QTextBlock block = document()->findBlockByNumber(number);
+    if (!block.isValid() || !block.isVisible()) continue;
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    if (box.bottom() < event->rect().top() || box.top() > event->rect().bottom()) continue;
+    painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), messageTint);
+  }
+}
+
+void SourceEditView::paintGutter(QPaintEvent *event) {
+  QPainter painter(gutter_);
+  painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
+  const ui::DocumentMarks *marks = ui::DocumentMarks::of(document());
+  const int numberLeft = bookmarks_ ? bookmarkBarWidth : 0;
+  const int foldLeft = gutterWidth() - (folds_ ? foldBarWidth : 0);
+  const int lineHeight = fontMetrics().height();
+  QTextBlock block = firstVisibleBlock();
+  while (block.isValid()) {
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    if (box.top() > event->rect().bottom()) break;
+    if (block.isVisible() && box.bottom() >= event->rect().top()) {
+      const int top = static_cast<int>(box.top());
+      const int number = block.blockNumber();
+      if (std::binary_search(marks->messageLines.begin(), marks->messageLines.end(), number))
+        painter.fillRect(QRect(numberLeft, top, 3, lineHeight), messageMark);
+      if (lineNumbers_) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(QRect(numberLeft, top, foldLeft - numberLeft - numberPadding, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(number + 1));
+      }
+      if (bookmarks_) {
+        for (int name = 0; name < ui::EditorControl::bookmarkCount; ++name) {
+          const QTextCursor &mark = marks->bookmarks[name];
+          if (mark.isNull() || mark.block().blockNumber() != number) continue;
+          const QRect badge(2, top + 1, bookmarkBarWidth - 4, lineHeight - 2);
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(QColor(40, 110, 200));
+          painter.drawRoundedRect(badge, 3, 3);
+          painter.setPen(Qt::white);
+          painter.drawText(badge, Qt::AlignCenter, QString::number(name));
+          break;
+        }
+      }
+      if (folds_) {
+        for (const ui::DocumentMarks::Fold &fold : marks->folds) {
+          if (fold.first != number) continue;
+          const int size = std::min(foldBarWidth - 4, lineHeight - 4);
+          const QRect sign(foldLeft + (foldBarWidth - size) / 2, top + (lineHeight - size) / 2, size, size);
+          painter.setPen(palette().color(QPalette::Text));
+          painter.setBrush(palette().color(QPalette::Base));
+          painter.drawRect(sign);
+          painter.drawLine(sign.left() + 2, sign.center().y(), sign.right() - 2, sign.center().y());
+          painter.drawLine(sign.center().x(), sign.top() + 2, sign.center().x(), sign.bottom() - 2);
+        }
+      }
+    }
+    block = block.next();
+  }
+}
+
+void SourceEditView::indentSelection(bool unindent) {
+  QTextCursor cursor = textCursor();
+  const int low = std::min(cursor.anchor(), cursor.position()), high = std::max(cursor.anchor(), cursor.position());
+  QTextBlock first = document()->findBlock(low), last = document()->findBlock(high);
+  if (last.blockNumber() > first.blockNumber() && last.position() == high) last = last.previous();
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
+    edit.setPosition(block.position());
+    if (!unindent) {
+      edit.insertText(QStringLiteral("  "));
+      continue;
+    }
+    const QString text = block.text();
+    int remove = 0;
+    if (text.startsWith(QLatin1Char('\t'))) remove = 1;
+    else
+      while (remove < 2 && remove < text.size() && text[remove] == QLatin1Char(' ')) ++remove;
+    edit.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, remove);
+    edit.removeSelectedText();
+  }
+  edit.endEditBlock();
+}
+
+void SourceEditView::keyPressEvent(QKeyEvent *event) {
+  using mainwin::ViewCommand;
+  const auto after = [&](ViewCommand command, char16_t ch = 0) {
+    if (afterCommand) afterCommand(command, ch);
+  };
+  const int key = event->key();
+  const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    ViewCommand command = key == Qt::Key_Backtab ? ViewCommand::unindent : ViewCommand::tab;
+    const bool shift = key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    if (beforeCommand && !beforeCommand(command, shift)) {
+      event->accept();
+      after(ViewCommand::tab);
+      return;
+    }
+    if (isReadOnly()) return QPlainTextEdit::keyPressEvent(event);
+    switch (command) {
+    case ViewCommand::indent:
+    case ViewCommand::indentToPrevious: indentSelection(false); break;
+    case ViewCommand::unindent:
+    case ViewCommand::unindentToPrevious:
+      if (textCursor().hasSelection()) indentSelection(true);
+      break;
+    default: QPlainTextEdit::keyPressEvent(event); break;
+    }
+    event->accept();
+    after(ViewCommand::tab);
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl && !isReadOnly()) {
+    // A new line repeats the leading blanks of the caret's line.
+    QTextCursor cursor = textCursor();
+    const QString line = cursor.block().text();
+    int indent = 0;
+    while (indent < line.size() && (line[indent] == QLatin1Char(' ') || line[indent] == QLatin1Char('\t'))) ++indent;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertBlock();
+    cursor.insertText(line.left(indent));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    after(ViewCommand::textChange);
+    return;
+  }
+  const int revision = document()->revision();
+  QPlainTextEdit::keyPressEvent(event);
+  if (key == Qt::Key_Backspace) return after(ViewCommand::backspace);
+  if (isNavigationKey(key) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
+    return after(ViewCommand::navigate);
+  const QString text = event->text();
+  if (!ctrl && text.size() == 1 && text[0].isPrint()) return after(ViewCommand::character, text[0].unicode());
+  if (document()->revision() != revision) after(ViewCommand::textChange);
+}

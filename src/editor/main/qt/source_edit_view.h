@@ -1,0 +1,58 @@
+#pragma once
+// SourceEditView: the main window's edit view, a QPlainTextEdit with a gutter of our own (bookmarks, line numbers,
+// folds), message lines tinted, auto-indent on Enter, and hooks before and after each of its commands (the editing
+// model's beforeCommand and afterCommand). The bookmarks and message lines are the document's (ui::DocumentMarks),
+// so two views of one document show the same.
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <vector>
+
+#include "editor/main/editing_model.h"
+
+class SourceEditGutter;
+
+class SourceEditView : public QPlainTextEdit {
+ public:
+  explicit SourceEditView(QWidget *parent = nullptr);
+
+  // Before a command: may change it; false stops the view's own command.
+  std::function<bool(mainwin::ViewCommand &command, bool shiftDown)> beforeCommand;
+  // After a command; the character of a typed one.
+  std::function<void(mainwin::ViewCommand command, char16_t ch)> afterCommand;
+
+  // The gutter's bars.
+  void setGutterBars(bool lineNumbers, bool bookmarks, bool folds);
+  bool showsLineNumbers() const { return lineNumbers_; }
+
+  // Folds lines first + 1 to last under line first (block numbers); unfold shows them again.
+  void foldLines(int first, int last);
+  void unfoldAll();
+  // Message lines: tinted, and marked in the gutter.
+  void setMessageLines(std::vector<int> lines);
+  // Whether the message lines are tinted (the marks in the gutter stay).
+  void setMessageLinesShown(bool shown);
+
+  // The other view of a split: while both show one document with word wrap to the window, the document's one
+  // layout wraps at the narrower of the two views' widths, so that neither view cuts lines off.
+  void setSplitPartner(SourceEditView *partner) { partner_ = partner; }
+  void shareWrapWidth();
+
+  int gutterWidth() const;
+  void paintGutter(QPaintEvent *event);
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+
+ private:
+  void updateGutter(const QRect &rect, int dy);
+  void indentSelection(bool unindent);
+
+  SourceEditGutter *gutter_;
+  bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;
+  bool messageLinesShown_ = true;
+  SourceEditView *partner_ = nullptr;
+  int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
+};

@@ -1,0 +1,162 @@
+#include "editor/main/qt/source_edit_view.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include "../editing_cases.h"
+#include "ui/qt/text_controls.h"
+#include "ui/qt/view_test_harness.h"
+
+using namespace editing_cases;
+
+namespace {
+
+struct ViewHolder {
+  std::unique_ptr<SourceEditView> edit = std::make_unique<SourceEditView>();
+};
+// The real edit view behind the one interface of the model's tests.
+struct QtView : ViewHolder, ui::PlainTextEditControl {
+  QtView() : PlainTextEditControl(edit.get()) {}
+};
+
+std::unique_ptr<ui::EditorControl> makeQtView() { return std::make_unique<QtView>(); }
+
+} // namespace
+
+TEST(SourceEditViewTest, CaseTablesOnTheQtView) { runAllCases(makeQtView); }
+
+TEST(SourceEditViewTest, SplitViewsOfOneDocumentWrapAtTheNarrowerWidth) {
+  QTextDocument document;
+  document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+  QString words;
+  for (int i = 0; i < 40; ++i) words += QStringLiteral("xxxxxxxxx ");
+  document.setPlainText(words);
+  SourceEditView narrowView, wideView;
+  for (SourceEditView *view : {&narrowView, &wideView}) {
+    view->setDocument(&document);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setGutterBars(false, false, false);
+  }
+  narrowView.setSplitPartner(&wideView);
+  wideView.setSplitPartner(&narrowView);
+  narrowView.resize(200, 300);
+  wideView.resize(600, 300);
+  narrowView.show();
+  wideView.show();
+  // Whichever view was resized last, the shared layout wraps for the narrower one.
+  for (int round = 0; round < 2; ++round) {
+    (round == 0 ? wideView : narrowView).resize(round == 0 ? 610 : 210, 300);
+    QApplication::processEvents();
+    const QTextLayout *layout = document.firstBlock().layout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int i = 0; i < layout->lineCount(); ++i)
+      EXPECT_LE(layout->lineAt(i).naturalTextWidth(), narrowView.viewport()->width()) << round;
+    int64_t narrowRow = 0, wideRow = 0, column = 0;
+    ui::PlainTextEditControl narrowControl(&narrowView), wideControl(&wideView);
+    ASSERT_TRUE(narrowControl.scrollPosition(399, narrowRow, column));
+    ASSERT_TRUE(wideControl.scrollPosition(399, wideRow, column));
+    EXPECT_EQ(narrowRow, wideRow);
+    EXPECT_EQ(narrowRow, layout->lineCount() - 1);
+  }
+  // One document: an edit in one view is one undo step of both.
+  ui::PlainTextEditControl first(&narrowView), second(&wideView);
+  first.select(0, 0);
+  first.insertAtCursor(u"<b>");
+  EXPECT_TRUE(second.canUndo());
+  second.undo();
+  EXPECT_EQ(second.textRange(0, 3), u"xxx");
+}
+
+TEST(SourceEditViewTest, ReadOnlyViewRefusesInsertion) {
+  Bench b(makeQtView);
+  load(*b.view, u"ab|");
+  static_cast<QtView &>(*b.view).edit->setReadOnly(true);
+  runReadOnlyCase(b);
+}
+
+TEST(SourceEditViewTest, LineEndsRoundTripUnitForUnit) {
+  const std::u16string fixtures[] = {
+      u"<p>a</p>\n<p>\U0001F600</p>\n",
+      u"<p>a</p>\r\n<p>\U0001F600</p>\r\n",
+      u"<p>a</p>\r\n<p>b</p>\n<p>\U0001F600</p>\r<p>c</p>",
+  };
+  for (const std::u16string &fixture : fixtures) {
+    QtView view;
+    view.setText(fixture);
+    EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(fixture));
+  }
+}
+
+TEST(SourceEditViewTest, KeysRunTheHooks) {
+  SourceEditView view;
+  std::vector<std::pair<mainwin::ViewCommand, char16_t>> seen;
+  view.afterCommand = [&](mainwin::ViewCommand command, char16_t ch) { seen.emplace_back(command, ch); };
+  view.beforeCommand = [&](mainwin::ViewCommand &command, bool shift) {
+    seen.emplace_back(command, shift ? u'S' : u'-');
+    return false; // Tab is the hook's
+  };
+  view.setPlainText(QStringLiteral("  a"));
+  view.moveCursor(QTextCursor::End);
+  QTest::keyClick(&view, Qt::Key_B);
+  QTest::keyClick(&view, Qt::Key_Left);
+  QTest::keyClick(&view, Qt::Key_Return);
+  QTest::keyClick(&view, Qt::Key_Tab);
+  EXPECT_EQ(view.toPlainText(), QStringLiteral("  a\n  b")) << "Enter repeats the indentation";
+  using mainwin::ViewCommand;
+  const std::vector<std::pair<ViewCommand, char16_t>> expected = {
+      {ViewCommand::character, u'b'}, {ViewCommand::navigate, 0}, {ViewCommand::textChange, 0},
+      {ViewCommand::tab, u'-'},       {ViewCommand::tab, 0}};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(SourceEditViewTest, SplitViewWithGutterMarks) {
+  QTextDocument document; // outlives the views
+  document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+  QWidget window;
+  window.setObjectName("SplitEditViews");
+  auto *layout = new QHBoxLayout(&window);
+  auto *left = new SourceEditView(&window), *right = new SourceEditView(&window);
+  left->setObjectName("LMDEdit1");
+  right->setObjectName("LMDEdit2");
+  for (SourceEditView *view : {left, right}) {
+    view->setDocument(&document);
+    layout->addWidget(view);
+  }
+  left->setSplitPartner(right);
+  right->setSplitPartner(left);
+  ui::PlainTextEditControl leftControl(left);
+  leftControl.setText(u"<!DOCTYPE html>\n<html>\n<head>\n  <title>Split</title>\n</head>\n<body>\n"
+                      u"  <ul>\n    <li>one</li>\n    <li>two</li>\n  </ul>\n  <p>text<br>\n  <p>more\n"
+                      u"</body>\n</html>\n");
+  leftControl.setBookmark(1, leftControl.lineStart(1));
+  leftControl.setBookmark(4, leftControl.lineStart(10));
+  left->foldLines(6, 9);
+  left->setMessageLines({10, 11});
+  window.resize(900, 360);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(document.findBlockByNumber(7).isVisible()) << "folded lines are hidden in both views";
+  EXPECT_GT(left->gutterWidth(), 0);
+  ui::screenshot(window, "edit-split-view");
+}
+
+TEST(SourceEditViewTest, LineEndsStayWithTheirLines) {
+  QtView view;
+  view.setText(u"a\r\nb\nc\r\nd");
+  view.select(0, 0);
+  view.insertAtCursor(u"new\n");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\r\nb\nc\r\nd"));
+  view.select(view.lineStart(1) + 1, view.lineStart(1) + 1); // after "a"
+  view.insertAtCursor(u"\nx");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\nx\r\nb\nc\r\nd")) << "a new break gets the separator";
+  view.select(view.lineStart(3), view.lineStart(4)); // "b" and its break
+  view.insertAtCursor(u"");
+  EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\nx\r\nc\r\nd"));
+}
