@@ -14,6 +14,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -63,23 +64,6 @@ StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t
 namespace {
 
 using namespace css_at_rules;
-
-// Message ids.
-constexpr int32_t idEscapedName = 2014010200;
-constexpr int32_t idSpaceAfterAt = 2013052901;
-constexpr int32_t idUnknownAtRule = 2014010304;
-constexpr int32_t idProprietaryAtRule = 2014010303;
-constexpr int32_t idTailwindApply = 2024021901;
-constexpr int32_t idTailwind = 2024021900;
-constexpr int32_t idScssAtRule = 2026021300;
-constexpr int32_t idAmpAtRule = 2016072807;
-constexpr int32_t idViewTransition = 2025020305;
-constexpr int32_t idPageMargin = 2014100101;
-constexpr int32_t idCharsetPlace = 2026012951; // when flagged
-constexpr int32_t idCharsetLiteral = 2010010800;
-constexpr int32_t idImportAfterNamespace = 2010010801;
-constexpr int32_t idImportPlace = 2022071500;
-constexpr int32_t idNamespacePlace = 2010010802;
 
 constexpr int32_t classicAtRuleEnd = 356;
 
@@ -173,7 +157,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       message.appendWord(u"CSS allows escaped characters here, but escaped characters are not recommended due to "
                          u"readability and compatibility reasons.");
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, idEscapedName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
+    addMessage(3, markupids::idEscapedAtRuleName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
   }
   ++atRulesSinceSheetStart;
   const std::u16string_view dispatchName = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
@@ -227,8 +211,8 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       }
     }
     if (spaces != 0)
-      addMessage(3, idSpaceAfterAt, typeError, categoryParsing, StrStore(u"These space characters must be removed."),
-                 text.locate(at + 1, spaces));
+      addMessage(3, css_ids::idSpaceAfterAt, typeError, categoryParsing,
+                 StrStore(u"These space characters must be removed."), text.locate(at + 1, spaces));
     return;
   }
 
@@ -236,7 +220,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   const std::u16string_view atRuleText = text.slice(at, nameEnd);
   const Location where = text.locate(at, nameEnd - at);
   StrStore message;
-  int32_t msgid = idUnknownAtRule;
+  int32_t msgid = css_ids::idUnknownAtRule;
   uint32_t type = typeError;
   int32_t category = categoryGeneral;
   bool report = true;
@@ -246,7 +230,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
     message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
         u" at-rule is missing a name. This at-rule will be ignored.");
   } else if (bare.vendorPrefix != 0 && bare.vendorPrefix != StyleToken::prefixUnclassified) {
-    msgid = idProprietaryAtRule;
+    msgid = css_ids::idProprietaryAtRule;
     type = typeWarning;
     message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
         u" proprietary at-rule is not a recognized at-rule. This at-rule will be ignored.");
@@ -256,19 +240,19 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       if (incrementCounter(u"css_at_rule_ignored_tailwind_apply_msgcount") > 3) {
         report = false;
       } else {
-        msgid = idTailwindApply;
+        msgid = css_ids::idTailwindApply;
         type = typeMessage;
         category = categoryTailwind;
         message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
         values::appendMessageLimitNote(message, 3);
       }
     } else if (cssEqualsNoCase(word, u"tailwind")) {
-      msgid = idTailwind;
+      msgid = css_ids::idTailwind;
       type = typeMessage;
       category = categoryTailwind;
       message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
     } else if (isScssAtRule(word)) {
-      msgid = idScssAtRule;
+      msgid = css_ids::idScssAtRule;
       message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
           u" at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking.");
     } else {
@@ -295,7 +279,7 @@ void StyleChecker::checkAmpAtRule(const StyleToken &name) {
   message.appendUnicodeString(name.text());
   message.appendText(u"\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, "
                      u"@keyframes, @media, @page, and @supports.");
-  const int32_t id = cssEqualsNoCase(word, u"import") ? idAmpAtRule + 1 : idAmpAtRule;
+  const int32_t id = cssEqualsNoCase(word, u"import") ? css_ids::idAmpAtRule + 1 : css_ids::idAmpAtRule;
   addMessage(3, id, typeError, categoryAmp, message, StyleObject::messageLocationOf(name));
 }
 
@@ -303,14 +287,14 @@ void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
   if (kind == 55 && ++viewTransitionRuleCount == 1) {
     StrStore message(u"The @view-transition at-rule is gaining support but may not yet be widely supported.");
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idViewTransition, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addMessage(3, css_ids::idViewTransition, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
   }
   if (kind == 29) ++pageRuleCount;
   if (kind >= 31 && kind <= 46 && incrementCounter(u"css_page_margin_atrule_compat_msgcount") <= 3) {
     StrStore message(u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have "
                      u"limited or no support.");
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, idPageMargin, typeWarning, categoryCompatibility, message,
+    addMessage(3, css_ids::idPageMargin, typeWarning, categoryCompatibility, message,
                a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
   }
   skipWhite(*a.styles);
@@ -380,7 +364,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
                              u"of the document and before any other characters including spaces.");
       }
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, messageId(idCharsetPlace), typeError, categoryGeneral, message, where);
+      addMessage(3, messageId(css_ids::idCharsetPlace), typeError, categoryGeneral, message, where);
     }
     if (text.slice(a.atRuleStart, a.atRuleStart + 10) != u"@charset \"") {
       StrStore message(u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in "
@@ -391,7 +375,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
                            u"one double quote character follows \"@charset\". Note that single quotes are not valid "
                            u"here. Example: @charset \"UTF-8\";");
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, idCharsetLiteral, typeError, categoryGeneral, message, where);
+      addMessage(3, css_ids::idCharsetLiteral, typeError, categoryGeneral, message, where);
     }
     return;
   }
@@ -404,7 +388,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
         message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
                            u"invalidates the style sheet.");
       }
-      addMessage(3, idImportAfterNamespace, typeError, categoryGeneral, message, where);
+      addMessage(3, css_ids::idImportAfterNamespace, typeError, categoryGeneral, message, where);
     } else if (atRulesSinceSheetStart >
                    layerRulesSinceSheetStart + charsetRulesSinceSheetStart + importRulesSinceSheetStart ||
                stylesarray.size() > sheetStartStyleCount) {
@@ -413,7 +397,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
         message.appendWord(u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) "
                            u"and any style declarations or it will be ignored.");
       appendAtRuleReference(*this, message, u"import");
-      addMessage(3, idImportPlace, typeError, categoryGeneral, message, where);
+      addMessage(3, css_ids::idImportPlace, typeError, categoryGeneral, message, where);
     }
     return;
   }
@@ -432,7 +416,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
       if (extraInformation())
         message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
                            u"invalidates the style sheet.");
-      addMessage(3, idNamespacePlace, typeError, categoryGeneral, message, where);
+      addMessage(3, css_ids::idNamespacePlace, typeError, categoryGeneral, message, where);
     }
   }
 }

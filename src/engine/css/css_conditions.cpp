@@ -5,6 +5,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -15,32 +16,6 @@
 using namespace css_conditions;
 
 namespace {
-
-constexpr int32_t idContainerSupport = 2022120606;
-constexpr int32_t idSupportsSupport = 2014102200;
-constexpr int32_t idSupportsMissing = 2019070607;   // when flagged
-constexpr int32_t idSupportsInvalid = 2019070608;   // when flagged
-constexpr int32_t idScopeSupport = 2023121808;
-constexpr int32_t idStartingStyleSupport = 2023121806;
-constexpr int32_t idDocumentObsolete = 2021073000;
-constexpr int32_t idDocumentFunction = 2014101606;
-constexpr int32_t idDocumentMissing = 2014101605;
-// Supports conditions.
-constexpr int32_t idNotWithout = 2019022000;
-constexpr int32_t idNotBadPractice = 2022042200;
-constexpr int32_t idOperatorWithout = 2019022003; // when flagged
-constexpr int32_t idSupportsMixed = 2019022001;   // when flagged
-constexpr int32_t idSupportsParen = 2019022101;
-constexpr int32_t idSemicolon = 2026012943;       // when flagged
-constexpr int32_t idSupportsFunction = 2024031207;
-// Container conditions.
-constexpr int32_t idContainerInvalid = 2022120600; // when flagged
-constexpr int32_t idContainerNot = 2022120601;
-constexpr int32_t idContainerMixedAnd = 2022120602, idContainerMixedOr = 2022120603;
-constexpr int32_t idContainerParen = 2022120604;
-constexpr int32_t idStyleNot = 2023073101;
-constexpr int32_t idStyleMixedAnd = 2023073103, idStyleMixedOr = 2023073104;
-constexpr int32_t idStyleParen = 2023073102;
 
 constexpr uint32_t preludeLexerMode = 0x4000;
 
@@ -108,7 +83,7 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
     if (has) checkMediaQueryList(prelude);
   } else {
     if (++containerRuleCount == 1 && legacy(*this)) {
-      addMessage(3, idContainerSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+      addMessage(3, css_ids::idContainerSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
                  css_at_rules::supportNote(
                      *this, u"The @container at-rule is gaining support but may not yet be widely supported.",
                      u"container", 1),
@@ -118,7 +93,7 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
     else {
       StrStore message(u"Invalid <container-condition> / <container-query>.");
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-      addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, atRuleNameLocation(a));
+      addMessage(3, messageId(css_ids::idContainerInvalid), typeError, categoryParsing, message, atRuleNameLocation(a));
     }
   }
   parseBlock(*this, a, kind);
@@ -126,7 +101,7 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
 
 void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
   if (++supportsRuleCount == 1 && legacy(*this)) {
-    addMessage(3, idSupportsSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+    addMessage(3, css_ids::idSupportsSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
                css_at_rules::supportNote(
                    *this,
                    u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by "
@@ -151,7 +126,7 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
   }
   if (!has) {
     StrStore message(u"Expected a supports condition here. Is it missing or misplaced?");
-    addMessage(3, messageId(idSupportsMissing), typeError, categoryParsing, message,
+    addMessage(3, messageId(css_ids::idSupportsMissing), typeError, categoryParsing, message,
                text.locate(text.position, -1));
   } else {
     StyleObject object(&engine);
@@ -163,7 +138,7 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
       StrStore message(u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ "
                        u"and <supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\".");
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"supports");
-      addMessage(3, messageId(idSupportsInvalid), typeError, categoryParsing, message,
+      addMessage(3, messageId(css_ids::idSupportsInvalid), typeError, categoryParsing, message,
                  object.getOuterMessageLocation());
     }
   }
@@ -172,7 +147,7 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
 
 void StyleChecker::checkScopeRule(StyleParseArgs &a) {
   if (++scopeRuleCount <= 3) {
-    addMessage(3, idScopeSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+    addMessage(3, css_ids::idScopeSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
                css_at_rules::supportNote(
                    *this, u"The @scope at-rule is gaining support but may not yet be widely supported.", u"scope", 3),
                atRuleNameLocation(a));
@@ -196,7 +171,7 @@ void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationL
   if (inDeclarationList) ++nestedStartingStyleCount;
   else ++startingStyleRuleCount;
   if (nestedStartingStyleCount + startingStyleRuleCount == 1) {
-    addMessage(3, idStartingStyleSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+    addMessage(3, css_ids::idStartingStyleSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
                css_at_rules::supportNote(
                    *this, u"The @starting-style at-rule is gaining support but may not yet be widely supported.",
                    u"starting-style", 1),
@@ -213,7 +188,7 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
                      u"and has been removed from the relevant web standards. Avoid using @document.||");
     if (extraInformation()) values::appendSupportHintText(message, u"@document", 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3 | 0x2000000 | 0x4000000, idDocumentObsolete, css_at_rules::typeWarning,
+    addMessage(3 | 0x2000000 | 0x4000000, css_ids::idDocumentObsolete, css_at_rules::typeWarning,
                css_at_rules::categoryObsolete, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
@@ -227,7 +202,7 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
                      u"functions with commas.");
     Location place = where ? StyleObject::tokenStartLocation(*where) : text.locate(text.position, -1);
     place.length = -1;
-    addMessage(3, idDocumentMissing, typeError, css_at_rules::categoryParsing, message, place);
+    addMessage(3, css_ids::idDocumentMissing, typeError, css_at_rules::categoryParsing, message, place);
   };
   for (;;) {
     if (limitsReached()) break;
@@ -258,7 +233,8 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
     if (!token.isFunctionNamedOneOf(functions)) {
       StrStore message(u"Expected one of the following @document matching functions here: url(), url-prefix(), "
                        u"domain(), media-document(), or regexp().");
-      addMessage(3, idDocumentFunction, typeError, categoryGeneral, message, StyleObject::messageLocationOf(token));
+      addMessage(3, css_ids::idDocumentFunction, typeError, categoryGeneral, message,
+                 StyleObject::messageLocationOf(token));
     }
     expectFunction = false;
   }
@@ -279,7 +255,7 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     if (!object.matchSupportsInParens()) {
       if (!quiet) {
         StrStore message(u"Missing valid <supports-in-parens> after \"not\".");
-        addMessage(3, idNotWithout, typeError, categoryParsing, message, at(*first));
+        addMessage(3, css_ids::idNotWithout, typeError, categoryParsing, message, at(*first));
       }
       object.cursor = start;
       return false;
@@ -290,7 +266,7 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
                        u"Safari/iOS 8 and older (which don't support @supports) then this shouldn't be an issue.");
       object.appendCompatLink(message, u"css feature queries");
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, idNotBadPractice, css_at_rules::typeWarning, css_at_rules::categoryCompatibility, message,
+      addMessage(3, css_ids::idNotBadPractice, css_at_rules::typeWarning, css_at_rules::categoryCompatibility, message,
                  at(*first));
     }
     syncPosition(object);
@@ -312,7 +288,7 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
       if (!quiet) {
         StrStore message(u"Missing valid <supports-in-parens> after \"");
         message.appendUnicodeString(op->text()).appendText(u"\".");
-        addMessage(3, messageId(idOperatorWithout), typeError, categoryParsing, message, at(*op));
+        addMessage(3, messageId(css_ids::idOperatorWithout), typeError, categoryParsing, message, at(*op));
       }
       syncPosition(object);
       return true;
@@ -324,7 +300,7 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
       StrStore message(firstOperator == 1 ? u"Expected \"and\" instead of \"or\" here."
                                           : u"Expected \"or\" instead of \"and\" here.");
       if (extraInformation()) message.appendWord(parenthesesNote);
-      addMessage(3, messageId(idSupportsMixed), typeError, categoryParsing, message, at(*next));
+      addMessage(3, messageId(css_ids::idSupportsMixed), typeError, categoryParsing, message, at(*next));
       continue;
     }
     break;
@@ -342,7 +318,8 @@ bool StyleObject::matchSupportsInParens() {
     DepthScope depth(*this, first);
     if (depth.open()) {
       ++cursor;
-      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, idSupportsParen)) return true;
+      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, css_ids::idSupportsParen))
+        return true;
     }
     cursor = start;
   }
@@ -380,7 +357,7 @@ bool StyleObject::matchSupportsDecl() {
   }
   if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
     StrStore message(u"Unexpected semicolon (';') after <declaration> and before right parenthesis.");
-    report(*this, 3, getStyleChecker()->messageId(idSemicolon), typeError, categoryGeneral, message,
+    report(*this, 3, getStyleChecker()->messageId(css_ids::idSemicolon), typeError, categoryGeneral, message,
            at(tokens[i - 1]));
   }
   cursor = i + 1;
@@ -397,7 +374,7 @@ bool StyleObject::matchSupportsFunction() {
     const std::u16string_view t = token->text();
     StrStore message(u"Invalid or unknown @supports function ");
     message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"().");
-    report(*this, 3, idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
+    report(*this, 3, css_ids::idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
   }
   // selector(), font-format() and font-tech() have their arguments checked by the function dispatcher.
   else if (!isQuiet(*this) && getStyleChecker())
@@ -424,7 +401,8 @@ bool StyleChecker::checkContainerCondition(const StyleToken &prelude) {
   }
   StrStore message(u"Invalid <container-condition> / <container-query>.");
   if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-  addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, object.getOuterMessageLocation());
+  addMessage(3, messageId(css_ids::idContainerInvalid), typeError, categoryParsing, message,
+             object.getOuterMessageLocation());
   return false;
 }
 
@@ -526,8 +504,9 @@ bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
 } // namespace
 
 bool StyleObject::matchContainerQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, idContainerNot, idContainerMixedAnd,
-                                    idContainerMixedOr, u"Missing <query-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, css_ids::idContainerNot,
+                                    css_ids::idContainerMixedAnd, css_ids::idContainerMixedOr,
+                                    u"Missing <query-in-parens> after \""};
   return matchQuery(*this, grammar, false);
 }
 
@@ -566,12 +545,12 @@ bool StyleObject::matchQueryInParens() {
       return true;
     }
   }
-  return matchParenthesisedTerm(*this, false, idContainerParen);
+  return matchParenthesisedTerm(*this, false, css_ids::idContainerParen);
 }
 
 bool StyleObject::matchStyleQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, idStyleNot, idStyleMixedAnd, idStyleMixedOr,
-                                    u"Missing <style-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, css_ids::idStyleNot, css_ids::idStyleMixedAnd,
+                                    css_ids::idStyleMixedOr, u"Missing <style-in-parens> after \""};
   if (!tokenized()) tokenize();
   return matchQuery(*this, grammar, true);
 }
@@ -601,16 +580,12 @@ bool StyleObject::matchStyleInParens() {
       cursor = start;
     }
   }
-  return matchParenthesisedTerm(*this, true, idStyleParen);
+  return matchParenthesisedTerm(*this, true, css_ids::idStyleParen);
 }
 
 // --- anchored queries and declaration features -----------------------------------------------------------------------
 
 namespace {
-
-constexpr int32_t idAnchoredNot = 2025121700;
-constexpr int32_t idAnchoredParen = 2025121701;
-constexpr int32_t idAnchoredMixedAnd = 2025121702, idAnchoredMixedOr = 2025121703;
 
 // One element of an and-run (op 1) or an or-run (op 2) of anchored conditions; a mixed operator is reported and
 // read as the run's own.
@@ -626,8 +601,8 @@ bool matchAnchoredRunElement(StyleObject &object, int op) {
     StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
     message.appendUnicodeString(token->text()).appendText(u"\" here.");
     if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
-    report(object, 3, op == 1 ? idAnchoredMixedAnd : idAnchoredMixedOr, typeError, categoryParsing, message,
-           at(*token));
+    report(object, 3, op == 1 ? css_ids::idAnchoredMixedAnd : css_ids::idAnchoredMixedOr, typeError, categoryParsing,
+           message, at(*token));
   }
   ++object.cursor;
   if (object.matchAnchoredInParens()) return true;
@@ -646,7 +621,7 @@ bool StyleObject::matchAnchoredQuery() {
     if (!tokenAt(*this, start + 1) && !isQuiet(*this)) {
       StrStore message(u"Missing <anchored-in-parens> after \"");
       message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(*this, 3, idAnchoredNot, typeError, categoryParsing, message, at(*first));
+      report(*this, 3, css_ids::idAnchoredNot, typeError, categoryParsing, message, at(*first));
       ++cursor;
       syncPosition(*this);
       return true;
@@ -695,7 +670,7 @@ bool StyleObject::matchAnchoredInParens() {
         cursor = inside;
         matched = matchDeclarationFeature(0);
       }
-      if (matched) return takeClosingParenthesis(*this, start, idAnchoredParen);
+      if (matched) return takeClosingParenthesis(*this, start, css_ids::idAnchoredParen);
     }
     cursor = start;
   }

@@ -7,15 +7,16 @@
 #include "base/charsets.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/css/style_value_text.h"
-#include "engine/css/css_value_checks.h"
-#include "engine/core/engine_links.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/encoding_names.h"
 #include "engine/values/message_notes.h"
@@ -24,19 +25,6 @@
 namespace {
 
 using namespace css_at_rules;
-
-constexpr int32_t idCharsetUnknown = 2026012947; // when flagged
-constexpr int32_t idCharsetHeader = 2011021703;
-constexpr int32_t idCharsetCodePage = 2022121300;
-constexpr int32_t idCharsetNotUtf8 = 2022121400;
-constexpr int32_t idCharsetSyntax = 2026012948; // when flagged
-constexpr int32_t idImportSyntax = 2026012949;  // when flagged
-constexpr int32_t idLayerSupport = 2022071200;
-constexpr int32_t idLayerNoName = 2022071401;   // when flagged
-constexpr int32_t idLayerNames = 2022071402;    // when flagged
-constexpr int32_t idCustomMedia = 2026013001;
-constexpr int32_t idPhoneticObsolete = 2021073002;
-constexpr int32_t idPhoneticTwice = 2009120915;
 
 constexpr int32_t classicNamespaceSyntax = 525;
 constexpr int32_t classicPhoneticSyntax = 524;
@@ -105,7 +93,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
       StrStore corrected;
       if (correctCharsetName(corrected, charset.c_str()))
         message.appendText(u" Should this be \"").appendStore(corrected).appendText(u"\" instead?");
-      addMessage(3, messageId(idCharsetUnknown), typeError, categoryGeneral, message, where);
+      addMessage(3, messageId(css_ids::idCharsetUnknown), typeError, categoryGeneral, message, where);
     } else if (namePage < 0 || sourcePage < 0 || namePage == sourcePage) {
       const char16_t *header = interpreter().variables.getStringValue(u"httpheadercharset");
       if (header && *header && !cssEqualsNoCase(header, charset)) {
@@ -113,7 +101,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
         message.appendUnicodeString(charset).appendText(u"\" charset which is different than the \"");
         message.appendText(header).appendText(u"\" charset specified in the HTTP header from the web server. Note: "
                                               u"The HTTP header typically has precedence.");
-        addMessage(3, idCharsetHeader, typeWarning, 0, message, where);
+        addMessage(3, css_ids::idCharsetHeader, typeWarning, 0, message, where);
       }
     } else if (!(namePage == 65001 && sourcePage == 0 && jobFromEditor())) {
       StrStore message(u"@charset appears to specify an incorrect charset \"");
@@ -122,7 +110,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
       message.appendText(u16::fromUtf8(std::to_string(namePage)).c_str());
       message.appendText(u", but the actual code page of the source appears to be ");
       message.appendText(u16::fromUtf8(std::to_string(sourcePage)).c_str()).appendText(u".");
-      addMessage(3, idCharsetCodePage, typeError, 0, message, where);
+      addMessage(3, css_ids::idCharsetCodePage, typeError, 0, message, where);
     }
     if (!cssEqualsNoCase(charset, u"utf-8")) {
       StrStore message(u"@charset specifies the non-UTF-8 encoding \"");
@@ -134,7 +122,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
           message.appendWord(u"Use 'File > Save with Encoding' in the editor to re-save the document with a new "
                              u"encoding.");
       }
-      addMessage(3, idCharsetNotUtf8, typeWarning, 0, message, where);
+      addMessage(3, css_ids::idCharsetNotUtf8, typeWarning, 0, message, where);
     }
   } else {
     while (text.position < text.end && text.at(text.position) != u';' && !isCssSpace(text.at(text.position)))
@@ -151,7 +139,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
                          u"that @charset must only appear in an external style sheet at the very start of the "
                          u"document before any other characters.");
     appendAtRuleReference(*this, message, u"charset");
-    addMessage(3, messageId(idCharsetSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
+    addMessage(3, messageId(css_ids::idCharsetSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
   }
   passSemicolon(text);
 }
@@ -205,7 +193,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
     if (url && spaceAfterName && c != u';')
       message.appendWord(u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).");
     appendAtRuleReference(*this, message, u"import");
-    addMessage(3, messageId(idImportSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
+    addMessage(3, messageId(css_ids::idImportSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
   }
   passSemicolon(text);
 }
@@ -243,7 +231,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
     StrStore message(u"The @layer at-rule is gaining support but may not yet be widely supported.");
     if (extraInformation()) values::appendSupportHintText(message, u"@layer", 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idLayerSupport, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addMessage(3, css_ids::idLayerSupport, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   skipWhite(text);
@@ -275,7 +263,8 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
     if (names == 0) {
       StrStore message(u"Expected a rule block here. When no layer names are specified, a rule block is required.");
       appendAtRuleReference(*this, message, u"layer");
-      addMessage(3, messageId(idLayerNoName), typeError, categoryParsing, message, text.locate(text.position, 1));
+      addMessage(3, messageId(css_ids::idLayerNoName), typeError, categoryParsing, message,
+                 text.locate(text.position, 1));
     }
     ++text.position;
     return;
@@ -284,7 +273,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
     StrStore message(u"Expected 0 or 1 layer names but ");
     message.appendText(u16::fromUtf8(std::to_string(names)).c_str()).appendText(u" were provided.");
     appendAtRuleReference(*this, message, u"layer");
-    addMessage(3, messageId(idLayerNames), typeError, categoryParsing, message,
+    addMessage(3, messageId(css_ids::idLayerNames), typeError, categoryParsing, message,
                text.locate(preludeStart, preludeEnd - preludeStart));
   }
   a.kind = 25;
@@ -294,7 +283,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
 
 void StyleChecker::checkCustomMediaRule(StyleParseArgs &a) {
   if (++customMediaRuleCount <= 3)
-    addMessage(3, idCustomMedia, typeWarning, categoryCompatibility,
+    addMessage(3, css_ids::idCustomMedia, typeWarning, categoryCompatibility,
                supportNote(*this, u"The @custom-media at-rule is experimental and has limited or no support.",
                            u"custom-media", 3),
                atRuleNameLocation(a));
@@ -321,9 +310,10 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
     StrStore message(u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern "
                      u"browser.");
     values::appendMessageLimitNote(message, 1);
-    addMessage(3 | strictError | strictIdPlusOne, idPhoneticObsolete, typeWarning, categoryObsolete, message, where);
+    addMessage(3 | strictError | strictIdPlusOne, css_ids::idPhoneticObsolete, typeWarning, categoryObsolete, message,
+               where);
   } else {
-    addMessage(3, idPhoneticTwice, typeError, categoryGeneral,
+    addMessage(3, css_ids::idPhoneticTwice, typeError, categoryGeneral,
                StrStore(u"The @phonetic-alphabet at-rule may only appear once in a style sheet."), where);
   }
   passSemicolon(text);
