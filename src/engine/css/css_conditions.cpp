@@ -6,6 +6,7 @@
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -62,8 +63,8 @@ bool takeClosingParenthesis(StyleObject &object, uint64_t start, int32_t closeId
     return true;
   }
   if (close && !isQuiet(object)) {
-    StrStore message(u"Expected right parenthesis here.");
-    report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
+    report(object, 3, closeId, typeError, categoryParsing, cssMessageText(CssMessage::rightParenthesisHere),
+           at(*close));
   }
   object.cursor = start;
   return false;
@@ -83,17 +84,15 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
     if (has) checkMediaQueryList(prelude);
   } else {
     if (++containerRuleCount == 1 && legacy(*this)) {
-      addMessage(3, css_ids::idContainerSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-                 css_at_rules::supportNote(
-                     *this, u"The @container at-rule is gaining support but may not yet be widely supported.",
-                     u"container", 1),
-                 atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::containerSupport,
+                  css_at_rules::supportNote(*this, cssTemplate(CssMessage::containerSupport), u"container", 1),
+                  atRuleNameLocation(a));
     }
     if (has) checkContainerCondition(prelude);
     else {
-      StrStore message(u"Invalid <container-condition> / <container-query>.");
+      StrStore message = cssMessageText(CssMessage::containerInvalid);
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-      addMessage(3, messageId(css_ids::idContainerInvalid), typeError, categoryParsing, message, atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::containerInvalid, message, atRuleNameLocation(a), true);
     }
   }
   parseBlock(*this, a, kind);
@@ -101,14 +100,9 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
 
 void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
   if (++supportsRuleCount == 1 && legacy(*this)) {
-    addMessage(3, css_ids::idSupportsSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this,
-                   u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by "
-                   u"Internet Explorer (including IE11) and Safari 8.4-, but is supported by Chrome 28+, Edge 12+, "
-                   u"Firefox 22+, Opera 12.1+, and Safari 9+.",
-                   u"supports", 1),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::supportsSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::supportsSupport), u"supports", 1),
+                atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   StyleToken prelude;
@@ -125,9 +119,8 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     has = !inside.atEnd();
   }
   if (!has) {
-    StrStore message(u"Expected a supports condition here. Is it missing or misplaced?");
-    addMessage(3, messageId(css_ids::idSupportsMissing), typeError, categoryParsing, message,
-               text.locate(text.position, -1));
+    addCssEntry(*this, 3, CssMessage::supportsMissing, cssMessageText(CssMessage::supportsMissing),
+                text.locate(text.position, -1), true);
   } else {
     StyleObject object(&engine);
     fillPrelude(object, prelude);
@@ -135,11 +128,9 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     if (checkSupportsCondition(object)) {
       extraTextAfter(*this, object);
     } else {
-      StrStore message(u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ "
-                       u"and <supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\".");
+      StrStore message = cssMessageText(CssMessage::supportsInvalid);
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"supports");
-      addMessage(3, messageId(css_ids::idSupportsInvalid), typeError, categoryParsing, message,
-                 object.getOuterMessageLocation());
+      addCssEntry(*this, 3, CssMessage::supportsInvalid, message, object.getOuterMessageLocation(), true);
     }
   }
   parseBlock(*this, a, 54);
@@ -147,10 +138,9 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
 
 void StyleChecker::checkScopeRule(StyleParseArgs &a) {
   if (++scopeRuleCount <= 3) {
-    addMessage(3, css_ids::idScopeSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this, u"The @scope at-rule is gaining support but may not yet be widely supported.", u"scope", 3),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::scopeSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::scopeSupport), u"scope", 3),
+                atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   StyleToken prelude;
@@ -171,11 +161,9 @@ void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationL
   if (inDeclarationList) ++nestedStartingStyleCount;
   else ++startingStyleRuleCount;
   if (nestedStartingStyleCount + startingStyleRuleCount == 1) {
-    addMessage(3, css_ids::idStartingStyleSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this, u"The @starting-style at-rule is gaining support but may not yet be widely supported.",
-                   u"starting-style", 1),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::startingStyleSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::startingStyleSupport), u"starting-style", 1),
+                atRuleNameLocation(a));
   }
   css_at_rules::skipWhite(*a.styles, true);
   if (!inDeclarationList) a.expectBraces = true;
@@ -184,12 +172,10 @@ void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationL
 
 void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
   if (++documentRuleCount == 1) {
-    StrStore message(u"The @document at-rule is now considered deprecated/obsolete.|| It has limited or no support, "
-                     u"and has been removed from the relevant web standards. Avoid using @document.||");
+    StrStore message = cssMessageText(CssMessage::documentObsolete);
     if (extraInformation()) values::appendSupportHintText(message, u"@document", 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3 | 0x2000000 | 0x4000000, css_ids::idDocumentObsolete, css_at_rules::typeWarning,
-               css_at_rules::categoryObsolete, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3 | 0x2000000 | 0x4000000, CssMessage::documentObsolete, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   css_at_rules::skipWhite(text);
@@ -197,12 +183,9 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
                                                nullptr};
   bool expectFunction = true;
   auto missing = [&](const StyleToken *where) {
-    StrStore message(u"Cannot get an @document matching function. Expected one of the following matching functions "
-                     u"here: url(), url-prefix(), domain(), media-document(), or regexp(). Separate multiple matching "
-                     u"functions with commas.");
     Location place = where ? StyleObject::tokenStartLocation(*where) : text.locate(text.position, -1);
     place.length = -1;
-    addMessage(3, css_ids::idDocumentMissing, typeError, css_at_rules::categoryParsing, message, place);
+    addCssEntry(*this, 3, CssMessage::documentMissing, cssMessageText(CssMessage::documentMissing), place);
   };
   for (;;) {
     if (limitsReached()) break;
@@ -231,10 +214,8 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
       break;
     }
     if (!token.isFunctionNamedOneOf(functions)) {
-      StrStore message(u"Expected one of the following @document matching functions here: url(), url-prefix(), "
-                       u"domain(), media-document(), or regexp().");
-      addMessage(3, css_ids::idDocumentFunction, typeError, categoryGeneral, message,
-                 StyleObject::messageLocationOf(token));
+      addCssEntry(*this, 3, CssMessage::documentFunction, cssMessageText(CssMessage::documentFunction),
+                  StyleObject::messageLocationOf(token));
     }
     expectFunction = false;
   }
@@ -254,20 +235,16 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     ++object.cursor;
     if (!object.matchSupportsInParens()) {
       if (!quiet) {
-        StrStore message(u"Missing valid <supports-in-parens> after \"not\".");
-        addMessage(3, css_ids::idNotWithout, typeError, categoryParsing, message, at(*first));
+        addCssEntry(*this, 3, CssMessage::notWithout, cssMessageText(CssMessage::notWithout), at(*first));
       }
       object.cursor = start;
       return false;
     }
     if (!quiet && legacy(*this) && incrementCounter(u"supports_condition_not_badpractice_used_msgcount") <= 1) {
-      StrStore message(u"Some developers consider using the \"not\" operator to be bad practice because browser "
-                       u"support for @supports itself must be considered. If you don't need support for IE 11 and "
-                       u"Safari/iOS 8 and older (which don't support @supports) then this shouldn't be an issue.");
+      StrStore message = cssMessageText(CssMessage::notBadPractice);
       object.appendCompatLink(message, u"css feature queries");
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, css_ids::idNotBadPractice, css_at_rules::typeWarning, css_at_rules::categoryCompatibility, message,
-                 at(*first));
+      addCssEntry(*this, 3, CssMessage::notBadPractice, message, at(*first));
     }
     syncPosition(object);
     return true;
@@ -286,9 +263,8 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     ++object.cursor;
     if (!object.matchSupportsInParens()) {
       if (!quiet) {
-        StrStore message(u"Missing valid <supports-in-parens> after \"");
-        message.appendUnicodeString(op->text()).appendText(u"\".");
-        addMessage(3, messageId(css_ids::idOperatorWithout), typeError, categoryParsing, message, at(*op));
+        addCssEntry(*this, 3, CssMessage::operatorWithout, cssMessageText(CssMessage::operatorWithout, {op->text()}),
+                    at(*op), true);
       }
       syncPosition(object);
       return true;
@@ -297,10 +273,10 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     const int nextOperator = operatorOf(next);
     if (nextOperator == firstOperator) continue;
     if (nextOperator != 0 && !quiet) {
-      StrStore message(firstOperator == 1 ? u"Expected \"and\" instead of \"or\" here."
-                                          : u"Expected \"or\" instead of \"and\" here.");
+      const CssMessage mixed = firstOperator == 1 ? CssMessage::andInsteadOfOr : CssMessage::orInsteadOfAnd;
+      StrStore message = cssMessageText(mixed);
       if (extraInformation()) message.appendWord(parenthesesNote);
-      addMessage(3, messageId(css_ids::idSupportsMixed), typeError, categoryParsing, message, at(*next));
+      addCssEntry(*this, 3, mixed, message, at(*next), true);
       continue;
     }
     break;
@@ -356,9 +332,8 @@ bool StyleObject::matchSupportsDecl() {
     return false;
   }
   if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
-    StrStore message(u"Unexpected semicolon (';') after <declaration> and before right parenthesis.");
-    report(*this, 3, getStyleChecker()->messageId(css_ids::idSemicolon), typeError, categoryGeneral, message,
-           at(tokens[i - 1]));
+    addCssEntry(*getStyleChecker(), 3, CssMessage::semicolonBeforeParenthesis,
+                cssMessageText(CssMessage::semicolonBeforeParenthesis), at(tokens[i - 1]), true);
   }
   cursor = i + 1;
   syncPosition(*this);
@@ -372,9 +347,9 @@ bool StyleObject::matchSupportsFunction() {
   if (!token->isFunctionNamedOneOf(known)) {
     if (isQuiet(*this)) return false;
     const std::u16string_view t = token->text();
-    StrStore message(u"Invalid or unknown @supports function ");
-    message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"().");
-    report(*this, 3, css_ids::idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
+    if (StyleChecker *checker = getStyleChecker())
+      addCssEntry(*checker, 3, CssMessage::supportsFunction,
+                  cssMessageText(CssMessage::supportsFunction, {t.substr(0, t.find(u'('))}), at(*token));
   }
   // selector(), font-format() and font-tech() have their arguments checked by the function dispatcher.
   else if (!isQuiet(*this) && getStyleChecker())
@@ -399,10 +374,9 @@ bool StyleChecker::checkContainerCondition(const StyleToken &prelude) {
     extraTextAfter(*this, object);
     return true;
   }
-  StrStore message(u"Invalid <container-condition> / <container-query>.");
+  StrStore message = cssMessageText(CssMessage::containerInvalid);
   if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-  addMessage(3, messageId(css_ids::idContainerInvalid), typeError, categoryParsing, message,
-             object.getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::containerInvalid, message, object.getOuterMessageLocation(), true);
   return false;
 }
 

@@ -1,0 +1,90 @@
+// The message table of the CSS checker, in the order of CssMessage.
+#include "engine/css/css_messages.h"
+
+#include <iterator>
+
+#include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/style_checker.h"
+
+namespace {
+
+constexpr int8_t error = MsgRecord::typeError;
+constexpr int8_t warning = MsgRecord::typeWarning;
+
+constexpr int8_t compatibility = 5;
+constexpr int8_t general = 16;
+constexpr int8_t obsolete = 52;
+constexpr int8_t parsing = 59;
+
+constexpr MessageEntry messages[] = {
+    // the conditional group at-rules and their conditions
+    {css_ids::idContainerSupport, warning, compatibility,
+     u"The @container at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idContainerInvalid, error, parsing, u"Invalid <container-condition> / <container-query>."},
+    {css_ids::idSupportsSupport, warning, compatibility,
+     u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by Internet "
+     u"Explorer (including IE11) and Safari 8.4-, but is supported by Chrome 28+, Edge 12+, Firefox 22+, Opera 12.1+, "
+     u"and Safari 9+."},
+    {css_ids::idSupportsMissing, error, parsing, u"Expected a supports condition here. Is it missing or misplaced?"},
+    {css_ids::idSupportsInvalid, error, parsing,
+     u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ and "
+     u"<supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\"."},
+    {css_ids::idScopeSupport, warning, compatibility,
+     u"The @scope at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idStartingStyleSupport, warning, compatibility,
+     u"The @starting-style at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idDocumentObsolete, warning, obsolete,
+     u"The @document at-rule is now considered deprecated/obsolete.|| It has limited or no support, and has been "
+     u"removed from the relevant web standards. Avoid using @document.||"},
+    {css_ids::idDocumentMissing, error, parsing,
+     u"Cannot get an @document matching function. Expected one of the following matching functions here: url(), "
+     u"url-prefix(), domain(), media-document(), or regexp(). Separate multiple matching functions with commas."},
+    {css_ids::idDocumentFunction, error, general,
+     u"Expected one of the following @document matching functions here: url(), url-prefix(), domain(), "
+     u"media-document(), or regexp()."},
+    {css_ids::idNotWithout, error, parsing, u"Missing valid <supports-in-parens> after \"not\"."},
+    {css_ids::idNotBadPractice, warning, compatibility,
+     u"Some developers consider using the \"not\" operator to be bad practice because browser support for @supports "
+     u"itself must be considered. If you don't need support for IE 11 and Safari/iOS 8 and older (which don't "
+     u"support @supports) then this shouldn't be an issue."},
+    {css_ids::idOperatorWithout, error, parsing, u"Missing valid <supports-in-parens> after \"{1}\"."},
+    {css_ids::idSupportsMixed, error, parsing, u"Expected \"and\" instead of \"or\" here."},
+    {css_ids::idSupportsMixed, error, parsing, u"Expected \"or\" instead of \"and\" here."},
+    {css_ids::idSemicolon, error, general,
+     u"Unexpected semicolon (';') after <declaration> and before right parenthesis."},
+    {css_ids::idSupportsFunction, warning, general, u"Invalid or unknown @supports function {1}()."},
+    {-1, error, parsing, u"Expected right parenthesis here."},
+};
+static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
+
+uint32_t requestType(int8_t type) {
+  namespace pm = program_messages;
+  switch (type) {
+  case MsgRecord::typeError: return pm::storeError;
+  case MsgRecord::typeWarning: return pm::storeWarning;
+  case MsgRecord::typeComment: return pm::storeComment;
+  default: return pm::storeMessage;
+  }
+}
+
+} // namespace
+
+const MessageEntry &cssEntry(CssMessage message) { return messages[static_cast<size_t>(message)]; }
+
+const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }
+
+StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(cssEntry(message).text, args, text);
+  return text;
+}
+
+int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+                    const Location &where, bool idWhenFlagged) {
+  const MessageEntry &entry = cssEntry(message);
+  const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;
+  return checker.addMessage(flags, msgid, requestType(entry.type), entry.category, text, where);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The message table of the CSS checker: the sentences its checks word themselves, as templates ({1}..{3} the texts a
+// check fills in, core/message_table.h), each with its id (css_ids.h), type and category. A check makes the text of
+// its entry, appends what it adds to it (references, limit notes) and reports it with addCssEntry.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/str_store.h"
+
+class StyleChecker;
+struct Location;
+struct MessageEntry;
+
+enum class CssMessage : uint16_t {
+  // the conditional group at-rules and their conditions (css_conditions.cpp)
+  containerSupport,
+  containerInvalid,
+  supportsSupport,
+  supportsMissing,
+  supportsInvalid,
+  scopeSupport,
+  startingStyleSupport,
+  documentObsolete,
+  documentMissing,
+  documentFunction,
+  notWithout,
+  notBadPractice,
+  operatorWithout, // {1} the operator
+  andInsteadOfOr,
+  orInsteadOfAnd,
+  semicolonBeforeParenthesis,
+  supportsFunction, // {1} the function's name
+  rightParenthesisHere,
+  count
+};
+
+// The entry of a message.
+const MessageEntry &cssEntry(CssMessage message);
+// The entry's template as it is (for a message with no fields).
+const char16_t *cssTemplate(CssMessage message);
+// The entry's template with its fields filled from args.
+StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args = {});
+// Reports text (the entry's, with what the check appended) with the entry's id, type and category through the
+// checker's message sink; idWhenFlagged: the id only while message ids are given (StyleChecker::messageId).
+int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+                    const Location &where, bool idWhenFlagged = false);
