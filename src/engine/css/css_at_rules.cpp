@@ -15,6 +15,7 @@
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -285,17 +286,16 @@ void StyleChecker::checkAmpAtRule(const StyleToken &name) {
 
 void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
   if (kind == 55 && ++viewTransitionRuleCount == 1) {
-    StrStore message(u"The @view-transition at-rule is gaining support but may not yet be widely supported.");
+    StrStore message = cssMessageText(CssMessage::viewTransitionSupport);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, css_ids::idViewTransition, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::viewTransitionSupport, message, atRuleNameLocation(a));
   }
   if (kind == 29) ++pageRuleCount;
   if (kind >= 31 && kind <= 46 && incrementCounter(u"css_page_margin_atrule_compat_msgcount") <= 3) {
-    StrStore message(u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have "
-                     u"limited or no support.");
+    StrStore message = cssMessageText(CssMessage::pageMarginSupport);
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, css_ids::idPageMargin, typeWarning, categoryCompatibility, message,
-               a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
+    addCssEntry(*this, 3, CssMessage::pageMarginSupport, message,
+                a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
   }
   skipWhite(*a.styles);
   a.kind = kind;
@@ -352,52 +352,39 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
     const Location atSign = text.locate(a.atRuleStart, 1);
     const bool first = text.source->hasPlaces() ? atSign.line == 1 && atSign.column == 1 : a.atRuleStart == 0;
     if (!first) {
-      StrStore message(u"The location of this @charset is invalid.");
+      StrStore message = cssMessageText(CssMessage::charsetPlace);
       if (extraInformation()) {
         const StyleParseArgs *root = &a;
         while (root->parent) root = root->parent;
-        if (!(root->flags & StyleParseArgs::WholeDocument))
-          message.appendWord(u"@charset cannot be used inside a \"style\" attribute or inside a <style> element "
-                             u"where the character set of the HTML document is used.");
-        else
-          message.appendWord(u"@charset must only appear in an external style sheet at the very start (first line) "
-                             u"of the document and before any other characters including spaces.");
+        message.appendWord(cssSentence(!(root->flags & StyleParseArgs::WholeDocument) ? CssSentence::charsetInStyle
+                                                                                      : CssSentence::charsetFirst));
       }
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, messageId(css_ids::idCharsetPlace), typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetPlace, message, where, true);
     }
     if (text.slice(a.atRuleStart, a.atRuleStart + 10) != u"@charset \"") {
-      StrStore message(u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in "
-                       u"lowercase with the double quote and without backslash escapes), followed by the encoding "
-                       u"name, followed by '\";'.");
-      if (extraInformation())
-        message.appendWord(u"Check that \"@charset\" is all in lowercase and that only one space character and then "
-                           u"one double quote character follows \"@charset\". Note that single quotes are not valid "
-                           u"here. Example: @charset \"UTF-8\";");
+      StrStore message = cssMessageText(CssMessage::charsetLiteral);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::charsetLiteralAdvice));
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, css_ids::idCharsetLiteral, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetLiteral, message, where);
     }
     return;
   }
   if (kind == 23) {
     if (namespaceRuleCount != 0) {
-      StrStore message(u"The location of this @import is invalid. A @namespace at-rule appears before this @import "
-                       u"at-rule.");
+      StrStore message = cssMessageText(CssMessage::importAfterNamespace);
       if (extraInformation()) {
-        message.appendWord(u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet.");
-        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
-                           u"invalidates the style sheet.");
+        message.appendWord(cssSentence(CssSentence::importBeforeNamespace));
+        message.appendWord(cssSentence(CssSentence::namespaceInvalidates));
       }
-      addMessage(3, css_ids::idImportAfterNamespace, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::importAfterNamespace, message, where);
     } else if (atRulesSinceSheetStart >
                    layerRulesSinceSheetStart + charsetRulesSinceSheetStart + importRulesSinceSheetStart ||
                stylesarray.size() > sheetStartStyleCount) {
-      StrStore message(u"The location of this @import is invalid.");
-      if (extraInformation())
-        message.appendWord(u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) "
-                           u"and any style declarations or it will be ignored.");
+      StrStore message = cssMessageText(CssMessage::importPlace);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::importFirst));
       appendAtRuleReference(*this, message, u"import");
-      addMessage(3, css_ids::idImportPlace, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::importPlace, message, where);
     }
     return;
   }
@@ -409,14 +396,10 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
                            styleRuleCount + functionRuleCount + positionTryRuleCount + scopeRuleCount +
                            startingStyleRuleCount + viewTransitionRuleCount + customMediaRuleCount + layerRuleCount;
     if (others != 0) {
-      StrStore message(u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset "
-                       u"and @import at-rules, and must precede all other at-rules and style declarations in a style "
-                       u"sheet.");
+      StrStore message = cssMessageText(CssMessage::namespacePlace);
       appendAtRuleReference(*this, message, u"namespace");
-      if (extraInformation())
-        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
-                           u"invalidates the style sheet.");
-      addMessage(3, css_ids::idNamespacePlace, typeError, categoryGeneral, message, where);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::namespaceInvalidates));
+      addCssEntry(*this, 3, CssMessage::namespacePlace, message, where);
     }
   }
 }

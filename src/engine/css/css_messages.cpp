@@ -57,8 +57,38 @@ constexpr MessageEntry messages[] = {
      u"Unexpected semicolon (';') after <declaration> and before right parenthesis."},
     {css_ids::idSupportsFunction, warning, general, u"Invalid or unknown @supports function {1}()."},
     {-1, error, parsing, u"Expected right parenthesis here."},
+    // the placement of the statement at-rules and the block at-rules' support notes
+    {css_ids::idViewTransition, warning, compatibility,
+     u"The @view-transition at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idPageMargin, warning, compatibility,
+     u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have limited or no "
+     u"support."},
+    {css_ids::idCharsetPlace, error, general, u"The location of this @charset is invalid."},
+    {css_ids::idCharsetLiteral, error, general,
+     u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in lowercase with the "
+     u"double quote and without backslash escapes), followed by the encoding name, followed by '\";'."},
+    {css_ids::idImportAfterNamespace, error, general,
+     u"The location of this @import is invalid. A @namespace at-rule appears before this @import at-rule."},
+    {css_ids::idImportPlace, error, general, u"The location of this @import is invalid."},
+    {css_ids::idNamespacePlace, error, general,
+     u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset and @import "
+     u"at-rules, and must precede all other at-rules and style declarations in a style sheet."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
+
+constexpr const char16_t *sentences[] = {
+    u"@charset cannot be used inside a \"style\" attribute or inside a <style> element where the character set of "
+    u"the HTML document is used.",
+    u"@charset must only appear in an external style sheet at the very start (first line) of the document and before "
+    u"any other characters including spaces.",
+    u"Check that \"@charset\" is all in lowercase and that only one space character and then one double quote "
+    u"character follows \"@charset\". Note that single quotes are not valid here. Example: @charset \"UTF-8\";",
+    u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet.",
+    u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet.",
+    u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) and any style "
+    u"declarations or it will be ignored.",
+};
+static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 
 uint32_t requestType(int8_t type) {
   namespace pm = program_messages;
@@ -73,6 +103,8 @@ uint32_t requestType(int8_t type) {
 } // namespace
 
 const MessageEntry &cssEntry(CssMessage message) { return messages[static_cast<size_t>(message)]; }
+
+const char16_t *cssSentence(CssSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
 
 const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }
 

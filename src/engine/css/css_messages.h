@@ -32,11 +32,32 @@ enum class CssMessage : uint16_t {
   semicolonBeforeParenthesis,
   supportsFunction, // {1} the function's name
   rightParenthesisHere,
+  // the placement of the statement at-rules and the block at-rules' support notes (css_at_rules.cpp)
+  viewTransitionSupport,
+  pageMarginSupport,
+  charsetPlace,         // then charsetInStyle or charsetFirst
+  charsetLiteral,       // then charsetLiteralAdvice
+  importAfterNamespace, // then importBeforeNamespace and namespaceInvalidates
+  importPlace,          // then importFirst
+  namespacePlace,       // then namespaceInvalidates
+  count
+};
+
+// The sentences a check adds to an entry's text (with extended information, as a rule).
+enum class CssSentence : uint8_t {
+  charsetInStyle,
+  charsetFirst,
+  charsetLiteralAdvice,
+  importBeforeNamespace,
+  namespaceInvalidates,
+  importFirst,
   count
 };
 
 // The entry of a message.
 const MessageEntry &cssEntry(CssMessage message);
+// A sentence of the table.
+const char16_t *cssSentence(CssSentence sentence);
 // The entry's template as it is (for a message with no fields).
 const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.

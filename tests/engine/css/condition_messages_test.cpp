@@ -1,5 +1,5 @@
-// The worded messages of the conditional group at-rules through the engine library with the default configuration:
-// each one's type, id, place and whole text, as the CSS message table gives them.
+// The worded messages of the conditional group at-rules and of the statement at-rules' placement through the engine
+// library with the default configuration: each one's type, id, place and text, as the CSS message table gives them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,12 +56,46 @@ TEST_F(ConditionMessages, TypesIdsAndTexts) {
        {2, 2023121808, 1, 1, 6,
         u"The @scope at-rule is gaining support but may not yet be widely supported. This message is displayed up to 3 "
         u"times."}},
+      {u"a { color: red } @charset \"UTF-8\";",
+       {1, 2026012951, -1, -1, -1, u"The location of this @charset is invalid."}},
+      {u"@charset 'UTF-8';",
+       {1, 2010010800, -1, -1, -1,
+        u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in lowercase with the "
+        u"double quote and without backslash escapes), followed by the encoding name, followed by '\";'."}},
+      {u"@namespace x url(y); @import url(z);",
+       {1, 2010010801, -1, -1, -1,
+        u"The location of this @import is invalid. A @namespace at-rule appears before this @import at-rule."}},
+      {u"a { color: red } @import url(z);", {1, 2022071500, -1, -1, -1, u"The location of this @import is invalid."}},
+      {u"a { color: red } @namespace x url(y);",
+       {1, 2010010802, -1, -1, -1,
+        u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset and @import "
+        u"at-rules, and must precede all other at-rules and style declarations in a style sheet."}},
+      {u"@view-transition { navigation: auto; }",
+       {2, 2025020305, -1, -1, -1,
+        u"The @view-transition at-rule is gaining support but may not yet be widely supported. This message is "
+        u"displayed only once."}},
+      {u"@page { @top-left { content: \"x\" } }",
+       {2, 2014100101, -1, -1, -1,
+        u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have limited or no "
+        u"support. This message is displayed up to 3 times."}},
   };
   for (const Row &row : rows) {
     const auto messages = sheet(row.css);
     EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
                                                                 << markuptest::describe(messages);
   }
+}
+
+// With extended information the checks add the table's sentences to the entry.
+TEST_F(ConditionMessages, AddedSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const auto messages = sheet(u"@namespace x url(y); @import url(z);");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, 2010010801, -1, -1, -1,
+                 u"The location of this @import is invalid. A @namespace at-rule appears before this @import at-rule. "
+                 u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet. NOTE: A "
+                 u"syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet."}))
+      << markuptest::describe(messages);
 }
 
 } // namespace
