@@ -73,6 +73,30 @@ constexpr MessageEntry messages[] = {
     {css_ids::idNamespacePlace, error, general,
      u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset and @import "
      u"at-rules, and must precede all other at-rules and style declarations in a style sheet."},
+    // the statement at-rules
+    {css_ids::idCharsetUnknown, error, general,
+     u"@charset appears to specify an invalid or unknown charset named \"{1}\"."},
+    {css_ids::idCharsetHeader, warning, 0,
+     u"@charset specifies a \"{1}\" charset which is different than the \"{2}\" charset specified in the HTTP header "
+     u"from the web server. Note: The HTTP header typically has precedence."},
+    {css_ids::idCharsetCodePage, error, 0,
+     u"@charset appears to specify an incorrect charset \"{1}\". Ensure the correct charset is specified. More: The "
+     u"code page specified here is {2}, but the actual code page of the source appears to be {3}."},
+    {css_ids::idCharsetNotUtf8, warning, 0,
+     u"@charset specifies the non-UTF-8 encoding \"{1}\". It is strongly recommended that UTF-8 be used instead."},
+    {css_ids::idCharsetSyntax, error, parsing, u"This @charset syntax is invalid."},
+    {css_ids::idImportSyntax, error, parsing, u"The @import at-rule has invalid syntax."},
+    {css_ids::idLayerSupport, warning, compatibility,
+     u"The @layer at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idLayerNoName, error, parsing,
+     u"Expected a rule block here. When no layer names are specified, a rule block is required."},
+    {css_ids::idLayerNames, error, parsing, u"Expected 0 or 1 layer names but {1} were provided."},
+    {css_ids::idCustomMedia, warning, compatibility,
+     u"The @custom-media at-rule is experimental and has limited or no support."},
+    {css_ids::idPhoneticObsolete, warning, obsolete,
+     u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern browser."},
+    {css_ids::idPhoneticTwice, error, general,
+     u"The @phonetic-alphabet at-rule may only appear once in a style sheet."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -87,6 +111,15 @@ constexpr const char16_t *sentences[] = {
     u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet.",
     u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) and any style "
     u"declarations or it will be ignored.",
+    u" Should this be \"{1}\" instead?",
+    u"NOTE: To change the encoding, the document must be properly re-saved with the new encoding. The encoding "
+    u"specified by @charset must also be changed.",
+    u"Use 'File > Save with Encoding' in the editor to re-save the document with a new encoding.",
+    u"Is the charset specified and enclosed in double quotes?",
+    u"Is there a missing semicolon at the end?",
+    u"The correct syntax is: @charset \"<charset>\"; (with a semicolon at the end). Note also that @charset must only "
+    u"appear in an external style sheet at the very start of the document before any other characters.",
+    u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 
@@ -105,6 +138,11 @@ uint32_t requestType(int8_t type) {
 const MessageEntry &cssEntry(CssMessage message) { return messages[static_cast<size_t>(message)]; }
 
 const char16_t *cssSentence(CssSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+
+StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args) {
+  appendMessageText(cssSentence(sentence), args, text);
+  return text;
+}
 
 const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }
 

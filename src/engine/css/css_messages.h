@@ -40,6 +40,19 @@ enum class CssMessage : uint16_t {
   importAfterNamespace, // then importBeforeNamespace and namespaceInvalidates
   importPlace,          // then importFirst
   namespacePlace,       // then namespaceInvalidates
+  // the statement at-rules (css_statement_at_rules.cpp)
+  charsetUnknown,  // {1} the charset; then shouldThisBe
+  charsetHeader,   // {1} the charset, {2} the HTTP header's
+  charsetCodePage, // {1} the charset, {2} its code page, {3} the source's
+  charsetNotUtf8,  // {1} the charset; then reSaveEncoding and reSaveInEditor
+  charsetSyntax,   // then charsetQuoted, missingSemicolon, charsetSyntaxAdvice
+  importSyntax,    // then importSemicolon
+  layerSupport,
+  layerNoName,
+  layerNames, // {1} the number of names
+  customMediaSupport,
+  phoneticObsolete,
+  phoneticTwice,
   count
 };
 
@@ -51,6 +64,13 @@ enum class CssSentence : uint8_t {
   importBeforeNamespace,
   namespaceInvalidates,
   importFirst,
+  shouldThisBe, // {1} the corrected name
+  reSaveEncoding,
+  reSaveInEditor,
+  charsetQuoted,
+  missingSemicolon,
+  charsetSyntaxAdvice,
+  importSemicolon,
   count
 };
 
@@ -58,6 +78,8 @@ enum class CssSentence : uint8_t {
 const MessageEntry &cssEntry(CssMessage message);
 // A sentence of the table.
 const char16_t *cssSentence(CssSentence sentence);
+// Appends a sentence of the table with its fields filled from args as it is (no space is put before it).
+StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args);
 // The entry's template as it is (for a message with no fields).
 const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.

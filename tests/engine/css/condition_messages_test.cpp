@@ -78,6 +78,24 @@ TEST_F(ConditionMessages, TypesIdsAndTexts) {
        {2, 2014100101, -1, -1, -1,
         u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have limited or no "
         u"support. This message is displayed up to 3 times."}},
+      {u"@charset \"utf-9\";",
+       {1, 2026012947, -1, -1, -1, u"@charset appears to specify an invalid or unknown charset named \"utf-9\"."}},
+      {u"@charset \"iso-8859-1\";",
+       {2, 2022121400, -1, -1, -1,
+        u"@charset specifies the non-UTF-8 encoding \"iso-8859-1\". It is strongly recommended that UTF-8 be used "
+        u"instead."}},
+      {u"@charset \"UTF-8\"",
+       {1, 2026012948, -1, -1, -1, u"This @charset syntax is invalid. Is there a missing semicolon at the end?"}},
+      {u"@import url(x.css)", {1, 2026012949, -1, -1, -1, u"The @import at-rule has invalid syntax."}},
+      {u"@layer;",
+       {1, 2022071401, -1, -1, -1,
+        u"Expected a rule block here. When no layer names are specified, a rule block is required."}},
+      {u"@layer a, b { p { color: red } }",
+       {1, 2022071402, -1, -1, -1, u"Expected 0 or 1 layer names but 2 were provided."}},
+      {u"@custom-media --narrow (max-width: 30em);",
+       {2, 2026013001, -1, -1, -1, u"The @custom-media at-rule is experimental and has limited or no support."}},
+      {u"@phonetic-alphabet \"x-sampa\"; @phonetic-alphabet \"ipa\";",
+       {1, 2009120915, -1, -1, -1, u"The @phonetic-alphabet at-rule may only appear once in a style sheet."}},
   };
   for (const Row &row : rows) {
     const auto messages = sheet(row.css);
