@@ -249,7 +249,7 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
   css_checker_notes::appendReferenceVisit(object, text, u"alignment-baseline");
   const Location where = StyleObject::messageLocationOf(*token);
   if (checker->strictCss()) {
-    checker->addMessage(259, css_ids::msgMessageDisplayedTheseValues, 8, 15, text, where);
+    checker->addMessage(259, css_ids::msgAlignmentBaselineValues, 8, 15, text, where);
     return true;
   }
   sendCounted(object, css_ids::msgCssAlignmentBaselineDepUsed, 8, 15, 259, 3,

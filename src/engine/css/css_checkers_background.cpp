@@ -52,7 +52,7 @@ bool checkBackgroundClipValue(StyleObject &object) {
                       u"prefixes are not necessary).");
       hint.appendText(u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by "
                       u"most modern browsers.");
-      checker->addPrefixedPropertyNote(object, css_ids::msgMostModernBrowsers, hint.c_str());
+      checker->addPrefixedPropertyNote(object, css_ids::msgPrefixedBackgroundClip, hint.c_str());
     }
   }
   return matched;

@@ -491,9 +491,9 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   else if (id == knownCssPropertyId(u"line-gap-override"))
     checker->addPropertySupportNote(object, css_ids::msgLineGapOverride, 0x10);
   else if (id == knownCssPropertyId(u"font-language-override"))
-    checker->addPropertySupportNote(object, css_ids::msgFontLanguageOverrideFontLanguageOverride, 0xC);
+    checker->addPropertySupportNote(object, css_ids::msgFontLanguageOverrideSupport, 0xC);
   else if (id == knownCssPropertyId(u"font-width"))
-    checker->addPropertySupportNote(object, css_ids::msgFontLanguageOverrideFontWidth, 0xC);
+    checker->addPropertySupportNote(object, css_ids::msgFontWidthSupport, 0xC);
   else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
     checker->addPropertySupportNote(object, 2021082001, 0x2);
 }

@@ -538,7 +538,8 @@ bool checkMixBlendModeValue(StyleObject &object) {
     std::u16string counter(u"css_mix_blend_mode_");
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
-    const StyleNoteDescriptor note{background ? css_ids::msgCompatBackground : 2022050204, 8, 5, 3, 1, nullptr};
+    const StyleNoteDescriptor note{
+        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1, nullptr};
     addCountedNote(object, note, counter, text, atToken(*token));
   }
   return true;

@@ -481,7 +481,7 @@ inline constexpr int32_t msgCssalignitemsFirstBaselineUsed = 2023072000;
 inline constexpr int32_t msgCssalignitemsStartendUsed = 2019021501;
 inline constexpr int32_t msgCssalignitemsSafeunsafeUsed = 2019021503;
 inline constexpr int32_t msgCssalignselfSafeunsafeUsed = 2019021504;
-inline constexpr int32_t msgMessageDisplayedTheseValues = 2023021502;
+inline constexpr int32_t msgAlignmentBaselineValues = 2023021502;
 inline constexpr int32_t msgCssAlignmentBaselineDepUsed = 2023021503;
 inline constexpr int32_t msgCssAppearanceAutoValue = 2020072300;
 inline constexpr int32_t msgAppearanceBaseSelect = 2026032604;
@@ -496,7 +496,7 @@ inline constexpr int32_t msgNumcssallpropused = 2014091603;
 // css_checkers_animation
 inline constexpr int32_t msgAccessAnimSeizureWCAG23 = 2013032200;
 // css_checkers_background
-inline constexpr int32_t msgMostModernBrowsers = 2018101100;
+inline constexpr int32_t msgPrefixedBackgroundClip = 2018101100;
 inline constexpr int32_t msgCssBaselineShiftCompat = 2023030806;
 inline constexpr int32_t msgCssbackgroundimagemobile = 2013090609;
 inline constexpr int32_t msgCssbackgroundimageAccessibilityWcag = 2018112104;
@@ -560,8 +560,8 @@ inline constexpr int32_t msgCssJustifycontentLeftrightUsed = 2018122104;
 inline constexpr int32_t msgPropertyMustValidValueBoth = 2019021303;
 // css_descriptor_checks
 inline constexpr int32_t msgLineGapOverride = 2021031607;
-inline constexpr int32_t msgFontLanguageOverrideFontLanguageOverride = 2020070808;
-inline constexpr int32_t msgFontLanguageOverrideFontWidth = 2025051500;
+inline constexpr int32_t msgFontLanguageOverrideSupport = 2020070808;
+inline constexpr int32_t msgFontWidthSupport = 2025051500;
 // css_flow_checkers
 inline constexpr int32_t msgCssletterspacingacc148WithWcag = 2018061303;
 inline constexpr int32_t msgCssletterspacingacc148 = 2018061304;
@@ -569,7 +569,7 @@ inline constexpr int32_t msgWebkitLineClampNone = 2024042601;
 inline constexpr int32_t msgCssLineHeightUseNumberValue = 2016100302;
 inline constexpr int32_t msgListStyleTypeValueSupport = 2021090301;
 inline constexpr int32_t msgCssListStyleTypeStringValueUsed = 2014091900;
-inline constexpr int32_t msgCompatBackground = 2022050203;
+inline constexpr int32_t msgBackgroundBlendModePlusCompat = 2022050203;
 inline constexpr int32_t msgCssMaxHeightAccess = 2023041401;
 inline constexpr int32_t msgCssMaxWidthAccess = 2023041400;
 inline constexpr int32_t msgNumcssmaxwidth100pnoheighttip = 2018041100;
@@ -1018,7 +1018,7 @@ inline constexpr int32_t msgCssDisplayRubyStuff = 2022050300;
 inline constexpr int32_t msgCssDisplayMultikeywordValuesCompat = 2021011201;
 inline constexpr int32_t msgCssDisplayBoxContentsAccess = 2024061100;
 // style_selectors
-inline constexpr int32_t msgTextShouldRemovedCorrected = 2021081702;
+inline constexpr int32_t msgUnexpectedSelectorText = 2021081702;
 // style_sizing_values
 inline constexpr int32_t msgCsswidthintrinsicvalues = 2014092600;
 inline constexpr int32_t msgCssheightintrinsicvalues = 2014092602;

@@ -91,7 +91,7 @@ void SelectorParser::parseList() {
     left.shortenWithEllipsis(48);
     StrStore message(u"Unexpected or invalid text \"");
     message.appendText(left.c_str()).appendText(u"\". This text should be removed or corrected.");
-    c.addMessage(3, c.messageId(css_ids::msgTextShouldRemovedCorrected), 16, categoryParsing, message,
+    c.addMessage(3, c.messageId(css_ids::msgUnexpectedSelectorText), 16, categoryParsing, message,
                  text.locate(rest, static_cast<int64_t>(text.end - rest)));
   }
 }
