@@ -7,6 +7,10 @@ u"2011041252: " or u"Name(): 2012050801"), the classic message numbers of the ma
 constants below 1000) and message categories (category* constants). Other small constants (limits, statuses, rule
 types) name no id and are left out.
 
+Beyond the tables, every other source file in src/ is searched for named constants of date-coded message ids (ten
+digits, 2000000000 to 2099999999): a number declared there under a second name, or in a second file, is a clash as
+well. In the engine (src/engine) such an id belongs in the area's table: a .cpp file that declares one fails.
+
 A number given under two names is a clash unless the pair is listed in ALIASES below with the reason why the two
 names mean the same thing, or the number is one the system reports under both meanings on purpose.
 
@@ -21,6 +25,8 @@ import sys
 ERRORS, CHECKS = 'src/base/error_ids.h:', 'src/engine/checks/checks_ids.h:'
 DOCUMENT, RULES = 'src/engine/document/document_ids.h:', 'src/engine/rules/rules_ids.h:'
 MARKUP = 'src/engine/markup/markup_ids.h:'
+CSS = 'src/engine/css/css_ids.h:'
+EDITOR_VIEWS = 'src/editor/app/message_views.cpp:'
 ALIASES = {
     ('id', 2002071602): ({ERRORS + 'xmlErrorMisplacedEndTag', CHECKS + 'msgModeErrorsOnly'},
                          'an error code of the XML reader and the id of a mode notice: both fixed numbers that hosts '
@@ -39,6 +45,17 @@ ALIASES = {
                          'on both'),
     ('id', 2003013001): ({CHECKS + 'msgHeadingOrderWcag10', CHECKS + 'msgCoordsInvalidInteger'},
                          'the same pair of meanings as 2003013000'),
+    ('id', 2017041200): ({MARKUP + 'idRootElementUsedAgain', CSS + 'idTextAfterSelector'},
+                         'a second html element (markup) and text after a selector (CSS): both meanings carry this id '
+                         'in the messages hosts and message-id filters see'),
+    ('id', 2004012800): ({MARKUP + 'msgMisspelledWords', EDITOR_VIEWS + 'keywordMessageId'},
+                         'the editor finds the words of the spelling message by its id; it sees no engine table'),
+    ('id', 2021120200): ({MARKUP + 'msgMisspelledWordsNested', EDITOR_VIEWS + 'keywordMessageId2'},
+                         'the same message of a nested document'),
+    ('id', 2010101800): ({MARKUP + 'msgRepeatedWords', EDITOR_VIEWS + 'repeatedWordMessageId'},
+                         'the editor finds the words of the repeated-words message by its id'),
+    ('id', 2021120201): ({MARKUP + 'msgRepeatedWordsNested', EDITOR_VIEWS + 'repeatedWordMessageId2'},
+                         'the same message of a nested document'),
 }
 
 CONSTANT = re.compile(
@@ -46,6 +63,28 @@ CONSTANT = re.compile(
 ENUMERATOR = re.compile(r'^\s*(\w+)\s*=\s*(-?\d+),')
 TEXT = re.compile(r'^u"([^"]*)"$')
 TEXT_NUMBER = re.compile(r'^(?:[\w:]+\(\): |\(error |\[ERROR )?(\d+)(?:$|[: )])')
+
+
+DATE_ID = re.compile(r'(\w+)\s*=\s*(20[0-9]{8})\b')
+LEADING_CONSTEXPR = re.compile(r'^\s*(?:static\s+)?(?:inline\s+)?constexpr\s')
+
+
+def other_files(top, table_paths):
+    """The source files of src/ that are not id tables."""
+    known = set(table_paths)
+    for path in sorted((top / 'src').rglob('*')):
+        if path.suffix in ('.h', '.cpp') and path not in known:
+            yield path
+
+
+def date_ids(path, top):
+    """The named constants of date-coded ids that a source file outside the tables declares."""
+    table = str(path.relative_to(top))
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        if not LEADING_CONSTEXPR.match(line):
+            continue
+        for name, value in DATE_ID.findall(line.split('//')[0]):
+            yield 'id', int(value), f'{table}:{name}', number
 
 
 def tables(top):
@@ -100,10 +139,18 @@ def constants(path, top):
 def main():
     top = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     by_number = {}
-    for path in tables(top):
+    table_paths = tables(top)
+    for path in table_paths:
         for space, value, name, line in constants(path, top):
             by_number.setdefault((space, value), []).append((name, line))
     bad = 0
+    for path in other_files(top, table_paths):
+        for space, value, name, line in date_ids(path, top):
+            by_number.setdefault((space, value), []).append((name, line))
+            if path.suffix == '.cpp' and path.relative_to(top).parts[:2] == ('src', 'engine'):
+                print(f'{name} (line {line}): the id {value} is declared in a .cpp file; give it a name in its '
+                      f'area\'s id table')
+                bad += 1
     used_aliases = set()
     for key, names in sorted(by_number.items()):
         if len(names) < 2:

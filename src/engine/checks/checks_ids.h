@@ -373,4 +373,10 @@ inline constexpr int32_t msgContrastAA = 2009082707;
 inline constexpr int32_t msgContrastAAWithAAA = 2009082708;
 inline constexpr int32_t msgContrastAAA = 2009082709;
 
+// Obsolete elements and attributes (obsolete_checks.cpp): the ids of the fallback messages and of the WCAG 2.0 note
+// on presentational markup.
+inline constexpr int32_t msgObsoleteElementFallback = 2019070904;
+inline constexpr int32_t msgObsoleteAttributeFallback = 2019070905;
+inline constexpr int32_t msgWcag20Presentational = 2012031601;
+
 } // namespace checks_ids

@@ -281,10 +281,10 @@ void recordImageLinkDetails(InterpreterW &in) {
     const bool styled = in.getAttIndex(u"style") > 0;
     if (styled) setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     StyleSheetChecker &css = *documentCheckers().styleSheets;
-    const bool hasWidth =
-        in.getAttIndex(u"width") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"width"));
-    const bool hasHeight =
-        in.getAttIndex(u"height") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"height"));
+    const bool hasWidth = in.getAttIndex(u"width") > 0 ||
+                          (styled && css.inlineStyleHasProperty(engine, parts.parsedInlineStyle(), u"width"));
+    const bool hasHeight = in.getAttIndex(u"height") > 0 ||
+                           (styled && css.inlineStyleHasProperty(engine, parts.parsedInlineStyle(), u"height"));
     if (hasWidth && hasHeight)
       comment.appendText(u", height and width present");
     else if (hasHeight)

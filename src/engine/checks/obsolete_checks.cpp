@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "base/list_join.h"
-#include "base/text_search.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "base/text_search.h"
 #include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/checks/doctype_tables.h"
 #include "engine/core/message_sink.h"
@@ -34,10 +35,6 @@ constexpr int32_t categoryDeprecated = 15;
 constexpr int32_t categoryWcag20 = 23;
 constexpr int32_t categoryNotHtml5Compat = 24;
 constexpr int32_t categoryObsolete = 52;
-
-constexpr int32_t msgObsoleteElementFallback = 2019070904;
-constexpr int32_t msgObsoleteAttributeFallback = 2019070905;
-constexpr int32_t msgWcag20Presentational = 2012031601;
 
 constexpr const char16_t *elementReference = u"https://developer.mozilla.org/docs/Web/HTML/Element/";
 constexpr const char16_t *tableDescriptions =
@@ -309,7 +306,7 @@ void reportHtml5ObsoleteAttribute(InterpreterW &in, const AttributeRow &row, boo
     text.appendStore(list).appendText(u".");
   }
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
-  if (msgid == -1) msgid = engine.engineMessageId(msgObsoleteAttributeFallback);
+  if (msgid == -1) msgid = engine.engineMessageId(checks_ids::msgObsoleteAttributeFallback);
   const Location where = nameLocation(attribute);
   pm::addMessage(in, pm::deliver, msgid, type, category, text, &where);
 }
@@ -395,7 +392,7 @@ void checkHtml5ObsoleteElement(InterpreterW &in) {
     text.appendWord(visit);
   }
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
-  if (msgid == -1) msgid = engine.engineMessageId(msgObsoleteElementFallback);
+  if (msgid == -1) msgid = engine.engineMessageId(checks_ids::msgObsoleteElementFallback);
   const TagDisArray &parts = tagParts(in);
   Location where;
   if (parts.part0) where = nameLocation(*parts.part0);
@@ -451,8 +448,8 @@ void checkWcag20PresentationalAttributes(InterpreterW &in) {
   }
   values::appendMessageLimitNote(text, 3);
   const Location where = nameLocation(attribute);
-  pm::addMessage(in, pm::deliver | pm::wcag2LevelA | pm::fromAccessibility, msgWcag20Presentational, pm::storeWarning,
-                 categoryWcag20, text, &where);
+  pm::addMessage(in, pm::deliver | pm::wcag2LevelA | pm::fromAccessibility, checks_ids::msgWcag20Presentational,
+                 pm::storeWarning, categoryWcag20, text, &where);
   incrementCounter(in, counter);
 }
 

@@ -256,8 +256,8 @@ uint64_t styleDeclaresProperty(InterpreterW &in, int32_t, const StrStore *text, 
   if (!text || !in.engine) return 0;
   ValEngine &engine = *in.engine;
   setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
-  return documentCheckers().styleSheets->inlineStyleHasProperty(engine, markupRunOf(engine).currentToken->tagParts,
-                                                                text->view())
+  return documentCheckers().styleSheets->inlineStyleHasProperty(
+             engine, markupRunOf(engine).currentToken->tagParts.parsedInlineStyle(), text->view())
              ? 1
              : 0;
 }

@@ -32,7 +32,9 @@ void MarkupChecker::spellingSummaryMessages(ValEngine &) {}
 
 void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
 void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
-void StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {}
+const StyleSource *StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {
+  return nullptr;
+}
 void StyleSheetChecker::attachStructure(ValEngine &) {}
 void StyleSheetChecker::prepareRun(ValEngine &) {}
 void StyleSheetChecker::compactStyleSheets(ValEngine &) {}
@@ -41,7 +43,7 @@ bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_vie
   return true;
 }
 int32_t StyleSheetChecker::checkPropertyText(ValEngine &, std::u16string_view, std::u16string_view) { return -1; }
-bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &, std::u16string_view) { return false; }
+bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const StyleSource *, std::u16string_view) { return false; }
 bool StyleSheetChecker::acceptsColor(ValEngine &, ColorForm, std::u16string_view) { return false; }
 void StyleSheetChecker::checkUnusedInlineCss(ValEngine &) {}
 

@@ -15,6 +15,7 @@
 class FileStore;
 class StrStore;
 class StrStoreEx;
+class StyleSource;
 class TagDisArray;
 class ValEngine;
 struct LinkArgs;
@@ -85,11 +86,12 @@ public:
   virtual void checkStyleSheet(ValEngine &engine);
   // Checks the style declarations collected during a markup pass. Absent: nothing.
   virtual void checkCollectedDeclarations(ValEngine &engine);
-  // Opens a new inline style source for the current tag (kept in its tag-part array, with a copy of the element
-  // name) and parses declarations as a declaration block with parseFlags; the parse result is freed afterwards.
-  // Absent: nothing.
-  virtual void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
-                                uint32_t parseFlags);
+  // Opens a new inline style source (with a copy of the element name) and parses declarations, the value of a style
+  // attribute, as a declaration block with parseFlags; the parse result is freed afterwards. Answers the source, the
+  // handle by which inlineStyleHasProperty asks about these declarations (the caller keeps it with its tag). Absent:
+  // null.
+  virtual const StyleSource *parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations,
+                                              const StrStore &elementName, uint32_t parseFlags);
   // Points the checker at the style-source lists of the document structure (a pass that reads style sources without
   // validating the markup). Absent: nothing.
   virtual void attachStructure(ValEngine &engine);
@@ -115,9 +117,9 @@ public:
   // Tests a text of a program (not located in the document) as the value of the CSS property named property, in the
   // context of an attribute of the current tag: 1 valid, 0 not. Absent: -1 (there is no CSS checker to judge it).
   virtual int32_t checkPropertyText(ValEngine &engine, std::u16string_view property, std::u16string_view value);
-  // Whether the declaration block parsed from the style attribute of tag (parseInlineStyle) declares the property
-  // name, compared ignoring case. Absent: false.
-  virtual bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name);
+  // Whether the declaration block of an inline style source (what parseInlineStyle answered; null: none) declares
+  // the property name, compared ignoring case. Absent: false.
+  virtual bool inlineStyleHasProperty(ValEngine &engine, const StyleSource *source, std::u16string_view name);
   // The CSS forms of a colour text that the string checks ask about: rgb() as the value text of the "rgb" function
   // in an attribute's colour context, or any CSS <color> read as one value token.
   enum class ColorForm : int32_t { rgbFunction, anyColor };

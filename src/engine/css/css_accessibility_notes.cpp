@@ -5,6 +5,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -50,7 +51,6 @@ std::u16string valuesPage(std::u16string_view path) {
   return address;
 }
 
-
 bool wcag21(const StyleChecker &checker) { return checker.settingsFlag(1035, 512); }
 bool levelAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 4); }
 bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8); }
@@ -67,8 +67,9 @@ void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &numbe
   if (wcag) text.appendWord(u"[AAA, 1.4.8].");
   engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(wcag ? 0x20011 : 0x11, wcag ? 2019031801 : 2019031800, wcag ? 8 : 64, 29, text,
-             StyleObject::messageLocationOf(number));
+  addMessage(wcag ? 0x20011 : 0x11,
+             wcag ? css_ids::msgCssLineHeightTooSmallAccWcag : css_ids::msgCssLineHeightTooSmallAcc, wcag ? 8 : 64, 29,
+             text, StyleObject::messageLocationOf(number));
 }
 
 bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
@@ -83,8 +84,9 @@ bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
   if (wcag && wcag21(*this)) suffix += u" [AA, 1.4.11]";
   if (!suffix.empty()) text.appendUnicodeString(suffix).appendText(u".");
   values::appendMessageLimitNote(text, 5);
-  addMessage(wcag ? 0x10011 : 0x11, wcag ? 2019043001 : 2019043002, 8, 29, text,
-             StyleObject::messageLocationOf(token));
+  addMessage(wcag ? 0x10011 : 0x11,
+             wcag ? css_ids::msgFocusoutlinenonewithaccesscheckingWcag : css_ids::msgFocusoutlinenonewithaccesschecking,
+             8, 29, text, StyleObject::messageLocationOf(token));
   return true;
 }
 
@@ -106,14 +108,16 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
     if (wcag) text.appendText(u" [AA, 2.4.7]").appendText(u".");
     if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
     values::appendMessageLimitNote(text, 5);
-    checker->addMessage(wcag ? 0x2010011 : 0x2000011, wcag ? 2014022001 : 2014022002, 8, 29, text,
-                        messageLocationOf(token));
+    checker->addMessage(wcag ? 0x2010011 : 0x2000011,
+                        wcag ? css_ids::msgCssOutlineNoneWithAccessCheckingWcag
+                             : css_ids::msgCssOutlineNoneWithAccessChecking,
+                        8, 29, text, messageLocationOf(token));
     return;
   }
   if (checker->incrementCounter(u"css_outline_none_no_access_checking_msgcount") > 1) return;
   if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(0x2000003, 2014022000, 64, 11, text, messageLocationOf(token));
+  checker->addMessage(0x2000003, css_ids::msgCssOutlineNoneNoAccessChecking, 64, 11, text, messageLocationOf(token));
 }
 
 void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keyword) {
@@ -130,7 +134,7 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
                   u"should match the source order.");
     appendFixedVisit(text, helpAddress(HelpAddress::techniqueC27));
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x8011, 2012030702, 64, 23, text, where);
+    addMessage(0x8011, css_ids::msgNumcsspositionabsoluteusedacc, 64, 23, text, where);
   }
   if ((absolute || fixed) && incrementCounter(u"numcsspositionabsorfixedusedacc_msgcount") <= 3) {
     StrStore text(u"Ensure that elements positioned with \"absolute\" or \"fixed\" do not obsure other content when "
@@ -141,14 +145,16 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
       engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
     }
     values::appendMessageLimitNote(text, 3);
-    addMessage(aaa ? 0x20011 : 0x11, aaa ? 2018042501 : 2018042500, 64, 29, text, where);
+    addMessage(aaa ? 0x20011 : 0x11,
+               aaa ? css_ids::msgNumcsspositionabsorfixedusedaccAaa : css_ids::msgNumcsspositionabsorfixedusedacc, 64,
+               29, text, where);
   }
   if ((fixed || sticky) && incrementCounter(u"css_position_prop_sticky_fixed_usedacc_msgcount") <= 3) {
     StrStore text(u"Scrolling elements containing fixed or sticky content can cause performance and accessibility "
                   u"issues due to frequent repainting.");
     engine.appendVisitForMoreInfo(text, referencePage(u"position#performance_accessibility").c_str(), 0);
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x11, 2024050201, 64, 4, text, where);
+    addMessage(0x11, css_ids::msgCssPositionPropStickyFixedUsedacc, 64, 4, text, where);
   }
 }
 
@@ -161,8 +167,8 @@ void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
   if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
   engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueG169), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(wcag ? 0x20011 : 0x11, wcag ? 2018042503 : 2018042502, wcag ? 8 : 64, 29, text,
-             StyleObject::messageLocationOf(token));
+  addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::msgCssTextJustifiedAccWcag : css_ids::msgCssTextJustifiedAcc,
+             wcag ? 8 : 64, 29, text, StyleObject::messageLocationOf(token));
 }
 
 void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
@@ -173,7 +179,7 @@ void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
                 u"attributes.");
   engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueF73), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x8011, 2012030804, 8, 23, text, value.getOuterMessageLocation());
+  addMessage(0x8011, css_ids::msgNumcsstldnounderlinefora, 8, 23, text, value.getOuterMessageLocation());
 }
 
 void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
@@ -189,7 +195,7 @@ void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
     markup::appendVisitForMoreInfo2(engine, text, helpAddress(HelpAddress::techniqueC28),
                                     helpAddress(HelpAddress::techniqueG146), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x10011, 2012031600, 64, 23, text, value.getOuterMessageLocation());
+  addMessage(0x10011, css_ids::msgNumcssabsunitsforblock, 64, 23, text, value.getOuterMessageLocation());
 }
 
 void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
@@ -225,7 +231,7 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
                    u"relative length unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4].");
   engine.appendVisitForMoreInfo(message, valuesPage(u"calc#accessibility").c_str(), 0);
   values::appendMessageLimitNote(message, 3);
-  addMessage(0x10011, 2020111104, 8, 23, message, arguments.getOuterMessageLocation());
+  addMessage(0x10011, css_ids::msgCssCalcFuncWCAG20144, 8, 23, message, arguments.getOuterMessageLocation());
 }
 
 void StyleObject::addScaleAnimationNote() {
@@ -242,5 +248,6 @@ void StyleObject::addScaleAnimationNote() {
     appendFixedVisit(text, referencePage(u"transform#accessibility").c_str());
   }
   values::appendMessageLimitNote(text, 3);
-  checker->addMessage(0x20011, 2020111103, 64, 23, text, hasPlace(name) ? messageLocationOf(name) : getOuterMessageLocation());
+  checker->addMessage(0x20011, css_ids::msgCssScaleFuncWCAG21233, 64, 23, text,
+                      hasPlace(name) ? messageLocationOf(name) : getOuterMessageLocation());
 }

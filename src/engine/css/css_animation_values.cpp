@@ -1,5 +1,6 @@
 // The animation values: the components of <single-animation> in their fixed order, the keyframes names with their
 // warnings about names that read as keywords, the easing functions, timelines and ranges.
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -55,7 +56,7 @@ bool StyleObject::matchKeyframesName() {
                          u"\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
                          u"keyword) and may indicate a syntax error in the value. Should this really be a quoted "
                          u"string <keyframes-name>?",
-                         2023041402);
+                         css_ids::msgStringValueKeyframesNameString);
     }
     return true;
   }
@@ -79,7 +80,7 @@ bool StyleObject::matchSingleAnimationName() {
                        u"\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it "
                        u"matches a keyword) and may indicate a syntax error in the value. If this is an actual "
                        u"name/identifier then we recommend changing it.",
-                       2022081800);
+                       css_ids::msgKeyframesNameCustomIdentName);
   }
   return matchKeyframesName();
 }

@@ -6,8 +6,6 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 
 namespace {
 
@@ -26,11 +24,9 @@ public:
     if (engine.styleChecker) engine.styleChecker->checkCollectedDeclarations();
   }
 
-  void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
-                        uint32_t parseFlags) override {
-    const StyleSource *source = styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags, elementName.view());
-    if (engine.markupRun && engine.markupRun->currentToken)
-      engine.markupRun->currentToken->tagParts.inlineStyleSource = const_cast<StyleSource *>(source);
+  const StyleSource *parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
+                                      uint32_t parseFlags) override {
+    return styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags, elementName.view());
   }
 
   void parseStyleElement(ValEngine &engine, const StrStoreEx &text, uint32_t inheritedFlags) override {
@@ -52,9 +48,8 @@ public:
     return styleCheckerOf(engine).acceptsColor(form, text);
   }
 
-  bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name) override {
-    if (!engine.styleChecker || !(tag.flags & TagDisArray::styleParsed)) return false;
-    return engine.styleChecker->inlineStyleHasProperty(tag.inlineStyleSource, name);
+  bool inlineStyleHasProperty(ValEngine &engine, const StyleSource *source, std::u16string_view name) override {
+    return engine.styleChecker && engine.styleChecker->inlineStyleHasProperty(source, name);
   }
 
   void checkUnusedInlineCss(ValEngine &engine) override {

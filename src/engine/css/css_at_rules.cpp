@@ -14,6 +14,8 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -63,23 +65,6 @@ StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t
 namespace {
 
 using namespace css_at_rules;
-
-// Message ids.
-constexpr int32_t idEscapedName = 2014010200;
-constexpr int32_t idSpaceAfterAt = 2013052901;
-constexpr int32_t idUnknownAtRule = 2014010304;
-constexpr int32_t idProprietaryAtRule = 2014010303;
-constexpr int32_t idTailwindApply = 2024021901;
-constexpr int32_t idTailwind = 2024021900;
-constexpr int32_t idScssAtRule = 2026021300;
-constexpr int32_t idAmpAtRule = 2016072807;
-constexpr int32_t idViewTransition = 2025020305;
-constexpr int32_t idPageMargin = 2014100101;
-constexpr int32_t idCharsetPlace = 2026012951; // when flagged
-constexpr int32_t idCharsetLiteral = 2010010800;
-constexpr int32_t idImportAfterNamespace = 2010010801;
-constexpr int32_t idImportPlace = 2022071500;
-constexpr int32_t idNamespacePlace = 2010010802;
 
 constexpr int32_t classicAtRuleEnd = 356;
 
@@ -173,7 +158,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       message.appendWord(u"CSS allows escaped characters here, but escaped characters are not recommended due to "
                          u"readability and compatibility reasons.");
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, idEscapedName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
+    addMessage(3, markupids::idEscapedAtRuleName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
   }
   ++atRulesSinceSheetStart;
   const std::u16string_view dispatchName = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
@@ -227,8 +212,8 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       }
     }
     if (spaces != 0)
-      addMessage(3, idSpaceAfterAt, typeError, categoryParsing, StrStore(u"These space characters must be removed."),
-                 text.locate(at + 1, spaces));
+      addMessage(3, css_ids::idSpaceAfterAt, typeError, categoryParsing,
+                 StrStore(u"These space characters must be removed."), text.locate(at + 1, spaces));
     return;
   }
 
@@ -236,7 +221,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   const std::u16string_view atRuleText = text.slice(at, nameEnd);
   const Location where = text.locate(at, nameEnd - at);
   StrStore message;
-  int32_t msgid = idUnknownAtRule;
+  int32_t msgid = css_ids::idUnknownAtRule;
   uint32_t type = typeError;
   int32_t category = categoryGeneral;
   bool report = true;
@@ -246,7 +231,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
     message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
         u" at-rule is missing a name. This at-rule will be ignored.");
   } else if (bare.vendorPrefix != 0 && bare.vendorPrefix != StyleToken::prefixUnclassified) {
-    msgid = idProprietaryAtRule;
+    msgid = css_ids::idProprietaryAtRule;
     type = typeWarning;
     message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
         u" proprietary at-rule is not a recognized at-rule. This at-rule will be ignored.");
@@ -256,19 +241,19 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       if (incrementCounter(u"css_at_rule_ignored_tailwind_apply_msgcount") > 3) {
         report = false;
       } else {
-        msgid = idTailwindApply;
+        msgid = css_ids::idTailwindApply;
         type = typeMessage;
         category = categoryTailwind;
         message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
         values::appendMessageLimitNote(message, 3);
       }
     } else if (cssEqualsNoCase(word, u"tailwind")) {
-      msgid = idTailwind;
+      msgid = css_ids::idTailwind;
       type = typeMessage;
       category = categoryTailwind;
       message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
     } else if (isScssAtRule(word)) {
-      msgid = idScssAtRule;
+      msgid = css_ids::idScssAtRule;
       message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
           u" at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking.");
     } else {
@@ -295,23 +280,22 @@ void StyleChecker::checkAmpAtRule(const StyleToken &name) {
   message.appendUnicodeString(name.text());
   message.appendText(u"\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, "
                      u"@keyframes, @media, @page, and @supports.");
-  const int32_t id = cssEqualsNoCase(word, u"import") ? idAmpAtRule + 1 : idAmpAtRule;
+  const int32_t id = cssEqualsNoCase(word, u"import") ? css_ids::idAmpAtRule + 1 : css_ids::idAmpAtRule;
   addMessage(3, id, typeError, categoryAmp, message, StyleObject::messageLocationOf(name));
 }
 
 void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
   if (kind == 55 && ++viewTransitionRuleCount == 1) {
-    StrStore message(u"The @view-transition at-rule is gaining support but may not yet be widely supported.");
+    StrStore message = cssMessageText(CssMessage::viewTransitionSupport);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idViewTransition, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::viewTransitionSupport, message, atRuleNameLocation(a));
   }
   if (kind == 29) ++pageRuleCount;
   if (kind >= 31 && kind <= 46 && incrementCounter(u"css_page_margin_atrule_compat_msgcount") <= 3) {
-    StrStore message(u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have "
-                     u"limited or no support.");
+    StrStore message = cssMessageText(CssMessage::pageMarginSupport);
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, idPageMargin, typeWarning, categoryCompatibility, message,
-               a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
+    addCssEntry(*this, 3, CssMessage::pageMarginSupport, message,
+                a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
   }
   skipWhite(*a.styles);
   a.kind = kind;
@@ -368,52 +352,39 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
     const Location atSign = text.locate(a.atRuleStart, 1);
     const bool first = text.source->hasPlaces() ? atSign.line == 1 && atSign.column == 1 : a.atRuleStart == 0;
     if (!first) {
-      StrStore message(u"The location of this @charset is invalid.");
+      StrStore message = cssMessageText(CssMessage::charsetPlace);
       if (extraInformation()) {
         const StyleParseArgs *root = &a;
         while (root->parent) root = root->parent;
-        if (!(root->flags & StyleParseArgs::WholeDocument))
-          message.appendWord(u"@charset cannot be used inside a \"style\" attribute or inside a <style> element "
-                             u"where the character set of the HTML document is used.");
-        else
-          message.appendWord(u"@charset must only appear in an external style sheet at the very start (first line) "
-                             u"of the document and before any other characters including spaces.");
+        message.appendWord(cssSentence(!(root->flags & StyleParseArgs::WholeDocument) ? CssSentence::charsetInStyle
+                                                                                      : CssSentence::charsetFirst));
       }
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, messageId(idCharsetPlace), typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetPlace, message, where, true);
     }
     if (text.slice(a.atRuleStart, a.atRuleStart + 10) != u"@charset \"") {
-      StrStore message(u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in "
-                       u"lowercase with the double quote and without backslash escapes), followed by the encoding "
-                       u"name, followed by '\";'.");
-      if (extraInformation())
-        message.appendWord(u"Check that \"@charset\" is all in lowercase and that only one space character and then "
-                           u"one double quote character follows \"@charset\". Note that single quotes are not valid "
-                           u"here. Example: @charset \"UTF-8\";");
+      StrStore message = cssMessageText(CssMessage::charsetLiteral);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::charsetLiteralAdvice));
       appendAtRuleReference(*this, message, u"charset");
-      addMessage(3, idCharsetLiteral, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetLiteral, message, where);
     }
     return;
   }
   if (kind == 23) {
     if (namespaceRuleCount != 0) {
-      StrStore message(u"The location of this @import is invalid. A @namespace at-rule appears before this @import "
-                       u"at-rule.");
+      StrStore message = cssMessageText(CssMessage::importAfterNamespace);
       if (extraInformation()) {
-        message.appendWord(u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet.");
-        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
-                           u"invalidates the style sheet.");
+        message.appendWord(cssSentence(CssSentence::importBeforeNamespace));
+        message.appendWord(cssSentence(CssSentence::namespaceInvalidates));
       }
-      addMessage(3, idImportAfterNamespace, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::importAfterNamespace, message, where);
     } else if (atRulesSinceSheetStart >
                    layerRulesSinceSheetStart + charsetRulesSinceSheetStart + importRulesSinceSheetStart ||
                stylesarray.size() > sheetStartStyleCount) {
-      StrStore message(u"The location of this @import is invalid.");
-      if (extraInformation())
-        message.appendWord(u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) "
-                           u"and any style declarations or it will be ignored.");
+      StrStore message = cssMessageText(CssMessage::importPlace);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::importFirst));
       appendAtRuleReference(*this, message, u"import");
-      addMessage(3, idImportPlace, typeError, categoryGeneral, message, where);
+      addCssEntry(*this, 3, CssMessage::importPlace, message, where);
     }
     return;
   }
@@ -425,14 +396,10 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
                            styleRuleCount + functionRuleCount + positionTryRuleCount + scopeRuleCount +
                            startingStyleRuleCount + viewTransitionRuleCount + customMediaRuleCount + layerRuleCount;
     if (others != 0) {
-      StrStore message(u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset "
-                       u"and @import at-rules, and must precede all other at-rules and style declarations in a style "
-                       u"sheet.");
+      StrStore message = cssMessageText(CssMessage::namespacePlace);
       appendAtRuleReference(*this, message, u"namespace");
-      if (extraInformation())
-        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
-                           u"invalidates the style sheet.");
-      addMessage(3, idNamespacePlace, typeError, categoryGeneral, message, where);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::namespaceInvalidates));
+      addCssEntry(*this, 3, CssMessage::namespacePlace, message, where);
     }
   }
 }

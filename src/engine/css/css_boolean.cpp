@@ -3,6 +3,7 @@
 // the :nth-*() pseudo-classes.
 #include <string_view>
 
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -13,9 +14,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t idAndInsteadOfOr = 2025093001;
-constexpr int32_t idOrInsteadOfAnd = 2025093000;
-constexpr int32_t idSvgFont = 2019031400;
 constexpr int32_t categoryDeprecated = 15;
 constexpr int32_t categoryParsing = 59;
 constexpr std::u16string_view svgFontCounter = u"cssfontfaceformatsvgcompat_msgcount";
@@ -73,8 +71,8 @@ bool StyleObject::matchBooleanExpr(ValueCheckCallback test) {
     return false;
   }
   if (!negated &&
-      !matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", idAndInsteadOfOr))
-    matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", idOrInsteadOfAnd);
+      !matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", css_ids::idAndInsteadOfOr))
+    matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", css_ids::idOrInsteadOfAnd);
   syncTextPosition();
   return true;
 }
@@ -107,11 +105,11 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
 }
 
 bool StyleObject::matchAndChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", idAndInsteadOfOr);
+  return matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", css_ids::idAndInsteadOfOr);
 }
 
 bool StyleObject::matchOrChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", idOrInsteadOfAnd);
+  return matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", css_ids::idOrInsteadOfAnd);
 }
 
 // --- shared function-argument messages -----------------------------------------------------------------------------
@@ -137,7 +135,7 @@ void StyleObject::noteSvgFont(const StyleToken &token) {
                 u"for legacy Safari and iOS browsers.");
   appendCompatLink(text, u"SVG fonts");
   values::appendMessageLimitNote(text, 1);
-  if (checker->addMessage(3, idSvgFont, 8, categoryDeprecated, text, messageLocationOf(token)) & 1)
+  if (checker->addMessage(3, css_ids::idSvgFont, 8, categoryDeprecated, text, messageLocationOf(token)) & 1)
     checker->giveBackCount(svgFontCounter);
 }
 

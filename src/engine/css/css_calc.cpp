@@ -5,6 +5,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
@@ -16,16 +17,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t idSumOperand = 2017050503;
-constexpr int32_t idProductOperand = 2017050504;
-constexpr int32_t idDivisionByZero = 2017050506;
-constexpr int32_t idGroupSum = 2017050502;
-constexpr int32_t idRightParenAfter = 2017050501;
-constexpr int32_t idRightParenHere = 2017050500;
-constexpr int32_t idOperandTypes = 2025061000;
-constexpr int32_t idUnitMixing = 2025060901;
-constexpr int32_t idNaNCase = 2024051403;
-constexpr int32_t idDivisionNote = 2025100302;
 constexpr int32_t categoryNone = 0;
 constexpr int32_t categoryCompatibility = 5;
 constexpr int32_t categoryGeneral = 16;
@@ -122,17 +113,17 @@ struct ConstantNote {
 
 constexpr ConstantNote noteE{u"css_calc_keyword_e_compat_msgcount",
                              u"The <calc-keyword> e is gaining support but may not yet be widely supported.",
-                             u"/mdn-css_types_calc-keyword_e", 2023042608};
+                             u"/mdn-css_types_calc-keyword_e", css_ids::msgCssCalcKeywordECompat};
 constexpr ConstantNote notePi{u"css_calc_keyword_pi_compat_msgcount",
                               u"The <calc-keyword> pi is gaining support but may not yet be widely supported.",
-                              u"/mdn-css_types_calc-keyword_pi", 2023042609};
+                              u"/mdn-css_types_calc-keyword_pi", css_ids::msgCssCalcKeywordPiCompat};
 constexpr ConstantNote noteNaN{u"css_calc_keyword_NaN_compat_msgcount",
                                u"The <calc-keyword> NaN is gaining support but may not yet be widely supported.",
-                               u"/mdn-css_types_calc-keyword_nan", 2023042610};
+                               u"/mdn-css_types_calc-keyword_nan", css_ids::msgCssCalcKeywordNaNCompat};
 constexpr ConstantNote noteInfinity{u"css_calc_keyword_infinity_compat_msgcount",
                                     u"The <calc-keyword> infinity and -infinity are gaining support but may not yet "
                                     u"be widely supported.",
-                                    u"/mdn-css_types_calc-keyword_infinity", 2023042611};
+                                    u"/mdn-css_types_calc-keyword_infinity", css_ids::msgCssCalcKeywordInfinityCompat};
 
 void addConstantNote(StyleObject &object, const StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
@@ -230,14 +221,14 @@ int32_t StyleObject::calcSumType(int32_t a, const StyleToken &op, int32_t b) {
   if (nNum == 1) {
     const int32_t other = a == styleTypeNumber ? b : a;
     if (isDimension(other) || other == styleTypePercentage)
-      report(u"Incompatible operand types in calc() function: ", idOperandTypes);
+      report(u"Incompatible operand types in calc() function: ", css_ids::idOperandTypes);
     return 0;
   }
   if (nPct == 1 && nDim == 1) return isDimension(a) ? a : b;
   if (nNum == 2) return styleTypeNumber;
   if (nDim == 2) {
     if (a == b) return a;
-    report(u"Incompatible mixing of units in calc() function: ", idUnitMixing);
+    report(u"Incompatible mixing of units in calc() function: ", css_ids::idUnitMixing);
     return 0;
   }
   return 0;
@@ -289,7 +280,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
                     u"a unitless number.");
       if (checker->extraInformation()) values::appendSupportHintText(text, u"calc-size()", 0);
       values::appendMessageLimitNote(text, 3);
-      if (checker->addMessage(3, idDivisionNote, 8, categoryCompatibility, text, messageLocationOf(op)) & 1)
+      if (checker->addMessage(3, css_ids::idDivisionNote, 8, categoryCompatibility, text, messageLocationOf(op)) & 1)
         checker->giveBackCount(divisionCounter);
     }
   }
@@ -320,7 +311,7 @@ bool StyleObject::matchCalcSum(int32_t &type) {
     ++cursor;
     int32_t operand = 0;
     if (!matchCalcProduct(operand)) {
-      reportMissingOperand(*this, u"<calc-product>", op, idSumOperand);
+      reportMissingOperand(*this, u"<calc-product>", op, css_ids::idSumOperand);
       cursor = at;
       syncTextPosition();
       return false;
@@ -347,12 +338,12 @@ bool StyleObject::matchCalcProduct(int32_t &type) {
         StyleChecker *checker = getStyleChecker();
         if (checker)
           addError(*this, StrStore(u"Invalid <calc-product> operation: division by 0"),
-                   checker->messageId(idDivisionByZero), categoryGeneral, divisor);
+                   checker->messageId(css_ids::idDivisionByZero), categoryGeneral, divisor);
       }
     }
     int32_t operand = 0;
     if (!matchCalcValue(operand)) {
-      reportMissingOperand(*this, u"<calc-value>", op, idProductOperand);
+      reportMissingOperand(*this, u"<calc-value>", op, css_ids::idProductOperand);
       return false;
     }
     type = calcProductType(type, op, operand);
@@ -388,7 +379,7 @@ bool StyleObject::matchCalcKeyword(int32_t &type) {
       StyleChecker *checker = getStyleChecker();
       if (checker)
         addError(*this, StrStore(u"All constants are case-insensitive except for NaN. Should this be NaN instead?"),
-                 idNaNCase, categoryGeneral, token);
+                 css_ids::idNaNCase, categoryGeneral, token);
     }
     addConstantNote(*this, token);
     return true;
@@ -420,7 +411,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
     if (!matchCalcSum(type)) {
       if (!isQuiet(*this) && checker)
         addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),
-                 checker->messageId(idGroupSum), categoryParsing, token);
+                 checker->messageId(css_ids::idGroupSum), categoryParsing, token);
       cursor = at;
       syncTextPosition();
       return false;
@@ -428,7 +419,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
     if (cursor >= tokens.size()) {
       if (!isQuiet(*this) && checker)
         addError(*this, StrStore(u"Expected a right parenthesis after here (is it missing or misplaced?)."),
-                 checker->messageId(idRightParenAfter), categoryParsing, tokens.back());
+                 checker->messageId(css_ids::idRightParenAfter), categoryParsing, tokens.back());
       return false;
     }
     if (isOperator(&tokens[cursor], u')')) {
@@ -438,7 +429,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
     }
     if (!isQuiet(*this) && checker)
       addError(*this, StrStore(u"Expected a right parenthesis here (is it missing or misplaced?)."),
-               checker->messageId(idRightParenHere), categoryParsing, tokens[cursor]);
+               checker->messageId(css_ids::idRightParenHere), categoryParsing, tokens[cursor]);
     cursor = at;
     syncTextPosition();
     return false;

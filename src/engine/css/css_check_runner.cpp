@@ -14,15 +14,15 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
-#include "engine/values/ascii_names.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 
 namespace {
@@ -122,20 +122,20 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
   };
   static constexpr Keyword keywords[] = {
       {u"inherit", nullptr, 0, 0, 0, nullptr, nullptr},
-      {u"unset", u"csswide_unset_keyword_used_msgcount", 1, css_check_ids::msgUnsetKeyword, 64,
+      {u"unset", u"csswide_unset_keyword_used_msgcount", 1, css_ids::msgUnsetKeyword, 64,
        u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
        u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+.",
        u"unset value"},
-      {u"initial", u"csswide_initial_keyword_used_msgcount", 1, css_check_ids::msgInitialKeyword, 64,
+      {u"initial", u"csswide_initial_keyword_used_msgcount", 1, css_ids::msgInitialKeyword, 64,
        u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). "
        u"It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari "
        u"3.2+, and Opera 15+.",
        u"initial value"},
-      {u"revert", u"csswide_revert_keyword_used_msgcount", 3, css_check_ids::msgRevertKeyword, 8,
+      {u"revert", u"csswide_revert_keyword_used_msgcount", 3, css_ids::msgRevertKeyword, 8,
        u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
        u"Safari 9-.",
        u"revert value"},
-      {u"revert-layer", u"csswide_revert_layer_keyword_used_msgcount", 3, css_check_ids::msgRevertLayerKeyword, 8,
+      {u"revert-layer", u"csswide_revert_layer_keyword_used_msgcount", 3, css_ids::msgRevertLayerKeyword, 8,
        u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
   };
   for (const Keyword &keyword : keywords) {
@@ -166,8 +166,7 @@ bool runGuarded(StyleChecker &checker, StyleObject &object, ValueCheckCallback c
   }
   StrStore text(u"2023021400: Exception: looks like check_func() failed for \"");
   text.appendUnicodeString(object.name.text()).appendText(u"\".").appendText(supportSentence);
-  checker.addMessage(1027, checker.messageId(css_check_ids::msgCheckerFailed), 16, 0, text,
-                     object.getOuterMessageLocation());
+  checker.addMessage(1027, checker.messageId(css_ids::msgCheckerFailed), 16, 0, text, object.getOuterMessageLocation());
   // The same line for whoever reads the debug log (never standard output: it may carry FastCGI records).
   if (EngineGlobals *globals = engineGlobals(); globals && (globals->debugLogFlags & GlobalConfigClass::debugLogOn))
     DebugLog(*globals, text.c_str());
@@ -199,8 +198,7 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
       text.appendUnicodeString(first->text()).appendText(u"\". ");
       appendValueReferenceNote(*this, object, text, 2);
       if (text.view().ends_with(u' ')) text = StrStore(size_t{0}, text.view().substr(0, text.view().size() - 1));
-      addMessage(3, messageId(css_check_ids::msgWideKeywordNotAllowed), 16, 64, text,
-                 object.getOuterMessageLocation());
+      addMessage(3, messageId(css_ids::msgWideKeywordNotAllowed), 16, 64, text, object.getOuterMessageLocation());
       return;
     }
     bool failedQuoted = false;
@@ -212,7 +210,7 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
           if (!quiet) {
             StrStore text(u"Should this value be \"");
             text.appendUnicodeString(first->text()).appendText(u"\" without the quotes?");
-            addMessage(3, messageId(css_check_ids::msgQuotedWideKeyword), 16, 16, text,
+            addMessage(3, messageId(css_ids::msgQuotedWideKeyword), 16, 16, text,
                        StyleObject::messageLocationOf(*first));
           }
         }
@@ -278,10 +276,8 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
   }
   StrStore text(u"Should this value be \"#");
   text.appendUnicodeString(value).appendText(u"\" (with '#' and without the quotes)?");
-  addMessage(3, css_check_ids::msgHexColourHint, 16, 64, text, object.getOuterMessageLocation());
+  addMessage(3, css_ids::msgHexColourHint, 16, 64, text, object.getOuterMessageLocation());
 }
-
-
 
 // --- the invalid-value message -------------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -116,17 +117,17 @@ bool checkAlignContentValue(StyleObject &object) {
   if (StyleToken *baseline = findIn(object, u"baseline", start, end, &at)) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last")) {
-      alignmentNote(object, *before, 2022051800, 8, 3, u"cssaligncontent_lastbaseline_used_msgcount",
-                    u"\"last baseline\" value", u"has limited support.", u"align-content baseline last");
+      alignmentNote(object, *before, css_ids::msgCssaligncontentLastbaselineUsed, 8, 3,
+                    u"cssaligncontent_lastbaseline_used_msgcount", u"\"last baseline\" value", u"has limited support.",
+                    u"align-content baseline last");
     } else if (isWord(before, u"first")) {
       if (legacy)
-        alignmentNote(object, *before, 2022051801, 64, 1, u"cssaligncontent_firstbaseline_used_msgcount",
-                      u"\"first baseline\" value",
-                      u"has good support but some older browsers may not support it.",
-                      u"align-content baseline first");
+        alignmentNote(object, *before, css_ids::msgCssaligncontentFirstbaselineUsed, 64, 1,
+                      u"cssaligncontent_firstbaseline_used_msgcount", u"\"first baseline\" value",
+                      u"has good support but some older browsers may not support it.", u"align-content baseline first");
     } else if (legacy) {
-      alignmentNote(object, *baseline, 2019021406, 64, 1, u"cssaligncontent_baseline_used_msgcount",
-                    u"\"baseline\" value",
+      alignmentNote(object, *baseline, css_ids::msgCssaligncontentBaselineUsed, 64, 1,
+                    u"cssaligncontent_baseline_used_msgcount", u"\"baseline\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-content baseline");
@@ -134,22 +135,23 @@ bool checkAlignContentValue(StyleObject &object) {
   }
   if (legacy)
     if (StyleToken *evenly = findIn(object, u"space-evenly", start, end, nullptr))
-      alignmentNote(object, *evenly, 2019021400, 64, 1, u"cssaligncontent_spaceevenly_used_msgcount",
-                    u"\"space-evenly\" value",
+      alignmentNote(object, *evenly, css_ids::msgCssaligncontentSpaceevenlyUsed, 64, 1,
+                    u"cssaligncontent_spaceevenly_used_msgcount", u"\"space-evenly\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-content space-evenly");
   StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
-    alignmentNote(object, *safe, 2019021402, 8, 3, u"cssaligncontent_safeunsafe_used_msgcount",
-                  u"\"safe\" and \"unsafe\" values", u"have limited support.", u"align-content safe unsafe");
+    alignmentNote(object, *safe, css_ids::msgCssaligncontentSafeunsafeUsed, 8, 3,
+                  u"cssaligncontent_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
+                  u"have limited support.", u"align-content safe unsafe");
   if (legacy) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, 2019021403, 8, 1, u"cssaligncontent_startend_used_msgcount",
-                    u"\"start\" and \"end\" values",
+      alignmentNote(object, *edge, css_ids::msgCssaligncontentStartendUsed, 8, 1,
+                    u"cssaligncontent_startend_used_msgcount", u"\"start\" and \"end\" values",
                     u"are gaining support but may not yet be widely supported.", u"align-content start end");
   }
   object.syncTextPosition();
@@ -170,12 +172,12 @@ bool checkAlignItemsValue(StyleObject &object) {
   if (legacy && findIn(object, u"baseline", start, end, &at)) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last"))
-      alignmentNote(object, *before, 2023072001, 8, 1, u"cssalignitems_last_baseline_used_msgcount",
-                    u"\"last baseline\" value", u"is gaining support but may not yet be widely supported.",
-                    u"align-items last baseline");
+      alignmentNote(object, *before, css_ids::msgCssalignitemsLastBaselineUsed, 8, 1,
+                    u"cssalignitems_last_baseline_used_msgcount", u"\"last baseline\" value",
+                    u"is gaining support but may not yet be widely supported.", u"align-items last baseline");
     else if (isWord(before, u"first"))
-      alignmentNote(object, *before, 2023072000, 8, 1, u"cssalignitems_first_baseline_used_msgcount",
-                    u"\"first baseline\" value",
+      alignmentNote(object, *before, css_ids::msgCssalignitemsFirstBaselineUsed, 8, 1,
+                    u"cssalignitems_first_baseline_used_msgcount", u"\"first baseline\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-items first baseline");
@@ -184,7 +186,7 @@ bool checkAlignItemsValue(StyleObject &object) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, 2019021501, 8, 1, u"cssalignitems_startend_used_msgcount",
+      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1, u"cssalignitems_startend_used_msgcount",
                     u"\"start\" and \"end\" values",
                     u"are not supported by Safari 15.3- (in flex layout). In grid layout, these values are well "
                     u"supported in recent versions of modern browsers.",
@@ -193,8 +195,9 @@ bool checkAlignItemsValue(StyleObject &object) {
   StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
-    alignmentNote(object, *safe, 2019021503, 8, 3, u"cssalignitems_safeunsafe_used_msgcount",
-                  u"\"safe\" and \"unsafe\" values", u"have limited support.", u"align-items safe unsafe");
+    alignmentNote(object, *safe, css_ids::msgCssalignitemsSafeunsafeUsed, 8, 3,
+                  u"cssalignitems_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
+                  u"have limited support.", u"align-items safe unsafe");
   object.syncTextPosition();
   return true;
 }
@@ -210,8 +213,8 @@ bool checkAlignSelfValue(StyleObject &object) {
     StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
     if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
     if (safe)
-      alignmentNote(object, *safe, 2019021504, 8, 1, u"cssalignself_safeunsafe_used_msgcount",
-                    u"\"safe\" and \"unsafe\" values",
+      alignmentNote(object, *safe, css_ids::msgCssalignselfSafeunsafeUsed, 8, 1,
+                    u"cssalignself_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
                     u"are gaining support but may not yet be widely supported.", u"align-self safe unsafe");
   }
   object.syncTextPosition();
@@ -246,10 +249,11 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
   css_checker_notes::appendReferenceVisit(object, text, u"alignment-baseline");
   const Location where = StyleObject::messageLocationOf(*token);
   if (checker->strictCss()) {
-    checker->addMessage(259, 2023021502, 8, 15, text, where);
+    checker->addMessage(259, css_ids::msgAlignmentBaselineValues, 8, 15, text, where);
     return true;
   }
-  sendCounted(object, 2023021503, 8, 15, 259, 3, u"css_alignment_baseline_dep_used_msgcount", text, where);
+  sendCounted(object, css_ids::msgCssAlignmentBaselineDepUsed, 8, 15, 259, 3,
+              u"css_alignment_baseline_dep_used_msgcount", text, where);
   return true;
 }
 
@@ -382,34 +386,39 @@ bool checkAppearanceValue(StyleObject &object) {
   bool accepted = true;
   if (isWord(token, u"none") || isWord(token, u"auto")) {
     if (legacyOn(object) && isWord(token, u"auto") && !quiet)
-      appearanceNote(object, *token, 2020072300, 1, u"css_appearance_auto_value_msgcount",
+      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1, u"css_appearance_auto_value_msgcount",
                      u"is gaining support but may not yet be widely supported.", false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
     object.addSupportNote(*token, 2026032605, u"appearance base", nullptr, 0);
   } else if (isWord(token, u"base-select")) {
-    object.addSupportNote(*token, 2026032604, u"appearance base-select", nullptr, supportNoteLimited);
+    object.addSupportNote(*token, css_ids::msgAppearanceBaseSelect, u"appearance base-select", nullptr,
+                          supportNoteLimited);
   } else if (inList(*token, appearanceR)) {
     accepted = !strict;
-    appearanceNote(object, *token, 2020072302, 3, u"css_appearance_ff6364removed_value_msgcount",
+    appearanceNote(object, *token, css_ids::msgCssAppearanceFf6364removedValue, 3,
+                   u"css_appearance_ff6364removed_value_msgcount",
                    u"is non-standard and has been removed from Firefox 63/64.", true);
   } else if (inList(*token, appearanceN)) {
     accepted = !strict;
     if (object.prefixId == 0)
-      appearanceNote(object, *token, 2020072301, 3, u"css_appearance_otherjunk_value_msgcount",
+      appearanceNote(object, *token, css_ids::msgCssAppearanceOtherjunkValue, 3,
+                     u"css_appearance_otherjunk_value_msgcount",
                      u"is non-standard and may have poor or inconsistent support.", true);
   } else {
     accepted = false;
   }
   if (isWord(token, u"meterbar"))
-    appearanceNote(object, *token, 2020072303, 3, u"css_appearance_meterbar_value_msgcount",
+    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3, u"css_appearance_meterbar_value_msgcount",
                    u"is non-standard. Use \"meter\" instead.", false);
   else if (isWord(token, u"progressbar"))
-    appearanceNote(object, *token, 2020072304, 3, u"css_appearance_progressbar_value_msgcount",
-                   u"is non-standard. Use \"progress-bar\" instead.", false);
+    appearanceNote(object, *token, css_ids::msgCssAppearanceProgressbarValue, 3,
+                   u"css_appearance_progressbar_value_msgcount", u"is non-standard. Use \"progress-bar\" instead.",
+                   false);
   else if (isWord(token, u"textfield-multiline"))
-    appearanceNote(object, *token, 2020072305, 3, u"css_appearance_textfieldmultiline_value_msgcount",
-                   u"is non-standard. Use \"textarea\" instead.", false);
+    appearanceNote(object, *token, css_ids::msgCssAppearanceTextfieldmultilineValue, 3,
+                   u"css_appearance_textfieldmultiline_value_msgcount", u"is non-standard. Use \"textarea\" instead.",
+                   false);
   if (!accepted) {
     object.cursor = start;
     return false;
@@ -462,7 +471,7 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
         object.propertyIdValue() == values::knownCssPropertyId(u"display") || !StyleObject::hasPlace(object.name);
     const Location where =
         atValue ? StyleObject::messageLocationOf(object.value) : StyleObject::messageLocationOf(object.name);
-    sendCounted(object, 2014091212, 64, 5, 3, 1, u"FlexboxCSScompat_msgcount", text, where);
+    sendCounted(object, css_ids::msgFlexboxCSScompat, 64, 5, 3, 1, u"FlexboxCSScompat_msgcount", text, where);
   }
   const int32_t id = object.propertyIdValue();
   if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||
@@ -471,8 +480,8 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
     text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
                     u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "
                     u"any unspecified components to accommodate common uses.");
-    sendCounted(object, 2015070600, 64, 11, 3, 3, u"FlexboxCSSgrowshrinkuseflex_msgcount", text,
-                StyleObject::messageLocationOf(object.name));
+    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3, u"FlexboxCSSgrowshrinkuseflex_msgcount",
+                text, StyleObject::messageLocationOf(object.name));
   }
 }
 
@@ -487,6 +496,6 @@ void StyleChecker::checkAllProperty(DeclarationArgs &args) {
                   u"(including IE11) and Edge (including Edge 16) do not support this property. However, it is "
                   u"supported by Chrome 37+, Firefox 27+, Opera 24+, and Safari 9.1+.");
   object.appendCompatLink(text, u"css all property");
-  sendCounted(object, 2014091603, 8, 5, 3, 1, u"numcssallpropused_msgcount", text,
+  sendCounted(object, css_ids::msgNumcssallpropused, 8, 5, 3, 1, u"numcssallpropused_msgcount", text,
               css_checker_notes::nameOrValueLocation(object));
 }

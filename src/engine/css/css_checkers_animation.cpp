@@ -2,9 +2,10 @@
 // dispatch.
 #include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
-#include "engine/css/css_value_common.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
@@ -31,7 +32,6 @@ bool StyleObject::matchTime(StyleObject &object) {
 namespace {
 
 using values::knownCssPropertyId;
-
 
 bool matchDirection(StyleObject &object) {
   return keywords(object, {u"normal", u"reverse", u"alternate", u"alternate-reverse"});
@@ -66,7 +66,6 @@ bool matchTimeline(StyleObject &object) {
   if (object.matchDashedIdent(0)) return true;
   return object.matchFunction(u"scroll") || object.matchFunction(u"view");
 }
-
 
 bool matchRangeList(StyleObject &object) { return ownCommaList(object, matchRangeBound, nullptr, nullptr); }
 
@@ -151,6 +150,6 @@ void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
     text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
                     u"non-essential motion.");
   engine.appendVisitForMoreInfo(text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address, 0);
-  sendCounted(object, 2013032200, 64, 23, 32785, 1, u"access_anim_seizure_WCAG23_msgcount", text,
-              object.getOuterMessageLocation());
+  sendCounted(object, css_ids::msgAccessAnimSeizureWCAG23, 64, 23, 32785, 1, u"access_anim_seizure_WCAG23_msgcount",
+              text, object.getOuterMessageLocation());
 }

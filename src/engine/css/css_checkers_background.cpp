@@ -4,6 +4,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -22,7 +23,6 @@ using values::knownCssPropertyId;
 
 constexpr const char16_t *wcagTextAlternativesAddress =
     u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/text-equiv-all.html";
-
 
 constexpr const char16_t *attachmentWords[] = {u"scroll", u"fixed", u"local", u""};
 bool matchAttachment(StyleObject &object) { return object.matchKeywordIn(attachmentWords); }
@@ -52,7 +52,7 @@ bool checkBackgroundClipValue(StyleObject &object) {
                       u"prefixes are not necessary).");
       hint.appendText(u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by "
                       u"most modern browsers.");
-      checker->addPrefixedPropertyNote(object, 2018101100, hint.c_str());
+      checker->addPrefixedPropertyNote(object, css_ids::msgPrefixedBackgroundClip, hint.c_str());
     }
   }
   return matched;
@@ -117,7 +117,7 @@ bool checkBaselineShiftValue(StyleObject &object) {
     text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
                     u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
                     u"\"baseline-shift\" is more widely-supported in legacy user agents).");
-    sendCounted(object, 2023030806, 8, 5, 3, 1, u"css_baseline_shift_compat_msgcount", text,
+    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, u"css_baseline_shift_compat_msgcount", text,
                 object.getOuterMessageLocation());
   }
   static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
@@ -204,7 +204,7 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
                       u"images. When using them, ensure that the content will remain readable on mobile devices, "
                       u"when the background image is displayed or when it's not, as well as in harsh viewing "
                       u"conditions where mobile devices are frequently used.");
-    sendCounted(object, 2013090609, 64, 43, 3, 1, mobileCounter, text, valueLocation(object));
+    sendCounted(object, css_ids::msgCssbackgroundimagemobile, 64, 43, 3, 1, mobileCounter, text, valueLocation(object));
   }
   if (isAccessibilityOn()) {
     StrStore text;
@@ -222,8 +222,10 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
     } else {
       text.appendText(u".");
     }
-    sendCounted(object, wcag ? 2018112104 : 2018112105, 64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3,
-                u"cssbackgroundimage_accessibility_msgcount", text, valueLocation(object));
+    sendCounted(object,
+                wcag ? css_ids::msgCssbackgroundimageAccessibilityWcag : css_ids::msgCssbackgroundimageAccessibility,
+                64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3, u"cssbackgroundimage_accessibility_msgcount", text,
+                valueLocation(object));
   }
 }
 
@@ -234,7 +236,7 @@ void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
   if (!isWord(&object.value, u"none")) return;
   StrStore text;
   text.appendText(u"Should this property be \"background\" instead of \"background-color\"?");
-  addMessage(3, 2026020200, 16, 16, text, valueLocation(object));
+  addMessage(3, css_ids::msgShouldPropertyBackgroundInsteadBackground, 16, 16, text, valueLocation(object));
 }
 
 void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
@@ -248,6 +250,6 @@ void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
   text.appendText(u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not "
                   u"widely supported. For example, these properties are currently only known to be supported by "
                   u"Chrome. Use the standard \"background-repeat\" property instead.");
-  sendCounted(object, 2018111205, 8, 5, 0x4000103, 3, u"numcssbackgroundrepeatx_or_y_msgcount", text,
-              object.getOuterMessageLocation());
+  sendCounted(object, css_ids::msgNumcssbackgroundrepeatxOrY, 8, 5, 0x4000103, 3,
+              u"numcssbackgroundrepeatx_or_y_msgcount", text, object.getOuterMessageLocation());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -76,7 +77,6 @@ bool StyleObject::matchLineWidth(StyleObject &object) {
 namespace {
 
 // --- lists of like elements ------------------------------------------------------------------------------------------
-
 
 // The expected text when the object's property is one of names (ended by an empty name), else none.
 const char16_t *expectedFor(const StyleObject &object, std::initializer_list<const char16_t *> names,
@@ -201,8 +201,8 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
                       u"than other shorthands or the individual properties, to override any border settings "
                       u"earlier in the cascade. This will ensure that \"border-image\" has also been reset to allow "
                       u"the new styles to take effect.");
-      sendCounted(object, 2009111106, 64, 16, 3, 1, u"css_border_reset_border_image_msgcount", text,
-                  object.getOuterMessageLocation());
+      sendCounted(object, css_ids::msgCssBorderResetBorderImage, 64, 16, 3, 1,
+                  u"css_border_reset_border_image_msgcount", text, object.getOuterMessageLocation());
     }
     if (!style && checker && !checker->checkVarUsage(object) && !isZeroWidth(widthToken)) {
       StrStore text;
@@ -220,7 +220,8 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
     text.appendChars(object.name.text().data(), object.name.text().size());
     text.appendText(u"\" property was omitted. This will result in no border being applied because the default "
                     u"<'border-top-style'> is \"none\".");
-    sendCounted(object, 2024042003, 64, 16, 3, 3, u"css_border_block_start_border_top_style_omitted_msgcount", text,
+    sendCounted(object, css_ids::msgCssBorderBlockStartBorderTopStyleOmitted, 64, 16, 3, 3,
+                u"css_border_block_start_border_top_style_omitted_msgcount", text,
                 StyleObject::messageLocationOf(object.value));
   }
   object.syncTextPosition();
@@ -370,14 +371,14 @@ bool matchBorderImageSliceGroup(StyleObject &object) {
     const uint64_t secondAt = object.cursor;
     ++object.cursor;
     if (spaceList(object, lengthOrNumberNonNegative, 1, 4, nullptr)) return true;
-    reportAfterSlash(object, *second, 2023031212,
+    reportAfterSlash(object, *second, css_ids::msgExpectedValidBorderImageOutset,
                      u"Expected a valid <'border-image-outset'> value after this '/' character, where "
                      u"<'border-image-outset'> = \"[ <length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\"");
     object.cursor = secondAt;
     return true;
   }
   if (!widths) {
-    reportAfterSlash(object, *first, 2023031213,
+    reportAfterSlash(object, *first, css_ids::msgExpectedValidBorderImageWidth,
                      u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this "
                      u"'/' character, where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | "
                      u"<number [0,\u221e]> | auto ]{1,4}\".");

@@ -2,13 +2,14 @@
 // the column, contain, cursor, direction and gap properties, and of fill, filter, flex, float and flow; with the
 // dispatch's routines of width, height, display and float.
 #include "engine/core/val_engine.h"
-#include "engine/css/css_value_common.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
-#include "engine/css/style_value_notes.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
@@ -27,8 +28,6 @@ constexpr uint32_t nonNegative = 0x1000000;
 constexpr uint32_t positiveInteger = 0x9000004;
 constexpr uint32_t acceptedUnchecked = StyleObject::NotCheckable;
 constexpr const char16_t *techniqueC27Address = u"https://www.w3.org/TR/WCAG20-TECHS/C27.html";
-
-
 
 StyleToken *keywordAt(StyleObject &object, std::initializer_list<const char16_t *> words) {
   StyleToken *token = object.tokenAtCursor();
@@ -74,7 +73,7 @@ bool checkOrderValue(StyleObject &object) {
                   u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
                   u"Ensure that the order of content in the source code matches the visual presentation order.");
   checker->engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
-  sendCounted(object, 2023041300, 8, 23, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
+  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
               StyleObject::messageLocationOf(object.value));
   return true;
 }
@@ -94,21 +93,24 @@ bool checkCaptionSideValue(StyleObject &object) {
   if (keywords(object, {u"top", u"bottom"})) return true;
   if (StyleToken *token = keywordAt(object, {u"left", u"right", u"top-outside", u"bottom-outside"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, 2020091805, 0x103, 50, 3, u"css_caption_side_top_bottom_outside_nonstandard_msgcount",
+      keywordNote(object, *token, css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, 0x103, 50, 3,
+                  u"css_caption_side_top_bottom_outside_nonstandard_msgcount",
                   u"\"left\", \"right\", \"top-outside\" and \"bottom-outside\"",
                   u"are non-standard. These values have limited or no support.", u"caption-side outside");
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, 2020091804, 3, 5, 3, u"css_caption_side_inline_values_compat_msgcount",
-                  u"\"inline-start\" and \"inline-end\"", u"have limited or no support.", nullptr);
+      keywordNote(object, *token, css_ids::msgCssCaptionSideInlineValuesCompat, 3, 5, 3,
+                  u"css_caption_side_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
+                  u"have limited or no support.", nullptr);
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"block-start", u"block-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, 2024040900, 3, 5, 3, u"css_caption_side_block_values_compat_msgcount",
-                  u"\"block-start\" and \"block-end\"", u"have limited or no support.", nullptr);
+      keywordNote(object, *token, css_ids::msgCssCaptionSideBlockValuesCompat, 3, 5, 3,
+                  u"css_caption_side_block_values_compat_msgcount", u"\"block-start\" and \"block-end\"",
+                  u"have limited or no support.", nullptr);
     return true;
   }
   return false;
@@ -143,9 +145,9 @@ bool checkClearValue(StyleObject &object) {
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (!isQuiet(object) && checker && checker->legacyMessages())
-    keywordNote(object, *token, 2020091802, 3, 5, 1, u"css_clear_inline_values_compat_msgcount",
-                u"\"inline-start\" and \"inline-end\"", u"are gaining support but may not yet be widely supported.",
-                u"clear inline-");
+    keywordNote(object, *token, css_ids::msgCssClearInlineValuesCompat, 3, 5, 1,
+                u"css_clear_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
+                u"are gaining support but may not yet be widely supported.", u"clear inline-");
   return true;
 }
 
@@ -199,7 +201,8 @@ bool checkContentValue(StyleObject &object) {
     text.appendText(u"\" CSS property is normally used with the \"::before\" and \"::after\" pseudo-elements but these "
                     u"pseudo-elements were not used here.");
     if (!object.blockUsesPseudoClass(u"before") && !object.blockUsesPseudoClass(u"after"))
-      sendCounted(object, 2014102001, 8, 16, 3, 3, u"contentcsspropusedwithoutbeforeorafter_msgcount", text,
+      sendCounted(object, css_ids::msgContentcsspropusedwithoutbeforeorafter, 8, 16, 3, 3,
+                  u"contentcsspropusedwithoutbeforeorafter_msgcount", text,
                   StyleObject::messageLocationOf(object.value));
   }
   if (checker->isAccessibilityOn() && accessibility) {
@@ -212,8 +215,9 @@ bool checkContentValue(StyleObject &object) {
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendWord(u"[A, 1.3.1].");
     css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
-    sendCounted(object, wcag ? 2020111100 : 2020111101, 8, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1,
-                u"content_css_prop_access_msgcount", text, StyleObject::messageLocationOf(object.value));
+    sendCounted(object, wcag ? css_ids::msgContentCssPropAccessWcag : css_ids::msgContentCssPropAccess, 8,
+                wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1, u"content_css_prop_access_msgcount", text,
+                StyleObject::messageLocationOf(object.value));
   }
   return matched;
 }
@@ -324,7 +328,7 @@ bool checkCursorValue(StyleObject &object) {
         StrStore text;
         text.appendText(u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword "
                         u"value.");
-        checker->addMessage(3, checker->messageId(2026012921), 16, 59, text,
+        checker->addMessage(3, checker->messageId(css_ids::msgExpectedValidHotspotCoordinatesComma), 16, 59, text,
                             StyleObject::messageLocationOf(object.tokens[start]));
       }
       object.cursor = start;
@@ -345,8 +349,8 @@ bool checkCursorValue(StyleObject &object) {
       StrStore text;
       text.appendText(u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use "
                       u"the standard \"pointer\" value instead.");
-      sendCounted(object, 2002072403, 8, 9, 0x103, 1, u"msie_gencursorused_msgcount", text,
-                  StyleObject::messageLocationOf(*hand));
+      sendCounted(object, css_ids::msgMsieGencursorused, 8, 9, 0x103, 1,
+                  u"msie_gencursorused_msgcount", text, StyleObject::messageLocationOf(*hand));
     }
     return true;
   }
@@ -373,8 +377,8 @@ bool checkDirectionValue(StyleObject &object) {
                   u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
                   u"of a style sheet.||");
   checker->engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
-  sendCounted(object, 2024042300, 8, 16, 0x2000003, 1, u"css_direction_property_warn_msgcount", text,
-              StyleObject::messageLocationOf(object.value));
+  sendCounted(object, css_ids::msgCssDirectionPropertyWarn, 8, 16, 0x2000003, 1,
+              u"css_direction_property_warn_msgcount", text, StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -392,7 +396,7 @@ bool checkColumnFillValue(StyleObject &object) {
     text.appendText(u"The \"balance-all\" value for the \"");
     text.appendChars(object.name.text().data(), object.name.text().size());
     text.appendText(u"\" property has limited or no support.");
-    sendCounted(object, 2022042102, 8, 5, 3, 3, u"css_column_fill_balance_all_msgcount", text,
+    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3, u"css_column_fill_balance_all_msgcount", text,
                 StyleObject::messageLocationOf(*token));
   }
   return true;
@@ -428,7 +432,8 @@ bool checkContainerTypeValue(StyleObject &object) {
     else if (!scrollState && object.matchKeyword(u"scroll-state")) scrollState = true;
     else if (!anchored && object.matchKeyword(u"anchored")) {
       anchored = true;
-      object.addSupportNote(*token, 2025121600, u"container-type anchored", nullptr, supportNoteLimited);
+      object.addSupportNote(*token, css_ids::msgContainerTypeAnchored, u"container-type anchored", nullptr,
+                            supportNoteLimited);
     } else break;
     any = true;
   }
@@ -448,7 +453,7 @@ bool checkContainerValue(StyleObject &object) {
       text.appendText(u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | "
                       u"size | inline-size\".");
       const StyleToken *at = object.tokenAtCursor();
-      checker->addMessage(3, checker->messageId(2026012919), 16, 64, text,
+      checker->addMessage(3, checker->messageId(css_ids::msgSizeInlineSize), 16, 64, text,
                           StyleObject::messageLocationOf(at ? *at : *slash));
     }
   object.cursor = start;
@@ -477,8 +482,8 @@ bool checkContentVisibilityValue(StyleObject &object) {
                   u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
                   u"use the aria-hidden=\"true\" attribute.");
   css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
-  sendCounted(object, 2023030809, 8, 4, 0x11, 1, u"css_content_visibility_auto_access_msgcount", text,
-              StyleObject::messageLocationOf(*token));
+  sendCounted(object, css_ids::msgCssContentVisibilityAutoAccess, 8, 4, 0x11, 1,
+              u"css_content_visibility_auto_access_msgcount", text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -516,7 +521,6 @@ bool checkCursorVisibilityValue(StyleObject &object) {
 }
 
 bool checkDValue(StyleObject &object) { return object.matchKeyword(u"none") || object.matchFunction(u"path"); }
-
 
 bool matchCornerShape(StyleObject &object) {
   return keywords(object, {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle"}) ||
@@ -595,8 +599,8 @@ bool checkFillOpacityValue(StyleObject &object) {
                   u"supported yet. Consider using a value in the range [0-1] instead.");
   if (checker && checker->extraInformation())
     css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
-  sendCounted(object, 2021052703, 8, 5, 3, 3, u"css_fill_opacity_percent_value_compat_msgcount", text,
-              StyleObject::messageLocationOf(*token));
+  sendCounted(object, css_ids::msgCssFillOpacityPercentValueCompat, 8, 5, 3, 3,
+              u"css_fill_opacity_percent_value_compat_msgcount", text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -645,8 +649,8 @@ bool checkFilterValue(StyleObject &object) {
                     u"syntax which is different than the obsolete IE syntax.");
     values::appendMessageLimitNote(text, 3);
     const bool strict = checker->strictCss();
-    checker->addMessage(0x103, strict ? 2021092902 : 2014070801, 8, strict ? 50 : 9, text,
-                        StyleObject::messageLocationOf(object.value));
+    checker->addMessage(0x103, strict ? css_ids::msgCssFilterForIEUsedStrict : css_ids::msgCssFilterForIEUsed, 8,
+                        strict ? 50 : 9, text, StyleObject::messageLocationOf(object.value));
   }
   object.cursor = object.tokenCountOf();
   object.syncTextPosition();
@@ -687,8 +691,8 @@ bool checkFlexDirectionValue(StyleObject &object) {
                   u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
                   u"presentation order.");
   checker->engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
-  sendCounted(object, 2024042301, 8, 23, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount", text,
-              StyleObject::messageLocationOf(*token));
+  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount",
+              text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -851,7 +855,7 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
                   u"scrollbar is present.");
   if (extraInformation())
     engine.appendVisitForMoreInfo(text, u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
-  sendCounted(object, 2021030602, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
+  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {
@@ -878,5 +882,5 @@ void StyleChecker::checkFloat(DeclarationArgs &args) {
                   u"order.");
   if (extraInformation()) engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x8011, 2012030701, 64, 23, text, valueLocation(object));
+  addMessage(0x8011, css_ids::msgFloatSourceOrder, 64, 23, text, valueLocation(object));
 }

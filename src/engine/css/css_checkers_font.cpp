@@ -2,14 +2,15 @@
 #include <cwctype>
 
 #include "engine/core/val_engine.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
@@ -101,8 +102,8 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
           if (inStyleAttribute(*checker, nameToken))
             message.appendWord(u"For \"style\" attributes, use single quotes when the attribute value is in double "
                                u"quotes and vice versa.");
-          sendCounted(*this, 2011101806, 8, 16, 3, 3, u"fontfamilynamecontainsspaceswarning_msgcount", message,
-                      where);
+          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3, u"fontfamilynamecontainsspaceswarning_msgcount",
+                      message, where);
         }
       }
     }
@@ -156,10 +157,10 @@ bool checkFontFamilyValue(StyleObject &object) {
   const Location whole = StyleObject::messageLocationOf(object.value);
   if (whole.line == where.line && whole.column + whole.length > where.column)
     where.length = whole.column + whole.length - where.column;
-  sendCounted(object, 2021091000, 8, 11, 3, 10, u"css_font_family_no_generic_font_name_msgcount", text, where);
+  sendCounted(object, css_ids::msgCssFontFamilyNoGenericFontName, 8, 11, 3, 10,
+              u"css_font_family_no_generic_font_name_msgcount", text, where);
   return true;
 }
-
 
 bool nonNegativeNumber(StyleObject &object) {
   return object.matchValue(nullptr, StyleObject::typeNumber, nonNegative, nullptr);
@@ -187,7 +188,8 @@ bool checkFontSizeAdjustValue(StyleObject &object) {
       text.appendText(u"The relatively new two-value syntax for the \"font-size-adjust\" property has very limited "
                       u"support.");
       object.appendCompatLink(text, u"font-size-adjust two-value");
-      sendCounted(object, 2023073100, 8, 5, 3, 3, u"css_font_size_adjust_two_value_syntax_compat_msgcount", text,
+      sendCounted(object, css_ids::msgCssFontSizeAdjustTwoValueSyntaxCompat, 8, 5, 3, 3,
+                  u"css_font_size_adjust_two_value_syntax_compat_msgcount", text,
                   StyleObject::messageLocationOf(*second));
     }
     return true;
@@ -227,7 +229,8 @@ bool checkFontStyleValue(StyleObject &object) {
       StrStore text;
       text.appendText(u"The optional oblique <angle> value has limited support.");
       object.appendCompatLink(text, u"oblique <angle>");
-      sendCounted(object, 2021090801, 8, 5, 3, 3, u"css_font_style_oblique_angle_used_msgcount", text,
+      sendCounted(object, css_ids::msgCssFontStyleObliqueAngleUsed, 8, 5, 3, 3,
+                  u"css_font_style_oblique_angle_used_msgcount", text,
                   StyleObject::messageLocationOf(object.tokens[at]));
     }
   }
@@ -304,7 +307,10 @@ bool checkFontVariantCapsValue(StyleObject &object) {
                                              0);
   }
   const int32_t category = checker->isWcag20On() ? 23 : 4;
-  sendCounted(object, wcag21 ? 2020070800 : 2020070801, wcag21 ? 8 : 64, category, wcag21 ? 0x20011 : 0x11, 3,
+  sendCounted(object,
+              wcag21 ? css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21
+                     : css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess,
+              wcag21 ? 8 : 64, category, wcag21 ? 0x20011 : 0x11, 3,
               u"css_font_variant_caps_allsmallallpetite_access_msgcount", text, StyleObject::messageLocationOf(*token));
   return true;
 }

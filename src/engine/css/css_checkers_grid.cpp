@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "engine/core/val_engine.h"
-#include "engine/css/css_value_common.h"
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
@@ -30,8 +31,6 @@ bool acceptUnchecked(StyleObject &object) {
   object.stateFlags |= StyleObject::NotCheckable;
   return true;
 }
-
-
 
 // --- gap, footnotes, hanging punctuation, hyphenate-character ------------------------------------------------------
 
@@ -130,9 +129,9 @@ bool checkGridAreaValue(StyleObject &object) {
     ++count;
   }
   if (count >= 3 && sameLines(object, lines[0], lines[2]))
-    sameLineNote(object, 2021031801, u"'grid-row-start' and 'grid-row-end'");
+    sameLineNote(object, css_ids::msgGridRowStartGridRow, u"'grid-row-start' and 'grid-row-end'");
   if (count == 4 && sameLines(object, lines[1], lines[3]))
-    sameLineNote(object, 2021031802, u"'grid-column-start' and 'grid-column-end'");
+    sameLineNote(object, css_ids::msgGridColumnStartGridColumn, u"'grid-column-start' and 'grid-column-end'");
   object.syncTextPosition();
   return true;
 }
@@ -218,7 +217,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
       StrStore text;
       text.appendText(u"The \"subgrid\" value is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"grid subgrid");
-      sendCounted(object, 2019061100, 8, 5, 3, 1, u"css_grid_subgrid_used_msgcount", text,
+      sendCounted(object, css_ids::msgCssGridSubgridUsed, 8, 5, 3, 1, u"css_grid_subgrid_used_msgcount", text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;
@@ -230,7 +229,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
       text.appendChars(object.name.text().data(), object.name.text().size());
       text.appendText(u"\" property has limited or no support.");
       object.appendCompatLink(text, u"grid masonry");
-      sendCounted(object, 2021082101, 8, 5, 3, 3, u"css_grid_masonry_used_msgcount", text,
+      sendCounted(object, css_ids::msgCssGridMasonryUsed, 8, 5, 3, 3, u"css_grid_masonry_used_msgcount", text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;
@@ -282,7 +281,7 @@ bool checkGridTemplateValue(StyleObject &object) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (checkGridTemplateColumnsValue(object)) return true;
-    gridError(object, object.tokens[slash], 2018091402, 16,
+    gridError(object, object.tokens[slash], css_ids::msgExpectedValidGridTemplateColumns, 16,
               u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
               u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\".");
   }
@@ -295,7 +294,8 @@ bool checkGridTemplateValue(StyleObject &object) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (!StyleObject::matchExplicitTrackList(object)) {
-      gridError(object, object.tokens[slash], 2018091401, 16, u"Expected a valid <explicit-track-list> value after '/'.");
+      gridError(object, object.tokens[slash], css_ids::msgExpectedValidExplicitTrackList, 16,
+                u"Expected a valid <explicit-track-list> value after '/'.");
       object.cursor = start;
       return false;
     }

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -103,7 +104,8 @@ bool checkImageRenderingValue(StyleObject &object) {
                                u"\" property are experimental and may not be supported by some browsers.");
       value_level::appendPropertyPage(object, text, u"image-rendering");
       values::appendMessageLimitNote(text, 1);
-      value_level::addValueMessage(object, 2020090301, false, 64, 5, text, StyleObject::messageLocationOf(*token));
+      value_level::addValueMessage(object, css_ids::msgCssImageRenderingSmoothHqUsed, false, 64, 5, text,
+                                   StyleObject::messageLocationOf(*token));
     }
     return true;
   }
@@ -113,7 +115,8 @@ bool checkImageRenderingValue(StyleObject &object) {
                                u"\" property are deprecated and should not be used. Instead, use \"pixelated\" for "
                                u"\"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\".");
       values::appendMessageLimitNote(text, 3);
-      value_level::addValueMessage(object, 2020090302, false, 8, 15, text, StyleObject::messageLocationOf(*token));
+      value_level::addValueMessage(object, css_ids::msgCssImageRenderingOptqualOptspeedUsed, false, 8, 15, text,
+                                   StyleObject::messageLocationOf(*token));
     }
     return true;
   }
@@ -181,7 +184,8 @@ bool checkInitialLetterValue(StyleObject &object) {
       }
       StrStore text(u"Expected a <number [1,\u221E]> value after \"");
       text.appendUnicodeString(first->text()).appendText(u"\".");
-      value_level::addValueMessage(object, 2026012934, true, 16, 64, text, StyleObject::messageLocationOf(*first));
+      value_level::addValueMessage(object, css_ids::msgExpectedNumberU221EValueAfter, true, 16, 64, text,
+                                   StyleObject::messageLocationOf(*first));
       object.syncTextPosition();
       return true;
     }
@@ -198,7 +202,7 @@ bool checkInitialLetterValue(StyleObject &object) {
       object.cursor = start;
       return false;
     }
-    value_level::addValueMessage(object, 2026012935, true, 16, 64,
+    value_level::addValueMessage(object, css_ids::msgNumberValueInitialLetterMust, true, 16, 64,
                                  StrStore(u"This <number> value for \"initial-letter\" must be 1 or greater."),
                                  StyleObject::messageLocationOf(*number));
   }
@@ -216,13 +220,13 @@ bool checkInitialLetterValue(StyleObject &object) {
             object.cursor = start;
             return false;
           }
-          value_level::addValueMessage(object, 2026012936, true, 16, 64,
+          value_level::addValueMessage(object, css_ids::msgIntegerValueInitialLetterMust, true, 16, 64,
                                        StrStore(u"This <integer> value for \"initial-letter\" must be 1 or greater."),
                                        StyleObject::messageLocationOf(*second));
         }
       } else if (!isQuiet(object)) {
         ++object.cursor;
-        value_level::addValueMessage(object, 2026012937, true, 16, 64,
+        value_level::addValueMessage(object, css_ids::msgExpectedIntegerU221EValueHere, true, 16, 64,
                                      StrStore(u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."),
                                      StyleObject::messageLocationOf(*second));
       }
@@ -317,35 +321,41 @@ bool checkJustifyContentValue(StyleObject &object) {
         StrStore text = nameNote(object, u"The \"first baseline\" and \"last baseline\" values for the \"",
                                  u"\" property is not currently supported by any major browser.");
         values::appendMessageLimitNote(text, 3);
-        checker->addMessage(3, 2019021407, 16, 5, text, StyleObject::messageLocationOf(*before));
+        checker->addMessage(3, css_ids::msgCssJustifycontentFirstorlastbaselineUsed, 16, 5, text,
+                            StyleObject::messageLocationOf(*before));
       }
     } else if (checker && checker->incrementCounter(u"css_justifycontent_baseline_used_msgcount") <= 3) {
       StrStore text = nameNote(object, u"The \"baseline\" value for the \"",
                                u"\" property is currently only supported by Chrome 57+, Edge 79+, and Opera 44+.");
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, 2019021408, 8, 5, text, StyleObject::messageLocationOf(object.tokens[at]));
+      checker->addMessage(3, css_ids::msgCssJustifycontentBaselineUsed, 8, 5, text,
+                          StyleObject::messageLocationOf(object.tokens[at]));
     }
   }
   const bool legacy = value_level::legacyNotes(object);
   if (legacy)
     noteFound(object, u"space-evenly", {}, u"The \"space-evenly\" value for the \"",
               u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content space-evenly", 1, u"css_justifycontent_spaceevenly_used_msgcount", 2018122100, 64);
+              u"justify-content space-evenly", 1, u"css_justifycontent_spaceevenly_used_msgcount",
+              css_ids::msgCssJustifycontentSpaceevenlyUsed, 64);
   if (legacy)
     noteFound(object, u"stretch", {}, u"The \"stretch\" value for the \"",
               u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content stretch", 1, u"css_justifycontent_stretch_used_msgcount", 2018122101, 64);
+              u"justify-content stretch", 1, u"css_justifycontent_stretch_used_msgcount",
+              css_ids::msgCssJustifycontentStretchUsed, 64);
   noteFound(object, u"safe", u"unsafe", u"The \"safe\" and \"unsafe\" values for the \"",
             u"\" property have limited support.", u"justify-content safe unsafe", 3,
-            u"css_justifycontent_safeunsafe_used_msgcount", 2018122102, 8);
+            u"css_justifycontent_safeunsafe_used_msgcount", css_ids::msgCssJustifycontentSafeunsafeUsed, 8);
   if (legacy)
     noteFound(object, u"start", u"end", u"The \"start\" and \"end\" values for the \"",
               u"\" property have good support now but some older browsers may not support these values..",
-              u"justify-content start end", 1, u"css_justifycontent_startend_used_msgcount", 2018122103, 64);
+              u"justify-content start end", 1, u"css_justifycontent_startend_used_msgcount",
+              css_ids::msgCssJustifycontentStartendUsed, 64);
   if (legacy)
     noteFound(object, u"left", u"right", u"The \"left\" and \"right\" values for the \"",
               u"\" property have good support now but some older browsers may not support these values.",
-              u"justify-content left right", 1, u"css_justifycontent_leftright_used_msgcount", 2018122104, 64);
+              u"justify-content left right", 1, u"css_justifycontent_leftright_used_msgcount",
+              css_ids::msgCssJustifycontentLeftrightUsed, 64);
   return true;
 }
 
@@ -403,7 +413,8 @@ bool checkPlaceContentValue(StyleObject &object) {
     StrStore text = nameNote(object, u"When only one value is provided for the \"",
                              u"\" property, it must be a valid value for both \"align-content\" and "
                              u"\"justify-content\".");
-    value_level::addValueMessage(object, 2019021303, false, 16, 16, text, object.getOuterMessageLocation());
+    value_level::addValueMessage(object, css_ids::msgPropertyMustValidValueBoth, false, 16, 16, text,
+                                 object.getOuterMessageLocation());
   }
   object.cursor = start;
   return false;

@@ -5,6 +5,8 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -15,32 +17,6 @@
 using namespace css_conditions;
 
 namespace {
-
-constexpr int32_t idContainerSupport = 2022120606;
-constexpr int32_t idSupportsSupport = 2014102200;
-constexpr int32_t idSupportsMissing = 2019070607;   // when flagged
-constexpr int32_t idSupportsInvalid = 2019070608;   // when flagged
-constexpr int32_t idScopeSupport = 2023121808;
-constexpr int32_t idStartingStyleSupport = 2023121806;
-constexpr int32_t idDocumentObsolete = 2021073000;
-constexpr int32_t idDocumentFunction = 2014101606;
-constexpr int32_t idDocumentMissing = 2014101605;
-// Supports conditions.
-constexpr int32_t idNotWithout = 2019022000;
-constexpr int32_t idNotBadPractice = 2022042200;
-constexpr int32_t idOperatorWithout = 2019022003; // when flagged
-constexpr int32_t idSupportsMixed = 2019022001;   // when flagged
-constexpr int32_t idSupportsParen = 2019022101;
-constexpr int32_t idSemicolon = 2026012943;       // when flagged
-constexpr int32_t idSupportsFunction = 2024031207;
-// Container conditions.
-constexpr int32_t idContainerInvalid = 2022120600; // when flagged
-constexpr int32_t idContainerNot = 2022120601;
-constexpr int32_t idContainerMixedAnd = 2022120602, idContainerMixedOr = 2022120603;
-constexpr int32_t idContainerParen = 2022120604;
-constexpr int32_t idStyleNot = 2023073101;
-constexpr int32_t idStyleMixedAnd = 2023073103, idStyleMixedOr = 2023073104;
-constexpr int32_t idStyleParen = 2023073102;
 
 constexpr uint32_t preludeLexerMode = 0x4000;
 
@@ -87,8 +63,8 @@ bool takeClosingParenthesis(StyleObject &object, uint64_t start, int32_t closeId
     return true;
   }
   if (close && !isQuiet(object)) {
-    StrStore message(u"Expected right parenthesis here.");
-    report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
+    report(object, 3, closeId, typeError, categoryParsing, cssMessageText(CssMessage::rightParenthesisHere),
+           at(*close));
   }
   object.cursor = start;
   return false;
@@ -108,17 +84,15 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
     if (has) checkMediaQueryList(prelude);
   } else {
     if (++containerRuleCount == 1 && legacy(*this)) {
-      addMessage(3, idContainerSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-                 css_at_rules::supportNote(
-                     *this, u"The @container at-rule is gaining support but may not yet be widely supported.",
-                     u"container", 1),
-                 atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::containerSupport,
+                  css_at_rules::supportNote(*this, cssTemplate(CssMessage::containerSupport), u"container", 1),
+                  atRuleNameLocation(a));
     }
     if (has) checkContainerCondition(prelude);
     else {
-      StrStore message(u"Invalid <container-condition> / <container-query>.");
+      StrStore message = cssMessageText(CssMessage::containerInvalid);
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-      addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::containerInvalid, message, atRuleNameLocation(a), true);
     }
   }
   parseBlock(*this, a, kind);
@@ -126,14 +100,9 @@ void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
 
 void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
   if (++supportsRuleCount == 1 && legacy(*this)) {
-    addMessage(3, idSupportsSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this,
-                   u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by "
-                   u"Internet Explorer (including IE11) and Safari 8.4-, but is supported by Chrome 28+, Edge 12+, "
-                   u"Firefox 22+, Opera 12.1+, and Safari 9+.",
-                   u"supports", 1),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::supportsSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::supportsSupport), u"supports", 1),
+                atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   StyleToken prelude;
@@ -150,9 +119,8 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     has = !inside.atEnd();
   }
   if (!has) {
-    StrStore message(u"Expected a supports condition here. Is it missing or misplaced?");
-    addMessage(3, messageId(idSupportsMissing), typeError, categoryParsing, message,
-               text.locate(text.position, -1));
+    addCssEntry(*this, 3, CssMessage::supportsMissing, cssMessageText(CssMessage::supportsMissing),
+                text.locate(text.position, -1), true);
   } else {
     StyleObject object(&engine);
     fillPrelude(object, prelude);
@@ -160,11 +128,9 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     if (checkSupportsCondition(object)) {
       extraTextAfter(*this, object);
     } else {
-      StrStore message(u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ "
-                       u"and <supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\".");
+      StrStore message = cssMessageText(CssMessage::supportsInvalid);
       if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"supports");
-      addMessage(3, messageId(idSupportsInvalid), typeError, categoryParsing, message,
-                 object.getOuterMessageLocation());
+      addCssEntry(*this, 3, CssMessage::supportsInvalid, message, object.getOuterMessageLocation(), true);
     }
   }
   parseBlock(*this, a, 54);
@@ -172,10 +138,9 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
 
 void StyleChecker::checkScopeRule(StyleParseArgs &a) {
   if (++scopeRuleCount <= 3) {
-    addMessage(3, idScopeSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this, u"The @scope at-rule is gaining support but may not yet be widely supported.", u"scope", 3),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::scopeSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::scopeSupport), u"scope", 3),
+                atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   StyleToken prelude;
@@ -196,11 +161,9 @@ void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationL
   if (inDeclarationList) ++nestedStartingStyleCount;
   else ++startingStyleRuleCount;
   if (nestedStartingStyleCount + startingStyleRuleCount == 1) {
-    addMessage(3, idStartingStyleSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
-               css_at_rules::supportNote(
-                   *this, u"The @starting-style at-rule is gaining support but may not yet be widely supported.",
-                   u"starting-style", 1),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::startingStyleSupport,
+                css_at_rules::supportNote(*this, cssTemplate(CssMessage::startingStyleSupport), u"starting-style", 1),
+                atRuleNameLocation(a));
   }
   css_at_rules::skipWhite(*a.styles, true);
   if (!inDeclarationList) a.expectBraces = true;
@@ -209,12 +172,10 @@ void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationL
 
 void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
   if (++documentRuleCount == 1) {
-    StrStore message(u"The @document at-rule is now considered deprecated/obsolete.|| It has limited or no support, "
-                     u"and has been removed from the relevant web standards. Avoid using @document.||");
+    StrStore message = cssMessageText(CssMessage::documentObsolete);
     if (extraInformation()) values::appendSupportHintText(message, u"@document", 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3 | 0x2000000 | 0x4000000, idDocumentObsolete, css_at_rules::typeWarning,
-               css_at_rules::categoryObsolete, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3 | 0x2000000 | 0x4000000, CssMessage::documentObsolete, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   css_at_rules::skipWhite(text);
@@ -222,12 +183,9 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
                                                nullptr};
   bool expectFunction = true;
   auto missing = [&](const StyleToken *where) {
-    StrStore message(u"Cannot get an @document matching function. Expected one of the following matching functions "
-                     u"here: url(), url-prefix(), domain(), media-document(), or regexp(). Separate multiple matching "
-                     u"functions with commas.");
     Location place = where ? StyleObject::tokenStartLocation(*where) : text.locate(text.position, -1);
     place.length = -1;
-    addMessage(3, idDocumentMissing, typeError, css_at_rules::categoryParsing, message, place);
+    addCssEntry(*this, 3, CssMessage::documentMissing, cssMessageText(CssMessage::documentMissing), place);
   };
   for (;;) {
     if (limitsReached()) break;
@@ -256,9 +214,8 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
       break;
     }
     if (!token.isFunctionNamedOneOf(functions)) {
-      StrStore message(u"Expected one of the following @document matching functions here: url(), url-prefix(), "
-                       u"domain(), media-document(), or regexp().");
-      addMessage(3, idDocumentFunction, typeError, categoryGeneral, message, StyleObject::messageLocationOf(token));
+      addCssEntry(*this, 3, CssMessage::documentFunction, cssMessageText(CssMessage::documentFunction),
+                  StyleObject::messageLocationOf(token));
     }
     expectFunction = false;
   }
@@ -278,20 +235,16 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     ++object.cursor;
     if (!object.matchSupportsInParens()) {
       if (!quiet) {
-        StrStore message(u"Missing valid <supports-in-parens> after \"not\".");
-        addMessage(3, idNotWithout, typeError, categoryParsing, message, at(*first));
+        addCssEntry(*this, 3, CssMessage::notWithout, cssMessageText(CssMessage::notWithout), at(*first));
       }
       object.cursor = start;
       return false;
     }
     if (!quiet && legacy(*this) && incrementCounter(u"supports_condition_not_badpractice_used_msgcount") <= 1) {
-      StrStore message(u"Some developers consider using the \"not\" operator to be bad practice because browser "
-                       u"support for @supports itself must be considered. If you don't need support for IE 11 and "
-                       u"Safari/iOS 8 and older (which don't support @supports) then this shouldn't be an issue.");
+      StrStore message = cssMessageText(CssMessage::notBadPractice);
       object.appendCompatLink(message, u"css feature queries");
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, idNotBadPractice, css_at_rules::typeWarning, css_at_rules::categoryCompatibility, message,
-                 at(*first));
+      addCssEntry(*this, 3, CssMessage::notBadPractice, message, at(*first));
     }
     syncPosition(object);
     return true;
@@ -310,9 +263,8 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     ++object.cursor;
     if (!object.matchSupportsInParens()) {
       if (!quiet) {
-        StrStore message(u"Missing valid <supports-in-parens> after \"");
-        message.appendUnicodeString(op->text()).appendText(u"\".");
-        addMessage(3, messageId(idOperatorWithout), typeError, categoryParsing, message, at(*op));
+        addCssEntry(*this, 3, CssMessage::operatorWithout, cssMessageText(CssMessage::operatorWithout, {op->text()}),
+                    at(*op), true);
       }
       syncPosition(object);
       return true;
@@ -321,10 +273,10 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     const int nextOperator = operatorOf(next);
     if (nextOperator == firstOperator) continue;
     if (nextOperator != 0 && !quiet) {
-      StrStore message(firstOperator == 1 ? u"Expected \"and\" instead of \"or\" here."
-                                          : u"Expected \"or\" instead of \"and\" here.");
+      const CssMessage mixed = firstOperator == 1 ? CssMessage::andInsteadOfOr : CssMessage::orInsteadOfAnd;
+      StrStore message = cssMessageText(mixed);
       if (extraInformation()) message.appendWord(parenthesesNote);
-      addMessage(3, messageId(idSupportsMixed), typeError, categoryParsing, message, at(*next));
+      addCssEntry(*this, 3, mixed, message, at(*next), true);
       continue;
     }
     break;
@@ -342,7 +294,8 @@ bool StyleObject::matchSupportsInParens() {
     DepthScope depth(*this, first);
     if (depth.open()) {
       ++cursor;
-      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, idSupportsParen)) return true;
+      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, css_ids::idSupportsParen))
+        return true;
     }
     cursor = start;
   }
@@ -379,9 +332,8 @@ bool StyleObject::matchSupportsDecl() {
     return false;
   }
   if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
-    StrStore message(u"Unexpected semicolon (';') after <declaration> and before right parenthesis.");
-    report(*this, 3, getStyleChecker()->messageId(idSemicolon), typeError, categoryGeneral, message,
-           at(tokens[i - 1]));
+    addCssEntry(*getStyleChecker(), 3, CssMessage::semicolonBeforeParenthesis,
+                cssMessageText(CssMessage::semicolonBeforeParenthesis), at(tokens[i - 1]), true);
   }
   cursor = i + 1;
   syncPosition(*this);
@@ -395,9 +347,9 @@ bool StyleObject::matchSupportsFunction() {
   if (!token->isFunctionNamedOneOf(known)) {
     if (isQuiet(*this)) return false;
     const std::u16string_view t = token->text();
-    StrStore message(u"Invalid or unknown @supports function ");
-    message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"().");
-    report(*this, 3, idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
+    if (StyleChecker *checker = getStyleChecker())
+      addCssEntry(*checker, 3, CssMessage::supportsFunction,
+                  cssMessageText(CssMessage::supportsFunction, {t.substr(0, t.find(u'('))}), at(*token));
   }
   // selector(), font-format() and font-tech() have their arguments checked by the function dispatcher.
   else if (!isQuiet(*this) && getStyleChecker())
@@ -422,9 +374,9 @@ bool StyleChecker::checkContainerCondition(const StyleToken &prelude) {
     extraTextAfter(*this, object);
     return true;
   }
-  StrStore message(u"Invalid <container-condition> / <container-query>.");
+  StrStore message = cssMessageText(CssMessage::containerInvalid);
   if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
-  addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, object.getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::containerInvalid, message, object.getOuterMessageLocation(), true);
   return false;
 }
 
@@ -526,8 +478,9 @@ bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
 } // namespace
 
 bool StyleObject::matchContainerQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, idContainerNot, idContainerMixedAnd,
-                                    idContainerMixedOr, u"Missing <query-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, css_ids::idContainerNot,
+                                    css_ids::idContainerMixedAnd, css_ids::idContainerMixedOr,
+                                    u"Missing <query-in-parens> after \""};
   return matchQuery(*this, grammar, false);
 }
 
@@ -566,12 +519,12 @@ bool StyleObject::matchQueryInParens() {
       return true;
     }
   }
-  return matchParenthesisedTerm(*this, false, idContainerParen);
+  return matchParenthesisedTerm(*this, false, css_ids::idContainerParen);
 }
 
 bool StyleObject::matchStyleQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, idStyleNot, idStyleMixedAnd, idStyleMixedOr,
-                                    u"Missing <style-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, css_ids::idStyleNot, css_ids::idStyleMixedAnd,
+                                    css_ids::idStyleMixedOr, u"Missing <style-in-parens> after \""};
   if (!tokenized()) tokenize();
   return matchQuery(*this, grammar, true);
 }
@@ -601,16 +554,12 @@ bool StyleObject::matchStyleInParens() {
       cursor = start;
     }
   }
-  return matchParenthesisedTerm(*this, true, idStyleParen);
+  return matchParenthesisedTerm(*this, true, css_ids::idStyleParen);
 }
 
 // --- anchored queries and declaration features -----------------------------------------------------------------------
 
 namespace {
-
-constexpr int32_t idAnchoredNot = 2025121700;
-constexpr int32_t idAnchoredParen = 2025121701;
-constexpr int32_t idAnchoredMixedAnd = 2025121702, idAnchoredMixedOr = 2025121703;
 
 // One element of an and-run (op 1) or an or-run (op 2) of anchored conditions; a mixed operator is reported and
 // read as the run's own.
@@ -626,8 +575,8 @@ bool matchAnchoredRunElement(StyleObject &object, int op) {
     StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
     message.appendUnicodeString(token->text()).appendText(u"\" here.");
     if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
-    report(object, 3, op == 1 ? idAnchoredMixedAnd : idAnchoredMixedOr, typeError, categoryParsing, message,
-           at(*token));
+    report(object, 3, op == 1 ? css_ids::idAnchoredMixedAnd : css_ids::idAnchoredMixedOr, typeError, categoryParsing,
+           message, at(*token));
   }
   ++object.cursor;
   if (object.matchAnchoredInParens()) return true;
@@ -646,7 +595,7 @@ bool StyleObject::matchAnchoredQuery() {
     if (!tokenAt(*this, start + 1) && !isQuiet(*this)) {
       StrStore message(u"Missing <anchored-in-parens> after \"");
       message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(*this, 3, idAnchoredNot, typeError, categoryParsing, message, at(*first));
+      report(*this, 3, css_ids::idAnchoredNot, typeError, categoryParsing, message, at(*first));
       ++cursor;
       syncPosition(*this);
       return true;
@@ -695,7 +644,7 @@ bool StyleObject::matchAnchoredInParens() {
         cursor = inside;
         matched = matchDeclarationFeature(0);
       }
-      if (matched) return takeClosingParenthesis(*this, start, idAnchoredParen);
+      if (matched) return takeClosingParenthesis(*this, start, css_ids::idAnchoredParen);
     }
     cursor = start;
   }

@@ -6,6 +6,7 @@
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -16,12 +17,6 @@
 using namespace css_conditions;
 
 namespace {
-
-constexpr int32_t idAltTextSupport = 2020072401;
-constexpr int32_t idAltTextMissing = 2020072400;
-constexpr int32_t idStringHere = 2026012942;  // when flagged
-constexpr int32_t idStringAfter = 2026012941; // when flagged
-constexpr int32_t idNestedImageSet = 2022061000;
 
 constexpr const char16_t *quoteKeywords[] = {u"contents",      u"open-quote",     u"close-quote",
                                              u"no-open-quote", u"no-close-quote", u""};
@@ -51,7 +46,7 @@ bool StyleObject::matchContentValue() {
       StrStore message(u"Alternative text after '/' is gaining support but may not yet be widely supported.");
       appendCompatLink(message, u"content alternative");
       values::appendMessageLimitNote(message, 3);
-      checker->addMessage(3, idAltTextSupport, typeWarning, categoryCompatibility, message, at(*slash));
+      checker->addMessage(3, css_ids::idAltTextSupport, typeWarning, categoryCompatibility, message, at(*slash));
     }
     if (!spaceList(*this, matchAltTextItemElement)) {
       if (isQuiet(*this)) {
@@ -59,7 +54,7 @@ bool StyleObject::matchContentValue() {
       } else {
         StrStore message(u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | "
                          u"<attr()> ]+\".");
-        checker->addMessage(3, idAltTextMissing, typeError, categoryParsing, message, at(*slash));
+        checker->addMessage(3, css_ids::idAltTextMissing, typeError, categoryParsing, message, at(*slash));
       }
     }
   }
@@ -103,12 +98,12 @@ bool StyleObject::matchStringOrAttr(uint32_t options) {
       return true;
     }
     if ((options & 2) && !isQuiet(*this) && checker)
-      checker->addMessage(3, checker->messageId(idStringHere), typeError, categoryGeneral,
+      checker->addMessage(3, checker->messageId(css_ids::idStringHere), typeError, categoryGeneral,
                           StrStore(u"Expected a <string> value here."), at(token));
     return false;
   }
   if ((options & 2) && !isQuiet(*this) && checker && cursor > 0 && cursor <= tokens.size())
-    checker->addMessage(3, checker->messageId(idStringAfter), typeError, categoryGeneral,
+    checker->addMessage(3, checker->messageId(css_ids::idStringAfter), typeError, categoryGeneral,
                         StrStore(u"Expected a <string> value after here."), at(tokens[cursor - 1]));
   return false;
 }
@@ -131,7 +126,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
   if (!(first->tokenFlags & StyleToken::notFunctionCall) && isFunctionToken(first) &&
       first->isFunctionNamed(u"image-set")) {
     if (isQuiet(object)) return false;
-    checker->addMessage(3, idNestedImageSet, typeError, categoryGeneral,
+    checker->addMessage(3, css_ids::idNestedImageSet, typeError, categoryGeneral,
                         StrStore(u"Cannot nest image-set() inside another image-set()."), at(*first));
     ++object.cursor;
   }

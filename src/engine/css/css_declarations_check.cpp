@@ -7,14 +7,14 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
 #include "engine/css/css_descriptor_checks.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
-#include "engine/values/ascii_names.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
@@ -291,13 +291,13 @@ void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
       continue;
     }
     const Location where = StyleObject::messageLocationOf(object.name);
-    engine.printCssError(css_check_ids::numBadPendingNumber, &object, &where, name.c_str(), u"");
+    engine.printCssError(css_ids::numBadPendingNumber, &object, &where, name.c_str(), u"");
   }
 }
 
 void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
   if (!strictCss()) return;
-  addMessage(3, css_check_ids::msgProprietaryValue, 16, 50,
+  addMessage(3, css_ids::msgProprietaryValue, 16, 50,
              StrStore(u"This value is (or contains) a proprietary value and therefore is not standards-compliant "
                       u"(standards-compliant mode is on)."),
              args.styleObject->getOuterMessageLocation());
@@ -321,5 +321,5 @@ void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleTok
     where = StyleObject::messageLocationOf(object.name);
     if (where.line < 0) where = object.getOuterMessageLocation();
   }
-  addMessage(0x11, css_check_ids::msgEmojiNote, 64, 4, text, where);
+  addMessage(0x11, css_ids::msgEmojiNote, 64, 4, text, where);
 }

@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -20,23 +21,6 @@
 namespace {
 
 using namespace css_at_rules;
-
-constexpr int32_t idFontFaceMobile = 2013090412;
-constexpr int32_t idFontFaceSupport = 2007100900;
-constexpr int32_t idFeatureValuesSupport = 2011101804;
-constexpr int32_t idFeatureValuesFamily = 2011101805;
-constexpr int32_t idPaletteValuesSupport = 2022071800;
-constexpr int32_t idCounterStyleSupport = 2014102003;
-constexpr int32_t idCounterStyleName = 2021080400; // missing: one more
-constexpr int32_t idPropertySupport = 2021073008;
-constexpr int32_t idPropertyName = 2026012950; // when flagged
-constexpr int32_t idFunctionSupport = 2025051402;
-constexpr int32_t idViewportSupport = 2021073004;
-constexpr int32_t idColorProfileSupport = 2021073007;
-constexpr int32_t idKeyframesName = 2013032201;
-constexpr int32_t idPositionTrySupport = 2024060400;
-constexpr int32_t idScrollTimeline = 2022071507;
-
 
 // The read position moved to the first '{' at the top level of the prelude (or the end), over strings and comments.
 void skipToBlock(StyleChecker &checker, StyleText &text) {
@@ -102,14 +86,14 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
                        u"downloadable fonts are supported, then any font downloaded will require additional time and "
                        u"data transfer to download. Avoid this extra overhead and data transfer if unnecessary.");
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, idFontFaceMobile, typeMessage, categoryMobile, message, atRuleNameLocation(a));
+      addMessage(3, css_ids::idFontFaceMobile, typeMessage, categoryMobile, message, atRuleNameLocation(a));
     }
     if (legacyMessages()) {
       StrStore message(u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most "
                        u"modern browsers should support it well. However, because of potential issues, ensure that "
                        u"\"@font-face\" support is not necessary for proper page rendering.");
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, idFontFaceSupport, typeMessage, categoryCss21, message, atRuleNameLocation(a));
+      addMessage(3, css_ids::idFontFaceSupport, typeMessage, categoryCss21, message, atRuleNameLocation(a));
     }
   }
   // The block is read by a record of its own, with a rule object that collects the descriptors.
@@ -128,12 +112,13 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
 
 void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
   if (++fontFeatureValuesRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, idFeatureValuesSupport, u"The @font-feature-values at-rule is not supported by older browsers.", u"font-feature-values", 1);
+    addSupportNote(*this, a, css_ids::idFeatureValuesSupport,
+                   u"The @font-feature-values at-rule is not supported by older browsers.", u"font-feature-values", 1);
   StyleText &text = *a.styles;
   skipWhite(text);
   bool expectName = true;
   auto missing = [&](const Location &where) {
-    addMessage(3, idFeatureValuesFamily, typeError, categoryParsing,
+    addMessage(3, css_ids::idFeatureValuesFamily, typeError, categoryParsing,
                StrStore(u"Expected a font family name here for the @font-feature-values at-rule. The font family "
                         u"name(s) should immediately follow @font-feature-values and be specified before the left "
                         u"curly brace ('{'). They can be quoted or unquoted. Multiple family names should be "
@@ -197,7 +182,8 @@ void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
   if (++fontPaletteValuesRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, idPaletteValuesSupport, u"The @font-palette-values at-rule has limited support.", u"font-palette-values", 1);
+    addSupportNote(*this, a, css_ids::idPaletteValuesSupport, u"The @font-palette-values at-rule has limited support.",
+                   u"font-palette-values", 1);
   skipToBlock(*this, *a.styles);
   skipWhite(*a.styles, true);
   a.kind = 21;
@@ -206,7 +192,8 @@ void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
   if (++counterStyleRuleCount == 1)
-    addSupportNote(*this, a, idCounterStyleSupport, u"The @counter-style at-rule is not yet widely and fully supported.", u"counter-style", 1);
+    addSupportNote(*this, a, css_ids::idCounterStyleSupport,
+                   u"The @counter-style at-rule is not yet widely and fully supported.", u"counter-style", 1);
   StyleText &text = *a.styles;
   skipAllComments(*this, text);
   StyleToken token;
@@ -224,7 +211,7 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
       engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name",
                                     1);
     }
-    addMessage(3, invalid ? idCounterStyleName : idCounterStyleName + 1, typeError,
+    addMessage(3, invalid ? css_ids::idCounterStyleName : css_ids::idCounterStyleName + 1, typeError,
                invalid ? categoryGeneral : categoryParsing, message, where);
   };
   if (!read || (!token.isQuoted() && !token.text().empty() && token.text().front() == u'{')) {
@@ -244,7 +231,8 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
 
 void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
   if (++propertyRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, idPropertySupport, u"The @property at-rule is gaining support but may not yet be widely supported.", u"property", 1);
+    addSupportNote(*this, a, css_ids::idPropertySupport,
+                   u"The @property at-rule is gaining support but may not yet be widely supported.", u"property", 1);
   StyleObject *prelude = readAtRulePrelude(a);
   const StyleText &text = *a.styles;
   const uint32_t first = prelude->value.start();
@@ -254,14 +242,14 @@ void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
     if (extraInformation()) message.appendWord(u"Note that <custom-property-name> must start with two dashes.");
     appendAtRuleReference(*this, message, u"property");
     const Location where = last > first ? text.locate(first, last - first) : atRuleNameLocation(a);
-    addMessage(3, messageId(idPropertyName), typeError, categoryGeneral, message, where);
+    addMessage(3, messageId(css_ids::idPropertyName), typeError, categoryGeneral, message, where);
   }
   checkBlockAtRule(a, 49);
 }
 
 void StyleChecker::checkFunctionRule(StyleParseArgs &a) {
   if (++functionRuleCount <= 3)
-    addSupportNote(*this, a, idFunctionSupport, u"The @function at-rule has limited support.", u"function", 3);
+    addSupportNote(*this, a, css_ids::idFunctionSupport, u"The @function at-rule has limited support.", u"function", 3);
   readAtRulePrelude(a);
   checkBlockAtRule(a, 22);
 }
@@ -275,8 +263,10 @@ void StyleChecker::checkViewportRule(StyleParseArgs &a) {
     note = name.vendorPrefix != 5;
   }
   if (note)
-    addSupportNote(*this, a, idViewportSupport, u"The @viewport at-rule is slated to be retired and has limited or no support in modern "
-                           u"browsers. Avoid using @viewport.", u"viewport", 1, 3 | strictError | strictIdPlusOne, categoryDeprecated);
+    addSupportNote(*this, a, css_ids::idViewportSupport,
+                   u"The @viewport at-rule is slated to be retired and has limited or no support in modern "
+                   u"browsers. Avoid using @viewport.",
+                   u"viewport", 1, 3 | strictError | strictIdPlusOne, categoryDeprecated);
   a.kind = 56;
   a.expectBraces = true;
   skipToBlock(*this, *a.styles);
@@ -285,8 +275,10 @@ void StyleChecker::checkViewportRule(StyleParseArgs &a) {
 
 void StyleChecker::checkColorProfileRule(StyleParseArgs &a) {
   if (++colorProfileRuleCount == 1)
-    addSupportNote(*this, a, idColorProfileSupport, u"The @color-profile at-rule currently has limited or no support in most modern "
-                                  u"browsers.", u"color-profile", 1);
+    addSupportNote(*this, a, css_ids::idColorProfileSupport,
+                   u"The @color-profile at-rule currently has limited or no support in most modern "
+                   u"browsers.",
+                   u"color-profile", 1);
   skipAllComments(*this, *a.styles);
   skipToBlock(*this, *a.styles);
   checkBlockAtRule(a, 5);
@@ -302,7 +294,7 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
       message.appendWord(u"An valid identifier or string that specifies the <keyframes-name> must follow the keyword "
                          u"\"@keyframes\".");
     appendAtRuleReference(*this, message, u"keyframes");
-    addMessage(3, idKeyframesName, typeError, categoryGeneral, message, where);
+    addMessage(3, css_ids::idKeyframesName, typeError, categoryGeneral, message, where);
   };
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   StyleToken name;
@@ -330,8 +322,10 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
   if (++positionTryRuleCount == 1)
-    addSupportNote(*this, a, idPositionTrySupport, u"The @position-try at-rule (and other anchor positioning properties and features) "
-                                  u"are not yet widely supported.", u"position-try", 1);
+    addSupportNote(*this, a, css_ids::idPositionTrySupport,
+                   u"The @position-try at-rule (and other anchor positioning properties and features) "
+                   u"are not yet widely supported.",
+                   u"position-try", 1);
   StyleText &text = *a.styles;
   checkOneNamePrelude(*this, text, true);
   skipWhite(text);
@@ -343,7 +337,8 @@ void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
   if (++scrollTimelineRuleCount <= 3) {
     StrStore message(u"The @scroll-timeline at-rule has been replaced and has no support.");
     values::appendMessageLimitNote(message, 3);
-    addMessage(3 | strictError, idScrollTimeline, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addMessage(3 | strictError, css_ids::idScrollTimeline, typeWarning, categoryCompatibility, message,
+               atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   checkOneNamePrelude(*this, text, false);

@@ -8,6 +8,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -22,12 +23,6 @@ namespace {
 
 using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
-
-constexpr int32_t idLanguageTag = 2020070807;
-constexpr int32_t idThinWeight = 2019031600;
-constexpr int32_t idThinWeightWcag = 2019031601;
-constexpr int32_t idFeatureValuesDeclaration = 2022100400;
-constexpr int32_t idFeatureValueName = 2014100802;
 
 // The one token at the cursor as one of the keywords (ignoring case, never quoted).
 bool oneKeyword(StyleObject &object, std::initializer_list<const char16_t *> keywords) {
@@ -50,7 +45,6 @@ const char16_t *const autoKeyword[] = {u"auto", u""};
 // Non-negative and positive values (reported, still matched) in the typed matcher's mode word.
 constexpr uint32_t notNegative = 0x1000000;
 constexpr uint32_t mustBePositive = 0x8000000;
-
 
 // --- @counter-style, @color-profile and @font-palette-values ---
 
@@ -313,7 +307,7 @@ bool checkFontLanguageOverride(StyleObject &object) {
                     u"system tag. This <string> does not appear to meet the requirements.");
       checker->engine.appendVisitForMoreInfo(text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
                                              0);
-      checker->addMessage(3, idLanguageTag, 16, 64, text, StyleObject::messageLocationOf(*token));
+      checker->addMessage(3, css_ids::idLanguageTag, 16, 64, text, StyleObject::messageLocationOf(*token));
     }
   }
   return false;
@@ -343,14 +337,15 @@ bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
                       : u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, "
                         u"@ornaments, @styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this "
                         u"@font-feature-values at-rule.");
-    checker->addMessage(3, idFeatureValuesDeclaration, 16, 59, text, StyleObject::messageLocationOf(object.name));
+    checker->addMessage(3, css_ids::idFeatureValuesDeclaration, 16, 59, text,
+                        StyleObject::messageLocationOf(object.name));
     return false;
   }
   if (kind >= 12 && kind <= 18 && !isCssIdentifier(object.name)) {
     StrStore text(u"The feature value name \"");
     text.appendUnicodeString(object.name.text()).appendText(u"\" does not appear to be a valid CSS identifier when "
                                                             u"it must be.");
-    checker->addMessage(3, idFeatureValueName, 16, 16, text, StyleObject::messageLocationOf(object.name));
+    checker->addMessage(3, css_ids::idFeatureValueName, 16, 16, text, StyleObject::messageLocationOf(object.name));
   }
   return true;
 }
@@ -398,7 +393,7 @@ void addFontWeightNotes(StyleObject &object) {
                    u"color ratio.");
   if (wcag) message.appendWord(u"[AAA, 1.4.8].");
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(wcag ? 131089 : 17, wcag ? idThinWeightWcag : idThinWeight, 8, 29, message,
+  checker->addMessage(wcag ? 131089 : 17, wcag ? css_ids::idThinWeightWcag : css_ids::idThinWeight, 8, 29, message,
                       StyleObject::messageLocationOf(object.value));
 }
 
@@ -493,9 +488,12 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   if (kind != 20) return;
   if (id == knownCssPropertyId(u"ascent-override")) checker->addPropertySupportNote(object, 2021031605, 0x10);
   else if (id == knownCssPropertyId(u"descent-override")) checker->addPropertySupportNote(object, 2021031606, 0x10);
-  else if (id == knownCssPropertyId(u"line-gap-override")) checker->addPropertySupportNote(object, 2021031607, 0x10);
-  else if (id == knownCssPropertyId(u"font-language-override")) checker->addPropertySupportNote(object, 2020070808, 0xC);
-  else if (id == knownCssPropertyId(u"font-width")) checker->addPropertySupportNote(object, 2025051500, 0xC);
+  else if (id == knownCssPropertyId(u"line-gap-override"))
+    checker->addPropertySupportNote(object, css_ids::msgLineGapOverride, 0x10);
+  else if (id == knownCssPropertyId(u"font-language-override"))
+    checker->addPropertySupportNote(object, css_ids::msgFontLanguageOverrideSupport, 0xC);
+  else if (id == knownCssPropertyId(u"font-width"))
+    checker->addPropertySupportNote(object, css_ids::msgFontWidthSupport, 0xC);
   else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
     checker->addPropertySupportNote(object, 2021082001, 0x2);
 }

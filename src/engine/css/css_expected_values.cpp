@@ -6,6 +6,7 @@
 #include "base/list_join.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/rules/var_store.h"
@@ -15,8 +16,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t idExpression = 2008021100;
-constexpr int32_t idExpressionStrict = 2021090701;
 constexpr int32_t categoryInternetExplorer = 9;
 constexpr int32_t categoryNotStandardsCompliant = 50;
 constexpr std::u16string_view expressionCounter = u"css_ie_javascript_expression_value_msgcount";
@@ -166,7 +165,7 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
                     u"entity/value. Because it is IE specific, obsolete, and creates other problems (such as frequent "
                     u"evaluation of the expression in IE), it is strongly recommended that expression() be avoided.");
       if (!strict) values::appendMessageLimitNote(text, 3);
-      const int32_t id = strict ? idExpressionStrict : idExpression;
+      const int32_t id = strict ? css_ids::idExpressionStrict : css_ids::idExpression;
       const int32_t category = strict ? categoryNotStandardsCompliant : categoryInternetExplorer;
       if ((checker->addMessage(259, id, 8, category, text, where) & 1) && !strict)
         checker->giveBackCount(expressionCounter);

@@ -6,6 +6,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
@@ -50,7 +51,12 @@ bool checkLetterSpacingValue(StyleObject &object) {
                   u"that make the text too difficult to read (because there is too much or too little space between "
                   u"letters).");
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
-    const StyleNoteDescriptor note{withWcag ? 2018061303 : 2018061304, 64, 29, withWcag ? 0x20011u : 0x11u, 1,
+    const StyleNoteDescriptor note{withWcag ? css_ids::msgCssletterspacingacc148WithWcag
+                                            : css_ids::msgCssletterspacingacc148,
+                                   64,
+                                   29,
+                                   withWcag ? 0x20011u : 0x11u,
+                                   1,
                                    u"cssletterspacingacc148_msgcount"};
     addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token));
   }
@@ -68,7 +74,7 @@ bool checkLineClampValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"none")) {
     ++object.cursor;
-    if (webkit) object.addSupportNote(*token, 2024042601, u"webkit-line-clamp none", nullptr, 0);
+    if (webkit) object.addSupportNote(*token, css_ids::msgWebkitLineClampNone, u"webkit-line-clamp none", nullptr, 0);
     return accept(object);
   }
   if (webkit) return object.matchValue(nullptr, StyleObject::typeInteger, 0x9000004, nullptr);
@@ -93,7 +99,7 @@ bool checkLineHeightValue(StyleObject &object) {
       else
         text.appendText(u"In most cases this is preferred.");
       appendReferencePage(text, object, u"line-height", nullptr);
-      static constexpr StyleNoteDescriptor note{2016100302, 8, 11, 3, 1,
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssLineHeightUseNumberValue,     8, 11, 3, 1,
                                                 u"css_line_height_use_number_value_msgcount"};
       addNote(object, note, text, atToken(*token));
     }
@@ -145,7 +151,7 @@ void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
   appendReferencePage(text, object, u"list-style-type", u"browser_compatibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(3, 2021090301, 8, 5, text, atToken(token));
+  checker->addMessage(3, css_ids::msgListStyleTypeValueSupport, 8, 5, text, atToken(token));
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
@@ -463,7 +469,7 @@ bool checkListStyleTypeValue(StyleObject &object) {
       StrStore text(u"Support for <string> values for \"list-style-type\" is improving but may have no support in "
                     u"some older browsers still in use.");
       object.appendCompatLink(text, u"list-style-type string");
-      static constexpr StyleNoteDescriptor note{2014091900, 8, 5, 3, 1,
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssListStyleTypeStringValueUsed,      8, 5, 3, 1,
                                                 u"css_list_style_type_string_value_used_msgcount"};
       addNote(object, note, text, atToken(*token));
     }
@@ -532,7 +538,8 @@ bool checkMixBlendModeValue(StyleObject &object) {
     std::u16string counter(u"css_mix_blend_mode_");
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
-    const StyleNoteDescriptor note{background ? 2022050203 : 2022050204, 8, 5, 3, 1, nullptr};
+    const StyleNoteDescriptor note{
+        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1, nullptr};
     addCountedNote(object, note, counter, text, atToken(*token));
   }
   return true;
@@ -617,7 +624,8 @@ void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t m
 void StyleChecker::checkMaxHeight(DeclarationArgs &args) {
   if (!args.styleObject) return;
   runCheckFunc(*args.styleObject, css_checkers::checkMinMaxSizeValue, 0);
-  addMaxSizeZoomNote(*args.styleObject, u"max-height", 2023041401, u"css_max_height_access_msgcount");
+  addMaxSizeZoomNote(*args.styleObject, u"max-height", css_ids::msgCssMaxHeightAccess,
+                     u"css_max_height_access_msgcount");
 }
 
 void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
@@ -625,12 +633,13 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, css_checkers::checkMinMaxSizeValue, 0);
   if (isQuiet(object)) return;
-  addMaxSizeZoomNote(object, u"max-width", 2023041400, u"css_max_width_access_msgcount");
+  addMaxSizeZoomNote(object, u"max-width", css_ids::msgCssMaxWidthAccess, u"css_max_width_access_msgcount");
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;
   StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "
                 u"100%\".");
-  static constexpr StyleNoteDescriptor note{2018041100, 64, 30, 3, 1, u"numcssmaxwidth100pnoheighttip_msgcount"};
+  static constexpr StyleNoteDescriptor note{css_ids::msgNumcssmaxwidth100pnoheighttip, 64, 30, 3, 1,
+                                            u"numcssmaxwidth100pnoheighttip_msgcount"};
   addNote(object, note, text, atValue(object));
 }
 

@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -25,20 +26,6 @@ namespace {
 constexpr int32_t categoryBadValue = 64;
 constexpr int32_t categoryGoodStyle = 11;
 constexpr int32_t categoryAccessibility = 29;
-
-constexpr int32_t idLineHeightAfterSlash = 2026012926; // when flagged
-constexpr int32_t idOnlyFontSize = 2026012927;         // when flagged
-constexpr int32_t idMissingFamily = 2026012928;        // when flagged
-constexpr int32_t idMissingSize = 2026012925;          // when flagged
-constexpr int32_t idXxxLarge = 2021090803;
-constexpr int32_t idBig = 2021090900, idBigger = 2021090901;
-constexpr int32_t idNormalAmbiguity = 2014011001;
-constexpr int32_t idViewportFontSize = 2023120501;
-constexpr int32_t idCondensed = 2022110500, idCondensedWcag = 2022110501;
-constexpr int32_t idDuplicateFamily = 2021090903, idDuplicateGeneric = 2021090902;
-constexpr int32_t idQuotedGeneric = 2021090805;
-constexpr int32_t idFamilySpaces = 2011101806, idFamilyDigits = 2021090806;
-constexpr int32_t idFixedFamily = 2017021600;
 
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 constexpr const char16_t *fluidTypeArticle =
@@ -197,7 +184,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
     if (!quiet) {
       StrStore message(u"This value appears to be missing a required <'font-size'> value, which must appear before "
                        u"the required <'font-family'> value.");
-      checker->addMessage(3, checker->messageId(idMissingSize), typeError, categoryParsing, message,
+      checker->addMessage(3, checker->messageId(css_ids::idMissingSize), typeError, categoryParsing, message,
                           object.getOuterMessageLocation());
     }
     object.cursor = start;
@@ -212,7 +199,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
         return false;
       }
       StrStore message(u"Expected a valid <'line-height'> value after '/'.");
-      checker->addMessage(3, checker->messageId(idLineHeightAfterSlash), typeError, categoryBadValue, message,
+      checker->addMessage(3, checker->messageId(css_ids::idLineHeightAfterSlash), typeError, categoryBadValue, message,
                           at(*slash));
       --object.cursor;
       object.syncTextPosition();
@@ -234,11 +221,11 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
                      u"\"font-size\" instead of \"font\"? If not then add the required <'font-family'> value, which "
                      u"must appear last.");
     const Location where = hasPlace(object.name) ? messageLocationOf(object.name) : object.getOuterMessageLocation();
-    checker->addMessage(3, checker->messageId(idOnlyFontSize), typeError, categoryGeneral, message, where);
+    checker->addMessage(3, checker->messageId(css_ids::idOnlyFontSize), typeError, categoryGeneral, message, where);
   } else {
     StrStore message(u"This value appears to be missing a required valid <'font-family'> value, which must appear "
                      u"last.");
-    checker->addMessage(3, checker->messageId(idMissingFamily), typeError, categoryGeneral, message,
+    checker->addMessage(3, checker->messageId(css_ids::idMissingFamily), typeError, categoryGeneral, message,
                         object.getOuterMessageLocation());
   }
   object.syncTextPosition();
@@ -264,15 +251,15 @@ bool StyleObject::matchAbsoluteSize() {
       StrStore message(u"The \"xxx-large\" font-size is not yet widely supported.");
       appendCompatLink(message, u"xxx-large");
       values::appendMessageLimitNote(message, 3);
-      checker->addMessage(3, idXxxLarge, typeWarning, categoryCompatibility, message, at(*token));
+      checker->addMessage(3, css_ids::idXxxLarge, typeWarning, categoryCompatibility, message, at(*token));
     }
     ++cursor;
     syncTextPosition();
     return true;
   }
   if (isWord(token, u"big") && !isQuiet(*this) && checker)
-    checker->addMessage(3, idBig, typeError, categoryGeneral, StrStore(u"Should this be \"large\" instead of \"big\"?"),
-                        at(*token));
+    checker->addMessage(3, css_ids::idBig, typeError, categoryGeneral,
+                        StrStore(u"Should this be \"large\" instead of \"big\"?"), at(*token));
   return false;
 }
 
@@ -285,7 +272,7 @@ bool StyleObject::matchRelativeSize() {
   }
   if (isQuiet(*this) || !isWord(token, u"bigger")) return false;
   if (StyleChecker *checker = getStyleChecker())
-    checker->addMessage(3, idBigger, typeError, categoryGeneral,
+    checker->addMessage(3, css_ids::idBigger, typeError, categoryGeneral,
                         StrStore(u"Should this be \"larger\" instead of \"bigger\"?"), at(*token));
   ++cursor;
   syncTextPosition();
@@ -302,24 +289,25 @@ void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, cons
       .appendText(u"' here) is not recommended here due to ambiguity reasons and it being unnecessary (because it's "
                   u"the default/initial value). Consider removing this ambiguous and unnecessary keyword.");
   values::appendMessageLimitNote(message, 10);
-  checker->addMessage(3, idNormalAmbiguity, typeWarning, categoryGeneral, message, at(token));
+  checker->addMessage(3, css_ids::idNormalAmbiguity, typeWarning, categoryGeneral, message, at(token));
 }
 
 void StyleObject::noteViewportFontSize() {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !checker->settingsFlag(1035, 1) ||
-      !checker->settingsFlag(1035, 4) || wasReported(idViewportFontSize))
+      !checker->settingsFlag(1035, 4) || wasReported(css_ids::idViewportFontSize))
     return;
   if (checker->incrementCounter(u"css_viewportunit_font_size_access_msgcount") > 3) return;
   StrStore message(u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to "
                    u"200%) because browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4].");
   checker->engine.appendVisitForMoreInfo(message, fluidTypeArticle, 0);
   values::appendMessageLimitNote(message, 3);
-  const int32_t answer = checker->addMessage(0x10011, idViewportFontSize, typeWarning, 23, message,
-                                             getOuterMessageLocation());
+  const int32_t answer =
+      checker->addMessage(0x10011, css_ids::idViewportFontSize, typeWarning, 23, message, getOuterMessageLocation());
   if (answer & 1) checker->interpreter().variables.findOrAdd(std::u16string_view(u"css_viewportunit_font_size_access_msgcount"))
         ->increment(-1);
-  else addReportedMessage(idViewportFontSize);
+  else
+    addReportedMessage(css_ids::idViewportFontSize);
 }
 
 void StyleObject::noteTooCondensedFont(const StyleToken &token) {
@@ -335,8 +323,8 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
     checker->engine.appendVisitForMoreInfo(message, successCriterion148, 0);
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? idCondensedWcag : idCondensed, wcag ? typeWarning : typeMessage,
-                      categoryAccessibility, message, at(token));
+  checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::idCondensedWcag : css_ids::idCondensed,
+                      wcag ? typeWarning : typeMessage, categoryAccessibility, message, at(token));
 }
 
 // --- font family names -----------------------------------------------------------------------------------------------
@@ -374,7 +362,7 @@ bool StyleObject::matchFontFamilyItem() {
         message.appendWord(more.c_str());
       }
       values::appendMessageLimitNote(message, 10);
-      checker->addMessage(3, idQuotedGeneric, typeWarning, categoryGeneral, message, at(token));
+      checker->addMessage(3, css_ids::idQuotedGeneric, typeWarning, categoryGeneral, message, at(token));
     }
     if (!checker->familyNamesSeen.insert(name).second) noteDuplicateFamilyName(name, at(token));
     return true;
@@ -435,15 +423,14 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
       if (isCssSpace(c)) space = true;
     }
     if (space)
-      noteUnquotedFamilyName(u"css_font_family_name_has_whitespace_msgcount", span, name,
-                             u"one or more space characters",
-                             u"If this is more than one font name then there may be one or more missing commas.",
-                             idFamilySpaces);
+      noteUnquotedFamilyName(
+          u"css_font_family_name_has_whitespace_msgcount", span, name, u"one or more space characters",
+          u"If this is more than one font name then there may be one or more missing commas.", css_ids::idFamilySpaces);
     else if (digit)
       noteUnquotedFamilyName(u"css_font_family_name_has_digits_msgcount", span, name, u"one or more digits", nullptr,
-                             idFamilyDigits);
+                             css_ids::idFamilyDigits);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
-      checker->addMessage(3, idFixedFamily, typeWarning, categoryGeneral,
+      checker->addMessage(3, css_ids::idFixedFamily, typeWarning, categoryGeneral,
                           StrStore(u"Should \"fixed\" be \"monospace\" (without the quotes)?"), span);
   }
   if (!checker) return true;
@@ -477,7 +464,7 @@ void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Locati
   if (!checker) return;
   StrStore message(u"The font family name \"");
   message.appendUnicodeString(name).appendText(u"\" was specified more than once.");
-  checker->addMessage(3, idDuplicateFamily, typeWarning, categoryGeneral, message, where);
+  checker->addMessage(3, css_ids::idDuplicateFamily, typeWarning, categoryGeneral, message, where);
 }
 
 bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
@@ -502,7 +489,7 @@ bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
   }
   StrStore message(u"The generic font family name \"");
   message.appendUnicodeString(token->text()).appendText(u"\" was specified more than once.");
-  checker->addMessage(3, idDuplicateGeneric, typeWarning, categoryGeneral, message, at(*token));
+  checker->addMessage(3, css_ids::idDuplicateGeneric, typeWarning, categoryGeneral, message, at(*token));
   return true;
 }
 

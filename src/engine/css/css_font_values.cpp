@@ -10,6 +10,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_descriptor_checks.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -28,24 +29,6 @@ constexpr int32_t categoryBadValue = 64;
 constexpr int32_t categoryTips = 30;
 constexpr int32_t categoryAccessibility = 29;
 constexpr int32_t categoryLowLevel = 11;
-
-constexpr int32_t idWeightRange = 2020070301;
-constexpr int32_t idLicenceTip = 2009120300;
-constexpr int32_t idRangeOrder = 2020070605;
-constexpr int32_t idItalic = 2021091002, idItalicWcag = 2021091003;
-constexpr int32_t idRatioPositive = 2026012940; // when flagged
-constexpr int32_t idRatioSingle = 2021090700;
-constexpr int32_t idCounterRangeOrder = 2026012914; // when flagged
-constexpr int32_t idIntegerFoundNumber = 2026012920; // when flagged
-constexpr int32_t idTagUnquoted = 2023040600, idTagLength = 2020070608, idTagAscii = 2020070609;
-constexpr int32_t idTagReplaced = 2023072405, idTagUnknown = 2018090402;
-constexpr int32_t idNegativeInteger = 2026012924; // when flagged
-constexpr int32_t idAxisUnquoted = 2023032900, idAxisLength = 2020070601, idAxisAscii = 2020070602;
-constexpr int32_t idAxisNoNumber = 2020070603, idAxisBadNumber = 2020070604;
-constexpr int32_t idFeatureSettingsNote = 2018090401;
-constexpr int32_t idVariationSettingsNote = 2018090502, idVariationOverrideNote = 2018090503;
-constexpr int32_t idPrefixedFeatureSettingsMs = 2018090400, idPrefixedFeatureSettings = 2024050800;
-constexpr int32_t idVariationSettingsSupport = 2022050400;
 
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
@@ -227,7 +210,7 @@ bool StyleObject::matchFontWeightAbsolute(StyleObject &object) {
   }
   StrStore message(u"Expected a <number> value here that is greater than or equal to 1 and less than or equal to "
                    u"1000.");
-  checker->addMessage(3, idWeightRange, typeError, categoryBadValue, message, at(*token));
+  checker->addMessage(3, css_ids::idWeightRange, typeError, categoryBadValue, message, at(*token));
   ++object.cursor;
   object.syncTextPosition();
   return true;
@@ -253,7 +236,7 @@ bool StyleObject::matchFontSource(StyleObject &object) {
     StrStore message(u"When using downloadable fonts, be sure that font usage complies with the font's licensing "
                      u"terms. Many commercial fonts do not allow web downloading.");
     values::appendMessageLimitNote(message, 1);
-    checker->addMessage(3, idLicenceTip, typeMessage, categoryTips, message, at(*token));
+    checker->addMessage(3, css_ids::idLicenceTip, typeMessage, categoryTips, message, at(*token));
   }
   ++object.cursor;
   // format() and then tech(), each optional (names compared on their first six and four characters).
@@ -300,7 +283,7 @@ bool StyleObject::matchUnicodeRange(StyleObject &object) {
   }
   if (!isQuiet(object))
     if (StyleChecker *checker = object.getStyleChecker())
-      checker->addMessage(3, idRangeOrder, typeError, categoryBadValue,
+      checker->addMessage(3, css_ids::idRangeOrder, typeError, categoryBadValue,
                           StrStore(u"The end codepoint must be greater than or equal to the start codepoint."),
                           at(*token));
   object.cursor = start;
@@ -313,14 +296,14 @@ void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   if (checker->incrementCounter(u"css_font_style_italic_large_sections_acc_msgcount") > 3) return;
   StrStore message(u"Avoid large sections of italic (or oblique) text, which may be difficult for people with "
                    u"cognitive concerns such as dyslexia to read.");
-  int32_t id = idItalic;
+  int32_t id = css_ids::idItalic;
   uint32_t flags = 0x11;
   const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
     message.appendWord(u"[AAA, 1.4.8].");
     checker->engine.appendVisitForMoreInfo(message, successCriterion148, 0);
-    id = idItalicWcag;
+    id = css_ids::idItalicWcag;
     flags = 0x20011;
   }
   values::appendMessageLimitNote(message, 3);
@@ -368,7 +351,7 @@ bool StyleObject::matchRatio() {
       std::u16string address(referenceSite);
       address += u"/en-US/docs/Web/CSS/Reference/Values/ratio";
       checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
-      report(*this, 3, checker->messageId(idRatioPositive), typeError, categoryGeneral, message, at(second));
+      report(*this, 3, checker->messageId(css_ids::idRatioPositive), typeError, categoryGeneral, message, at(second));
       cursor += 2;
       syncPosition(*this);
       return true;
@@ -379,7 +362,7 @@ bool StyleObject::matchRatio() {
                      u"using the \"<number> / <number>\" syntax instead.");
     appendCompatLink(message, u"<ratio> single");
     values::appendMessageLimitNote(message, 3);
-    report(*this, 3, idRatioSingle, typeWarning, categoryCompatibility, message, at(*first));
+    report(*this, 3, css_ids::idRatioSingle, typeWarning, categoryCompatibility, message, at(*first));
   }
   cursor = start + 1;
   syncPosition(*this);
@@ -409,7 +392,8 @@ bool StyleObject::matchCounterRangePair(StyleObject &object) {
     message.appendUnicodeString(lower.text()).appendText(u") must not be higher than the upper bound (");
     message.appendUnicodeString(upper.text())
         .appendText(u"). If it is then the entire \"range\" descriptor is invalid and will be ignored.");
-    checker->addMessage(3, checker->messageId(idCounterRangeOrder), typeError, categoryBadValue, message, at(upper));
+    checker->addMessage(3, checker->messageId(css_ids::idCounterRangeOrder), typeError, categoryBadValue, message,
+                        at(upper));
   }
   return true;
 }
@@ -441,7 +425,7 @@ bool StyleObject::matchCounterItem(StyleObject &object) {
   uint32_t flags = 0;
   if (!isQuiet(object) && !number.isQuoted() && checker && !isCssMathFunctionToken(*checker, &object, number) &&
       checker->isStyleNumber(nullptr, probe, &v, &flags, 0)) {
-    checker->addMessage(3, checker->messageId(idIntegerFoundNumber), typeError, categoryGeneral,
+    checker->addMessage(3, checker->messageId(css_ids::idIntegerFoundNumber), typeError, categoryGeneral,
                         StrStore(u"Expected an <integer> here but found a <number>."), at(number));
     ++object.cursor;
   }
@@ -454,8 +438,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
   const uint64_t start = object.cursor;
   if (start >= object.tokens.size()) return false;
   StyleToken &tag = object.tokens[start];
-  if (!acceptUnquotedTag(object, tag, featureTagSentence, idTagUnquoted) ||
-      !checkTagForm(object, tag, featureTagSentence, idTagLength, idTagAscii)) {
+  if (!acceptUnquotedTag(object, tag, featureTagSentence, css_ids::idTagUnquoted) ||
+      !checkTagForm(object, tag, featureTagSentence, css_ids::idTagLength, css_ids::idTagAscii)) {
     object.cursor = start;
     return false;
   }
@@ -473,7 +457,7 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
         checker->engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop",
                                                0);
         message.appendWord(u"This message is displayed only once.");
-        checker->addMessage(3, idTagReplaced, typeWarning, categoryGeneral, message, at(tag));
+        checker->addMessage(3, css_ids::idTagReplaced, typeWarning, categoryGeneral, message, at(tag));
       }
     }
     if (!values::isRegisteredFeatureTag(tagText)) {
@@ -482,7 +466,7 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
           .appendText(u"\" is not a recognized feature tag. Ensure that this feature tag is correct.");
       checker->engine.appendVisitForMoreInfo(
           message, u"https://learn.microsoft.com/en-us/typography/opentype/spec/featurelist", 0);
-      checker->addMessage(3, idTagUnknown, typeWarning, categoryGeneral, message, at(tag));
+      checker->addMessage(3, css_ids::idTagUnknown, typeWarning, categoryGeneral, message, at(tag));
     }
   }
   ++object.cursor;
@@ -494,7 +478,7 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       if (value.text()[0] != u'-') {
         ++object.cursor;
       } else if (!isQuiet(object) && checker) {
-        checker->addMessage(3, checker->messageId(idNegativeInteger), typeError, categoryBadValue,
+        checker->addMessage(3, checker->messageId(css_ids::idNegativeInteger), typeError, categoryBadValue,
                             StrStore(u"This <integer> value must not be negative."), at(value));
         ++object.cursor;
       }
@@ -516,14 +500,14 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
   const uint64_t start = object.cursor;
   if (start >= object.tokens.size()) return false;
   StyleToken &tag = object.tokens[start];
-  if (!acceptUnquotedTag(object, tag, axisTagSentence, idAxisUnquoted) ||
-      !checkTagForm(object, tag, axisTagSentence, idAxisLength, idAxisAscii)) {
+  if (!acceptUnquotedTag(object, tag, axisTagSentence, css_ids::idAxisUnquoted) ||
+      !checkTagForm(object, tag, axisTagSentence, css_ids::idAxisLength, css_ids::idAxisAscii)) {
     object.cursor = start;
     return false;
   }
   StyleChecker *checker = object.getStyleChecker();
   ++object.cursor;
-  int32_t error = idAxisNoNumber;
+  int32_t error = css_ids::idAxisNoNumber;
   const char16_t *errorText = u"Expected a <number> value after this <opentype-tag> value.";
   if (object.cursor < object.tokens.size()) {
     StyleToken &number = object.tokens[object.cursor];
@@ -541,7 +525,7 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
       object.syncTextPosition();
       return true;
     }
-    error = idAxisBadNumber;
+    error = css_ids::idAxisBadNumber;
     errorText = u"Expected a valid <number> value here.";
   }
   if (!isQuiet(object) && checker)
@@ -658,11 +642,6 @@ constexpr const char16_t *listedTechnologies[] = {
     u"incremental-auto",  u"variations",        u"palettes",          u""};
 constexpr const char16_t *supportsFontTechPage = u"https://caniuse.com/mdn-css_at-rules_supports_font-tech";
 
-constexpr int32_t idSupportsFontFunctions = 2024031310;
-constexpr int32_t idTrigFunctions = 2023042603;
-constexpr int32_t idTechStringSupports = 2024032002, idTechString = 2024052903;
-constexpr int32_t idTechUnknownSupports = 2024032001, idTechUnknown = 2024052902;
-
 bool takeKeywordOf(StyleObject &object, const char16_t *const *words) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || token->isQuoted()) return false;
@@ -696,7 +675,7 @@ void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
                    u"widely supported.");
   checker->engine.appendVisitForMoreInfo(message, page, 0);
   values::appendMessageLimitNote(message, 1);
-  checker->addMessage(3, idSupportsFontFunctions, typeWarning, categoryCompatibility, message,
+  checker->addMessage(3, css_ids::idSupportsFontFunctions, typeWarning, categoryCompatibility, message,
                       at(hasPlace(name) ? name : value));
 }
 
@@ -708,7 +687,8 @@ void StyleObject::noteTrigFunction() {
                    u"support but may not yet be widely supported.");
   appendCompatLink(message, nullptr);
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, idTrigFunctions, typeWarning, categoryCompatibility, message, getOuterMessageLocation());
+  checker->addMessage(3, css_ids::idTrigFunctions, typeWarning, categoryCompatibility, message,
+                      getOuterMessageLocation());
 }
 
 bool StyleObject::matchFontTech(StyleObject &object) {
@@ -721,8 +701,9 @@ bool StyleObject::matchFontTech(StyleObject &object) {
   const bool supports = (object.stateFlags & SupportsCondition) != 0;
   if (checker) {
     if (token->isQuoted()) {
-      checker->addMessage(3, supports ? idTechStringSupports : idTechString, supports ? typeWarning : typeError,
-                          categoryGeneral, StrStore(u"Expected a keyword here, not a <string>."), at(*token));
+      checker->addMessage(3, supports ? css_ids::idTechStringSupports : css_ids::idTechString,
+                          supports ? typeWarning : typeError, categoryGeneral,
+                          StrStore(u"Expected a keyword here, not a <string>."), at(*token));
     } else {
       StrStore message(u"Invalid or unknown font technology \"");
       message.appendUnicodeString(token->text()).appendText(u"\".");
@@ -731,8 +712,8 @@ bool StyleObject::matchFontTech(StyleObject &object) {
         joinWordList(listedTechnologies, listed, WordList::conjunctionAnd);
         message.appendText(u" Expected one of: ").appendStore(listed).appendText(u".");
       }
-      checker->addMessage(3, supports ? idTechUnknownSupports : idTechUnknown, supports ? typeWarning : typeError,
-                          categoryGeneral, message, at(*token));
+      checker->addMessage(3, supports ? css_ids::idTechUnknownSupports : css_ids::idTechUnknown,
+                          supports ? typeWarning : typeError, categoryGeneral, message, at(*token));
     }
   }
   ++object.cursor;
@@ -749,7 +730,7 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   const std::u16string_view name = object.name.text();
   if (object.prefixId != 0) {
     const bool ms = ascii_names::beginsNoCase(name, u"-ms-");
-    addPrefixedPropertyNote(object, ms ? idPrefixedFeatureSettingsMs : idPrefixedFeatureSettings,
+    addPrefixedPropertyNote(object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
                             ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
   }
   if (isQuiet(object) || incrementCounter(u"numfontfeaturesettingspropused_msgcount") > 1) return;
@@ -767,14 +748,15 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   values::appendMessageLimitNote(message, 1);
   const Location where = StyleObject::hasPlace(object.name) ? StyleObject::messageLocationOf(object.name)
                                                             : StyleObject::messageLocationOf(object.value);
-  addMessage(3, idFeatureSettingsNote, typeMessage, categoryLowLevel, message, where);
+  addMessage(3, css_ids::idFeatureSettingsNote, typeMessage, categoryLowLevel, message, where);
 }
 
 void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
   args.runValueCheck(StyleObject::matchFontVariationSettings, kind == 20 ? 0x4 : 0);
-  if (kind == 20) addPropertySupportNote(object, idVariationSettingsSupport, 0x2);
+  if (kind == 20)
+    addPropertySupportNote(object, css_ids::idVariationSettingsSupport, 0x2);
   else if (legacyMessages()) addPropertySupportNote(object, 0, 0);
   const std::u16string_view name = object.name.text();
   std::u16string address(referenceSite);
@@ -789,7 +771,7 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
       message.appendWord(u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.");
     engine.appendVisitForMoreInfo(message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idVariationSettingsNote, typeMessage, categoryLowLevel, message, where);
+    addMessage(3, css_ids::idVariationSettingsNote, typeMessage, categoryLowLevel, message, where);
   }
   if (incrementCounter(u"numfontvariationsettingspropused2_msgcount") <= 1) {
     StrStore message(u"Font settings made using the \"");
@@ -798,7 +780,7 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
         u"\"font-weight\" and \"font-style\") no matter where they appear in the cascade.");
     engine.appendVisitForMoreInfo(message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idVariationOverrideNote, typeMessage, categoryGeneral, message, where);
+    addMessage(3, css_ids::idVariationOverrideNote, typeMessage, categoryGeneral, message, where);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t idRectCommas = 2024040303;
 constexpr int32_t categoryDeprecated = 15;
 constexpr std::u16string_view rectCounter = u"css_rect_old_deprecated_syntax_compat_msgcount";
 
@@ -60,7 +60,7 @@ bool StyleObject::checkRectCommaSyntax() {
     address += u"/Values/basic-shape/rect";
     checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
     values::appendMessageLimitNote(text, 3);
-    if (checker->addMessage(3, idRectCommas, 8, categoryDeprecated, text, getOuterMessageLocation()) & 1)
+    if (checker->addMessage(3, css_ids::idRectCommas, 8, categoryDeprecated, text, getOuterMessageLocation()) & 1)
       checker->giveBackCount(rectCounter);
   }
   syncTextPosition();

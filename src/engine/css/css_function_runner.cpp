@@ -5,6 +5,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_substitution.h"
 #include "engine/css/css_value_common.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryCompatibility = 5;
 constexpr int32_t categoryParsing = 59;
-constexpr int32_t idNestingTooDeep = 2026121901;
 constexpr int32_t supportsIdOffset = 47000000;
 constexpr uint32_t extraTextOptions = 15;
 constexpr uint32_t leftTextOptions = 40;
@@ -220,7 +220,8 @@ bool StyleChecker::enterNesting(const StyleToken &at, bool quiet) {
       functionDepthReported = true;
       StrStore message(u"The functions of this value are nested too deeply to be checked (more than 32 levels). The "
                        u"functions inside them are not checked.");
-      addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message, StyleObject::messageLocationOf(at));
+      addMessage(3, messageId(css_ids::idNestingTooDeep), 16, categoryParsing, message,
+                 StyleObject::messageLocationOf(at));
     }
     return false;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -14,8 +15,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t idSpaceBeforeParen = 2026012929;
-constexpr int32_t idTypeMismatch = 2026012930;
 constexpr int32_t categoryParsing = 59;
 constexpr int32_t categoryBadValue = 64;
 
@@ -97,7 +96,7 @@ void StyleObject::noteSpaceBeforeParenthesis(const StyleToken *token, std::u16st
                   u"parenthesis.");
   Location where = messageLocationOf(*token);
   if (where.length > 0) where.length += 2;
-  checker->addMessage(3, checker->messageId(idSpaceBeforeParen), 16, categoryParsing, text, where);
+  checker->addMessage(3, checker->messageId(css_ids::idSpaceBeforeParen), 16, categoryParsing, text, where);
 }
 
 bool StyleObject::matchDashedIdent(uint32_t flags) {
@@ -151,7 +150,7 @@ void addValueTypeMismatchNote(StyleObject &value, StyleToken &token) {
   text.appendText(u"?");
   if (token.expectedValueType == styleTypeTime && !token.isQuoted() && isPlainZero(token.text()))
     text.appendWord(u"Use 0s for 0 seconds.");
-  checker->addMessage(3, checker->messageId(idTypeMismatch), 16, categoryBadValue, text,
+  checker->addMessage(3, checker->messageId(css_ids::idTypeMismatch), 16, categoryBadValue, text,
                       StyleObject::messageLocationOf(token));
 }
 

@@ -3,6 +3,7 @@
 // and custom function names (which the configuration's onUnknownCSSFunctionMessage program may reword).
 #include "engine/css/css_functions.h"
 #include "engine/css/css_function_checkers.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_colour_check.h"
 
@@ -22,10 +23,6 @@
 
 namespace {
 
-constexpr int32_t idCustomFunction = 2025051406;
-constexpr int32_t idThemeFunction = 2024021903;
-constexpr int32_t idConicNote = 2018041901;
-constexpr int32_t idRepeatingConicNote = 2018041902;
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryCompatibility = 5;
 constexpr uint32_t customFunctionLimit = 3;
@@ -387,7 +384,7 @@ void reportCustomFunction(StyleChecker &checker, SubValueCheck &check, std::u16s
   text.appendWord(u"CSS custom functions have limited or no support.|| Also, note that validation is limited when "
                   u"using CSS custom functions due to technical constraints.||");
   appendMessageLimitNote(text, customFunctionLimit);
-  const int32_t answer = checker.addMessage(0x2000003, idCustomFunction, 8, categoryCompatibility, text,
+  const int32_t answer = checker.addMessage(0x2000003, css_ids::idCustomFunction, 8, categoryCompatibility, text,
                                             StyleObject::messageLocationOf(token));
   if (answer & 1)
     checker.giveBackCount(customFunctionCounter);
@@ -434,7 +431,7 @@ void reportUnknownFunction(StyleChecker &checker, SubValueCheck &check) {
   StrStore text(u"Invalid or unknown CSS function ");
   text.appendChars(name.data(), name.size());
   text.appendText(u"().");
-  const int32_t prepared = ascii_names::equalsNoCase(name, u"theme") ? idThemeFunction : -1;
+  const int32_t prepared = ascii_names::equalsNoCase(name, u"theme") ? css_ids::idThemeFunction : -1;
 
   InterpreterW &in = checker.interpreter();
   in.variables.findOrAdd(std::u16string_view(u"oucfm_function"))->setString(name);
@@ -554,8 +551,8 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   arguments.contextFlags |= StyleObject::Nested;
 
   if (flags & registerExperimental) {
-    const int32_t id = ascii_names::equalsNoCase(name, u"conic-gradient")             ? idConicNote
-                       : ascii_names::equalsNoCase(name, u"repeating-conic-gradient") ? idRepeatingConicNote
+    const int32_t id = ascii_names::equalsNoCase(name, u"conic-gradient")             ? css_ids::idConicNote
+                       : ascii_names::equalsNoCase(name, u"repeating-conic-gradient") ? css_ids::idRepeatingConicNote
                                                                                       : -1;
     if (outer->engine) addExperimentalFunctionNote(*outer->engine, arguments, token, id, flags & registerShortNote);
   }

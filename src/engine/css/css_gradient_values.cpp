@@ -1,6 +1,7 @@
 // The colour interpolation method, the colour-stop lists of the gradients, the direction part of the linear
 // gradients and the arguments of the older prefixed radial gradients.
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -126,7 +127,7 @@ bool StyleObject::matchHueInterpolationMethod() {
     StrStore text(u"Expected the keyword \"hue\" after \"");
     appendToken(text, *token);
     text.appendText(u"\".");
-    message(*this, 3, idWhenEnabled(*this, 2026012931), 16, 16, text, atToken(*token));
+    message(*this, 3, idWhenEnabled(*this, css_ids::msgExpectedKeywordHueAfter), 16, 16, text, atToken(*token));
     return true;
   }
   if (!isQuiet(*this) && cursor + 1 < tokenCountOf() && isWord(tokens[cursor + 1], u"hue")) {
@@ -134,7 +135,8 @@ bool StyleObject::matchHueInterpolationMethod() {
     syncTextPosition();
     StrStore text(u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or "
                   u"\"decreasing\".");
-    message(*this, 3, idWhenEnabled(*this, 2026012932), 16, 16, text, atToken(*token));
+    message(*this, 3, idWhenEnabled(*this, css_ids::msgExpectedOneFollowingKeywordsHere), 16, 16, text,
+            atToken(*token));
     return true;
   }
   cursor = entry;
@@ -202,7 +204,7 @@ bool StyleObject::matchLinearColorHint() {
                   u"mobile browsers. They are supported by recent versions of all modern browsers.");
     if (checker->extraInformation()) values::appendSupportHintText(text, u"interpolation hints", 0);
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, 2020040900, 8, 5, text, atToken(*hint));
+    checker->addMessage(3, css_ids::msgCssLinearGradientColorHintCompat, 8, 5, text, atToken(*hint));
   }
   return true;
 }
@@ -259,7 +261,7 @@ bool StyleObject::checkColorStopList() {
   if (!at || isCssMathFunctionToken(*checker, nullptr, *at) || at->isSubstitutionFunction()) return false;
   if (cursor == 0 && isWordIn(*at, sideWords) && textIn(name.text(), linearNames)) {
     StrStore text(u"Is the \"to\" keyword missing before this <side-or-corner> value?");
-    checker->addMessage(3, 2021051806, 16, 16, text, atToken(*at));
+    checker->addMessage(3, css_ids::msgKeywordMissingBeforeSideCorner, 16, 16, text, atToken(*at));
   } else if (!isWord(*at, u"in")) {
     StrStore text(u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages "
                   u"in the <color-stop-list> are valid.");
@@ -269,7 +271,7 @@ bool StyleObject::checkColorStopList() {
                       u"\"<length-percentage>\"");
       text.appendText(u".");
     }
-    checker->addMessage(3, 2020090600, 16, 16, text, atToken(*at));
+    checker->addMessage(3, css_ids::msgLinearColorStopColorLength, 16, 16, text, atToken(*at));
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -13,8 +14,6 @@ using namespace css_conditions;
 namespace {
 
 constexpr int32_t categoryBadValue = 64;
-constexpr int32_t idPositiveInteger = 2018091700;
-constexpr int32_t idNonZeroInteger = 2018091701;
 
 constexpr const char16_t *trackRepeat = u"grid-track-repeat";
 constexpr const char16_t *fixedRepeat = u"grid-fixed-repeat";
@@ -128,14 +127,14 @@ bool StyleObject::matchGridLine(uint64_t *outStart, uint64_t *outEnd) {
         const std::u16string_view t = integer->text();
         if (!t.empty() && (t[0] == u'-' || isWrittenZero(t)))
           if (StyleChecker *checker = getStyleChecker())
-            checker->addMessage(3, idPositiveInteger, typeError, categoryBadValue,
+            checker->addMessage(3, css_ids::idPositiveInteger, typeError, categoryBadValue,
                                 StrStore(u"A positive integer is required here. Negative integers and 0 are invalid."),
                                 at(*integer));
       }
     } else if (parts == 1 || parts == 3) {
       if (!isQuiet(*this) && integer && !integer->isQuoted() && isWrittenZero(integer->text()))
         if (StyleChecker *checker = getStyleChecker())
-          checker->addMessage(3, idNonZeroInteger, typeError, categoryBadValue,
+          checker->addMessage(3, css_ids::idNonZeroInteger, typeError, categoryBadValue,
                               StrStore(u"A non-zero integer is required here. This integer must be negative or "
                                        u"positive."),
                               at(*integer));

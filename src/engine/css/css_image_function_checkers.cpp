@@ -10,6 +10,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_notes.h"
@@ -47,7 +48,7 @@ void contrastColorAccessibilityNote(StyleObject &arguments) {
   address += u"color_value/contrast-color#description";
   checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
   StyleNoteDescriptor descriptor;
-  descriptor.messageId = 2025093006;
+  descriptor.messageId = css_ids::msgCssContrastColorFunctionAccess;
   descriptor.category = 4;
   descriptor.flags = 17;
   addCountedNoteEvenIfQuiet(arguments, descriptor, counter, text, arguments.getOuterMessageLocation());
@@ -143,7 +144,7 @@ bool dropShadow(StyleObject &arguments) {
 bool colorContrast(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_color_contrast_function_compat_msgcount", 3)) {
     StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
-    note(arguments, 2025093003, u"css_color_contrast_function_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssColorContrastFunctionCompat, u"css_color_contrast_function_compat_msgcount", 3, text,
          arguments.getOuterMessageLocation(), 16, 5);
   }
   return acceptAny(arguments);
@@ -153,7 +154,7 @@ bool colorMix(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {2022041591, u"css_color_mix_function_compat_msgcount", 1,
+               {css_ids::msgCssColorMixFunctionCompat, u"css_color_mix_function_compat_msgcount", 1,
                 u"color-mix() function is gaining support but may not yet be widely supported.", u"color-mix()", true},
                arguments.getOuterMessageLocation());
   }
@@ -172,7 +173,7 @@ bool colorMix(StyleObject &arguments) {
 bool contrastColor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeColor);
   hintedNote(arguments,
-             {2025093002, u"css_contrast_color_function_compat_msgcount", 3,
+             {css_ids::msgCssContrastColorFunctionCompat, u"css_contrast_color_function_compat_msgcount", 3,
               u"contrast-color() function has limited or no support.", u"contrast-color()", true},
              arguments.getOuterMessageLocation());
   contrastColorAccessibilityNote(arguments);
@@ -183,7 +184,7 @@ bool deviceCmyk(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     if (noteWanted(arguments, u"css_device_cmyk_function_compat_msgcount", 3)) {
       StrStore text(u"The device-cmyk() function has limited or no support.");
-      note(arguments, 2016100500, u"css_device_cmyk_function_compat_msgcount", 3, text,
+      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, u"css_device_cmyk_function_compat_msgcount", 3, text,
            StyleObject::messageLocationOf(arguments.name));
     }
   }
@@ -198,7 +199,8 @@ bool lightDark(StyleObject &arguments) {
     if (noteWanted(arguments, u"css_color_light_dark_func_compat_msgcount", 1)) {
       StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
       arguments.appendCompatLink(text, u"light-dark()");
-      note(arguments, 2024040203, u"css_color_light_dark_func_compat_msgcount", 1, text, nameLocation(arguments));
+      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, u"css_color_light_dark_func_compat_msgcount", 1, text,
+           nameLocation(arguments));
     }
   }
   const uint64_t entry = arguments.cursor;
@@ -310,8 +312,8 @@ bool crossFade(StyleObject &arguments) {
         StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
                       u"without the -webkit- prefix.");
         arguments.appendCompatLink(text, nullptr);
-        note(arguments, 2020092202, u"css_cross_fade_old_function_compat_msgcount", 1, text,
-             arguments.getOuterMessageLocation());
+        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat, u"css_cross_fade_old_function_compat_msgcount", 1,
+             text, arguments.getOuterMessageLocation());
       }
     }
     return true;
@@ -340,8 +342,8 @@ bool crossFade(StyleObject &arguments) {
         text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
                         u"-webkit- prefix).");
       arguments.appendCompatLink(text, nullptr);
-      note(arguments, 2020092203, u"css_cross_fade_spec_function_compat_msgcount", 3, text,
-           arguments.getOuterMessageLocation());
+      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat, u"css_cross_fade_spec_function_compat_msgcount", 3,
+           text, arguments.getOuterMessageLocation());
     }
   }
   return true;
@@ -351,7 +353,7 @@ bool element(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (arguments.prefixId != mozPrefixId) {
     hintedNote(arguments,
-               {2018112103, u"css_element_func_compat_msgcount", 3,
+               {css_ids::msgCssElementFuncCompat, u"css_element_func_compat_msgcount", 3,
                 u"element() function has limited or no support (although Firefox supports -moz-element()).",
                 u"element()", true},
                nameLocation(arguments));
@@ -368,8 +370,8 @@ bool element(StyleObject &arguments) {
 bool image(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   hintedNote(arguments,
-             {2018112101, u"css_image_func_compat_msgcount", 3, u"The image() function has limited or no support.",
-              u"image()", false},
+             {css_ids::msgCssImageFuncCompat, u"css_image_func_compat_msgcount", 3,
+              u"The image() function has limited or no support.", u"image()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
 }
@@ -380,7 +382,7 @@ bool imageSet(StyleObject &arguments) {
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
     hintedNote(arguments,
-               {2021091001, u"css_image_set_function_compat_msgcount", 1,
+               {css_ids::msgCssImageSetFunctionCompat, u"css_image_set_function_compat_msgcount", 1,
                 u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
                 u"may require vendor prefixes like -webkit- in older browsers.",
                 u"image-set()", false},
@@ -403,8 +405,8 @@ bool dynamicRangeLimitMix(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_dynamic_range_limit_max_function_compat_msgcount", 3)) {
     StrStore text = shorthandText(arguments, u"dynamic-range-limit-mix() function has limited support.");
     arguments.appendCompatLink(text, nullptr);
-    note(arguments, 2026032003, u"css_dynamic_range_limit_max_function_compat_msgcount", 3, text,
-         arguments.getOuterMessageLocation());
+    note(arguments, css_ids::msgCssDynamicRangeLimitMaxFunctionCompat,
+         u"css_dynamic_range_limit_max_function_compat_msgcount", 3, text, arguments.getOuterMessageLocation());
   }
   return list(arguments, 1, 2, 0, 0, matchDynamicRangeLimitItem,
               u"\"<'dynamic-range-limit'> && <percentage [0,100]>\" value");

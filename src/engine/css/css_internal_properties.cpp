@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/css/css_check_ids.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -56,8 +56,8 @@ bool matchSvgList(StyleObject &object, ValueCheckCallback element, const char16_
     if (checker && !(object.contextFlags & StyleObject::Quiet)) {
       StrStore text(u"Expected a valid ");
       text.appendText(elementName).appendText(u" here.");
-      checker->addMessage(3, checker->messageId(css_check_ids::msgListElementExpected), 16,
-                          object.getMessageKind(true), text, object.getOuterMessageLocation());
+      checker->addMessage(3, checker->messageId(css_ids::msgListElementExpected), 16, object.getMessageKind(true), text,
+                          object.getOuterMessageLocation());
     }
     return false;
   }

@@ -3,12 +3,11 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
-#include "engine/css/css_check_ids.h"
-#include "engine/css/css_value_ids.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/css_substitution.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
-#include "engine/css/css_substitution.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ bool StyleListMatcher::match() {
         StyleChecker *checker = object.getStyleChecker();
         if (checker) {
           const uint32_t requestFlags = (flags & svgCommasOptional) && svg ? 1 : 3;
-          checker->addMessage(requestFlags, checker->messageId(css_check_ids::msgListElementExpected), 16,
+          checker->addMessage(requestFlags, checker->messageId(css_ids::msgListElementExpected), 16,
                               object.getMessageKind(true), text, StyleObject::messageLocationOf(*at));
         }
       }
@@ -159,7 +158,6 @@ void StyleListMatcher::checkCommaInSpaceList() {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return;
   const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
-  checker->addMessage(requestFlags, checker->messageId(cssvalueids::commaInSpaceList), 16,
-                      object.getMessageKind(false), StrStore(u"Use space characters to separate values here, not commas."),
-                      where);
+  checker->addMessage(requestFlags, checker->messageId(css_ids::commaInSpaceList), 16, object.getMessageKind(false),
+                      StrStore(u"Use space characters to separate values here, not commas."), where);
 }

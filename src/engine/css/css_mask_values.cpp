@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/svg_path_data.h"
 #include "engine/values/value_numbers.h"
@@ -96,7 +97,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   text.appendWord(u"When possible, use standard values like \"border-box\", \"content-box\", and \"padding-box\" "
                   u"instead.");
   appendReferencePage(text, object, u"mask-clip", nullptr);
-  static constexpr StyleNoteDescriptor note{2024040205, 8, 50, 259, 3,
+  static constexpr StyleNoteDescriptor note{css_ids::msgCssMaskClipNonStandardValueUsed,      8, 50, 259, 3,
                                             u"css_mask_clip_non_standard_value_used_msgcount"};
   addNote(object, note, text, atToken(*token));
   return true;
@@ -119,7 +120,7 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
                              nameOf(*this), u"");
       if (engine)
         engine->appendVisitForMoreInfo(text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation", 0);
-      static constexpr StyleNoteDescriptor note{2023102601, 8, 44, 3, 1,
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssImageRenderingNoneSecurityMsgUsed,      8, 44, 3, 1,
                                                 u"css_image_rendering_none_security_msg_used_msgcount"};
       addNote(*this, note, text, atValue(*this));
     }

@@ -5,6 +5,7 @@
 #include "engine/css/css_function_checkers.h"
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
@@ -134,7 +135,7 @@ namespace function_checkers {
 
 bool abs(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_abs_function_used_compat_msgcount", 3))
-    compatNote(arguments, 2023042701, u"css_abs_function_used_compat_msgcount", 3,
+    compatNote(arguments, css_ids::msgCssAbsFunctionUsedCompat, u"css_abs_function_used_compat_msgcount", 3,
                shorthandText(arguments, u"abs() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
@@ -161,7 +162,8 @@ bool calc(StyleObject &arguments) {
   }
   if (!isQuiet(arguments) && arguments.tokenCountOf() > 0 && arguments.tokens[0].isQuoted())
     error(arguments, StrStore(u"The calc() function is numbers-based and does not operate on strings."),
-          idWhenEnabled(arguments, 2025060900), 0, StyleObject::messageLocationOf(arguments.tokens[0]));
+          idWhenEnabled(arguments, css_ids::msgCalcFunctionNumbersBasedDoes), 0,
+          StyleObject::messageLocationOf(arguments.tokens[0]));
   return false;
 }
 
@@ -184,7 +186,7 @@ bool calcSize(StyleObject &arguments) {
   }
   if (!isQuiet(arguments) && !insideOuterCalcSize(arguments)) {
     hintedNote(arguments,
-               {2025020202, u"css_calc_size_function_compat_msgcount", 3,
+               {css_ids::msgCssCalcSizeFunctionCompat, u"css_calc_size_function_compat_msgcount", 3,
                 u"\"calc-size()\" function has limited support.", u"calc-size()", true},
                nameLocation(arguments));
   }
@@ -193,13 +195,13 @@ bool calcSize(StyleObject &arguments) {
       error(arguments,
             StrStore(u"Cannot use the \"size\" keyword here because \"any\" was used for <calc-size-basis> in the "
                      u"first calc-size() argument."),
-            2025020300, categoryGeneral, StyleObject::messageLocationOf(*size));
+            css_ids::msgCannotUseSizeKeywordHere, categoryGeneral, StyleObject::messageLocationOf(*size));
   } else if (basisFlags & 0x1) {
     if (StyleToken *size = arguments.findTokenInRange(u"size", 0, basisEnd, nullptr))
       error(arguments,
             StrStore(u"Cannot use the \"size\" keyword in a <calc-sum> here (when <calc-sum> is the first calc-size() "
                      u"argument)."),
-            2025020301, categoryGeneral, StyleObject::messageLocationOf(*size));
+            css_ids::msgCannotUseSizeKeywordCalc, categoryGeneral, StyleObject::messageLocationOf(*size));
   }
   return true;
 }
@@ -207,7 +209,7 @@ bool calcSize(StyleObject &arguments) {
 bool clamp(StyleObject &arguments) {
   if (legacy(arguments) && StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {2020081302, u"css_clamp_function_compat_msgcount", 1,
+               {css_ids::msgCssClampFunctionCompat, u"css_clamp_function_compat_msgcount", 1,
                 u"The clamp() function is gaining support but may not yet be widely supported.", u"clamp()", false},
                arguments.getOuterMessageLocation());
   }
@@ -219,19 +221,19 @@ bool clamp(StyleObject &arguments) {
 }
 
 bool exp(StyleObject &arguments) {
-  gainingNote(arguments, 2023042715, u"css_exp_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssExpFunctionUsedCompat, u"css_exp_function_used_compat_msgcount",
               u"The exp() function is gaining support but may not yet be widely supported.");
   return typedSum(arguments, false, 2025061004, styleTypeNumber);
 }
 
 bool hypot(StyleObject &arguments) {
-  gainingNote(arguments, 2023042711, u"css_hypot_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssHypotFunctionUsedCompat, u"css_hypot_function_used_compat_msgcount",
               u"The hypot() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 1, 0, 0);
 }
 
 bool log(StyleObject &arguments) {
-  gainingNote(arguments, 2023042713, u"css_log_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssLogFunctionUsedCompat, u"css_log_function_used_compat_msgcount",
               u"The log() function is gaining support but may not yet be widely supported.");
   return list(arguments, 1, 1, 2, 0, matchNumberSum, numberSumText);
 }
@@ -246,7 +248,7 @@ bool maxMin(StyleObject &arguments) {
         key.appendText(u"()");
         values::appendSupportHint(text, key, 0);
       }
-      note(arguments, 2020081307, u"css_max_min_function_compat_msgcount", 1, text,
+      note(arguments, css_ids::msgCssMaxMinFunctionCompat, u"css_max_min_function_compat_msgcount", 1, text,
            arguments.getOuterMessageLocation());
     }
   }
@@ -254,13 +256,13 @@ bool maxMin(StyleObject &arguments) {
 }
 
 bool mod(StyleObject &arguments) {
-  gainingShorthandNote(arguments, 2023042709, u"css_mod_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat, u"css_mod_function_used_compat_msgcount",
                        u"mod() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool pow(StyleObject &arguments) {
-  gainingNote(arguments, 2023042716, u"css_pow_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssPowFunctionUsedCompat, u"css_pow_function_used_compat_msgcount",
               u"The pow() function is gaining support but may not yet be widely supported.");
   const bool matched = list(arguments, 1, 2, 2, 0x20, matchNumberSum, numberSumText);
   if (matched) setFunctionType(arguments, styleTypeNumber);
@@ -270,17 +272,17 @@ bool pow(StyleObject &arguments) {
 bool progress(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeNumber);
   hintedNote(arguments,
-             {2025092505, u"css_progress_exp_used_msgcount", 3, u"\"progress()\" feature has limited support.",
-              u"progress()", true},
+             {css_ids::msgCssProgressExpUsed, u"css_progress_exp_used_msgcount", 3,
+              u"\"progress()\" feature has limited support.", u"progress()", true},
              nameLocation(arguments));
   return sumList(arguments, 3, 3, 0x20);
 }
 
 bool random(StyleObject &arguments) {
-  hintedNote(
-      arguments,
-      {2026032101, u"css_random_func_used_msgcount", 3, u"random() function has limited support.", u"random()", true},
-      nameLocation(arguments));
+  hintedNote(arguments,
+             {css_ids::msgCssRandomFuncUsed, u"css_random_func_used_msgcount", 3,
+              u"random() function has limited support.", u"random()", true},
+             nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   // The caching option: auto, or a dashed identifier, optionally with element-shared.
   const uint64_t entry = arguments.cursor;
@@ -305,8 +307,9 @@ bool random(StyleObject &arguments) {
     int32_t third = 0;
     if (!arguments.matchCalcSum(third)) {
       if (!isQuiet(arguments) && comma)
-        error(arguments, StrStore(u"Expected <calc-sum> value after comma."), idWhenEnabled(arguments, 2026032102),
-              categoryParsing, StyleObject::messageLocationOf(*comma));
+        error(arguments, StrStore(u"Expected <calc-sum> value after comma."),
+              idWhenEnabled(arguments, css_ids::msgExpectedCalcSumValueAfter), categoryParsing,
+              StyleObject::messageLocationOf(*comma));
       return false;
     }
     if (typesClash(first, third)) {
@@ -318,14 +321,14 @@ bool random(StyleObject &arguments) {
 }
 
 bool rem(StyleObject &arguments) {
-  gainingShorthandNote(arguments, 2023042706, u"css_rem_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat, u"css_rem_function_used_compat_msgcount",
                        u"rem() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool round(StyleObject &arguments) {
   static constexpr const char16_t *strategies[] = {u"nearest", u"up", u"down", u"to-zero", u""};
-  gainingShorthandNote(arguments, 2023042704, u"css_round_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat, u"css_round_function_used_compat_msgcount",
                        u"round() function is gaining support but may not yet be widely supported.");
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(strategies) && !arguments.expectComma(1)) return false;
@@ -334,7 +337,7 @@ bool round(StyleObject &arguments) {
 
 bool sign(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_sign_function_used_compat_msgcount", 3))
-    compatNote(arguments, 2023042702, u"css_sign_function_used_compat_msgcount", 3,
+    compatNote(arguments, css_ids::msgCssSignFunctionUsedCompat, u"css_sign_function_used_compat_msgcount", 3,
                shorthandText(arguments, u"sign() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
@@ -343,7 +346,7 @@ bool sign(StyleObject &arguments) {
 }
 
 bool sqrt(StyleObject &arguments) {
-  gainingNote(arguments, 2023042719, u"css_sqrt_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssSqrtFunctionUsedCompat, u"css_sqrt_function_used_compat_msgcount",
               u"The sqrt() function is gaining support but may not yet be widely supported.");
   return typedSum(arguments, false, 2025061003, styleTypeNumber);
 }

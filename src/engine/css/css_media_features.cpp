@@ -12,8 +12,9 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
-#include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -220,26 +221,6 @@ FeatureEntry lookup(std::u16string_view name) {
 bool eq(std::u16string_view a, std::u16string_view b) { return ascii_names::equalsNoCase(a, b); }
 bool begins(std::u16string_view a, std::u16string_view b) { return ascii_names::beginsNoCase(a, b); }
 
-// Message ids of the features.
-constexpr int32_t idExtraColon = 2019070619;   // when flagged
-constexpr int32_t idValueAfterColon = 2010020207;
-constexpr int32_t idSpaceBeforeEquals = 2026012909; // when flagged
-constexpr int32_t idValueAfterOperator = 2019022602;
-constexpr int32_t idValueAfterSecond = 2019022801;
-constexpr int32_t idEmptyParens = 2017071000;
-constexpr int32_t idNameAfterOperator = 2019022800;
-constexpr int32_t idRangeDirections = 2019022802;
-constexpr int32_t idMinMaxBoolean = 2010020303;
-constexpr int32_t idMustHaveValue = 2024022004; // when flagged
-constexpr int32_t idCss3Note = 2010020205;
-constexpr int32_t idBadMax = 2013121901, idBadMin = 2013121902;
-constexpr int32_t idUnknownMedia = 2010020202, idUnknownSize = 2022120701;
-constexpr int32_t idRangeMinMax = 2019022700;
-constexpr int32_t idRangeSyntax = 2019022603;
-constexpr int32_t idLevel4Base = 2014102803, idLevel5Base = 2018060701, idOtherNewBase = 2017021050;
-constexpr int32_t idForcedColors = 2022031000;
-constexpr int32_t idOrientationAccess = 2019042500;
-
 StyleChecker &checkerOf(StyleObject &object) { return *object.getStyleChecker(); }
 
 // --- one occurrence of a feature name --------------------------------------------------------------------------------
@@ -314,14 +295,14 @@ void MediaFeatureUse::check() {
       if (!quiet()) {
         StrStore message(u"Media features that are prefixed with min/max must have a value or the media query is "
                          u"considered malformed.");
-        checker.addMessage(3, idMinMaxBoolean, typeError, categoryGeneral, message, at(name));
+        checker.addMessage(3, css_ids::idMinMaxBoolean, typeError, categoryGeneral, message, at(name));
       }
     } else if (status & noBooleanForm) {
       // Given even while the query is tried quietly.
       StrStore message(u"The \"");
       message.appendUnicodeString(full).appendText(
           u"\" media feature must have a value or the media query is considered malformed.");
-      checker.addMessage(3, checker.messageId(idMustHaveValue), typeError, categoryGeneral, message, at(name));
+      checker.addMessage(3, checker.messageId(css_ids::idMustHaveValue), typeError, categoryGeneral, message, at(name));
     }
   }
   if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
@@ -331,7 +312,7 @@ void MediaFeatureUse::check() {
                        u"Internet Explorer 8 and below do not support media queries, but IE9+ and current versions of "
                        u"all major browsers do.");
       values::appendMessageLimitNote(message, 1);
-      checker.addMessage(3, idCss3Note, typeWarning, categoryCompatibility, message, at(name));
+      checker.addMessage(3, css_ids::idCss3Note, typeWarning, categoryCompatibility, message, at(name));
     }
   }
   if (hasValue && !quiet()) {
@@ -350,7 +331,7 @@ void MediaFeatureUse::check() {
     if (checker.extraInformation())
       checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
     values::appendMessageLimitNote(message, 1);
-    checker.addMessage(0x11, idForcedColors, typeWarning, 4, message, at(name));
+    checker.addMessage(0x11, css_ids::idForcedColors, typeWarning, 4, message, at(name));
   }
   if (status & statusNew) reportNewFeature();
 }
@@ -398,8 +379,9 @@ void MediaFeatureUse::classifyName() {
         }
         addSupportHint(message, true);
         values::appendMessageLimitNote(message, 3);
-        const int32_t id = t3 ? (strict ? 2022121005 : 2020072203)
-                              : t2 ? (strict ? 2022121004 : 2020072202) : (strict ? 2022121003 : 2020072200);
+        const int32_t id = t3   ? (strict ? 2022121005 : css_ids::msgCssmediaqueryWebkittransform2dUsed)
+                           : t2 ? (strict ? 2022121004 : 2020072202)
+                                : (strict ? 2022121003 : 2020072200);
         checker.addMessage(3 | strictError, id, typeWarning, categoryCompatibility, message, at(name));
       }
     }
@@ -419,7 +401,8 @@ void MediaFeatureUse::classifyName() {
                                    : u" This should probably be \"min--moz-device-pixel-ratio\". Strange but true. "
                                      u"Also, consider replacing this with or also using (if not already) "
                                      u"\"min-resolution\" with a unit of dppx. This is the newer, standard way.");
-          checker.addMessage(3, isMax ? idBadMax : idBadMin, typeError, categoryGeneral, message, at(name));
+          checker.addMessage(3, isMax ? css_ids::idBadMax : css_ids::idBadMin, typeError, categoryGeneral, message,
+                             at(name));
         }
       }
     } else {
@@ -433,7 +416,7 @@ void MediaFeatureUse::classifyName() {
       message.appendText(kindWord()).appendText(
           u"s when using \"range\" syntax ('>', '<', '=', '>=', '<='). For example, use \"width\" instead of "
           u"\"min-width\".");
-      checker.addMessage(3, idRangeMinMax, typeError, categoryGeneral, message, at(name));
+      checker.addMessage(3, css_ids::idRangeMinMax, typeError, categoryGeneral, message, at(name));
     }
     if (legacy() && checker.incrementCounter(u"css_level4_mediaqueryrangesyntaxused_msgcount") < 4) {
       StrStore message(u"The \"range\" syntax from Media Queries Level 4 was used for this \"");
@@ -442,7 +425,7 @@ void MediaFeatureUse::classifyName() {
           u"cause at-rules or the \"attached\" CSS to be completely ignored.");
       if (checker.extraInformation()) values::appendSupportHintText(message, u"range syntax", 0);
       values::appendMessageLimitNote(message, 3);
-      checker.addMessage(3, idRangeSyntax, typeWarning, categoryCompatibility, message, at(name));
+      checker.addMessage(3, css_ids::idRangeSyntax, typeWarning, categoryCompatibility, message, at(name));
     }
   }
   reportStatus();
@@ -456,11 +439,11 @@ void MediaFeatureUse::setStatus() {
   switch (lookup(n).status) {
   case StatusRule::none: break;
   case StatusRule::deviceAspectRatio:
-    mark(deprecated | deprecatedLevel4, 2016101000,
+    mark(deprecated | deprecatedLevel4, css_ids::msgUseAspectRatioMediaFeature,
          u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).");
     break;
   case StatusRule::deviceHeight:
-    mark(deprecated | deprecatedLevel4, 2016101001,
+    mark(deprecated | deprecatedLevel4, css_ids::msgUseHeightMediaFeatureInstead,
          u"Use the \"height\" media feature instead (to query the height of the viewport).");
     break;
   case StatusRule::deviceWidth:
@@ -507,11 +490,13 @@ void MediaFeatureUse::setStatus() {
   case StatusRule::videoDynamicRange: mark(experimental | poorSupport, 2020072103, nullptr); break;
   case StatusRule::pixelRatio:
     if (begins(full, u"-webkit-")) {
-      mark(nonStandard | hintWithPrefix, strict ? 2022121008 : 2022121007,
+      mark(nonStandard | hintWithPrefix,
+           strict ? css_ids::msgWidelySupportedAlternativeStandardResolutionStrict
+                  : css_ids::msgWidelySupportedAlternativeStandardResolution,
            u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible "
            u"use the standard \"resolution\" media feature with the \"dppx\" unit instead.");
     } else {
-      mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), 2016101202,
+      mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), css_ids::msgUseResolutionMediaFeatureDppx,
            u"Use the \"resolution\" media feature with the \"dppx\" unit instead.");
       if (checker.extraInformation())
         checker.engine.appendVisitForMoreInfo(
@@ -524,11 +509,14 @@ void MediaFeatureUse::setStatus() {
   }
   if (!full.empty() && full[0] == u'-') {
     if (begins(full, u"-moz-")) {
-      if (strict) mark(nonStandard, 2024022001, nullptr);
-      else if (eq(n, u"images-in-menus")) mark(obsolete, 2016101201, nullptr);
+      if (strict)
+        mark(nonStandard, css_ids::msgMozMediaFeatureStrict, nullptr);
+      else if (eq(n, u"images-in-menus"))
+        mark(obsolete, css_ids::msgImagesMenusImagesInMenus, nullptr);
     } else if (begins(full, u"-webkit-")) {
       if (strict) mark(nonStandard, 2024022002, nullptr);
-      else if (eq(n, u"animation")) mark(deprecated, 2024022000, nullptr);
+      else if (eq(n, u"animation"))
+        mark(deprecated, css_ids::msgImagesMenusAnimation, nullptr);
     } else if (full.size() > 1 && ((full[1] | 0x20) >= u'a' && (full[1] | 0x20) <= u'z')) {
       if (strict) mark(nonStandard, 2024022009, nullptr);
     }
@@ -614,17 +602,17 @@ void MediaFeatureUse::reportNewFeature() {
     counter = u"cssMQ4_" + lower + u"_media_featureused_msgcount";
     message.appendText(u"\" media feature is a new Media Queries Level 4 media feature. Some browsers may not support "
                        u"(or fully support) this media feature.");
-    id = idLevel4Base + e.newPosition;
+    id = css_ids::idLevel4Base + e.newPosition;
   } else if (e.tables & inLevel5) {
     counter = u"cssMQ5_" + lower + u"_media_featureused_msgcount";
     message.appendText(u"\" media feature is a new Media Queries Level 5 media feature.");
     message.appendWord(u"Some browsers may not support (or fully support) this media feature.");
-    id = idLevel5Base + e.newPosition;
+    id = css_ids::idLevel5Base + e.newPosition;
   } else {
     counter = u"cssnew_" + lower + u"_media_featureused_msgcount";
     message.appendText(u"\" media feature is a relatively new media feature. Some browsers may not support (or fully "
                        u"support) this media feature.");
-    id = idOtherNewBase + e.newPosition;
+    id = css_ids::idOtherNewBase + e.newPosition;
   }
   if (checker.incrementCounter(counter) > 1) return;
   if (checker.extraInformation()) {
@@ -649,7 +637,7 @@ void MediaFeatureUse::reportUnknown() {
       message.appendWord(u"Browsers should ignore media queries that contain one or more unknown media features.");
     }
   }
-  const int32_t defaultId = sizeFeature ? idUnknownSize : idUnknownMedia;
+  const int32_t defaultId = sizeFeature ? css_ids::idUnknownSize : css_ids::idUnknownMedia;
   EventMessage event;
   event.program = u"onUnknownCSSMediaFeatureMessage";
   event.prefix = u"oucmf_";
@@ -674,51 +662,74 @@ struct KeywordRule {
 };
 constexpr KeywordRule keywordRules[] = {
     {{u"any-hover", u"hover"}, {u"none", u"hover"}, u"The expected value is \"none\" or \"hover\".", -1},
-    {{u"any-pointer", u"pointer"}, {u"none", u"coarse", u"fine"},
-     u"The expected value is \"none\", \"coarse\", or \"fine\".", -1},
-    {{u"color-gamut", u"video-color-gamut"}, {u"srgb", u"p3", u"rec2020"},
-     u"The expected value is \"srgb\", \"p3\", or \"rec2020\".", -1},
+    {{u"any-pointer", u"pointer"},
+     {u"none", u"coarse", u"fine"},
+     u"The expected value is \"none\", \"coarse\", or \"fine\".",
+     -1},
+    {{u"color-gamut", u"video-color-gamut"},
+     {u"srgb", u"p3", u"rec2020"},
+     u"The expected value is \"srgb\", \"p3\", or \"rec2020\".",
+     -1},
     {{u"device-posture"}, {u"continuous", u"folded"}, u"The expected value is \"continuous\" or \"folded\".", -1},
     {{u"display-mode"},
      {u"fullscreen", u"standalone", u"minimal-ui", u"browser", u"picture-in-picture", u"window-controls-overlay"},
-     u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".", -1},
-    {{u"dynamic-range", u"video-dynamic-range"}, {u"standard", u"high"},
-     u"The expected value is \"standard\" or \"high\".", -1},
-    {{u"environment-blending"}, {u"opaque", u"additive", u"subtractive"},
-     u"The expected value is \"opaque\", \"additive\", or \"subtractive\".", -1},
+     u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".",
+     -1},
+    {{u"dynamic-range", u"video-dynamic-range"},
+     {u"standard", u"high"},
+     u"The expected value is \"standard\" or \"high\".",
+     -1},
+    {{u"environment-blending"},
+     {u"opaque", u"additive", u"subtractive"},
+     u"The expected value is \"opaque\", \"additive\", or \"subtractive\".",
+     -1},
     {{u"forced-colors"}, {u"none", u"active"}, u"The expected value is \"none\" or \"active\".", -1},
     {{u"inverted-colors"}, {u"none", u"inverted"}, u"The expected value is \"none\" or \"inverted\".", -1},
     {{u"nav-controls"}, {u"none", u"back"}, u"The expected value is \"none\" or \"back\".", -1},
     {{u"orientation"}, {u"portrait", u"landscape"}, u"The expected value is \"portrait\" or \"landscape\".", -1},
-    {{u"overflow-block"}, {u"none", u"scroll", u"paged"}, u"The expected value is \"none\", \"scroll\", or \"paged\".",
+    {{u"overflow-block"},
+     {u"none", u"scroll", u"paged"},
+     u"The expected value is \"none\", \"scroll\", or \"paged\".",
      -1},
     {{u"overflow-inline"}, {u"none", u"scroll"}, u"The expected value is \"none\" or \"scroll\".", -1},
     {{u"prefers-color-scheme"}, {u"light", u"dark"}, u"The expected value is \"light\" or \"dark\".", -1},
-    {{u"prefers-contrast"}, {u"no-preference", u"less", u"more", u"custom"},
-     u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".", -1},
-    {{u"prefers-reduced-data"}, {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", 2020072107},
-    {{u"prefers-reduced-motion"}, {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", 2017021000},
-    {{u"prefers-reduced-transparency"}, {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", -1},
+    {{u"prefers-contrast"},
+     {u"no-preference", u"less", u"more", u"custom"},
+     u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".",
+     -1},
+    {{u"prefers-reduced-data"},
+     {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+     2020072107},
+    {{u"prefers-reduced-motion"},
+     {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+     2017021000},
+    {{u"prefers-reduced-transparency"},
+     {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+     -1},
     {{u"scan"}, {u"interlace", u"progressive"}, u"The expected value is \"interlace\" or \"progressive\".", -1},
-    {{u"scripting"}, {u"none", u"initial-only", u"enabled"},
-     u"The expected value is \"none\", \"initial-only\", or \"enabled\".", -1},
+    {{u"scripting"},
+     {u"none", u"initial-only", u"enabled"},
+     u"The expected value is \"none\", \"initial-only\", or \"enabled\".",
+     -1},
     {{u"update"}, {u"none", u"slow", u"fast"}, u"The expected value is \"none\", \"slow\", or \"fast\".", -1},
     // Vendor rules, by the full name.
     {{u"-moz-os-version"},
      {u"windows-xp", u"windows-vista", u"windows-win7", u"windows-win8", u"windows-win10"},
      u"The expected value is \"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or "
      u"\"windows-win10\".",
-     2013121904},
+     css_ids::msgExpectedValueWindowsXpWindows},
     {{u"-moz-windows-theme"},
      {u"aero", u"luna-blue", u"luna-olive", u"luna-silver", u"royale", u"generic", u"zune"},
      u"The expected value is \"aero\", \"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or "
      u"\"zune\".",
-     2013121903},
-    {{u"-ms-high-contrast"}, {u"active", u"black-on-white", u"white-on-black", u"none"},
-     u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".", 2013121000},
+     css_ids::msgExpectedValueAeroLunaBlue},
+    {{u"-ms-high-contrast"},
+     {u"active", u"black-on-white", u"white-on-black", u"none"},
+     u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".",
+     css_ids::msgExpectedValueActiveBlackWhite},
 };
 constexpr size_t firstVendorRule = 21;
 
@@ -852,7 +863,7 @@ void checkOrientationNote(MediaFeatureUse &use) {
   if (checker.extraInformation())
     checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
   values::appendMessageLimitNote(message, 1);
-  checker.addMessage(0x10011, idOrientationAccess, typeWarning, 23, message, at(use.name));
+  checker.addMessage(0x10011, css_ids::idOrientationAccess, typeWarning, 23, message, at(use.name));
 }
 
 } // namespace
@@ -972,7 +983,7 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
       const Location end = at(*equals);
       if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
       StyleChecker &checker = *object.getStyleChecker();
-      checker.addMessage(3, checker.messageId(idSpaceBeforeEquals), typeError, categoryParsing, message, where);
+      checker.addMessage(3, checker.messageId(css_ids::spaceBetween), typeError, categoryParsing, message, where);
     }
     op += u'=';
     ++object.cursor;
@@ -1007,7 +1018,7 @@ bool StyleObject::parseMediaFeature() {
       while (isPunct(peek(*this), u':')) {
         if (!quiet) {
           StrStore message(u"Found an extra or misplaced ':' character.");
-          report(*this, 3, getStyleChecker()->messageId(idExtraColon), typeError, categoryParsing, message,
+          report(*this, 3, getStyleChecker()->messageId(css_ids::extraCharacter), typeError, categoryParsing, message,
                  at(*peek(*this)));
         }
         ++cursor;
@@ -1022,7 +1033,8 @@ bool StyleObject::parseMediaFeature() {
       if (!quiet) {
         StrStore message(u"Expected a valid value after the colon for \"");
         message.appendUnicodeString(nameToken->text()).appendText(u"\".");
-        report(*this, 3, idValueAfterColon, typeError, categoryParsing, message, at(valueToken ? *valueToken : *next));
+        report(*this, 3, css_ids::idValueAfterColon, typeError, categoryParsing, message,
+               at(valueToken ? *valueToken : *next));
       }
       cursor = start;
       return false;
@@ -1040,7 +1052,8 @@ bool StyleObject::parseMediaFeature() {
         syncPosition(*this);
         return true;
       }
-      if (!quiet) reportNoValueAfter(*this, op, *nameToken, idValueAfterOperator, valueToken ? *valueToken : *opToken);
+      if (!quiet)
+        reportNoValueAfter(*this, op, *nameToken, css_ids::idValueAfterOperator, valueToken ? *valueToken : *opToken);
       cursor = start;
       return false;
     }
@@ -1054,7 +1067,7 @@ bool StyleObject::parseMediaFeature() {
   if (isPunct(nameToken, u')')) {
     if (quiet) return false;
     StrStore message(u"Missing media feature before here.");
-    report(*this, 3, idEmptyParens, typeError, categoryParsing, message, at(*nameToken));
+    report(*this, 3, css_ids::idEmptyParens, typeError, categoryParsing, message, at(*nameToken));
     return true;
   }
   if (parseMediaFeatureRange()) return true;
@@ -1081,7 +1094,8 @@ bool StyleObject::parseMediaFeatureRange() {
     }
     StrStore message(u"Expected a valid media feature name after '");
     message.appendUnicodeString(op).appendText(u"'.");
-    report(*this, 3, idNameAfterOperator, typeError, categoryParsing, message, at(nameToken ? *nameToken : *opToken));
+    report(*this, 3, css_ids::idNameAfterOperator, typeError, categoryParsing, message,
+           at(nameToken ? *nameToken : *opToken));
     syncPosition(*this);
     return true;
   }
@@ -1115,13 +1129,14 @@ bool StyleObject::parseMediaFeatureRange() {
       StrStore message(u"Expected a '");
       message.appendUnicodeString(std::u16string_view(op).substr(0, 1))
           .appendText(u"' character here for a valid range comparison.");
-      report(*this, 3, idRangeDirections, typeError, categoryParsing, message, at(*secondToken));
+      report(*this, 3, css_ids::idRangeDirections, typeError, categoryParsing, message, at(*secondToken));
     }
     syncPosition(*this);
     return true;
   }
   if (!quiet) {
-    reportNoValueAfter(*this, second, *nameToken, idValueAfterSecond, secondValue ? *secondValue : *secondToken);
+    reportNoValueAfter(*this, second, *nameToken, css_ids::idValueAfterSecond,
+                       secondValue ? *secondValue : *secondToken);
   } else {
     cursor = beforeSecond;
   }
@@ -1156,7 +1171,6 @@ bool StyleObject::matchMediaFeatureValue() {
   ++cursor;
   return true;
 }
-
 
 void StyleObject::checkMediaFeatureUse(uint32_t valueStart, const StyleToken &nameToken, int32_t form) {
   if (!getStyleChecker()) return;

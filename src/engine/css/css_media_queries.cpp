@@ -8,6 +8,7 @@
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -19,19 +20,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t idInvalidList = 2019070604;     // when flagged
-constexpr int32_t idNotKeyword = 2010020301;
-constexpr int32_t idOnlyKeyword = 2010020302;
-constexpr int32_t idMissingType = 2019022501;
-constexpr int32_t idMissingAnd = 2026012900;      // when flagged
-constexpr int32_t idMissingCondition = 2019022502;
-constexpr int32_t idMixedCombinators = 2019022504;
-constexpr int32_t idMissingInParens = 2019022503;
-constexpr int32_t idDeprecatedType = 2018060700;
-constexpr int32_t idDeprecatedTypeStrict = 2022102901;
-constexpr int32_t idUnknownType = 2019022601;
-constexpr int32_t idNestingTooDeep = 2026121901;  // when flagged
-constexpr int32_t idContainerFunction = 2026012939; // when flagged
 // A function token of a container condition already reported as unknown there.
 constexpr uint32_t reportedFunctionMark = 0x200;
 
@@ -88,7 +76,7 @@ DepthScope::DepthScope(StyleObject &o, const StyleToken *where) : object(o), ent
       checker->conditionDepthReported = true;
       StrStore message(u"The conditions of this rule are nested too deeply to be checked (more than 32 levels). The "
                        u"conditions inside them are not checked.");
-      checker->addMessage(3, checker->messageId(idNestingTooDeep), typeError, categoryParsing, message,
+      checker->addMessage(3, checker->messageId(css_ids::idNestingTooDeep), typeError, categoryParsing, message,
                           where ? at(*where) : o.getOuterMessageLocation());
     }
     return;
@@ -125,7 +113,8 @@ bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
   }
   StrStore message(u"Invalid <media-query-list>. Expected a valid comma-separated list of <media-query>'s.");
   if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"media");
-  addMessage(3, messageId(idInvalidList), typeError, categoryParsing, message, object.getOuterMessageLocation());
+  addMessage(3, messageId(css_ids::idInvalidList), typeError, categoryParsing, message,
+             object.getOuterMessageLocation());
   return false;
 }
 
@@ -156,7 +145,8 @@ bool StyleObject::parseMediaQuery() {
                                  u"used to prevent older browsers from applying selected styles. This keyword should "
                                  u"have no effect on modern browsers.");
         values::appendMessageLimitNote(message, 1);
-        report(*this, 3, isNot ? idNotKeyword : idOnlyKeyword, typeMessage, categoryCompatibility, message, at(*first));
+        report(*this, 3, isNot ? css_ids::idNotKeyword : css_ids::idOnlyKeyword, typeMessage, categoryCompatibility,
+               message, at(*first));
       }
     }
     ++cursor;
@@ -167,7 +157,7 @@ bool StyleObject::parseMediaQuery() {
       }
       StrStore message(u"Missing <media-type> after \"");
       message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(*this, 3, idMissingType, typeError, categoryParsing, message, at(*first));
+      report(*this, 3, css_ids::idMissingType, typeError, categoryParsing, message, at(*first));
       syncPosition(*this);
       return true;
     }
@@ -194,7 +184,7 @@ bool StyleObject::parseMediaQuery() {
     }
     StrStore message(u"Missing or invalid <media-condition-without-or> after \"");
     message.appendUnicodeString(next->text()).appendText(u"\".");
-    report(*this, 3, idMissingCondition, typeError, categoryParsing, message, at(*next));
+    report(*this, 3, css_ids::idMissingCondition, typeError, categoryParsing, message, at(*next));
     syncPosition(*this);
     return true;
   }
@@ -203,7 +193,8 @@ bool StyleObject::parseMediaQuery() {
     if (parseMediaCondition(true)) {
       StrStore message(u"Missing \"and\" after \"");
       message.appendUnicodeString(type->text()).appendText(u"\".");
-      report(*this, 3, checkerOf(*this).messageId(idMissingAnd), typeError, categoryParsing, message, at(*type));
+      report(*this, 3, checkerOf(*this).messageId(css_ids::idMissingAnd), typeError, categoryParsing, message,
+             at(*type));
     } else {
       cursor = before;
     }
@@ -248,7 +239,7 @@ bool StyleObject::parseMediaCondition(bool withoutOr) {
                            u"the order in which they apply (otherwise the condition is invalid and the whole rule is "
                            u"ignored).");
     }
-    report(*this, 3, idMixedCombinators, typeError, categoryParsing, message, at(token));
+    report(*this, 3, css_ids::idMixedCombinators, typeError, categoryParsing, message, at(token));
   };
   if (isWord(op, u"or") && withoutOr) {
     if (quiet) {
@@ -267,7 +258,7 @@ bool StyleObject::parseMediaCondition(bool withoutOr) {
         message.appendUnicodeString(combinator->text())
             .appendText(u"\", where <media-in-parens> = \"( <media-condition> ) | ( <media-feature> ) | "
                         u"<general-enclosed>\".");
-        report(*this, 3, idMissingInParens, typeError, categoryParsing, message, at(*combinator));
+        report(*this, 3, css_ids::idMissingInParens, typeError, categoryParsing, message, at(*combinator));
       }
       cursor = combinatorAt;
       syncPosition(*this);
@@ -332,7 +323,8 @@ bool StyleObject::parseMediaType() {
           message.appendWord(u"The deprecated media types have proven insufficient. Instead, use appropriate media "
                              u"features that better represent the aspect of the device that is being styled against.");
         values::appendMessageLimitNote(message, 3);
-        report(*this, 3 | strictError, checker.strictCss() ? idDeprecatedTypeStrict : idDeprecatedType, typeWarning,
+        report(*this, 3 | strictError,
+               checker.strictCss() ? css_ids::idDeprecatedTypeStrict : css_ids::idDeprecatedType, typeWarning,
                categoryDeprecated, message, at(*token));
       }
     } else if (!isOneOf(type, currentTypes)) {
@@ -346,7 +338,7 @@ bool StyleObject::parseMediaType() {
         message.appendWord(u"Note: Unknown media types evaluate to false. Effectively, they are treated identically "
                            u"to known media types that do not match the media type of the device.");
       }
-      report(*this, 3, idUnknownType, typeError, categoryGeneral, message, at(*token));
+      report(*this, 3, css_ids::idUnknownType, typeError, categoryGeneral, message, at(*token));
     }
   }
   syncPosition(*this);
@@ -364,9 +356,8 @@ bool StyleObject::matchGeneralEnclosed() {
       const std::u16string_view t = first->text();
       StrStore message(u"Invalid or unknown CSS function ");
       message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"() for @container.");
-      const int32_t answer =
-          checkerOf(*this).addMessage(3, checkerOf(*this).messageId(idContainerFunction), typeError, 0, message,
-                                      at(*first));
+      const int32_t answer = checkerOf(*this).addMessage(3, checkerOf(*this).messageId(css_ids::idContainerFunction),
+                                                         typeError, 0, message, at(*first));
       if (!(answer & 1)) first->tokenFlags |= reportedFunctionMark;
     }
     ++cursor;

@@ -7,6 +7,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -142,7 +143,7 @@ bool nthChild(StyleObject &arguments) {
       values::appendSupportHintText(text, u"css-nth-child-of", 0);
     }
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(3, 2024031200, 8, 5, text, ofPlace);
+    checker->addMessage(3, css_ids::msgCssNthOfSelectorSyntaxCompat, 8, 5, text, ofPlace);
   }
   arguments.cursor = of + 1;
   const bool joined = ofToken.text().size() > 2;
@@ -151,8 +152,8 @@ bool nthChild(StyleObject &arguments) {
     if (joined) ofToken = StyleToken(*ofToken.source(), ofToken.start() + 2, ofToken.start() + ofToken.rawLength());
     return function_seams::matchSelectorList(arguments);
   }
-  error(arguments, StrStore(u"Missing selector list after \"of\"."), checker->messageId(2024031206), categoryParsing,
-        ofPlace);
+  error(arguments, StrStore(u"Missing selector list after \"of\"."),
+        checker->messageId(css_ids::msgMissingSelectorListAfter), categoryParsing, ofPlace);
   arguments.syncTextPosition();
   return true;
 }
@@ -226,7 +227,7 @@ bool type(StyleObject &arguments) {
     if (noteWanted(arguments, u"css_type_func_compat_msgcount", 3)) {
       StrStore text(u"The type() function is not supported in older/legacy browsers.");
       arguments.appendCompatLink(text, u"image-set() type");
-      note(arguments, 2021090305, u"css_type_func_compat_msgcount", 3, text,
+      note(arguments, css_ids::msgCssTypeFuncCompat, u"css_type_func_compat_msgcount", 3, text,
            StyleObject::messageLocationOf(arguments.name));
     }
   }
@@ -250,7 +251,7 @@ bool type(StyleObject &arguments) {
 
 bool reversed(StyleObject &arguments) {
   hintedNote(arguments,
-             {2022051101, u"css_reversed_func_exp_used_msgcount", 3,
+             {css_ids::msgCssReversedFuncExpUsed, u"css_reversed_func_exp_used_msgcount", 3,
               u"\"reversed()\" feature has very limited support.", u"reversed()", true},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
@@ -268,7 +269,7 @@ bool symbols(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_symbols_func_compat_msgcount", 3)) {
     StrStore text(u"The symbols() function has limited or no support.");
     arguments.appendCompatLink(text, u"list-style symbols");
-    note(arguments, 2021090209, u"css_symbols_func_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssSymbolsFuncCompat, u"css_symbols_func_compat_msgcount", 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!arguments.tokenized()) arguments.tokenize();
@@ -288,12 +289,13 @@ bool targetFunction(StyleObject &arguments) {
     const char16_t *counter;
     const char16_t *text;
   };
-  static constexpr Target targets[] = {{u"target-counter", 2021090205, u"css_target_counter_compat_msgcount",
-                                        u"The target-counter() function has limited or no support."},
-                                       {u"target-counters", 2021090206, u"css_target_counters_compat_msgcount",
-                                        u"The target-counters() function has limited or no support."},
-                                       {u"target-text", 2021090207, u"css_target_text_compat_msgcount",
-                                        u"The target-text() function has limited or no support."}};
+  static constexpr Target targets[] = {
+      {u"target-counter", css_ids::msgCssTargetCounterCompat, u"css_target_counter_compat_msgcount",
+       u"The target-counter() function has limited or no support."},
+      {u"target-counters", css_ids::msgCssTargetCountersCompat, u"css_target_counters_compat_msgcount",
+       u"The target-counters() function has limited or no support."},
+      {u"target-text", css_ids::msgCssTargetTextCompat, u"css_target_text_compat_msgcount",
+       u"The target-text() function has limited or no support."}};
   for (const Target &target : targets) {
     if (!ascii_names::equalsNoCase(arguments.name.text(), target.name)) continue;
     StrStore text(target.text);
@@ -337,7 +339,8 @@ bool leader(StyleObject &arguments) {
   static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
   if (noteWanted(arguments, u"css_leader_func_compat_msgcount", 3)) {
     StrStore text(u"The leader() function has limited or no support.");
-    note(arguments, 2024062700, u"css_leader_func_compat_msgcount", 3, text, nameLocation(arguments));
+    note(arguments, css_ids::msgCssLeaderFuncCompat, u"css_leader_func_compat_msgcount", 3, text,
+         nameLocation(arguments));
   }
   return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
 }
@@ -347,8 +350,8 @@ bool local(StyleObject &arguments) {
   if (!token) return false;
   if (token->isQuoted()) {
     if (token->text().empty())
-      error(arguments, StrStore(u"Expected a non-empty font <family-name> here."), 2023041006, categoryGeneral,
-            StyleObject::messageLocationOf(*token));
+      error(arguments, StrStore(u"Expected a non-empty font <family-name> here."),
+            css_ids::msgExpectedNonEmptyFontFamily, categoryGeneral, StyleObject::messageLocationOf(*token));
     ++arguments.cursor;
     arguments.syncTextPosition();
     return true;
@@ -371,7 +374,7 @@ bool paint(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_paint_func_compat_msgcount", 3)) {
     StrStore text(u"The paint() function is not yet widely supported.");
     arguments.appendCompatLink(text, u"paint()");
-    note(arguments, 2021090303, u"css_paint_func_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssPaintFuncCompat, u"css_paint_func_compat_msgcount", 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!oneIdentifier(arguments)) return false;
@@ -382,7 +385,7 @@ bool paint(StyleObject &arguments) {
 bool paletteMix(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {2024012401, u"css_palette_mix_function_compat_msgcount", 3,
+               {css_ids::msgCssPaletteMixFunctionCompat, u"css_palette_mix_function_compat_msgcount", 3,
                 u"palette-mix() function has limited support.", u"palette-mix()", true},
                nameLocation(arguments));
   }
@@ -469,7 +472,7 @@ bool lang(StyleObject &arguments) {
         address += u"/mdn-css_selectors_lang_argument_list";
         checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
       }
-      note(arguments, 2024080600, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
+      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
            arguments.getOuterMessageLocation());
     }
   }
@@ -519,7 +522,7 @@ bool selector(StyleObject &arguments) {
         text.appendWord(u"Some older browsers still in use may not support selector().");
         values::appendSupportHintText(text, u"@supports selector", 0);
       }
-      note(arguments, 2019022002, u"css_selector_func_used_compat_msgcount", 1, text,
+      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, u"css_selector_func_used_compat_msgcount", 1, text,
            StyleObject::messageLocationOf(arguments.name));
     }
   }
@@ -590,7 +593,8 @@ bool fontFormat(StyleObject &arguments) {
     StrStore text(u"Invalid or unknown font format \"");
     text.appendUnicodeString(token->text()).appendText(u"\".");
     if (checker->extraInformation()) text.appendText(u" Expected one of: ").appendText(joinedWords(fontFormats).c_str()).appendText(u".");
-    checker->addMessage(3, 2024032000, 8, categoryGeneral, text, StyleObject::messageLocationOf(*token));
+    checker->addMessage(3, css_ids::msgUnknownFontFormat, 8, categoryGeneral, text,
+                        StyleObject::messageLocationOf(*token));
   }
   takeToken(arguments);
   return true;
@@ -612,8 +616,8 @@ bool format(StyleObject &arguments) {
         message.appendText(u" Consider using format(\"").appendUnicodeString(text).appendText(u"\") or format('");
         message.appendUnicodeString(text).appendText(u"') instead.");
       }
-      note(arguments, 2023041003, u"css_format_func_keyword_quotes_compat_msgcount", 3, message,
-           StyleObject::messageLocationOf(*token));
+      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat, u"css_format_func_keyword_quotes_compat_msgcount",
+           3, message, StyleObject::messageLocationOf(*token));
     }
   } else if (checker && !isQuiet(arguments) && !textIn(text, formatStrings)) {
     if (textIn(text, fontFormats)) {
@@ -625,7 +629,7 @@ bool format(StyleObject &arguments) {
                        u"not a recognized valid string.");
       if (checker->extraInformation())
         message.appendText(u" The recognized strings are: ").appendText(joinedWords(formatStrings).c_str()).appendText(u".");
-      note(arguments, 2024052900, u"css_format_func_string_not_rec_msgcount", 3, message,
+      note(arguments, css_ids::msgCssFormatFuncStringNotRec, u"css_format_func_string_not_rec_msgcount", 3, message,
            StyleObject::messageLocationOf(*token), 8, categoryGeneral);
     }
   }
@@ -643,7 +647,7 @@ bool tech(StyleObject &arguments) {
     else
       checker->engine.appendVisitForMoreInfo(text, supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(),
                                              0);
-    note(arguments, 2023041005, u"css_font_face_tech_func_compat_msgcount", 1, text,
+    note(arguments, css_ids::msgCssFontFaceTechFuncCompat, u"css_font_face_tech_func_compat_msgcount", 1, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   return list(arguments, 1, 1, 0, 0, StyleObject::matchFontTech,

@@ -2,6 +2,7 @@
 // overlay and overscroll-behavior, with their notes; the obsolete outline-radius note.
 #include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
@@ -186,7 +187,8 @@ bool checkOverflowWrapValue(StyleObject &object) {
     StrStore text(u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias "
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
-    static constexpr StyleNoteDescriptor note{2022042100, 8, 5, 3, 1, u"css_overflow_wrap_anywhere_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssOverflowWrapAnywhere,   8, 5, 3, 1,
+                                              u"css_overflow_wrap_anywhere_msgcount"};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -210,11 +212,11 @@ bool checkOverflowValue(StyleObject &object) {
       return note(format(u"The \"<v>\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" "
                          u"instead.",
                          u"", text),
-                  u"cssoverflowvaluemozscrollbarsnone_msgcount", 2014092204, 52);
+                  u"cssoverflowvaluemozscrollbarsnone_msgcount", css_ids::msgCssoverflowvaluemozscrollbarsnone, 52);
     if (isWord(token, u"-moz-scrollbars-horizontal") || isWord(token, u"-moz-scrollbars-vertical"))
       return note(StrStore(u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are "
                            u"deprecated. The \"overflow-x\" and \"overflow-y\" properties are recommended instead."),
-                  u"cssoverflowvaluemozhorzvert_msgcount", 2014092205, 15);
+                  u"cssoverflowvaluemozhorzvert_msgcount", css_ids::msgCssoverflowvaluemozhorzvert, 15);
   }
   const bool overflow = propertyIs(object, u"overflow");
   return elementList(object, 2, css_checkers::checkOverflowAxisValue, 1, 2,
@@ -231,7 +233,8 @@ bool checkOverlayValue(StyleObject &object) {
     StrStore text(u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change "
                   u"the overlay value of any element.");
     appendReferencePage(text, object, u"overlay", nullptr);
-    static constexpr StyleNoteDescriptor note{2024042501, 8, 16, 3, 3, u"css_overlay_prop_used_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssOverlayPropUsed,   8, 16, 3, 3,
+                                              u"css_overlay_prop_used_msgcount"};
     addNote(object, note, text, atName(object));
   }
   static constexpr const char16_t *words[] = {u"auto", u"none", u""};
@@ -278,7 +281,8 @@ bool checkOutlineStyleValue(StyleObject &object) {
                              u"browsers.",
                              nameOf(object), token->text());
       object.appendCompatLink(text, u"outline-style auto");
-      static constexpr StyleNoteDescriptor note{2021030902, 64, 5, 3, 1, u"css_outlinestyle_auto_value_msgcount"};
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssOutlinestyleAutoValue,   64, 5, 3, 1,
+                                                u"css_outlinestyle_auto_value_msgcount"};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -332,7 +336,8 @@ bool checkOverflowAxisValue(StyleObject &object) {
         values::appendSupportHintText(text, u"overflow clip value", 0);
       }
     }
-    static constexpr StyleNoteDescriptor note{2020041304, 8, 5, 3, 3, u"cssoverflowxy_clipvalue_used_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssoverflowxyClipvalueUsed,  8, 5, 3, 3,
+                                              u"cssoverflowxy_clipvalue_used_msgcount"};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -376,10 +381,11 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
                 u"no support, and should not be used.");
   object.appendCompatLink(text, u"-moz-outline-radius");
   if (standards) {
-    addMessage(0x103, 2023030903, 8, 52, text, atName(object));
+    addMessage(0x103, css_ids::msgMozOutlineRadius, 8, 52, text, atName(object));
     return;
   }
-  static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3, u"css_moz_outline_radius_obsolete_msgcount"};
+  static constexpr StyleNoteDescriptor note{css_ids::msgCssMozOutlineRadiusObsolete,    8, 52, 0x103, 3,
+                                            u"css_moz_outline_radius_obsolete_msgcount"};
   addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
 }
 

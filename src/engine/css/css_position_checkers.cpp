@@ -2,6 +2,7 @@
 // positioning properties, print-color-adjust, and of quotes, reading order, resize, rest, rotate, the ruby
 // properties and scale, with their notes; the pointer-events routine of the dispatch.
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/message_notes.h"
@@ -49,7 +50,8 @@ bool checkPaintOrderValue(StyleObject &object) {
                            u"Explorer.",
                            nameOf(object), u"");
     object.appendCompatLink(text, nullptr);
-    static constexpr StyleNoteDescriptor note{2016051209, 64, 5, 3, 1, u"svg_paintorderused_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgSvgPaintorderused, 64, 5, 3, 1,
+                                              u"svg_paintorderused_msgcount"};
     addNote(object, note, text, atName(object));
   }
   if (!object.tokenized()) object.tokenize();
@@ -94,7 +96,7 @@ bool checkPositionValue(StyleObject &object) {
                       u"elements as sticky positioning containers.");
       values::appendSupportHintText(text, u"position sticky", 0);
     }
-    static constexpr StyleNoteDescriptor note{2014092206, 64, 5, 3, 1,
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssPositionStickyValueCompat,    64, 5, 3, 1,
                                               u"css_position_sticky_value_compat_msgcount"};
     addNote(object, note, text, atToken(*token));
   }
@@ -169,7 +171,8 @@ bool checkQuotesValue(StyleObject &object) {
                              u"widely supported.",
                              nameOf(object), u"");
       object.appendCompatLink(text, u"quotes auto");
-      static constexpr StyleNoteDescriptor note{2022102902, 8, 5, 3, 1, u"css_quotes_auto_used_msgcount"};
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssQuotesAutoUsed,   8, 5, 3, 1,
+                                                u"css_quotes_auto_used_msgcount"};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -197,7 +200,8 @@ bool checkResizeValue(StyleObject &object) {
     StrStore text(u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult "
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
                   u"\"max-width\", and/or \"max-height\" properties instead.");
-    static constexpr StyleNoteDescriptor note{2020021100, 8, 4, 0x11, 3, u"cssresizenone_textarea_acc_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssresizenoneTextareaAcc,  8, 4, 0x11, 3,
+                                              u"cssresizenone_textarea_acc_msgcount"};
     addNote(object, note, text, atValue(object));
   }
   static constexpr const char16_t *words[] = {u"none", u"both", u"horizontal", u"vertical", u""};
@@ -216,7 +220,8 @@ bool checkResizeValue(StyleObject &object) {
     key.appendChars(word.data(), word.size());
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
-    static constexpr StyleNoteDescriptor note{2023032402, 8, 5, 3, 3, u"css_resize_block_inline_used_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssResizeBlockInlineUsed,    8, 5, 3, 3,
+                                              u"css_resize_block_inline_used_msgcount"};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -275,7 +280,7 @@ bool checkRubyPositionValue(StyleObject &object) {
       StrStore text = format(u"The \"inter-character\" value for the \"<name>\" property has limited or no support.",
                              nameOf(object), u"");
       object.appendCompatLink(text, u"ruby inter-character");
-      static constexpr StyleNoteDescriptor note{2023022704, 8, 5, 3, 3,
+      static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionInterCharacterUsed,     8, 5, 3, 3,
                                                 u"css_ruby_position_inter_character_used_msgcount"};
       addNote(object, note, text, atToken(*token));
     }
@@ -302,7 +307,8 @@ bool checkRubyPositionValue(StyleObject &object) {
     StrStore text = format(u"The \"alternate\" value for the \"<name>\" property has very limited support.",
                            nameOf(object), u"");
     object.appendCompatLink(text, u"ruby alternate");
-    static constexpr StyleNoteDescriptor note{2023022705, 8, 5, 3, 3, u"css_ruby_position_alternate_used_msgcount"};
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionAlternateUsed,    8, 5, 3, 3,
+                                              u"css_ruby_position_alternate_used_msgcount"};
     addNote(object, note, text, atToken(*alternate));
   }
   return true;
@@ -365,6 +371,7 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
                          u"IE11. However, IE10 and Opera Mini do not support this property.",
                          nameOf(object), u"");
   object.appendCompatLink(text, nullptr);
-  static constexpr StyleNoteDescriptor note{2017010600, 64, 5, 3, 1, u"numcsspointereventspropused_msgcount"};
+  static constexpr StyleNoteDescriptor note{css_ids::msgNumcsspointereventspropused, 64, 5, 3, 1,
+                                            u"numcsspointereventspropused_msgcount"};
   addNote(object, note, text, atName(object));
 }

@@ -7,6 +7,7 @@
 #include "base/str_store_ex.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -18,16 +19,6 @@
 using namespace css_conditions;
 
 namespace {
-
-constexpr int32_t idDeclarationValue = 2026012923; // when flagged
-constexpr int32_t idVarArguments = 2016052302;
-constexpr int32_t idImportAnd = 2026012915;        // when flagged
-constexpr int32_t idMisplacedLayer = 2022121202;
-constexpr int32_t idBadLayerPart = 2026012933;     // when flagged
-constexpr int32_t idScopeEnd = 2024032900;         // when flagged
-constexpr int32_t idOneComplexSelector = 2026012918; // when flagged
-constexpr int32_t idSyntaxTypeName = 2024030802;   // when flagged
-constexpr int32_t idSyntaxMissingBracket = 2024030803; // when flagged
 
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
 
@@ -41,8 +32,8 @@ void reportDeclarationValueError(StyleObject &object, const char16_t *finding, c
                      ascii_names::equalsNoCase(object.name.text(), u"var");
   StrStore message(inVar ? u"Error found in var() function: " : u"Error found in <declaration-value>: ");
   message.appendText(finding).appendText(u".");
-  checker->addMessage(3, inVar ? idVarArguments : checker->messageId(idDeclarationValue), typeError, categoryParsing,
-                      message, where);
+  checker->addMessage(3, inVar ? css_ids::idVarArguments : checker->messageId(css_ids::idDeclarationValue), typeError,
+                      categoryParsing, message, where);
 }
 
 bool matchMediaQueryElement(StyleObject &object) { return object.parseMediaQuery(); }
@@ -171,7 +162,7 @@ bool StyleObject::matchImportTail() {
   StyleToken *andToken = peek(*this);
   if (isWord(andToken, u"and") && !isQuiet(*this)) {
     StrStore message(u"The keyword \"and\" is not valid here (a <media-query-list> cannot start with \"and\").");
-    report(*this, 3, checker->messageId(idImportAnd), typeError, categoryGeneral, message, at(*andToken));
+    report(*this, 3, checker->messageId(css_ids::idImportAnd), typeError, categoryGeneral, message, at(*andToken));
     ++cursor;
   }
   if (peek(*this)) {
@@ -203,7 +194,7 @@ void StyleObject::reportMisplacedLayer(StyleToken &token) {
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/Reference/At-rules/@import";
   checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
-  report(*this, 3, idMisplacedLayer, typeError, categoryGeneral, message, at(token));
+  report(*this, 3, css_ids::idMisplacedLayer, typeError, categoryGeneral, message, at(token));
 }
 
 // --- <layer-name> ----------------------------------------------------------------------------------------------------
@@ -248,7 +239,7 @@ bool StyleObject::checkLayerNamePart(const StyleToken &part) {
   StyleChecker *checker = getStyleChecker();
   if (!checker) return true;
   StrStore message(u"Bad CSS identifier (<ident>).");
-  report(*this, 3, checker->messageId(idBadLayerPart), typeError, categoryGeneral, message, at(part));
+  report(*this, 3, checker->messageId(css_ids::idBadLayerPart), typeError, categoryGeneral, message, at(part));
   return true;
 }
 
@@ -281,7 +272,8 @@ bool StyleObject::matchScopePrelude() {
       --cursor;
       if (!isQuiet(*this)) {
         StrStore message(u"Expected \"( <scope-end> )\" after \"to\".");
-        report(*this, 3, getStyleChecker()->messageId(idScopeEnd), typeError, categoryGeneral, message, at(*to));
+        report(*this, 3, getStyleChecker()->messageId(css_ids::idScopeEnd), typeError, categoryGeneral, message,
+               at(*to));
         // The token after "to" stays for the extra-text check.
         ++cursor;
       }
@@ -305,7 +297,7 @@ bool StyleObject::checkSelectorValue() {
       const std::string digits = std::to_string(count);
       for (char d : digits) message.appendChar(static_cast<char16_t>(d));
       message.appendText(u".");
-      checker->addMessage(3, checker->messageId(idOneComplexSelector), typeError, categoryGeneral, message,
+      checker->addMessage(3, checker->messageId(css_ids::idOneComplexSelector), typeError, categoryGeneral, message,
                           messageLocationOf(value));
     }
     result = false;
@@ -443,7 +435,7 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
     where = tokenStartLocation(part);
     where.length = static_cast<int64_t>(collected.size());
   }
-  checker->addMessage(3, checker->messageId(closed ? idSyntaxTypeName : idSyntaxMissingBracket), typeError,
-                      categoryGeneral, message, where);
+  checker->addMessage(3, checker->messageId(closed ? css_ids::idSyntaxTypeName : css_ids::idSyntaxMissingBracket),
+                      typeError, categoryGeneral, message, where);
   return closed;
 }

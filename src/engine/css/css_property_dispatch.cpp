@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
@@ -130,7 +131,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
         u"\". Brindle ignores these proprietary properties that begin with \"mso-\". There may be other "
         u"proprietary properties.");
     values::appendMessageLimitNote(text, 1);
-    addMessage(3, 2003070700, 64, 16, text, where);
+    addMessage(3, css_ids::msgMsofficemsoproprietary, 64, 16, text, where);
     return;
   }
   if (id == tabStopsId) {
@@ -176,7 +177,8 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     const bool viewport = metaViewportUsed(interpreter());
     uint32_t mask = 0x41;
     if (legacy) mask |= viewport ? 0x08 : 0x18;
-    addVendorAlternativesNote(object, mask, viewport ? 2016040403 : 2013091200,
+    addVendorAlternativesNote(object, mask,
+                              viewport ? css_ids::msgNoteIfViewportMetaTagViewport : css_ids::msgNoteIfViewportMetaTag,
                               legacy ? u"Note: If the viewport meta tag is present then Internet Explorer for "
                                        u"Windows Phone ignores the value of the -ms-text-size-adjust property."
                                      : nullptr,

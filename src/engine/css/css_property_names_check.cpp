@@ -9,17 +9,17 @@
 #include "base/text_search.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
-#include "engine/values/ascii_names.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
@@ -225,10 +225,10 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
     int32_t msgid, strictId, category;
   };
   static constexpr Prefix prefixes[] = {
-      {1, u"cssdash_apple_proprietary_msgcount", css_check_ids::msgAppleProperty, css_check_ids::msgAppleStrict, 50},
-      {6, u"cssdash_o_proprietary_msgcount", css_check_ids::msgOperaProperty, css_check_ids::msgOperaStrict, 52},
-      {7, u"cssdash_wap_proprietary_msgcount", css_check_ids::msgWapProperty, css_check_ids::msgWapStrict, 50},
-      {9, u"cssdash_xv_proprietary_msgcount", css_check_ids::msgXvProperty, css_check_ids::msgXvStrict, 50},
+      {1, u"cssdash_apple_proprietary_msgcount", css_ids::msgAppleProperty, css_ids::msgAppleStrict, 50},
+      {6, u"cssdash_o_proprietary_msgcount", css_ids::msgOperaProperty, css_ids::msgOperaStrict, 52},
+      {7, u"cssdash_wap_proprietary_msgcount", css_ids::msgWapProperty, css_ids::msgWapStrict, 50},
+      {9, u"cssdash_xv_proprietary_msgcount", css_ids::msgXvProperty, css_ids::msgXvStrict, 50},
   };
   const uint8_t id = property_notes::namePrefix(object);
   const Prefix *prefix = nullptr;
@@ -307,23 +307,23 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
     const char16_t *found, *works, *other;
   };
   static constexpr Maker makers[] = {
-      {3, u"cssunknowndashkhtmlproprietary_msgcount", css_check_ids::msgKhtmlProperty, css_check_ids::msgKhtmlStrict,
+      {3, u"cssunknowndashkhtmlproprietary_msgcount", css_ids::msgKhtmlProperty, css_ids::msgKhtmlStrict,
        u"Found the unknown proprietary Konqueror browser property \"",
        u" Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
        u"will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
        u"There may be other proprietary Konqueror browser properties."},
-      {4, u"cssunknowndashmozproprietary_msgcount", css_check_ids::msgMozProperty, css_check_ids::msgMozStrict,
+      {4, u"cssunknowndashmozproprietary_msgcount", css_ids::msgMozProperty, css_ids::msgMozStrict,
        u"Found the unknown proprietary Mozilla/Firefox property \"",
        u" Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
        u"version) and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
        u"There may be other proprietary Mozilla/Firefox properties."},
-      {5, u"cssunknowndashmsproprietary_msgcount", css_check_ids::msgMsProperty, css_check_ids::msgMsStrict,
+      {5, u"cssunknowndashmsproprietary_msgcount", css_ids::msgMsProperty, css_ids::msgMsStrict,
        u"Found the unknown proprietary Microsoft property \"",
        u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
        u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
        u"There may be other proprietary Microsoft properties."},
-      {8, u"cssunknowndashwebkitproprietary_msgcount", css_check_ids::msgWebkitProperty,
-       css_check_ids::msgWebkitStrict, u"Found the unknown proprietary WebKit property \"",
+      {8, u"cssunknowndashwebkitproprietary_msgcount", css_ids::msgWebkitProperty, css_ids::msgWebkitStrict,
+       u"Found the unknown proprietary WebKit property \"",
        u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
        u"There may be other proprietary WebKit properties."},
   };
@@ -344,7 +344,7 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
           u" Is the CSS vendor prefix correct? Common prefixes include \"-webkit-\", \"-moz-\", and \"-ms-\".");
     values::appendMessageLimitNote(text, 3);
     type = strict ? 16 : 8;
-    msgid = strict ? css_check_ids::msgUnknownVendorStrict : css_check_ids::msgUnknownVendorProperty;
+    msgid = strict ? css_ids::msgUnknownVendorStrict : css_ids::msgUnknownVendorProperty;
   } else {
     const Maker *maker = nullptr;
     for (const Maker &entry : makers)

@@ -11,6 +11,7 @@
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -130,7 +131,7 @@ void StyleChecker::checkVendorPrefixedProperty(DeclarationArgs &args) {
     if (strict) {
       text.appendText(u"The proprietary Konqueror property \"").appendUnicodeString(name).appendText(
           u"\" is obsolete (this is an error when in standards-compliant mode).");
-      addMessage(3, messageId(2026012901), 16, 52, text, where);
+      addMessage(3, messageId(css_ids::msgObsoleteErrorWhenStandardsCompliant), 16, 52, text, where);
       return;
     }
     if (checks::incrementNamedCounter(interpreter(), u"css_khtml_obsolete_prop_", name, u"_msgcount") > 3) return;
@@ -192,49 +193,60 @@ struct SupportRow {
 };
 
 constexpr SupportRow supportRows[] = {
-    /* 0 */ {u"css_anchor_name_and_stuff_compat_msgcount", 2024053115, 1, 1, 5,
+    /* 0 */ {u"css_anchor_name_and_stuff_compat_msgcount", css_ids::msgCssAnchorNameAndStuffCompat, 1, 1, 5,
              u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support.",
              nullptr, false, nullptr, 0},
-    /* 1 */ {u"css_17_corner_props_compat_msgcount", 2025091700, 1, 3, 5,
-             u"The \"corner-*\" properties are experimental and have limited support.", nullptr, false, nullptr, 0},
-    /* 2 */ {u"css_borderblockstylewidthstuff_msgcount", 2020012105, 1, 0, 5,
-             u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good "
-             u"support but some older browsers may not support them.",
-             nullptr, false, nullptr, 1},
-    /* 3 */ {u"css_speech_cue_props_gencompat_msgcount", 2023041002, 1, 3, 5,
-             u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
-             u"cue property", false, nullptr, 0},
-    /* 4 */ {u"css_speech_pause_props_gencompat_msgcount", 2023041000, 1, 3, 5,
-             u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
-             u"pause property", false, nullptr, 0},
-    /* 5 */ {u"css_speech_rest_props_gencompat_msgcount", 2023041001, 1, 3, 5,
-             u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
-             u"rest property", false, nullptr, 0},
-    /* 6 */ {u"css3voicedashstar_msgcount", 2017101800, 1, 3, 5,
-             u"No known browser supports the CSS speech module at the time of this writing.", nullptr, false,
-             u"voice-*", 0},
-    /* 7 */ {u"css_FontSmoothing_compat_msgcount", 2016020302, 1, 0, 5,
-             u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
-             u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
-             nullptr, true, nullptr, 2},
-    /* 8 */ {nullptr, 2017013105, 0, 0, 5, nullptr, nullptr, false, nullptr, 3},
-    /* 9 */ {nullptr, 0, 1, 3, 52,
-             u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to "
-             u"support this property.",
-             nullptr, true, nullptr, 4},
-    /* 10 */ {nullptr, 0, 1, 0, 5,
-              u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 "
-              u"unless enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, "
-              u"Firefox 103+, and Opera 64+.",
-              nullptr, false, nullptr, 0},
-    /* 11 */ {nullptr, 0, 0, 0, 5,
-              u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.", nullptr,
-              false, nullptr, 0},
-    /* 12 */ {nullptr, 0, 1, 0, 5,
-              u"The \"image-resolution\" property is experimental and not currently supported by any known browser.",
-              nullptr, false, nullptr, 0},
-    /* 13 */ {nullptr, 0, 1, 0, 16, u"The \"unicode-bidi\" property should not be used in HTML documents.", nullptr,
-              false, nullptr, 6},
+    /* 1 */
+    {u"css_17_corner_props_compat_msgcount", css_ids::msgCss17CornerPropsCompat, 1, 3, 5,
+     u"The \"corner-*\" properties are experimental and have limited support.", nullptr, false, nullptr, 0},
+    /* 2 */
+    {u"css_borderblockstylewidthstuff_msgcount", css_ids::msgCssBorderblockstylewidthstuff, 1, 0, 5,
+     u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good "
+     u"support but some older browsers may not support them.",
+     nullptr, false, nullptr, 1},
+    /* 3 */
+    {u"css_speech_cue_props_gencompat_msgcount", css_ids::msgCssSpeechCuePropsGencompat, 1, 3, 5,
+     u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
+     u"cue property", false, nullptr, 0},
+    /* 4 */
+    {u"css_speech_pause_props_gencompat_msgcount", css_ids::msgCssSpeechPausePropsGencompat, 1, 3, 5,
+     u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
+     u"pause property", false, nullptr, 0},
+    /* 5 */
+    {u"css_speech_rest_props_gencompat_msgcount", css_ids::msgCssSpeechRestPropsGencompat, 1, 3, 5,
+     u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
+     u"rest property", false, nullptr, 0},
+    /* 6 */
+    {u"css3voicedashstar_msgcount", css_ids::msgCss3voicedashstar, 1, 3, 5,
+     u"No known browser supports the CSS speech module at the time of this writing.", nullptr, false, u"voice-*", 0},
+    /* 7 */
+    {u"css_FontSmoothing_compat_msgcount", css_ids::msgCssFontSmoothingCompat, 1, 0, 5,
+     u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
+     u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
+     nullptr, true, nullptr, 2},
+    /* 8 */ {nullptr, css_ids::msgRubySpanPropertyHasBeen, 0, 0, 5, nullptr, nullptr, false, nullptr, 3},
+    /* 9 */
+    {nullptr, 0, 1, 3, 52,
+     u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to "
+     u"support this property.",
+     nullptr, true, nullptr, 4},
+    /* 10 */
+    {nullptr, 0, 1, 0, 5,
+     u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 "
+     u"unless enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, "
+     u"Firefox 103+, and Opera 64+.",
+     nullptr, false, nullptr, 0},
+    /* 11 */
+    {nullptr, 0, 0, 0, 5,
+     u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.", nullptr, false,
+     nullptr, 0},
+    /* 12 */
+    {nullptr, 0, 1, 0, 5,
+     u"The \"image-resolution\" property is experimental and not currently supported by any known browser.", nullptr,
+     false, nullptr, 0},
+    /* 13 */
+    {nullptr, 0, 1, 0, 16, u"The \"unicode-bidi\" property should not be used in HTML documents.", nullptr, false,
+     nullptr, 6},
     /* 14 */ {nullptr, 0, 1, 0, 5, nullptr, nullptr, false, nullptr, 0},
     /* 15 */ {nullptr, 2018090501, 0, 0, 5, nullptr, nullptr, false, nullptr, 5},
     /* 16 */ {nullptr, 0, 3, 1, 5, nullptr, nullptr, false, nullptr, 7},
@@ -325,7 +337,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
       break;
     case 3: {
       const bool wordWrap = object.block && object.block->findProperty(u"word-wrap");
-      if (!wordWrap) msgid = 2017013106;
+      if (!wordWrap) msgid = css_ids::msgIncompatibilitiesAmongImplementationsTheseProperties;
       if (extraInformation()) {
         after.appendWord(u"The \"overflow-wrap\" property was originally a Microsoft proprietary property "
                          u"(implemented by most browsers) named \"word-wrap\", but has been renamed to "
@@ -339,7 +351,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
     }
     case 4:
       requestFlags = 259;
-      if (strict) msgid = 2023031011;
+      if (strict) msgid = css_ids::msgLegacyWordWrapPropertyWas;
       break;
     case 5:
       after.appendWord(u"For example, this property is supported by Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, "
@@ -474,7 +486,7 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
   int32_t category = 5;
   if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") && settingsFlag(1040, 0x10000)) {
     category = 43;
-    msgid = 2013091202;
+    msgid = css_ids::msgTextSizeAdjust;
   }
   addMessage(3, msgid, (flags & 0x4) ? 64 : 8, category, text, StyleObject::messageLocationOf(object.name));
 }

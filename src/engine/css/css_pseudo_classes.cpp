@@ -8,6 +8,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -239,13 +240,13 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
           text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Mozilla extension.");
           if (fullScreen) text.appendWord(u"Should this be \":-moz-full-screen\"?");
           engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
-          msgid = sel ? 2021081102 : 2013120902;
+          msgid = sel ? css_ids::msgShouldMozFullScreenSel : css_ids::msgShouldMozFullScreen;
         } else if (beginsNoCase(name, u"-webkit-")) {
           text = StrStore(u"The proprietary WebKit pseudo-class \":");
           text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid WebKit extension.");
           if (fullScreen) text.appendWord(u"Should this be \":-webkit-full-screen\"?");
           engine.appendVisitForMoreInfo(text, webkitAddress, 0);
-          msgid = sel ? 2021081309 : 2021081310;
+          msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
           category = 0;
         } else {
           text = StrStore(u"The proprietary Microsoft pseudo-class \":");
@@ -257,7 +258,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
             css_pseudo::appendTableNames(text, css_pseudo::msPseudoClasses);
             text.appendText(u".");
           }
-          msgid = sel ? 2021081101 : 2013120901;
+          msgid = sel ? css_ids::msgRecognizedMicrosoftPseudoClassesSel : css_ids::msgRecognizedMicrosoftPseudoClasses;
           category = categoryMsie;
         }
         const uint32_t type = sel ? typeWarning : typeError;
@@ -300,7 +301,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (pack.flags & languagePart) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {u"css_lang_pseudoclass_used_msgcount", 1, 2005101300, typeMessage,
+                 {u"css_lang_pseudoclass_used_msgcount", 1, css_ids::msgCssLangPseudoclassUsed, typeMessage,
                   u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may "
                   u"not be supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but "
                   u"other browsers like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that "
@@ -309,21 +310,21 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"autofill")) {
       if (legacy(*this) && outside)
         giveNote(*this, pack,
-                 {u"css_autofill_pseudoclass_used_msgcount", 1, 2021081308, typeWarning,
+                 {u"css_autofill_pseudoclass_used_msgcount", 1, css_ids::msgCssAutofillPseudoclassUsed, typeWarning,
                   u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also "
                   u"used (but not in the same rule).",
                   u":autofill"});
     } else if (equalsNoCase(name, u"blank")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_blank_pseudoclass_used_msgcount", 3, 2020052100, typeWarning,
+                 {u"css_blank_pseudoclass_used_msgcount", 3, css_ids::msgCssBlankPseudoclassUsed, typeWarning,
                   u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no "
                   u"support.",
                   u":blank"});
     } else if (equalsNoCase(name, u"defined")) {
       if (outside && legacy(*this))
         giveNote(*this, pack,
-                 {u"css_defined_pseudoclass_used_msgcount", 1, 2020052200, typeWarning,
+                 {u"css_defined_pseudoclass_used_msgcount", 1, css_ids::msgCssDefinedPseudoclassUsed, typeWarning,
                   u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported "
                   u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
                   u":defined"});
@@ -340,7 +341,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
             values::appendSupportHintText(text, u":fullscreen", 0);
           }
           values::appendMessageLimitNote(text, 1);
-          addMessage(3, 2014010305, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+          addMessage(3, css_ids::msgCssFullscreenPseudoclassUsed, typeWarning, categoryGenCompat, text,
+                     pack.getMessageLocation());
         }
         noteFullscreenMobile(pack);
       } else {
@@ -349,8 +351,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"has-slotted")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_has_slotted_pseudoclass_used_msgcount", 3, 2025020503, typeWarning,
-                  u"The \":has-slotted\" pseudo-class is experimental and has limited or no support.",
+                 {u"css_has_slotted_pseudoclass_used_msgcount", 3, css_ids::msgCssHasSlottedPseudoclassUsed,
+                  typeWarning, u"The \":has-slotted\" pseudo-class is experimental and has limited or no support.",
                   u":has-slotted"});
     } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
       noteInterestPseudoClass(pack);
@@ -359,27 +361,28 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       checkValidityPseudoClass(pack, name);
     } else if (equalsNoCase(name, u"link")) {
       giveNote(*this, pack,
-               {u"css_link_pseudoclass_tip_msgcount", 1, 2024053000, typeMessage,
+               {u"css_link_pseudoclass_tip_msgcount", 1, css_ids::msgCssLinkPseudoclassTip, typeMessage,
                 u"Use \":any-link\" to select an element independent of whether it has been visited or not. "
                 u"\":link\" selects an element that has not yet been visited.",
                 nullptr, categoryTips});
     } else if (beginsNoCase(name, u"matches(")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_matches_pseudoclass_used_msgcount", 3, 2019022104, typeWarning,
+                 {u"css_matches_pseudoclass_used_msgcount", 3, css_ids::msgCssMatchesPseudoclassUsed, typeWarning,
                   u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you "
                   u"are sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers.",
                   u":matches("});
     } else if (equalsNoCase(name, u"picture-in-picture")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_picture_in_picture_pseudoclass_used_msgcount", 1, 2021081706, typeWarning,
+                 {u"css_picture_in_picture_pseudoclass_used_msgcount", 1,
+                  css_ids::msgCssPictureInPicturePseudoclassUsed, typeWarning,
                   u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported.",
                   u":picture-in-picture", categoryGenCompat, 0x4000003});
     } else if (equalsNoCase(name, u"target")) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {u"css_target_pseudoclass_used_msgcount", 1, 2009060200, typeMessage,
+                 {u"css_target_pseudoclass_used_msgcount", 1, css_ids::msgCssTargetPseudoclassUsed, typeMessage,
                   u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
                   u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) "
                   u"does not support \":target\". This pseudo-class is used when an internal link (anchor or "
@@ -402,7 +405,8 @@ void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool o
     StrStore text(u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such "
                   u"content is not reliably accessible to screen readers.");
     values::appendMessageLimitNote(text, 1);
-    addMessage(0x11, 2024053001, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+    addMessage(0x11, css_ids::msgCssPseudoElementBeforeAfterGenacc, typeWarning, categoryGenAccess, text,
+               pack.getMessageLocation());
   }
 }
 
@@ -525,8 +529,8 @@ void StyleChecker::checkSelectorListPseudoClass(PseudoPack &pack, u16string_view
   }
   text.appendText(u"\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
                   u"<complex-selector-list>) as an argument.");
-  addMessage(3, sel ? 2021081104 : msgid, sel ? typeWarning : typeError, categoryGeneral, text,
-             pack.getMessageLocation());
+  addMessage(3, sel ? css_ids::msgComplexSelectorListArgument : msgid, sel ? typeWarning : typeError, categoryGeneral,
+             text, pack.getMessageLocation());
 }
 
 void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
@@ -538,7 +542,8 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
                       u"is not allowed in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is "
                       u"allowed in CSS Selectors Level 4.");
         engine.appendVisitForMoreInfo(text, notAddress, 0);
-        addMessage(3, 2022101700, typeWarning, categoryGeneral, text, pack.getMessageLocation());
+        addMessage(3, css_ids::msgAllowedCSSSelectorsLevel, typeWarning, categoryGeneral, text,
+                   pack.getMessageLocation());
         break;
       }
   }
@@ -567,7 +572,8 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   if (extraHints(*this))
     text.appendWord(u"Note that the list must not contain another negation selector or a pseudo-element.");
   engine.appendVisitForMoreInfo(text, notAddress, 0);
-  addMessage(3, sel ? 2021081107 : 2010011900, sel ? typeWarning : typeError, categoryGeneral, text, argumentWhere);
+  addMessage(3, sel ? css_ids::msgCssNotPseudoclassUsedSel : 2010011900, sel ? typeWarning : typeError, categoryGeneral,
+             text, argumentWhere);
 }
 
 void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
@@ -577,7 +583,8 @@ void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
     if (list->wordA & StyleDeclarationBlock::HasArgument) {
       StrStore text(u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class.");
       engine.appendVisitForMoreInfo(text, hasAddress, 0);
-      addMessage(3, messageId(2026012904), typeError, categoryGeneral, text, pack.getMessageLocation());
+      addMessage(3, messageId(css_ids::msgHasPseudoClassMustNested), typeError, categoryGeneral, text,
+                 pack.getMessageLocation());
       break;
     }
 }
@@ -589,7 +596,7 @@ void StyleChecker::checkLangPseudoClass(PseudoPack &pack, u16string_view name) {
     return;
   }
   pack.flags |= invalidPart;
-  addMessage(3, messageId(2026012905), typeError, categoryGeneral,
+  addMessage(3, messageId(css_ids::msgShouldLangParenthesisLanguageCode), typeError, categoryGeneral,
              StrStore(u"Should this be \":lang()\" (with parenthesis and a language code) instead?"),
              pack.getMessageLocation());
 }
@@ -611,7 +618,7 @@ void StyleChecker::checkDirPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && legacy(*this) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_dir_pseudoclass_used_msgcount", 1, 2020051805, typeWarning,
+             {u"css_dir_pseudoclass_used_msgcount", 1, css_ids::msgCssDirPseudoclassUsed, typeWarning,
               u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported.", u":dir("});
 }
 
@@ -637,7 +644,7 @@ void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char1
 void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, u"css_host_pseudoclass_used_msgcount", 2020051804,
+    hostNote(*this, pack, u"css_host_pseudoclass_used_msgcount", css_ids::msgCssHostPseudoclassUsed,
              u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
              u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
              u":host");
@@ -646,7 +653,7 @@ void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, u"css_hostfunc_pseudoclass_used_msgcount", 2020051803,
+    hostNote(*this, pack, u"css_hostfunc_pseudoclass_used_msgcount", css_ids::msgCssHostfuncPseudoclassUsed,
              u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but "
              u"is supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs).",
              u":host(");
@@ -655,7 +662,7 @@ void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkHostContextPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack))
-    hostNote(*this, pack, u"css_hostcontext_pseudoclass_used_msgcount", 2020051801,
+    hostNote(*this, pack, u"css_hostcontext_pseudoclass_used_msgcount", css_ids::msgCssHostcontextPseudoclassUsed,
              u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
              u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+.",
              u":host-context");
@@ -665,7 +672,7 @@ void StyleChecker::checkPopoverOpenPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_popover_open_pseudoclass_used_msgcount", 1, 2023121807, typeWarning,
+             {u"css_popover_open_pseudoclass_used_msgcount", 1, css_ids::msgCssPopoverOpenPseudoclassUsed, typeWarning,
               u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported.",
               u":popover-open"});
 }
@@ -674,7 +681,7 @@ void StyleChecker::checkStatePseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_state_pseudoclass_used_msgcount", 1, 2021081800, typeWarning,
+             {u"css_state_pseudoclass_used_msgcount", 1, css_ids::msgCssStatePseudoclassUsed, typeWarning,
               u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported.", u":state()"});
 }
 
@@ -689,15 +696,17 @@ void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string
     values::appendSupportHint(text, hint, 0);
   }
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, 2025100800, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+  addMessage(3, css_ids::msgCssTargetBeforeAfterPseudoclassUsed, typeWarning, categoryGenCompat, text,
+             pack.getMessageLocation());
 }
 
 void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_target_current_pseudoclass_used_msgcount", 3, 2025062603, typeWarning,
-              u"The \":target-current\" experimental pseudo-class has limited support.", u":target-current"});
+             {u"css_target_current_pseudoclass_used_msgcount", 3, css_ids::msgCssTargetCurrentPseudoclassUsed,
+              typeWarning, u"The \":target-current\" experimental pseudo-class has limited support.",
+              u":target-current"});
 }
 
 void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
@@ -708,13 +717,14 @@ void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
                 u"issues.");
   if (extraHints(*this)) values::appendSupportHintText(text, u":where(", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, 2020052203, typeWarning, categoryGenCompat, text, pack.part->location());
+  addMessage(3, css_ids::msgCssWherePseudoclassUsed, typeWarning, categoryGenCompat, text, pack.part->location());
 }
 
 void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
   if (isInSupportsSelectorTest(pack) || !settingsFlag(mobileFlags, mobileChecks)) return;
   giveNote(*this, pack,
-           {u"css_fullscreen_pseudoclass_mobile_compat_msgcount", 1, 2024061101, typeWarning,
+           {u"css_fullscreen_pseudoclass_mobile_compat_msgcount", 1, css_ids::msgCssFullscreenPseudoclassMobileCompat,
+            typeWarning,
             u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
             u"(i.e. it's not available with Safari on iPhone but is on iPad).",
             u":fullscreen", categoryMobile});
@@ -744,6 +754,6 @@ void StyleChecker::noteTwoColonSyntax(PseudoPack &pack, u16string_view name) {
   if (extraHints(*this))
     text.appendWord(u"CSS3 (and above) pseudo-elements must use the two colon syntax to differentiate them from "
                     u"pseudo-classes.");
-  addMessage(3, sel ? 2021081103 : messageId(2019070549), sel ? typeWarning : typeError, categoryGenCompat, text,
-             pack.getMessageLocation());
+  addMessage(3, sel ? css_ids::msgCSS3AbovePseudoElementsMustSel : messageId(css_ids::msgCSS3AbovePseudoElementsMust),
+             sel ? typeWarning : typeError, categoryGenCompat, text, pack.getMessageLocation());
 }

@@ -9,6 +9,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -101,7 +102,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       if (equalsNoCase(name, u"cue")) {
         pack.compound.markCueNoArgument();
         if (legacy(*this) && outside)
-          elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1, 2020051401, typeWarning,
+          elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssCueNoArgPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
                                u"Explorer but is supported by current versions of most modern browsers (but only "
                                u"allowed properties apply to \"cue::\" in Firefox)."),
@@ -109,7 +111,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       } else {
         pack.compound.markCueWithArgument();
         if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
-          elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1, 2020051402, typeWarning,
+          elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssCueWithArgPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
                                u"may not yet be widely supported."),
                       u"::cue(");
@@ -118,11 +121,13 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       pack.flags |= pseudoElementName;
       if (outside) {
         if (equalsNoCase(name, u"cue-region"))
-          elementNote(*this, pack, u"css_cueregion_pseudoelement_used_msgcount", 1, 2020052301, typeWarning,
+          elementNote(*this, pack, u"css_cueregion_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssCueregionPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."), nullptr,
                       categoryGenCompat, 3, false);
         else
-          elementNote(*this, pack, u"css_cueregion_func_pseudoelement_used_msgcount", 1, 2020052300, typeWarning,
+          elementNote(*this, pack, u"css_cueregion_func_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssCueregionFuncPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."),
                       nullptr, categoryGenCompat, 3, false);
       }
@@ -130,14 +135,16 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       pack.flags |= pseudoElementName;
       pack.compound.markHighlight();
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1, 2023100200, typeWarning,
+        elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1,
+                    css_ids::msgCssHighlightPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "
                              u"some browsers."),
                     u"::highlight");
     } else if (beginsNoCase(name, u"part(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, u"css_part_pseudoelement_used_msgcount", 1, 2022041800, typeWarning,
+        elementNote(*this, pack, u"css_part_pseudoelement_used_msgcount", 1, css_ids::msgCssPartPseudoelementUsed,
+                    typeWarning,
                     StrStore(u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox "
                              u"72+, Opera 60+, and Safari 13.1+."),
@@ -145,18 +152,21 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"picker(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_picker_pseudoelement_used_msgcount", 3, 2025062704, typeWarning,
-                    StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."), u"::picker()");
+        elementNote(*this, pack, u"css_picker_pseudoelement_used_msgcount", 3, css_ids::msgCssPickerPseudoelementUsed,
+                    typeWarning, StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."),
+                    u"::picker()");
     } else if (beginsNoCase(name, u"scroll-button(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_scroll_button_pseudoelement_used_msgcount", 3, 2025062700, typeWarning,
+        elementNote(*this, pack, u"css_scroll_button_pseudoelement_used_msgcount", 3,
+                    css_ids::msgCssScrollButtonPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::scroll-button()\" experimental pseudo-element has limited support."),
                     u"::scroll-button()");
     } else if (beginsNoCase(name, u"slotted(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, u"css_slotted_pseudoelement_used_msgcount", 1, 2020051300, typeWarning,
+        elementNote(*this, pack, u"css_slotted_pseudoelement_used_msgcount", 1, css_ids::msgCssSlottedPseudoelementUsed,
+                    typeWarning,
                     StrStore(u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 9.1- but is supported by recent versions of most major "
                              u"browsers."),
@@ -170,7 +180,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       if (name.find(u'(') != name.npos) checkPseudoFunctionArgs(pack);
       pack.flags &= ~invalidPart;
       if (outside)
-        elementNote(*this, pack, u"css_view_transition_pseudoelement_used_msgcount", 3, 2023100601, typeWarning,
+        elementNote(*this, pack, u"css_view_transition_pseudoelement_used_msgcount", 3,
+                    css_ids::msgCssViewTransitionPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining "
                              u"support but may not yet be widely supported."),
                     u"::view");
@@ -250,31 +261,35 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                                                 u"in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ "
                                                 u"pseudo-elements). This message for CSS 2.1 pseudo-elements is "
                                                 u"displayed up to 3 times.");
-      addMessage(3, 2009112500, typeMessage, categoryCssCompat, text, pack.getMessageLocation());
+      addMessage(3, css_ids::msgCss2PseudoelementUsedTwoColon, typeMessage, categoryCssCompat, text,
+                 pack.getMessageLocation());
     }
     if ((flags & 0x801) == 0x801 && outside) {
       if (equalsNoCase(name, u"details-content")) {
-        elementNote(*this, pack, u"css_level4_details_content_pseudoelement_msgcount", 3, 2025020303, typeWarning,
-                    gainingSupport(name), u"::details-content");
+        elementNote(*this, pack, u"css_level4_details_content_pseudoelement_msgcount", 3,
+                    css_ids::msgCssLevel4DetailsContentPseudoelement, typeWarning, gainingSupport(name),
+                    u"::details-content");
       } else if (equalsNoCase(name, u"file-selector-button")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_level4_file_selector_button_pseudoelement_msgcount", 1, 2021081802,
-                      typeWarning,
+          elementNote(*this, pack, u"css_level4_file_selector_button_pseudoelement_msgcount", 1,
+                      css_ids::msgCssLevel4FileSelectorButtonPseudoelement, typeWarning,
                       quotedNameText(u"The \"::", name,
                                      u"\" pseudo-element is widely supported but requires the use of a non-standard "
                                      u"name (like ::-ms-browse or ::-webkit-file-upload-button) in some browsers."),
                       u"::file-selector-button");
       } else if (equalsNoCase(name, u"grammar-error")) {
-        elementNote(*this, pack, u"css_level4_grammar_error_pseudoelement_msgcount", 1, 2018092103, typeWarning,
-                    gainingSupport(name), u"::grammar-error");
+        elementNote(*this, pack, u"css_level4_grammar_error_pseudoelement_msgcount", 1,
+                    css_ids::msgCssLevel4GrammarErrorPseudoelement, typeWarning, gainingSupport(name),
+                    u"::grammar-error");
       } else if (equalsNoCase(name, u"marker")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_marker_pseudoelement_used_msgcount", 1, 2020051400, typeWarning,
-                      StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
+          elementNote(*this, pack, u"css_marker_pseudoelement_used_msgcount", 1, css_ids::msgCssMarkerPseudoelementUsed,
+                      typeWarning, StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
                       u"::marker");
       } else if (equalsNoCase(name, u"placeholder")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_placeholder_pseudoelement_used_msgcount", 1, 2020052205, typeMessage,
+          elementNote(*this, pack, u"css_placeholder_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssPlaceholderPseudoelementUsed, typeMessage,
                       StrStore(u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- "
                                u"prefix) and Internet Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, "
                                u"Opera 44+, and Safari 10.1+."),
@@ -285,7 +300,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                         u"on other iOS browsers.");
           if (extraHints(*this)) values::appendSupportHintText(text, u"::selection", 0);
           values::appendMessageLimitNote(text, 1);
-          addMessage(3, 2021081900, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+          addMessage(3, css_ids::msgCssSelectionPseudoelementUsed, typeWarning, categoryGenCompat, text,
+                     pack.getMessageLocation());
         }
         if (settingsFlag(checkerFlags, accessibilityChecks) &&
             withinLimit(*this, u"css_selection_pseudo_element_genacc_msgcount", 1)) {
@@ -296,14 +312,16 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           text.appendText(u".");
           engine.appendVisitForMoreInfo(text, selectionAddress, 0);
           values::appendMessageLimitNote(text, 1);
-          addMessage(0x11, 2020110501, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+          addMessage(0x11, css_ids::msgCssSelectionPseudoElementGenacc, typeWarning, categoryGenAccess, text,
+                     pack.getMessageLocation());
         }
       } else if (equalsNoCase(name, u"spelling-error")) {
-        elementNote(*this, pack, u"css_level4_spelling_error_pseudoelement_msgcount", 1, 2018092104, typeWarning,
-                    gainingSupport(name), u"::spelling-error");
+        elementNote(*this, pack, u"css_level4_spelling_error_pseudoelement_msgcount", 1,
+                    css_ids::msgCssLevel4SpellingErrorPseudoelement, typeWarning, gainingSupport(name),
+                    u"::spelling-error");
       } else if (equalsNoCase(name, u"target-text")) {
-        elementNote(*this, pack, u"css_level4_target_text_pseudoelement_msgcount", 1, 2021081901, typeWarning,
-                    gainingSupport(name), u"::target-text");
+        elementNote(*this, pack, u"css_level4_target_text_pseudoelement_msgcount", 1,
+                    css_ids::msgCssLevel4TargetTextPseudoelement, typeWarning, gainingSupport(name), u"::target-text");
       } else if (withinLimit(*this, u"css_level4_new_pseudoelement_used_msgcount", 3)) {
         StrStore text(u"The \"::");
         text.appendUnicodeString(name).appendText(u"\" pseudo-element is a relatively new pseudo-element. Some "
@@ -315,24 +333,29 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           hint.appendUnicodeString(name);
           values::appendSupportHint(text, hint, 0);
         }
-        addMessage(3, 2012020203, typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+        addMessage(3, css_ids::msgCssLevel4NewPseudoelementUsed, typeMessage, categoryGenCompat, text,
+                   pack.getMessageLocation());
       }
     } else if ((flags & 0x1001) == 0x1001 && outside) {
       if (equalsNoCase(name, u"backdrop")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_backdrop_pseudoelement_used_msgcount", 1, 2014102002, typeWarning,
+          elementNote(*this, pack, u"css_backdrop_pseudoelement_used_msgcount", 1,
+                      css_ids::msgCssBackdropPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::backdrop\" pseudo-element is gaining support but may still have significant "
                                u"support limitations (Safari support only began in Safari 15.4)."),
                       u"::backdrop");
       } else if (equalsNoCase(name, u"checkmark")) {
-        elementNote(*this, pack, u"css_checkmark_pseudoelement_used_msgcount", 3, 2025062708, typeWarning,
+        elementNote(*this, pack, u"css_checkmark_pseudoelement_used_msgcount", 3,
+                    css_ids::msgCssCheckmarkPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::checkmark\" experimental pseudo-element has limited support."), u"::checkmark");
       } else if (equalsNoCase(name, u"picker-icon")) {
-        elementNote(*this, pack, u"css_picker_icon_pseudoelement_used_msgcount", 3, 2025062707, typeWarning,
+        elementNote(*this, pack, u"css_picker_icon_pseudoelement_used_msgcount", 3,
+                    css_ids::msgCssPickerIconPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::picker-icon\" experimental pseudo-element has limited support."),
                     u"::picker-icon");
       } else if (equalsNoCase(name, u"scroll-marker") || equalsNoCase(name, u"scroll-marker-group")) {
-        elementNote(*this, pack, u"css_scroll_marker_pseudoelement_used_msgcount", 3, 2025062602, typeWarning,
+        elementNote(*this, pack, u"css_scroll_marker_pseudoelement_used_msgcount", 3,
+                    css_ids::msgCssScrollMarkerPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements "
                              u"have limited support."),
                     u"::scroll-marker");
@@ -344,7 +367,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
         text.appendUnicodeString(name).appendText(u"\" pseudo-element is obsolete and is unlikely to work in modern "
                                                   u"browsers.");
         values::appendMessageLimitNote(text, 3);
-        addMessage(0x4000103, 2026021203, typeWarning, categoryObsolete, text, pack.getMessageLocation());
+        addMessage(0x4000103, css_ids::msgPseudoelementObsolete, typeWarning, categoryObsolete, text,
+                   pack.getMessageLocation());
       }
     }
   }

@@ -7,6 +7,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -112,7 +113,7 @@ void pseudoElementInside(StyleChecker &c, const StyleChecker::PseudoPack &pack, 
 } // namespace
 
 void StyleChecker::reportPseudoElementInNot(PseudoPack &pack, u16string_view name) {
-  pseudoElementInside(*this, pack, name, 2026012907, u"The \"::",
+  pseudoElementInside(*this, pack, name, css_ids::msgPseudoElementContainedPseudoClass, u"The \"::",
                       u"\" pseudo-element is contained in a \":not()\" pseudo-class. Pseudo-elements are not valid in "
                       u"\":not()\".",
                       notAddress);
@@ -164,12 +165,12 @@ void StyleChecker::checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonAr
     u16string_view first, second;
     int32_t msgid;
   };
-  static constexpr Pair pairs[] = {{0x3, u"valid", u"invalid", 2014101301},
-                                   {0xc, u"in-range", u"out-of-range", 2014101302},
-                                   {0x30, u"required", u"optional", 2014101303},
-                                   {0xc0, u"read-only", u"read-write", 2014101304},
-                                   {0x300, u"link", u"visited", 2014101305},
-                                   {0xc00, u"user-valid", u"user-invalid", 2021082000}};
+  static constexpr Pair pairs[] = {{0x3, u"valid", u"invalid", css_ids::msgExclusiveValidInvalid},
+                                   {0xc, u"in-range", u"out-of-range", css_ids::msgExclusiveInOutOfRange},
+                                   {0x30, u"required", u"optional", css_ids::msgExclusiveRequiredOptional},
+                                   {0xc0, u"read-only", u"read-write", css_ids::msgExclusiveReadOnlyReadWrite},
+                                   {0x300, u"link", u"visited", css_ids::msgExclusiveLinkVisited},
+                                   {0xc00, u"user-valid", u"user-invalid", css_ids::msgExclusiveUserValidInvalid}};
   for (const Pair &pair : pairs)
     if ((pack.stateWord & pair.bits) == pair.bits) {
       pack.stateWord &= ~pair.bits;
@@ -204,56 +205,69 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     const char16_t *example;
   };
   static constexpr Row rows[] = {
-      {{u"enabled", u"disabled"}, false, u"css3_disabled_enabled_pseudoclass_used_msgcount", 2014100301,
+      {{u"enabled", u"disabled"}, false, u"css3_disabled_enabled_pseudoclass_used_msgcount",
+       css_ids::msgCss3DisabledEnabledPseudoclassUsed,
        u"the \":enabled\" and \":disabled\" pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
        u"current versions of all major browsers do)."},
-      {{u"empty"}, false, u"css3_empty_pseudoclass_used_msgcount", 2014100300, u"the \":empty\" pseudo-class",
+      {{u"empty"}, false, u"css3_empty_pseudoclass_used_msgcount", css_ids::msgCss3EmptyPseudoclassUsed,
+       u"the \":empty\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
        u"major browsers do)."},
-      {{u"default"}, false, u"css3_default_newpseudoclass_used_msgcount", 2014102100, u"the \":default\" pseudo-class",
+      {{u"default"}, false, u"css3_default_newpseudoclass_used_msgcount", css_ids::msgCss3DefaultNewpseudoclassUsed,
+       u"the \":default\" pseudo-class",
        u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
        u"major browsers do)."},
       {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
-       u"css3newfirstandlastandonly-of-typepseudoclass_used_msgcount", 2014100302,
+       u"css3newfirstandlastandonly-of-typepseudoclass_used_msgcount",
+       css_ids::msgCss3newfirstandlastandonlyOfTypepseudoclassUsed,
        u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
        u"\":only-of-type\" (but IE9+ and current versions of all major browsers do)."},
-      {{u"only-child"}, false, u"css3newonly-childpseudoclass_used_msgcount", 2014100901,
+      {{u"only-child"}, false, u"css3newonly-childpseudoclass_used_msgcount",
+       css_ids::msgCss3newonlyChildpseudoclassUsed,
        u"the \":only-child\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
        u"all major browsers do)."},
-      {{u"optional", u"required"}, false, u"css3newoptionalrequiredpseudoclass_used_msgcount", 2014100303,
+      {{u"optional", u"required"}, false, u"css3newoptionalrequiredpseudoclass_used_msgcount",
+       css_ids::msgCss3newoptionalrequiredpseudoclassUsed,
        u"the \":optional\" and \":required\" pseudo-classes",
        u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
        u"current versions of all major browsers do)."},
-      {{u"in-range", u"out-of-range"}, false, u"css3newoutin_of_rangepseudoclass_used_msgcount", 2014100902,
+      {{u"in-range", u"out-of-range"}, false, u"css3newoutin_of_rangepseudoclass_used_msgcount",
+       css_ids::msgCss3newoutinOfRangepseudoclassUsed,
        u"the \":in-range\" and \":out-of-range\" pseudo-classes",
        u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
        u"11+, and Safari 5.1+ but not by Internet Explorer."},
-      {{u"indeterminate"}, false, u"css3_indeterminate_pseudoclass_used_msgcount", 2020051800,
+      {{u"indeterminate"}, false, u"css3_indeterminate_pseudoclass_used_msgcount",
+       css_ids::msgCss3IndeterminatePseudoclassUsed,
        u"the \":indeterminate\" pseudo-class",
        u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\"."},
-      {{u"invalid", u"valid"}, false, u"css3newinvalidvalidpseudoclass_used_msgcount", 2014100304,
+      {{u"invalid", u"valid"}, false, u"css3newinvalidvalidpseudoclass_used_msgcount",
+       css_ids::msgCss3newinvalidvalidpseudoclassUsed,
        u"the \":invalid\" and \":valid\" pseudo-classes",
        u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
        u"versions of all major browsers have at least basic support)."},
-      {{u"last-child"}, false, u"css3_lastchild_newpseudoclass_used_msgcount", 2014101300,
+      {{u"last-child"}, false, u"css3_lastchild_newpseudoclass_used_msgcount",
+       css_ids::msgCss3LastchildNewpseudoclassUsed,
        u"the \":last-child\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
        u"all major browsers do)."},
-      {{u"root"}, false, u"css3newrootpseudoclass_used_msgcount", 2014101406, u"the \":root\" pseudo-class",
+      {{u"root"}, false, u"css3newrootpseudoclass_used_msgcount", css_ids::msgCss3newrootpseudoclassUsed,
+       u"the \":root\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
        u"major browsers do)."},
-      {{u"nth-"}, true, u"css3newnthpseudo-classused_msgcount", 2010011805, u"nth-* pseudo-classes",
+      {{u"nth-"}, true, u"css3newnthpseudo-classused_msgcount", css_ids::msgCss3newnthpseudoClassused,
+       u"nth-* pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
        u"versions of all major browsers do)."},
-      {{u"not"}, true, u"css3newnotpseudo-classused_msgcount", 2014102104, u"the \":not()\" pseudo-class",
+      {{u"not"}, true, u"css3newnotpseudo-classused_msgcount", css_ids::msgCss3newnotpseudoClassused,
+       u"the \":not()\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
        u"major browsers do)."},
   };
   const char16_t *counter = u"css3_new_pseudoclass_used_msgcount";
-  int32_t msgid = 2009112001;
+  int32_t msgid = css_ids::msgCss3NewPseudoclassUsed;
   const char16_t *subject = u"pseudo-classes";
   const char16_t *example = nullptr;
   const Row *row = nullptr;
@@ -278,7 +292,8 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
       engine.appendVisitForMoreInfo(text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
       engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
       values::appendMessageLimitNote(text, 1);
-      addMessage(0x8011, 2024061200, typeWarning, categoryAccessibility, text, pack.getMessageLocation());
+      addMessage(0x8011, css_ids::msgCssOptionalRequiredPseudoclassAccess, typeWarning, categoryAccessibility, text,
+          pack.getMessageLocation());
     }
   } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
     const u16string_view element = pack.compound.typeSelectorText();
@@ -287,7 +302,8 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
                     u"\"input\" that may have range limitations. Elements that do not have range limitations can "
                     u"neither be 'in' nor 'out' of range. Ensure this pseudo-class applies to the correct element(s).");
       values::appendMessageLimitNote(text, 3);
-      addMessage(3, 2014100903, typeWarning, categoryGeneral, text, pack.getMessageLocation());
+      addMessage(3, css_ids::msgCssoutinOfRangeappliestowarning, typeWarning, categoryGeneral, text,
+          pack.getMessageLocation());
     }
   }
   if (incrementCounter(counter) >= 4) return;
@@ -330,59 +346,76 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
       u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
       u"other major browsers do).";
   static constexpr Row rows[] = {
-      {{u"any-link"}, 0, nullptr, true, u"css_level4_anylink_newpseudoclass_used_msgcount", typeMessage, 2020051807, 3,
+      {{u"any-link"}, 0, nullptr, true, u"css_level4_anylink_newpseudoclass_used_msgcount", typeMessage,
+       css_ids::msgCssLevel4AnylinkNewpseudoclassUsed, 3,
        widely, false, nullptr, anyLinkExample},
       {{u"buffering", u"stalled"}, 0, nullptr, false, u"css_level4_new_buffering_stalled_pseudoclass_used_msgcount",
-       typeWarning, 2021081704, 3, limited, false, u"the \":buffering\" and \":stalled\" pseudo-classes", nullptr},
-      {{u"current"}, 0, nullptr, false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning, 2024052904, 3,
+       typeWarning, css_ids::msgCssLevel4NewBufferingStalledPseudoclassUsed, 3, limited, false,
+       u"the \":buffering\" and \":stalled\" pseudo-classes", nullptr},
+      {{u"current"}, 0, nullptr, false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning,
+       css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3,
        limited, false, u"the \":current\" pseudo-class", nullptr},
       {{u"current("}, 1, u"current()", false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning,
-       2024052904, 3, limited, false, u"the \":current\" pseudo-class", nullptr},
+       css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3, limited, false, u"the \":current\" pseudo-class", nullptr},
       {{u"focus-within"}, 0, nullptr, true, u"css_level4_focuswithin_newpseudoclass_used_msgcount", typeMessage,
-       2019061000, 3, widely, false, u"the \":focus-within\" pseudo-class", anyLinkExample},
+       css_ids::msgCssLevel4FocuswithinNewpseudoclassUsed, 3, widely, false, u"the \":focus-within\" pseudo-class",
+           anyLinkExample},
       {{u"focus-visible"}, 0, nullptr, true, u"css_level4_focusvisible_pseudoclass_used_msgcount", typeWarning,
-       2019122703, 3, widely, false, u"the \":focus-visible\" pseudo-class",
+       css_ids::msgCssLevel4FocusvisiblePseudoclassUsed, 3, widely, false, u"the \":focus-visible\" pseudo-class",
        u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\"."},
       {{u"future", u"past"}, 0, nullptr, false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
-       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
+       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
+       u"the \":past\" and \":future\" pseudo-classes", nullptr},
       {{u"future("}, 1, u"future()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
-       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
+       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
+       u"the \":past\" and \":future\" pseudo-classes", nullptr},
       {{u"past("}, 1, u"past()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
-       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"has("}, 1, u"has()", true, u"css_level4_new_has_pseudoclass_used_msgcount", typeWarning, 2021081602, 3,
+       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
+       u"the \":past\" and \":future\" pseudo-classes", nullptr},
+      {{u"has("}, 1, u"has()", true, u"css_level4_new_has_pseudoclass_used_msgcount", typeWarning,
+       css_ids::msgCssLevel4NewHasPseudoclassUsed, 3,
        widely, false, u"the \":has()\" pseudo-class", nullptr},
-      {{u"is("}, 1, u"is()", true, u"css_level4_new_is_pseudoclass_used_msgcount", typeWarning, 2019022103, 3, widely,
+      {{u"is("}, 1, u"is()", true, u"css_level4_new_is_pseudoclass_used_msgcount", typeWarning,
+       css_ids::msgCssLevel4NewIsPseudoclassUsed, 3, widely,
        false, u"the \":is()\" pseudo-class", nullptr},
       {{u"local-link"}, 0, nullptr, false, u"css_level5_new_local_link_pseudoclass_used_msgcount", typeWarning,
-       2021081303, 3, limited, false, nullptr, nullptr},
+       css_ids::msgCssLevel5NewLocalLinkPseudoclassUsed, 3, limited, false, nullptr, nullptr},
       {{u"muted", u"volume-locked"}, 0, nullptr, false, u"css_level4_muted_volume_locked_pseudoclass_used_msgcount",
-       typeWarning, 2021081705, 3, limited, false, u"the \":muted\" and \":volume-locked\" pseudo-classes", nullptr},
+       typeWarning, css_ids::msgCssLevel4MutedVolumeLockedPseudoclassUsed, 3, limited, false,
+       u"the \":muted\" and \":volume-locked\" pseudo-classes", nullptr},
       {{u"nth-col"}, 1, u"nth-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount", typeWarning,
-       2021081301, 3, limited, true, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", nullptr},
+       css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
+       u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", nullptr},
       {{u"nth-last-col"}, 1, u"nth-last-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount",
-       typeWarning, 2021081301, 3, limited, true, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
+       typeWarning, css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
+       u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
        nullptr},
-      {{u"open"}, 0, nullptr, false, u"css_level4_new_open_pseudoclass_used_msgcount", typeWarning, 2025020501, 3,
+      {{u"open"}, 0, nullptr, false, u"css_level4_new_open_pseudoclass_used_msgcount", typeWarning,
+       css_ids::msgCssLevel4NewOpenPseudoclassUsed, 3,
        widely, false, nullptr, nullptr},
       {{u"placeholder-shown"}, 0, nullptr, true, u"css_level4_placeholdershown_pseudoclass_used_msgcount", typeMessage,
-       2020052000, 3, widely, false, u"the \":placeholder-shown\" pseudo-class",
+       css_ids::msgCssLevel4PlaceholdershownPseudoclassUsed, 3, widely, false,
+       u"the \":placeholder-shown\" pseudo-class",
        u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
        u"support this pseudo-class (but current versions of all other major browsers do)."},
       {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
-       u"css_level4_playing_paused_seeking_pseudoclass_used_msgcount", typeWarning, 2021081703, 3, limited, false,
+       u"css_level4_playing_paused_seeking_pseudoclass_used_msgcount", typeWarning,
+       css_ids::msgCssLevel4PlayingPausedSeekingPseudoclassUsed, 3, limited, false,
        u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", nullptr},
       {{u"read-only", u"read-write"}, 0, nullptr, true, u"css_level4_readonlywrite_newpseudoclass_used_msgcount",
-       typeMessage, 2020051808, 3, widely, false, u"the \":read-only\" and \":read-write\" pseudo-classes",
+       typeMessage, css_ids::msgCssLevel4ReadonlywriteNewpseudoclassUsed, 3, widely, false,
+       u"the \":read-only\" and \":read-write\" pseudo-classes",
        u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
        u"other major browsers do)."},
-      {{u"scope"}, 0, nullptr, true, u"css_level4_scope_newpseudoclass_used_msgcount", typeMessage, 2014101405, 3,
+      {{u"scope"}, 0, nullptr, true, u"css_level4_scope_newpseudoclass_used_msgcount", typeMessage,
+       css_ids::msgCssLevel4ScopeNewpseudoclassUsed, 3,
        widely, false, u"the \":scope\" pseudo-class", anyLinkExample},
       {{u"target-within"}, 0, nullptr, false, u"css_level4_new_target_within_pseudoclass_used_msgcount", typeWarning,
-       2021081603, 3, limited, true, nullptr, nullptr},
+       css_ids::msgCssLevel4NewTargetWithinPseudoclassUsed, 3, limited, true, nullptr, nullptr},
       {{u"user-invalid"}, 0, nullptr, true, u"css_level4_new_user_invalid_pseudoclass_used_msgcount", typeWarning,
-       2024060900, 1, widely, false, nullptr, nullptr},
+       css_ids::msgCssLevel4NewUserInvalidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
       {{u"user-valid"}, 0, nullptr, true, u"css_level4_new_user_valid_pseudoclass_used_msgcount", typeWarning,
-       2024060901, 1, widely, false, nullptr, nullptr},
+       css_ids::msgCssLevel4NewUserValidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
   };
   const Row *row = nullptr;
   for (const Row &candidate : rows)
@@ -392,7 +425,7 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
   if (row && row->legacyOnly && !legacy(*this)) return;
   const char16_t *counter = row ? row->counter : u"css_level4_newpseudoclass_used_msgcount";
   const int64_t limit = row ? row->limit : 3;
-  const int32_t msgid = row ? row->msgid : 2014101404;
+  const int32_t msgid = row ? row->msgid : css_ids::msgCssLevel4NewpseudoclassUsed;
   if (incrementCounter(counter) > limit) return;
   StrStore display;
   if (row && row->display) display = StrStore(row->display);
@@ -404,7 +437,8 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
   text.appendText(row && row->wording == limited ? u"has limited or no support." : u"may not yet be widely supported.");
   if (row && row->example) text.appendWord(row->example);
   if (extraHints(*this)) {
-    if (row && row->msgid == 2019022103) text.appendWord(u"This pseudo-class was previously named \":matches()\".");
+    if (row && row->msgid == css_ids::msgCssLevel4NewIsPseudoclassUsed)
+      text.appendWord(u"This pseudo-class was previously named \":matches()\".");
     text.appendWord(unknownRuleNote);
     StrStore hint(u":");
     u16string_view shown = display.view();
@@ -439,7 +473,8 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
                     u"have limited or no support in some browsers.");
       if (extraHints(*this)) values::appendSupportHintText(text, u":focus-visible", 0);
       values::appendMessageLimitNote(text, 1);
-      addMessage(3, 2020052201, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+      addMessage(3, css_ids::msgCssFocusvisiblePseudoclassUsed, typeWarning, categoryGenCompat, text,
+          pack.getMessageLocation());
     }
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelAA) &&
         withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
@@ -478,7 +513,8 @@ void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view nam
     }
     text.appendWord(u"[A, 1.4.1].");
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x8011, 2020110200, typeMessage, categoryWcag, text, pack.getMessageLocation());
+    addMessage(0x8011, css_ids::msgCsspseudoclassValidInvalidAcc, typeMessage, categoryWcag, text,
+        pack.getMessageLocation());
   }
   notePseudoClassTail(pack, name);
 }
@@ -488,7 +524,8 @@ void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
     return;
   StrStore text(u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support.");
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, 2026031701, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+  addMessage(3, css_ids::msgCssInterestSourceTargetPseudoclassUsed, typeWarning, categoryGenCompat, text,
+      pack.getMessageLocation());
 }
 
 void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
@@ -497,5 +534,5 @@ void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
   StrStore text(u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support.");
   if (extraHints(*this)) values::appendSupportHintText(text, u":heading", 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, 2025111200, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+  addMessage(3, css_ids::msgCssHeadingPseudoclassUsed, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
 }

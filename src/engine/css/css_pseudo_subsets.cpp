@@ -6,6 +6,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -70,27 +71,33 @@ const Subset subsets[] = {
     {StyleDeclarationBlock::CueUsed, cueNames, std::size(cueNames),
      {values::isBackgroundPropertyId, values::isFontShorthandPropertyId, values::isOutlinePropertyId,
       values::isTextDecorationPropertyId},
-     2020051500, u"css_cue_no_arg_pseudoelement_badpropused_msgcount", cueAddress},
+     css_ids::msgCssCueNoArgPseudoelementBadpropused, u"css_cue_no_arg_pseudoelement_badpropused_msgcount",
+     cueAddress},
     {StyleDeclarationBlock::CueFunctionUsed, cueNames, std::size(cueNames),
      {values::isAnimationPropertyId, values::isBackgroundPropertyId, values::isFontShorthandPropertyId,
       values::isOutlinePropertyId, values::isTextDecorationPropertyId, values::isTransitionPropertyId},
-     2023100300, u"css_cue_with_arg_pseudoelement_badpropused_msgcount", cueAddress},
+     css_ids::msgCssCueWithArgPseudoelementBadpropused, u"css_cue_with_arg_pseudoelement_badpropused_msgcount",
+     cueAddress},
     {StyleDeclarationBlock::FirstLetterUsed, firstLetterNames, std::size(firstLetterNames),
      {values::isBackgroundPropertyId, values::isBorderPropertyId, values::isFontPropertyId,
       values::isStandardMarginPropertyId, values::isPaddingPropertyId, values::isTextDecorationPropertyId},
-     2014100602, u"css_first_letter_pseudoelement_bad_prop_used_msgcount", firstLetterAddress},
+     css_ids::msgCssFirstLetterPseudoelementBadPropUsed, u"css_first_letter_pseudoelement_bad_prop_used_msgcount",
+     firstLetterAddress},
     {StyleDeclarationBlock::FirstLineUsed, firstLineNames, std::size(firstLineNames),
      {values::isBackgroundPropertyId, values::isFontPropertyId, values::isTextDecorationPropertyId},
-     2014100601, u"css_firstline_pseudoelement_badpropused_msgcount", firstLineAddress},
+     css_ids::msgCssFirstlinePseudoelementBadpropused, u"css_firstline_pseudoelement_badpropused_msgcount",
+     firstLineAddress},
     {StyleDeclarationBlock::HighlightUsed, highlightNames, std::size(highlightNames),
-     {values::isTextDecorationPropertyId}, 2023100202, u"css_highlight_pseudoelement_badpropused_msgcount", highlightAddress},
+     {values::isTextDecorationPropertyId}, css_ids::msgCssHighlightPseudoelementBadpropused,
+     u"css_highlight_pseudoelement_badpropused_msgcount", highlightAddress},
     {StyleDeclarationBlock::MarkerUsed, markerNames, std::size(markerNames),
-     {values::isFontPropertyId, values::isAnimationPropertyId, values::isTransitionPropertyId}, 2020052001,
-     u"css_marker_pseudoelement_badpropused_msgcount", markerAddress},
+     {values::isFontPropertyId, values::isAnimationPropertyId, values::isTransitionPropertyId},
+     css_ids::msgCssMarkerPseudoelementBadpropused, u"css_marker_pseudoelement_badpropused_msgcount", markerAddress},
     {StyleDeclarationBlock::SelectionUsed, selectionNames, std::size(selectionNames),
-     {values::isTextDecorationPropertyId}, 2014101408, u"css_selection_pseudoelementbadpropused_msgcount", selectionAddress},
+     {values::isTextDecorationPropertyId}, css_ids::msgCssSelectionPseudoelementbadpropused,
+     u"css_selection_pseudoelementbadpropused_msgcount", selectionAddress},
     {StyleDeclarationBlock::VisitedUsed, visitedNames, std::size(visitedNames), {values::isBorderColorPropertyId},
-     2014101306, u"css_visited_pseudoclassbadpropused_msgcount", visitedAddress},
+     css_ids::msgCssVisitedPseudoclassbadpropused, u"css_visited_pseudoclassbadpropused_msgcount", visitedAddress},
 };
 
 bool allowed(const Subset &subset, u16string_view name, values::CssPropertyId id) {
@@ -113,7 +120,8 @@ void limitedText(StrStore &text, u16string_view name, const char16_t *pseudo, co
 
 } // namespace
 
-void StyleChecker::describePseudoElementProperty(StrStore &out, const StyleObject &object, const char16_t *pseudoElement,
+void StyleChecker::describePseudoElementProperty(StrStore &out, const StyleObject &object,
+    const char16_t *pseudoElement,
                                                  const char16_t *allowedSentence) {
   const u16string_view name = object.name.text();
   out = StrStore(u"The \"");

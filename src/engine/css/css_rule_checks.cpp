@@ -11,9 +11,9 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
-#include "engine/css/css_value_level.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
@@ -132,7 +132,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       }
       if (invalid != 0) {
         const Location where = rule.selectorText.locate(rule.selectorText.begin, -1);
-        addMessage(3, css_check_ids::msgInvalidSelectorInList, 8, 59,
+        addMessage(3, css_ids::msgInvalidSelectorInList, 8, 59,
                    StrStore(u"At least one of the selectors in this selector list is invalid. This invalidates the "
                             u"entire style rule which results in the entire style rule being dropped (and therefore "
                             u"ignored)."),
@@ -150,7 +150,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
         if (extraInformation())
           engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
         values::appendMessageLimitNote(text, 3);
-        addMessage(3, css_check_ids::msgNestingUnderIdList, 8, 16, text,
+        addMessage(3, css_ids::msgNestingUnderIdList, 8, 16, text,
                    rule.selectorText.locate(rule.selectorText.begin, -1));
       }
     }
@@ -209,7 +209,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     StyleDeclaration &declaration = *entry->declaration;
     if (singleTokenValues && valueTokenCount(declaration) > 1) continue;
     const Location where = declaration.nameLocation();
-    if (id == css_check_ids::msgTransitionShorthand) {
+    if (id == css_ids::msgTransitionShorthand) {
       if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
       StrStore text(u"The \"transition\" shorthand property and the \"");
       text.appendText(*longhands).appendText(
@@ -344,10 +344,9 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                                  declaresLargeText(rule) ? markup::contrastLargeText : 0);
     }
     if (index.findWithoutHack(knownCssPropertyId(u"border-radius")))
-      reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
-                                  false);
+      reportShorthandAndLonghands(index, css_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr, false);
     if (index.findWithoutHack(knownCssPropertyId(u"background")))
-      reportShorthandAndLonghands(index, css_check_ids::numBackgroundShorthand, backgroundLonghands, nullptr, false);
+      reportShorthandAndLonghands(index, css_ids::numBackgroundShorthand, backgroundLonghands, nullptr, false);
     const bool accessibility = settingsFlag(1021, 0x100000);
     const bool wcag20 = accessibility && settingsFlag(1035, 1);
     const RuleNameIndex::Entry *backgroundColor = index.find(knownCssPropertyId(u"background-color"));
@@ -361,8 +360,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                                    u"(by using the \"background\" or \"background-color\" property).");
         if (extraInformation()) text.appendChar(u' ').appendText(goodStyleHint);
         values::appendMessageLimitNote(text, 5);
-        addMessage(3, background ? css_check_ids::msgBackgroundNoColor : css_check_ids::msgColorNoBackground, 64,
-                   11, text, where);
+        addMessage(3, background ? css_ids::msgBackgroundNoColor : css_ids::msgColorNoBackground, 64, 11, text, where);
         return;
       }
       StrStore text(background ? u"When a background color is defined, a foreground color should also be defined (by "
@@ -376,10 +374,8 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         engine.appendVisitForMoreInfo(text, wcagFailurePage, 1);
       }
       values::appendMessageLimitNote(text, 5);
-      const int32_t id = background ? (wcag20 ? css_check_ids::msgBackgroundNoColorWcag
-                                              : css_check_ids::msgBackgroundNoColorAcc)
-                                    : (wcag20 ? css_check_ids::msgColorNoBackgroundWcag
-                                              : css_check_ids::msgColorNoBackgroundAcc);
+      const int32_t id = background ? (wcag20 ? css_ids::msgBackgroundNoColorWcag : css_ids::msgBackgroundNoColorAcc)
+                                    : (wcag20 ? css_ids::msgColorNoBackgroundWcag : css_ids::msgColorNoBackgroundAcc);
       addMessage(wcag20 ? 0x2010011 : 0x2000011, id, 8, 29, text, where);
     };
     if (backgroundColor && !color && !(rule.wordA & StyleDeclarationBlock::BackdropUsed) &&
@@ -391,8 +387,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                     u"\"background-color\" property).|| The color should preserve contrast with the text when the "
                     u"background image is not available.||");
       values::appendMessageLimitNote(text, 3);
-      addMessage(0x2000003, css_check_ids::msgBackgroundImageNoColor, 64, 11, text,
-                 image->declaration->nameLocation());
+      addMessage(0x2000003, css_ids::msgBackgroundImageNoColor, 64, 11, text, image->declaration->nameLocation());
     }
     if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
         incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
@@ -410,19 +405,19 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                           {knownCssPropertyId(u"border-top"), borderTopLonghands, u"top"}};
     for (const Side &side : sides)
       if (index.findWithoutHack(side.id))
-        reportShorthandAndLonghands(index, css_check_ids::numBorderSideShorthand, side.longhands, side.word, false);
+        reportShorthandAndLonghands(index, css_ids::numBorderSideShorthand, side.longhands, side.word, false);
     if (index.findWithoutHack(knownCssPropertyId(u"font")))
-      reportPropertyOrder(index, css_check_ids::numFontBeforeShorthand, css_check_ids::numFontAfterShorthand,
-                          fontOrderNames, fontOrderExceptions, nullptr);
+      reportPropertyOrder(index, css_ids::numFontBeforeShorthand, css_ids::numFontAfterShorthand, fontOrderNames,
+                          fontOrderExceptions, nullptr);
     struct Box {
       values::CssPropertyId id;
       const char16_t *const *longhands;
       int32_t number;
       const char16_t *word;
     };
-    const Box boxes[] = {{knownCssPropertyId(u"list-style"), listStyleLonghands, css_check_ids::numListStyleShorthand, u""},
-                         {knownCssPropertyId(u"margin"), marginLonghands, css_check_ids::numBoxShorthand, u"margin"},
-                         {knownCssPropertyId(u"padding"), paddingLonghands, css_check_ids::numBoxShorthand, u"padding"}};
+    const Box boxes[] = {{knownCssPropertyId(u"list-style"), listStyleLonghands, css_ids::numListStyleShorthand, u""},
+                         {knownCssPropertyId(u"margin"), marginLonghands, css_ids::numBoxShorthand, u"margin"},
+                         {knownCssPropertyId(u"padding"), paddingLonghands, css_ids::numBoxShorthand, u"padding"}};
     for (const Box &box : boxes) {
       if (!index.find(box.id)) continue;
       for (const char16_t *const *longhand = box.longhands; **longhand; ++longhand) {
@@ -438,7 +433,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       }
     }
     if (index.findWithoutHack(knownCssPropertyId(u"transition")))
-      reportShorthandAndLonghands(index, css_check_ids::msgTransitionShorthand, transitionLonghands, nullptr, false);
+      reportShorthandAndLonghands(index, css_ids::msgTransitionShorthand, transitionLonghands, nullptr, false);
     // (Duplicate declarations and the required descriptors of @font-face, @function and @property come with the
     // checks that own them.)
   } catch (const std::exception &caught) {

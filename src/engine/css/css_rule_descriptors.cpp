@@ -10,6 +10,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -19,18 +20,6 @@
 namespace {
 
 using namespace css_at_rules;
-
-constexpr int32_t idDuplicateProperty = 1020715168;
-constexpr int32_t idDuplicateDescriptor = 2021030200;
-constexpr int32_t idDuplicateBackground = 2011122803;
-constexpr int32_t idFontFaceNoFamily = 2009120200;
-constexpr int32_t idFontFaceNoSrc = 2009120201;
-constexpr int32_t idFontFaceNoDisplay = 2021030100;
-constexpr int32_t idPropertyNoSyntax = 2024030704;
-constexpr int32_t idPropertyNoInherits = 2024080200;
-constexpr int32_t idPropertyNoInitialValue = 2024080201;
-constexpr int32_t idFunctionNoResult = 2025051401;
-constexpr int32_t idFontFaceWithoutAt = 2015080400;
 
 constexpr int32_t duplicateLimit = 3;
 
@@ -128,10 +117,10 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
     if (name.empty()) continue;
     if (seen.insert(name).second) continue;
     if (declaration->stateFlags & StyleObject::HackPrefixedName) continue;
-    int32_t id = styleRule ? idDuplicateProperty : idDuplicateDescriptor;
+    int32_t id = styleRule ? css_ids::idDuplicateProperty : css_ids::idDuplicateDescriptor;
     if (cssEqualsNoCase(name, u"background")) {
       if (isGradientFallback(engine, *declaration)) continue;
-      id = idDuplicateBackground;
+      id = css_ids::idDuplicateBackground;
     }
     // Once a name's message reached its limit it is not shown again this run: its counter is not asked again.
     NameSet &spent = spentDuplicateNames[styleRule ? 0 : 1];
@@ -161,10 +150,10 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
 void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
   const Location where = ruleLocation(rule);
   if (!rule.findProperty(u"font-family"))
-    addMessage(3, idFontFaceNoFamily, typeError, categoryGeneral,
+    addMessage(3, css_ids::idFontFaceNoFamily, typeError, categoryGeneral,
                StrStore(u"The @font-face at-rule is missing the required \"font-family\" descriptor."), where);
   if (!rule.findProperty(u"src"))
-    addMessage(3, idFontFaceNoSrc, typeError, categoryGeneral,
+    addMessage(3, css_ids::idFontFaceNoSrc, typeError, categoryGeneral,
                StrStore(u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor "
                         u"is required whether the font is downloadable or locally installed."),
                where);
@@ -174,7 +163,7 @@ void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
                      u"descriptor be used to optimize the performance of custom fonts, especially on mobile devices. "
                      u"||Visit https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information.");
     values::appendMessageLimitNote(message, 3);
-    addMessage(0x2000003, idFontFaceNoDisplay, typeWarning, categoryMobile, message, where);
+    addMessage(0x2000003, css_ids::idFontFaceNoDisplay, typeWarning, categoryMobile, message, where);
   }
 }
 
@@ -194,13 +183,13 @@ void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
     addMessage(3, id, typeError, categoryGeneral, message, where);
   };
   if (!rule.findProperty(u"syntax"))
-    report(u"The @property at-rule is missing the required \"syntax\" descriptor.", idPropertyNoSyntax);
+    report(u"The @property at-rule is missing the required \"syntax\" descriptor.", css_ids::idPropertyNoSyntax);
   if (!rule.findProperty(u"inherits"))
-    report(u"The @property at-rule is missing the required \"inherits\" descriptor.", idPropertyNoInherits);
+    report(u"The @property at-rule is missing the required \"inherits\" descriptor.", css_ids::idPropertyNoInherits);
   if (!rule.findProperty(u"initial-value") && !(rule.wordB & StyleDeclarationBlock::UniversalSyntax))
     report(u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless "
            u"the syntax is \"*\".",
-           idPropertyNoInitialValue);
+           css_ids::idPropertyNoInitialValue);
 }
 
 void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
@@ -210,7 +199,7 @@ void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
   if (extraInformation())
     message.appendWord(u"The function is still valid but it will always return the guaranteed-invalid value.");
   values::appendMessageLimitNote(message, 3);
-  addMessage(3, idFunctionNoResult, typeWarning, categoryGeneral, message, ruleLocation(rule));
+  addMessage(3, css_ids::idFunctionNoResult, typeWarning, categoryGeneral, message, ruleLocation(rule));
 }
 
 std::u16string_view StyleChecker::fontFaceSelectorText(const StyleSelectorComplex &complex) {
@@ -225,7 +214,7 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
   const std::u16string_view text = fontFaceSelectorText(complex);
   if (text.empty()) return;
   const uint32_t first = complex.textBegin + static_cast<uint32_t>(complex.text().view().find(text.front()));
-  addMessage(3, idFontFaceWithoutAt, typeError, categoryGeneral,
+  addMessage(3, css_ids::idFontFaceWithoutAt, typeError, categoryGeneral,
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
              complex.text().locate(first, static_cast<int64_t>(text.size())));
 }

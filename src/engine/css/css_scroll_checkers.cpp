@@ -2,6 +2,7 @@
 // and the scrollbar routines of the dispatch.
 #include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/colour_contrast.h"
@@ -43,7 +44,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
     StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
                            u"CSS standard and should not be used.",
                            nameOf(object), u"");
-    static constexpr StyleNoteDescriptor note{2022101900, 8, 50, 0x4000103, 1,
+    static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarColorOldValue,    8, 50, 0x4000103, 1,
                                               u"css_scrollbar_color_old_value_msgcount"};
     StyleToken *last = object.lastToken();
     addNote(object, note, text, atToken(last ? *last : *token));
@@ -88,7 +89,8 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferencePage(text, object, u"scrollbar-width", u"accessibility");
-  static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
+  static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarWidthAccess,   8, 4, 0x11, 1,
+                                            u"css_scrollbar_width_access_msgcount"};
   if (!addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token))) return true;
   StyleChecker *checker = object.getStyleChecker();
   if (wcag21(object) && wcagLevelAAA(object)) {
@@ -164,7 +166,7 @@ bool checkScrollSnapTypeValue(StyleObject &object) {
   if (isWordIn(token, strictness) && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
     StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
-    if (checker) checker->addMessage(3, 2023030100, 16, 64, text, atToken(*token));
+    if (checker) checker->addMessage(3, css_ids::msgExpectedXYBlockInline, 16, 64, text, atToken(*token));
   }
   return restore(object, entry);
 }
@@ -239,7 +241,8 @@ void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
   StrStore text(u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
                 u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
                 u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
-  static constexpr StyleNoteDescriptor note{2004072300, 8, 11, 0x2000003, 1, u"scrollbar_color_change_msgcount"};
+  static constexpr StyleNoteDescriptor note{css_ids::msgScrollbarColorChange,  8, 11, 0x2000003, 1,
+                                            u"scrollbar_color_change_msgcount"};
   addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/css_text_cursors.h"
@@ -117,18 +118,7 @@ namespace {
 
 using std::u16string_view;
 
-// Message ids of this file.
-constexpr int32_t idTwoPseudoElements = 2010012001;
-constexpr int32_t idPseudoElementInHas = 2023100600;
-constexpr int32_t idEscapedElementName = 2013122702;
-constexpr int32_t idUnknownElement = 2017011707;
 constexpr int32_t idUnknownAttribute = 118;
-constexpr int32_t idLangAttribute = 2019012300;
-constexpr int32_t idClassNotNfc = 2017010304;
-constexpr int32_t idIdNotNfc = 2017010305;
-constexpr int32_t idKeyframeRange = 2013032506;
-constexpr int32_t idRangeWithoutPercentage = 2025020401; // when flagged
-constexpr int32_t idNesting = 2024020700;
 
 constexpr const char16_t *hasAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:has";
 constexpr const char16_t *langArticleAddress = u"https://www.w3.org/International/questions/qa-css-lang";
@@ -248,7 +238,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       if (!allowed) {
         StrStore text(u"Only one pseudo-element can be used in a selector. This selector appears to have ");
         text.appendInt64(static_cast<int64_t>(n)).appendText(u" pseudo-elements.");
-        addMessage(3, idTwoPseudoElements, typeError, categoryGeneral, text, compoundLocation(compound));
+        addMessage(3, css_ids::idTwoPseudoElements, typeError, categoryGeneral, text, compoundLocation(compound));
       }
     }
     if (list && (list->wordA & StyleDeclarationBlock::HasArgument)) {
@@ -257,7 +247,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       Location where = compoundLocation(compound);
       if (!compound.pseudoElements().empty())
         where = partWithColons(compound.partToken(compound.pseudoElements().front()), 2);
-      addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
+      addMessage(3, css_ids::idPseudoElementInHas, typeError, categoryGeneral, text, where);
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041197: ", caught);
@@ -273,7 +263,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
       incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
     const Location where = token.location();
-    markup::printStyleWarning(markupRunOf(engine), engine, 0, idEscapedElementName, &where, name, raw, 0);
+    markup::printStyleWarning(markupRunOf(engine), engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
   }
   bool acceptable = false;
   const bool nestingAlone = name.empty() && (compound.flags & StyleSelectorSimple::NestingSelector) &&
@@ -315,7 +305,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
       replace(u"Expected a type selector (element name) here but found \"", 2019080600);
       text.appendUnicodeString(name).appendText(u"\" instead.");
     } else if (name.starts_with(u"<!--")) {
-      replace(u"CSS comments should begin with \"/*\" and end with \"*/\".", 2017011701);
+      replace(u"CSS comments should begin with \"/*\" and end with \"*/\".", css_ids::msgCSSCommentsShouldBeginEnd);
     } else if (name.front() == u'<' && engine.configuration &&
                engine.configuration->findTagByName(storeOf(name.substr(1)))) {
       replace(u"The <", 2017011703);
@@ -339,9 +329,11 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
                             u"space, thin space, em space, en space, etc.");
         }
       } else if (dot + 1 >= name.size()) {
-        replace(u"This selector appears to contain a missing class name after the '.' character.", 2017011704);
+        replace(u"This selector appears to contain a missing class name after the '.' character.",
+                css_ids::msgSelectorAppearsContainMissingClass);
       } else {
-        replace(u"This selector appears to contain a class name that starts with an invalid character.", 2017011705);
+        replace(u"This selector appears to contain a class name that starts with an invalid character.",
+                css_ids::msgSelectorAppearsContainClassName);
         if (ascii_names::isDigit(name[dot + 1]))
           text.appendText(u" CSS class names (and CSS identifiers) must not start with a number.");
       }
@@ -350,7 +342,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   } else if (name == u"--") {
     StrStore text(u"The <--> element is not a known element name in this selector. If part of a comment, then CSS "
                   u"comments should begin with \"/*\" and end with \"*/\".");
-    addMessage(3, idUnknownElement, typeError, categoryGeneral, text, where);
+    addMessage(3, css_ids::idUnknownElement, typeError, categoryGeneral, text, where);
   } else {
     const bool customElement = settingsFlag(checkerFlags, settings::enableCustomElements) && values::isValidCustomElementName(name);
     InterpreterW &in = interpreter();
@@ -361,7 +353,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     text.appendUnicodeString(name).appendText(u"> element is not a known element name in this selector.");
     const VarStore *append = in.variables.find(u16string_view(u"ouem_msgtextappend"));
     if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
-    if (!customElement) addMessage(3, idUnknownElement, typeWarning, categoryGeneral, text, where);
+    if (!customElement) addMessage(3, css_ids::idUnknownElement, typeWarning, categoryGeneral, text, where);
   }
   if (beginsWithStyleTag(name)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
@@ -386,7 +378,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
                     u"language-specific styles.");
       engine.appendVisitForMoreInfo(text, langArticleAddress, 0);
       values::appendMessageLimitNote(text, 3);
-      addMessage(3, idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
+      addMessage(3, css_ids::idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
     }
     if (attribute.hasOperator && !attribute.op.isEmpty()) {
       bool known = false;
@@ -413,18 +405,14 @@ struct NameListKind {
   int32_t repeatedId;
 };
 
-constexpr NameListKind classKind{u"cssclassselnotNFC_msgcount",
-                                 idClassNotNfc,
+constexpr NameListKind classKind{u"cssclassselnotNFC_msgcount", css_ids::idClassNotNfc,
                                  u"This class selector is not in Unicode Normalization Form C (NFC) as recommended "
                                  u"by the W3C.",
-                                 115,
-                                 114};
-constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
-                              idIdNotNfc,
+                                 115, 114};
+constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount", css_ids::idIdNotNfc,
                               u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the "
                               u"W3C.",
-                              116,
-                              117};
+                              116, 117};
 
 } // namespace
 
@@ -513,7 +501,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   double value = 0;
   if (!quoted && readPercentage(text, value)) {
     if (value < 0 || value > 100)
-      addMessage(3, idKeyframeRange, typeWarning, categoryGeneral,
+      addMessage(3, css_ids::idKeyframeRange, typeWarning, categoryGeneral,
                  StrStore(u"Keyframes are ignored if their selector is less than 0% or more than 100%."), where);
     return;
   }
@@ -542,7 +530,7 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
   if (j > text.position && readPercentage(text.slice(text.position, j), value)) {
     text.position = j;
   } else {
-    addMessage(3, messageId(idRangeWithoutPercentage), typeError, categoryGeneral,
+    addMessage(3, messageId(css_ids::idRangeWithoutPercentage), typeError, categoryGeneral,
                StrStore(u"Expected a <percentage> value after <timeline-range-name>."), rangeWhere);
   }
   return true;
@@ -552,24 +540,24 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
   const StyleToken type = compound.typePart() ? compound.partToken(*compound.typePart()) : StyleToken();
   const u16string_view name = type.text();
   if (name.empty() && compound.pseudoClasses().empty()) {
-    addMessage(3, 2014100209, typeError, categoryGeneral,
+    addMessage(3, css_ids::msgExpectedValidCSSIdentifierPseudo, typeError, categoryGeneral,
                StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
                         u"here. Is it missing?"),
                compoundLocation(compound));
   } else if (!name.empty() && !isCssIdentifier(type)) {
     StrStore text(u"The page selector name \"");
     text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
-    addMessage(3, 2014100208, typeError, categoryGeneral, text, type.location());
+    addMessage(3, css_ids::msgDoesAppearValidCSSIdentifier, typeError, categoryGeneral, text, type.location());
   }
   for (const StyleAttributeSelector &attribute : compound.attributes)
-    addMessage(3, 2014100205, typeError, categoryGeneral,
+    addMessage(3, css_ids::msgAttributeSelectorsValidPageSelectors, typeError, categoryGeneral,
                StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
   for (const StyleSelectorPart &part : compound.classes())
-    addMessage(3, 2014100206, typeError, categoryGeneral, StrStore(u"Class selectors are not valid for page selectors."),
-               compound.partLocation(part));
+    addMessage(3, css_ids::msgClassSelectorsValidPageSelectors, typeError, categoryGeneral,
+               StrStore(u"Class selectors are not valid for page selectors."), compound.partLocation(part));
   for (const StyleSelectorPart &part : compound.ids())
-    addMessage(3, 2014100207, typeError, categoryGeneral, StrStore(u"ID selectors are not valid for page selectors."),
-               compound.partLocation(part));
+    addMessage(3, css_ids::msgIDSelectorsValidPageSelectors, typeError, categoryGeneral,
+               StrStore(u"ID selectors are not valid for page selectors."), compound.partLocation(part));
   for (const StyleSelectorPart &part : compound.pseudoClasses()) {
     if (mustStop()) return;
     const StyleToken token = compound.partToken(part);
@@ -578,7 +566,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
     text.appendUnicodeString(token.text()).appendText(u"\" pseudo-class in this page selector is not recognized. "
                                                       u"Valid pseudo-classes include: \":left\", \":right\", "
                                                       u"\":first\", and \":blank\".");
-    addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
+    addMessage(3, css_ids::msgPagePseudoClassUnknown, typeError, categoryGeneral, text, partWithColons(token, 1));
   }
   for (const StyleSelectorPart &part : compound.pseudoElements()) {
     if (mustStop()) return;
@@ -588,9 +576,9 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
       StrStore text(u"Use \":");
       text.appendUnicodeString(token.text()).appendText(u"\" (with one colon) instead of \"::");
       text.appendUnicodeString(token.text()).appendText(u"\" (with two colons).");
-      addMessage(3, 2014100204, typeError, categoryGeneral, text, where);
+      addMessage(3, css_ids::msgPagePseudoClassTwoColons, typeError, categoryGeneral, text, where);
     } else {
-      addMessage(3, 2014100202, typeError, categoryGeneral,
+      addMessage(3, css_ids::msgPseudoElementsValidPageSelectors, typeError, categoryGeneral,
                  StrStore(u"Pseudo-elements are not valid for page selectors."), where);
     }
   }
@@ -601,5 +589,5 @@ void StyleChecker::noteCssNesting(const Location &where) {
   StrStore text(u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported.");
   if (extraHints(*this)) values::appendSupportHintText(text, u"css nesting", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, idNesting, typeWarning, categoryGenCompat, text, where);
+  addMessage(3, css_ids::idNesting, typeWarning, categoryGenCompat, text, where);
 }

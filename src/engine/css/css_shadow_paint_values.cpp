@@ -1,6 +1,7 @@
 // One shadow, the colour-or-image with a percentage, the SVG paint, the geometry box, a few keyword pairs and the
 // one-line typed callbacks of the grammars.
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -51,7 +52,7 @@ bool StyleObject::matchShadow(StyleObject &object) {
       if (StyleChecker *checker = object.getStyleChecker()) {
         StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
                       u"values.");
-        checker->addMessage(3, 2023030700, 16, 64, text, atToken(first));
+        checker->addMessage(3, css_ids::msgExpectedShadowValueStartsHere, 16, 64, text, atToken(first));
       }
   }
   return restore(object, start);
@@ -72,7 +73,7 @@ bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
           if (isQuiet(object)) return restore(object, entry);
           if (StyleChecker *checker = object.getStyleChecker()) {
             StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
-            checker->addMessage(3, 2020092300, 16, 64, text, atToken(*token));
+            checker->addMessage(3, css_ids::msgPercentageValueMustBetweenInclusive, 16, 64, text, atToken(*token));
           }
         }
       }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 
@@ -29,22 +30,24 @@ struct Command {
 constexpr const char16_t endPointForm[] = u"\", where <command-end-point> = \"[ to <position> | by <coordinate-pair> ]\".";
 
 const Command commands[] = {
-    {u"arc", &StyleObject::matchArcCommandArgs, 2025100206,
+    {u"arc", &StyleObject::matchArcCommandArgs, css_ids::msgExpectedArcCommandEndPoint,
      u"Expected \"arc <command-end-point> [ [ of <length-percentage>{1,2} ] && <arc-sweep>? && <arc-size>? && "
      u"[rotate <angle>]? ]\"."},
     {u"close", nullptr, -1, nullptr},
-    {u"curve", &StyleObject::matchCurveCommandArgs, 2025100202,
+    {u"curve", &StyleObject::matchCurveCommandArgs, css_ids::msgExpectedCurvePositionControlPoint,
      u"Expected \"curve [ [ to <position> with <control-point> [ / <control-point> ]? ] | [ by <coordinate-pair> with "
      u"<relative-control-point> [ / <relative-control-point> ]? ] ]\"."},
-    {u"hline", &StyleObject::matchHorizontalLineArgs, 2025100203,
+    {u"hline", &StyleObject::matchHorizontalLineArgs, css_ids::msgExpectedHlineLengthPercentageLeft,
      u"Expected \"hline [ to [ <length-percentage> | left | center | right | x-start | x-end ] | by "
      u"<length-percentage> ]\"."},
-    {u"line", &StyleObject::matchCommandEndPoint, 2025100200, u"Expected \"line <command-end-point>"},
-    {u"move", &StyleObject::matchCommandEndPoint, 2025100201, u"Expected \"move <command-end-point>"},
-    {u"smooth", &StyleObject::matchSmoothCommandArgs, 2025100205,
+    {u"line", &StyleObject::matchCommandEndPoint, css_ids::msgExpectedLineCommandEndPoint,
+     u"Expected \"line <command-end-point>"},
+    {u"move", &StyleObject::matchCommandEndPoint, css_ids::msgExpectedMoveCommandEndPoint,
+     u"Expected \"move <command-end-point>"},
+    {u"smooth", &StyleObject::matchSmoothCommandArgs, css_ids::msgExpectedSmoothPositionControlPoint,
      u"Expected \"smooth [ [ to <position> [ with <control-point> ]? ] | [ by <coordinate-pair> [ with "
      u"<relative-control-point> ]? ] ]\"."},
-    {u"vline", &StyleObject::matchVerticalLineArgs, 2025100204,
+    {u"vline", &StyleObject::matchVerticalLineArgs, css_ids::msgExpectedVlineLengthPercentageTop,
      u"Expected \"vline [ to [ <length-percentage> | top | center | bottom | y-start | y-end ] | by "
      u"<length-percentage> ]\"."},
 };

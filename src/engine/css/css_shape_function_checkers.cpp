@@ -7,6 +7,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -122,7 +123,7 @@ bool polygon(StyleObject &arguments) {
     return false;
   if (vertices <= 2 && !isQuiet(arguments)) {
     if (StyleChecker *checker = arguments.getStyleChecker())
-      checker->addMessage(3, 2019092005, 8, categoryMayNotBeIntended,
+      checker->addMessage(3, css_ids::msgPolygonSpecifiesLessThanVertices, 8, categoryMayNotBeIntended,
                           StrStore(u"This polygon specifies less than 3 vertices. At least 3 vertices are required to "
                                    u"define a polygon with an area. Ensure that this is what is intended."),
                           StyleObject::messageLocationOf(arguments.value));
@@ -163,7 +164,8 @@ bool linear(StyleObject &arguments) {
     if (noteWanted(arguments, u"css_linear_func_compat_msgcount", 1)) {
       StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
       arguments.appendCompatLink(text, u"linear()");
-      note(arguments, 2023021602, u"css_linear_func_compat_msgcount", 1, text, nameLocation(arguments));
+      note(arguments, css_ids::msgCssLinearFuncCompat, u"css_linear_func_compat_msgcount", 1, text,
+           nameLocation(arguments));
     }
   }
   return list(arguments, 1, 1, 0, 0, matchLinearStop, u"<linear-stop> value");
@@ -174,11 +176,18 @@ bool fitContent(StyleObject &arguments) {
     std::u16string_view property;
     int32_t id;
   };
-  static constexpr Noted noted[] = {
-      {u"height", 2022051601},      {u"min-height", 2022051602},      {u"max-height", 2022051603},
-      {u"width", 2022051604},       {u"min-width", 2022051605},       {u"max-width", 2022051606},
-      {u"block-size", 2022051607},  {u"max-block-size", 2022051608},  {u"min-block-size", 2022051609},
-      {u"inline-size", 2022051610}, {u"max-inline-size", 2022051611}, {u"min-inline-size", 2022051612}};
+  static constexpr Noted noted[] = {{u"height", css_ids::msgFitContentInHeight},
+                                    {u"min-height", css_ids::msgFitContentInMinHeight},
+                                    {u"max-height", css_ids::msgFitContentInMaxHeight},
+                                    {u"width", css_ids::msgFitContentInWidth},
+                                    {u"min-width", css_ids::msgFitContentInMinWidth},
+                                    {u"max-width", css_ids::msgFitContentInMaxWidth},
+                                    {u"block-size", css_ids::msgFitContentInBlockSize},
+                                    {u"max-block-size", css_ids::msgFitContentInMaxBlockSize},
+                                    {u"min-block-size", css_ids::msgFitContentInMinBlockSize},
+                                    {u"inline-size", css_ids::msgFitContentInInlineSize},
+                                    {u"max-inline-size", css_ids::msgFitContentInMaxInlineSize},
+                                    {u"min-inline-size", css_ids::msgFitContentInMinInlineSize}};
   if (!matchNonNegativeLengthPercentage(arguments)) return false;
   if (isQuiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
   const StyleObject &outer = *arguments.parent;
@@ -310,7 +319,7 @@ bool rect(StyleObject &arguments) {
     if (legacy) return arguments.checkRectCommaSyntax();
   }
   if (!list(arguments, 2, 4, 4, 0, matchLengthPercentageOrAuto, u"\"<length-percentage> | auto\" value")) return false;
-  basicShapeNote(arguments, 2024040302, u"css_rect_function_used_compat_msgcount",
+  basicShapeNote(arguments, css_ids::msgCssRectFunctionUsedCompat, u"css_rect_function_used_compat_msgcount",
                  u"rect() function is gaining support but may not yet be widely supported.",
                  u"mdn-css_types_basic-shape_rect");
   matchRoundRadius(arguments);
@@ -318,7 +327,7 @@ bool rect(StyleObject &arguments) {
 }
 
 bool xywh(StyleObject &arguments) {
-  basicShapeNote(arguments, 2024040301, u"css_xywh_function_used_compat_msgcount",
+  basicShapeNote(arguments, css_ids::msgCssXywhFunctionUsedCompat, u"css_xywh_function_used_compat_msgcount",
                  u"xywh() function is gaining support but may not yet be widely supported.",
                  u"mdn-css_types_basic-shape_xywh");
   if (!list(arguments, 2, 2, 2, 0x20, matchLengthPercentage, u"<length-percentage> value") ||
@@ -332,7 +341,7 @@ bool shape(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027())
     hintedNote(arguments,
-               {2025100102, u"css_shape_function_compat_msgcount", 1,
+               {css_ids::msgCssShapeFunctionCompat, u"css_shape_function_compat_msgcount", 1,
                 u"shape() function is gaining support but may not yet be widely supported.", u"shape()", true},
                arguments.getOuterMessageLocation());
   if (!arguments.tokenized()) arguments.tokenize();
@@ -348,7 +357,7 @@ bool ray(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {2022101801, u"css_ray_func_used_msgcount", 1,
+               {css_ids::msgCssRayFuncUsed, u"css_ray_func_used_msgcount", 1,
                 u"ray() function is gaining support but may not yet be widely supported.", u"CSS ray()", true},
                nameLocation(arguments));
   }
@@ -423,7 +432,8 @@ bool path(StyleObject &arguments) {
         if (properties != std::u16string::npos) address.resize(properties);
         address += u"/Values/basic-shape/path";
         checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
-        checker->addMessage(3, checker->messageId(2024070200), 16, 16, text, StyleObject::messageLocationOf(*first));
+        checker->addMessage(3, checker->messageId(css_ids::msgValuesBasicShapePath), 16, 16, text,
+                            StyleObject::messageLocationOf(*first));
       }
     }
     if (!arguments.expectComma(1)) return false;

@@ -2,6 +2,7 @@
 // a fallback length, or a leading auto for lazily loaded images, with the HTML errors about auto.
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/rules/interpreter.h"
@@ -12,10 +13,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t idAutoMustStart = 2025013000;
-constexpr int32_t idAutoNeedsLazy = 2025013002;
-constexpr int32_t idAutoNotValid = 2025013003;
-constexpr int32_t idMissingFallback = 2023013100;
 constexpr int32_t classicExtraComma = 462;
 
 constexpr const char16_t *sourceSizeListSection =
@@ -45,7 +42,7 @@ bool StyleObject::matchSourceSizeList() {
       if (text.size() < 5 || !ascii_names::equalsNoCase(text.substr(0, 5), u"auto,")) {
         Location where = tokenStartLocation(*first);
         where.length = 5;
-        checker->addMessage(1, idAutoMustStart, typeError, 0,
+        checker->addMessage(1, css_ids::idAutoMustStart, typeError, 0,
                             StrStore(u"Value must start with exactly \"auto,\" (ASCII case-insensitive). Remove any "
                                      u"extra whitespace."),
                             where);
@@ -55,7 +52,7 @@ bool StyleObject::matchSourceSizeList() {
     const std::u16string_view element = in.getTagName().view();
     if (ascii_names::equalsNoCase(element, u"img")) {
       if (!hasLazyLoading(in))
-        checker->addMessage(1, idAutoNeedsLazy, typeError, 0,
+        checker->addMessage(1, css_ids::idAutoNeedsLazy, typeError, 0,
                             StrStore(u"Use of \"auto\" allowed here only if loading=\"lazy\"."), at(*first));
     } else if (!ascii_names::equalsNoCase(element, u"source")) {
       reportAutoNotValid(first);
@@ -124,7 +121,7 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
   if (!checker) return true;
   StrStore message(u"Use of \"auto\" not valid here.");
   if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, sourceSizeListSection, 0);
-  checker->addMessage(1, idAutoNotValid, typeError, 0, message, at(*token));
+  checker->addMessage(1, css_ids::idAutoNotValid, typeError, 0, message, at(*token));
   return true;
 }
 
@@ -134,7 +131,8 @@ bool StyleObject::reportMissingFallback() {
     StrStore message(u"This value appears to be missing a fallback <source-size-value> which is required by the latest "
                      u"HTML5 specification (although this requirement is in question and it may be optional).");
     if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
-    checker->addMessage(3, idMissingFallback, typeWarning, categoryGeneral, message, getOuterMessageLocation());
+    checker->addMessage(3, css_ids::idMissingFallback, typeWarning, categoryGeneral, message,
+                        getOuterMessageLocation());
   }
   cursor = tokens.size();
   syncTextPosition();

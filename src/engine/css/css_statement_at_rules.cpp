@@ -7,15 +7,18 @@
 #include "base/charsets.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/core/engine_links.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/css/style_value_text.h"
-#include "engine/css/css_value_checks.h"
-#include "engine/core/engine_links.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/encoding_names.h"
 #include "engine/values/message_notes.h"
@@ -24,19 +27,6 @@
 namespace {
 
 using namespace css_at_rules;
-
-constexpr int32_t idCharsetUnknown = 2026012947; // when flagged
-constexpr int32_t idCharsetHeader = 2011021703;
-constexpr int32_t idCharsetCodePage = 2022121300;
-constexpr int32_t idCharsetNotUtf8 = 2022121400;
-constexpr int32_t idCharsetSyntax = 2026012948; // when flagged
-constexpr int32_t idImportSyntax = 2026012949;  // when flagged
-constexpr int32_t idLayerSupport = 2022071200;
-constexpr int32_t idLayerNoName = 2022071401;   // when flagged
-constexpr int32_t idLayerNames = 2022071402;    // when flagged
-constexpr int32_t idCustomMedia = 2026013001;
-constexpr int32_t idPhoneticObsolete = 2021073002;
-constexpr int32_t idPhoneticTwice = 2009120915;
 
 constexpr int32_t classicNamespaceSyntax = 525;
 constexpr int32_t classicPhoneticSyntax = 524;
@@ -100,41 +90,29 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
     const int32_t sourcePage = sourceCodePage(*this);
     const Location where = StyleObject::messageLocationOf(name);
     if (!values::isKnownEncodingName(charset)) {
-      StrStore message(u"@charset appears to specify an invalid or unknown charset named \"");
-      message.appendUnicodeString(charset).appendText(u"\".");
+      StrStore message = cssMessageText(CssMessage::charsetUnknown, {charset});
       StrStore corrected;
       if (correctCharsetName(corrected, charset.c_str()))
-        message.appendText(u" Should this be \"").appendStore(corrected).appendText(u"\" instead?");
-      addMessage(3, messageId(idCharsetUnknown), typeError, categoryGeneral, message, where);
+        appendCssSentence(message, CssSentence::shouldThisBe, {corrected.view()});
+      addCssEntry(*this, 3, CssMessage::charsetUnknown, message, where, true);
     } else if (namePage < 0 || sourcePage < 0 || namePage == sourcePage) {
       const char16_t *header = interpreter().variables.getStringValue(u"httpheadercharset");
       if (header && *header && !cssEqualsNoCase(header, charset)) {
-        StrStore message(u"@charset specifies a \"");
-        message.appendUnicodeString(charset).appendText(u"\" charset which is different than the \"");
-        message.appendText(header).appendText(u"\" charset specified in the HTTP header from the web server. Note: "
-                                              u"The HTTP header typically has precedence.");
-        addMessage(3, idCharsetHeader, typeWarning, 0, message, where);
+        addCssEntry(*this, 3, CssMessage::charsetHeader, cssMessageText(CssMessage::charsetHeader, {charset, header}),
+                    where);
       }
     } else if (!(namePage == 65001 && sourcePage == 0 && jobFromEditor())) {
-      StrStore message(u"@charset appears to specify an incorrect charset \"");
-      message.appendUnicodeString(charset).appendText(u"\". Ensure the correct charset is specified.");
-      message.appendWord(u"More: The code page specified here is ");
-      message.appendText(u16::fromUtf8(std::to_string(namePage)).c_str());
-      message.appendText(u", but the actual code page of the source appears to be ");
-      message.appendText(u16::fromUtf8(std::to_string(sourcePage)).c_str()).appendText(u".");
-      addMessage(3, idCharsetCodePage, typeError, 0, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetCodePage,
+                  cssMessageText(CssMessage::charsetCodePage, {charset, NumberArg(namePage), NumberArg(sourcePage)}),
+                  where);
     }
     if (!cssEqualsNoCase(charset, u"utf-8")) {
-      StrStore message(u"@charset specifies the non-UTF-8 encoding \"");
-      message.appendUnicodeString(charset).appendText(u"\". It is strongly recommended that UTF-8 be used instead.");
+      StrStore message = cssMessageText(CssMessage::charsetNotUtf8, {charset});
       if (extraInformation()) {
-        message.appendWord(u"NOTE: To change the encoding, the document must be properly re-saved with the new "
-                           u"encoding. The encoding specified by @charset must also be changed.");
-        if (jobFromEditor())
-          message.appendWord(u"Use 'File > Save with Encoding' in the editor to re-save the document with a new "
-                             u"encoding.");
+        message.appendWord(cssSentence(CssSentence::reSaveEncoding));
+        if (jobFromEditor()) message.appendWord(cssSentence(CssSentence::reSaveInEditor));
       }
-      addMessage(3, idCharsetNotUtf8, typeWarning, 0, message, where);
+      addCssEntry(*this, 3, CssMessage::charsetNotUtf8, message, where);
     }
   } else {
     while (text.position < text.end && text.at(text.position) != u';' && !isCssSpace(text.at(text.position)))
@@ -143,15 +121,12 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   skipWhite(text);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (c < 33 || c != u';' || !spaceAfterName || !read) {
-    StrStore message(u"This @charset syntax is invalid.");
-    if (!read) message.appendWord(u"Is the charset specified and enclosed in double quotes?");
-    if (c != u';') message.appendWord(u"Is there a missing semicolon at the end?");
-    if (extraInformation())
-      message.appendWord(u"The correct syntax is: @charset \"<charset>\"; (with a semicolon at the end). Note also "
-                         u"that @charset must only appear in an external style sheet at the very start of the "
-                         u"document before any other characters.");
+    StrStore message = cssMessageText(CssMessage::charsetSyntax);
+    if (!read) message.appendWord(cssSentence(CssSentence::charsetQuoted));
+    if (c != u';') message.appendWord(cssSentence(CssSentence::missingSemicolon));
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::charsetSyntaxAdvice));
     appendAtRuleReference(*this, message, u"charset");
-    addMessage(3, messageId(idCharsetSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::charsetSyntax, message, atRuleNameLocation(a), true);
   }
   passSemicolon(text);
 }
@@ -201,11 +176,10 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
   skipWhite(text, true);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (!url || !spaceAfterName || c != u';') {
-    StrStore message(u"The @import at-rule has invalid syntax.");
-    if (url && spaceAfterName && c != u';')
-      message.appendWord(u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).");
+    StrStore message = cssMessageText(CssMessage::importSyntax);
+    if (url && spaceAfterName && c != u';') message.appendWord(cssSentence(CssSentence::importSemicolon));
     appendAtRuleReference(*this, message, u"import");
-    addMessage(3, messageId(idImportSyntax), typeError, categoryParsing, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::importSyntax, message, atRuleNameLocation(a), true);
   }
   passSemicolon(text);
 }
@@ -240,10 +214,10 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   ++layerRuleCount;
   ++layerRulesSinceSheetStart;
   if (layerRuleCount == 1 && settingsFlag(1001, 0x800)) {
-    StrStore message(u"The @layer at-rule is gaining support but may not yet be widely supported.");
+    StrStore message = cssMessageText(CssMessage::layerSupport);
     if (extraInformation()) values::appendSupportHintText(message, u"@layer", 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, idLayerSupport, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::layerSupport, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   skipWhite(text);
@@ -273,19 +247,17 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   skipWhite(text, true);
   if (text.position < text.end && text.at(text.position) == u';') {
     if (names == 0) {
-      StrStore message(u"Expected a rule block here. When no layer names are specified, a rule block is required.");
+      StrStore message = cssMessageText(CssMessage::layerNoName);
       appendAtRuleReference(*this, message, u"layer");
-      addMessage(3, messageId(idLayerNoName), typeError, categoryParsing, message, text.locate(text.position, 1));
+      addCssEntry(*this, 3, CssMessage::layerNoName, message, text.locate(text.position, 1), true);
     }
     ++text.position;
     return;
   }
   if (text.position < text.end && text.at(text.position) == u'{' && names >= 2) {
-    StrStore message(u"Expected 0 or 1 layer names but ");
-    message.appendText(u16::fromUtf8(std::to_string(names)).c_str()).appendText(u" were provided.");
+    StrStore message = cssMessageText(CssMessage::layerNames, {NumberArg(static_cast<int64_t>(names))});
     appendAtRuleReference(*this, message, u"layer");
-    addMessage(3, messageId(idLayerNames), typeError, categoryParsing, message,
-               text.locate(preludeStart, preludeEnd - preludeStart));
+    addCssEntry(*this, 3, CssMessage::layerNames, message, text.locate(preludeStart, preludeEnd - preludeStart), true);
   }
   a.kind = 25;
   a.expectBraces = true;
@@ -294,10 +266,9 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
 
 void StyleChecker::checkCustomMediaRule(StyleParseArgs &a) {
   if (++customMediaRuleCount <= 3)
-    addMessage(3, idCustomMedia, typeWarning, categoryCompatibility,
-               supportNote(*this, u"The @custom-media at-rule is experimental and has limited or no support.",
-                           u"custom-media", 3),
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3, CssMessage::customMediaSupport,
+                supportNote(*this, cssTemplate(CssMessage::customMediaSupport), u"custom-media", 3),
+                atRuleNameLocation(a));
   StyleText &text = *a.styles;
   skipWhite(text, true);
   skipPrelude(*this, text);
@@ -318,13 +289,11 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
   if (c < 33 || !spaceAfterName || c != u';' || !read)
     engine.printErrorArgs(classicPhoneticSyntax, &where, static_cast<const char16_t *>(nullptr), nullptr);
   if (phoneticAlphabetRuleCount == 1) {
-    StrStore message(u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern "
-                     u"browser.");
+    StrStore message = cssMessageText(CssMessage::phoneticObsolete);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3 | strictError | strictIdPlusOne, idPhoneticObsolete, typeWarning, categoryObsolete, message, where);
+    addCssEntry(*this, 3 | strictError | strictIdPlusOne, CssMessage::phoneticObsolete, message, where);
   } else {
-    addMessage(3, idPhoneticTwice, typeError, categoryGeneral,
-               StrStore(u"The @phonetic-alphabet at-rule may only appear once in a style sheet."), where);
+    addCssEntry(*this, 3, CssMessage::phoneticTwice, cssMessageText(CssMessage::phoneticTwice), where);
   }
   passSemicolon(text);
 }

@@ -7,6 +7,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -65,8 +66,15 @@ constexpr NonStandardRow layoutGrid = {
     u"css_nonstandard_layout_grid_props_msgcount",
     u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
     u"Explorer 5.0+.",
-    nullptr, u"Other major browsers are unlikely to support these properties.", nullptr, 52, 1020715173, 2020110402,
-    3, false, false};
+    nullptr,
+    u"Other major browsers are unlikely to support these properties.",
+    nullptr,
+    52,
+    1020715173,
+    css_ids::msgCssNonstandardLayoutGridProps,
+    3,
+    false,
+    false};
 constexpr NonStandardRow snapMarginTop = {
     nullptr,
     u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
@@ -96,12 +104,14 @@ struct ExperimentalGroup {
   int32_t msgid;
   bool warning;
 };
-constexpr ExperimentalGroup sizeGroup = {u"\"block-size\" and \"inline-size\"", 2016050310, false};
-constexpr ExperimentalGroup logicalBorderGroup = {u"\"border-block-*\" and \"border-inline-*\"", 2016050307, false};
-constexpr ExperimentalGroup clipGroup = {u"\"clip-path\" and \"clip-rule\"", 2016051912, false};
+constexpr ExperimentalGroup sizeGroup = {u"\"block-size\" and \"inline-size\"", css_ids::msgBlockSizeInlineSize, false};
+constexpr ExperimentalGroup logicalBorderGroup = {u"\"border-block-*\" and \"border-inline-*\"",
+                                                  css_ids::msgBorderBlockBorderInline, false};
+constexpr ExperimentalGroup clipGroup = {u"\"clip-path\" and \"clip-rule\"", css_ids::msgClipPathClipRule, false};
 constexpr ExperimentalGroup gridGroup = {u"\"grid\", \"grid-area\", \"grid-template\", and other \"grid-*\"",
-                                         2016101900, true};
-constexpr ExperimentalGroup paddingGroup = {u"\"padding-block-*\" and \"padding-inline-*\"", 2016050305, false};
+                                         css_ids::msgGridGridAreaGridTemplate, true};
+constexpr ExperimentalGroup paddingGroup = {u"\"padding-block-*\" and \"padding-inline-*\"",
+                                            css_ids::msgPaddingBlockPaddingInline, false};
 
 bool inRange(int32_t id, std::u16string_view first, std::u16string_view last) {
   return id >= cssPropertyIdOf(first) && id <= cssPropertyIdOf(last);

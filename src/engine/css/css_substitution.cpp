@@ -1,12 +1,12 @@
 // Substitution and math functions in values, and custom property declarations.
 #include "engine/css/css_substitution.h"
+#include "engine/css/css_ids.h"
 
 #include <string_view>
 
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -91,7 +91,7 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
     text.appendChar(u' ').appendText(varCallText);
     if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
     values::appendMessageLimitNote(text, 1);
-    addMessage(3, css_check_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
+    addMessage(3, css_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
   }
   if (envFound && legacy && incrementCounter(u"css_env_functioninvalueused_msgcount") <= 3) {
     StrStore text(inFunction ? u"This function uses the env() function." : u"This property value uses the env() function.");
@@ -99,7 +99,7 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
                     u"Also, note that validation is limited when using env() due to technical constraints.");
     if (extraInformation()) values::appendSupportHintText(text, u"css env()", 0);
     values::appendMessageLimitNote(text, 3);
-    addMessage(3, css_check_ids::msgEnvUsed, 8, 5, text, object.getOuterMessageLocation());
+    addMessage(3, css_ids::msgEnvUsed, 8, 5, text, object.getOuterMessageLocation());
   }
   return true;
 }
@@ -123,5 +123,5 @@ void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
   text.appendUnicodeString(object.name.text()).appendText(u"\". ").appendText(varCallText);
   engine.appendVisitForMoreInfo(text, u"https://caniuse.com/css-variables", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, css_check_ids::msgCustomProperty, 8, 5, text, StyleObject::messageLocationOf(object.name));
+  addMessage(3, css_ids::msgCustomProperty, 8, 5, text, StyleObject::messageLocationOf(object.name));
 }

@@ -8,6 +8,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -135,7 +136,8 @@ bool matchAttrType(StyleObject &arguments, StyleToken *attrToken) {
                     u"\"raw-string\" instead.");
       appendValuePage(*checker, text, u"attr#syntax");
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, 2025062000, 8, 5, text, StyleObject::messageLocationOf(*token));
+      checker->addMessage(3, css_ids::msgCssAttrStringForRawStringCompat, 8, 5, text,
+                          StyleObject::messageLocationOf(*token));
     }
     return true;
   }
@@ -157,7 +159,7 @@ bool matchAttrFallback(StyleObject &arguments) {
       checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
     }
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, 2021011900, 8, 5, text, StyleObject::messageLocationOf(*comma));
+    checker->addMessage(3, css_ids::msgCssAttrFallbackCompat, 8, 5, text, StyleObject::messageLocationOf(*comma));
   }
   return true;
 }
@@ -178,7 +180,7 @@ bool anchor(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027()) {
     hintedNote(arguments,
-               {2024060301, u"css_anchor_function_compat_msgcount", 1,
+               {css_ids::msgCssAnchorFunctionCompat, u"css_anchor_function_compat_msgcount", 1,
                 u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
                 u"widely supported.",
                 u"anchor()", false},
@@ -199,7 +201,7 @@ bool anchor(StyleObject &arguments) {
 
 bool anchorSize(StyleObject &arguments) {
   hintedNote(arguments,
-             {2024060307, u"css_anchor_size_function_compat_msgcount", 1,
+             {css_ids::msgCssAnchorSizeFunctionCompat, u"css_anchor_size_function_compat_msgcount", 1,
               u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
               u"widely supported.",
               u"anchor-size()", false},
@@ -217,7 +219,7 @@ bool attr(StyleObject &arguments) {
   if (!isQuiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
       hintedNote(arguments,
-                 {2021011902, u"css_attr_compat_msgcount", 3,
+                 {css_ids::msgCssAttrCompat, u"css_attr_compat_msgcount", 3,
                   u"The attr() function is experimental (and may not work) for properties other than \"content\".",
                   u"attr() properties", false},
                  nameLocation(arguments));
@@ -245,8 +247,8 @@ bool env(StyleObject &arguments) {
   if (!checker) return false;
   const Location where = StyleObject::messageLocationOf(*token);
   if (token->isQuoted())
-    error(arguments, StrStore(u"Error found in env() function: <custom-ident> must not be quoted."), 2019052203,
-          categoryGeneral, where);
+    error(arguments, StrStore(u"Error found in env() function: <custom-ident> must not be quoted."),
+          css_ids::msgErrorFoundEnvFunctionCustom, categoryGeneral, where);
   const std::u16string_view name = token->text();
   if (!isQuiet(arguments)) {
     int32_t experimental = -1;
@@ -263,7 +265,7 @@ bool env(StyleObject &arguments) {
                         u"properties).");
         appendValuePage(*checker, text, u"env");
       }
-      checker->addMessage(3, 2019052204, 8, categoryGeneral, text, where);
+      checker->addMessage(3, css_ids::msgNoteUserAgentDefinedProperty, 8, categoryGeneral, text, where);
     } else if (experimental >= 0) {
       StrStore key(u"env() ");
       key.appendChars(name.data(), name.size());
@@ -301,14 +303,15 @@ bool env(StyleObject &arguments) {
     if (arguments.cursor >= arguments.tokenCountOf()) return true;
     return function_seams::matchDeclarationValue(arguments, false);
   }
-  error(arguments, StrStore(u"Error found in env() function: ',' or ')' expected here."), 2019052206, categoryGeneral,
-        StyleObject::messageLocationOf(*next));
+  error(arguments, StrStore(u"Error found in env() function: ',' or ')' expected here."),
+        css_ids::msgErrorFoundEnvFunctionExpected, categoryGeneral, StyleObject::messageLocationOf(*next));
   return false;
 }
 
 bool ifFunction(StyleObject &arguments) {
   hintedNote(arguments,
-             {2025092601, u"css_if_func_compat_msgcount", 3, u"The if() function has limited support.", u"if()", false},
+             {css_ids::msgCssIfFuncCompat, u"css_if_func_compat_msgcount", 3, u"The if() function has limited support.",
+              u"if()", false},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
@@ -342,8 +345,8 @@ bool insetArea(StyleObject &arguments) {
 
 bool ident(StyleObject &arguments) {
   hintedNote(arguments,
-             {2025092801, u"css_ident_func_compat_msgcount", 3, u"The ident() function has limited or no support.",
-              u"ident()", false},
+             {css_ids::msgCssIdentFuncCompat, u"css_ident_func_compat_msgcount", 3,
+              u"The ident() function has limited or no support.", u"ident()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
 }
@@ -352,8 +355,8 @@ bool expression(StyleObject &arguments) {
   if (noteWanted(arguments, u"css_IE_expression_function_obsolete_msgcount", 5)) {
     StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
                   u"It is not supported by any modern browser.");
-    note(arguments, 2026021201, u"css_IE_expression_function_obsolete_msgcount", 5, text,
-         arguments.getOuterMessageLocation(), 16, 9);
+    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete, u"css_IE_expression_function_obsolete_msgcount", 5,
+         text, arguments.getOuterMessageLocation(), 16, 9);
   }
   arguments.stateFlags |= StyleObject::ExpressionSeen;
   arguments.markNotCheckable();

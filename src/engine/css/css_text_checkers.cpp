@@ -1,6 +1,7 @@
 // The value checkers of the properties from shape-image-threshold to timeline-scope: shapes, speech, strokes, tab
 // size, text alignment, text boxes, text combination, decoration and emphasis, and the other text properties.
 #include "base/str_store_ex.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -126,7 +127,8 @@ bool textAlignValue(StyleObject &object) {
       StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-align match-parent");
-      counted(object, u"css_text_align_matchparent_used_msgcount", 1, 8, 2022101902, 5, 3, text, atToken(*token));
+      counted(object, u"css_text_align_matchparent_used_msgcount", 1, 8, css_ids::msgCssTextAlignMatchparentUsed, 5, 3,
+              text, atToken(*token));
     }
     return true;
   }
@@ -134,7 +136,7 @@ bool textAlignValue(StyleObject &object) {
     object.stateFlags |= StyleObject::PrefixedImageSeen;
     return true;
   }
-  object.suggestInsteadOf(u"centre", u"center", 2012111400);
+  object.suggestInsteadOf(u"centre", u"center", css_ids::msgCssTextAlignMatchparentUsedCentre);
   return false;
 }
 
@@ -177,7 +179,8 @@ bool textCombineUprightValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
     object.appendCompatLink(text, u"text-combine-upright digits");
-    counted(object, u"css_textcombineupright_digits_msgcount", 3, 8, 2020072903, 5, 3, text, atToken(*digits));
+    counted(object, u"css_textcombineupright_digits_msgcount", 3, 8, css_ids::msgCssTextcombineuprightDigits, 5, 3,
+            text, atToken(*digits));
   }
   if (atEnd(object)) return true;
   StyleToken *next = object.takeToken();
@@ -211,7 +214,8 @@ bool textDecorationLineValue(StyleObject &object) {
       StrStore text = nameText(u"The \"spelling-error\" and \"grammar-error\" values for the \"", object,
                                u"\" property are relatively new values and have limited support.");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8, 2021031704, 5, 3, text, atToken(*token));
+      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8,
+              css_ids::msgCssTextdecorationlineNewcss4val1, 5, 3, text, atToken(*token));
     }
     return true;
   }
@@ -235,7 +239,8 @@ bool textDecorationLineValue(StyleObject &object) {
       if (extraInformation(object))
         text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
       object.appendCompatLink(text, u"text-decoration-line blink");
-      counted(object, u"csstextdecorline_blink_dep_msgcount", 3, 8, 2013121305, 15, 3, text, atToken(*next), true);
+      counted(object, u"csstextdecorline_blink_dep_msgcount", 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15, 3, text,
+              atToken(*next), true);
     }
   }
   if (!taken[0]) linkUnderlineNote(object);
@@ -280,8 +285,8 @@ bool textDecorationThicknessValue(StyleObject &object) {
       StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
-      counted(object, u"css_textdecorationthickness_percentage_msgcount", 1, 8, 2021031701, 5, 3, text,
-              atToken(*token));
+      counted(object, u"css_textdecorationthickness_percentage_msgcount", 1, 8,
+              css_ids::msgCssTextdecorationthicknessPercentage, 5, 3, text, atToken(*token));
     }
     return true;
   }
@@ -319,8 +324,8 @@ bool textDecorationValue(StyleObject &object) {
       address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
       appendVisit(text, object, address.c_str());
     }
-    counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, 2020051503, 5, 3, text,
-            atToken(*thicknessToken));
+    counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, css_ids::msgCssTextdecorationThicknessCompat,
+            5, 3, text, atToken(*thicknessToken));
   }
   if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
@@ -351,7 +356,8 @@ bool textDecorationSkipInkValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
     object.appendCompatLink(text, u"text-decoration-skip-ink all");
-    counted(object, u"css_textdecorationskipink_all_msgcount", 3, 8, 2021031703, 5, 3, text, atToken(*token));
+    counted(object, u"css_textdecorationskipink_all_msgcount", 3, 8, css_ids::msgCssTextdecorationskipinkAll, 5, 3,
+            text, atToken(*token));
   }
   return true;
 }
@@ -370,8 +376,8 @@ bool textEmphasisStyleValue(StyleObject &object) {
         StrStore text(u"This string contains more than one character when it should not. User agents may truncate "
                       u"or ignore strings consisting of more than one grapheme cluster.");
         appendReferencePage(text, object, u"text-emphasis-style", nullptr);
-        counted(object, u"css_text_emphasis_style_string_one_char_warning_msgcount", 3, 8, 2023031319, 16, 3, text,
-                atToken(*token));
+        counted(object, u"css_text_emphasis_style_string_one_char_warning_msgcount", 3, 8,
+                css_ids::msgCssTextEmphasisStyleStringOneCharWarning, 16, 3, text, atToken(*token));
       }
     }
     return true;
@@ -416,7 +422,8 @@ bool textEmphasisPositionValue(StyleObject &object) {
   if (!second && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"[ right | left ]?\" part of the value for the \"", object,
                              u"\" property was omitted. When omitted it defaults to 'right'.");
-    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64, 2021031705, 33, 3, text, atValue(object));
+    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64,
+            css_ids::msgCssTextemphasisposRightleftMissing, 33, 3, text, atValue(object));
   }
   return true;
 }
@@ -444,8 +451,8 @@ bool textIndentValue(StyleObject &object) {
                              u"standards-compliant values but they currently have limited support, and using them may "
                              u"invalidate the entire declaration.");
     object.appendCompatLink(text, u"text-indent");
-    counted(object, u"css_textindent_hanging_or_eachline_msgcount", 3, 8, 2014092407, 5, 3, text,
-            atToken(*lastKeyword));
+    counted(object, u"css_textindent_hanging_or_eachline_msgcount", 3, 8, css_ids::msgCssTextindentHangingOrEachline, 5,
+            3, text, atToken(*lastKeyword));
   }
   if (!length) object.cursor = entry;
   return length;
@@ -476,7 +483,8 @@ bool textOrientationValue(StyleObject &object) {
     StrStore text(u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for "
                   u"\"sideways\") is needed for backward compatibility.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, 2023091800, 5, 3, text, atToken(*token));
+    counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, css_ids::msgCssTextorientationSidewaysRight,
+            5, 3, text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
@@ -486,7 +494,8 @@ bool textOrientationValue(StyleObject &object) {
     text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
                     u"Safari 7+.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, u"css_textorientation_sideways_msgcount", 1, 8, 2020072905, 5, 3, text, atToken(*token));
+    counted(object, u"css_textorientation_sideways_msgcount", 1, 8, css_ids::msgCssTextorientationSideways, 5, 3, text,
+            atToken(*token));
   }
   return true;
 }
@@ -498,8 +507,8 @@ bool textOverflowValue(StyleObject &object) {
                  u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
                  u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
     object.appendCompatLink(text, u"text-overflow two");
-    counted(object, u"css_textoverflow_2values_compat_msgcount", 1, 8, 2014092410, 5, 0x103, text, atValue(object),
-            true);
+    counted(object, u"css_textoverflow_2values_compat_msgcount", 1, 8, css_ids::msgCssTextoverflow2valuesCompat, 5,
+            0x103, text, atValue(object), true);
   }
   return runList(object, 2, 1, 2, StyleObject::matchTextOverflowSide, nullptr);
 }
@@ -576,7 +585,8 @@ bool textTransformValue(StyleObject &object) {
       appendVisit(text, object, u"https://w3c.github.io/mathml-core/#new-text-transform-values");
     }
     StyleChecker *checker = object.getStyleChecker();
-    message(object, 3, checker ? checker->messageId(2026012944) : -1, 16, 16, text, atToken(*token));
+    message(object, 3, checker ? checker->messageId(css_ids::msgTextTransformMathValue) : -1, 16, 16, text,
+            atToken(*token));
     return true;
   }
   static constexpr const char16_t *cases[] = {u"capitalize", u"uppercase", u"lowercase", u""};
@@ -595,7 +605,8 @@ bool textTransformValue(StyleObject &object) {
           appendSuccessCriterionPage(text, object, u"SC148");
         }
         counted(object, u"css_text_transform_uppercase_access_msgcount", 3, wcag ? 8 : 64,
-                wcag ? 2022110405 : 2022110406, 29, wcag ? 0x20011 : 0x11, text, atToken(*next));
+                wcag ? css_ids::msgCssTextTransformUppercaseAccessWcag : css_ids::msgCssTextTransformUppercaseAccess,
+                29, wcag ? 0x20011 : 0x11, text, atToken(*next));
       }
     } else if (!kana && object.matchKeyword(u"full-size-kana")) {
       kana = true;
@@ -605,8 +616,8 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support.");
       object.appendCompatLink(text, u"full-size-kana");
-      counted(object, u"css_text_transform_full_size_kana_value_msgcount", 1, 8, 2022110404, 5, 3, text,
-              atToken(*next));
+      counted(object, u"css_text_transform_full_size_kana_value_msgcount", 1, 8,
+              css_ids::msgCssTextTransformFullSizeKanaValue, 5, 3, text, atToken(*next));
     } else if (!width && object.matchKeyword(u"full-width")) {
       width = true;
       StrStore text(u"The \"");
@@ -615,7 +626,8 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
       object.appendCompatLink(text, u"full-width");
-      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, 2014092500, 5, 3, text, atToken(*next));
+      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, css_ids::msgCssTextTransformFullWidthValue,
+              5, 3, text, atToken(*next));
     } else {
       break;
     }
@@ -632,7 +644,8 @@ bool textUnderlineOffsetValue(StyleObject &object) {
     StrStore text = nameText(u"The <percentage> value for the \"", object,
                              u"\" property is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"text-underline-offset percentage");
-    counted(object, u"css_text_underline_offset_percentage_msgcount", 3, 8, 2021031609, 5, 3, text, atValue(object));
+    counted(object, u"css_text_underline_offset_percentage_msgcount", 3, 8,
+            css_ids::msgCssTextUnderlineOffsetPercentage, 5, 3, text, atValue(object));
   }
   return true;
 }
@@ -655,7 +668,8 @@ bool textUnderlinePositionValue(StyleObject &object) {
         StrStore text = nameText(u"The \"from-font\" value for the \"", object,
                                  u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
-        counted(object, u"css_text_underline_pos_from_font_msgcount", 1, 8, 2021031700, 5, 3, text, atToken(*token));
+        counted(object, u"css_text_underline_pos_from_font_msgcount", 1, 8, css_ids::msgCssTextUnderlinePosFromFont, 5,
+                3, text, atToken(*token));
       }
     } else if (!b && object.matchKeywordIn(second)) {
       b = true;
@@ -667,8 +681,8 @@ bool textUnderlinePositionValue(StyleObject &object) {
         key.appendText(u" ");
         appendToken(key, *token);
         object.appendCompatLink(text, key.c_str());
-        counted(object, u"css_text_underline_pos_left_right_compat_msgcount", 3, 8, 2024041501, 5, 3, text,
-                atToken(*token));
+        counted(object, u"css_text_underline_pos_left_right_compat_msgcount", 3, 8,
+                css_ids::msgCssTextUnderlinePosLeftRightCompat, 5, 3, text, atToken(*token));
       }
     } else {
       break;
@@ -688,7 +702,8 @@ bool textWrapStyleValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"pretty")) return false;
   if (legacyUntil2027(object))
-    object.addSupportNote(*token, 2025121500, u"text-wrap pretty", nullptr, supportNoteGaining | supportNoteOnce);
+    object.addSupportNote(*token, css_ids::msgTextWrapPretty, u"text-wrap pretty", nullptr,
+                          supportNoteGaining | supportNoteOnce);
   return true;
 }
 
@@ -717,7 +732,8 @@ void StyleChecker::addShapesSupportNote(StyleObject &object) {
                 u"Firefox 62+, Opera 24+, and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- "
                 u"nor Internet Explorer.");
   object.appendCompatLink(text, nullptr);
-  counted(object, u"shapesmoduleCSScompat_msgcount", 1, 8, 2017013107, 5, 3, text, atName(object));
+  counted(object, u"shapesmoduleCSScompat_msgcount", 1, 8, css_ids::msgShapesmoduleCSScompat, 5, 3, text,
+          atName(object));
 }
 
 void StyleChecker::addShapeSupportNote(DeclarationArgs &args) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -93,7 +94,7 @@ bool StyleObject::matchTextOverflowSide(StyleObject &object) {
                     u"string values. Chrome, Edge, Opera, and Safari do not support string values.");
     values::appendMessageLimitNote(text, 1);
     object.appendCompatLink(text, u"text-overflow string");
-    message(object, 259, 2014092409, 8, 5, text, atToken(*token));
+    message(object, 259, css_ids::msgCssTextoverflowStringValueCompat, 8, 5, text, atToken(*token));
   }
   return true;
 }
@@ -170,14 +171,14 @@ bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t
                     u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");
       appendCompatLink(text, nullptr);
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, 2016101801, 64, 5, text, getOuterMessageLocation());
+      checker->addMessage(3, css_ids::msgCssTouchactionnosafarisupport, 64, 5, text, getOuterMessageLocation());
     }
     if ((noteFlags & 1) && checker->incrementCounter(u"csstouchaction_panvaluescompat_msgcount") <= 3) {
       StrStore text(u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by "
                     u"Firefox nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+.");
       appendCompatLink(text, u"touch-action pan");
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, 2018112201, 8, 5, text, getOuterMessageLocation());
+      checker->addMessage(3, css_ids::msgCsstouchactionPanvaluescompat, 8, 5, text, getOuterMessageLocation());
     }
   }
   if (matched)

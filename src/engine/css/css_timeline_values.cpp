@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 
@@ -37,7 +38,8 @@ bool StyleObject::matchScrollButtonDirection(StyleObject &object) {
   if (!isQuiet(object)) {
     std::u16string key(u"scroll-button() ");
     key.append(token->text());
-    object.addSupportNote(*token, next ? 2025062702 : 2025062703, key.c_str(), u"for ::scroll-button()", 0);
+    object.addSupportNote(*token, next ? css_ids::msgScrollButtonNext : css_ids::msgScrollButton, key.c_str(),
+                          u"for ::scroll-button()", 0);
   }
   return true;
 }

@@ -6,7 +6,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_check_ids.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -28,12 +28,13 @@ void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const Styl
     int32_t msgid;
   };
   static constexpr Clamped clamped[] = {
-      {u"opacity", u"css_opacity_valuenot0to1_msgcount", 2014092200},
-      {u"shape-image-threshold", u"css_shape_image_threshold_valuenot0to1_msgcount", 2014092303},
-      {u"stroke-opacity", u"css_stroke_opacity_valuenot0to1_msgcount", 2014101400},
-      {u"fill-opacity", u"css_fill_opacity_valuenot0to1_msgcount", 2014101401},
-      {u"stop-opacity", u"css_stop_opacity_valuenot0to1_msgcount", 2014101402},
-      {u"flood-opacity", u"css_flood_opacity_valuenot0to1_msgcount", 2014101403},
+      {u"opacity", u"css_opacity_valuenot0to1_msgcount", css_ids::msgCssOpacityValuenot0to1},
+      {u"shape-image-threshold", u"css_shape_image_threshold_valuenot0to1_msgcount",
+       css_ids::msgCssShapeImageThresholdValuenot0to1},
+      {u"stroke-opacity", u"css_stroke_opacity_valuenot0to1_msgcount", css_ids::msgCssStrokeOpacityValuenot0to1},
+      {u"fill-opacity", u"css_fill_opacity_valuenot0to1_msgcount", css_ids::msgCssFillOpacityValuenot0to1},
+      {u"stop-opacity", u"css_stop_opacity_valuenot0to1_msgcount", css_ids::msgCssStopOpacityValuenot0to1},
+      {u"flood-opacity", u"css_flood_opacity_valuenot0to1_msgcount", css_ids::msgCssFloodOpacityValuenot0to1},
   };
   const std::u16string_view name = object.name.text();
   for (const Clamped &entry : clamped) {
@@ -56,7 +57,7 @@ void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const Styl
   }
   text.appendUnicodeString(token.text());
   text.appendText(u"\" is not within this range.");
-  checker.addMessage(3, checker.messageId(css_check_ids::msgOutsideZeroToOne), 16, 46, text,
+  checker.addMessage(3, checker.messageId(css_ids::msgOutsideZeroToOne), 16, 46, text,
                      StyleObject::messageLocationOf(token));
 }
 
@@ -68,7 +69,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
   if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
   const Location where = StyleObject::messageLocationOf(token);
   if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
-    checker->addMessage(3, checker->messageId(css_check_ids::msgOneCharacterString), 16, 16,
+    checker->addMessage(3, checker->messageId(css_ids::msgOneCharacterString), 16, 16,
                         StrStore(u"This string value must be one and only one character."), where);
   const std::u16string_view text = token.text();
   const size_t amp = text.find(u'&');
@@ -81,7 +82,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
   StrStore message(u"Note that HTML character references will not work in a CSS <string>. This string appears to "
                    u"contain one or more of them.");
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, checker->messageId(css_check_ids::msgCharacterReferences), 8, 16, message, where);
+  checker->addMessage(3, checker->messageId(css_ids::msgCharacterReferences), 8, 16, message, where);
 }
 
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
@@ -99,14 +100,14 @@ void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t
   if (zero && (options & typedmode::notZero)) {
     const bool positive = (options & (typedmode::nonNegative | typedmode::notZero | typedmode::numberNotNegative)) ==
                           (typedmode::nonNegative | typedmode::notZero | typedmode::numberNotNegative);
-    object.engine->printCssError(css_check_ids::numZero, &object, &where, nameText.c_str(), tokenText.c_str(),
+    object.engine->printCssError(css_ids::numZero, &object, &where, nameText.c_str(), tokenText.c_str(),
                                  positive ? 1 : 0);
   }
   const bool negativeReported = (options & typedmode::nonNegative) ||
                                 ((options & typedmode::reportNegative) && (options & typedmode::report)) ||
                                 (kind == TypedKind::number && (options & typedmode::numberNotNegative));
   if (negative && negativeReported)
-    object.engine->printCssError(css_check_ids::numNegative, &object, &where, nameText.c_str(), tokenText.c_str());
+    object.engine->printCssError(css_ids::numNegative, &object, &where, nameText.c_str(), tokenText.c_str());
   const bool numeric = kind == TypedKind::number || kind == TypedKind::integerOnly;
   if (numeric && (options & typedmode::zeroToOneNotes) && (options & typedmode::report) && (number < 0 || number > 1))
     noteOutsideZeroToOne(*checker, object, token);
@@ -127,6 +128,6 @@ void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t
       text.appendText(form).appendText(u" value.");
     }
     text.appendText(u" Should this be an integer value?");
-    checker->addMessage(3, checker->messageId(css_check_ids::msgIntegerOnly), 16, category, text, where);
+    checker->addMessage(3, checker->messageId(css_ids::msgIntegerOnly), 16, category, text, where);
   }
 }

@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/css/style_value_text.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr uint64_t newUnit = 0x1000000; // "turn", a unit new in CSS3
 
-constexpr int32_t idSvgAngleUnit = 2026012946;
-constexpr int32_t idTurnNote = 2014092609;
-constexpr int32_t idNewAngleUnitNote = 2010050402;
-constexpr int32_t idResolutionPositive = 2022061200;
 constexpr std::u16string_view turnCounter = u"css3newangle_turn_unitused_compat_msgcount";
 constexpr std::u16string_view newAngleCounter = u"css3newangleunitused_compat_msgcount";
 
@@ -156,7 +153,7 @@ void addTurnNotes(StyleChecker &checker, StyleObject *object, const TokenScan &s
     text.appendInt64(wholeTimes(d.value, 400));
     text.appendText(u"grad instead.");
     appendMessageLimitNote(text, 3);
-    if (checker.addMessage(3, idTurnNote, 64, 5, text, where) & 1) checker.giveBackCount(turnCounter);
+    if (checker.addMessage(3, css_ids::idTurnNote, 64, 5, text, where) & 1) checker.giveBackCount(turnCounter);
     return;
   }
   if (checker.incrementCounter(newAngleCounter) > 3) return;
@@ -165,7 +162,7 @@ void addTurnNotes(StyleChecker &checker, StyleObject *object, const TokenScan &s
   text.appendText(u"\") was used. Some browsers may not support new CSS3 angle units. Consider using the more widely "
                   u"supported \"deg\", \"rad\", or \"grad\" unit instead.");
   appendMessageLimitNote(text, 3);
-  if (checker.addMessage(3, idNewAngleUnitNote, 8, 5, text, where) & 1) checker.giveBackCount(newAngleCounter);
+  if (checker.addMessage(3, css_ids::idNewAngleUnitNote, 8, 5, text, where) & 1) checker.giveBackCount(newAngleCounter);
 }
 
 } // namespace
@@ -180,7 +177,7 @@ bool StyleChecker::isStyleAngle(StyleObject *object, StyleToken &token, const ui
   const bool svg = svgAttributeMode(engine, object);
   if (svg && d.unit) {
     StrStore message(u"Angle units are not allowed in this SVG context.");
-    addMessage(1, messageId(idSvgAngleUnit), 16, 70, message, getTokenMessageLocation(object, token));
+    addMessage(1, messageId(css_ids::idSvgAngleUnit), 16, 70, message, getTokenMessageLocation(object, token));
   }
   int32_t error = 0;
   uint32_t errorText = 0;
@@ -265,7 +262,7 @@ bool StyleChecker::isStyleResolution(StyleObject *object, StyleToken &token, uin
   if (!(options & 2) && d.unit && (d.flags & (zeroValue | minusSign))) {
     if (isQuiet(object)) return false;
     StrStore message(u"A <resolution> number must be strictly positive.");
-    addMessage(3, idResolutionPositive, 16, 16, message, getTokenMessageLocation(object, token));
+    addMessage(3, css_ids::idResolutionPositive, 16, 16, message, getTokenMessageLocation(object, token));
     return true;
   }
   if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) return false;

@@ -17,6 +17,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/rules/var_store.h"
@@ -25,9 +26,6 @@
 namespace {
 
 constexpr int32_t uselessCategory = 35;
-constexpr int32_t unusedTypeSelectorsId = 2017121900;
-constexpr int32_t unusedClassesId = 2017120500;
-constexpr int32_t unusedIdsId = 2017120501;
 
 // The names of the elements of the tree below root, as spelt.
 std::unordered_set<std::u16string> elementNames(const KZNodeClass *root) {
@@ -100,13 +98,12 @@ void StyleChecker::reportUnusedInlineNames() {
         return found ? found->typeSelectorLocation() : Location();
       },
       u"The following inline CSS type selectors were declared but were not detected as being used: ", typeAdvice,
-      unusedTypeSelectorsId);
+      css_ids::unusedTypeSelectorsId);
 
   // Classes and IDs: a value of a class or id attribute, spelt exactly.
   const checks::ChecksRun *checksRun = engine.checksRun.get();
   note(
-      usedClassNames,
-      [&](std::u16string_view name) { return checksRun && checksRun->usedClassNames.contains(name); },
+      usedClassNames, [&](std::u16string_view name) { return checksRun && checksRun->usedClassNames.contains(name); },
       [&](std::u16string_view name) {
         return findClassSelector(name).value_or(Location());
       },
@@ -114,15 +111,14 @@ void StyleChecker::reportUnusedInlineNames() {
       u"attribute: ",
       u"Check the spelling and usage of these classes. Consider removing them from the inline CSS if they are never "
       u"(and will never) be used. Note that class names are considered case-sensitive for this test.",
-      unusedClassesId);
+      css_ids::unusedClassesId);
   note(
-      usedIdNames,
-      [&](std::u16string_view name) { return checksRun && checksRun->usedIdValues.contains(name); },
+      usedIdNames, [&](std::u16string_view name) { return checksRun && checksRun->usedIdValues.contains(name); },
       [&](std::u16string_view name) {
         return findIdSelector(name).value_or(Location());
       },
       u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: ",
       u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and "
       u"will never) be used. Note that IDs are considered case-sensitive for this test.",
-      unusedIdsId);
+      css_ids::unusedIdsId);
 }

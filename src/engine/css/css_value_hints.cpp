@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_hints.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -43,21 +44,21 @@ void StyleChecker::suggestValueFix(StyleObject &object) {
     msgid = 1020715163;
   } else if (id == knownCssPropertyId(u"display") && ascii_names::equalsNoCase(value, u"hidden")) {
     text.appendText(u"Should this be \"display: none\" or \"visibility: hidden\"?");
-    msgid = 2010052000;
+    msgid = css_ids::msgHexColourHint;
   } else if (id == knownCssPropertyId(u"display")) {
     for (std::u16string_view table : tableDisplays) {
       if (!ascii_names::equalsNoCase(value, table)) continue;
       text.appendText(u"Should this value be \"table-").appendUnicodeString(table).appendText(u"\"?");
-      msgid = 2022110402;
+      msgid = css_ids::msgShouldValueTable;
       category = 64;
     }
   } else if (id == knownCssPropertyId(u"font-style") && ascii_names::equalsNoCase(value, u"none")) {
     text.appendText(u"Should this value be \"normal\"?");
-    msgid = 2026020202;
+    msgid = css_ids::msgShouldValueNormal;
     category = 64;
   } else if (id == knownCssPropertyId(u"speak") && ascii_names::equalsNoCase(value, u"none")) {
     text.appendText(u"Should this value be \"never\"?");
-    msgid = 2026020201;
+    msgid = css_ids::msgShouldValueNever;
     category = 64;
   }
   if (!msgid) {

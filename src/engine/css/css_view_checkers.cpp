@@ -2,11 +2,12 @@
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
-#include "engine/css/css_value_level.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
@@ -48,7 +49,8 @@ bool touchActionValue(StyleObject &object) {
                     u"understand page content.");
       text.appendWord(u"[AA, 1.4.4].");
       appendReferencePage(text, object, u"touch-action", u"accessibility");
-      counted(object, u"css_touch_action_none_access_msgcount", 1, 8, 2022102800, 23, 0x10011, text, atToken(*token));
+      counted(object, u"css_touch_action_none_access_msgcount", 1, 8, css_ids::msgCssTouchActionNoneAccess, 23, 0x10011,
+              text, atToken(*token));
     }
     return object.finishTouchAction(true, entry, 2);
   }
@@ -160,7 +162,7 @@ bool transitionValue(StyleObject &object) {
     StrStore text = nameText(u"The value for the \"", object,
                              u"\" property contains more than one transition and uses \"none\". Using \"none\" for any "
                              u"transition when there is more than one transition invalidates the entire declaration.");
-    message(object, 3, 2014092502, 16, 64, text, atValue(object), true);
+    message(object, 3, css_ids::msgTransitionWhenThereMoreThan, 16, 64, text, atValue(object), true);
   }
   return matched;
 }
@@ -208,7 +210,8 @@ bool unicodeBidiValue(StyleObject &object) {
                     u"Explorer and Safari (unless -webkit-isolate is used but this value can lock up older "
                     u"browsers).");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_unicodebidi_isolateused_msgcount", 1, 8, 2020072901, 5, 3, text, atValue(object));
+      counted(object, u"css_unicodebidi_isolateused_msgcount", 1, 8, css_ids::msgCssUnicodebidiIsolateused, 5, 3, text,
+              atValue(object));
     }
     return true;
   }
@@ -217,8 +220,8 @@ bool unicodeBidiValue(StyleObject &object) {
       StrStore text(u"The \"isolate-override\" and \"plaintext\" values for the \"unicode-bidi\" property are not "
                     u"supported by Edge 18-, Internet Explorer and Safari 10.3-.");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_unicodebidi_isoover_or_plaintextused_msgcount", 1, 8, 2020072902, 5, 3, text,
-              atValue(object));
+      counted(object, u"css_unicodebidi_isoover_or_plaintextused_msgcount", 1, 8,
+              css_ids::msgCssUnicodebidiIsooverOrPlaintextused, 5, 3, text, atValue(object));
     }
     return true;
   }
@@ -358,7 +361,8 @@ bool willChangeValue(StyleObject &object) {
     StrStore text(u"Don't use the \"will-change\" property unless necessary. This property is intended to be used as "
                   u"a last resort to try to improve performance. When used it should be used sparingly.");
     appendReferencePage(text, object, u"will-change", nullptr);
-    counted(object, u"csspropwillchangetip_msgcount", 1, 64, 2017101914, 30, 3, text, atName(object));
+    counted(object, u"csspropwillchangetip_msgcount", 1, 64, css_ids::msgCsspropwillchangetip, 30, 3, text,
+            atName(object));
   }
   if (object.matchKeyword(u"auto")) return true;
   const bool own = object.propertyIdValue() == values::knownCssPropertyId(u"will-change");
@@ -380,12 +384,12 @@ bool wordBreakValue(StyleObject &object) {
       text.appendWord(u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" "
                       u"(regardless of the actual value of the \"overflow-wrap\" property).");
     appendReferencePage(text, object, u"word-break", nullptr);
-    counted(object, u"css_word_break_break_word_value_dep_msgcount", 1, 8, 2019122700, 15, 3, text, atToken(*token),
-            true);
+    counted(object, u"css_word_break_break_word_value_dep_msgcount", 1, 8, css_ids::msgCssWordBreakBreakWordValueDep,
+            15, 3, text, atToken(*token), true);
     return true;
   }
   if (object.matchKeyword(u"manual")) {
-    object.addSupportNote(*token, 2024100401, u"word-break manual", nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgWordBreakManual, u"word-break manual", nullptr, 0);
     return true;
   }
   static constexpr const char16_t *words[] = {u"normal", u"keep-all", u"break-all", u""};
@@ -417,8 +421,8 @@ bool wordSpacingValue(StyleObject &object) {
                  u"\" property is not supported by Chrome, Edge, and Opera but is supported by Firefox 45+ and "
                  u"Safari 7+.");
     object.appendCompatLink(text, u"word-spacing percent");
-    counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8, 2014092608, 5, 0x103, text,
-            atToken(*token), true);
+    counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8,
+            css_ids::msgCssWordspacingPercantageValueCompat, 5, 0x103, text, atToken(*token), true);
   }
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
     const bool wcag21 = object.engine && object.engine->isWCAG21Enabled();
@@ -434,7 +438,8 @@ bool wordSpacingValue(StyleObject &object) {
       text.appendWord(u"[AAA, 1.4.8].");
       appendSuccessCriterionPage(text, object, u"SC148");
     }
-    counted(object, u"css_word_spacing_access_msgcount", 1, wcag21 ? 8 : 64, wcag21 ? 2024081900 : 2024081901, 29,
+    counted(object, u"css_word_spacing_access_msgcount", 1, wcag21 ? 8 : 64,
+            wcag21 ? css_ids::msgCssWordSpacingAccessWcag21 : css_ids::msgCssWordSpacingAccess, 29,
             wcag21 ? 0x20011 : 0x11, text, atToken(*token));
   }
   return true;
@@ -466,14 +471,16 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
                  u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"horizontal-tb\" value "
                  u"instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\".");
     appendVisit(text, object, modesPage);
-    counted(object, u"csswritingmode_lr_lrtb_rl_obsvalue_msgcount", 1, 8, 2018061800, 52, 3, text, atToken(token));
+    counted(object, u"csswritingmode_lr_lrtb_rl_obsvalue_msgcount", 1, 8, css_ids::msgCsswritingmodeLrLrtbRlObsvalue,
+            52, 3, text, atToken(token));
   } else if (isWordIn(token, tbWords)) {
     StrStore text =
         nameText(u"The \"tb\" and \"tb-rl\" values for the \"", object,
                  u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"vertical-rl\" value "
                  u"instead of \"tb\" and \"tb-rl\".");
     appendVisit(text, object, modesPage);
-    counted(object, u"csswritingmode_tb_tbrl_obsvalue_msgcount", 1, 8, 2020073000, 52, 3, text, atToken(token));
+    counted(object, u"csswritingmode_tb_tbrl_obsvalue_msgcount", 1, 8, css_ids::msgCsswritingmodeTbTbrlObsvalue, 52, 3,
+            text, atToken(token));
   } else if (isWord(token, u"tb-lr")) {
     StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
                              u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
@@ -484,7 +491,8 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
     StrStore key;
     appendToken(key, token);
     object.appendCompatLink(text, key.c_str());
-    counted(object, u"css_writing_mode_sideways_compat_msgcount", 3, 8, 2018061803, 5, 3, text, atToken(token));
+    counted(object, u"css_writing_mode_sideways_compat_msgcount", 3, 8, css_ids::msgCssWritingModeSidewaysCompat, 5, 3,
+            text, atToken(token));
   }
 }
 
@@ -532,7 +540,8 @@ bool zoomValue(StyleObject &object) {
                   u"global \"unset\" keyword instead.");
   if (reset) object.appendCompatLink(text, u"zoom reset");
   counted(object, reset ? u"css_zoom_prop_reset_value_compat_msgcount" : u"css_zoom_prop_normal_value_compat_msgcount",
-          3, 8, reset ? 2025012800 : 2025012802, 5, 0x4000103, text, atToken(*token));
+          3, 8, reset ? css_ids::msgCssZoomPropResetValueCompat : css_ids::msgCssZoomPropNormalValueCompat, 5,
+          0x4000103, text, atToken(*token));
   return true;
 }
 
@@ -555,13 +564,15 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
                   u"displayed (unless it is in an inactive media query).|| Keep this in mind, and, if possible, use "
                   u"alternate methods (like media queries) that are more efficient and that won't download resources "
                   u"that will not be used or displayed.||");
-    counted(object, u"displaynonevisibilityhiddenmobile_msgcount", 1, 64, 2013090414, 43, 0x2000003, text, where);
+    counted(object, u"displaynonevisibilityhiddenmobile_msgcount", 1, 64, css_ids::msgDisplaynonevisibilityhiddenmobile,
+            43, 0x2000003, text, where);
   }
   if (settingsFlag(1034, 0x20000)) {
     StrStore text(u"Using \"display: none\" or \"visibility: hidden\" to hide text may be considered spamming and "
                   u"\"black hat SEO\".|| Do not purposely use this technique to hide text and content for search "
                   u"engine purposes.||");
-    counted(object, u"displaynonevisibilityhiddenseo_msgcount", 1, 64, 2010052500, 21, 0x2000003, text, where);
+    counted(object, u"displaynonevisibilityhiddenseo_msgcount", 1, 64, css_ids::msgDisplaynonevisibilityhiddenseo, 21,
+            0x2000003, text, where);
   }
   if (display && textnotes::accessibilityOn(object)) {
     StrStore text(u"Using \"display: none\" removes elements from the accessibility tree.");
@@ -575,7 +586,8 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
       text.appendText(u" for more information, including ways to visually hide elements while keeping them "
                       u"available to screen readers.");
     }
-    counted(object, u"display_cssprop_none_access_msgcount", 1, 64, 2021011205, 4, 0x11, text, where);
+    counted(object, u"display_cssprop_none_access_msgcount", 1, 64, css_ids::msgDisplayCsspropNoneAccess, 4, 0x11, text,
+            where);
   }
   object.contextFlags = saved;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -59,7 +60,8 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
   if (edge && !baseline && !isQuiet(object)) {
     StrStore text(u"Expected \"");
     text.appendUnicodeString(edge->text()).appendText(u" baseline\" here (the \"baseline\" keyword is missing).");
-    value_level::addValueMessage(object, 2023030703, false, 16, 64, text, messageLocationOf(*edge));
+    value_level::addValueMessage(object, css_ids::msgBaselineHereBaselineKeywordMissing, false, 16, 64, text,
+                                 messageLocationOf(*edge));
     object.syncTextPosition();
     return true;
   }
@@ -71,7 +73,8 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
     StrStore text(u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
                   u"\"first\" or \"last\" keyword.");
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, 2023021500, false, 8, 5, text, messageLocationOf(*baseline));
+    value_level::addValueMessage(object, css_ids::msgCssBaselineBeforeFirstLastCompat, false, 8, 5, text,
+                                 messageLocationOf(*baseline));
   }
   object.syncTextPosition();
   return true;
@@ -83,9 +86,9 @@ bool StyleObject::matchContentPosition(StyleObject &object) {
   if (object.matchKeywordIn(contentPositions)) return true;
   if (!isQuiet(object)) {
     if (propertyIs(object, u"align-content") && (isWord(token, u"left") || isWord(token, u"right")))
-      reportDoesNotTake(object, u"align-content", u"\"left\" and \"right\"", 2022121102, *token);
+      reportDoesNotTake(object, u"align-content", u"\"left\" and \"right\"", css_ids::msgAlignContentLeftRight, *token);
     else if (propertyIs(object, u"justify-content") && isWord(token, u"baseline"))
-      reportDoesNotTake(object, u"justify-content", u"\"baseline\"", 2022121103, *token);
+      reportDoesNotTake(object, u"justify-content", u"\"baseline\"", css_ids::msgJustifyContentBaseline, *token);
   }
   return false;
 }
@@ -96,9 +99,9 @@ bool StyleObject::matchSelfPosition(StyleObject &object) {
   if (object.matchKeywordIn(selfPositions)) return true;
   if (!isQuiet(object) && (isWord(token, u"left") || isWord(token, u"right"))) {
     if (propertyIs(object, u"align-items"))
-      reportDoesNotTake(object, u"align-items", u"\"left\" and \"right\"", 2022121101, *token);
+      reportDoesNotTake(object, u"align-items", u"\"left\" and \"right\"", css_ids::msgAlignItemsLeftRight, *token);
     else if (propertyIs(object, u"align-self"))
-      reportDoesNotTake(object, u"align-self", u"\"left\" and \"right\"", 2022121100, *token);
+      reportDoesNotTake(object, u"align-self", u"\"left\" and \"right\"", css_ids::msgAlignSelfLeftRight, *token);
   }
   return false;
 }
@@ -112,7 +115,8 @@ bool StyleObject::matchAnchorCenter(StyleObject &object) {
                   u"widely supported.");
     if (value_level::extraInformation(object)) values::appendSupportHintText(text, u"anchor-center", 0);
     values::appendMessageLimitNote(text, 1);
-    value_level::addValueMessage(object, 2024060300, false, 8, 5, text, messageLocationOf(*token));
+    value_level::addValueMessage(object, css_ids::msgCssAnchorCenterValueCompat, false, 8, 5, text,
+                                 messageLocationOf(*token));
   }
   return true;
 }
@@ -134,7 +138,8 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
     text.appendUnicodeString(overflowToken->text()).appendText(
         u"\") was found but the required \"[ <self-position> | left | right ]\" value did not follow it.");
     value_level::appendPropertyPage(object, text, page);
-    value_level::addValueMessage(object, 2023030702, false, 16, 64, text, messageLocationOf(*overflowToken));
+    value_level::addValueMessage(object, css_ids::msgWasFoundButRequiredSelf, false, 16, 64, text,
+                                 messageLocationOf(*overflowToken));
     object.cursor = start;
     return false;
   }
@@ -148,7 +153,8 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
           .appendUnicodeString(late.text())
           .appendText(u"\" comes after it instead of before.");
       value_level::appendPropertyPage(object, text, page);
-      value_level::addValueMessage(object, 2023030701, false, 16, 64, text, messageLocationOf(late));
+      value_level::addValueMessage(object, css_ids::msgComesAfterInsteadBefore, false, 16, 64, text,
+                                   messageLocationOf(late));
     }
   }
   if (!position) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -88,7 +89,8 @@ bool StyleObject::matchAttachment(StyleObject &object) {
     address += u"/mdn-css_properties_background-attachment_local";
     value_level::appendReferencePage(object, text, address);
     values::appendMessageLimitNote(text, 1);
-    value_level::addValueMessage(object, 2023041101, false, 8, 5, text, messageLocationOf(*token));
+    value_level::addValueMessage(object, css_ids::msgCssBackgroundAttachmentLocalSafariCompat, false, 8, 5, text,
+                                 messageLocationOf(*token));
   }
   return true;
 }
@@ -146,7 +148,7 @@ bool StyleObject::matchBgPositionAndSize(StyleObject &object) {
   if (isQuiet(object)) {
     object.cursor = before;
   } else {
-    value_level::addValueMessage(object, 2023031301, false, 16, 64,
+    value_level::addValueMessage(object, css_ids::msgExpectedValidBgSizeValue, false, 16, 64,
                                  StrStore(u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ "
                                           u"<length-percentage [0,\u221E]> | auto ]{1,2} | cover | contain\"."),
                                  messageLocationOf(*solidus));
@@ -174,7 +176,8 @@ bool StyleObject::matchBackgroundPositionAxis(StyleObject &object) {
                   u"properties that supports offsets from any edge has limited support.");
     object.appendCompatLink(text, nullptr);
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, 2020093002, false, 8, 5, text, object.getOuterMessageLocation());
+    value_level::addValueMessage(object, css_ids::msgCssBackgroundPosXyTwoValueCompat, false, 8, 5, text,
+                                 object.getOuterMessageLocation());
   }
   object.syncTextPosition();
   return true;
@@ -206,29 +209,39 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
       const StyleToken &where = *at;
       const StyleToken *ignored = nullptr;
       if ((seen & repeat) && matchRepeatStyle(object)) {
-        reportRepeated(object, where, u"The <repeat-style> value has already been specified in this background "
-                                      u"layer.", 2023031303);
+        reportRepeated(object, where,
+                       u"The <repeat-style> value has already been specified in this background "
+                       u"layer.",
+                       css_ids::msgRepeatStyleValueHasAlready);
       } else if ((seen & image) && matchLayerImage(object)) {
         reportRepeated(object, where, u"The <bg-image> value has already been specified in this background layer.",
-                       2023031304);
+                       css_ids::msgBgImageValueHasAlready);
       } else if ((seen & attachment) && matchAttachment(object)) {
-        reportRepeated(object, where, u"The <attachment> value has already been specified in this background "
-                                      u"layer.", 2023031305);
+        reportRepeated(object, where,
+                       u"The <attachment> value has already been specified in this background "
+                       u"layer.",
+                       css_ids::msgAttachmentValueHasAlreadyBeen);
       } else if ((seen & colour) && matchLayerColour(object, ignored)) {
-        reportRepeated(object, where, u"The <'background-color'> value has already been specified in this "
-                                      u"background layer.", 2023031306);
+        reportRepeated(object, where,
+                       u"The <'background-color'> value has already been specified in this "
+                       u"background layer.",
+                       css_ids::msgBackgroundColorValueHasAlready);
       } else if ((seen & box2) && matchBgClip(object)) {
-        reportRepeated(object, where, u"The maximum number of <visual-box> values (2) has already been specified "
-                                      u"in this background layer.", 2023031307);
+        reportRepeated(object, where,
+                       u"The maximum number of <visual-box> values (2) has already been specified "
+                       u"in this background layer.",
+                       css_ids::msgMaximumNumberVisualBoxValues);
       } else if ((seen & position) && matchBgPosition(object)) {
-        reportRepeated(object, where, u"The <bg-position> value has already been specified in this background "
-                                      u"layer.", 2023031308);
+        reportRepeated(object, where,
+                       u"The <bg-position> value has already been specified in this background "
+                       u"layer.",
+                       css_ids::msgBgPositionValueHasAlready);
       } else if (matchBgSize(object)) {
         reportRepeated(object, where,
                        u"This appears to be a <bg-size> value that is in the wrong place in this background layer. "
                        u"<bg-size> values must only be specified after a <bg-position> value and a '/'. The syntax "
                        u"is \"<bg-position> [ / <bg-size> ]?\".",
-                       2023031309);
+                       css_ids::msgAppearsBgSizeValueWrong);
       } else {
         object.cursor = here;
         break;
@@ -244,7 +257,8 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
       text.appendText(u" The <final-bg-layer> has a <'background-color'> that has been defined as \"")
           .appendUnicodeString(colourToken->text())
           .appendText(u"\".");
-    value_level::addValueMessage(object, 2019070601, true, 16, 64, text, messageLocationOf(*next));
+    value_level::addValueMessage(object, css_ids::msgFinalBgLayerHasBackground, true, 16, 64, text,
+                                 messageLocationOf(*next));
   }
   if (seen == 0) {
     object.cursor = start;
@@ -274,8 +288,10 @@ void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
                     u"fallback \"background-color\" to keep text readable).");
   value_level::appendPropertyPage(*this, text, u"background-clip#accessibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(wcag ? 0x10011 : 0x11, wcag ? 2023021703 : 2023021704, 8, 29, text,
-                      token ? messageLocationOf(*token) : getOuterMessageLocation());
+  checker->addMessage(wcag ? 0x10011 : 0x11,
+                      wcag ? css_ids::msgCssBackgroundClipTextValueAccessWcag
+                           : css_ids::msgCssBackgroundClipTextValueAccess,
+                      8, 29, text, token ? messageLocationOf(*token) : getOuterMessageLocation());
 }
 
 bool StyleObject::matchBgClipText(StyleObject &object) {
@@ -295,7 +311,7 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
                   u"text\".");
     object.appendCompatLink(text, u"background-clip text");
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, 2018101102, 8, 5, text, messageLocationOf(*token));
+    checker->addMessage(3, css_ids::msgCssBackgroundclipboxValue, 8, 5, text, messageLocationOf(*token));
   }
   ++object.cursor;
   object.syncTextPosition();
@@ -403,7 +419,7 @@ bool StyleObject::matchBorderImageTail(StyleObject &object) {
   if (!next) {
     if (!widths)
       value_level::addValueMessage(
-          object, 2023031213, true, 16, 64,
+          object, css_ids::msgExpectedValidBorderImageWidth, true, 16, 64,
           StrStore(u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' "
                    u"character, where <'border-image-width'> = \"[ <length-percentage [0,\u221E]> | <number "
                    u"[0,\u221E]> | auto ]{1,4}\"."),
@@ -421,7 +437,7 @@ bool StyleObject::matchBorderImageTail(StyleObject &object) {
                    isProperty(object, u"border-image-outset") ? u"\"<length [0,\u221E]> | <number [0,\u221E]>\" value"
                                                              : nullptr))
     value_level::addValueMessage(
-        object, 2023031212, true, 16, 64,
+        object, css_ids::msgExpectedValidBorderImageOutset, true, 16, 64,
         StrStore(u"Expected a valid <'border-image-outset'> value after this '/' character, where "
                  u"<'border-image-outset'> = \"[ <length [0,\u221E]> | <number [0,\u221E]> ]{1,4}\""),
         messageLocationOf(*next));

@@ -5,6 +5,7 @@
 
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -207,7 +208,8 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
       std::u16string address(u"https://developer.mozilla.org");
       address += relativeColoursPage;
       engine.appendVisitForMoreInfo(message, address.c_str(), 0);
-      checker.addMessage(requestFlags(), 2024070300, program_messages::storeError, errorCategory(), message, fromWhere);
+      checker.addMessage(requestFlags(), css_ids::msgFromColourExpected, program_messages::storeError, errorCategory(),
+                         message, fromWhere);
     }
   }
   const StyleToken *next = args.tokenAtCursor();
@@ -228,25 +230,25 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
       {1, u"css_from_color_rgb_relative_syntax_compat_msgcount",
        u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be widely "
        u"supported.",
-       u"relative RGB colors", 2024070301},
+       u"relative RGB colors", css_ids::msgCssFromColorRgbRelativeSyntaxCompat},
       {2, u"css_from_color_hsl_relative_syntax_compat_msgcount",
        u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
-       u"relative HSL colors", 2024070401},
+       u"relative HSL colors", css_ids::msgCssFromColorHslRelativeSyntaxCompat},
       {4, u"css_from_color_lab_relative_syntax_compat_msgcount",
        u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
        u"supported.",
-       u"relative lab colors", 2024070500},
+       u"relative lab colors", css_ids::msgCssFromColorLabRelativeSyntaxCompat},
       {8, u"css_from_color_lch_relative_syntax_compat_msgcount",
        u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
        u"supported.",
-       u"relative LCH colors", 2024070501},
+       u"relative LCH colors", css_ids::msgCssFromColorLchRelativeSyntaxCompat},
       {0x10, u"css_from_color_hwb_relative_syntax_compat_msgcount",
        u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
-       u"relative HWB colors", 2024070506},
+       u"relative HWB colors", css_ids::msgCssFromColorHwbRelativeSyntaxCompat},
       {0x20, u"css_from_color_color_relative_syntax_compat_msgcount",
        u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, and fully "
        u"supported.",
-       u"relative color() syntax", 2024070509},
+       u"relative color() syntax", css_ids::msgCssFromColorColorRelativeSyntaxCompat},
   };
   for (const RelativeNote &n : notes) {
     if ((kind & n.kind) == 0) continue;
@@ -272,8 +274,8 @@ bool ColourFunctionCheck::parseChannelValue() {
   if (varCount != 0) return false;
   valid = false;
   if (!quiet() && current() != u',')
-    error(2023041800, u"An error trying to parse an expected value occurred around here.",
-          wordLocation(textUnderCheck.position));
+    error(css_ids::msgErrorTryingParseExpectedValue,
+          u"An error trying to parse an expected value occurred around here.", wordLocation(textUnderCheck.position));
   return false;
 }
 
@@ -317,7 +319,7 @@ void ColourFunctionCheck::parseHue(double &degrees) {
     text.append(u"\".");
   }
   values::appendMessageLimitNote(text, 3);
-  checker.addMessage(requestFlags(), 2019091601, program_messages::storeWarning, 5, text,
+  checker.addMessage(requestFlags(), css_ids::msgCssLevel4Hslhuehasunit, program_messages::storeWarning, 5, text,
                      locateAt(unitStart, unitLength));
 }
 
@@ -410,7 +412,8 @@ bool ColourFunctionCheck::expectChannelSeparator(uint32_t mode) {
   }
   if (varCount != 0) return true;
   if (quiet() || atEnd()) return false;
-  error(2023041802, u"Error in value or missing value separation.", wordLocation(textUnderCheck.position));
+  error(css_ids::msgErrorValueMissingValueSeparation, u"Error in value or missing value separation.",
+        wordLocation(textUnderCheck.position));
   return false;
 }
 
@@ -427,7 +430,8 @@ void ColourFunctionCheck::expectAlphaSlash() {
   }
   if (textUnderCheck.length() == 0 || atEnd()) return;
   valid = false;
-  error(2019091300, u"Expected a '/' then alpha value here. This text should be removed or corrected.",
+  error(css_ids::msgExpectedThenAlphaValueHere,
+        u"Expected a '/' then alpha value here. This text should be removed or corrected.",
         locateAt(textUnderCheck.position, 1));
 }
 
@@ -484,7 +488,7 @@ void ColourFunctionCheck::checkAlphaAfterSlash() {
     const size_t last = units.rfind(u'/');
     where = locateAt(from + static_cast<uint32_t>(first), static_cast<int64_t>(last - first + 1));
   }
-  error(2019091301,
+  error(css_ids::msgMissingInvalidAlphaValueAfter,
         u"Missing or invalid alpha value after the '/' character. The '/' character should be removed or a valid "
         u"alpha value should follow it.",
         where);
@@ -532,7 +536,8 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
         valid = false;
         return false;
       }
-      error(2023041803, u"The keyword \"none\" is not allowed in this syntax.", locateAt(p, 4));
+      error(css_ids::msgKeywordNoneAllowedSyntax, u"The keyword \"none\" is not allowed in this syntax.",
+            locateAt(p, 4));
     } else {
       colorFlags |= spaceSyntax;
     }
@@ -548,8 +553,10 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
           if (checker.extraInformation())
             text.appendWord(u"Using \"none\" may invalidate the entire declaration in browsers that don't support it.");
           values::appendMessageLimitNote(text, 3);
-          checker.addMessage(requestFlags(), legacy ? 2023041806 : 2023041805, program_messages::storeWarning, 5, text,
-                             locateAt(p, 4));
+          checker.addMessage(requestFlags(),
+                             legacy ? css_ids::msgCssColorLegacyFuncHasNoneValueCompat
+                                    : css_ids::msgCssColorHasNoneValueCompat,
+                             program_messages::storeWarning, 5, text, locateAt(p, 4));
           colorFlags |= noneNoted;
         }
       }

@@ -10,6 +10,7 @@
 #include "base/exception.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -341,7 +342,7 @@ void ColourFunctionCheck::checkHwbFunction() {
         if (colorFlags & colour_flags::alphaRead) record.alpha = std::clamp(alpha, 0.0, 1.0);
         suggestion.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
       }
-      supportNote(u"css_color_hwb_usedcompat_msgcount", 2020041705,
+      supportNote(u"css_color_hwb_usedcompat_msgcount", css_ids::msgCssColorHwbUsedcompat,
                   u"The hwb() color function is gaining support but may not yet be widely supported.", u"hwb()",
                   requestFlags(), keywordChannelCount == 0 ? &suggestion : nullptr);
     }
@@ -372,7 +373,7 @@ void ColourFunctionCheck::checkLabFunction() {
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet())
-      supportNote(u"css_lab_color_used_compat_msgcount", 2020041711,
+      supportNote(u"css_lab_color_used_compat_msgcount", css_ids::msgCssLabColorUsedCompat,
                   u"The lab() color function is gaining support but may not yet be widely supported.", u"lab()",
                   requestFlags(), nullptr);
   }
@@ -396,7 +397,7 @@ void ColourFunctionCheck::checkLchFunction() {
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet() && legacyOption())
-      supportNote(u"css_level4_lch_usedcompat_msgcount", 2020041706,
+      supportNote(u"css_level4_lch_usedcompat_msgcount", css_ids::msgCssLevel4LchUsedcompat,
                   u"The lch() color function is gaining support but may not yet be widely supported.", u"lch()",
                   requestFlags(), nullptr);
   }
@@ -420,7 +421,7 @@ void ColourFunctionCheck::checkOklabFunction() {
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet())
-    supportNote(u"css_oklab_function_compat_msgcount", 2022101803,
+    supportNote(u"css_oklab_function_compat_msgcount", css_ids::msgCssOklabFunctionCompat,
                 u"The oklab() color function is gaining support but may not yet be widely supported.", u"oklab()", 3,
                 nullptr);
   modernOutcome(u"The modern syntax for oklab() is oklab", 2024070503, labGrammar,
@@ -440,7 +441,7 @@ void ColourFunctionCheck::checkOklchFunction() {
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet() && legacyOption())
-    supportNote(u"css_oklch_function_compat_msgcount", 2022101804,
+    supportNote(u"css_oklch_function_compat_msgcount", css_ids::msgCssOklchFunctionCompat,
                 u"The oklch() color function is gaining support but may not yet be widely supported.", u"oklch()", 3,
                 nullptr);
   modernOutcome(u"The modern syntax for oklch() is oklch", 2024070505, lchGrammar,
@@ -457,7 +458,7 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
   textUnderCheck.position = textUnderCheck.begin;
   parseFromColor(32);
   if (!quiet() && legacyOption())
-    supportNote(u"css_color_function_compat_msgcount", 2020041714,
+    supportNote(u"css_color_function_compat_msgcount", css_ids::msgCssColorFunctionCompat,
                 u"The color() function is gaining support but may not yet be widely supported.", u"color()", 3,
                 nullptr);
   // The colour-space token: in relative syntax the token after the origin; otherwise the word (or quoted text) at

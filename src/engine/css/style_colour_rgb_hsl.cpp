@@ -5,6 +5,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -61,8 +62,8 @@ void ColourFunctionCheck::noteOpaqueAlpha(ColourValueText &colour, bool percenta
   text.appendStore(formatColourValue(colour));
   text.append(u" be used instead for improved backward compatibility, smaller file size, and better readability.");
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsla ? 2016053102 : 2016053101, program_messages::storeMessage, categoryCompatibility, text,
-       numberLocation(percentage));
+  note(requestFlags(), hsla ? css_ids::msgCss3hslausedwithalphavalue1 : css_ids::msgCss3rgbausedwithalphavalue1,
+       program_messages::storeMessage, categoryCompatibility, text, numberLocation(percentage));
 }
 
 void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
@@ -91,8 +92,8 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
     text.appendWord(extra);
   }
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsl ? 2019091003 : 2019090900, program_messages::storeWarning, categoryCompatibility, text,
-       numberLocation(percentage));
+  note(requestFlags(), hsl ? css_ids::msgCss3hslwithalphaparamused : css_ids::msgCss3rgbwithalphaparamused,
+       program_messages::storeWarning, categoryCompatibility, text, numberLocation(percentage));
 }
 
 void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
@@ -107,8 +108,8 @@ void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
   text.appendStore(formatColourValue(colour));
   text.append(u" be used instead for improved backward compatibility, smaller file size, and better readability.");
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsla ? 2019091004 : 2019091007, program_messages::storeWarning, categoryCompatibility, text,
-       functionLocation());
+  note(requestFlags(), hsla ? css_ids::msgCss3hslausedwithnoalphavalue : css_ids::msgCss3rgbausedwithnoalphavalue,
+       program_messages::storeWarning, categoryCompatibility, text, functionLocation());
 }
 
 void ColourFunctionCheck::notePercentAlpha() {
@@ -127,8 +128,9 @@ void ColourFunctionCheck::notePercentAlpha() {
     text.appendWord(u"Instead, consider using a number between 0 and 1 for the alpha value for improved backward "
                     u"compatibility.");
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsl ? 2019091008 : 2019091009, program_messages::storeWarning, categoryCompatibility, text,
-       numberLocation(true));
+  note(requestFlags(),
+       hsl ? css_ids::msgCss3hslwithpercentalphaparamused : css_ids::msgCss3rgbwithpercentalphaparamused,
+       program_messages::storeWarning, categoryCompatibility, text, numberLocation(true));
 }
 
 void ColourFunctionCheck::noteSpaceSeparators() {
@@ -139,7 +141,8 @@ void ColourFunctionCheck::noteSpaceSeparators() {
   if (checker.extraInformation())
     text.appendWord(u"Instead, consider using comma-separated values for improved backward compatibility.");
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), 2019091201, program_messages::storeWarning, categoryCompatibility, text, getMessageLocation());
+  note(requestFlags(), css_ids::msgCssHslRgbAusedWithSpaceseps, program_messages::storeWarning, categoryCompatibility,
+       text, getMessageLocation());
 }
 
 void ColourFunctionCheck::invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
@@ -201,8 +204,8 @@ void ColourFunctionCheck::checkRgbFunction() {
             if (quiet())
               valid = false;
             else
-              error(2019091011, u"Expected a percentage value in the range of 0% to 100% (inclusive) here.",
-                    numberLocation(true));
+              error(css_ids::msgExpectedPercentageValueRangeInclusive,
+                    u"Expected a percentage value in the range of 0% to 100% (inclusive) here.", numberLocation(true));
           }
           v = std::clamp(v, 0.0, 100.0);
           channel[position] = static_cast<int32_t>(v / 100 * 255 + 0.5);
@@ -217,7 +220,7 @@ void ColourFunctionCheck::checkRgbFunction() {
               StrStore text(u"Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range "
                             u"number ");
               text.append(std::u16string(numberText.text()).c_str()).append(u".");
-              error(2019091010, text, numberLocation(false));
+              error(css_ids::msgExpectedNumberRangeInclusiveHere, text, numberLocation(false));
             }
             c = std::clamp<int64_t>(c, 0, 255);
           } else if (legacyOption() && (numberScanFlags & 0x8) && !quiet() &&
@@ -230,8 +233,8 @@ void ColourFunctionCheck::checkRgbFunction() {
             if (checker.extraInformation())
               text.appendWord(u"Consider using an integer value instead of a decimal value.");
             values::appendMessageLimitNote(text, 3);
-            note(requestFlags(), 2019091012, program_messages::storeWarning, categoryCompatibility, text,
-                 numberLocation(false));
+            note(requestFlags(), css_ids::msgCssRgbDecimalValuewarning, program_messages::storeWarning,
+                 categoryCompatibility, text, numberLocation(false));
           }
           channel[position] = static_cast<int32_t>(c);
         }
@@ -269,8 +272,8 @@ void ColourFunctionCheck::checkRgbFunction() {
                       u"versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and "
                       u"Safari 3.1+. However, IE8 and below do not support rgba().");
         values::appendMessageLimitNote(text, 1);
-        note(requestFlags(), 2009100101, program_messages::storeWarning, categoryCompatibility, text,
-             functionLocation());
+        note(requestFlags(), css_ids::msgCss3rgbausedcompat, program_messages::storeWarning, categoryCompatibility,
+             text, functionLocation());
       }
     }
     return;
@@ -285,7 +288,7 @@ void ColourFunctionCheck::checkRgbFunction() {
        u"(fully transparent) and less than or equal to 1.0 or 100% (fully opaque). Examples: "
        u"\"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / 50%)\". Optional whitespace characters are "
        u"allowed around the values.",
-       nullptr, 2019091600},
+       nullptr, css_ids::msgSyntaxBothRgbRgbaRgb},
       {u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list of three integers or "
        u"three percentages followed by ')'.",
        u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must "
@@ -293,7 +296,7 @@ void ColourFunctionCheck::checkRgbFunction() {
        u"whitespace characters are allowed around the parameters.",
        u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha "
        u"parameter.",
-       2019070618},
+       css_ids::msgLegacySyntaxRgbRgbFollowed},
       {u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values "
        u"or three percent values followed by an alpha value followed by ')'.",
        u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
@@ -301,11 +304,11 @@ void ColourFunctionCheck::checkRgbFunction() {
        u"transparent) and less than or equal to 1.0 (fully opaque). Examples: "
        u"\"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional whitespace characters are "
        u"allowed around the values.",
-       nullptr, 2019090901},
+       nullptr, css_ids::msgLegacySyntaxRgbaRgbaFollowed},
   };
   invalidOutcome(u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | <percentage> | none]{3} "
                  u"[ / [<alpha-value> | none] ]? ).",
-                 2024070400, u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb", messages, rgb);
+                 css_ids::msgAlphaValueNone, u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb", messages, rgb);
 }
 
 // --- hsl() and hsla() ----------------------------------------------------------------------------------------------
@@ -378,7 +381,8 @@ void ColourFunctionCheck::checkHslFunction() {
       if (checker.incrementCounter(u"css_hsla_use_hsl_legacy_msgcount") <= 3) {
         StrStore text(u"Use hsl() instead of the legacy alias hsla().");
         values::appendMessageLimitNote(text, 3);
-        note(requestFlags(), 2025050902, program_messages::storeWarning, categoryLegacy, text, functionLocation());
+        note(requestFlags(), css_ids::msgCssHslaUseHslLegacy, program_messages::storeWarning, categoryLegacy, text,
+             functionLocation());
       }
       if ((colorFlags & alphaRead) == 0) {
         ColourValueText record = firstRecord();
@@ -396,7 +400,8 @@ void ColourFunctionCheck::checkHslFunction() {
         text.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
       }
       values::appendMessageLimitNote(text, 1);
-      note(requestFlags(), 2009102900, program_messages::storeWarning, categoryCompatibility, text, functionLocation());
+      note(requestFlags(), css_ids::msgCss3hslorhslausedcompat, program_messages::storeWarning, categoryCompatibility,
+           text, functionLocation());
     }
     return;
   }
@@ -411,7 +416,7 @@ void ColourFunctionCheck::checkHslFunction() {
        u"\"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is dark green, and \"hsl(120 75% 75% / "
        u"75%)\" is pastel green with a 75% alpha value. Optional whitespace characters are allowed "
        u"around the values.",
-       nullptr, 2019091602},
+       nullptr, css_ids::msgSyntaxBothHslHslaHsl},
       {u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a comma, then a saturation "
        u"percentage, then another comma, then a lightness percentage, then a ')'.",
        u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is "
@@ -419,7 +424,7 @@ void ColourFunctionCheck::checkHslFunction() {
        u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsl(120,100%,50%)\" is green, "
        u"\"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel green. Optional "
        u"whitespace characters are allowed around the values.",
-       u"Most modern browsers also accept a fourth optional alpha value.", 2019091000},
+       u"Most modern browsers also accept a fourth optional alpha value.", css_ids::msgLegacySyntaxHslHslFollowed},
       {u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a "
        u"saturation percentage, then another comma, then a lightness percentage, then another comma, then "
        u"an alpha value, then a ')'.",
@@ -430,9 +435,10 @@ void ColourFunctionCheck::checkHslFunction() {
        u"Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" is a "
        u"transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional "
        u"whitespace characters are allowed around the values.",
-       nullptr, 2019091001},
+       nullptr, css_ids::msgLegacySyntaxHslaHslaFollowed},
   };
   invalidOutcome(u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | "
                  u"<number> | none] [<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).",
-                 2024070404, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl", messages, hsl);
+                 css_ids::msgModernSyntaxHslHslaHsl, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl", messages,
+                 hsl);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -233,7 +234,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
           }
           if (extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
           values::appendMessageLimitNote(message, 3);
-          addMessage(3, 2016060100, program_messages::storeMessage, 5, message, StyleObject::messageLocationOf(token));
+          addMessage(3, css_ids::msgCsscolorrgbaorrrggbbaaused, program_messages::storeMessage, 5, message,
+                     StyleObject::messageLocationOf(token));
         }
       }
     } else {
@@ -263,7 +265,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
         message.append(u"\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". "
                        u"It is recommended that \"currentcolor\" be used instead.");
         values::appendMessageLimitNote(message, 3);
-        addMessage(259, 2014011500, program_messages::storeWarning, 15, message, StyleObject::messageLocationOf(token));
+        addMessage(259, css_ids::msgCsscolormozusetextcolorused, program_messages::storeWarning, 15, message,
+                   StyleObject::messageLocationOf(token));
       }
     }
   } else if (cssStartsWithNoCase(text, u"transparent") || cssStartsWithNoCase(text, u"currentcolor")) {
@@ -290,8 +293,9 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
         message.append(quoted.c_str()).append(u".");
       }
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, transparent ? 2009100102 : 2009102901, program_messages::storeMessage, 5, message,
-                 StyleObject::messageLocationOf(token));
+      addMessage(3,
+                 transparent ? css_ids::msgCssColorCurrentcolorUsedTransparent : css_ids::msgCssColorCurrentcolorUsed,
+                 program_messages::storeMessage, 5, message, StyleObject::messageLocationOf(token));
     }
   } else {
     const uint32_t start = token.start() + static_cast<uint32_t>(at);

@@ -10,8 +10,8 @@
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
-#include "engine/css/css_text_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
@@ -49,8 +49,8 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
           if (settingsFlag(extraHintsGroup, extraHintsBit))
             message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
           values::appendMessageLimitNote(message, 3);
-          if ((addMessage(3, css_text_ids::nestedComment, program_messages::storeWarning,
-                          css_text_ids::categoryParsing, message, text.locate(i, 2)) &
+          if ((addMessage(3, css_ids::nestedComment, program_messages::storeWarning, css_ids::categoryParsing, message,
+                          text.locate(i, 2)) &
                0x1) != 0)
             giveBackCount(nestedCommentCounter);
         }
@@ -61,8 +61,7 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
     if (close >= text.end) {
       if (!quiet) {
         const Location where = text.locate(p, 2);
-        engine.printErrorArgs(css_text_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr),
-                              nullptr);
+        engine.printErrorArgs(css_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr), nullptr);
       }
       if (unclosed) *unclosed = 1;
     }
@@ -75,8 +74,8 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
   if (text.at(p) == u'/' && text.at(p + 1) == u'/') {
     const bool afterColon = p > text.begin && text.at(p - 1) == u':';
     if ((flags & 0xC) != 0x4 && !afterColon) {
-      addMessage(0x2000003, messageId(css_text_ids::doubleSlashComment), program_messages::storeError,
-                 css_text_ids::categoryParsing,
+      addMessage(0x2000003, messageId(css_ids::doubleSlashComment), program_messages::storeError,
+                 css_ids::categoryParsing,
                  StrStore(u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ "
                           u"format.|| Begin the comment with \"/*\" and end the comment with \"*/\" (without the "
                           u"quotes). The comment may span multiple lines."),

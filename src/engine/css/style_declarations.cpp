@@ -10,6 +10,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
@@ -22,18 +23,6 @@
 namespace {
 
 using namespace style_sheet_text;
-
-constexpr int32_t idImportantAmp = 2016072805;       // D3
-constexpr int32_t idImportantKeyframe = 2024080100;  // D4
-constexpr int32_t idImportantUsed = 2016072804;      // D5
-constexpr int32_t idTextAfterImportant = 2026012952; // D6, when flagged
-constexpr int32_t idFeatureValueBlock = 2014100708;  // D7
-constexpr int32_t idEqualsForColon = 2015052100;
-constexpr int32_t idMisplacedImportant = 2018061100;
-constexpr int32_t idMissingColon = 2022100401;
-constexpr int32_t idClassAttributeHint = 2022100402;
-constexpr int32_t idNestedAtRule = 2013032605;       // D9
-constexpr int32_t idInternalDeclaration = 2024020801; // when flagged
 
 constexpr int32_t categoryGoodStyle = 11;
 constexpr int32_t categoryGeneral = 16;
@@ -327,7 +316,7 @@ void DeclarationScanner::scan(bool &done) {
     valueEnd = std::max(trimEnd(text, valueStart, valueEnd), valueStart);
     build(itemStart, nameEnd, nameEndSet, colon, valueStart, valueEnd, importantFlags);
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(idInternalDeclaration), u"2024020800: ", caught.what());
+    c.addInternalError(c.messageId(css_ids::idInternalDeclaration), u"2024020800: ", caught.what());
     // The failed item is left behind: the list goes on after it.
     a.cursor = std::max(a.cursor, itemStart + 1);
     if (a.cursor >= text.end) {
@@ -372,14 +361,14 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
       StrStore message(u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary "
                        u"requirement to enable AMP to enforce its element sizing rules.");
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, idImportantAmp, 16, categoryAmp, message, where());
+      c.addMessage(3, css_ids::idImportantAmp, 16, categoryAmp, message, where());
     }
   }
   if (a.kind == 24) {
     if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
       StrStore message(u"Declarations with \"!important\" in a keyframe are ignored.");
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, idImportantKeyframe, 8, categoryGeneral, message, where());
+      c.addMessage(3, css_ids::idImportantKeyframe, 8, categoryGeneral, message, where());
     }
   } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
     StrStore message(u"The use of \"!important\" is considered bad practice and should be avoided if possible.");
@@ -387,7 +376,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
       message.appendWord(u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more "
                          u"difficult.");
     values::appendMessageLimitNote(message, 1);
-    c.addMessage(3, idImportantUsed, 64, categoryGoodStyle, message, where());
+    c.addMessage(3, css_ids::idImportantUsed, 64, categoryGoodStyle, message, where());
   }
   a.cursor = word + 9;
   if (at(a.cursor) == u'!' && !atEnd(a.cursor) && !c.strictCss()) {
@@ -406,7 +395,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   const std::u16string_view extra = text.slice(a.cursor, last);
   message.append(extra.data(), static_cast<int64_t>(extra.size()));
   message.appendText(u"\" is after \"!important\".");
-  c.addMessage(3, c.messageId(idTextAfterImportant), 16, categoryGeneral, message,
+  c.addMessage(3, c.messageId(css_ids::idTextAfterImportant), 16, categoryGeneral, message,
                text.locate(a.cursor, static_cast<int64_t>(last - a.cursor)));
   return true;
 }
@@ -414,7 +403,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
 void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   Location where = text.locate(start, -1);
   if (a.kind == 10) {
-    c.addMessage(3, idFeatureValueBlock, 16, categoryParsing,
+    c.addMessage(3, css_ids::idFeatureValueBlock, 16, categoryParsing,
                  StrStore(u"Expected a feature value block here, like @annotation, @character-variant, "
                           u"@historical-forms, @ornaments, @styleset, @stylistic, or @swash."),
                  where);
@@ -422,7 +411,7 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   }
   const char16_t *hint = nullptr;
   bool alwaysShown = false;
-  int32_t id = idMissingColon;
+  int32_t id = css_ids::idMissingColon;
   if (text.view().find(u'=') != std::u16string_view::npos) {
     uint32_t eq = start;
     while (eq < text.end && at(eq) != u'=') ++eq;
@@ -431,14 +420,14 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
       std::array<char16_t, 80> name;
       if (copyName(text, start, last, name) && values::isCssPropertyName(name.data(), 0)) {
         hint = u"Was the '=' character used instead of the ':' character?";
-        id = idEqualsForColon;
+        id = css_ids::idEqualsForColon;
         alwaysShown = true;
       }
     }
   } else if (text.slice(start, start + 10) == u"!important") {
     hint = u"Is there a misplaced !important directive? This directive should be placed at the end of a property "
            u"value just before the semicolon that ends the declaration.";
-    id = idMisplacedImportant;
+    id = css_ids::idMisplacedImportant;
   }
   if (!hint) {
     const char16_t s = atEnd(stop) ? 0 : at(stop);
@@ -447,7 +436,7 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
       where = text.locate(stop, 1);
     } else if (atEnd(stop) && a.rule && (a.rule->wordA & StyleDeclarationBlock::StyleAttributeRule)) {
       hint = u"Should this be the value of a \"class\" attribute instead?";
-      id = idClassAttributeHint;
+      id = css_ids::idClassAttributeHint;
       alwaysShown = true;
     }
   }
@@ -545,5 +534,5 @@ void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKin
   StrStore message(u"This nested at-rule is not valid here.");
   if (validKind == 29) message.appendText(u" This at-rule is valid only in @page.");
   else if (validKind == 10) message.appendText(u" This at-rule is valid only in @font-feature-values.");
-  addMessage(3, idNestedAtRule, 16, 59, message, text.locate(at, static_cast<int64_t>(end - at)));
+  addMessage(3, css_ids::idNestedAtRule, 16, 59, message, text.locate(at, static_cast<int64_t>(end - at)));
 }

@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -73,7 +74,9 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
     text.appendText(u".");
   }
   if (!strict) values::appendMessageLimitNote(text, 3);
-  checker->addMessage(0x103, strict ? 2021011202 : 2021011203, 8, 15, text, StyleObject::messageLocationOf(token));
+  checker->addMessage(
+      0x103, strict ? css_ids::msgCssDisplayDepMozStuffValueUsedStrict : css_ids::msgCssDisplayDepMozStuffValueUsed, 8,
+      15, text, StyleObject::messageLocationOf(token));
 }
 
 void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
@@ -100,7 +103,8 @@ void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
                     u"is required.||");
   }
   if (!strict) values::appendMessageLimitNote(text, 1);
-  const int32_t msgid = syntax2009 ? (strict ? 2016110414 : 2016110400) : (strict ? 2017102337 : 2017102338);
+  const int32_t msgid = syntax2009 ? (strict ? 2016110414 : css_ids::msgCssDisplayOldMsflexboxValueUsed)
+                                   : (strict ? 2017102337 : 2017102338);
   checker->addMessage(0x2000103, msgid, 8, 52, text, StyleObject::messageLocationOf(token));
 }
 
@@ -131,7 +135,8 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
       text.appendUnicodeString(object.name.text()).appendText(u"\" property has limited or no support.");
       value_level::appendReferencePage(object, text, supportPage(u"/run-in"));
       values::appendMessageLimitNote(text, 3);
-      if (checker->addMessage(3, 2021011204, 8, 5, text, object.getOuterMessageLocation()) & 1)
+      if (checker->addMessage(3, css_ids::msgCssDisplayRunInValueCompat, 8, 5, text, object.getOuterMessageLocation()) &
+          1)
         checker->giveBackCount(u"css_display_run_in_value_compat_msgcount");
     }
   }
@@ -149,14 +154,14 @@ void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
                   u"styling arbitrary elements with ruby display values. Use correct markup to ensure that screen "
                   u"readers and non-CSS renderers can interpret the ruby structures.");
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x11, 2014091701, 8, 4, text, messageLocationOf(token));
+    checker->addMessage(0x11, css_ids::msgCssdisplayrubyvalueaccess, 8, 4, text, messageLocationOf(token));
   }
   if (checker->incrementCounter(u"css_display_ruby_stuff_msgcount") <= 3) {
     StrStore text(u"The \"ruby\" values for the \"");
     text.appendUnicodeString(name.text()).appendText(u"\" property have limited support.");
     value_level::appendReferencePage(*this, text, supportPage(u"/mdn-css_properties_display_ruby_values"));
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(3, 2022050300, 8, 5, text, messageLocationOf(token));
+    checker->addMessage(3, css_ids::msgCssDisplayRubyStuff, 8, 5, text, messageLocationOf(token));
   }
 }
 
@@ -192,7 +197,8 @@ bool StyleObject::matchDisplayPair(StyleObject &object) {
         .appendText(u"\" property is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"display multi");
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, 2021011201, false, 8, 5, text, object.getOuterMessageLocation());
+    value_level::addValueMessage(object, css_ids::msgCssDisplayMultikeywordValuesCompat, false, 8, 5, text,
+                                 object.getOuterMessageLocation());
   }
   return true;
 }
@@ -211,7 +217,7 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
     page += u"Values/display-box#accessibility";
     value_level::appendReferencePage(object, text, page);
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(0x11, 2024061100, 8, 4, text, messageLocationOf(*token));
+    checker->addMessage(0x11, css_ids::msgCssDisplayBoxContentsAccess, 8, 4, text, messageLocationOf(*token));
   }
   return true;
 }

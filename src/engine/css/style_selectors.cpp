@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
@@ -16,17 +17,6 @@
 namespace {
 
 using namespace style_sheet_text;
-
-constexpr int32_t idCombinatorInCompound = 2020051302; // M1, when flagged
-constexpr int32_t idMisplacedCombinator = 2024031100;  // M2, when flagged
-constexpr int32_t idColumnCombinator = 2020051303;     // M3
-constexpr int32_t idTextAfterSelector = 2017041200;    // M4
-constexpr int32_t idCommaWithoutBefore = 2021081700;   // M5, when flagged
-constexpr int32_t idOnlyOneSelector = 2024061300;      // M6, when flagged
-constexpr int32_t idCommaWithoutAfter = 2021081701;    // M7, when flagged
-constexpr int32_t idExpectedPart = 2019070617;         // M8, when flagged
-constexpr int32_t idCaseInsensitive = 2018092102;      // M17
-constexpr int32_t idCaseSensitive = 2021081003;        // M18
 
 constexpr int32_t categoryCompatibility = 5;
 constexpr int32_t categoryGeneral = 16;
@@ -105,7 +95,7 @@ void SelectorParser::parseList() {
     left.shortenWithEllipsis(48);
     StrStore message(u"Unexpected or invalid text \"");
     message.appendText(left.c_str()).appendText(u"\". This text should be removed or corrected.");
-    c.addMessage(3, c.messageId(2021081702), 16, categoryParsing, message,
+    c.addMessage(3, c.messageId(css_ids::msgUnexpectedSelectorText), 16, categoryParsing, message,
                  text.locate(rest, static_cast<int64_t>(text.end - rest)));
   }
 }
@@ -165,7 +155,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
       // The combinator's place, found only for a message about it.
       const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
-        error(c.messageId(idCombinatorInCompound), categoryParsing,
+        error(c.messageId(css_ids::idCombinatorInCompound), categoryParsing,
               u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
               u"combinators).",
               where());
@@ -178,13 +168,13 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
                      !(list.wordA & noLeading));
         }
         if (!allowed)
-          error(c.messageId(idMisplacedCombinator), categoryParsing,
+          error(c.messageId(css_ids::idMisplacedCombinator), categoryParsing,
                 u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where());
       }
       if (combinator.text() == u"||" && c.incrementCounter(u"css_level4_columncombinatorused_msgcount") <= 3) {
         StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
         values::appendMessageLimitNote(message, 3);
-        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where());
+        c.addMessage(3, css_ids::idColumnCombinator, 8, categoryCompatibility, message, where());
       }
       combinators.push_back({combinator.start(), combinator.rawLength()});
       present = parseSimple(*complex, own);
@@ -197,7 +187,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
     combinators.resize(combinatorsBase);
     own.position = c.skipSpaceAndComments(own, own.position);
     if (own.position < own.end)
-      error(idTextAfterSelector, categoryParsing,
+      error(css_ids::idTextAfterSelector, categoryParsing,
             u"Unexpected text after selector. This text should be removed or corrected.", own.locate(own.position, 1));
   }
   // The comma (or nothing) that follows.
@@ -209,18 +199,18 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   const Location comma = text.locate(next, 1);
   text.position = next + 1;
   if (!complex)
-    error(c.messageId(idCommaWithoutBefore), categoryParsing,
+    error(c.messageId(css_ids::idCommaWithoutBefore), categoryParsing,
           u"Expected a selector before this comma. A selector should precede this comma or the comma should be "
           u"removed.",
           comma);
   if (list.wordA & oneCompoundBits) {
     if (!(list.wordB & StyleDeclarationBlock::OneSelectorReported)) {
-      error(c.messageId(idOnlyOneSelector), categoryGeneral, u"Expected only one selector. Remove the extra selectors.",
-            comma);
+      error(c.messageId(css_ids::idOnlyOneSelector), categoryGeneral,
+            u"Expected only one selector. Remove the extra selectors.", comma);
       list.wordB |= StyleDeclarationBlock::OneSelectorReported;
     }
   } else if (skipWhite(text, text.position) >= text.end) {
-    error(c.messageId(idCommaWithoutAfter), categoryParsing,
+    error(c.messageId(css_ids::idCommaWithoutAfter), categoryParsing,
           u"Expected a selector after this comma. A selector should follow this comma or the comma should be "
           u"removed.",
           comma);
@@ -365,7 +355,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
     }
   }
   simple.markInvalid();
-  error(c.messageId(idExpectedPart), categoryParsing,
+  error(c.messageId(css_ids::idExpectedPart), categoryParsing,
         u"Expected a valid attribute selector ([att=value]), class selector (.class), ID selector (#id), or "
         u"pseudo-class (:class) here.",
         text.locate(text.position, 1));
@@ -471,14 +461,14 @@ void SelectorParser::readAttributeModifier(StyleText &text) {
       StrStore message(u"The case-insensitive modifier is supported by most modern browsers but not by Edge "
                        u"(including Edge 16) and Internet Explorer (including IE11).");
       values::appendMessageLimitNote(message, 3);
-      c.addMessage(3, idCaseInsensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+      c.addMessage(3, css_ids::idCaseInsensitive, 8, categoryCompatibility, message, text.locate(i, 1));
     }
     i = skipWhite(text, i + 1);
   } else if (ch == u's' || ch == u'S') {
     if (c.incrementCounter(u"css_att_selector_s_modifier_msgcount") <= 3) {
       StrStore message(u"The case-sensitive modifier is experimental and is not widely supported.");
       values::appendMessageLimitNote(message, 3);
-      c.addMessage(3, idCaseSensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+      c.addMessage(3, css_ids::idCaseSensitive, 8, categoryCompatibility, message, text.locate(i, 1));
     }
     i = skipWhite(text, i + 1);
   }

@@ -10,17 +10,18 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
-#include "engine/api/result_class.h"
 #include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
-#include "engine/values/help_addresses.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/values/css_names.h"
+#include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
 #include "platform/text.h"
@@ -28,24 +29,6 @@
 namespace {
 
 using namespace style_sheet_text;
-
-// Message ids (the ones marked "when flagged" go through messageId).
-constexpr int32_t idExtraLeftBraceOpen = 2024021301;   // R1, when flagged
-constexpr int32_t idExpectedBlockChar = 2019070610;    // R2, when flagged
-constexpr int32_t idExpectedBlockEnd = 2019070609;     // R3, when flagged
-constexpr int32_t idExpectedRightBrace = 2019070612;   // R4, when flagged
-constexpr int32_t idMissingPageBlock = 2019070611;     // R5, when flagged
-constexpr int32_t idStrayRightBrace = 2019070616;      // R6, when flagged
-constexpr int32_t idStraySemicolon = 2019070615;       // R7, when flagged
-constexpr int32_t idPropertyAsSelector = 2010020304;   // R8
-constexpr int32_t idMissingLeftBrace = 2024040102;     // R9, when flagged
-constexpr int32_t idMissingBlock = 2019070614;         // R10, when flagged
-constexpr int32_t idMissingRightBrace = 2019070613;    // R12, when flagged
-constexpr int32_t idNoSelectors = 2014100211;          // R13
-constexpr int32_t idEmptyRuleBlock = 2014102701;
-constexpr int32_t idInternalRecord = 2024021300;       // when flagged
-constexpr int32_t idInternalBody = 2019080501;         // when flagged
-constexpr int32_t idNestingTooDeep = 2026121901;       // when flagged
 
 constexpr int32_t categoryUseless = 35;
 constexpr int32_t categoryParsing = 59;
@@ -200,13 +183,13 @@ void SheetParser::run() {
         StrStore message(u"Expected a declaration block");
         appendForClause(message, a);
         message.appendText(u"here. Is it missing or misplaced?");
-        error(c.messageId(idMissingPageBlock), message, text.locate(a.cursor, 1));
+        error(c.messageId(css_ids::idMissingPageBlock), message, text.locate(a.cursor, 1));
       }
     }
     if (a.expectBraces) closeBlock();
     text.position = a.listEnded ? text.end : std::min(std::max(a.cursor, text.position), text.end);
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(idInternalRecord), u"20110411111: ", caught.what());
+    c.addInternalError(c.messageId(css_ids::idInternalRecord), u"20110411111: ", caught.what());
     // The parse of this record ends: the reader behind it goes on after its text.
     text.position = text.end;
   }
@@ -225,7 +208,7 @@ void SheetParser::openBlock() {
       return;
     }
     while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
-      error(c.messageId(idExtraLeftBraceOpen), StrStore(u"Extra or misplaced left curly brace ('{') found."),
+      error(c.messageId(css_ids::idExtraLeftBraceOpen), StrStore(u"Extra or misplaced left curly brace ('{') found."),
             text.locate(a.cursor, 1));
       ++a.cursor;
       skip();
@@ -238,7 +221,7 @@ void SheetParser::openBlock() {
     message.appendText(u"here. ");
     const bool paren = ch == u')';
     message.appendText(paren ? u"Is this an extra or misplaced right parenthesis (')')?" : u"Is it missing or misplaced?");
-    error(c.messageId(idExpectedBlockChar), message, text.locate(a.cursor, paren ? 1 : -1));
+    error(c.messageId(css_ids::idExpectedBlockChar), message, text.locate(a.cursor, paren ? 1 : -1));
     skip();
     while (!atEnd(a.cursor)) {
       const char16_t x = at(a.cursor);
@@ -264,7 +247,7 @@ void SheetParser::openBlock() {
   else if (a.kind == 6)
     message.appendText(u" The @container at-rule has the following syntax: @container <container-condition> { "
                        u"<stylesheet> }.");
-  error(c.messageId(idExpectedBlockEnd), message, text.locate(a.cursor, -1));
+  error(c.messageId(css_ids::idExpectedBlockEnd), message, text.locate(a.cursor, -1));
   text.position = a.cursor;
 }
 
@@ -286,7 +269,7 @@ void SheetParser::parseBlockBody() {
       parseRule(selectorText, blockText, allowed);
     }
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(idInternalBody), u"2019080500: ", caught.what());
+    c.addInternalError(c.messageId(css_ids::idInternalBody), u"2019080500: ", caught.what());
     a.cursor = text.end; // the body's parse ends: the reader behind it goes on after the text
   }
 }
@@ -321,7 +304,7 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
       if (extraHints(c))
         message.appendText(u" A selector must precede a CSS declaration block, like in \"h1 {color: red;}\". \"h1\" "
                            u"is the selector and \"{color: red;}\" is the CSS declaration block.");
-      error(idNoSelectors, message, text.locate(blockText.begin, blockText.length()));
+      error(css_ids::idNoSelectors, message, text.locate(blockText.begin, blockText.length()));
     }
   } else {
     noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
@@ -365,14 +348,14 @@ bool SheetParser::scanRulePrelude(StyleText &selectorText) {
       if (a.kind != 1 || a.nestedRuleDepth != 0) return true;
       StrStore message(u"Found an extra or misplaced right curly brace.");
       message.appendWord(u"A missing left curly brace could also cause this error (check previous error messages).");
-      error(c.messageId(idStrayRightBrace), message, text.locate(a.cursor, 1));
+      error(c.messageId(css_ids::idStrayRightBrace), message, text.locate(a.cursor, 1));
       ++a.cursor;
       continue;
     }
     if (ch == u';') {
       StrStore message(u"Found an extra or misplaced semicolon.");
       if (extraHints(c)) message.appendWord(u"Semicolons should only be used to terminate a declaration like in \"color: red;\".");
-      error(c.messageId(idStraySemicolon), message, text.locate(a.cursor, 1));
+      error(c.messageId(css_ids::idStraySemicolon), message, text.locate(a.cursor, 1));
       ++a.cursor;
       continue;
     }
@@ -436,7 +419,7 @@ void SheetParser::checkPropertyAsSelector(uint32_t start) {
   if (n > 0 && values::isKnownPseudoClassName(pseudo, values::pseudoNameInText)) return;
   StrStore message(u"Is this the CSS property \"");
   message.append(name, static_cast<int64_t>(last - first)).appendText(u"\" where a selector should be?");
-  error(idPropertyAsSelector, message, text.locate(first, last - first));
+  error(css_ids::idPropertyAsSelector, message, text.locate(first, last - first));
 }
 
 bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed) {
@@ -458,7 +441,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
                              ? u"A declaration block must follow a selector, like in \"h1 {color: red;}\". \"h1\" is "
                                u"the selector and \"{color: red;}\" is the declaration block."
                              : u"A declaration block must follow a selector.");
-      error(c.messageId(idMissingBlock), message, text.locate(selectorText.begin, selectorText.length()));
+      error(c.messageId(css_ids::idMissingBlock), message, text.locate(selectorText.begin, selectorText.length()));
     }
     return true;
   }
@@ -512,7 +495,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
     if (extraHints(c))
       message.appendWord(u"Style declarations must be enclosed in curly braces, like in \"h1 {color: red;}\".");
     message.appendWord(u"Is the right curly brace missing, misplaced, or commented out?");
-    error(c.messageId(idMissingRightBrace), message,
+    error(c.messageId(css_ids::idMissingRightBrace), message,
           hasOpen ? text.locate(open, 1) : text.locate(contentStart, -1));
     a.cursor = text.end;
   }
@@ -548,7 +531,7 @@ void SheetParser::closeBlock() {
     if (kind >= 12 && kind <= 18) hint = u"Should this be " + std::u16string(word) + u"?";
   }
   message.appendWord(hint.c_str());
-  error(c.messageId(idExpectedRightBrace), message, text.locate(a.cursor, -1));
+  error(c.messageId(css_ids::idExpectedRightBrace), message, text.locate(a.cursor, -1));
   a.expectBraces = false;
 }
 
@@ -562,7 +545,7 @@ void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where
       message.appendText(u" While this is valid, it may hide the keyframes of preceding animation definitions with "
                          u"the same name.");
   }
-  const int32_t id = atRuleBlock ? emptyAtRuleBlockId(a.kind) : idEmptyRuleBlock;
+  const int32_t id = atRuleBlock ? emptyAtRuleBlockId(a.kind) : css_ids::idEmptyRuleBlock;
   if (message.length == 0) message.appendText(u"This block is empty.");
   std::u16string counter = u"cssdecblockempty_" + u16::fromUtf8(std::to_string(id)) + u"_msgcount";
   if (c.incrementCounter(counter) > 5) return;
@@ -582,7 +565,7 @@ void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) 
                        u"declarations must be within declaration blocks that begin with a left curly brace ({), like "
                        u"in \"h1 {color: red;}\".");
   }
-  error(c.messageId(idMissingLeftBrace), message, where);
+  error(c.messageId(css_ids::idMissingLeftBrace), message, where);
 }
 
 // Makes room in a run list for about more further entries; the room at least doubles, so that many small sheets
@@ -638,7 +621,7 @@ void StyleChecker::reportNestingTooDeep(const Location &where) {
   depthReported = true;
   StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of this "
                    u"text is not checked.");
-  addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message, where);
+  addMessage(3, messageId(css_ids::idNestingTooDeep), 16, categoryParsing, message, where);
 }
 
 void StyleChecker::parseStyles(StyleParseArgs &a) {
@@ -705,7 +688,6 @@ void StyleChecker::checkCollectedDeclarations() {
   checkDeclarationBlock();
   if (!limitsReached()) checkRuleDescriptors();
 }
-
 
 StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() { return DeclarationPtr(new (modelArena) StyleDeclaration()); }
 

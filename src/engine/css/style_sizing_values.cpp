@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -39,7 +40,8 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
                   u"\"max-content\".");
     if (widthLike) value_level::appendPropertyPage(object, text, u"width#max-content");
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x103, widthLike ? 2014092600 : 2014092602, 8, 50, text, where);
+    checker->addMessage(0x103, widthLike ? css_ids::msgCsswidthintrinsicvalues : css_ids::msgCssheightintrinsicvalues,
+                        8, 50, text, where);
   } else if (isWord(&token, u"fill-available")) {
     if (checker->incrementCounter(widthLike ? u"csswidthfillavailablevalues_msgcount"
                                             : u"cssheightfillavailablevalues_msgcount") > 3)
@@ -48,7 +50,9 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
                   u"limited or no browser support. There's an experimental CSS value \"stretch\" but current browsers "
                   u"may require \"-webkit-fill-available\" or \"-moz-available\".");
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x103, widthLike ? 2014092601 : 2014092603, 8, 50, text, where);
+    checker->addMessage(0x103,
+                        widthLike ? css_ids::msgCsswidthfillavailablevalues : css_ids::msgCssheightfillavailablevalues,
+                        8, 50, text, where);
   } else if (isWord(&token, u"stretch")) {
     if (checker->incrementCounter(u"cssheightwidth_stretch_valueused_msgcount") > 3) return;
     StrStore text(u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers "
@@ -59,7 +63,9 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
       object.appendCompatLink(text, key.c_str());
     }
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(3, widthLike ? 2021030900 : 2021030901, 8, 5, text, object.getOuterMessageLocation());
+    checker->addMessage(
+        3, widthLike ? css_ids::msgCssheightwidthStretchValueusedWidthLike : css_ids::msgCssheightwidthStretchValueused,
+        8, 5, text, object.getOuterMessageLocation());
   }
 }
 
@@ -97,7 +103,7 @@ bool StyleObject::matchFloat(StyleObject &object) {
         .appendText(u"\" property are gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"float inline-");
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, 2020091800, 8, 5, text, messageLocationOf(*token));
+    checker->addMessage(3, css_ids::msgCssFloatInlineValuesCompat, 8, 5, text, messageLocationOf(*token));
   }
   return true;
 }

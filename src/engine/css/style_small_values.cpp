@@ -5,6 +5,7 @@
 #include "base/str_store.h"
 #include "base/value_syntax.h"
 #include "engine/checks/check_routines.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
@@ -44,7 +45,7 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
       StrStore text(u"While opacity/<alpha-value> numbers less than 0.0 and greater than 1.0 are valid, the "
                     u"opacity/<alpha-value> will be clamped to the nearest number in the range [0.0,1.0].");
       values::appendMessageLimitNote(text, 3);
-      value_level::addValueMessage(object, 2022111102, false, 8, 46, text, where);
+      value_level::addValueMessage(object, css_ids::msgCssAlphaValueNum0to1, false, 8, 46, text, where);
     }
   } else if (!token->isQuoted() && plainNumber(token->text(), value, true)) {
     if (!isQuiet(object)) {
@@ -54,13 +55,13 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
                       u"value for better backward compatibility.");
         value_level::appendReferencePage(object, text, supportPage(u"/mdn-css_properties_opacity_percentages"));
         values::appendMessageLimitNote(text, 3);
-        value_level::addValueMessage(object, 2022111101, false, 8, 5, text, where);
+        value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercentCompat, false, 8, 5, text, where);
       }
       if ((value < 0 || value > 100) && value_level::countWithin(object, u"css_alpha_value_percent_0to100_msgcount", 3)) {
         StrStore text(u"While percentage values less than 0% and greater than 100% are valid, the "
                       u"opacity/<alpha-value> will be mapped to the nearest number in the range [0.0,1.0].");
         values::appendMessageLimitNote(text, 3);
-        value_level::addValueMessage(object, 2022111103, false, 8, 46, text, where);
+        value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercent0to100, false, 8, 46, text, where);
       }
     }
   } else {
@@ -92,7 +93,7 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
         values::appendSupportHintText(text, u":lang()", 0);
       }
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, 2024080601, 8, 5, text, where);
+      checker->addMessage(3, css_ids::msgCssLangPseudoQuotedLangCodeCompat, 8, 5, text, where);
     }
     return true;
   }
@@ -111,7 +112,8 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   text.appendUnicodeString(token->text()).appendText(u"\".");
   const VarStore *append = in.variables.find(std::u16string_view(u"checkstringex3append"));
   if (append && !append->stringView().empty()) text.appendWord(std::u16string(append->stringView()).c_str());
-  checker->addMessage(3, supports ? 2021081105 : 2020052202, supports ? 8 : 16, 16, text, where);
+  checker->addMessage(3, supports ? css_ids::msgCssLangPseudoWildcardLangCodeCompatSupports : 2020052202,
+                      supports ? 8 : 16, 16, text, where);
   return true;
 }
 

@@ -9,7 +9,7 @@
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_text_ids.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -45,8 +45,8 @@ bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uin
       std::u16string message = u"Found a quoted string with a start quotation mark (";
       message += mark;
       message += u") but the matching end quotation mark was not found. Is it missing or misplaced?";
-      addMessage(3, css_text_ids::unclosedString, program_messages::storeError, css_text_ids::categoryParsing,
-                 StrStore(message), text.locate(p + 1, 1));
+      addMessage(3, css_ids::unclosedString, program_messages::storeError, css_ids::categoryParsing, StrStore(message),
+                 text.locate(p + 1, 1));
     }
     if (status) *status = 1;
     return false;
@@ -81,7 +81,7 @@ void StyleChecker::checkBadEscape(StyleText &text, uint32_t &position, uint32_t 
     const StrStore keyText(key);
     if (!reported->findInSet(keyText)) {
       reported->addToSet(keyText);
-      addMessage(3, css_text_ids::badEscape, program_messages::storeError, css_text_ids::categoryParsing,
+      addMessage(3, css_ids::badEscape, program_messages::storeError, css_ids::categoryParsing,
                  StrStore(u"Bad escaped character? An escaped character is usually represented by a backslash "
                           u"character ('\\') followed by 1 to 6 hexadecimal digits followed by an optional space "
                           u"character."),
@@ -147,7 +147,7 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   if (text.at(p) == u'.') {
     if (!u16::isAsciiDigit(text.at(p + 1))) {
       const Location where = text.locate(p, 1);
-      engine.printErrorArgs(css_text_ids::decimalPointWithoutDigits, &where, static_cast<const char16_t *>(nullptr),
+      engine.printErrorArgs(css_ids::decimalPointWithoutDigits, &where, static_cast<const char16_t *>(nullptr),
                             nullptr);
     }
     found |= 0x8;
@@ -196,11 +196,11 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   text.position = last;
   if ((options & 0x8) != 0 && text.source->hasPlaces()) {
     if (integerEnd - integerStart > 6)
-      markup::warnTooManyDigits(engine, 5, integerEnd - integerStart, css_text_ids::tooManyDigits,
-                        text.locate(integerStart, integerEnd - integerStart), false);
+      markup::warnTooManyDigits(engine, 5, integerEnd - integerStart, css_ids::tooManyDigits,
+                                text.locate(integerStart, integerEnd - integerStart), false);
     if (fractionEnd - fractionStart > 6)
-      markup::warnTooManyDigits(engine, 5, fractionEnd - fractionStart, css_text_ids::tooManyDigitsAfterPoint,
-                        text.locate(fractionStart, fractionEnd - fractionStart), true);
+      markup::warnTooManyDigits(engine, 5, fractionEnd - fractionStart, css_ids::tooManyDigitsAfterPoint,
+                                text.locate(fractionStart, fractionEnd - fractionStart), true);
   }
   if ((found & 0x800) != 0) found &= ~uint64_t{0x2};
   if (flags) *flags = found;

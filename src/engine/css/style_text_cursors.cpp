@@ -4,8 +4,8 @@
 
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
-#include "engine/css/css_text_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/named_colours.h"
 #include "platform/text.h"
@@ -33,7 +33,7 @@ bool StyleChecker::expectComma(StyleText &text) {
   if (text.current() != u',') return false;
   ++text.position;
   const auto report = [&](const StyleToken &at) {
-    addMessage(3, -1, program_messages::storeError, css_text_ids::categoryParsing,
+    addMessage(3, -1, program_messages::storeError, css_ids::categoryParsing,
                StrStore(u"Extra or misplaced comma (',') found."), at.location());
   };
   StyleToken token;

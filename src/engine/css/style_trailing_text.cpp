@@ -4,20 +4,21 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_run.h"
-#include "platform/text.h"
 #include "engine/values/css_names.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr int32_t extraTextNumber = 383;
 constexpr int32_t invalidPartNumber = 390;
-constexpr int32_t parsingStoppedId = 2018041903;
 
 // The result code in the boolean form when asked for.
 int32_t answer(int32_t code, uint32_t flags) {
@@ -62,7 +63,9 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
         const std::u16string extraText(extra);
         const Location where = range.locate(p, static_cast<int64_t>(extra.size()));
         ValArgs args;
-        args.number = (flags & 0x20) != 0 ? parsingStoppedId : (flags & 0x4) != 0 ? invalidPartNumber : extraTextNumber;
+        args.number = (flags & 0x20) != 0  ? coreids::caseParsingStopped
+                      : (flags & 0x4) != 0 ? invalidPartNumber
+                                           : extraTextNumber;
         args.location = &where;
         args.text1 = extraText.c_str();
         args.styleObject = object;

@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -26,7 +27,6 @@ bool isDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; 
 bool startsWithNoCase(std::u16string_view text, std::u16string_view head) {
   return text.size() >= head.size() && ascii_names::equalsNoCase(text.substr(0, head.size()), head);
 }
-
 
 } // namespace
 
@@ -146,7 +146,7 @@ void StyleChecker::checkInsecureUrl(std::u16string_view url, const StyleToken &w
   if (count < 5) values::appendMessageLimitNote(text, 5);
   else text.appendText(u"This is the last time this message will be displayed.");
   const Location at = StyleObject::hasPlace(where) ? where.location() : where.locationAt(0, 1);
-  addMessage(3, 2014091000, 8, 44, text, at);
+  addMessage(3, css_ids::msgInsecurecontentonsecurepagecss, 8, 44, text, at);
 }
 
 // --- namespaces, units, support and companions -------------------------------------------------------------------
@@ -159,7 +159,8 @@ void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
                   u"prefix that has not been previously declared for namespaced selectors is an invalid selector. "
                   u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style "
                   u"sheet.");
-  addMessage(3, 2010010803, 16, 16, text, StyleObject::messageLocationOf(prefix));
+  addMessage(3, css_ids::msgNOTESyntacticallyInvalidMisplacedNamespace, 16, 16, text,
+             StyleObject::messageLocationOf(prefix));
 }
 
 void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
@@ -168,13 +169,13 @@ void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, in
   const char16_t *body = nullptr;
   if (kind == 2) {
     counter = u"css3selectorverticalbarnamespace_msgcount";
-    msgid = 2010011101;
+    msgid = css_ids::msgCss3selectorverticalbarnamespace;
     body = u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, "
            u"if not supported, this selector and rule may be ignored, as well as any other selectors and rules using "
            u"the vertical bar character and namespaces.";
   } else if (kind == 1 && legacyMessages()) {
     counter = u"css3atrulenamespaceused_msgcount";
-    msgid = 2010011100;
+    msgid = css_ids::msgCss3atrulenamespaceused;
     body = u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not "
            u"support (or fully support) this at-rule. For example, Internet Explorer 8 and below do not support "
            u"@namespace (but IE9+ and current versions of all major browsers do).";
@@ -226,7 +227,7 @@ bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &toke
     values::appendSupportHintText(text, u"css env()", 0);
   }
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, 2022042400, 8, 5, text, StyleObject::messageLocationOf(token));
+  addMessage(3, css_ids::msgCssEnvFuncused, 8, 5, text, StyleObject::messageLocationOf(token));
   return true;
 }
 
@@ -241,7 +242,7 @@ void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &toke
                 u"variables due to technical constraints.");
   if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, 2017053100, 8, 5, text, StyleObject::messageLocationOf(token));
+  addMessage(3, css_ids::msgCssVarFuncused, 8, 5, text, StyleObject::messageLocationOf(token));
 }
 
 // --- the document's selector names ---------------------------------------------------------------------------------

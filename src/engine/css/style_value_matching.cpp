@@ -1,15 +1,15 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
 #include "engine/core/val_engine.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
-#include "engine/css/css_value_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 
-namespace ids = cssvalueids;
+namespace ids = css_ids;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/str_store_ex.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/val_engine.h"
-#include "engine/css/css_value_ids.h"
+#include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
@@ -20,7 +20,7 @@
 #include "engine/values/message_notes.h"
 #include "platform/text.h"
 
-namespace ids = cssvalueids;
+namespace ids = css_ids;
 using namespace style_scan;
 
 namespace {
@@ -110,12 +110,9 @@ bool isSvgUnit(std::u16string_view unit, bool ignoreCase) {
   return false;
 }
 
-
 // The elements the accessibility note on absolute units asks about.
 constexpr const char16_t *formControls[] = {u"button", u"fieldset", u"form",   u"input", u"label",
                                             u"legend", u"option",   u"select", u"textarea", nullptr};
-
-
 
 } // namespace
 
@@ -263,17 +260,25 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       const char16_t *text;
     };
     static constexpr Level4Row rows[] = {
-        {u"rcap", false, 2024070204, u"The length unit \"rcap\" is gaining support but may not yet be widely supported."},
-        {u"cap", true, 2021090500, u"The length unit \"cap\" is gaining support but may not yet be widely supported."},
-        {u"ic", true, 2021090503, u"The length unit \"ic\" is gaining support but may not yet be widely supported."},
-        {u"lh", true, 2021090504, u"The length unit \"lh\" is gaining support but may not yet be widely supported."},
-        {u"rch", false, 2024070201, u"The length unit \"rch\" is gaining support but may not yet be widely supported."},
-        {u"rex", false, 2024070202, u"The length unit \"rex\" is gaining support but may not yet be widely supported."},
-        {u"ric", false, 2024070203, u"The length unit \"ric\" is gaining support but may not yet be widely supported."},
-        {u"rlh", true, 2021090501, u"The length unit \"rlh\" is gaining support but may not yet be widely supported."},
-        {u"vb", true, 2023080300,
+        {u"rcap", false, css_ids::msgLengthUnitRcapGainingSupport,
+         u"The length unit \"rcap\" is gaining support but may not yet be widely supported."},
+        {u"cap", true, css_ids::msgLengthUnitCapGainingSupport,
+         u"The length unit \"cap\" is gaining support but may not yet be widely supported."},
+        {u"ic", true, css_ids::msgLengthUnitIcGainingSupport,
+         u"The length unit \"ic\" is gaining support but may not yet be widely supported."},
+        {u"lh", true, css_ids::msgLengthUnitLhGainingSupport,
+         u"The length unit \"lh\" is gaining support but may not yet be widely supported."},
+        {u"rch", false, css_ids::msgLengthUnitRchGainingSupport,
+         u"The length unit \"rch\" is gaining support but may not yet be widely supported."},
+        {u"rex", false, css_ids::msgLengthUnitRexGainingSupport,
+         u"The length unit \"rex\" is gaining support but may not yet be widely supported."},
+        {u"ric", false, css_ids::msgLengthUnitRicGainingSupport,
+         u"The length unit \"ric\" is gaining support but may not yet be widely supported."},
+        {u"rlh", true, css_ids::msgLengthUnitRlhGainingSupport,
+         u"The length unit \"rlh\" is gaining support but may not yet be widely supported."},
+        {u"vb", true, css_ids::msgLengthUnitsVbViGaining,
          u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
-        {u"vi", true, 2023080300,
+        {u"vi", true, css_ids::msgLengthUnitsVbViGaining,
          u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
     };
     std::u16string counter = u"css_level4_new_length_unit_" + lower + u"_used_msgcount";

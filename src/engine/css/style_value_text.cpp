@@ -1,19 +1,19 @@
 // The value text check (StyleValueTextCheck::run) and its one-call entry checkStyleValueText.
 #include "engine/css/style_value_text.h"
+#include "engine/css/css_ids.h"
 
 #include <algorithm>
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/checks/check_routines.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
-#include "engine/css/css_text_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
 #include "engine/css/style_object.h"
-#include "engine/checks/check_routines.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
@@ -27,7 +27,7 @@ void StyleValueTextCheck::reportMissingParenthesis(uint32_t nameStart, uint32_t 
     if (atCursor && atCursor->length() == 1 && !atCursor->isQuoted() && atCursor->text()[0] == u'(') return;
   }
   const Location where = text->locate(nameStart, nameLength);
-  engine->printErrorArgs(css_text_ids::missingParenNumber, &where, functionName, nullptr);
+  engine->printErrorArgs(css_ids::missingParenNumber, &where, functionName, nullptr);
 }
 
 bool StyleValueTextCheck::run() {
@@ -71,7 +71,7 @@ bool StyleValueTextCheck::run() {
   }
   if ((status & spaceBeforeParen) != 0 && !isQuiet() && engine) {
     const Location where = t.locate(p, q - p);
-    engine->printErrorArgs(css_text_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
+    engine->printErrorArgs(css_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
   }
   ++q;
   const uint32_t argumentStart = q;
@@ -91,7 +91,7 @@ bool StyleValueTextCheck::run() {
           while (extraEnd < t.end && t.at(extraEnd) != u')') ++extraEnd;
           const Location where = t.locate(q, extraEnd - q);
           const std::u16string extra(t.slice(q, extraEnd));
-          engine->printErrorArgs(css_text_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
+          engine->printErrorArgs(css_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
         }
       }
     } else {
@@ -115,8 +115,8 @@ bool StyleValueTextCheck::run() {
                                                 : u"Cannot find the right parenthesis for " + std::u16string(name) +
                                                       u"().";
           message += u" Check for mismatched and missing parentheses and other syntax errors.";
-          checker->addMessage(3, checker->messageId(css_text_ids::missingRightParen), program_messages::storeError,
-                              css_text_ids::categoryParsing, StrStore(message), t.locate(p, 1));
+          checker->addMessage(3, checker->messageId(css_ids::missingRightParen), program_messages::storeError,
+                              css_ids::categoryParsing, StrStore(message), t.locate(p, 1));
         }
         break;
       }
@@ -140,9 +140,8 @@ bool StyleValueTextCheck::run() {
                                        u"\" contains a misplaced quotation character. If this character is actually "
                                        u"part of a valid value, then the entire value should be enclosed in double "
                                        u"or single quotes.";
-        checker->addMessage(3, checker->messageId(css_text_ids::misplacedQuotation), program_messages::storeError,
-                            css_text_ids::categoryParsing, StrStore(message),
-                            t.locate(static_cast<uint32_t>(i), 1));
+        checker->addMessage(3, checker->messageId(css_ids::misplacedQuotation), program_messages::storeError,
+                            css_ids::categoryParsing, StrStore(message), t.locate(static_cast<uint32_t>(i), 1));
       }
       ++i;
       break;
@@ -319,8 +318,7 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
     if (c == u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')') {
       const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
                                                                         : argument.location();
-      addMessage(messageFlags, css_text_ids::unescapedUrlChar, program_messages::storeError,
-                 markupids::categoryGeneral,
+      addMessage(messageFlags, css_ids::unescapedUrlChar, program_messages::storeError, markupids::categoryGeneral,
                  StrStore(u"Using the legacy <url> syntax (with the URL not in quotation marks) means that "
                           u"parenthesis, whitespace characters, single quotes, and double quotes in a URL must be "
                           u"escaped with a backslash. This message is displayed for the first character in an "
@@ -337,7 +335,7 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
   const Location where = url.location();
   const bool extra = settingsFlag(extraHintsGroup, extraHintsBit);
   if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
-    addMessage(messageFlags, css_text_ids::curlyQuotedUrl, program_messages::storeError, css_text_ids::categoryParsing,
+    addMessage(messageFlags, css_ids::curlyQuotedUrl, program_messages::storeError, css_ids::categoryParsing,
                StrStore(u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
                         u"(U+2019) single quotation marks."),
                where);
@@ -348,8 +346,8 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
       if (extra) message.appendWord(legacyReason);
       values::appendMessageLimitNote(message, 3);
-      if ((addMessage(messageFlags, css_text_ids::unquotedDataUri, program_messages::storeWarning,
-                      css_text_ids::categoryLegacy, message, where) &
+      if ((addMessage(messageFlags, css_ids::unquotedDataUri, program_messages::storeWarning, css_ids::categoryLegacy,
+                      message, where) &
            0x1) != 0)
         giveBackCount(u"cssurldataURInotinquoteswarning_msgcount");
     }
@@ -362,16 +360,16 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       message.append(u" Expected a URL (preferably in quotes). ");
       message.append(legacyReason);
     }
-    addMessage(messageFlags, css_text_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral,
-               message, valueWhere);
+    addMessage(messageFlags, css_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral, message,
+               valueWhere);
     return;
   }
   if (incrementCounter(u"cssurlhasnoquotes_msgcount") <= 3) {
     StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
     if (extra) message.appendWord(legacyReason);
     values::appendMessageLimitNote(message, 3);
-    if ((addMessage(messageFlags, css_text_ids::unquotedUrl, program_messages::storeMessage,
-                    css_text_ids::categoryLegacy, message, where) &
+    if ((addMessage(messageFlags, css_ids::unquotedUrl, program_messages::storeMessage, css_ids::categoryLegacy,
+                    message, where) &
          0x1) != 0)
       giveBackCount(u"cssurlhasnoquotes_msgcount");
   }
@@ -393,13 +391,13 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
     if (incrementCounter(u"css_url_data_utf8_instead_of_utfdash8_msgcount") <= 5) {
       values::appendMessageLimitNote(message, 5);
-      if ((addMessage(messageFlags, css_text_ids::dataUriUtf8, program_messages::storeWarning,
-                      markupids::categoryGeneral, message, where) &
+      if ((addMessage(messageFlags, css_ids::dataUriUtf8, program_messages::storeWarning, markupids::categoryGeneral,
+                      message, where) &
            0x1) != 0)
         giveBackCount(u"css_url_data_utf8_instead_of_utfdash8_msgcount");
     }
     return;
   }
-  addMessage(messageFlags, css_text_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral,
-             message, where);
+  addMessage(messageFlags, css_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral, message,
+             where);
 }

@@ -155,7 +155,7 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     ValEngine &engine = *in.engine;
     setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
     const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
-        engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
+        engine, markupRunOf(engine).currentToken->tagParts.parsedInlineStyle(), argument.text->view());
     result.setInteger(found ? 1 : 0);
   });
   return true;

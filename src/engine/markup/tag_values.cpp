@@ -257,8 +257,8 @@ void setTagDisStyleSsg(TokenRecord &token, ValEngine &engine, uint32_t flags) {
     const StrStoreEx *declarations = style->getDecodedValue();
     const StrStore noName;
     const StrStore &elementName = tag.part0 ? static_cast<const StrStore &>(tag.part0->name) : noName;
-    documentCheckers().styleSheets->parseInlineStyle(engine, *declarations, elementName,
-                                                     parseInlineDeclarations | (fromProgram ? parseFromProgram : 0));
+    tag.inlineStyleSource = documentCheckers().styleSheets->parseInlineStyle(
+        engine, *declarations, elementName, parseInlineDeclarations | (fromProgram ? parseFromProgram : 0));
   } catch (const std::exception &caught) {
     rethrowWrapped(coreids::setTagDisStyleSsg, caught);
   }

@@ -179,7 +179,7 @@ public:
   StrStoreEx workText;                // a second located text of the tag checks (its user empties it first)
   int64_t words[3] = {0, 0, 0};       // cleared with every reset; used by the tag checks
   uint32_t flags = 0;                 // flags_t
-  StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
+  const StyleSource *inlineStyleSource = nullptr; // what the CSS checker answered for the style attribute; not owned
   TagDis *part0 = nullptr;            // the element-name part (index 0)
   KZNodeClass *structureElement = nullptr; // the tag's element in the document structure (one with a record); not owned
   StructureNode *structureRecord = nullptr; // that element's record (records do not move); not owned
@@ -187,6 +187,9 @@ public:
 
   TagDisArray();
   TagDisArray(const TagDisArray &) = delete;
+  // The CSS checker's handle of the parsed style attribute (StyleSheetChecker::inlineStyleHasProperty); null while
+  // the attribute has not been parsed.
+  const StyleSource *parsedInlineStyle() const { return (flags & styleParsed) ? inlineStyleSource : nullptr; }
   TagDisArray &operator=(const TagDisArray &) = delete;
   ~TagDisArray();
 

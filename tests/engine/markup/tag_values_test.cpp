@@ -30,8 +30,8 @@ public:
 
 class RecordingStyleChecker : public StyleSheetChecker {
 public:
-  void parseInlineStyle(ValEngine &, const StrStoreEx &declarations, const StrStore &elementName,
-                        uint32_t parseFlags) override {
+  const StyleSource *parseInlineStyle(ValEngine &, const StrStoreEx &declarations, const StrStore &elementName,
+                                      uint32_t parseFlags) override {
     if (fail) throw Exception(u"boom");
     texts.push_back(utf8(declarations.view()));
     elements.push_back(utf8(elementName.view()));
@@ -39,7 +39,10 @@ public:
     Location at;
     declarations.getLocation(at, int64_t{0}, StrStoreEx::locationOfRun);
     firstColumn = at.column;
+    return handle;
   }
+  // What the checker answers for a parsed style attribute: markup keeps it with the tag, never dereferenced here.
+  const StyleSource *handle = reinterpret_cast<const StyleSource *>(&firstColumn);
   std::vector<std::string> texts, elements;
   std::vector<uint32_t> flags;
   int64_t firstColumn = 0;
@@ -352,6 +355,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   setFlag(1022, 0x10000, false);
   setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
   EXPECT_TRUE(styles.texts.empty());
+  EXPECT_EQ(token().tagParts.parsedInlineStyle(), nullptr);
   token().tagParts.flags = 0;
   setFlag(1022, 0x1, true);
   setTagDisStyleSsg(*markupRunOf(engine).currentToken, engine, 0);
@@ -361,6 +365,8 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   EXPECT_EQ(styles.elements[0], "p");
   EXPECT_EQ(styles.flags[0], 0x40000u);
   EXPECT_EQ(styles.firstColumn, 20);
+  // The tag keeps the handle the checker answered.
+  EXPECT_EQ(token().tagParts.parsedInlineStyle(), styles.handle);
 
   // Asked by a program: only with settings group 1022 bit 0x10000.
   token().tagParts.flags = 0;

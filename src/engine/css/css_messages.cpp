@@ -1,0 +1,160 @@
+// The message table of the CSS checker, in the order of CssMessage.
+#include "engine/css/css_messages.h"
+
+#include <iterator>
+
+#include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/css/css_ids.h"
+#include "engine/css/style_checker.h"
+
+namespace {
+
+constexpr int8_t error = MsgRecord::typeError;
+constexpr int8_t warning = MsgRecord::typeWarning;
+
+constexpr int8_t compatibility = 5;
+constexpr int8_t general = 16;
+constexpr int8_t obsolete = 52;
+constexpr int8_t parsing = 59;
+
+constexpr MessageEntry messages[] = {
+    // the conditional group at-rules and their conditions
+    {css_ids::idContainerSupport, warning, compatibility,
+     u"The @container at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idContainerInvalid, error, parsing, u"Invalid <container-condition> / <container-query>."},
+    {css_ids::idSupportsSupport, warning, compatibility,
+     u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by Internet "
+     u"Explorer (including IE11) and Safari 8.4-, but is supported by Chrome 28+, Edge 12+, Firefox 22+, Opera 12.1+, "
+     u"and Safari 9+."},
+    {css_ids::idSupportsMissing, error, parsing, u"Expected a supports condition here. Is it missing or misplaced?"},
+    {css_ids::idSupportsInvalid, error, parsing,
+     u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ and "
+     u"<supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\"."},
+    {css_ids::idScopeSupport, warning, compatibility,
+     u"The @scope at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idStartingStyleSupport, warning, compatibility,
+     u"The @starting-style at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idDocumentObsolete, warning, obsolete,
+     u"The @document at-rule is now considered deprecated/obsolete.|| It has limited or no support, and has been "
+     u"removed from the relevant web standards. Avoid using @document.||"},
+    {css_ids::idDocumentMissing, error, parsing,
+     u"Cannot get an @document matching function. Expected one of the following matching functions here: url(), "
+     u"url-prefix(), domain(), media-document(), or regexp(). Separate multiple matching functions with commas."},
+    {css_ids::idDocumentFunction, error, general,
+     u"Expected one of the following @document matching functions here: url(), url-prefix(), domain(), "
+     u"media-document(), or regexp()."},
+    {css_ids::idNotWithout, error, parsing, u"Missing valid <supports-in-parens> after \"not\"."},
+    {css_ids::idNotBadPractice, warning, compatibility,
+     u"Some developers consider using the \"not\" operator to be bad practice because browser support for @supports "
+     u"itself must be considered. If you don't need support for IE 11 and Safari/iOS 8 and older (which don't "
+     u"support @supports) then this shouldn't be an issue."},
+    {css_ids::idOperatorWithout, error, parsing, u"Missing valid <supports-in-parens> after \"{1}\"."},
+    {css_ids::idSupportsMixed, error, parsing, u"Expected \"and\" instead of \"or\" here."},
+    {css_ids::idSupportsMixed, error, parsing, u"Expected \"or\" instead of \"and\" here."},
+    {css_ids::idSemicolon, error, general,
+     u"Unexpected semicolon (';') after <declaration> and before right parenthesis."},
+    {css_ids::idSupportsFunction, warning, general, u"Invalid or unknown @supports function {1}()."},
+    {-1, error, parsing, u"Expected right parenthesis here."},
+    // the placement of the statement at-rules and the block at-rules' support notes
+    {css_ids::idViewTransition, warning, compatibility,
+     u"The @view-transition at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idPageMargin, warning, compatibility,
+     u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have limited or no "
+     u"support."},
+    {css_ids::idCharsetPlace, error, general, u"The location of this @charset is invalid."},
+    {css_ids::idCharsetLiteral, error, general,
+     u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in lowercase with the "
+     u"double quote and without backslash escapes), followed by the encoding name, followed by '\";'."},
+    {css_ids::idImportAfterNamespace, error, general,
+     u"The location of this @import is invalid. A @namespace at-rule appears before this @import at-rule."},
+    {css_ids::idImportPlace, error, general, u"The location of this @import is invalid."},
+    {css_ids::idNamespacePlace, error, general,
+     u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset and @import "
+     u"at-rules, and must precede all other at-rules and style declarations in a style sheet."},
+    // the statement at-rules
+    {css_ids::idCharsetUnknown, error, general,
+     u"@charset appears to specify an invalid or unknown charset named \"{1}\"."},
+    {css_ids::idCharsetHeader, warning, 0,
+     u"@charset specifies a \"{1}\" charset which is different than the \"{2}\" charset specified in the HTTP header "
+     u"from the web server. Note: The HTTP header typically has precedence."},
+    {css_ids::idCharsetCodePage, error, 0,
+     u"@charset appears to specify an incorrect charset \"{1}\". Ensure the correct charset is specified. More: The "
+     u"code page specified here is {2}, but the actual code page of the source appears to be {3}."},
+    {css_ids::idCharsetNotUtf8, warning, 0,
+     u"@charset specifies the non-UTF-8 encoding \"{1}\". It is strongly recommended that UTF-8 be used instead."},
+    {css_ids::idCharsetSyntax, error, parsing, u"This @charset syntax is invalid."},
+    {css_ids::idImportSyntax, error, parsing, u"The @import at-rule has invalid syntax."},
+    {css_ids::idLayerSupport, warning, compatibility,
+     u"The @layer at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idLayerNoName, error, parsing,
+     u"Expected a rule block here. When no layer names are specified, a rule block is required."},
+    {css_ids::idLayerNames, error, parsing, u"Expected 0 or 1 layer names but {1} were provided."},
+    {css_ids::idCustomMedia, warning, compatibility,
+     u"The @custom-media at-rule is experimental and has limited or no support."},
+    {css_ids::idPhoneticObsolete, warning, obsolete,
+     u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern browser."},
+    {css_ids::idPhoneticTwice, error, general,
+     u"The @phonetic-alphabet at-rule may only appear once in a style sheet."},
+};
+static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
+
+constexpr const char16_t *sentences[] = {
+    u"@charset cannot be used inside a \"style\" attribute or inside a <style> element where the character set of "
+    u"the HTML document is used.",
+    u"@charset must only appear in an external style sheet at the very start (first line) of the document and before "
+    u"any other characters including spaces.",
+    u"Check that \"@charset\" is all in lowercase and that only one space character and then one double quote "
+    u"character follows \"@charset\". Note that single quotes are not valid here. Example: @charset \"UTF-8\";",
+    u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet.",
+    u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet.",
+    u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) and any style "
+    u"declarations or it will be ignored.",
+    u" Should this be \"{1}\" instead?",
+    u"NOTE: To change the encoding, the document must be properly re-saved with the new encoding. The encoding "
+    u"specified by @charset must also be changed.",
+    u"Use 'File > Save with Encoding' in the editor to re-save the document with a new encoding.",
+    u"Is the charset specified and enclosed in double quotes?",
+    u"Is there a missing semicolon at the end?",
+    u"The correct syntax is: @charset \"<charset>\"; (with a semicolon at the end). Note also that @charset must only "
+    u"appear in an external style sheet at the very start of the document before any other characters.",
+    u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).",
+};
+static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
+
+uint32_t requestType(int8_t type) {
+  namespace pm = program_messages;
+  switch (type) {
+  case MsgRecord::typeError: return pm::storeError;
+  case MsgRecord::typeWarning: return pm::storeWarning;
+  case MsgRecord::typeComment: return pm::storeComment;
+  default: return pm::storeMessage;
+  }
+}
+
+} // namespace
+
+const MessageEntry &cssEntry(CssMessage message) { return messages[static_cast<size_t>(message)]; }
+
+const char16_t *cssSentence(CssSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+
+StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args) {
+  appendMessageText(cssSentence(sentence), args, text);
+  return text;
+}
+
+const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }
+
+StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(cssEntry(message).text, args, text);
+  return text;
+}
+
+int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+                    const Location &where, bool idWhenFlagged) {
+  const MessageEntry &entry = cssEntry(message);
+  const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;
+  return checker.addMessage(flags, msgid, requestType(entry.type), entry.category, text, where);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The message table of the CSS checker: the sentences its checks word themselves, as templates ({1}..{3} the texts a
+// check fills in, core/message_table.h), each with its id (css_ids.h), type and category. A check makes the text of
+// its entry, appends what it adds to it (references, limit notes) and reports it with addCssEntry.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/str_store.h"
+
+class StyleChecker;
+struct Location;
+struct MessageEntry;
+
+enum class CssMessage : uint16_t {
+  // the conditional group at-rules and their conditions (css_conditions.cpp)
+  containerSupport,
+  containerInvalid,
+  supportsSupport,
+  supportsMissing,
+  supportsInvalid,
+  scopeSupport,
+  startingStyleSupport,
+  documentObsolete,
+  documentMissing,
+  documentFunction,
+  notWithout,
+  notBadPractice,
+  operatorWithout, // {1} the operator
+  andInsteadOfOr,
+  orInsteadOfAnd,
+  semicolonBeforeParenthesis,
+  supportsFunction, // {1} the function's name
+  rightParenthesisHere,
+  // the placement of the statement at-rules and the block at-rules' support notes (css_at_rules.cpp)
+  viewTransitionSupport,
+  pageMarginSupport,
+  charsetPlace,         // then charsetInStyle or charsetFirst
+  charsetLiteral,       // then charsetLiteralAdvice
+  importAfterNamespace, // then importBeforeNamespace and namespaceInvalidates
+  importPlace,          // then importFirst
+  namespacePlace,       // then namespaceInvalidates
+  // the statement at-rules (css_statement_at_rules.cpp)
+  charsetUnknown,  // {1} the charset; then shouldThisBe
+  charsetHeader,   // {1} the charset, {2} the HTTP header's
+  charsetCodePage, // {1} the charset, {2} its code page, {3} the source's
+  charsetNotUtf8,  // {1} the charset; then reSaveEncoding and reSaveInEditor
+  charsetSyntax,   // then charsetQuoted, missingSemicolon, charsetSyntaxAdvice
+  importSyntax,    // then importSemicolon
+  layerSupport,
+  layerNoName,
+  layerNames, // {1} the number of names
+  customMediaSupport,
+  phoneticObsolete,
+  phoneticTwice,
+  count
+};
+
+// The sentences a check adds to an entry's text (with extended information, as a rule).
+enum class CssSentence : uint8_t {
+  charsetInStyle,
+  charsetFirst,
+  charsetLiteralAdvice,
+  importBeforeNamespace,
+  namespaceInvalidates,
+  importFirst,
+  shouldThisBe, // {1} the corrected name
+  reSaveEncoding,
+  reSaveInEditor,
+  charsetQuoted,
+  missingSemicolon,
+  charsetSyntaxAdvice,
+  importSemicolon,
+  count
+};
+
+// The entry of a message.
+const MessageEntry &cssEntry(CssMessage message);
+// A sentence of the table.
+const char16_t *cssSentence(CssSentence sentence);
+// Appends a sentence of the table with its fields filled from args as it is (no space is put before it).
+StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args);
+// The entry's template as it is (for a message with no fields).
+const char16_t *cssTemplate(CssMessage message);
+// The entry's template with its fields filled from args.
+StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args = {});
+// Reports text (the entry's, with what the check appended) with the entry's id, type and category through the
+// checker's message sink; idWhenFlagged: the id only while message ids are given (StyleChecker::messageId).
+int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+                    const Location &where, bool idWhenFlagged = false);
