@@ -64,6 +64,7 @@ void MainWindowModel::runIdle() {
     if (queue_.size() < before) return;
   }
   updateCommandStatesThrottled();
+  if (idleCount_ % 5 == 0) host_.idleEveryFifth();
 }
 
 void MainWindowModel::updateCommandStatesThrottled() {

@@ -103,6 +103,8 @@ class MainWindowHost : public StatusSink {
   virtual void applyPalette(int32_t) {}
   // Renews the enabled state of the commands (at most every 600 ms).
   virtual void updateCommandStates() = 0;
+  // Every fifth idle call: renews the caret panel when a caret move waited for it.
+  virtual void idleEveryFifth() {}
   // A queued command that the window model does not run itself.
   virtual void runCommand(const QueuedCommand &command) = 0;
 

@@ -106,6 +106,13 @@ TEST_F(IdleWork, CommandStatesAreRenewedAtMostEverySixHundredMilliseconds) {
   EXPECT_EQ(host.commandStateUpdates, 2);
 }
 
+TEST_F(IdleWork, EveryFifthIdleCallRenewsWhatWaitedForIt) {
+  for (int call = 1; call <= 12; ++call) {
+    model.runIdle();
+    EXPECT_EQ(host.everyFifthCalls, call / 5) << "call " << call;
+  }
+}
+
 TEST_F(IdleWork, TheOpenDocumentsAreStoredOnlyWhenChanged) {
   host.documents = {{u"/site/a.html", 1252, false, u""}, {u"/site/A.html", 0, false, u""}, {u"", 0, true, u"x"}};
   model.saveLastOpenFiles(0);

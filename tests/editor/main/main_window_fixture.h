@@ -32,6 +32,7 @@ class RecordingHost : public mainwin::MainWindowHost {
   std::vector<std::u16string> tips;
   int32_t navigations = 0;
   int32_t commandStateUpdates = 0;
+  int32_t everyFifthCalls = 0;
   std::vector<mainwin::QueuedCommand> commands;
   std::vector<std::u16string> opened;
   std::vector<mainwin::RecoveryDocument> recovered;
@@ -73,6 +74,7 @@ class RecordingHost : public mainwin::MainWindowHost {
   bool runningElevated() const override { return elevated; }
   void navigateBrowserStartPage() override { ++navigations; }
   void updateCommandStates() override { ++commandStateUpdates; }
+  void idleEveryFifth() override { ++everyFifthCalls; }
   void runCommand(const mainwin::QueuedCommand &command) override { commands.push_back(command); }
   int32_t openDocument(std::u16string_view fileName, int32_t, uint32_t) override {
     opened.emplace_back(fileName);

@@ -870,6 +870,11 @@ void TBRDQEForm::onAboutToBlock() {
   idleTimer_->start();
 }
 
+void TBRDQEForm::idleEveryFifth() {
+  mainwin::DocumentCommands &commands = docCommands_->commands();
+  if (commands.caretPanelPending()) commands.updateDocumentStatus(mainwin::statusPosition, true, false);
+}
+
 void TBRDQEForm::runIdleCall() {
   inIdle_ = true;
   model_->runIdle();

@@ -124,6 +124,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool runningElevated() const override;
   void allowToolbarDragging(bool allowed) override;
   void updateCommandStates() override;
+  void idleEveryFifth() override;
   void runCommand(const mainwin::QueuedCommand &command) override;
   int32_t openDocument(std::u16string_view fileName, int32_t codePage, uint32_t requestFlags) override;
   void openRecoveredDocument(const mainwin::RecoveryDocument &document) override;

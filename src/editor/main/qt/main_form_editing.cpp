@@ -13,6 +13,8 @@
 #include <QRegularExpressionValidator>
 
 #include "editor/app/editing_queries.h"
+#include "editor/main/document_commands.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/text_controls.h"
@@ -337,6 +339,14 @@ bool MainFormEditing::currentDocumentHasLongLines() {
 void MainFormEditing::applyWordWrap() { form_.model().updateLayout(0); }
 
 void MainFormEditing::refreshLayout(uint32_t flags) { form_.model().updateLayout(flags); }
+
+// The caret and insert-mode panels are the document commands' (the same flag values).
+void MainFormEditing::refreshStatusPanels(uint32_t flags) {
+  static_assert(mainwin::statusPanelCaret == mainwin::statusPosition &&
+                mainwin::statusPanelInsertMode == mainwin::statusInsertMode);
+  form_.documentCommands().commands().updateDocumentStatus(flags & (mainwin::statusPosition | mainwin::statusInsertMode),
+                                                           true, false);
+}
 
 void MainFormEditing::renewMessageLines(bool shown) {
   for (SourceEditView *view : {edit1_, edit2_}) view->setMessageLinesShown(shown);

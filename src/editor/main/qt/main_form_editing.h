@@ -45,6 +45,7 @@ class MainFormEditing : public mainwin::EditingHost {
   void applyWordWrap() override;
   void refreshLayout(uint32_t flags) override;
   void renewMessageLines(bool shown) override;
+  void refreshStatusPanels(uint32_t flags) override;
 
  private:
   void buildMenus();

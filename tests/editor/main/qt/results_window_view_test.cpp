@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -115,6 +117,15 @@ TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   const QTextCursor caret = edit->textCursor();
   EXPECT_EQ(caret.blockNumber() + 1, 3);
   EXPECT_EQ(edit->toPlainText().mid(caret.position(), 3), QStringLiteral("img"));
+  // The caret panel follows the caret; a move that came too soon after the last one is shown by the idle work once
+  // 500 ms have passed.
+  static uint64_t clockMs = 0;
+  clockMs = sysclock::tickCountMs() + 600;
+  sysclock::setTickSource([] { return clockMs; });
+  for (int call = 0; call < 5; ++call) form->model().runIdle();
+  sysclock::setTickSource(nullptr);
+  EXPECT_EQ(form->statusBar()->findChild<QLabel *>(QStringLiteral("StatusBar_Location"))->text(),
+            QStringLiteral("3: %1").arg(caret.positionInBlock() + 1));
   // Ctrl+C in the list copies the message gone to, as text.
   QApplication::clipboard()->clear();
   QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
