@@ -99,7 +99,7 @@ TEST(SymbolValueStore, CacheCollisionsStayFindable) {
   EXPECT_EQ(store.getInteger(second.c_str()), 2);
   store.remove(second.c_str());
   EXPECT_EQ(store.find(std::u16string_view(second)), nullptr);
-  for (ValueClass *slot : store.cache) EXPECT_EQ(slot, nullptr);
+  for (uint32_t slot = 0; slot < SymbolValueStore::cacheSlots; ++slot) EXPECT_EQ(store.cachedAt(slot), nullptr);
 }
 
 TEST(SymbolValueStore, ManyNamesRemoveAndClear) {
