@@ -548,7 +548,14 @@ private:
 
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix) {
-  const CounterName name{prefix, text.substr(0, maxCounterTextLength), suffix};
+  return incrementNamedCounter(in, prefix, text, std::u16string_view(), suffix);
+}
+
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view moreText, std::u16string_view suffix) {
+  text = text.substr(0, maxCounterTextLength);
+  moreText = moreText.substr(0, maxCounterTextLength - text.size());
+  const CounterName name{prefix, text, moreText, suffix};
   // A counter met before is counted where it was found: the name is looked up once.
   if (ValueClass *known = in.variables.find(name.view())) return known->increment(1);
   const CounterName made{prefix, u"_namedcounters"};

@@ -53,6 +53,9 @@ inline constexpr size_t maxCounterTextLength = 64;
 // + suffix. The number made so far is kept in the variable prefix + "_namedcounters".
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix);
+// The same with the text in two pieces (such as an element name and an attribute name), joined without a copy.
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view moreText, std::u16string_view suffix);
 
 // --- the dispatcher (check_dispatch.cpp) ---------------------------------------------------------------------------
 

@@ -233,11 +233,9 @@ void reportHtml5ObsoleteAttribute(InterpreterW &in, const AttributeRow &row, boo
   const TagDis &attribute = *parts.part(n);
   const std::u16string_view element = parts.part0 ? parts.part0->name.view() : std::u16string_view();
   const std::u16string_view name = attribute.name.view();
-  std::u16string counterText(element);
-  counterText.append(name);
   const bool context = html5Context(engine);
   const int64_t limit = context ? 5 : 1;
-  if (incrementNamedCounter(in, u"html5obsoleteattmessagefor", counterText, u"_msgcount") > limit) return;
+  if (incrementNamedCounter(in, u"html5obsoleteattmessagefor", element, name, u"_msgcount") > limit) return;
 
   StrStore text;
   uint32_t type = pm::storeError;
@@ -465,9 +463,8 @@ void checkHtml401DeprecatedAttributes(InterpreterW &in) {
   int64_t n = rowAttribute(in, *row);
   if (n < 1) return;
   const TagDisArray &parts = tagParts(in);
-  std::u16string counterText(tagText);
-  counterText.append(parts.part(n)->name.view());
-  if (incrementNamedCounter(in, u"html4deprecationattmessagefor", counterText, u"_msgcount") > 3) return;
+  if (incrementNamedCounter(in, u"html4deprecationattmessagefor", tagText, parts.part(n)->name.view(), u"_msgcount") > 3)
+    return;
   StringArrayStore names;
   names.addListFrom(row->attributes.names, 0, 1);
   StrStore list;

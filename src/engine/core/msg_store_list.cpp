@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store_order.h"
@@ -14,9 +15,15 @@ struct MsgList::Slot {
   uint64_t listOrder; // item->listOrder, for the walks of MsgStore's relabelling
 };
 
+// A block's slots past its count hold nothing yet: they are left unwritten when the block is made (a message store
+// makes one for every document, most of which have a handful of messages) and each is written whole when a record
+// comes to it.
 struct MsgList::Block {
   uint32_t count = 0;
-  Slot items[blockCapacity];
+  union {
+    Slot items[blockCapacity];
+  };
+  Block() {}
 };
 
 MsgRecord *MsgList::iterator::operator*() const { return list_->blocks_[block_]->items[offset_].item; }
@@ -162,9 +169,9 @@ MsgList::iterator MsgList::insertAt(uint64_t index, MsgRecord *record) {
   }
   Block &block = *blocks_[k];
   std::memmove(block.items + offset + 1, block.items + offset, (block.count - offset) * sizeof(Slot));
-  block.items[offset].key = MsgOrderKey::of(*owned);
-  block.items[offset].listOrder = owned->listOrder;
-  block.items[offset].item = owned.release();
+  const MsgOrderKey key = MsgOrderKey::of(*owned);
+  const uint64_t listOrder = owned->listOrder;
+  new (&block.items[offset]) Slot{owned.release(), key, listOrder};
   ++block.count;
   for (size_t j = k + 1; j < starts_.size(); ++j) ++starts_[j];
   ++count_;
@@ -205,7 +212,7 @@ void MsgList::compact() {
       }
       Block &to = *blocks_[filled];
       if (used == 0) starts_[filled] = index;
-      to.items[used++] = from.items[i];
+      std::memmove(&to.items[used++], &from.items[i], sizeof(Slot));
       ++index;
     }
   }

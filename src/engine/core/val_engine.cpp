@@ -2,6 +2,7 @@
 // checkers ask.
 #include "engine/core/val_engine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/exception.h"
@@ -119,8 +120,14 @@ int32_t ValEngine::prepareRun() {
 void ValEngine::restoreConfiguration() {
   try {
     if (!configurationSaved || !configuration) return;
-    configuration->activeCategories = savedFlaggedPositions;
-    configuration->rebuildFlaggedPositions();
+    // The flags follow the list wherever it changes, so a list the run left as it was needs no new flags (most runs
+    // change no category).
+    IntStore &active = configuration->activeCategories;
+    if (active.count != savedFlaggedPositions.count ||
+        !std::equal(active.data, active.data + active.count, savedFlaggedPositions.data)) {
+      active = savedFlaggedPositions;
+      configuration->rebuildFlaggedPositions();
+    }
     if (!configurationStateSaved && !configuration->nameCache.empty()) configuration->nameCache.clear();
     configuration->hostFlags = configurationStateSaved ? 1 : 0;
     // What the run's programs changed goes back as it was before their first change.

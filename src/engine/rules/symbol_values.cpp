@@ -180,7 +180,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
   }
   ValueClass *entry = nullptr;
   uint32_t slot = cacheSlotOf(name);
-  ValueClass *hit = cache[slot];
+  ValueClass *hit = cachedAt(slot);
   if (hit && hit->name.view() == name) {
     entry = hit;
   } else {
@@ -194,7 +194,8 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
       entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
       addSlot(entry);
     }
-    cache[slot] = entry;
+    cache_[slot] = entry;
+    cacheSet_[slot / 64] |= uint64_t{1} << (slot % 64);
     cacheEmpty_ = false;
   }
   byAddress.units = name.data();
@@ -311,7 +312,7 @@ void SymbolValueStore::remove(const char16_t *name) {
       entry = lists[list][static_cast<uint64_t>(at)];
     }
     uint32_t slot = cacheSlotOf(key);
-    if (cache[slot] == entry) cache[slot] = nullptr;
+    if (cachedAt(slot) == entry) cacheSet_[slot / 64] &= ~(uint64_t{1} << (slot % 64));
     dropSlot(entry);
     lists[list].removeAt(static_cast<uint64_t>(at));
   } catch (const std::exception &e) {
@@ -331,7 +332,7 @@ void SymbolValueStore::clear() {
   resetSlots();
   for (int k = 0; k < listCount; ++k) lists[k].clear();
   if (cacheEmpty_) return; // a new store, or one cleared and not looked into since
-  std::memset(cache, 0, sizeof cache);
+  std::memset(cacheSet_, 0, sizeof cacheSet_);
   cacheEmpty_ = true;
 }
 

@@ -74,7 +74,11 @@ public:
   static constexpr int64_t notFound = -1000000001;
 
   PointerArrayManagerT<ValueClass> lists[listCount]; // owning, sorted by code units
-  ValueClass *cache[cacheSlots] = {};
+
+  // The entry the cache remembers at a slot (cacheSlotOf), or null.
+  ValueClass *cachedAt(uint32_t slot) const {
+    return (cacheSet_[slot / 64] >> (slot % 64) & 1) != 0 ? cache_[slot] : nullptr;
+  }
 
   // 26 empty lists, an empty cache.
   SymbolValueStore();
@@ -189,7 +193,11 @@ private:
   std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry
   uint32_t emptySlots_ = 0;         // null slots of the table
   uint32_t generation_ = 0;         // see the top of this file; never 0
-  bool cacheEmpty_ = true;          // no slot of cache was set since it was last emptied: clear leaves it alone
+  bool cacheEmpty_ = true;          // no slot of the cache was set since it was last emptied: clear leaves it alone
+  // The cache: a slot is read only where its bit in cacheSet_ is set, so making or emptying the store clears the
+  // 256 bytes of bits and never the 16 KB of slots.
+  ValueClass *cache_[cacheSlots];
+  uint64_t cacheSet_[cacheSlots / 64] = {};
   mutable PendingValues *pending_ = nullptr; // the owner of the entries marked pending, or null
   // Where names were last found, by the address of the name's units: the code that asks for a variable by name asks
   // with the same literal (or the same token's text) again and again, and a hit here needs no hash. A hint checked

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,7 +101,7 @@ TEST(SymbolValueStore, CacheCollisionsStayFindable) {
   EXPECT_EQ(store.getInteger(second.c_str()), 2);
   store.remove(second.c_str());
   EXPECT_EQ(store.find(std::u16string_view(second)), nullptr);
-  for (ValueClass *slot : store.cache) EXPECT_EQ(slot, nullptr);
+  for (uint32_t slot = 0; slot < SymbolValueStore::cacheSlots; ++slot) EXPECT_EQ(store.cachedAt(slot), nullptr);
 }
 
 TEST(SymbolValueStore, ManyNamesRemoveAndClear) {
@@ -140,6 +142,25 @@ TEST(SymbolValueStore, ClearedRepeatedly) {
     EXPECT_EQ(store.find(u"a"), nullptr);
     EXPECT_EQ(store.getInteger(u"a"), -1);
   }
+}
+
+// A new store is made over memory that still holds old data: its lookup cache reads only the slots it has set since,
+// so a name is found only once it exists, and as its own variable.
+TEST(SymbolValueStore, NewStoreOverUsedMemoryReadsNoOldCacheSlot) {
+  auto memory = std::make_unique<unsigned char[]>(sizeof(SymbolValueStore) + alignof(SymbolValueStore));
+  void *at = memory.get();
+  size_t room = sizeof(SymbolValueStore) + alignof(SymbolValueStore);
+  at = std::align(alignof(SymbolValueStore), sizeof(SymbolValueStore), at, room);
+  std::memset(at, 0xA5, sizeof(SymbolValueStore));
+  auto *store = new (at) SymbolValueStore;
+  for (const char16_t *name : {u"a", u"b1", u"z", u"_x"}) EXPECT_EQ(store->find(std::u16string_view(name)), nullptr);
+  store->setInteger(u"b1", 7);
+  ASSERT_NE(store->find(u"b1"), nullptr);
+  EXPECT_EQ(store->find(u"b1")->integer, 7);
+  EXPECT_EQ(store->find(u"a"), nullptr);
+  store->clear();
+  EXPECT_EQ(store->find(u"b1"), nullptr);
+  store->~SymbolValueStore();
 }
 
 TEST(SymbolValueStore, ByNameAccessors) {
