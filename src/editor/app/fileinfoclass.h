@@ -184,6 +184,9 @@ public:
   void applyMessageLineStyles();
   // Summary entry index, -1 without summary counts (an index past the end throws).
   int64_t getSummaryCount(int64_t index) const;
+  // The tab's colour (0xRRGGBB; 0: the window's own): with colourByResults, the colour of the last validation's result
+  // (errors, else warnings, else neither) while the document has results not changed since; else tabColour.
+  int32_t getTabColor(bool colourByResults) const;
   // Errors and warnings of the Main list, the Grouped, CSS and Access trees: 0 not validated, -2 no counts.
   int64_t getErrorWarningCount() const;
   int64_t getGroupedErrorWarningCount();

@@ -74,6 +74,7 @@ enum interfaceFlagsOther_t : uint32_t {
   f4BookmarkBar = 1u << 11,
   f4Shell1Panel = 1u << 24,
   f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
+  f5ColourTabsByResults = 1u << 17, // "&Color tabs based on validation errors and warnings"
 };
 
 // Bits of the Editor\Options word Flags40.

@@ -54,6 +54,10 @@ void DocumentTabRow::setTabText(int index, const QString &caption) {
   relayout();
 }
 
+QColor DocumentTabRow::tabColor(int index) const {
+  return index < 0 || index >= count() ? QColor() : tabs_[static_cast<size_t>(index)].colour;
+}
+
 void DocumentTabRow::setTabColor(int index, const QColor &colour) {
   if (index < 0 || index >= count()) return;
   tabs_[static_cast<size_t>(index)].colour = colour;

@@ -25,6 +25,7 @@ class DocumentTabRow : public QWidget {
   bool isTabVisible(int index) const;
   QString tabText(int index) const;
   QString tabHint(int index) const;
+  QColor tabColor(int index) const; // invalid: the window's
   int count() const { return static_cast<int>(tabs_.size()); }
   int currentIndex() const { return current_; }
   // Selects a tab (-1 none) and reports the change.

@@ -147,10 +147,17 @@ QString FormDocuments::tabCaption(const fileinfoclass &document) {
   return caption;
 }
 
+QColor FormDocuments::tabColour(const fileinfoclass &document) const {
+  const int32_t rgb = document.getTabColor((form_.model().options().flags5 & f5ColourTabsByResults) != 0);
+  return rgb == 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
 void FormDocuments::renewTab(const fileinfoclass *document) {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     const int32_t tab = tabs_.row(row).findTabIndexOfDocument(document);
-    if (tab >= 0) tabRows_[row]->setTabText(tab, tabCaption(*document));
+    if (tab < 0) continue;
+    tabRows_[row]->setTabText(tab, tabCaption(*document));
+    tabRows_[row]->setTabColor(tab, tabColour(*document));
   }
 }
 
@@ -292,6 +299,7 @@ void FormDocuments::tabRowChanged(int32_t row) {
   for (size_t i = shown.size(); i < n; ++i) {
     const fileinfoclass &document = *tabRow.tabs[i].document;
     bar->addTab(tabCaption(document), tabHint(document));
+    bar->setTabColor(static_cast<int>(i), tabColour(document));
     shown.push_back(tabRow.tabs[i].document);
   }
   for (size_t i = 0; i < n; ++i) {

@@ -8,6 +8,7 @@
 // Other parts of the window reach the documents through TBRDQEForm::documents(): currentDocument() is the current
 // row's selected document (the one the current edit view shows), editViewOf() the view that shows a document, and
 // editControlOf() that view behind the text control operations.
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -124,8 +125,11 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void fillEmptyRows();
   // Switches "Use multi-line tabs" and restyles both rows.
   void toggleMultiLineTabs();
-  // Renews the caption of a document's tabs (its name, "**" while it is modified).
+  // Renews the caption of a document's tabs (its name, "**" while it is modified) and their colour (by the last
+  // validation's result when the option colours tabs so).
   void renewTab(const fileinfoclass *document);
+  // The colour of a document's tabs (invalid: the row's own).
+  QColor tabColour(const fileinfoclass &document) const;
   // The row whose edit view got the focus becomes the current row.
   void setCurrentRow(int32_t row) { tabs_.currentRow = row; }
   // The end: nothing opens or is selected any more.

@@ -277,6 +277,7 @@ void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, 
   fileinfoclass *shown = document ? document : currentDocument();
   if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
+  if (shown) form_.documents().renewTab(shown); // its colour follows the result
   if (!shown || !(viewFlags & 4)) return;
   shown->chooseResultsPage();
   // "Jump to First Error or Warning" after a validation.

@@ -24,6 +24,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
@@ -232,6 +233,26 @@ TEST_F(ResultsWindowView, TheResultsFollowTheDocumentThatATabChangeShows) {
   form->documents().tabs().selectTab(-1, other, 0);
   EXPECT_EQ(pane.ResultsListView->model()->rowCount(), otherRows);
   EXPECT_EQ(pane.ResultsErrorsListView->model()->rowCount(), 0);
+}
+
+// With "Color tabs based on validation errors and warnings" a validated document's tab takes the colour of its
+// result (errors before warnings); without it, or before any validation, the row's own colour.
+TEST_F(ResultsWindowView, ATabTakesTheColourOfItsDocumentsResult) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  auto *row = form->findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->tabColor(row->currentIndex()).isValid()); // the option is off
+  form->model().options().flags5 |= mainwin::f5ColourTabsByResults;
+  form->action(QStringLiteral("ValidateIt"))->trigger();
+  const QColor withErrors = row->tabColor(row->currentIndex());
+  EXPECT_TRUE(withErrors.isValid());
+  ASSERT_EQ(form->openFile(QString::fromUtf8(BRD_TEST_DATA "/one-warning.html")), 0);
+  EXPECT_FALSE(row->tabColor(row->currentIndex()).isValid()); // not validated yet
+  form->action(QStringLiteral("ValidateIt"))->trigger();
+  const QColor withWarnings = row->tabColor(row->currentIndex());
+  EXPECT_TRUE(withWarnings.isValid());
+  EXPECT_NE(withWarnings, withErrors);
+  EXPECT_EQ(row->tabColor(0), withErrors); // the first document keeps its own
 }
 
 TEST_F(ResultsWindowView, ScreenshotAfterF6WithTheMessageWindow) {
