@@ -1,5 +1,7 @@
 #include "editor/app/qt/editor_printer.h"
 
+#include <algorithm>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -42,6 +44,14 @@ bool EditorPrinter::printText(const QString &text, const QString &title, bool li
 }
 
 bool EditorPrinter::printText(QPrinter &target, const QString &text, const QString &title, bool lineNumbers) const {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  std::vector<qsizetype> numbers(static_cast<size_t>(lines.size()));
+  for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<qsizetype>(i) + 1;
+  return printLines(target, lines, numbers, title, lineNumbers);
+}
+
+bool EditorPrinter::printLines(QPrinter &target, const QStringList &lines, const std::vector<qsizetype> &numbers,
+                               const QString &title, bool lineNumbers) const {
   QPainter painter;
   if (!painter.begin(&target)) return false;
   const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -52,11 +62,11 @@ bool EditorPrinter::printText(QPrinter &target, const QString &text, const QStri
   const int headerLines = static_cast<int>(options_.header.size());
   // The header, then a blank line, then the text.
   const int bodyLines = std::max(1, page.height() / std::max(1, lineHeight) - headerLines - 1);
-  const QStringList lines = text.split(QLatin1Char('\n'));
   const int pageCount = std::max(1, static_cast<int>((lines.size() + bodyLines - 1) / bodyLines));
   const std::u16string title16 = title.toStdU16String();
   // Line numbers right-aligned in the width of the largest, then two spaces.
-  const int numberWidth = static_cast<int>(QString::number(lines.size()).size());
+  const qsizetype largest = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end());
+  const int numberWidth = static_cast<int>(QString::number(largest).size());
   for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
     if (pageNumber > 1) target.newPage();
     int y = metrics.ascent();
@@ -67,7 +77,8 @@ bool EditorPrinter::printText(QPrinter &target, const QString &text, const QStri
     y += lineHeight;
     const qsizetype first = static_cast<qsizetype>(pageNumber - 1) * bodyLines;
     for (qsizetype i = first; i < lines.size() && i < first + bodyLines; ++i) {
-      painter.drawText(0, y, lineNumbers ? QStringLiteral("%1  %2").arg(i + 1, numberWidth).arg(lines[i]) : lines[i]);
+      const qsizetype number = static_cast<size_t>(i) < numbers.size() ? numbers[static_cast<size_t>(i)] : i + 1;
+      painter.drawText(0, y, lineNumbers ? QStringLiteral("%1  %2").arg(number, numberWidth).arg(lines[i]) : lines[i]);
       y += lineHeight;
     }
   }

@@ -2,7 +2,9 @@
 // The main window's printer object: a QPrinter set up from the printer options (editor/app/printer_options.h) and
 // the page header, and the printing of a plain text in pages under that header.
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "editor/app/printer_options.h"
 
@@ -28,6 +30,10 @@ class EditorPrinter {
   bool printText(const QString &text, const QString &title, bool lineNumbers = false);
   // The same onto another printer (a preview's).
   bool printText(QPrinter &target, const QString &text, const QString &title, bool lineNumbers) const;
+  // The same for lines given one by one, numbers[i] being the number printed before lines[i] (lines left out, such
+  // as folded ones, keep their numbers out of the print).
+  bool printLines(QPrinter &target, const QStringList &lines, const std::vector<qsizetype> &numbers,
+                  const QString &title, bool lineNumbers) const;
 
  private:
   EditorPrinter();

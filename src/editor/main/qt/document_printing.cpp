@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QTextBlock>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -53,8 +54,17 @@ bool DocumentPrinting::printerReady(mainwin::PrintCommand command) {
 
 void DocumentPrinting::render(QPrinter &target, QPlainTextEdit *view, const std::u16string &title) const {
   target.setDocName(QString::fromStdU16String(title));
-  printer_.printText(target, view->toPlainText(), QString::fromStdU16String(title),
-                     (printFlags & mainwin::printLineNumbers) != 0);
+  // Folded lines are hidden blocks: printed only with "Print Hidden/Folded Text"; the others keep their numbers.
+  const bool hiddenToo = (printFlags & mainwin::printHiddenText) != 0;
+  QStringList lines;
+  std::vector<qsizetype> numbers;
+  for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
+    if (!hiddenToo && !block.isVisible()) continue;
+    lines.append(block.text());
+    numbers.push_back(block.blockNumber() + 1);
+  }
+  printer_.printLines(target, lines, numbers, QString::fromStdU16String(title),
+                      (printFlags & mainwin::printLineNumbers) != 0);
 }
 
 bool DocumentPrinting::print(QPlainTextEdit *view, const std::u16string &title) {

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "platform/process.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/text_controls.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST_F(DocumentPrintingView, PrintingToPdfShowsTheHeaderAndLineNumbers) {
   const proc::RunResult plain = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options);
   EXPECT_NE(plain.output.find("Page 1 of 1 - plain.html - Brindle"), std::string::npos) << plain.output;
   EXPECT_FALSE(std::regex_search(plain.output, std::regex("2 +<p>alpha")));
+}
+
+// Folded lines print only with "Print Hidden/Folded Text"; the lines printed keep their own numbers.
+TEST_F(DocumentPrintingView, FoldedLinesPrintOnlyWhenHiddenTextIsAskedFor) {
+  DocumentPrinting printing(nullptr, *printer);
+  printing.printDialog = [](QPrinter &) { return true; };
+  ui::PlainTextEditControl(&view).fold(0, 2); // <html> stays, the two paragraphs fold under it
+  ASSERT_FALSE(view.document()->findBlockByNumber(1).isVisible());
+  const std::string pdf = testenv::freshDir("print-folded") + "/page.pdf";
+  printer->printer().setOutputFormat(QPrinter::PdfFormat);
+  printer->printer().setOutputFileName(QString::fromStdString(pdf));
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const auto printed = [&](uint32_t flags) {
+    printing.printFlags = flags;
+    EXPECT_TRUE(printing.print(&view, u"folded.html - Brindle"));
+    return proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options).output;
+  };
+  const std::string folded = printed(mainwin::printLineNumbers);
+  EXPECT_EQ(folded.find("alpha"), std::string::npos) << folded;
+  EXPECT_TRUE(std::regex_search(folded, std::regex("1 +<html>\\s+4 +</html>"))) << folded;
+  const std::string whole = printed(mainwin::printLineNumbers | mainwin::printHiddenText);
+  EXPECT_TRUE(std::regex_search(whole, std::regex("1 +<html>\\s+2 +<p>alpha</p>\\s+3 +<p>beta</p>"))) << whole;
 }
 
 TEST_F(DocumentPrintingView, WithoutADefaultPrinterPrintShowsTheErrorBoxAndNothingElse) {
