@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <span>
 
+class ErrorInfo;
 struct EngineApi;
 
 // Hands bytes to job through engine, decoded by their byte-order mark, the declared charset (null: none) or the
 // charset the bytes declare (defaultCodePage when they declare none); the code page read is set on the job.
 void setJobDocumentBytes(const EngineApi &engine, std::span<const unsigned char> bytes, int64_t job,
                          const char16_t *charset, int32_t defaultCodePage);
+// Whether the bytes decode without an encoding problem (binary data, NUL characters, malformed UTF-8 and the like) in
+// the code page setJobDocumentBytes would read them in; false with the problem's text in problem.
+bool checkJobDocumentBytes(std::span<const unsigned char> bytes, const char16_t *charset, int32_t defaultCodePage,
+                           ErrorInfo &problem);

@@ -274,3 +274,14 @@ bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patter
   }
   return false;
 }
+
+BatchWizardJobClass::SynchronizedTargets &BatchWizardJobClass::synchronizedTargets() {
+  if (!synchronizedList) synchronizedList = std::make_unique<SynchronizedTargets>();
+  return *synchronizedList;
+}
+
+void BatchWizardJobClass::appendSynchronizedTarget(std::unique_ptr<BatchWizTargetClass> target) {
+  if (!target) return;
+  std::lock_guard<std::mutex> hold(synchronizedLock);
+  synchronizedTargets().push_back(std::move(target));
+}

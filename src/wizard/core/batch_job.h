@@ -96,6 +96,7 @@ struct TitleRecord {
 namespace jobstatus {
 inline constexpr uint32_t abortWritten = 0x10;
 inline constexpr uint32_t linkCheckerStarted = 0x40;
+inline constexpr uint32_t afterSynchronizedList = 0x400; // the next request is the first after a synchronized walk
 } // namespace jobstatus
 
 // Bits of a progress line's flags.
@@ -214,6 +215,17 @@ public:
   std::mutex followedLinksLock;
   BatchWizTargetList followedLinks;
   BatchWizTargetList temporaryList;
+
+  // Targets handed to the run from other threads (the addTarget() built-in), in the order they came; the control
+  // thread takes them into the temporary list when it next starts downloads. Made on first use; a taken entry is left
+  // empty until the list is compacted. Guarded by synchronizedLock (taken after the interpreter lock, never before).
+  using SynchronizedTargets = std::vector<std::unique_ptr<BatchWizTargetClass>>;
+  std::mutex synchronizedLock;
+  std::unique_ptr<SynchronizedTargets> synchronizedList;
+  // The list, made empty on first use; synchronizedLock is held by the caller.
+  SynchronizedTargets &synchronizedTargets();
+  // Appends a target to the synchronized list (safe from every thread).
+  void appendSynchronizedTarget(std::unique_ptr<BatchWizTargetClass> target);
 
   std::vector<StrStore> targetIncludePatterns;
   std::vector<StrStore> targetExcludePatterns;

@@ -444,6 +444,7 @@ void BatchWizTargetClass::resetResults(uint32_t how) {
   if (how & 0x3) {
     errors = warnings = misspellings = repeatedWords = -1;
     badLinks = warningLinks = 0;
+    problem.clear();
   }
   if (how & 0x2) {
     targetflags &= ~(targetflag::processed | targetflag::downloadStarted);

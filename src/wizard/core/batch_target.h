@@ -9,6 +9,7 @@
 // a target equal to some already held goes before them. Equal targets are found through a hash index, not by
 // walking the list. A list is used by one thread at a time (a job's lists under its followedLinksLock): reading its
 // order may put newly inserted targets in place.
+#include "base/error_info.h"
 #include "base/str_store.h"
 #include "wizard/core/web_request.h"
 
@@ -145,6 +146,7 @@ public:
   int64_t resultHandle = -1; // the engine's result of the target's run, freed with the target
   int64_t jobHandle = -1;    // the engine's job of the target's run, freed with the target
   uint8_t failedRequests = 0;
+  ErrorInfo problem; // why its last processing failed (the engine's job error, a decoding problem); none: no problem
   StrStore folderCache;
   uint64_t listStamp = 0; // the list's insertion number (equal targets: the newer first)
 

@@ -778,24 +778,34 @@ int32_t go_Validate(BatchWizTargetClass &target) {
         api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
         api.QNBSetStringW(handle, we::jobDocument,
                           web && !web->redirectedTo.isEmpty() ? web->redirectedTo.c_str() : target.target.c_str()) >= 0;
+  int32_t failure = ok ? 0 : -2;
   if (ok && web) {
-    // The received bytes become the job's text; the target keeps them no longer.
+    // The received bytes become the job's text when they decode in their charset; the target keeps them no longer.
     ok = api.QNBSetStringW(handle, we::jobDocumentUrl, target.target.c_str()) >= 0;
+    if (!ok) failure = -2;
     const std::unique_ptr<std::string> bytes = std::move(web->content);
     const StrStore charset = web->charset();
-    if (ok)
-      setJobDocumentBytes(api, std::span(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size()), handle,
-                          charset.isEmpty() ? nullptr : charset.c_str(), 65001);
+    const std::span received(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size());
+    const char16_t *named = charset.isEmpty() ? nullptr : charset.c_str();
+    if (ok && !checkJobDocumentBytes(received, named, 65001, target.problem)) {
+      ok = false;
+      failure = -12;
+    }
+    if (ok) setJobDocumentBytes(api, received, handle, named, 65001);
   } else if (ok) {
     ok = api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
+    if (!ok) failure = -2;
   }
   if (!ok || api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
-    return ok ? -6 : -2;
+    return failure < 0 ? failure : -6;
   }
   const int64_t result = api.QNBRunJob(job.engine.owner, job.runConfigHandle(), handle, 0);
   if (result < 0) {
+    // The engine's reason goes with the target into its problem line and its report.
+    const char16_t *reason = api.QNBGetStringW(handle, we::jobFailureText);
+    if (reason && *reason) target.problem.setError(ErrorInfo::textOnly, reason);
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
     return -3;
@@ -847,6 +857,7 @@ void ProcessJob(BatchWizTargetClass &target) {
   bool noChange = false;
   StrStore display;
   target.displayName(display);
+  target.problem.clear();
   try {
     if (job.tool < 1 || job.tool > 11) {
       job.progress_AddLine(u"*** Error in switch() in BatchWizTargetClass::ProcessJob() ***", 1, 0x3);
@@ -874,7 +885,13 @@ void ProcessJob(BatchWizTargetClass &target) {
   }
   if (r < 0) {
     StrStore line(u"*** A problem occurred processing the target ");
-    line.appendStore(quoted(display)).appendText(u". ***");
+    line.appendStore(quoted(display)).appendText(u". ");
+    if (target.problem.hasError()) {
+      StrStore details;
+      appendErrorInfo(details, &target.problem);
+      line.appendText(u"Details: ").appendStore(quoted(details)).appendChar(u' ');
+    }
+    line.appendText(u"***");
     job.progress_AddLine(line, 1, 0x2003);
   }
   const int64_t e = target.errors, w = target.warnings;

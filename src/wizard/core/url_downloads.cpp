@@ -152,8 +152,11 @@ bool checkHttpsAvailable(BatchWizardJobClass &job, BatchWizTargetClass &target) 
 
 // Fills request from the target's settings; false when the run was aborted while waiting for a place.
 bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, DownloadSlot &slot, http::Request &request,
-                    uint32_t &lineFlags, std::u16string &note) {
-  const int32_t limit = job.options.maxconcurrentrequests > 0 ? job.options.maxconcurrentrequests : 1;
+                    uint32_t &lineFlags, std::u16string &note, bool walkingSynchronized) {
+  // The synchronized list's targets go one at a time, and so does the first request after them.
+  int32_t limit = job.options.maxconcurrentrequests > 0 ? job.options.maxconcurrentrequests : 1;
+  if (walkingSynchronized) limit = 1;
+  else if (job.statusFlags.fetch_and(~jobstatus::afterSynchronizedList) & jobstatus::afterSynchronizedList) limit = 1;
   if (!getHttpClient(job, limit)) return false;
   WebRequestSettings &settings = *target.request;
   StrStore url = settings.currentUrl;
@@ -329,14 +332,54 @@ void DownloadSlot::requestFailed(std::u16string message, const http::Outcome &ou
 
 // --- starting and waiting -------------------------------------------------------------------------------------------
 
+bool takeSynchronizedList(BatchWizardJobClass &job, BatchWizardJobClass::SynchronizedTargets &walk) {
+  size_t remaining = 0;
+  {
+    std::lock_guard<std::mutex> hold(job.synchronizedLock);
+    if (!job.synchronizedList || job.synchronizedList->empty()) return false;
+    BatchWizardJobClass::SynchronizedTargets &list = *job.synchronizedList;
+    std::erase_if(list, [](const std::unique_ptr<BatchWizTargetClass> &entry) { return !entry; });
+    if (list.empty()) return false;
+    walk.swap(list);
+    remaining = walk.size();
+  }
+  job.statusFlags.fetch_or(jobstatus::afterSynchronizedList);
+  if (verbose(job)) {
+    StrStore line(u"First processing ");
+    line.appendUInt64(remaining).appendText(u" target(s) remaining in synchronized list.");
+    job.progress_AddLine(line, 3, 0x1);
+  }
+  return true;
+}
+
 void initiateHTTPDownloads(BatchWizardJobClass &job) {
   UrlDownloads &downloads = downloadsOf(job);
+  // The walk takes the synchronized list's targets out of it; those it does not reach go back to its front.
+  BatchWizardJobClass::SynchronizedTargets walk;
+  const bool synchronized = takeSynchronizedList(job, walk);
+  struct PutBack {
+    BatchWizardJobClass &job;
+    BatchWizardJobClass::SynchronizedTargets &walk;
+    ~PutBack() {
+      std::erase_if(walk, [](const std::unique_ptr<BatchWizTargetClass> &entry) { return !entry; });
+      if (walk.empty()) return;
+      std::lock_guard<std::mutex> hold(job.synchronizedLock);
+      BatchWizardJobClass::SynchronizedTargets &list = job.synchronizedTargets();
+      list.insert(list.begin(), std::make_move_iterator(walk.begin()), std::make_move_iterator(walk.end()));
+    }
+  } putBack{job, walk};
   job.downloadedBytes = 0;
   job.state.fetch_and(~jobstate::downloadsPending);
   int32_t started = 0;
-  const size_t count = job.temporaryList.size();
+  const size_t count = synchronized ? walk.size() : job.temporaryList.size();
   for (size_t i = 0; i < count; ++i) {
-    BatchWizTargetClass *target = job.temporaryList.at(i);
+    BatchWizTargetClass *target = nullptr;
+    if (synchronized) {
+      if (!walk[i]) continue;
+      target = job.temporaryList.insertSorted(std::move(walk[i]));
+    } else {
+      target = job.temporaryList.at(i);
+    }
     if (!target || !target->isUrl() || (target->targetflags & targetflag::downloadStarted)) continue;
     downloads.pump(0);
     if (job.downloadedBytes > BatchWizardJobClass::downloadByteLimit) {
@@ -370,7 +413,7 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     http::Request request;
     uint32_t lineFlags = 0x1;
     std::u16string note;
-    if (!prepareRequest(job, *target, *slot, request, lineFlags, note)) {
+    if (!prepareRequest(job, *target, *slot, request, lineFlags, note, synchronized)) {
       target->targetflags &= ~targetflag::downloadStarted;
       abortLine(job);
       break;
@@ -398,6 +441,8 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     job.progress_AddLine(line, 1, lineFlags);
     downloads.slots.push_back(std::move(slot));
   }
+  // The temporary list gets its turn in the next pass.
+  if (synchronized) job.state.fetch_or(jobstate::downloadsPending);
   if (started > 0) {
     StrStore line(u"Initiated a total of ");
     line.appendInt64(started).appendText(u" URL download(s).");

@@ -64,8 +64,13 @@ public:
   void pump(uint32_t waitMs);
 };
 
-// Starts the requests of the temporary list's URL targets that need one, as far as the limits allow.
+// Starts the requests of the temporary list's URL targets that need one, as far as the limits allow. Targets waiting
+// in the synchronized list come first: they are taken into the temporary list and requested one at a time, and the
+// temporary list waits for the next pass.
 void initiateHTTPDownloads(BatchWizardJobClass &job);
+// Compacts the synchronized list (empty entries out, order kept) and, when it still holds targets, moves them into
+// walk (the list is left empty) for the walk; false when there is nothing to walk.
+bool takeSynchronizedList(BatchWizardJobClass &job, std::vector<std::unique_ptr<BatchWizTargetClass>> &walk);
 // Waits until no request is in flight, aborting those that time out.
 void waitForDownloads(BatchWizardJobClass &job);
 // A stopped run's end of its requests in flight: their number in a line, then every one aborted.
