@@ -285,3 +285,26 @@ void BatchWizardJobClass::appendSynchronizedTarget(std::unique_ptr<BatchWizTarge
   std::lock_guard<std::mutex> hold(synchronizedLock);
   synchronizedTargets().push_back(std::move(target));
 }
+
+void BatchWizardJobClass::requestOverallPercent(int32_t percent, int32_t mode) {
+  std::lock_guard<std::timed_mutex> hold(progressLock_);
+  requests_.overallPercent = percent;
+  requests_.overallMode = mode;
+  requests_.overallWaiting = true;
+}
+
+bool BatchWizardJobClass::requestCompletion() {
+  std::unique_lock<std::timed_mutex> hold(progressLock_, std::try_to_lock);
+  if (!hold.owns_lock()) return false;
+  requests_.overallPercent = 0;
+  requests_.overallMode = WindowRequests::percentComplete;
+  requests_.overallWaiting = true;
+  requests_.statusBar = WindowRequests::statusComplete;
+  requests_.statusWaiting = true;
+  return true;
+}
+
+WindowRequests BatchWizardJobClass::windowRequests() const {
+  std::lock_guard<std::timed_mutex> hold(progressLock_);
+  return requests_;
+}

@@ -82,6 +82,7 @@ inline constexpr uint32_t workerPaused = 0x20;
 } // namespace jobstate
 
 class UrlDownloads;
+class BatchWizardJobClass;
 
 // A validated target's page title or meta description (white space collapsed), for the duplicate reports.
 struct TitleRecord {
@@ -135,6 +136,26 @@ public:
   virtual void runSynchronously(const std::function<void()> &work) = 0;
 };
 
+// The report compilation at a run's end: the report pages written from the run's results. The report compiler fills
+// it; a job without one writes no report.
+class ReportCompiler {
+public:
+  virtual ~ReportCompiler() = default;
+  virtual void reports_Compile2(BatchWizardJobClass &job) = 0;
+};
+
+// What a run leaves for the window's next refresh (each with its flag, set when a new value waits), under the job's
+// progress lock.
+struct WindowRequests {
+  static constexpr int32_t percentComplete = 8; // overall percentage mode: the run is complete
+  static constexpr int32_t statusComplete = 4;  // status bar: processing complete
+  int32_t overallPercent = 0;
+  int32_t overallMode = 0;
+  bool overallWaiting = false;
+  int32_t statusBar = 0;
+  bool statusWaiting = false;
+};
+
 // The engine as a job uses it: the bound exports, the configuration handle and the owner token of the runs. The
 // editor fills it from its engine binding; tests and benchmarks from the library they load.
 struct EngineApi;
@@ -162,6 +183,9 @@ public:
   int64_t veoConfigHandle = -1; // the run's own configuration from its VEO file (freed with the job); -1: none
   ProgressSink *progressSink = nullptr; // none: the lines are kept (progressLines)
   MainThread *mainThread = nullptr;     // none: drains run on the thread that fills the buffer
+  ReportCompiler *reportCompiler = nullptr; // none: no report is compiled
+  // The editor's command queue (one command per call, run by the editor after the run); none: no editor.
+  std::function<void(const StrStore &)> queueEditorCommand;
   // The editor's debug line writer (BatchWizardState::debugLine), called from any thread; none: the log is off.
   std::function<void(std::u16string_view)> debugLine;
 
@@ -271,6 +295,12 @@ public:
   int32_t bufferedLineCount() const { return progressLineCount_.load(); }
   // The end-of-job summary of the important lines.
   void reportImportantMessages();
+  // Leaves the overall percentage for the window (under the progress lock).
+  void requestOverallPercent(int32_t percent, int32_t mode);
+  // The completion's requests (overall percentage complete, status bar complete), left only when the progress lock
+  // is free at once; false when it was not.
+  bool requestCompletion();
+  WindowRequests windowRequests() const;
 
   bool aborted() const { return (runControlFlags->load() & jobrun::stop) != 0; }
   // The configuration the run's engine work uses: its VEO file's, else the engine's.
@@ -304,6 +334,7 @@ private:
 
   std::atomic<uint32_t> ownControlFlags_{0};
   mutable std::timed_mutex progressLock_;
+  WindowRequests requests_;
   std::vector<ProgressLine> progress_; // records reused after each drain
   std::atomic<int32_t> progressLineCount_{0};
   std::vector<ProgressLine> kept_;     // drained lines of a job without a sink

@@ -31,6 +31,7 @@ inline constexpr uint32_t linkChecking = 0x20;
 inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
+inline constexpr uint32_t processNoAfterValidating = 0x20000; // targets without problems get process 'No'
 inline constexpr uint32_t autoIncludeSubfolders = 0x400000;
 inline constexpr uint32_t defaults = 0x3DFD801F;
 } // namespace bwflags

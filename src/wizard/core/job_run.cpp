@@ -973,6 +973,11 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     job.jobVariables.set(u"starttime", HookValue::ofText(std::u16string(time.view())));
     job.jobVariables.set(u"enddate", HookValue::ofText(u"NA"));
     job.jobVariables.set(u"endtime", HookValue::ofText(u"NA"));
+    StrStore xmlDate, xmlTime;
+    appendDateTimePicture(xmlDate, job.startTime, u"yyyy'-'MM'-'dd");
+    appendDateTimePicture(xmlTime, job.startTime, u"HH':'mm':'ss");
+    job.jobVariables.set(u"xmlstartdate", HookValue::ofText(std::u16string(xmlDate.view())));
+    job.jobVariables.set(u"xmlstarttime", HookValue::ofText(std::u16string(xmlTime.view())));
   }
   StrStore line(u"Begin processing at ");
   appendTimeAndDate(line, job.startTime).appendText(u" with ").appendText(wizardid::productVersion).appendChar(u'.');
@@ -1006,6 +1011,13 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   line.clear();
   appendCounted(line, mainList.size(), u"initial target to process.", u"initial targets to process.");
   job.progress_AddLine(line, 1, pf{1});
+  if (verbose(job)) {
+    job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
+    job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list (excluding "
+                         u"URLs if not using the validator, targets flagged 'N' if using the validator, and targets "
+                         u"matching exclude strings)...",
+                         3, pf{1});
+  }
   addToJob(job, mainList, 0x38);
   if (!minimumVerbosity(job)) {
     line.clear();
@@ -1017,15 +1029,26 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 
 void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) return;
+  job.requestOverallPercent(3, 0);
   runPlainHook(job, u"onBeforeMainStart");
   if (job.aborted()) return;
   useVeoFile(job);
   initiateHTTPDownloads(job);
-  onTargetExpandFolder(job);
+  job.requestOverallPercent(10, 0);
+  if (!job.aborted()) {
+    job.progress_AddLine(u"Expanding any folder targets into file targets...", 1, pf{1});
+    onTargetExpandFolder(job);
+    if (!minimumVerbosity(job)) {
+      StrStore line;
+      line.appendUInt64(job.temporaryList.size()).appendText(u" target(s) now in temporary list.");
+      job.progress_AddLine(line, 2, pf{1});
+    }
+  }
   if (!job.aborted()) {
     waitForDownloads(job);
     job.BatchJobBackPressure();
   }
+  job.requestOverallPercent(15, 0);
   if (job.aborted()) abortRequestsInFlight(job);
 }
 
@@ -1108,23 +1131,50 @@ void setProcessFlag(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   }
 }
 
-void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
-  const bool reporting = isReportingTool(job.tool);
-  if (!job.aborted() && reporting) {
-    // The results flow back to the targets of the main list they came from, through chains of sources.
-    for (size_t i = 0; i < mainList.size(); ++i) {
-      BatchWizTargetClass &target = *mainList.at(i);
-      if (target.targetflags & targetflag::process) target.resetResults(0x1);
-    }
-    for (bool moved = true; moved;) {
-      moved = false;
-      for (size_t i = 0; i < job.temporaryList.size(); ++i)
-        if (BatchWizTargetClass *entry = job.temporaryList.at(i); entry->sourceTarget)
-          moved = entry->mergeResults(*entry->sourceTarget) || moved;
-    }
-    job.runControlFlags->fetch_or(jobrun::listChanged);
-    if ((job.optionFlags & 0x20000) && job.tool == 1) setProcessFlag(job, mainList);
+void updateArrayFromArray(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
+  const uint64_t start = sysclock::tickCountMs();
+  for (size_t i = 0; i < mainList.size(); ++i) {
+    BatchWizTargetClass &target = *mainList.at(i);
+    if (target.targetflags & targetflag::process) target.resetResults(0x1);
   }
+  // The results flow back to the targets of the main list they came from, through chains of sources.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (size_t i = 0; i < job.temporaryList.size(); ++i)
+      if (BatchWizTargetClass *entry = job.temporaryList.at(i); entry->sourceTarget)
+        moved = entry->mergeResults(*entry->sourceTarget) || moved;
+  }
+  if (verbose(job)) {
+    StrStore line(u"Updated target list in ");
+    appendFixed2(line, secondsSince(start)).appendText(u" seconds.");
+    job.progress_AddLine(line, 3, pf{1});
+  }
+}
+
+void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
+  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  const bool reporting = isReportingTool(job.tool) || documentsRun;
+  if (!(job.runControlFlags->load() & jobrun::noReport) && reporting) {
+    job.requestOverallPercent(95, 0);
+    if (job.reportCompiler) job.reportCompiler->reports_Compile2(job);
+  }
+  if (!documentsRun) {
+    if (!job.aborted() && isReportingTool(job.tool)) {
+      job.requestOverallPercent(98, 0);
+      if (verbose(job))
+        job.progress_AddLine(u"Updating the original list of targets with the results of the temporary list...", 3,
+                             pf{1});
+      updateArrayFromArray(job, mainList);
+      job.runControlFlags->fetch_or(jobrun::listChanged);
+    }
+    if (!job.aborted() && (job.optionFlags & bwflags::processNoAfterValidating) && job.tool == 1) {
+      if (verbose(job))
+        job.progress_AddLine(u"Setting process to 'No' for processed targets that have no errors or warnings...", 3,
+                             pf{1});
+      setProcessFlag(job, mainList);
+    }
+  }
+  if (verbose(job)) job.progress_AddLine(u"Deleting the temporary list of targets and cleaning up...", 3, pf{1});
   const sysclock::LocalTime end = sysclock::localNow();
   StrStore line(u"End processing at ");
   appendTimeAndDate(line, end).appendChar(u'.');
@@ -1154,13 +1204,33 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   if (linkChecking(job)) resetLinkCheckWord(job);
 }
 
+void openInEditor(BatchWizardJobClass &job) {
+  const HookValue names = jobValue(job, u"openineditor");
+  if (names.kind != HookValue::Kind::array) return;
+  uint64_t handed = 0;
+  for (const HookValue &name : names.elements) {
+    if (name.kind != HookValue::Kind::text || name.text.empty()) continue;
+    const StrStore text(name.text);
+    if (verbose(job)) {
+      StrStore line(u"Opening in editor (#");
+      line.appendUInt64(++handed).appendText(u" of ").appendUInt64(names.elements.size()).appendText(u"): ");
+      job.progress_AddLine(line.appendStore(quoted(text)), 3, pf{1});
+    }
+    if (job.queueEditorCommand) job.queueEditorCommand(quoted(text));
+  }
+}
+
 void finishJobRun(BatchWizardJobClass &job) {
+  job.requestCompletion();
   runPlainHook(job, u"onProcessingComplete");
   if (isReportingTool(job.tool) || (job.runFlags & 0x1))
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else
     job.progress_AddLine(u"Processing complete.", 1, 0x2081);
+  openInEditor(job);
   job.flushProgressLines();
+  // A user function's ConsoleFlags (0x1 open a console for the run, 0x2 release it at the end) ask nothing of this
+  // process: started from a terminal it writes there already, and started without one it has none to open or close.
 }
 
 // --- the control thread ---------------------------------------------------------------------------------------------

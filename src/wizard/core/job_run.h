@@ -36,8 +36,15 @@ private:
 void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList);
 void beforeMainStart(BatchWizardJobClass &job);
 void processTargets(BatchWizardJobClass &job);
+// The end step: the report (through the job's ReportCompiler, unless set-up failed), the results written back into
+// the main list, process 'No' where the options ask for it, the closing lines and the important messages' summary.
 void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList);
+// The completion: the window's requests, onProcessingComplete, the last line, the documents $_JOB openineditor names
+// handed to the editor's command queue, and the last drain.
 void finishJobRun(BatchWizardJobClass &job);
+// The counts of the temporary list's targets added into the main list's targets they came from.
+void updateArrayFromArray(BatchWizardJobClass &job, BatchWizTargetList &mainList);
+void openInEditor(BatchWizardJobClass &job);
 
 // The report files of a run: the HTML and XML names, the write check (an exclusive new file in the report's folder;
 // an address is refused), and the deletion of the pages of an earlier run. False (the run stopped without report)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -41,6 +42,8 @@ using wizardtest::loadedEngine;
 using wizardtest::LoadedEngine;
 
 using wizardtest::RecordingSink;
+
+std::string narrowed(std::u16string_view text) { return u16::toUtf8(text); }
 
 class JobRunTest : public ::testing::Test {
 protected:
@@ -81,6 +84,7 @@ protected:
   }
 
   void run() {
+    job_.reportCompiler = &compiler_;
     job_.setUp(options_, &listOptions_);
     TBatchJobThread control(job_, mainList_);
     control.start();
@@ -93,6 +97,18 @@ protected:
   BatchWizTargetList mainList_;
   BatchWizardJobClass job_;
   RecordingSink sink_;
+  // Records when the run has its report compiled: the lines drained until then.
+  struct Compiler : ReportCompiler {
+    explicit Compiler(RecordingSink &into) : sink(&into) {}
+    RecordingSink *sink;
+    int calls = 0;
+    size_t linesBefore = 0;
+    void reports_Compile2(BatchWizardJobClass &job) override {
+      ++calls;
+      job.flushProgressLines();
+      linesBefore = sink->lines.size();
+    }
+  } compiler_{sink_};
 };
 
 std::string page(const std::string &body) {
@@ -285,6 +301,7 @@ TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
       << sink_.dump();
   EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
   EXPECT_EQ(job_.runControlFlags->load() & (jobrun::stop | jobrun::noReport), jobrun::stop | jobrun::noReport);
+  EXPECT_EQ(compiler_.calls, 0) << "a run stopped without report compiles none";
 }
 
 // --- report set-up ------------------------------------------------------------------------------------------------
@@ -572,6 +589,92 @@ TEST_F(JobRunTest, SetProcessFlagLeavesTargetsWithBadLinksOnYes) {
     const BatchWizTargetClass &target = *mainList_.at(i);
     EXPECT_EQ((target.targetflags & targetflag::process) != 0, target.badLinks > 0) << u16::toUtf8(target.target.view());
   }
+}
+
+// --- the finish ------------------------------------------------------------------------------------------------
+
+TEST_F(JobRunTest, TheFinishCompilesTheReportThenWritesItsLinesInOrder) {
+  useEngine();
+  const std::string path = file("finish/clean.html", page("<p>Fine.</p>"));
+  options_.setVerbosity(3);
+  listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/finish/report.html"));
+  addTarget(path, inserthow::file);
+  run();
+  const std::vector<std::u16string> texts = sink_.texts();
+  ASSERT_EQ(compiler_.calls, 1);
+  // The report is compiled after the processing's count line, before the results go back into the list.
+  ASSERT_GE(compiler_.linesBefore, 1u);
+  EXPECT_EQ(texts[compiler_.linesBefore - 1], u"1 target(s) validated, 0 target report(s) generated.") << sink_.dump();
+  const std::vector<std::u16string> tail = {
+      u"Updating the original list of targets with the results of the temporary list...",
+      u"Updated target list in 0.00 seconds.",
+      u"Deleting the temporary list of targets and cleaning up...",
+      u"End processing at 10:00:00 AM on Tuesday, December 1, 2026.",
+      u"Number of documents with errors: 0 (total number of errors: 0).",
+      u"Number of documents with warnings: 0 (total number of warnings: 0).",
+      u"Number of documents with no errors and no warnings: 1.",
+      u"Total processing time: 0.00 seconds.",
+      u"-----------", // the summary of the important lines follows
+  };
+  ASSERT_GE(texts.size(), compiler_.linesBefore + tail.size()) << sink_.dump();
+  const auto from = texts.begin() + static_cast<std::ptrdiff_t>(compiler_.linesBefore);
+  EXPECT_EQ(std::vector<std::u16string>(from, from + static_cast<std::ptrdiff_t>(tail.size())), tail) << sink_.dump();
+  EXPECT_EQ(texts.back(), u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.");
+  // The window finds the run complete.
+  const WindowRequests requests = job_.windowRequests();
+  EXPECT_TRUE(requests.overallWaiting);
+  EXPECT_EQ(requests.overallMode, WindowRequests::percentComplete);
+  EXPECT_TRUE(requests.statusWaiting);
+  EXPECT_EQ(requests.statusBar, WindowRequests::statusComplete);
+}
+
+TEST_F(JobRunTest, TheSetUpLinesOfAVerboseRun) {
+  useEngine();
+  addTarget(file("setup/a.html", page("<p>Fine.</p>")), inserthow::file);
+  options_.setVerbosity(3);
+  run();
+  const std::vector<std::u16string> texts = sink_.texts();
+  auto at = [&](std::u16string_view text) {
+    return static_cast<size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+  };
+  const std::vector<std::u16string_view> inOrder = {
+      u"1 initial target to process.",
+      u"Generating a temporary list of targets to process...",
+      u"Adding targets with process set to 'Yes' (active targets) to the temporary list (excluding URLs if not using "
+      u"the validator, targets flagged 'N' if using the validator, and targets matching exclude strings)...",
+      u"1 active target added to the temporary list.",
+      u"Expanding any folder targets into file targets...",
+      u"Finished expanding folders in 0.00 seconds. 0 file target(s) added, 0 excluded.",
+      u"1 target(s) now in temporary list.",
+      u"Processing targets...",
+  };
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    ASSERT_LT(at(inOrder[i]), texts.size()) << narrowed(inOrder[i]) << "\n" << sink_.dump();
+    if (i > 0) {
+      EXPECT_LT(at(inOrder[i - 1]), at(inOrder[i])) << narrowed(inOrder[i]) << "\n" << sink_.dump();
+    }
+  }
+  const HookValue date = jobValue(job_, u"xmlstartdate"), time = jobValue(job_, u"xmlstarttime");
+  EXPECT_EQ(date.text, u"2026-12-01");
+  EXPECT_EQ(time.text, u"10:00:00");
+}
+
+TEST_F(JobRunTest, TheDocumentsNamedForTheEditorAreQueuedOnceEach) {
+  std::vector<std::u16string> commands;
+  job_.queueEditorCommand = [&](const StrStore &command) { commands.emplace_back(command.view()); };
+  options_.setVerbosity(3);
+  job_.setUp(options_, nullptr);
+  {
+    std::lock_guard<std::mutex> hold(job_.jobVariablesLock);
+    job_.jobVariables.set(u"openineditor",
+                          HookValue::ofArray({HookValue::ofText(u"/a.html"), HookValue::ofText(u""),
+                                              HookValue::ofInteger(3), HookValue::ofText(u"/b c.html"),
+                                              HookValue::ofText(u"/d.css")}));
+  }
+  finishJobRun(job_);
+  EXPECT_EQ(commands, (std::vector<std::u16string>{u"\"/a.html\"", u"\"/b c.html\"", u"\"/d.css\""}));
+  EXPECT_TRUE(sink_.has(u"Opening in editor (#1 of 5): \"/a.html\"")) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"Opening in editor (#3 of 5): \"/d.css\"")) << sink_.dump();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "wizard/core/job_run.h"
 #include "wizard/core/loaded_engine.h"
 #include "wizard/core/loopback_run_test.h"
+#include "wizard/core/url_downloads.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/wizard_test_support.h"
 
@@ -275,6 +276,102 @@ TEST_F(UrlTargetsTest, AStopEndsTheRequestsInFlight) {
   EXPECT_EQ(web.sink.count(u"*** Processing aborted due to problem or by user request. ***"), 1u) << web.sink.dump();
   EXPECT_TRUE(web.sink.has(u"Aborting 1 HTTP request(s) already in progress...")) << web.sink.dump();
   EXPECT_EQ(web.job.requestsInFlight.load(), 0);
+}
+
+TEST_F(UrlTargetsTest, ADocumentThatDoesNotDecodeInItsCharsetFailsWithTheProblem) {
+  // Served as UTF-8, with a Latin-1 byte in it.
+  serve("latin.html", std::string(goodPage) + "<!-- caf\xE9 -->\n");
+  const std::string url = server->url('a', "/file/latin.html");
+  JobOnTargets web;
+  web.add(url, inserthow::url);
+  web.run();
+  const std::string transcript = web.sink.dump();
+  // The problem line carries the check's own text, the offending byte named.
+  const std::u16string expected =
+      u"*** A problem occurred processing the target \"" + wide(url) +
+      u"\". Details: \"UTF-8 encoding problem found. Found bad byte(s) at position 136 (0x88). After a first byte "
+      u"between E1 and EC, expecting the 2nd byte between 80 and BF. 10 bytes starting at position 136: E9 20 2D 2D 3E "
+      u"0A (\u00E9 -->.).\" ***";
+  size_t problems = 0;
+  for (const std::u16string &line : web.sink.texts()) problems += line.starts_with(u"*** A problem occurred");
+  EXPECT_TRUE(web.sink.has(expected)) << transcript;
+  EXPECT_EQ(problems, 1u) << transcript;
+  EXPECT_TRUE(web.sink.has(u"0 target(s) validated, 0 target report(s) generated.")) << transcript;
+  const BatchWizTargetClass *target = web.target(url);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->errors, -1);
+}
+
+TEST_F(UrlTargetsTest, TheSynchronizedListIsWalkedFirstOneRequestAtATime) {
+  JobOnTargets web;
+  web.options.flags2 &= ~bwflags2::verbosityMinimum;
+  web.options.setVerbosity(3);
+  web.options.maxconcurrentrequests = 4;
+  serve("good.html", goodPage);
+  for (const char *name : {"t1", "t2"}) web.add(server->url('a', std::string("/slow/200/200/") + name), inserthow::url);
+  ScriptedHooks hooks;
+  // Targets handed in while the run starts, as the addTarget() built-in hands them.
+  hooks.functions[u"onBeforeMainStart"] = [&](HookVariables &) {
+    for (const char *name : {"s1", "s2"}) {
+      StrStore text(wide(server->url('a', std::string("/slow/200/200/") + name)));
+      auto target = BatchWizTargetClass::create(&web.job, &text, nullptr, nullptr, createhow::url | createhow::noListItem);
+      target->targetflags |= targetflag::process;
+      web.job.appendSynchronizedTarget(std::move(target));
+    }
+  };
+  web.job.hooks = &hooks;
+  web.job.functionsLoaded = true;
+  web.run();
+  const std::string transcript = web.sink.dump();
+  EXPECT_TRUE(web.sink.has(u"First processing 2 target(s) remaining in synchronized list.")) << transcript;
+  // Both handed-in targets are asked for before the list's own, the second only after the first answered.
+  std::vector<std::string> order;
+  for (const testhttp::LoggedRequest &request : server->log())
+    if (request.method == "GET") order.push_back(request.path.substr(request.path.rfind('/') + 1));
+  EXPECT_EQ(order.size(), 4u) << transcript;
+  ASSERT_GE(order.size(), 2u);
+  EXPECT_EQ(order[0], "s1");
+  EXPECT_EQ(order[1], "s2");
+  EXPECT_EQ(web.sink.count(u"Maximum concurrent HTTP request limit reached (1). Waiting for one or more previous "
+                           u"requests to complete..."),
+            1u)
+      << transcript;
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 0 target report(s) generated.")) << transcript;
+  std::lock_guard<std::mutex> hold(web.job.synchronizedLock);
+  EXPECT_TRUE(web.job.synchronizedTargets().empty());
+}
+
+TEST_F(UrlTargetsTest, TheSynchronizedListIsCompactedBeforeItsWalk) {
+  JobOnTargets web;
+  web.options.setVerbosity(3);
+  web.job.setUp(web.options, nullptr);
+  std::vector<BatchWizTargetClass *> handed;
+  for (const char *name : {"/a", "/b", "/c"}) {
+    StrStore text(wide(server->url('a', name)));
+    auto target = BatchWizTargetClass::create(&web.job, &text, nullptr, nullptr, createhow::url | createhow::noListItem);
+    handed.push_back(target.get());
+    web.job.appendSynchronizedTarget(std::move(target));
+  }
+  {
+    // An entry taken by an earlier walk stays empty until the compaction.
+    std::lock_guard<std::mutex> hold(web.job.synchronizedLock);
+    web.job.synchronizedTargets()[1].reset();
+  }
+  std::vector<std::unique_ptr<BatchWizTargetClass>> walk;
+  ASSERT_TRUE(takeSynchronizedList(web.job, walk));
+  ASSERT_EQ(walk.size(), 2u);
+  EXPECT_EQ(walk[0].get(), handed[0]);
+  EXPECT_EQ(walk[1].get(), handed[2]);
+  web.job.flushProgressLines();
+  EXPECT_TRUE(web.sink.has(u"First processing 2 target(s) remaining in synchronized list.")) << web.sink.dump();
+  EXPECT_NE(web.job.statusFlags.load() & jobstatus::afterSynchronizedList, 0u);
+  // A list of empty entries only has nothing to walk.
+  walk.clear();
+  {
+    std::lock_guard<std::mutex> hold(web.job.synchronizedLock);
+    web.job.synchronizedTargets().emplace_back();
+  }
+  EXPECT_FALSE(takeSynchronizedList(web.job, walk));
 }
 
 } // namespace
