@@ -80,7 +80,7 @@ void HookVariables::erase(std::u16string_view name) {
     }
 }
 
-BatchWizardJobClass::BatchWizardJobClass() = default;
+BatchWizardJobClass::BatchWizardJobClass() { jobVariables.set(u"stdout_interval", HookValue::ofInteger(5000)); }
 BatchWizardJobClass::~BatchWizardJobClass() {
   if (veoConfigHandle >= 0 && engine.api && engine.api->QNBFreeHandle) engine.api->QNBFreeHandle(veoConfigHandle, 0);
 }

@@ -200,10 +200,13 @@ public:
   StrStore reportFooter;      // the footer file's text, dates filled in; empty: the internal footer
   StrStore styleSheetName;    // the report's copy of the external style sheet (no folder); empty: the internal one
   StrStore xslSheetName;      // the XML report's copy of the XSL style sheet (no folder); empty: none
+  StrStore htmlPageFile;      // the report page being written (the report compiler sets them)
+  StrStore xmlPageFile;
+  int64_t stdoutThreshold = 0; // the done count at which the window next echoes its status line
   bool htmlReport = true;
   bool xmlReport = false;
   std::mutex jobVariablesLock;
-  HookVariables jobVariables; // the elements of $_JOB the run reads, under jobVariablesLock
+  HookVariables jobVariables; // the elements of $_JOB the run reads, under jobVariablesLock (stdout_interval 5000)
 
   uint64_t runStartTick = 0;
   sysclock::LocalTime startTime;

@@ -288,7 +288,7 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
     if (job) {
       StrStore line(wizardid::stringAuxFailed);
       line.appendText(u"ptr:").appendUInt64(reinterpret_cast<uintptr_t>(job)).appendText(u". ");
-      line.appendUnicodeString(e.message()).appendText(u" Please report this to the maker's support address.");
+      line.appendUnicodeString(e.message()).appendChar(u' ').appendText(wizardid::reportRequest);
       job->progress_AddLine(line, 1, 0x83);
     }
   }

@@ -3,6 +3,8 @@
 #include "base/date_time_text.h"
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
 #include "host/engine_api.h"
 #include "host/job_document_bytes.h"
 #include "platform/clock.h"
@@ -22,7 +24,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -96,13 +100,25 @@ void markDone(BatchWizTargetClass &target) {
   if (target.job) target.job->doneTargets.fetch_add(1);
 }
 
-// The worker: takes targets until it is told to end.
+// The box of an exception that ends a thread's work: the id, the text, and the request to report it.
+void showJobException(const char16_t *caption, const char16_t *id, std::u16string_view text) {
+  std::u16string message(id);
+  message.append(text).append(u"\n\n").append(wizardid::reportRequest);
+  dialog::messageBox(nullptr, std::move(message), caption,
+                     dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND);
+}
+
+std::u16string exceptionText(const std::exception &e) { return u16::fromUtf8(e.what()); }
+
+// The worker: takes targets until it is told to end. Running out of memory stops the feeding and the loop goes on
+// (it ends at once, the queue emptied); an exception of no known kind ends it with a box.
 void workerLoop(BatchWizardJobClass &job) {
   while (!job.aborted() && !job.feedingStopped() && job.workerRunning()) {
     try {
       BatchWizTargetClass *target = job.takeQueuedTarget();
       if (!target) break;
       ProcessJob(*target);
+      target->compactAfterRun();
     } catch (const EOutOfMemoryError &e) {
       lowMemory(job);
       StrStore line(wizardid::workerOutOfMemory);
@@ -110,6 +126,13 @@ void workerLoop(BatchWizardJobClass &job) {
     } catch (const Exception &e) {
       StrStore line(wizardid::workerException);
       job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    } catch (const std::bad_alloc &e) {
+      lowMemory(job);
+      StrStore line(wizardid::workerOutOfMemory);
+      job.progress_AddLine(line.appendUnicodeString(exceptionText(e)), 1, 0x83);
+    } catch (const std::exception &e) {
+      showJobException(wizardid::workerExceptionCaption, wizardid::workerThreadException, exceptionText(e));
+      break;
     }
   }
   job.workerRunning_.store(false);
@@ -384,7 +407,12 @@ void BatchWizardJobClass::pauseWorkerThread() {
 }
 
 void BatchWizardJobClass::pauseControlThread() {
-  progress_AddLine(u"Control thread paused.", 1, 0x181);
+  if (engine.api && engine.api->QNBGetInteger3EZ(wizardlinks::linkChecksRunning) != 0)
+    progress_AddLine(u"Control thread paused. Note: The link checker cannot be paused and will continue in the "
+                     u"background.",
+                     1, 0x181);
+  else
+    progress_AddLine(u"Control thread paused.", 1, 0x181);
   while (runControlFlags->load() & jobrun::pause) timing::sleepMilliseconds(500);
 }
 
@@ -596,6 +624,32 @@ void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension) {
     }
     fs::removeFile(path.view());
   }
+}
+
+void writeReportFile(BatchWizardJobClass &job, const StrStore &fileName, FileStore *text, bool append) {
+  if (!text || fileName.isEmpty()) return;
+  const uint32_t flags = FileStore::writeUtf8 | FileStore::writeDeleteLines | (append ? FileStore::writeAppend : 0u);
+  if (text->writeToPath(fileName, nullptr, flags) >= 0) return;
+  StrStore line(append ? u"*** Error appending to report file " : u"*** Error writing report file ");
+  line.appendStore(quoted(fileName)).appendText(u". ");
+  if (text->errors && text->errors->hasError()) {
+    line.appendText(u"More: ");
+    appendErrorInfo(line, text->errors.get()).appendChar(u' ');
+  }
+  job.progress_AddLine(line.appendText(u"***"), 1, 2);
+}
+
+void writeReportPageText(BatchWizardJobClass &job, FileStore *html, FileStore *xml, bool append) {
+  if (job.htmlReport) writeReportFile(job, job.htmlPageFile, html, append);
+  if (job.xmlReport) writeReportFile(job, job.xmlPageFile, xml, append);
+}
+
+bool advanceStdoutThreshold(BatchWizardJobClass &job, int64_t done) {
+  int64_t step = 1;
+  if (!jobIntegerValue(jobValue(job, u"stdout_interval"), step) || step < 2) step = 1;
+  if (done < job.stdoutThreshold) return false;
+  job.stdoutThreshold += ((done - job.stdoutThreshold) / step + 1) * step;
+  return true;
 }
 
 void loadFooterFile(BatchWizardJobClass &job) {
@@ -1059,6 +1113,16 @@ void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.workerRunning_.store(true);
   std::thread worker([&job] { workerLoop(job); });
+  // A step that fails while the worker runs ends the worker before the failure goes on.
+  struct EndsWorker {
+    BatchWizardJobClass &job;
+    std::thread &worker;
+    ~EndsWorker() {
+      if (!worker.joinable()) return;
+      job.stopFeeding();
+      worker.join();
+    }
+  } endsWorker{job, worker};
   while (!job.aborted()) {
     if (job.feedingStopped() || !job.workerRunning() || !job.anotherPass) break;
     job.anotherPass = false;
@@ -1252,8 +1316,9 @@ void TBatchJobThread::Execute() {
     job_.state.fetch_and(~jobstate::passesRunning);
     finishRun(job_, mainList_);
   } catch (const Exception &e) {
-    StrStore line(u"2011031502: ");
-    job_.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    showJobException(wizardid::jobExceptionCaption, wizardid::controlThreadException, e.message());
+  } catch (const std::exception &e) {
+    showJobException(wizardid::jobExceptionCaption, wizardid::controlThreadException, exceptionText(e));
   }
   finishJobRun(job_);
   if (job_.debugLine) job_.debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");

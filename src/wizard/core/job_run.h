@@ -12,6 +12,7 @@
 #include <thread>
 
 class BatchWizTargetList;
+class FileStore;
 
 // The control thread of a run: owns nothing but its thread; the job and the main target list outlive it.
 class TBatchJobThread {
@@ -54,6 +55,14 @@ bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile);
 // removed themselves) whose names are the base's, a "-" and a number or one of the special page tails, with the
 // extension compared exactly.
 void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension);
+// Writes text to the file (a new file, or appended), as UTF-8; a failure is a progress line. Nothing for a missing
+// text or an empty name.
+void writeReportFile(BatchWizardJobClass &job, const StrStore &fileName, FileStore *text, bool append);
+// Writes the texts to the report's current HTML and XML pages, each when that report is wanted.
+void writeReportPageText(BatchWizardJobClass &job, FileStore *html, FileStore *xml, bool append);
+// Raises the job's standard-output threshold by $_JOB stdout_interval steps (below 2: 1) until it is above done, once
+// done has reached it; whether it had (the window echoes its status line then).
+bool advanceStdoutThreshold(BatchWizardJobClass &job, int64_t done);
 // Loads the footer file of the report, its date and time fields filled in.
 void loadFooterFile(BatchWizardJobClass &job);
 

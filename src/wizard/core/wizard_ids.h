@@ -34,6 +34,11 @@ inline constexpr const char16_t *workerException = u"2011032001: ";
 inline constexpr const char16_t *processOutOfMemory = u"2011031500: ";
 inline constexpr const char16_t *processException = u"2011020701: ";
 inline constexpr const char16_t *importantSummaryException = u"2011120605: ";
+inline constexpr const char16_t *controlThreadException = u"2011031502: ";
+inline constexpr const char16_t *workerThreadException = u"2011031800: ";
+inline constexpr const char16_t *jobExceptionCaption = u"Batch Wizard Job Exception (v26.0200)";
+inline constexpr const char16_t *workerExceptionCaption = u"Batch Wizard Job Exception (DLL Work Thread) (v26.0200)";
+inline constexpr const char16_t *reportRequest = u"Please report this to the maker's support address.";
 
 } // namespace wizardid
 

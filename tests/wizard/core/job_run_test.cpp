@@ -1,5 +1,7 @@
 // Batch Wizard runs without a window: a folder of pages through the engine library that ./run loads with the compiled
 // default configuration, the progress buffer, pause and stop, the work queue's back-pressure and the limits.
+#include "base/exception.h"
+#include "base/file_store.h"
 #include "base/registry_access.h"
 #include "host/engine_api.h"
 #include "platform/clock.h"
@@ -675,6 +677,90 @@ TEST_F(JobRunTest, TheDocumentsNamedForTheEditorAreQueuedOnceEach) {
   EXPECT_EQ(commands, (std::vector<std::u16string>{u"\"/a.html\"", u"\"/b c.html\"", u"\"/d.css\""}));
   EXPECT_TRUE(sink_.has(u"Opening in editor (#1 of 5): \"/a.html\"")) << sink_.dump();
   EXPECT_TRUE(sink_.has(u"Opening in editor (#3 of 5): \"/d.css\"")) << sink_.dump();
+}
+
+TEST_F(JobRunTest, AnExceptionOnTheControlThreadEndsItsStepsWithABoxAndTheRunCompletes) {
+  useEngine();
+  addTarget(file("boom/a.html", page("<p>Fine.</p>")), inserthow::file);
+  // A pane that fails once, on the drain of the processing's count line.
+  struct FailingSink : RecordingSink {
+    bool failed = false;
+    void showLines(const ProgressLine *shown, size_t count) override {
+      for (size_t i = 0; i < count && !failed; ++i)
+        if (shown[i].text.view().ends_with(u"target report(s) generated.")) {
+          failed = true;
+          throw Exception(u"boom");
+        }
+      RecordingSink::showLines(shown, count);
+    }
+  } failing;
+  job_.progressSink = &failing;
+  wizardtest::DialogRecorder boxes;
+  run();
+  ASSERT_EQ(boxes.shown.size(), 1u) << failing.dump();
+  EXPECT_EQ(boxes.shown[0].title, u"Batch Wizard Job Exception (v26.0200)");
+  EXPECT_EQ(boxes.shown[0].text, u"2011031502: boom\n\nPlease report this to the maker's support address.");
+  // The end step did not run; the completion did.
+  EXPECT_EQ(failing.dump().find("End processing at"), std::string::npos) << failing.dump();
+  EXPECT_TRUE(failing.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
+      << failing.dump();
+}
+
+TEST_F(JobRunTest, ReportFilesAreWrittenAppendedAndTheirFailuresReported) {
+  job_.setUp(options_, nullptr);
+  const std::string page1 = dir_ + "/pages/report-1.html";
+  std::filesystem::create_directories(dir_ + "/pages");
+  job_.htmlPageFile.appendUnicodeString(u16::fromUtf8(page1));
+  auto text = [](const char16_t *line) {
+    auto store = std::make_unique<FileStore>();
+    store->addLineUnits(line, 0);
+    return store;
+  };
+  writeReportPageText(job_, text(u"<p>caf\u00E9</p>").get(), nullptr, false);
+  writeReportPageText(job_, text(u"<p>more</p>").get(), nullptr, true);
+  EXPECT_EQ(testenv::readFile(page1), "<p>caf\xC3\xA9</p>\r\n<p>more</p>\r\n");
+  // A page of a folder that is a file cannot be written.
+  file("locked", "not a folder");
+  StrStore locked;
+  locked.appendUnicodeString(u16::fromUtf8(dir_ + "/locked/report.html"));
+  writeReportFile(job_, locked, text(u"x").get(), false);
+  writeReportFile(job_, locked, text(u"x").get(), true);
+  job_.flushProgressLines();
+  const std::vector<std::u16string> texts = sink_.texts();
+  ASSERT_EQ(texts.size(), 2u) << sink_.dump();
+  EXPECT_TRUE(texts[0].starts_with(u"*** Error writing report file \"" + std::u16string(locked.view()) + u"\". More: ")) << sink_.dump();
+  EXPECT_TRUE(texts[1].starts_with(u"*** Error appending to report file \"" + std::u16string(locked.view()) + u"\". More: "))
+      << sink_.dump();
+  EXPECT_TRUE(texts[1].ends_with(u" ***")) << sink_.dump();
+}
+
+TEST_F(JobRunTest, TheStandardOutputThresholdStepsByTheInterval) {
+  struct Step {
+    HookValue interval;
+    int64_t done;
+    bool echoed;
+    int64_t next;
+  };
+  const std::vector<std::vector<Step>> runs = {
+      // The job's own interval: 5000.
+      {{{}, 0, true, 5000}, {{}, 1, false, 5000}, {{}, 5000, true, 10000}, {{}, 12000, true, 15000}},
+      // 0 and 1 echo at every done target.
+      {{HookValue::ofInteger(0), 0, true, 1}, {HookValue::ofInteger(0), 1, true, 2}, {HookValue::ofInteger(1), 2, true, 3}},
+      // A text is read as a number.
+      {{HookValue::ofText(u"3"), 0, true, 3}, {HookValue::ofText(u"3"), 2, false, 3}, {HookValue::ofText(u"3"), 4, true, 6}},
+  };
+  for (size_t r = 0; r < runs.size(); ++r) {
+    SCOPED_TRACE(r);
+    BatchWizardJobClass job;
+    for (const Step &step : runs[r]) {
+      if (step.interval.kind != HookValue::Kind::absent) {
+        std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+        job.jobVariables.set(u"stdout_interval", step.interval);
+      }
+      EXPECT_EQ(advanceStdoutThreshold(job, step.done), step.echoed) << step.done;
+      EXPECT_EQ(job.stdoutThreshold, step.next) << step.done;
+    }
+  }
 }
 
 } // namespace
