@@ -213,6 +213,8 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
       << transcript;
   EXPECT_EQ(transcript.find("outside.html"), std::string::npos) << transcript;
+  // The picture counts among the excluded without a line of its own.
+  EXPECT_EQ(transcript.find("picture.png"), std::string::npos) << transcript;
   EXPECT_EQ(sink_.count(u"Validating: \"" + u16::fromUtf8(pages[0]) + u"\"..."), 1u) << transcript;
 
   // The same pages as file targets of a list: each target of the list receives its page's counts.
@@ -274,6 +276,24 @@ TEST_F(JobRunTest, AFolderThatDoesNotExist) {
   EXPECT_TRUE(sink_.has(u"Can't expand folder target \"" + u16::fromUtf8(dir_) + u"/x\". Does it exist?"))
       << sink_.dump();
   EXPECT_TRUE(sink_.has(u"0 target(s) validated, 0 target report(s) generated.")) << sink_.dump();
+}
+
+// A file that cannot be read (here one gone before its turn: the tests may run with the right to read every file)
+// is the engine's to report: its target is not counted clean, and the run goes on with the next target.
+TEST_F(JobRunTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
+  useEngine();
+  const std::string readable = file("unread/a.html", page("<p>Fine.</p>"));
+  addTarget(readable, inserthow::file);
+  const std::string gone = dir_ + "/unread/gone.html";
+  addTarget(gone, inserthow::file);
+  run();
+  EXPECT_TRUE(sink_.has(u"2 target(s) validated, 1 target report(s) generated.")) << sink_.dump();
+  for (size_t i = 0; i < mainList_.size(); ++i) {
+    const BatchWizTargetClass &target = *mainList_.at(i);
+    const bool isGone = target.target.view() == u16::fromUtf8(gone);
+    EXPECT_EQ(target.errors + target.warnings > 0, isGone) << u16::toUtf8(target.target.view());
+  }
+  EXPECT_EQ(job_.cleanTargets, 1);
 }
 
 TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
@@ -491,6 +511,48 @@ TEST_F(JobRunTest, StopDuringAPauseWritesOneAbortLine) {
 
 // --- processing -----------------------------------------------------------------------------------------------------
 
+// The engine's QNBSetInteger as the job calls it, recorded on the way to the library.
+struct RecordedSetInteger {
+  static inline decltype(EngineApi::QNBSetInteger) real = nullptr;
+  static inline std::vector<std::pair<int32_t, int32_t>> calls; // id and value
+  static int32_t call(int64_t handle, int32_t id, int32_t value) {
+    calls.emplace_back(id, value);
+    return real(handle, id, value);
+  }
+};
+
+TEST_F(JobRunTest, TheSpellcheckElementGivesTheEngineItsInteger) {
+  useEngine();
+  const std::string path = file("spell/a.html", page("<p>Fine.</p>"));
+  EngineApi recording = *job_.engine.api;
+  RecordedSetInteger::real = recording.QNBSetInteger;
+  recording.QNBSetInteger = &RecordedSetInteger::call;
+  for (const HookValue &given : {HookValue::ofText(u"2"), HookValue{HookValue::Kind::real, 0, 2.9, {}, {}}}) {
+    SCOPED_TRACE(given.kind == HookValue::Kind::text ? "the text \"2\"" : "the float 2.9");
+    RecordedSetInteger::calls.clear();
+    BatchWizardJobClass job;
+    RecordingSink sink;
+    job.progressSink = &sink;
+    job.engine = job_.engine;
+    job.engine.api = &recording;
+    job.jobVariables.set(u"spellcheck", given);
+    BatchWizTargetList list;
+    StrStore text;
+    text.appendUnicodeString(u16::fromUtf8(path));
+    insertTarget(nullptr, &list, &text, nullptr, inserthow::file, &options_);
+    job.setUp(options_, &listOptions_);
+    TBatchJobThread(job, list).Execute();
+    size_t seen = 0;
+    for (const auto &[id, value] : RecordedSetInteger::calls)
+      if (id == 5017) {
+        ++seen;
+        EXPECT_EQ(value, 2);
+      }
+    EXPECT_EQ(seen, 1u) << sink.dump();
+    EXPECT_TRUE(sink.has(u"1 target(s) validated, 0 target report(s) generated.")) << sink.dump();
+  }
+}
+
 TEST(JobIntegerValue, TextsAndFloatsGiveIntegers) {
   const struct {
     HookValue value;
@@ -534,6 +596,19 @@ TEST_F(JobRunTest, ARareWordIsTheSameWarningInTheJobAndTheCommandLineProcessor) 
   const std::pair<int64_t, int64_t> job{mainList_.at(0)->errors, mainList_.at(0)->warnings};
   EXPECT_EQ(job, (std::pair<int64_t, int64_t>{0, 1})) << sink_.dump(); // "Possibly misspelled word" (quokka)
   EXPECT_EQ(commandLineCounts(path), job);
+}
+
+TEST_F(JobRunTest, APageWithThreeErrorsThroughTheEngineRaisesTheTotalsByThreeAndOne) {
+  useEngine();
+  const std::string path = file("three/errors.html", page("<p>One</p></p>\n<p>Two</p></p>\n<p>Three</p></p>"));
+  ASSERT_EQ(commandLineCounts(path), std::make_pair(int64_t{3}, int64_t{0}));
+  addTarget(path, inserthow::file);
+  run();
+  EXPECT_EQ(job_.totalErrors, 3) << sink_.dump();
+  EXPECT_EQ(job_.targetsWithErrors, 1);
+  EXPECT_EQ(job_.totalWarnings, 0);
+  EXPECT_EQ(job_.targetsWithWarnings, 0);
+  EXPECT_EQ(job_.cleanTargets, 0);
 }
 
 TEST_F(JobRunTest, ThreeErrorsRaiseTheTotalsByThreeAndOne) {
