@@ -220,6 +220,7 @@ public:
   int64_t totalBadLinks = 0;       // the bad links of all targets, counted after the link check
   int64_t targetsWithBadLinks = 0;
   uint64_t linkCheckerStartTick = 0; // when the engine's link checker was last started
+  double percentWeight = 0; // the share of the window's percentage that the processing passes take
   bool anotherPass = true;
 
   std::timed_mutex importantLock;

@@ -1109,6 +1109,7 @@ void beforeMainStart(BatchWizardJobClass &job) {
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.state.fetch_or(jobstate::passesRunning);
+  job.percentWeight = isReportingTool(job.tool) || (job.runFlags & 0x1) ? 80 : 85;
   startProcessing(job);
   if (job.aborted()) return;
   job.workerRunning_.store(true);
