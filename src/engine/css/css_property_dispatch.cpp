@@ -39,14 +39,11 @@ constexpr uint32_t testedTypes = StyleObject::typeLength | StyleObject::typePerc
                                  StyleObject::typeKeywords | StyleObject::typeString | StyleObject::typeCssWide |
                                  StyleObject::typeInteger | StyleObject::typeZero;
 
-// The callback of a typed step: one token of the step's types (read from the checker while the runner runs).
-bool typedStepValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  const Step *step = checker ? static_cast<const Step *>(checker->typedStep) : nullptr;
-  if (!step) return false;
-  uint32_t types = step->types;
-  if (step->words) types |= StyleObject::typeKeywords;
-  if (object.matchValue(step->words, types, step->mode, nullptr)) return true;
+// The value check of a typed step: one token of the step's types.
+bool matchTypedStep(StyleObject &object, const Step &step) {
+  uint32_t types = step.types;
+  if (step.words) types |= StyleObject::typeKeywords;
+  if (object.matchValue(step.words, types, step.mode, nullptr)) return true;
   if (types & ~testedTypes) {
     // A type without its test yet: the value is taken as it stands.
     object.cursor = object.tokenCountOf();
@@ -75,15 +72,8 @@ bool StyleChecker::legacyUntil2027() const { return markup::isLegacyEnabled27(en
 namespace {
 
 // Runs one typed step through the check runner.
-void runTypedStep(StyleChecker &checker, DeclarationArgs &args, const Step &step) {
-  const void *outer = checker.typedStep;
-  checker.typedStep = &step;
-  args.runValueCheck(typedStepValue);
-  checker.typedStep = outer;
-}
-
-Step typedOf(const char16_t *const *words, uint32_t types, uint32_t mode) {
-  return Step{.op = Op::typed, .types = types, .mode = mode, .words = words};
+void runTypedStep(DeclarationArgs &args, const Step &step) {
+  args.runValueCheck([&step](StyleObject &object) { return matchTypedStep(object, step); });
 }
 
 // Whether the step's condition holds for the declaration.
@@ -190,7 +180,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       runPropertyStep(args, Step{.op = Op::check}, row.checker);
     } else {
       const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
-      runTypedStep(*this, args, typedOf(words, 0x1000, 0x1));
+      runTypedStep(args, Step{.op = Op::typed, .types = 0x1000, .mode = 0x1, .words = words});
     }
     addPropertySupportNote(object, 2016050602, 16);
     if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
@@ -202,7 +192,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     if ((object.stateFlags & StyleObject::HackPrefixedName) && !value.isQuoted() &&
         ascii_names::equalsNoCase(value.text(), u"auto"))
       return;
-    runTypedStep(*this, args, typedOf(verticalAlignWords, 0x1003, 0x1));
+    runTypedStep(args, Step{.op = Op::typed, .types = 0x1003, .mode = 0x1, .words = verticalAlignWords});
   }
 }
 
@@ -217,8 +207,8 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
     else args.runValueCheck(check, step.op == Op::checkNoWideKeyword ? 4 : 0);
     break;
   }
-  case Op::typed: runTypedStep(*this, args, step); break;
-  case Op::routine: runPropertyRoutine(args, step.routine, checkerId); break;
+  case Op::typed: runTypedStep(args, step); break;
+  case Op::routine: runPropertyRoutine(args, step.routine); break;
   case Op::support: addPropertySupportNote(object, step.id, step.flags); break;
   case Op::noEffect: addNoEffectNote(object, step.forms, step.id); break;
   case Op::prefixed: addPrefixedPropertyNote(object, step.id, step.text); break;
@@ -239,9 +229,8 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
 }
 
 // The routines of their own that rows name: the ones that replace the value check and the ones that follow (or
-// precede) it (css_property_routines.cpp holds those whose checkers have not come yet).
-void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId) {
-  routineCheckerId = checkerId;
+// precede) it.
+void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine) {
   switch (routine) {
   case Routine::none: break;
   case Routine::checkAllProperty: checkAllProperty(args); break;
@@ -264,12 +253,6 @@ void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine 
   case Routine::addShapeSupportNote: addShapeSupportNote(args); break;
   case Routine::addHiddenContentNotes: addHiddenContentNotes(args); break;
   }
-}
-
-// A routine that replaces the value check, while its own checker has not come: the row's checker through the
-// runner (which accepts while there is none).
-void StyleChecker::runPlainValueCheck(DeclarationArgs &args) {
-  runPropertyStep(args, Step{.op = Op::check}, routineCheckerId);
 }
 
 bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StyleSource &source,
