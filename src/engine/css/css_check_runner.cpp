@@ -158,7 +158,7 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
 namespace {
 
 // The checker, run so that an exception inside it is reported once and counts as a failed check.
-bool runGuarded(StyleChecker &checker, StyleObject &object, ValueCheckCallback check) {
+bool runGuarded(StyleChecker &checker, StyleObject &object, const ValueCheckRef &check) {
   try {
     return check(object);
   } catch (const std::exception &) {
@@ -185,7 +185,7 @@ bool settleSubstitutedValue(StyleChecker &checker, StyleObject &object) {
 
 } // namespace
 
-void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, int32_t flags) {
+void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_t flags) {
   if (!object.tokenized()) object.tokenize();
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   bool ok = false;
@@ -354,9 +354,9 @@ void addInvalidValueMessage(StyleChecker &checker, StyleObject &object, const St
   deliverThroughEventProgram(checker, message);
 }
 
-void DeclarationArgs::runValueCheck(ValueCheckCallback check) { runValueCheck(check, 0); }
+void DeclarationArgs::runValueCheck(ValueCheckRef check) { runValueCheck(check, 0); }
 
-void DeclarationArgs::runValueCheck(ValueCheckCallback check, int32_t flags) {
+void DeclarationArgs::runValueCheck(ValueCheckRef check, int32_t flags) {
   if (StyleChecker *checker = styleObject ? styleObject->getStyleChecker() : nullptr)
     checker->runCheckFunc(*styleObject, check, flags);
 }

@@ -242,10 +242,7 @@ void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
 void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   static constexpr const char16_t *words[] = {u"no-repeat", u"repeat", u""};
-  runPropertyStep(args,
-                  css_steps::Step{css_steps::Op::typed, 0, 0, 0, 0, 0, 0, 0x1000, 0x1, words, nullptr,
-                                  css_steps::Routine::none},
-                  0);
+  runPropertyStep(args, css_steps::Step{.op = css_steps::Op::typed, .types = 0x1000, .mode = 0x1, .words = words}, 0);
   StrStore text;
   text.appendText(u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not "
                   u"widely supported. For example, these properties are currently only known to be supported by "

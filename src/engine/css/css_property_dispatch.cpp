@@ -1,7 +1,7 @@
 // The per-property dispatch: a declaration of a known property runs the steps of its row of the step table
-// (css_property_steps.cpp) in order: its value check (the property's checker through the check runner, a typed
-// keyword match or a routine of its own) and its notes. The choice is one indexed lookup on the property number; six
-// properties have steps of their own here.
+// (css_property_steps.h, written in tools/css_properties/property-steps.txt) in order: its value check (the
+// property's checker through the check runner, a typed keyword match or a routine of its own) and its notes. The
+// choice is one indexed lookup on the property number; six properties have steps of their own here.
 #include <string>
 #include <string_view>
 
@@ -39,14 +39,11 @@ constexpr uint32_t testedTypes = StyleObject::typeLength | StyleObject::typePerc
                                  StyleObject::typeKeywords | StyleObject::typeString | StyleObject::typeCssWide |
                                  StyleObject::typeInteger | StyleObject::typeZero;
 
-// The callback of a typed step: one token of the step's types (read from the checker while the runner runs).
-bool typedStepValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
-  const Step *step = checker ? static_cast<const Step *>(checker->typedStep) : nullptr;
-  if (!step) return false;
-  uint32_t types = step->a;
-  if (step->words) types |= StyleObject::typeKeywords;
-  if (object.matchValue(step->words, types, step->b, nullptr)) return true;
+// The value check of a typed step: one token of the step's types.
+bool matchTypedStep(StyleObject &object, const Step &step) {
+  uint32_t types = step.types;
+  if (step.words) types |= StyleObject::typeKeywords;
+  if (object.matchValue(step.words, types, step.mode, nullptr)) return true;
   if (types & ~testedTypes) {
     // A type without its test yet: the value is taken as it stands.
     object.cursor = object.tokenCountOf();
@@ -75,22 +72,15 @@ bool StyleChecker::legacyUntil2027() const { return markup::isLegacyEnabled27(en
 namespace {
 
 // Runs one typed step through the check runner.
-void runTypedStep(StyleChecker &checker, DeclarationArgs &args, const Step &step) {
-  const void *outer = checker.typedStep;
-  checker.typedStep = &step;
-  args.runValueCheck(typedStepValue);
-  checker.typedStep = outer;
-}
-
-Step typedOf(const char16_t *const *words, uint32_t types, uint32_t mode) {
-  return Step{Op::typed, 0, 0, 0, 0, 0, 0, types, mode, words, nullptr, Routine::none};
+void runTypedStep(DeclarationArgs &args, const Step &step) {
+  args.runValueCheck([&step](StyleObject &object) { return matchTypedStep(object, step); });
 }
 
 // Whether the step's condition holds for the declaration.
 bool stepApplies(const StyleChecker &checker, const Step &step, uint8_t prefix, values::CssPropertyId id) {
   if (step.legacy == 1 && !checker.legacyMessages()) return false;
   if (step.legacy == 2 && checker.legacyMessages()) return false;
-  if (step.year && !checker.legacyUntil2027()) return false;
+  if (step.legacy27 && !checker.legacyUntil2027()) return false;
   if (step.prefixes && !(step.prefixes & (1u << prefix))) return false;
   if (step.only > 0 && step.only != id) return false;
   if (step.only < 0 && -step.only == id) return false;
@@ -171,7 +161,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     return;
   }
   if (id == textSizeAdjustId) {
-    runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, row.checker);
+    runPropertyStep(args, Step{.op = Op::check}, row.checker);
     addExperimentalPropertyNote(object, 2013091104);
     const bool legacy = legacyMessages();
     const bool viewport = metaViewportUsed(interpreter());
@@ -187,10 +177,10 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   }
   if (id == userSelectId) {
     if (prefix == 0) {
-      runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, row.checker);
+      runPropertyStep(args, Step{.op = Op::check}, row.checker);
     } else {
       const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
-      runTypedStep(*this, args, typedOf(words, 0x1000, 0x1));
+      runTypedStep(args, Step{.op = Op::typed, .types = 0x1000, .mode = 0x1, .words = words});
     }
     addPropertySupportNote(object, 2016050602, 16);
     if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
@@ -202,7 +192,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     if ((object.stateFlags & StyleObject::HackPrefixedName) && !value.isQuoted() &&
         ascii_names::equalsNoCase(value.text(), u"auto"))
       return;
-    runTypedStep(*this, args, typedOf(verticalAlignWords, 0x1003, 0x1));
+    runTypedStep(args, Step{.op = Op::typed, .types = 0x1003, .mode = 0x1, .words = verticalAlignWords});
   }
 }
 
@@ -210,28 +200,28 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
   StyleObject &object = *args.styleObject;
   switch (step.op) {
   case Op::check:
-  case Op::checkFlag4: {
+  case Op::checkNoWideKeyword: {
     const ValueCheckCallback check = propertyValueChecker(checkerId);
     // A property whose checker is not built yet takes its value as it stands.
     if (!check) object.stateFlags |= StyleObject::Accepted;
-    else args.runValueCheck(check, step.op == Op::checkFlag4 ? 4 : 0);
+    else args.runValueCheck(check, step.op == Op::checkNoWideKeyword ? 4 : 0);
     break;
   }
-  case Op::typed: runTypedStep(*this, args, step); break;
-  case Op::routine: runPropertyRoutine(args, step.routine, checkerId); break;
-  case Op::support: addPropertySupportNote(object, step.id1, step.a); break;
-  case Op::noEffect: addNoEffectNote(object, step.a, step.id1); break;
-  case Op::prefixed: addPrefixedPropertyNote(object, step.id1, step.text); break;
-  case Op::alts: addVendorAlternativesNote(object, step.a, step.id1, nullptr, step.b); break;
-  case Op::obsolete: addObsoletePropertyNote(object, step.id1, step.id2, step.a); break;
-  case Op::experimental: addExperimentalPropertyNote(object, step.id1); break;
-  case Op::nonStandard: addNonStandardPropertyNote(object, step.id1, step.id2, step.text, step.a); break;
-  case Op::equivalents: addEquivalentNamesNote(object, step.words, step.id1, nullptr, step.a); break;
+  case Op::typed: runTypedStep(args, step); break;
+  case Op::routine: runPropertyRoutine(args, step.routine); break;
+  case Op::support: addPropertySupportNote(object, step.id, step.flags); break;
+  case Op::noEffect: addNoEffectNote(object, step.forms, step.id); break;
+  case Op::prefixed: addPrefixedPropertyNote(object, step.id, step.text); break;
+  case Op::alts: addVendorAlternativesNote(object, step.forms, step.id, nullptr, step.flags); break;
+  case Op::obsolete: addObsoletePropertyNote(object, step.id, step.id2, step.flags); break;
+  case Op::experimental: addExperimentalPropertyNote(object, step.id); break;
+  case Op::nonStandard: addNonStandardPropertyNote(object, step.id, step.id2, step.text, step.flags); break;
+  case Op::equivalents: addEquivalentNamesNote(object, step.words, step.id, nullptr, step.flags); break;
   case Op::warning:
-    addPropertyWarningNote(object, step.id1, step.id2, static_cast<int32_t>(step.a), step.text,
-                           step.words ? step.words[0] : nullptr, 0);
+    addPropertyWarningNote(object, step.id, step.id2, step.category, step.text, step.words ? step.words[0] : nullptr,
+                           0);
     break;
-  case Op::deprecated: addDeprecatedPropertyNote(object, step.id1, step.id2, step.text, step.a); break;
+  case Op::deprecated: addDeprecatedPropertyNote(object, step.id, step.id2, step.text, step.flags); break;
   case Op::suggest: suggestValueFix(object); break;
   case Op::flexboxNotes: addFlexboxNotes(object); break;
   case Op::animationNote: addAnimationAccessibilityNote(object); break;
@@ -239,9 +229,8 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
 }
 
 // The routines of their own that rows name: the ones that replace the value check and the ones that follow (or
-// precede) it (css_property_routines.cpp holds those whose checkers have not come yet).
-void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId) {
-  routineCheckerId = checkerId;
+// precede) it.
+void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine) {
   switch (routine) {
   case Routine::none: break;
   case Routine::checkAllProperty: checkAllProperty(args); break;
@@ -264,12 +253,6 @@ void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine 
   case Routine::addShapeSupportNote: addShapeSupportNote(args); break;
   case Routine::addHiddenContentNotes: addHiddenContentNotes(args); break;
   }
-}
-
-// A routine that replaces the value check, while its own checker has not come: the row's checker through the
-// runner (which accepts while there is none).
-void StyleChecker::runPlainValueCheck(DeclarationArgs &args) {
-  runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, routineCheckerId);
 }
 
 bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StyleSource &source,

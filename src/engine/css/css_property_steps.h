@@ -2,28 +2,29 @@
 // The per-property step table of the CSS checker's dispatch (StyleChecker::checkPropertyValue): for every
 // CssPropertyId from 1 to 812 the steps a declaration of that property runs, in order: its value check (the
 // property's checker through the check runner, a typed keyword match, or a routine of its own) and its notes. The
-// rows are data (css_property_steps.cpp); rows with the same steps share one run of the step list, so the dispatch
-// is one indexed lookup followed by a short loop.
+// rows are written in tools/css_properties/property-steps.txt, one line a property with its steps by name, and
+// tools/gen_css_property_steps.py makes css_property_steps_data.inc of them; rows with the same steps share one run
+// of the step list, so the dispatch is one indexed lookup followed by a short loop.
 #include <cstddef>
 #include <cstdint>
 
 namespace css_steps {
 
 enum class Op : uint8_t {
-  check,        // the property's value checker through the check runner (flags 0)
-  checkFlag4,   // the same with flags 4: CSS-wide keywords are refused
-  typed,        // StyleObject::matchTypedValue(words, a, b, no range)
-  routine,      // a routine of its own (routine)
-  support,      // addPropertySupportNote(id1, a)
-  noEffect,     // addNoEffectNote(mask a, id1)
-  prefixed,     // addPrefixedPropertyNote(id1, hint text)
-  alts,         // addVendorAlternativesNote(mask a, id1, no extra text, flags b)
-  obsolete,     // addObsoletePropertyNote(id1, id2, flags a)
-  experimental, // addExperimentalPropertyNote(id1)
-  nonStandard,  // addNonStandardPropertyNote(id1, id2, text, flags a)
-  equivalents,  // addEquivalentNamesNote(words, id1, no extra text, flags a)
-  warning,      // addPropertyWarningNote(id1, id2, category a, text, page words[0], flags 0)
-  deprecated,   // addDeprecatedPropertyNote(id1, id2, text, flags a)
+  check,              // the property's value checker through the check runner (flags 0)
+  checkNoWideKeyword, // the same with flags 4: CSS-wide keywords are refused
+  typed,              // StyleObject::matchValue(words, types, mode, no range) through the check runner
+  routine,            // a routine of its own (routine)
+  support,            // addPropertySupportNote(id, flags)
+  noEffect,           // addNoEffectNote(forms, id)
+  prefixed,           // addPrefixedPropertyNote(id, hint text)
+  alts,               // addVendorAlternativesNote(forms, id, no extra text, flags)
+  obsolete,           // addObsoletePropertyNote(id, id2, flags)
+  experimental,       // addExperimentalPropertyNote(id)
+  nonStandard,        // addNonStandardPropertyNote(id, id2, text, flags)
+  equivalents,        // addEquivalentNamesNote(words, id, no extra text, flags)
+  warning,            // addPropertyWarningNote(id, id2, category, text, page words[0], flags 0)
+  deprecated,         // addDeprecatedPropertyNote(id, id2, text, flags)
   suggest,      // suggestValueFix
   flexboxNotes, // addFlexboxNotes
   animationNote // addAnimationAccessibilityNote
@@ -53,20 +54,24 @@ enum class Routine : uint8_t {
   addHiddenContentNotes,
 };
 
-// One step with its condition: it runs when every part of the condition holds.
+// One step with its condition (it runs when every part of the condition holds) and the data of its operation.
+// Fields an operation does not use stay zero.
 struct Step {
-  Op op;
-  uint8_t legacy;    // 0 always, 1 only with the legacy option, 2 only without it
-  uint8_t year;      // 1: only while isLegacyEnabled27
-  uint16_t prefixes; // 0 any name; else bit (1 << vendor prefix id) of each prefix the step runs for
-  int16_t only;      // > 0 only for that property id, < 0 not for that id, 0 every property of the row
-  int32_t id1;
-  int32_t id2;
-  uint32_t a;
-  uint32_t b;
-  const char16_t *const *words; // keywords, names (ended by an empty text), or the page name of a warning
-  const char16_t *text;         // the hint or text of a note
-  Routine routine;
+  Op op = Op::check;
+  uint8_t legacy = 0;    // 0 always, 1 only with the legacy option, 2 only without it
+  uint8_t legacy27 = 0;  // 1: only while isLegacyEnabled27
+  uint16_t prefixes = 0; // 0 any name; else bit (1 << vendor prefix id) of each prefix the step runs for
+  int16_t only = 0;      // > 0 only for that property id, < 0 not for that id, 0 every property of the row
+  int32_t id = 0;        // the message id of a note
+  int32_t id2 = 0;       // the second message id of a note
+  uint32_t forms = 0;    // alts, noEffect: the property's forms as vendor prefix bits (values::vendorPrefixBit)
+  uint32_t flags = 0;    // the flags of a note
+  uint32_t types = 0;    // typed: the value types (StyleObject::type...)
+  uint32_t mode = 0;     // typed: the matcher's options
+  int32_t category = 0;  // warning: the message category
+  const char16_t *const *words = nullptr; // typed: keywords; equivalents: names; warning: its page (ended by u"")
+  const char16_t *text = nullptr;         // the hint or text of a note
+  Routine routine = Routine::none;        // routine: the routine
 };
 
 enum class RowKind : uint8_t {
@@ -78,10 +83,10 @@ enum class RowKind : uint8_t {
 };
 
 struct Row {
-  RowKind kind;
-  uint16_t first;
-  uint8_t count;
-  int16_t checker; // the property whose value checker the check steps run (the first of a shared checker's group)
+  RowKind kind = RowKind::noCase;
+  uint16_t first = 0;
+  uint8_t count = 0;
+  int16_t checker = 0; // the property whose value checker the check steps run (the first of a shared checker's group)
 };
 
 extern const Step steps[];

@@ -55,8 +55,8 @@ struct DeclarationArgs {
   StyleObject *styleObject = nullptr;
 
   // The check runner on the declaration's object with the callback (flags 0, or those given).
-  void runValueCheck(ValueCheckCallback check);
-  void runValueCheck(ValueCheckCallback check, int32_t flags);
+  void runValueCheck(ValueCheckRef check);
+  void runValueCheck(ValueCheckRef check, int32_t flags);
 };
 
 class StyleChecker;

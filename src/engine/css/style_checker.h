@@ -269,7 +269,7 @@ public:
   // Applies a value checker to the whole value of object: CSS-wide keywords, quoted keywords, the text left over,
   // substitution functions, the invalid-value message and a guard against a failing checker. Flag 0x4: CSS-wide
   // keywords are not allowed here. The outcome is the object's Accepted bit and the messages.
-  void runCheckFunc(StyleObject &object, ValueCheckCallback check, int32_t flags);
+  void runCheckFunc(StyleObject &object, ValueCheckRef check, int32_t flags);
   // After a failed check: what can be said about single tokens (the resolve-type hints).
   void explainInvalidTokens(StyleObject &object);
   // True when token is a CSS-wide keyword. Flag 0x1: a quoted token counts too; 0x2: no support note.
@@ -338,7 +338,7 @@ public:
   // One step of a property's row (checkerId: the property whose value checker a check step runs), and the routines
   // of their own that rows name.
   void runPropertyStep(DeclarationArgs &args, const css_steps::Step &step, int32_t checkerId);
-  void runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId);
+  void runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine);
   // The routines rows name (each given the declaration): those that replace the value check, then those that
   // follow or precede it; and the flexbox notes and the animation accessibility note.
   void checkAllProperty(DeclarationArgs &args);
@@ -362,10 +362,6 @@ public:
   void addHiddenContentNotes(DeclarationArgs &args);
   void addFlexboxNotes(StyleObject &object);
   void addAnimationAccessibilityNote(StyleObject &object);
-  // The check step of the row's checker (what a replacing routine runs while its own checker is missing), and that
-  // checker's property (set by runPropertyRoutine).
-  void runPlainValueCheck(DeclarationArgs &args);
-  int32_t routineCheckerId = 0;
   // The vendor-prefixed name notes: the proprietary-name checks, then one note per browser family (or the obsolete
   // note of an obsolete WebKit or Konqueror name).
   void checkVendorPrefixedProperty(DeclarationArgs &args);
@@ -417,8 +413,6 @@ public:
   const BlockForms &blockFormsOf(const StyleDeclarationBlock &block);
   BlockForms blockForms;
   size_t blockFormsSize = 0; // the block's declaration count when its forms were made
-  // The check steps' value checker of a typed step (read by its callback while the runner runs).
-  const void *typedStep = nullptr;
   // --- selector checks: compound selectors, keyframe and page selectors, pseudo-classes and pseudo-elements with
   //     their notes, and the property subsets of pseudo-elements and :visited (css_selector_checks.cpp,
   //     css_pseudo_classes.cpp, css_pseudo_elements.cpp, css_pseudo_notes.cpp, css_pseudo_subsets.cpp; the name

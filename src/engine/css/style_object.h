@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/location.h"
@@ -32,6 +33,23 @@ struct StyleValueRange;
 // The form of every value checker and grammar production: it walks the value's tokens from the cursor and answers
 // whether it accepted them (see the file comment).
 using ValueCheckCallback = bool (*)(StyleObject &);
+
+// A value checker handed to the check runner: a plain callback, or a callable (a lambda) with the data it reads, which
+// it refers to, so it lives only as long as the call it is handed to.
+class ValueCheckRef {
+public:
+  ValueCheckRef(ValueCheckCallback check) : plain(check) {}
+  template <class F>
+    requires(!std::is_convertible_v<const F &, ValueCheckCallback>)
+  ValueCheckRef(const F &check)
+      : bound(&check), call([](const void *f, StyleObject &object) { return (*static_cast<const F *>(f))(object); }) {}
+  bool operator()(StyleObject &object) const { return plain ? plain(object) : call(bound, object); }
+
+private:
+  ValueCheckCallback plain = nullptr;
+  const void *bound = nullptr;
+  bool (*call)(const void *, StyleObject &) = nullptr;
+};
 
 class StyleObject : public StyleObjectView {
 public:

@@ -93,7 +93,7 @@ TEST(PropertySteps, RowsShareTheirSteps) {
   EXPECT_EQ(css_steps::steps[delay.first].op, css_steps::Op::check);
   EXPECT_EQ(css_steps::steps[delay.first + 1].op, css_steps::Op::alts);
   EXPECT_EQ(css_steps::steps[delay.first + 1].legacy, 1);
-  EXPECT_EQ(css_steps::steps[delay.first + 2].id1, 2024041701);
+  EXPECT_EQ(css_steps::steps[delay.first + 2].id, 2024041701);
   EXPECT_EQ(css_steps::steps[delay.first + 2].prefixes, 1u << 8);
 }
 
