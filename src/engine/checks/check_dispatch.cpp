@@ -548,14 +548,21 @@ private:
 
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix) {
-  return incrementNamedCounter(in, prefix, text, std::u16string_view(), suffix);
+  return incrementNamedCounter(in, prefix, {text}, suffix);
 }
 
-int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
-                              std::u16string_view moreText, std::u16string_view suffix) {
-  text = text.substr(0, maxCounterTextLength);
-  moreText = moreText.substr(0, maxCounterTextLength - text.size());
-  const CounterName name{prefix, text, moreText, suffix};
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix,
+                              std::initializer_list<std::u16string_view> textPieces, std::u16string_view suffix) {
+  // The pieces in a row, cut to maxCounterTextLength units together: at most three of them.
+  std::u16string_view cut[3];
+  size_t pieces = 0;
+  size_t room = maxCounterTextLength;
+  for (const std::u16string_view piece : textPieces) {
+    if (pieces == std::size(cut)) break;
+    cut[pieces] = piece.substr(0, room);
+    room -= cut[pieces++].size();
+  }
+  const CounterName name{prefix, cut[0], cut[1], cut[2], suffix};
   // A counter met before is counted where it was found: the name is looked up once.
   if (ValueClass *known = in.variables.find(name.view())) return known->increment(1);
   const CounterName made{prefix, u"_namedcounters"};

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 class CfgStore;
@@ -53,9 +54,10 @@ inline constexpr size_t maxCounterTextLength = 64;
 // + suffix. The number made so far is kept in the variable prefix + "_namedcounters".
 int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
                               std::u16string_view suffix);
-// The same with the text in two pieces (such as an element name and an attribute name), joined without a copy.
-int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
-                              std::u16string_view moreText, std::u16string_view suffix);
+// The same with the text in up to three pieces (such as an element name, "_" and an attribute name), joined
+// without a heap string.
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix,
+                              std::initializer_list<std::u16string_view> textPieces, std::u16string_view suffix);
 
 // --- the dispatcher (check_dispatch.cpp) ---------------------------------------------------------------------------
 

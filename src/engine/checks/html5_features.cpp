@@ -141,9 +141,7 @@ void addAttributeSupportNote(InterpreterW &in, const TagDis &attribute, const ch
   if (equalsNoCase(element, u"meta") && equalsNoCase(name, u"charset")) return;
   if (equalsNoCase(name, u"async") && ampDocument(engine)) return;
   if (rule.flag123 && !programFlagSet(in, 123)) return;
-  std::u16string counterText(element);
-  counterText.append(u"_").append(name);
-  if (incrementNamedCounter(in, u"html5att_", counterText, u"_compat_msgcount") != 1) return;
+  if (incrementNamedCounter(in, u"html5att_", {element, u"_", name}, u"_compat_msgcount") != 1) return;
   StrStore text(rule.flag123 ? u"[123] The" : u"The");
   text.appendText(rule.experimental ? u" experimental/non-standard " : u" HTML5 ")
       .appendStore(attributePhrase(attribute, tag))
@@ -186,9 +184,8 @@ void addValueSupportNote(InterpreterW &in, const TagDis &attribute, const char16
     advice.setString(u"Some browsers may not support this value.");
     prefix = u"[123] ";
   }
-  std::u16string counterText(name);
-  counterText.append(u"withval").append(attribute.valueText().view());
-  if (incrementNamedCounter(in, u"html5att", counterText, u"compat_msgcount") != 1) return;
+  if (incrementNamedCounter(in, u"html5att", {name, u"withval", attribute.valueText().view()}, u"compat_msgcount") != 1)
+    return;
   StrStore text(prefix);
   text.appendText(u"The HTML5 value \"").appendStore(attribute.valueText()).appendText(u"\" for the ")
       .appendStore(attributePhrase(attribute, tag))
@@ -266,9 +263,8 @@ void checkHtml5AttributeValue(InterpreterW &in, int32_t switches) {
   });
   if (in.errorInfo.hasError()) return;
   if (!html5 && written) {
-    std::u16string counterText(attribute->name.view());
-    counterText.append(u"withval").append(attribute->valueText().view());
-    if (incrementNamedCounter(in, u"html5att", counterText, u"innonhtml5doc_msgcount") == 1) {
+    if (incrementNamedCounter(in, u"html5att", {attribute->name.view(), u"withval", attribute->valueText().view()},
+                              u"innonhtml5doc_msgcount") == 1) {
       StrStore text(u"The HTML5 value \"");
       text.appendStore(attribute->valueText()).appendText(u"\" for the ").appendStore(attributePhrase(*attribute, tag))
           .appendText(mismatchTail);

@@ -235,7 +235,7 @@ void reportHtml5ObsoleteAttribute(InterpreterW &in, const AttributeRow &row, boo
   const std::u16string_view name = attribute.name.view();
   const bool context = html5Context(engine);
   const int64_t limit = context ? 5 : 1;
-  if (incrementNamedCounter(in, u"html5obsoleteattmessagefor", element, name, u"_msgcount") > limit) return;
+  if (incrementNamedCounter(in, u"html5obsoleteattmessagefor", {element, name}, u"_msgcount") > limit) return;
 
   StrStore text;
   uint32_t type = pm::storeError;
@@ -463,8 +463,8 @@ void checkHtml401DeprecatedAttributes(InterpreterW &in) {
   int64_t n = rowAttribute(in, *row);
   if (n < 1) return;
   const TagDisArray &parts = tagParts(in);
-  if (incrementNamedCounter(in, u"html4deprecationattmessagefor", tagText, parts.part(n)->name.view(), u"_msgcount") > 3)
-    return;
+  const std::u16string_view attributeName = parts.part(n)->name.view();
+  if (incrementNamedCounter(in, u"html4deprecationattmessagefor", {tagText, attributeName}, u"_msgcount") > 3) return;
   StringArrayStore names;
   names.addListFrom(row->attributes.names, 0, 1);
   StrStore list;

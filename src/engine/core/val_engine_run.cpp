@@ -43,6 +43,24 @@ std::u16string_view lineView(FileStore &lines, uint64_t index) {
   return text ? std::u16string_view(text) : std::u16string_view();
 }
 
+// A line's units as stored, without measuring its terminated text (a long line costs a scan to its end): read through
+// the store all the same, so that the store's read state follows the line. The stored units go on past a 0 unit, where
+// the terminated text ends; a caller that reads past the start of a line cuts it there (findInText).
+std::u16string_view storedLine(FileStore &lines, uint64_t index) {
+  if (!lines.getLineText(index)) return std::u16string_view();
+  return lines.lines[index]->view();
+}
+
+// The place of closer in a stored line as its terminated text shows it: when a 0 unit comes before closer (or there
+// is no closer), line is cut at that unit and the answer is npos.
+size_t findInText(std::u16string_view &line, std::u16string_view closer) {
+  const size_t end = line.find(closer);
+  const size_t zero = line.substr(0, end).find(u'\0');
+  if (zero == std::u16string_view::npos) return end;
+  line = line.substr(0, zero);
+  return std::u16string_view::npos;
+}
+
 std::u16string_view skipSpace(std::u16string_view text) {
   size_t i = 0;
   while (i < text.size() && isSpace(text[i])) ++i;
@@ -68,13 +86,18 @@ StrStore readDeclarationAt(FileStore &lines, uint64_t first, size_t start, std::
   const uint64_t count = lines.lines.inarray;
   bool lastSpace = false;
   for (uint64_t j = first; j < count; ++j) {
-    std::u16string_view line = lineView(lines, j);
-    line = j == first ? skipSpace(line.substr(std::min(start, line.size()))) : line;
+    std::u16string_view line = storedLine(lines, j);
+    if (j == first) {
+      // A 0 unit before start ends the line's text before it.
+      const std::u16string_view before = line.substr(0, std::min(start, line.size()));
+      line = before.find(u'\0') == std::u16string_view::npos ? skipSpace(line.substr(before.size()))
+                                                             : std::u16string_view();
+    }
+    const size_t end = findInText(line, closer);
     if (j > first && !lastSpace) {
       text.appendChar(u' ');
       lastSpace = true;
     }
-    const size_t end = line.find(closer);
     const std::u16string_view part = end == std::u16string_view::npos ? line : line.substr(0, end + closer.size());
     for (char16_t unit : part) {
       if (isSpace(unit)) {
@@ -122,8 +145,8 @@ StrStore readDoctype(FileStore &lines) {
   if (!doctype.isEmpty()) return doctype;
   const uint64_t xml = lineBeginning(lines, u"<?xml");
   if (xml == lines.lines.inarray) return doctype;
-  const std::u16string_view line = lineView(lines, xml);
-  const size_t end = line.find(u"?>");
+  std::u16string_view line = storedLine(lines, xml);
+  const size_t end = findInText(line, u"?>");
   if (end == std::u16string_view::npos) return doctype;
   if (!beginsNoCase(skipSpace(line.substr(end + 2)), u"<!DOCTYPE")) return doctype;
   return readDeclarationAt(lines, xml, end + 2, u">", nullptr);
@@ -138,10 +161,12 @@ bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
   const StrStore xmlDeclaration = readDeclaration(lines, u"<?xml", u"?>", &afterXml);
   if (xmlDeclaration.isEmpty()) return true;
   if (configuration->knownXmlDoctypes.count() == 0 && configuration->knownXmlMarkers.count() == 0) return false;
-  if (afterXml < lines.lines.inarray && beginsNoCase(lineView(lines, afterXml), u"<xsl:stylesheet")) return false;
+  // Comparisons of a line's beginning with texts that hold no 0 unit read the stored line: a 0 unit in it fails them
+  // as it would end the terminated text.
+  if (afterXml < lines.lines.inarray && beginsNoCase(storedLine(lines, afterXml), u"<xsl:stylesheet")) return false;
   if (!doctype.isEmpty() && configuration->knownXmlDoctypes.findMatchIn(doctype, nullptr)) return true;
   for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
-    const std::u16string_view line = lineView(lines, i);
+    const std::u16string_view line = storedLine(lines, i);
     for (uint64_t m = 0; m < configuration->knownXmlMarkers.count(); ++m) {
       const std::u16string_view marker = configuration->knownXmlMarkers.textAt(m).view();
       if (!marker.empty() && line.substr(0, marker.size()) == marker) return true;

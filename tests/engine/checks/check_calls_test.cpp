@@ -134,4 +134,24 @@ TEST_F(CheckCalls, NamedCountersOfLongPrefixes) {
   EXPECT_EQ(integer((u"short_x" + suffix).c_str()), 1);
 }
 
+// A text given in pieces names the counter of the joined text, cut to the same length wherever the cut falls.
+TEST_F(CheckCalls, NamedCountersOfTextPieces) {
+  struct Case {
+    std::u16string first, second, third;
+  };
+  const Case cases[] = {
+      {u"input", u"_", u"autofocus"},
+      {std::u16string(40, u'e'), u"withval", std::u16string(40, u'v')},
+      {std::u16string(63, u'e'), u"withval", u"v"},
+      {std::u16string(64, u'e'), u"_", u"name"},
+      {u"", u"", std::u16string(70, u'n')},
+  };
+  for (const Case &c : cases) {
+    const std::u16string joined = c.first + c.second + c.third;
+    EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"p_", {c.first, c.second, c.third}, u"_s"), 1);
+    EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"p_", joined, u"_s"), 2);
+    EXPECT_EQ(integer((u"p_" + joined.substr(0, checks::maxCounterTextLength) + u"_s").c_str()), 2);
+  }
+}
+
 } // namespace
