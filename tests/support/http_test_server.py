@@ -12,7 +12,8 @@ answers each on its standard output:
   log            every request since the last reset, one a line, then "end". A line is the server's letter, the
                  method and the path (with its query) and then each header as "Name: value", all separated by tabs.
   reset          forgets the log and starts the peak of concurrent requests again; answers "ok".
-  peak           the highest number of requests handled at once since the last reset.
+  peak           the highest number of requests handled at once since the last reset (a request counts from its
+                 arrival until its answer begins).
   inflight       the number of requests being handled now.
   close NAME     closes the gate NAME (requests on /gate/NAME/... wait until it opens); answers "ok".
   open NAME      opens it; answers "ok".
@@ -105,7 +106,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         self.serve(True)
 
+    def uncount(self):
+        # A request stops counting when its answer begins: a client that waits for the whole answer before it
+        # sends its next request is never seen as two requests at once.
+        with LOCK:
+            if self.counted:
+                self.counted = False
+                STATE["current"] -= 1
+
     def answer(self, code, reason=None, location=None, content_type="text/html", body=b"<p>test</p>", cookie=None):
+        self.uncount()
         self.send_response_only(code, reason)
         if location:
             self.send_header("Location", location)
@@ -125,13 +135,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             LOG.append("\t".join((self.server.letter, self.command, self.path, headers)))
             STATE["current"] += 1
             STATE["peak"] = max(STATE["peak"], STATE["current"])
+            self.counted = True
         try:
             self.route()
         except OSError:
             pass
         finally:
-            with LOCK:
-                STATE["current"] -= 1
+            self.uncount()
 
     def route(self):
         path = urllib.parse.urlsplit(self.path).path
@@ -187,6 +197,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if kind == "cut":
             if self.command != "GET":
                 return self.answer(404)
+            self.uncount()
             self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n")
             self.wfile.flush()
             time.sleep(0.05)
