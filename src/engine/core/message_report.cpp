@@ -15,8 +15,11 @@
 
 std::unique_ptr<MsgRecord> makeMessage(const ValEngine &engine, MsgStore &store, const MessageReport &report) {
   auto record = std::make_unique<MsgRecord>(&store);
-  record->setMessage(report.where, store.nextOrdinal(report.type), report.number, report.type,
-                     report.text ? report.text : u"", report.msgid);
+  const std::u16string_view text = !report.text           ? std::u16string_view()
+                                    : report.textLength < 0 ? std::u16string_view(report.text)
+                                                            : std::u16string_view(report.text,
+                                                                                  static_cast<size_t>(report.textLength));
+  record->setMessage(report.where, store.nextOrdinal(report.type), report.number, report.type, text, report.msgid);
   record->msgFlags = report.msgFlags;
   record->stateFlags = report.stateFlags;
   record->sourceFlags = report.sourceFlags;
@@ -45,6 +48,7 @@ uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const L
   report.type = entry.type;
   report.msgid = entry.id;
   report.text = text.c_str();
+  report.textLength = static_cast<int64_t>(text.length);
   report.where = where;
   report.category = entry.category;
   return reportMessage(engine, report);

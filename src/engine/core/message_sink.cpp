@@ -219,6 +219,7 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
   report.type = type;
   report.number = type == MsgRecord::typeComment ? 226 : -1;
   report.text = text ? text->c_str() : nullptr;
+  report.textLength = text ? static_cast<int64_t>(text->length) : -1;
   report.msgid = request.msgid;
   report.where = where;
   report.categoryName = request.category.isEmpty() ? nullptr : &request.category;

@@ -6,6 +6,7 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
@@ -36,6 +37,12 @@ MsgRecord::~MsgRecord() = default;
 
 void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t newNumber, int32_t newType,
                            const char16_t *newText, int32_t newMsgid) {
+  setMessage(where, newOrdinal, newNumber, newType,
+             newText ? std::u16string_view(newText) : std::u16string_view(), newMsgid);
+}
+
+void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t newNumber, int32_t newType,
+                           std::u16string_view newText, int32_t newMsgid) {
   try {
     if (where) location = *where;
     ordinal = newOrdinal;
@@ -64,7 +71,12 @@ void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t ne
 }
 
 void MsgRecord::setText(const char16_t *newText) {
-  const std::u16string_view given = newText ? std::u16string_view(newText) : std::u16string_view();
+  setText(newText ? std::u16string_view(newText) : std::u16string_view());
+}
+
+void MsgRecord::setText(std::u16string_view given) {
+  // A text ends at its first U+0000, given with its units or terminated (searched eight units at a time).
+  if (const size_t end = findUnitFast(given, u'\0'); end != std::u16string_view::npos) given = given.substr(0, end);
   if (given.empty()) {
     text.clear();
     textNumber = textNumber2 = -1;

@@ -3,6 +3,7 @@
 #include "engine/core/word_statistics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <mutex>
 
@@ -157,14 +158,25 @@ IgnoreWordsCache &ignoreWordsCache() {
 
 } // namespace
 
+namespace {
+
+// Whether an ignore list was made from text: one memcmp over the list (of some thousand units), which the document
+// asks about once, rather than a compare unit by unit.
+bool madeFrom(const WordStatistics::KeywordIgnoreWords &words, std::u16string_view text) {
+  return words.source.size() == text.size() &&
+         std::memcmp(words.source.data(), text.data(), text.size() * sizeof(char16_t)) == 0;
+}
+
+} // namespace
+
 void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
   const std::u16string_view text = ignoreText.view();
-  if (keywordIgnoreWords && keywordIgnoreWords->source == text) return;
+  if (keywordIgnoreWords && madeFrom(*keywordIgnoreWords, text)) return;
   IgnoreWordsCache &cache = ignoreWordsCache();
   std::shared_ptr<const KeywordIgnoreWords> words;
   {
     const std::lock_guard<std::mutex> guard(cache.lock);
-    if (cache.last && cache.last->source == text) words = cache.last;
+    if (cache.last && madeFrom(*cache.last, text)) words = cache.last;
   }
   if (!words) {
     words = makeIgnoreWords(ignoreText);

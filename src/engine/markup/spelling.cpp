@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/decimal_text.h"
 #include "base/exception.h"
 #include "base/hash_utils.h"
 #include "base/string_array.h"
@@ -154,15 +154,6 @@ void appendLimitSentences(StrStore &text, bool limited, int64_t limit, bool term
   } else {
     text.appendText(terminated ? terminatedNote : markupSentence(MarkupSentence::completeList));
   }
-}
-
-// Writes value with one decimal as printf's "%.1f" does into out (room for 32 units); returns the units written.
-size_t formatOneDecimal(char16_t *out, double value) {
-  char digits[32];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-  const size_t n = written.ec == std::errc() ? static_cast<size_t>(written.ptr - digits) : 0;
-  std::copy(digits, digits + n, out);
-  return n;
 }
 
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
