@@ -45,6 +45,12 @@ inline char16_t toLower(char16_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c;
   return detail::toLowerOther(c);
 }
+// A copy of the text with toLower applied to each unit (the folding of comparisons that ignore case).
+inline std::u16string lowered(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t &c : out) c = toLower(c);
+  return out;
+}
 
 // Character classes of one unit. isSpace is the system's white-space class (the Unicode White_Space property: TAB to
 // CR, space, NEL, NBSP, the Unicode spaces and separators); isHtmlSpace is HTML's (space, TAB, LF, FF, CR).

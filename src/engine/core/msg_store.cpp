@@ -23,13 +23,6 @@ namespace {
 constexpr uint64_t kLabelEnd = uint64_t{1} << 62;
 constexpr uint64_t kAppendStep = uint64_t{1} << 32;
 
-// The text folded for comparisons that ignore case (the same unit mapping as StrStore::equalsNoCase).
-std::u16string foldedText(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t &c : out) c = u16::toLower(c);
-  return out;
-}
-
 // The key of the warning index: the number in two units, then the subject.
 std::u16string warningKey(int32_t number, const StrStore *subject) {
   std::u16string key;
@@ -238,7 +231,7 @@ MsgRecord *MsgStore::findRepeatTarget(const MsgRecord &m) const {
     auto group = byMsgid_.find(m.msgid);
     return group == byMsgid_.end() ? nullptr : group->second.repeatTargets.front();
   }
-  auto texts = repeatTargetsByText_.find(foldedText(m.text.view()));
+  auto texts = repeatTargetsByText_.find(u16::lowered(m.text.view()));
   return texts == repeatTargetsByText_.end() ? nullptr : texts->second.front();
 }
 
@@ -255,7 +248,7 @@ void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
     else targets.remove(m);
     return;
   }
-  std::u16string key = foldedText(m->text.view());
+  std::u16string key = u16::lowered(m->text.view());
   if (add) {
     repeatTargetsByText_[std::move(key)].add(m);
     return;

@@ -19,12 +19,6 @@ namespace {
 // The run flags of an event program (the engine's event runner uses the same): a missing program is no error.
 constexpr uint32_t kEventRunFlags = InterpreterW::allowMissing | InterpreterW::eventKindMask;
 
-std::u16string foldedText(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t &c : out) c = u16::toLower(c);
-  return out;
-}
-
 // The variables of the two message hooks: the message-id programs' and onMessageAdding's (which also sees the
 // flags). The text is moved into its variable and back.
 constexpr rewording::HookVariable kMessageIdVariables[] = {
@@ -175,9 +169,9 @@ void MsgStore::indexFilters() {
     const StrStore *name = entry->elementName();
     if (!name || name->view() != u"msgidcfg") continue;
     if (const StrStore *id = entry->getAttributeValueStr(u"id", 0))
-      filtersById_.try_emplace(foldedText(id->view()), entry);
+      filtersById_.try_emplace(u16::lowered(id->view()), entry);
     if (const StrStore *match = entry->getAttributeValueStr(u"textmatch", 0))
-      filtersByText_.try_emplace(foldedText(match->view()), entry);
+      filtersByText_.try_emplace(u16::lowered(match->view()), entry);
   }
 }
 
@@ -187,7 +181,7 @@ void MsgStore::applyMsgIdFilters(MsgRecord &m) {
     indexFilters();
     const std::string digits = std::to_string(m.msgid);
     auto byId = filtersById_.find(std::u16string(digits.begin(), digits.end()));
-    auto byText = filtersByText_.find(foldedText(m.text.view()));
+    auto byText = filtersByText_.find(u16::lowered(m.text.view()));
     KZNodeClass *idEntry = byId == filtersById_.end() ? nullptr : byId->second;
     KZNodeClass *textEntry = byText == filtersByText_.end() ? nullptr : byText->second;
     KZNodeClass *chosen = idEntry ? idEntry : textEntry;

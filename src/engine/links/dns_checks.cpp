@@ -35,12 +35,6 @@ constexpr uint32_t idlePauseMs = 2000;
 constexpr uint32_t lookupFlags =
     LinkClass::dnsFound | LinkClass::dnsFailed | LinkClass::dnsDone | LinkClass::dnsTimeout | LinkClass::noMxRecord;
 
-std::u16string folded(std::u16string_view host) {
-  std::u16string out(host);
-  for (char16_t &c : out) c = u16::toLower(c);
-  return out;
-}
-
 void addToList(DnsState &dns, std::unordered_set<std::u16string> &list, const std::u16string &key) {
   std::lock_guard<std::mutex> lock(dns.hostListLock);
   list.insert(key);
@@ -67,7 +61,7 @@ bool ask(DnsState &dns, LinkClass &link, const std::u16string &host, const std::
 // (mxFirst) without an MX record falls back to its A record.
 void lookupHost(LinksArrayControlClass &set, LinkClass &link, const std::u16string &host, uint32_t schemeFlags) {
   DnsState &dns = set.dns;
-  const std::u16string key = folded(host);
+  const std::u16string key = u16::lowered(host);
   link.dnsStatus = 0;
   int32_t status = 0;
   bool answered = false;
@@ -104,7 +98,7 @@ bool answeredByLists(DnsState &dns, LinkClass &link, const std::u16string &key, 
 // record type) at a time; a link whose host is being looked up waits for that answer and takes it from the lists.
 void lookupOnce(LinksArrayControlClass &set, LinkClass &link, const std::u16string &host, uint32_t schemeFlags) {
   DnsState &dns = set.dns;
-  const std::u16string key = folded(host);
+  const std::u16string key = u16::lowered(host);
   const std::u16string flight = schemeFlags & mxFirst ? key + u" MX" : key;
   {
     std::unique_lock<std::mutex> lock(dns.hostListLock);
@@ -131,7 +125,7 @@ bool dispatchHostCheck(LinksArrayControlClass &set, LinkClass &link, LinkCheckRu
   DnsState &dns = set.dns;
   {
     std::lock_guard<std::mutex> lock(dns.hostListLock);
-    if (answeredByLists(dns, link, folded(host), schemeFlags)) return false;
+    if (answeredByLists(dns, link, u16::lowered(host), schemeFlags)) return false;
   }
   if (context.offlineMode) return false;
   if (schemeFlags & mayQueue) {
