@@ -69,9 +69,6 @@ bool metaViewportUsed(InterpreterW &in) {
 
 } // namespace
 
-bool StyleChecker::legacyMessages() const { return markup::isLegacyEnabled(engine); }
-bool StyleChecker::legacyUntil2027() const { return markup::isLegacyEnabled27(engine); }
-
 namespace {
 
 // Runs one typed step through the check runner.

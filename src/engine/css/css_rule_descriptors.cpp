@@ -218,7 +218,3 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
              complex.text().locate(first, static_cast<int64_t>(text.size())));
 }
-
-bool StyleChecker::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }
-
-bool StyleChecker::isWcag20On() const { return settingsFlag(1035, 1); }

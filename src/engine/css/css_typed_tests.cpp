@@ -12,7 +12,6 @@
 #include "engine/css/style_value_scan.h"
 #include "engine/css/style_value_text.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
 
@@ -62,7 +61,7 @@ template <size_t N> const Unit *recognise(const Unit (&units)[N], std::u16string
 
 bool svgAttributeMode(const ValEngine &engine, const StyleObject *object) {
   if (object) return object->svgAttributeDepth() != 0;
-  return engine.markupRun && engine.markupRun->svgContextCount != 0;
+  return engine.styleChecker && engine.styleChecker->svgContextDepth != 0;
 }
 
 // The number at the scan's read position and the unit after it (the common part of the tests).

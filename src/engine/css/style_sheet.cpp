@@ -739,8 +739,6 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   addMessage(1025, msgid, 16, 0, message, Location());
 }
 
-bool StyleChecker::strictCss() const { return checks::doctype_checks::standardsMode(engine); }
-
 void StyleChecker::incrementDocumentCounter(int64_t index) {
   if (engine.run.result) engine.run.result->counters[index] += 1;
 }

@@ -16,10 +16,6 @@
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
-void StyleChecker::giveBackCount(std::u16string_view counterName) {
-  interpreter().variables.findOrAdd(counterName)->increment(-1);
-}
-
 bool StyleChecker::c_str(StyleText &text, StyleToken *out, uint32_t flags) {
   return c_str(out, text, nullptr, flags);
 }

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int32_t extraInformationGroup = 1001;
-constexpr uint32_t extraInformationBit = 512;
-
 // A counter name built without a heap string: "css_lim_or_no_support_msgid_" + id + "_msgcount".
 class SupportCounterName {
 public:
@@ -52,12 +49,6 @@ void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags)
 } // namespace
 
 // --- options and hints of the checker ----------------------------------------------------------------------------
-
-bool StyleChecker::extraInformation() {
-  if (extraInformationOption < 0)
-    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
-  return extraInformationOption == 1;
-}
 
 Location StyleChecker::getTokenMessageLocation(const StyleObject *, const StyleToken &token) const {
   return StyleObject::messageLocationOf(token);

@@ -378,8 +378,7 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
   if (!token && !object) throw Exception(ids::lengthWithoutToken);
   if (!token) token = &object->value;
   if (object) object->stateFlags |= StyleObject::LengthTested;
-  const bool svg = (options & 4) || (object ? object->svgAttributeDepth() != 0
-                                            : (engine.markupRun && engine.markupRun->svgContextCount != 0));
+  const bool svg = (options & 4) || (object ? object->svgAttributeDepth() != 0 : svgContextDepth != 0);
   const bool quiet = isQuiet(object);
 
   TokenScan scan(*token, textStart);

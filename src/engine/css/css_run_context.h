@@ -1,0 +1,67 @@
+#pragma once
+// CssRunContext: what the CSS checks need of the validation run besides the sheet model and the value checkers: the
+// settings (read through the run's settings handle, the extra-information option once), the message sink with the
+// display-limit counters, the "Visit ... for more information" sentence, and the depth of the SVG attribute context
+// the markup checker hands in. StyleChecker is one (its base); a StyleObject reaches it through runContext().
+//
+// A file of the area that needs no more of the run than this includes this header, not the engine's (val_engine.h).
+#include <cstdint>
+#include <string_view>
+
+class InterpreterW;
+class Location;
+class StrStore;
+class ValEngine;
+
+class CssRunContext {
+public:
+  explicit CssRunContext(ValEngine &runEngine) : engine(runEngine) {}
+  CssRunContext(const CssRunContext &) = delete;
+  CssRunContext &operator=(const CssRunContext &) = delete;
+
+  // The run, for the calls that take it (the markup helpers, the message builders).
+  ValEngine &engine;
+
+  // --- messages and counters ---
+  // Every message of the area goes through addMessage (the interpreter's message sink; flags as the request flags
+  // word: 3 as a rule). messageId gives msgid while global flag word 26000 has bit 0x2000, else -1.
+  int32_t addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
+                     const Location &where);
+  int32_t messageId(int32_t msgid) const;
+  // Adds 1 to the run's display-limit counter of that name and answers the new value; giveBackCount takes back the
+  // count of a note that the message sink set aside.
+  int64_t incrementCounter(std::u16string_view counterName);
+  void giveBackCount(std::u16string_view counterName);
+  // Whether the document's message store has reached its warning or error limit (every loop of the area ends then).
+  bool limitsReached() const;
+  // Appends "Visit <address> for more information." to text when extended information is shown (or force bit 0).
+  void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
+
+  // --- settings ---
+  // A settings flag of the run (QNBGetFlag on the run's settings handle).
+  bool settingsFlag(int32_t id, uint32_t mask) const;
+  // Settings group 1001 bit 512 (extra information), read once, at its first use.
+  bool extraInformation();
+  // Whether the engine's strict flag (standards-compliant CSS) is set.
+  bool strictCss() const;
+  // Accessibility checking (settings group 1021 bit 0x100000) and WCAG 2.0 (group 1035 bit 1).
+  bool isAccessibilityOn() const;
+  bool isWcag20On() const;
+  // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
+  bool legacyMessages() const;
+  bool legacyUntil2027() const;
+  InterpreterW &interpreter() const;
+
+  // --- the context the markup checker hands in ---
+  // How many checks of attribute values of SVG elements are running now (checkCssValue with
+  // StyleSheetChecker::countedSvgContext): the SVG attribute context of the checks that ask for it.
+  int32_t svgContextDepth = 0;
+
+  int8_t extraInformationOption = -1; // what extraInformation read: -1 not read yet
+
+protected:
+  ~CssRunContext() = default;
+};
+
+// The sentence of CssRunContext::appendVisitForMoreInfo, for a check that holds only the run.
+void appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force);
