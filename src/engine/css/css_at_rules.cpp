@@ -46,7 +46,7 @@ void appendAtRuleReference(StyleChecker &checker, StrStore &text, std::u16string
   if (!checker.extraInformation()) return;
   std::u16string address = u"https://www.w3.org/Style/CSS/at-rules/";
   address.append(name);
-  checker.engine.appendVisitForMoreInfo(text, address.c_str(), 1);
+  css_run::appendVisitForMoreInfo(checker.engine, text, address.c_str(), 1);
 }
 
 StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t *name, uint64_t limit) {
@@ -261,7 +261,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       if (parent.kind == 29) {
         message.appendWord(u"The @page at-rule must not contain any at-rules except for margin at-rules.");
         if (extraInformation())
-          engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
+          css_run::appendVisitForMoreInfo(engine, message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
       } else {
         message.appendWord(u"Is it misspelled? This at-rule will be ignored.");
       }

@@ -303,8 +303,8 @@ bool checkFontVariantCapsValue(StyleObject &object) {
   if (wcag21) {
     text.appendWord(u"[AAA, 1.4.8].");
     if (checker->extraInformation())
-      checker->engine.appendVisitForMoreInfo(text, u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation",
-                                             0);
+      css_run::appendVisitForMoreInfo(checker->engine, text,
+                                      u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation", 0);
   }
   const int32_t category = checker->isWcag20On() ? 23 : 4;
   sendCounted(object,

@@ -311,8 +311,8 @@ void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleTok
     text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "
                     u"don't use emojis to replace words). Keep in mind that the meaning of emojis may be unclear "
                     u"(especially for uncommon ones), and meanings may differ among cultures and geographies.");
-    engine.appendVisitForMoreInfo(
-        text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
+    css_run::appendVisitForMoreInfo(
+        engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
   }
   values::appendMessageLimitNote(text, 1);
   Location where;

@@ -470,7 +470,7 @@ bool lang(StyleObject &arguments) {
       if (checker->extraInformation()) {
         std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
         address += u"/mdn-css_selectors_lang_argument_list";
-        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       }
       note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
            arguments.getOuterMessageLocation());
@@ -645,8 +645,8 @@ bool tech(StyleObject &arguments) {
     if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
       arguments.appendCompatLink(text, u"font-tech()");
     else
-      checker->engine.appendVisitForMoreInfo(text, supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(),
-                                             0);
+      css_run::appendVisitForMoreInfo(checker->engine, text,
+                                      supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(), 0);
     note(arguments, css_ids::msgCssFontFaceTechFuncCompat, u"css_font_face_tech_func_compat_msgcount", 1, text,
          StyleObject::messageLocationOf(arguments.name));
   }

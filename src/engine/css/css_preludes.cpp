@@ -193,7 +193,7 @@ void StyleObject::reportMisplacedLayer(StyleToken &token) {
                    u"<import-conditions>.");
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/Reference/At-rules/@import";
-  checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   report(*this, 3, css_ids::idMisplacedLayer, typeError, categoryGeneral, message, at(token));
 }
 
@@ -426,7 +426,7 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
   if (propertyIdValue() == values::knownCssPropertyId(u"syntax")) {
     std::u16string address(referenceSite);
     address += u"/en-US/docs/Web/CSS/Reference/At-rules/@property/syntax";
-    checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   }
   Location where = messageLocationOf(token);
   if (hasPlace(token) && token.rawLength() == t.size()) {

@@ -7,7 +7,6 @@
 
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"

@@ -208,7 +208,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           oneColonHint(css_pseudo::mozPseudoClasses);
           text.appendText(u"The proprietary Mozilla pseudo-element \"").appendUnicodeString(name);
           text.appendText(u"\" is not recognized as a valid Mozilla pseudo-element extension.");
-          engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
           addMessage(3, sel ? 2021081201 : 2013120906, type, categoryMozilla, text, where);
         } else if (beginsNoCase(name, u"-webkit-")) {
           oneColonHint(css_pseudo::webkitPseudoClasses);
@@ -216,7 +216,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           text.appendText(u"\" is not recognized as a valid WebKit extension.");
           if (mask & css_pseudo::bit(css_pseudo::webkitPseudoClasses))
             text.appendWord(u"Should this be a pseudo-class (using one colon) instead?");
-          engine.appendVisitForMoreInfo(text, webkitAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
           program_messages::addMessageWithCategoryText(interpreter(), 3, sel ? 2025050900 : 2025050901, type,
                                                        categoryWebKit, text, &where);
         } else {
@@ -310,7 +310,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                         u"contrast ratio between text and background is high enough");
           if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
           text.appendText(u".");
-          engine.appendVisitForMoreInfo(text, selectionAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, selectionAddress, 0);
           values::appendMessageLimitNote(text, 1);
           addMessage(0x11, css_ids::msgCssSelectionPseudoElementGenacc, typeWarning, categoryGenAccess, text,
                      pack.getMessageLocation());
@@ -389,7 +389,7 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
   if (equalsNoCase(name, u"input-placeholder")) {
     text.appendWord(u"Should this be \"::placeholder\", \"::-webkit-input-placeholder\", or "
                     u"\"::-ms-input-placeholder\"?");
-    engine.appendVisitForMoreInfo(text, placeholderAddress, 0);
+    css_run::appendVisitForMoreInfo(engine, text, placeholderAddress, 0);
   } else if (!name.empty() && name.front() == u'-' && strictCss() &&
              values::vendorPrefixIdNoDash(terminated.c_str()) != values::prefixUnknown) {
     text = quotedNameText(u"\"::", name,
@@ -408,7 +408,7 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
   } else if (list && (list->wordA & StyleDeclarationBlock::NotArgument)) {
     text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
                     u"be invalidated. This can be overcome using :is().");
-    engine.appendVisitForMoreInfo(text, notAddress, 0);
+    css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
     StrStore sentence(u"Visit ");
     sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");

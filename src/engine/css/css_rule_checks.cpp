@@ -148,7 +148,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
         StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
                       u"selectors due to the use of browser :is() wrapping.");
         if (extraInformation())
-          engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
+          css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
         values::appendMessageLimitNote(text, 3);
         addMessage(3, css_ids::msgNestingUnderIdList, 8, 16, text,
                    rule.selectorText.locate(rule.selectorText.begin, -1));
@@ -371,7 +371,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                       u"Colors set by inheritance are not considered in this test.||");
       if (wcag20) {
         text.appendText(u" [AA, 1.4.3; F24].");
-        engine.appendVisitForMoreInfo(text, wcagFailurePage, 1);
+        css_run::appendVisitForMoreInfo(engine, text, wcagFailurePage, 1);
       }
       values::appendMessageLimitNote(text, 5);
       const int32_t id = background ? (wcag20 ? css_ids::msgBackgroundNoColorWcag : css_ids::msgBackgroundNoColorAcc)

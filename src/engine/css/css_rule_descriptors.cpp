@@ -8,7 +8,6 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"

@@ -36,11 +36,7 @@ bool CssRunContext::limitsReached() const {
   return store && (store->warningLimitReached != 0 || store->errorLimitReached != 0);
 }
 
-void CssRunContext::appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const {
-  engine.appendVisitForMoreInfo(text, address, force);
-}
-
-void appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force) {
+void css_run::appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force) {
   engine.appendVisitForMoreInfo(text, address, force);
 }
 

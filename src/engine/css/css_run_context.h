@@ -1,8 +1,8 @@
 #pragma once
 // CssRunContext: what the CSS checks need of the validation run besides the sheet model and the value checkers: the
 // settings (read through the run's settings handle, the extra-information option once), the message sink with the
-// display-limit counters, the "Visit ... for more information" sentence, and the depth of the SVG attribute context
-// the markup checker hands in. StyleChecker is one (its base); a StyleObject reaches it through runContext().
+// display-limit counters, and the depth of the SVG attribute context the markup checker hands in (with
+// css_run::appendVisitForMoreInfo, the "Visit ... for more information" sentence). StyleChecker is one (its base); a StyleObject reaches it through runContext().
 //
 // A file of the area that needs no more of the run than this includes this header, not the engine's (val_engine.h).
 #include <cstdint>
@@ -34,8 +34,6 @@ public:
   void giveBackCount(std::u16string_view counterName);
   // Whether the document's message store has reached its warning or error limit (every loop of the area ends then).
   bool limitsReached() const;
-  // Appends "Visit <address> for more information." to text when extended information is shown (or force bit 0).
-  void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
 
   // --- settings ---
   // A settings flag of the run (QNBGetFlag on the run's settings handle).
@@ -63,5 +61,10 @@ protected:
   ~CssRunContext() = default;
 };
 
-// The sentence of CssRunContext::appendVisitForMoreInfo, for a check that holds only the run.
+namespace css_run {
+
+// Appends "Visit <address> for more information." to text when the run shows extended information (or force bit 0
+// is set): the engine's sentence, for the files that need no more of the engine.
 void appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force);
+
+} // namespace css_run

@@ -243,7 +243,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
     }
     if (list && (list->wordA & StyleDeclarationBlock::HasArgument)) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
-      engine.appendVisitForMoreInfo(text, hasAddress, 0);
+      css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);
       Location where = compoundLocation(compound);
       if (!compound.pseudoElements().empty())
         where = partWithColons(compound.partToken(compound.pseudoElements().front()), 2);
@@ -376,7 +376,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
     } else if (incrementCounter(u"cssattsel_lang_msgcount") <= 3) {
       StrStore text(u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for "
                     u"language-specific styles.");
-      engine.appendVisitForMoreInfo(text, langArticleAddress, 0);
+      css_run::appendVisitForMoreInfo(engine, text, langArticleAddress, 0);
       values::appendMessageLimitNote(text, 3);
       addMessage(3, css_ids::idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
     }
@@ -459,7 +459,7 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
       if (wide && !isNormalizedNfc(name.data(), static_cast<int64_t>(name.size())) &&
           c.incrementCounter(kind.nfcCounter) <= 3) {
         StrStore text(kind.nfcText);
-        c.engine.appendVisitForMoreInfo(text, normalizationAddress, 0);
+        css_run::appendVisitForMoreInfo(c.engine, text, normalizationAddress, 0);
         values::appendMessageLimitNote(text, 3);
         c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, compound.partLocation(part));
       }

@@ -120,7 +120,7 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker) return true;
   StrStore message(u"Use of \"auto\" not valid here.");
-  if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, sourceSizeListSection, 0);
+  if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, sourceSizeListSection, 0);
   checker->addMessage(1, css_ids::idAutoNotValid, typeError, 0, message, at(*token));
   return true;
 }
@@ -130,7 +130,9 @@ bool StyleObject::reportMissingFallback() {
   if (StyleChecker *checker = getStyleChecker()) {
     StrStore message(u"This value appears to be missing a fallback <source-size-value> which is required by the latest "
                      u"HTML5 specification (although this requirement is in question and it may be optional).");
-    if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
+    if (checker->extraInformation())
+      css_run::appendVisitForMoreInfo(checker->engine, message,
+                                      values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
     checker->addMessage(3, css_ids::idMissingFallback, typeWarning, categoryGeneral, message,
                         getOuterMessageLocation());
   }

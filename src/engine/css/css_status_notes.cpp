@@ -253,7 +253,7 @@ void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId
   if (page && *page) {
     std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     address += page;
-    engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
   }
   values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
   addMessage(3, strict ? dateId : classicId, strict ? 16 : 8, category, message,

@@ -89,7 +89,7 @@ Location atValue(const StyleObject &object) { return StyleObject::messageLocatio
 Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
 
 void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address) {
-  if (object.engine) object.engine->appendVisitForMoreInfo(text, address, 0);
+  if (object.engine) css_run::appendVisitForMoreInfo(*object.engine, text, address, 0);
 }
 
 void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/markup/markup_helpers.h"
@@ -110,7 +110,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
       StrStore address;
       address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
       address.appendText(u"text-decoration-style");
-      engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+      css_run::appendVisitForMoreInfo(*engine, text, address.c_str(), 0);
     }
   } else if (id == knownCssPropertyId(u"user-select") && ascii_names::equalsNoCase(written, u"contain")) {
     if (extra) values::appendSupportHintText(text, u"user-select contain", 0);

@@ -5,8 +5,8 @@
 #include "base/exception.h"
 #include "base/str_store_ex.h"
 #include "engine/checks/doctype_checks.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
@@ -222,7 +222,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
     address.appendText(values::helpAddress(values::HelpAddress::supportSite));
     address.appendChar(u'/');
     address.appendChars(page.data(), page.size());
-    engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, text, address.c_str(), 0);
   };
   if (f & viewportVariantUnit) {
     if (legacy) {
