@@ -5,7 +5,6 @@
 
 #include "base/list_join.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -76,7 +75,7 @@ bool matchRepeatTrack(StyleObject &object) {
       object.syncTextPosition();
       return true;
     }
-    if (checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedWords)) return true;
+    if (checker && !checker->strictCss() && object.matchKeywordIn(prefixedWords)) return true;
   }
   object.cursor = entry;
   object.syncTextPosition();

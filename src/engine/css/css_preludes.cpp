@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/str_store_ex.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
@@ -63,7 +62,7 @@ bool StyleObject::matchDeclarationValue(int32_t flags) {
   if (!tokenized()) tokenize();
   if (cursor >= tokens.size()) return false;
   StyleChecker *checker = getStyleChecker();
-  CssRefStore *reference = checker ? cssRefStoreOf(checker->engine.configuration) : nullptr;
+  CssRefStore *reference = checker ? cssRefStoreOf(checker->configuration()) : nullptr;
   static constexpr char16_t opening[3] = {u'(', u'[', u'{'};
   static constexpr char16_t closing[3] = {u')', u']', u'}'};
   static constexpr const char16_t *unmatchedClosing[3] = {u"unmatched ')' found", u"unmatched ']' found",

@@ -58,4 +58,14 @@ bool CssRunContext::legacyMessages() const { return markup::isLegacyEnabled(engi
 
 bool CssRunContext::legacyUntil2027() const { return markup::isLegacyEnabled27(engine); }
 
+bool CssRunContext::isAccAndWCAG20Enabled() const { return engine.isAccAndWCAG20Enabled(); }
+
+bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
+
 InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
+
+CfgStore *CssRunContext::configuration() const { return engine.configuration; }
+
+uint32_t CssRunContext::docTypeFlags() const { return engine.docTypeFlags; }
+
+uint32_t CssRunContext::documentMode() const { return engine.documentMode; }

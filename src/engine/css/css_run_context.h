@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+class CfgStore;
 class InterpreterW;
 class Location;
 class StrStore;
@@ -48,7 +49,17 @@ public:
   // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
   bool legacyMessages() const;
   bool legacyUntil2027() const;
+  // The WCAG levels of the accessibility checks (ValEngine::isAccAndWCAG20Enabled, isWCAG21Enabled).
+  bool isAccAndWCAG20Enabled() const;
+  bool isWCAG21Enabled() const;
   InterpreterW &interpreter() const;
+
+  // --- the document and the configuration ---
+  // The configuration of the run (its element and attribute tables and the CSS reference database), or null.
+  CfgStore *configuration() const;
+  // The document type word (0x1000000: an AMP document) and the document mode of the run.
+  uint32_t docTypeFlags() const;
+  uint32_t documentMode() const;
 
   // --- the context the markup checker hands in ---
   // How many checks of attribute values of SVG elements are running now (checkCssValue with

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
@@ -56,7 +55,7 @@ bool matchTrackBreadth(StyleObject &object) {
       return true;
     }
   }
-  return checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedBreadths);
+  return checker && !checker->strictCss() && object.matchKeywordIn(prefixedBreadths);
 }
 
 // <shape-radius part> [ at <position> ]? of circle() and ellipse().

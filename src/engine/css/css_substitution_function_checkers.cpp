@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/config/cfg_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -224,7 +223,7 @@ bool attr(StyleObject &arguments) {
                   u"attr() properties", false},
                  nameLocation(arguments));
     }
-    if (const CfgStore *configuration = checker->engine.configuration) {
+    if (const CfgStore *configuration = checker->configuration()) {
       const StrStore attributeName(size_t{0}, name->text());
       if (!configuration->isKnownAttributeName(attributeName)) {
         StrStore text(u"The attribute name \"");

@@ -1,7 +1,6 @@
 // The token tests and typed steps the value checkers share (css_value_common.h).
 #include "engine/css/css_value_common.h"
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -104,7 +103,8 @@ void appendReferencePage(StrStore &text, const StyleObject &object, const char16
 }
 
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
-  return object.engine && object.engine->settingsFlag(group, bit);
+  const CssRunContext *run = object.engine ? object.runContext() : nullptr;
+  return run && run->settingsFlag(group, bit);
 }
 
 bool accessibilityOn(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }

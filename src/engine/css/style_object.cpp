@@ -285,6 +285,8 @@ InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->inte
 
 StyleChecker *StyleObject::getStyleChecker() const { return engine ? &styleCheckerOf(*engine) : nullptr; }
 
+CssRunContext *StyleObject::runContext() const { return getStyleChecker(); }
+
 int32_t StyleObject::svgAttributeDepth() const {
   return engine && engine->styleChecker ? engine->styleChecker->svgContextDepth : 0;
 }
