@@ -9,8 +9,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
@@ -59,7 +58,7 @@ bool hasArielWord(std::u16string_view text) {
 // A numbered message of the second builder at where, with the name as its first text.
 void printNumbered(ValEngine &engine, const StyleObject &, int32_t number, const Location &where,
                    const StrStore &name) {
-  markup::printStyleWarning(markupRunOf(engine), engine, 0, number, &where, name.view(), u"", 0);
+  markup::style_calls::printStyleWarning(engine, 0, number, &where, name.view(), u"", 0);
 }
 
 // Whether the token's text is that of a style attribute.

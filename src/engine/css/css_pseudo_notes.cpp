@@ -13,8 +13,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/message_notes.h"
@@ -147,8 +146,7 @@ void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, std::span<const Styl
           later.isQuoted() != token.isQuoted())
         continue;
       const Location where = later.location();
-      markup::printMessage2(markupRunOf(engine), engine, 0, number, &where, storeOf(later.text()).c_str(), nullptr, 0,
-                            0);
+      markup::style_calls::printMessage2(engine, 0, number, &where, storeOf(later.text()).c_str(), nullptr, 0, 0);
     }
   }
 }

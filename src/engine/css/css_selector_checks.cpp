@@ -22,8 +22,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/email_address.h"
@@ -97,7 +96,7 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
 bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
-  markup::printMessage2(markupRunOf(checker.engine), checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
+  markup::style_calls::printMessage2(checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
 }
 
 std::u16string_view pseudoPartName(StyleChecker &checker, StyleToken &part, int32_t number,
@@ -263,7 +262,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
       incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
     const Location where = token.location();
-    markup::printStyleWarning(markupRunOf(engine), engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
+    markup::style_calls::printStyleWarning(engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
   }
   bool acceptable = false;
   const bool nestingAlone = name.empty() && (compound.flags & StyleSelectorSimple::NestingSelector) &&
@@ -475,8 +474,7 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
       if ((later.flags & StyleSelectorPart::RepeatReported) != 0) continue;
       later.flags |= StyleSelectorPart::RepeatReported;
       const Location where = compound.partLocation(later);
-      markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, compound.partText(later),
-                                {}, 0);
+      markup::style_calls::printStyleWarning(c.engine, 0, kind.repeatedId, &where, compound.partText(later), {}, 0);
     }
   }
 }

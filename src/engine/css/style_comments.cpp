@@ -13,8 +13,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
-#include "engine/markup/markup.h"
-#include "engine/markup/markup_run.h"
+#include "engine/markup/style_calls.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
 
@@ -111,7 +110,7 @@ bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *u
         std::u16string_view inner = body.substr(2);
         if (inner.size() >= 2 && inner.substr(inner.size() - 2) == u"*/") inner.remove_suffix(2);
         else inner = body;
-        markup::spellCheckText(markupRunOf(engine), engine, inner, SpellText::cssComment);
+        markup::style_calls::spellCheckText(engine, inner, SpellText::cssComment);
       }
       return true;
     }

@@ -13,8 +13,7 @@
 #include "engine/css/style_value_range.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
@@ -351,17 +350,16 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
 void addAbsoluteUnitNote(StyleChecker &checker, StyleObject *object, const StyleToken &token,
                          std::u16string_view unitText) {
   ValEngine &engine = checker.engine;
-  MarkupRun &run = markupRunOf(engine); // a style sheet's run makes the markup state at this first need
   const Location where = StyleObject::messageLocationOf(token);
   if (object && !isQuiet(object)) {
     if (object->wasReported(ids::absoluteUnitNote)) return;
     const std::u16string_view name = object->name.text();
-    markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
-                              object->hasAnyName(formControls) ? 1 : 0);
+    markup::style_calls::printStyleWarning(engine, 0, ids::absoluteUnitNote, &where, unitText, name,
+                                           object->hasAnyName(formControls) ? 1 : 0);
     object->addReportedMessage(ids::absoluteUnitNote);
     return;
   }
-  markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
+  markup::style_calls::printStyleWarning(engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
 }
 
 void markViewportUnit(StyleObject *object) {
