@@ -11,7 +11,6 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
@@ -342,7 +341,7 @@ void StyleChecker::skipAtRule(StyleParseArgs &a) {
     ++text.position;
   }
   const Location where = text.locate(start, -1);
-  engine.printErrorArgs(classicAtRuleEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  css_run::printErrorArgs(engine, classicAtRuleEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {

@@ -1,7 +1,6 @@
 // The value checkers of the font properties and the checks of one font family name.
 #include <cwctype>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
@@ -82,13 +81,14 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
   const StrStore name(text.size() + 1, text);
   if (mode == 1) {
     if (nameToken.isQuoted()) {
-      if (text.find(u',') != std::u16string_view::npos) engine->printCssError(447, this, &where, name.c_str());
+      if (text.find(u',') != std::u16string_view::npos)
+        css_run::printCssError(*engine, 447, this, &where, name.c_str());
       if (!(flags & 0x2) && values::isGenericOrSystemFontName(name))
         printNumbered(*engine, *this, 130, where, name);
     } else {
       if (isCssMathFunctionToken(*checker, this, const_cast<StyleToken &>(nameToken))) return;
       if (!isWordSequence(text) && !values::isGenericOrSystemFontName(name)) {
-        engine->printCssError(440, this, &where, name.c_str());
+        css_run::printCssError(*engine, 440, this, &where, name.c_str());
       } else {
         bool spaces = false;
         for (char16_t c : text) spaces = spaces || isCssWhite(c);
@@ -116,7 +116,7 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
     const StyleSource *source = nameToken.source();
     const bool single = source && nameToken.start() > 0 && source->text()[nameToken.start() - 1] == u'\'';
     const char16_t quote[2] = {single ? u'\'' : u'"', 0};
-    engine->printCssError(457, this, &where, name.c_str(), quote);
+    css_run::printCssError(*engine, 457, this, &where, name.c_str(), quote);
     return;
   }
   if (mode == 4) printNumbered(*engine, *this, 121, where, name);

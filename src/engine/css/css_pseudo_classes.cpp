@@ -227,7 +227,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if ((pack.flags & invalidPart) && !(pack.flags & reported)) {
       if (name.empty()) {
         const Location where = token.location();
-        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+        css_run::printErrorArgs(engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
       } else if ((pack.flags & knownVendor) &&
                  (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
         const bool sel = isInSupportsSelectorTest(pack);
@@ -295,7 +295,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (!trailing.empty()) {
       const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
-      engine.printErrorArgs(450, &where, &shown, nullptr);
+      css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const bool outside = !isInSupportsSelectorTest(pack);
     if (pack.flags & languagePart) {

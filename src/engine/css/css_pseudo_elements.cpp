@@ -7,7 +7,6 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
@@ -192,7 +191,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (pack.flags & invalidPart) {
       if (name.empty()) {
         const Location where = token.location();
-        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+        css_run::printErrorArgs(engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
       } else if ((pack.flags & knownVendor) &&
                  (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
         const bool sel = !outside;
@@ -249,7 +248,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (!trailing.empty()) {
       const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
-      engine.printErrorArgs(450, &where, &shown, nullptr);
+      css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const uint32_t flags = pack.flags;
     if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, u"css2_pseudoelement_used_two_colon_msgcount", 3)) {

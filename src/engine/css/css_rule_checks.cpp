@@ -10,7 +10,6 @@
 #include "base/str_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
@@ -227,7 +226,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     args.location = &where;
     args.text1 = *longhands;
     args.text2 = shorthand;
-    engine.printMessage(args);
+    css_run::printMessage(engine, args);
   }
 }
 
@@ -255,7 +254,7 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
       args.location = &where;
       args.text1 = *name;
       args.text2 = text;
-      engine.printMessage(args);
+      css_run::printMessage(engine, args);
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041196: ", caught);
@@ -429,7 +428,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         args.location = &where;
         args.text1 = *longhand;
         args.text2 = box.word;
-        engine.printMessage(args);
+        css_run::printMessage(engine, args);
       }
     }
     if (index.findWithoutHack(knownCssPropertyId(u"transition")))

@@ -40,6 +40,26 @@ void css_run::appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, co
   engine.appendVisitForMoreInfo(text, address, force);
 }
 
+int32_t css_run::printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const char16_t *text1,
+                                const char16_t *text2, int32_t count, int32_t value2, const char16_t *text3) {
+  return engine.printErrorArgs(number, where, text1, text2, count, value2, text3);
+}
+
+int32_t css_run::printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const StrStore *text1,
+                                const char16_t *text2, int32_t count, int32_t value2, const char16_t *text3) {
+  return engine.printErrorArgs(number, where, text1, text2, count, value2, text3);
+}
+
+void css_run::printCssError(ValEngine &engine, int32_t number, const StyleObjectView *styleObject,
+                            const Location *where, const char16_t *text1, const char16_t *text2, int32_t count,
+                            int32_t value2, const char16_t *text3) {
+  engine.printCssError(number, styleObject, where, text1, text2, count, value2, text3);
+}
+
+void css_run::printError(ValEngine &engine, ValArgs &args) { engine.printError(args); }
+
+void css_run::printMessage(ValEngine &engine, ValArgs &args) { engine.printMessage(args); }
+
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
 bool CssRunContext::extraInformation() {

@@ -12,7 +12,9 @@ class CfgStore;
 class InterpreterW;
 class Location;
 class StrStore;
+class StyleObjectView;
 class ValEngine;
+struct ValArgs;
 
 class CssRunContext {
 public:
@@ -77,5 +79,18 @@ namespace css_run {
 // Appends "Visit <address> for more information." to text when the run shows extended information (or force bit 0
 // is set): the engine's sentence, for the files that need no more of the engine.
 void appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force);
+
+// The engine's message builders (numbered_messages.h), for the files that need no more of the engine: the error of a
+// number from its texts (printErrorArgs), one about a CSS value (printCssError), and a record built by the caller
+// (printError for the first builder's numbers, printMessage for the second's).
+int32_t printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const char16_t *text1,
+                       const char16_t *text2, int32_t count = 0, int32_t value2 = 0, const char16_t *text3 = nullptr);
+int32_t printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const StrStore *text1,
+                       const char16_t *text2, int32_t count = 0, int32_t value2 = 0, const char16_t *text3 = nullptr);
+void printCssError(ValEngine &engine, int32_t number, const StyleObjectView *styleObject, const Location *where,
+                   const char16_t *text1, const char16_t *text2 = nullptr, int32_t count = 0, int32_t value2 = 0,
+                   const char16_t *text3 = nullptr);
+void printError(ValEngine &engine, ValArgs &args);
+void printMessage(ValEngine &engine, ValArgs &args);
 
 } // namespace css_run

@@ -354,7 +354,8 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
     if (!customElement) addMessage(3, css_ids::idUnknownElement, typeWarning, categoryGeneral, text, where);
   }
-  if (beginsWithStyleTag(name)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  if (beginsWithStyleTag(name))
+    css_run::printErrorArgs(engine, 432, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
@@ -386,7 +387,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
       if (!known) {
         const Location where = attribute.op.location();
         const StrStore op = storeOf(attribute.op.text());
-        engine.printErrorArgs(420, &where, &op, nullptr);
+        css_run::printErrorArgs(engine, 420, &where, &op, nullptr);
       }
     }
   }
@@ -510,8 +511,9 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
     return;
   }
   const StrStore shown = storeOf(text);
-  engine.printErrorArgs(233, &where, &shown, nullptr);
-  if (beginsWithStyleTag(text)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  css_run::printErrorArgs(engine, 233, &where, &shown, nullptr);
+  if (beginsWithStyleTag(text))
+    css_run::printErrorArgs(engine, 432, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &where) {

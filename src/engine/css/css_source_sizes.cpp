@@ -1,6 +1,5 @@
 // The source size list of the sizes, imagesizes and heights attributes: media conditions each followed by a length,
 // a fallback length, or a leading auto for lazily loaded images, with the HTML errors about auto.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
@@ -73,7 +72,7 @@ bool StyleObject::matchSourceSizeList() {
     while (StyleToken *extra = peek(*this)) {
       if (!isPunct(extra, u',')) break;
       const Location where = at(*extra);
-      checker->engine.printCssError(classicExtraComma, this, &where, u",", u"");
+      css_run::printCssError(checker->engine, classicExtraComma, this, &where, u",", u"");
       ++cursor;
     }
     if (!peek(*this)) return false;

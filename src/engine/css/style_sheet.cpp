@@ -447,7 +447,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   }
   while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
     const Location where = text.locate(a.cursor, 1);
-    c.engine.printErrorArgs(462, &where, u"left curly brace", nullptr);
+    css_run::printErrorArgs(c.engine, 462, &where, u"left curly brace", nullptr);
     ++a.cursor;
     a.cursor = skipWhite(text, a.cursor);
   }

@@ -8,7 +8,6 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -143,8 +142,8 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   if (text.at(p) == u'.') {
     if (!u16::isAsciiDigit(text.at(p + 1))) {
       const Location where = text.locate(p, 1);
-      engine.printErrorArgs(css_ids::decimalPointWithoutDigits, &where, static_cast<const char16_t *>(nullptr),
-                            nullptr);
+      css_run::printErrorArgs(engine, css_ids::decimalPointWithoutDigits, &where,
+                              static_cast<const char16_t *>(nullptr), nullptr);
     }
     found |= 0x8;
     ++p;

@@ -6,7 +6,6 @@
 #include "base/str_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -69,7 +68,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
         args.text1 = extraText.c_str();
         args.styleObject = object;
         if ((flags & 0x104) == 0x104 && (flags & 0x20) == 0) args.flags |= ValArgs::extraText;
-        engine.printError(args);
+        css_run::printError(engine, args);
       }
     }
     return answer(3, flags);
