@@ -9,7 +9,7 @@ namespace markup::style_calls {
 
 void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
                        std::u16string_view text1, std::u16string_view text2, int32_t value) {
-  markup::printStyleWarning(markupRunOf(engine), engine, flags, number, where, text1, text2, value);
+  markup::printStyleWarning(markupRunOf(engine), engine, {flags, number, where, text1, text2, value, 0});
 }
 
 void printMessage2(ValEngine &engine, uint32_t flags, int32_t number, const Location *where, const char16_t *text1,
