@@ -107,13 +107,18 @@ public:
   // What checkCssValue tests a value as.
   enum class ValueTest : int32_t { property, mediaQueryList, length, percentage, angle, color, url, rgb, sourceSizeList };
   // Tests a located value (an attribute value) with the CSS grammar: as the value of the CSS property named property
-  // (a style object of the property with contextFlags: 1, 4 attribute context, 8 SVG context; valid when its valid
-  // bit is set and its flag 0x8000 clear), as a media query list, or as a <length> (flags 4 as for SVG lengths),
+  // (a style object of the property with contextFlags: 1, 4 attribute context, 8 SVG context, countedSvgContext an
+  // attribute of an SVG element as markup checks it; valid when its valid bit is set and its flag 0x8000 clear), as
+  // a media query list, or as a <length> (flags 4 as for SVG lengths),
   // <percentage>, <angle>, <color> (flags 0x20), url() or rgb() value, or a source size list with nothing after it
   // (the value of a sizes, imagesizes or heights attribute named by property). Absent: true (a value that no CSS checker
   // can judge is not refused).
   virtual bool checkCssValue(ValEngine &engine, ValueTest test, std::u16string_view property, const StrStoreEx &value,
                              uint32_t contextFlags);
+  // The contextFlags bit of a property test of checkCssValue for an attribute value of an SVG element as the markup
+  // checker checks it: while such a check runs, the CSS checks that ask whether they stand in the SVG attribute
+  // context are told so.
+  static constexpr uint32_t countedSvgContext = 0x10;
   // Tests a text of a program (not located in the document) as the value of the CSS property named property, in the
   // context of an attribute of the current tag: 1 valid, 0 not. Absent: -1 (there is no CSS checker to judge it).
   virtual int32_t checkPropertyText(ValEngine &engine, std::u16string_view property, std::u16string_view value);

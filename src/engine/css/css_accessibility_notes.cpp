@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -65,7 +65,7 @@ void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &numbe
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8].");
-  engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
+  css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
   values::appendMessageLimitNote(text, 3);
   addMessage(wcag ? 0x20011 : 0x11,
              wcag ? css_ids::msgCssLineHeightTooSmallAccWcag : css_ids::msgCssLineHeightTooSmallAcc, wcag ? 8 : 64, 29,
@@ -106,7 +106,7 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
     if (checker->incrementCounter(u"css_outline_none_with_access_checking_msgcount") > 5) return;
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendText(u" [AA, 2.4.7]").appendText(u".");
-    if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
+    if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
     values::appendMessageLimitNote(text, 5);
     checker->addMessage(wcag ? 0x2010011 : 0x2000011,
                         wcag ? css_ids::msgCssOutlineNoneWithAccessCheckingWcag
@@ -115,7 +115,7 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
     return;
   }
   if (checker->incrementCounter(u"css_outline_none_no_access_checking_msgcount") > 1) return;
-  if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
+  if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
   values::appendMessageLimitNote(text, 1);
   checker->addMessage(0x2000003, css_ids::msgCssOutlineNoneNoAccessChecking, 64, 11, text, messageLocationOf(token));
 }
@@ -142,7 +142,7 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
     const bool aaa = wcag && levelAAA(*this);
     if (aaa) {
       text.appendWord(u"[AAA, 1.4.8].");
-      engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
+      css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
     }
     values::appendMessageLimitNote(text, 3);
     addMessage(aaa ? 0x20011 : 0x11,
@@ -152,7 +152,7 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
   if ((fixed || sticky) && incrementCounter(u"css_position_prop_sticky_fixed_usedacc_msgcount") <= 3) {
     StrStore text(u"Scrolling elements containing fixed or sticky content can cause performance and accessibility "
                   u"issues due to frequent repainting.");
-    engine.appendVisitForMoreInfo(text, referencePage(u"position#performance_accessibility").c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, text, referencePage(u"position#performance_accessibility").c_str(), 0);
     values::appendMessageLimitNote(text, 3);
     addMessage(0x11, css_ids::msgCssPositionPropStickyFixedUsedacc, 64, 4, text, where);
   }
@@ -165,7 +165,7 @@ void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
-  engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueG169), 0);
+  css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueG169), 0);
   values::appendMessageLimitNote(text, 3);
   addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::msgCssTextJustifiedAccWcag : css_ids::msgCssTextJustifiedAcc,
              wcag ? 8 : 64, 29, text, StyleObject::messageLocationOf(token));
@@ -177,7 +177,7 @@ void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
   StrStore text(u"Removing the underline from link text may make it more difficult for some users to see the links, "
                 u"such as color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color "
                 u"attributes.");
-  engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueF73), 0);
+  css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueF73), 0);
   values::appendMessageLimitNote(text, 3);
   addMessage(0x8011, css_ids::msgNumcsstldnounderlinefora, 8, 23, text, value.getOuterMessageLocation());
 }
@@ -229,7 +229,7 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
   if (incrementCounter(u"css_calc_func_WCAG20_144_msgcount") > 3) return;
   StrStore message(u"Ensure that when calc() is used for controlling text size that one of the values includes a "
                    u"relative length unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4].");
-  engine.appendVisitForMoreInfo(message, valuesPage(u"calc#accessibility").c_str(), 0);
+  css_run::appendVisitForMoreInfo(engine, message, valuesPage(u"calc#accessibility").c_str(), 0);
   values::appendMessageLimitNote(message, 3);
   addMessage(0x10011, css_ids::msgCssCalcFuncWCAG20144, 8, 23, message, arguments.getOuterMessageLocation());
 }

@@ -11,7 +11,6 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
@@ -46,7 +45,7 @@ void appendAtRuleReference(StyleChecker &checker, StrStore &text, std::u16string
   if (!checker.extraInformation()) return;
   std::u16string address = u"https://www.w3.org/Style/CSS/at-rules/";
   address.append(name);
-  checker.engine.appendVisitForMoreInfo(text, address.c_str(), 1);
+  css_run::appendVisitForMoreInfo(checker.engine, text, address.c_str(), 1);
 }
 
 StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t *name, uint64_t limit) {
@@ -261,7 +260,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       if (parent.kind == 29) {
         message.appendWord(u"The @page at-rule must not contain any at-rules except for margin at-rules.");
         if (extraInformation())
-          engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
+          css_run::appendVisitForMoreInfo(engine, message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
       } else {
         message.appendWord(u"Is it misspelled? This at-rule will be ignored.");
       }
@@ -342,7 +341,7 @@ void StyleChecker::skipAtRule(StyleParseArgs &a) {
     ++text.position;
   }
   const Location where = text.locate(start, -1);
-  engine.printErrorArgs(classicAtRuleEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  css_run::printErrorArgs(engine, classicAtRuleEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {

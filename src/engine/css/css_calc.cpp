@@ -3,9 +3,9 @@
 // algebra that gives an expression its value type with the messages about invalid operations.
 #include <string>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
@@ -142,7 +142,7 @@ void addConstantNote(StyleObject &object, const StyleToken &token) {
   StrStore message(note->text);
   std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
   address += note->page;
-  checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   values::appendMessageLimitNote(message, 1);
   if (checker->addMessage(3, note->id, 8, categoryCompatibility, message, StyleObject::messageLocationOf(token)) & 1)
     checker->giveBackCount(note->counter);

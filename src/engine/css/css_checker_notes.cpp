@@ -1,11 +1,11 @@
 // The helpers of the property checker families from accelerator to hyphenate-character.
 #include "engine/css/css_checker_notes.h"
 
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
-#include "engine/values/help_addresses.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
 
 namespace css_checker_notes {
 
@@ -60,7 +60,7 @@ void appendReferenceVisit(const StyleObject &object, StrStore &text, const char1
   StrStore address;
   address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
   address.appendText(path);
-  object.engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(*object.engine, text, address.c_str(), 0);
 }
 
 void appendSupportAddress(StrStore &text, const char16_t *feature) {

@@ -3,7 +3,6 @@
 // appearance and aspect-ratio.
 #include <array>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"

@@ -1,9 +1,9 @@
 // The value checkers of the animation shorthand and its longhands, and the animation accessibility note of the
 // dispatch.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -149,7 +149,8 @@ void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
   if (extraInformation())
     text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
                     u"non-essential motion.");
-  engine.appendVisitForMoreInfo(text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address, 0);
+  css_run::appendVisitForMoreInfo(engine, text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address,
+                                  0);
   sendCounted(object, css_ids::msgAccessAnimSeizureWCAG23, 64, 23, 32785, 1, u"access_anim_seizure_WCAG23_msgcount",
               text, object.getOuterMessageLocation());
 }

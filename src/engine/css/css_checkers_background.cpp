@@ -2,7 +2,6 @@
 // checker of color and background-color, and the background notes of the dispatch.
 #include <cmath>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"

@@ -2,7 +2,6 @@
 // shorthands, colours, styles and widths, the radii, border-spacing and border-image.
 #include <cmath>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"

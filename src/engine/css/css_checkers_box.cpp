@@ -1,10 +1,10 @@
 // The value checkers of the size, inset, box, break, caption, caret, clear, clip and colour-scheme properties, of
 // the column, contain, cursor, direction and gap properties, and of fill, filter, flex, float and flow; with the
 // dispatch's routines of width, height, display and float.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -72,7 +72,7 @@ bool checkOrderValue(StyleObject &object) {
   text.appendText(u"Using the \"order\" property may create a disconnect between the visual presentation of content "
                   u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
                   u"Ensure that the order of content in the source code matches the visual presentation order.");
-  checker->engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
+  css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
   sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
               StyleObject::messageLocationOf(object.value));
   return true;
@@ -376,7 +376,7 @@ bool checkDirectionValue(StyleObject &object) {
   text.appendText(u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the "
                   u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
                   u"of a style sheet.||");
-  checker->engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
+  css_run::appendVisitForMoreInfo(checker->engine, text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
   sendCounted(object, css_ids::msgCssDirectionPropertyWarn, 8, 16, 0x2000003, 1,
               u"css_direction_property_warn_msgcount", text, StyleObject::messageLocationOf(object.value));
   return true;
@@ -690,7 +690,7 @@ bool checkFlexDirectionValue(StyleObject &object) {
                   u"presentation of content and DOM order, which could adversely affect navigation [A, 1.3.2; C27] "
                   u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
                   u"presentation order.");
-  checker->engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
+  css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
   sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount",
               text, StyleObject::messageLocationOf(*token));
   return true;
@@ -854,7 +854,8 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
                   u"scrollbar is present.");
   if (extraInformation())
-    engine.appendVisitForMoreInfo(text, u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
+    css_run::appendVisitForMoreInfo(engine, text,
+                                    u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
   sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
 }
 
@@ -880,7 +881,7 @@ void StyleChecker::checkFloat(DeclarationArgs &args) {
   text.appendText(u"Ensure that floating elements do not cause the page's visual presentation order to differ from "
                   u"its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source "
                   u"order.");
-  if (extraInformation()) engine.appendVisitForMoreInfo(text, techniqueC27Address, 0);
+  if (extraInformation()) css_run::appendVisitForMoreInfo(engine, text, techniqueC27Address, 0);
   values::appendMessageLimitNote(text, 3);
   addMessage(0x8011, css_ids::msgFloatSourceOrder, 64, 23, text, valueLocation(object));
 }

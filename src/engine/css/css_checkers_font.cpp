@@ -1,7 +1,6 @@
 // The value checkers of the font properties and the checks of one font family name.
 #include <cwctype>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
@@ -9,8 +8,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
@@ -59,7 +57,7 @@ bool hasArielWord(std::u16string_view text) {
 // A numbered message of the second builder at where, with the name as its first text.
 void printNumbered(ValEngine &engine, const StyleObject &, int32_t number, const Location &where,
                    const StrStore &name) {
-  markup::printStyleWarning(markupRunOf(engine), engine, 0, number, &where, name.view(), u"", 0);
+  markup::style_calls::printStyleWarning(engine, 0, number, &where, name.view(), u"", 0);
 }
 
 // Whether the token's text is that of a style attribute.
@@ -83,13 +81,14 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
   const StrStore name(text.size() + 1, text);
   if (mode == 1) {
     if (nameToken.isQuoted()) {
-      if (text.find(u',') != std::u16string_view::npos) engine->printCssError(447, this, &where, name.c_str());
+      if (text.find(u',') != std::u16string_view::npos)
+        css_run::printCssError(*engine, 447, this, &where, name.c_str());
       if (!(flags & 0x2) && values::isGenericOrSystemFontName(name))
         printNumbered(*engine, *this, 130, where, name);
     } else {
       if (isCssMathFunctionToken(*checker, this, const_cast<StyleToken &>(nameToken))) return;
       if (!isWordSequence(text) && !values::isGenericOrSystemFontName(name)) {
-        engine->printCssError(440, this, &where, name.c_str());
+        css_run::printCssError(*engine, 440, this, &where, name.c_str());
       } else {
         bool spaces = false;
         for (char16_t c : text) spaces = spaces || isCssWhite(c);
@@ -117,7 +116,7 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
     const StyleSource *source = nameToken.source();
     const bool single = source && nameToken.start() > 0 && source->text()[nameToken.start() - 1] == u'\'';
     const char16_t quote[2] = {single ? u'\'' : u'"', 0};
-    engine->printCssError(457, this, &where, name.c_str(), quote);
+    css_run::printCssError(*engine, 457, this, &where, name.c_str(), quote);
     return;
   }
   if (mode == 4) printNumbered(*engine, *this, 121, where, name);
@@ -303,8 +302,8 @@ bool checkFontVariantCapsValue(StyleObject &object) {
   if (wcag21) {
     text.appendWord(u"[AAA, 1.4.8].");
     if (checker->extraInformation())
-      checker->engine.appendVisitForMoreInfo(text, u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation",
-                                             0);
+      css_run::appendVisitForMoreInfo(checker->engine, text,
+                                      u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation", 0);
   }
   const int32_t category = checker->isWcag20On() ? 23 : 4;
   sendCounted(object,

@@ -2,7 +2,6 @@
 // high-contrast-adjust and hyphenate-character.
 #include <optional>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"

@@ -2,7 +2,6 @@
 // checks its prelude and parses its block with its kind, whatever the prelude held. Also the supports conditions
 // and the container conditions with their style queries.
 #include "base/exception.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"

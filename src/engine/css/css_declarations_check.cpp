@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_steps.h"
@@ -280,18 +279,18 @@ void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
       message.text1 = valueText.c_str();
       message.text2 = name.c_str();
       message.count = object.hasAnyName(formControls) ? 1 : 0;
-      engine.printMessage(message);
+      css_run::printMessage(engine, message);
       continue;
     }
     if (settled) continue;
     if (inList(number, pendingWithText) || inList(number, pendingWithoutText)) {
       const Location where = object.getOuterMessageLocation();
       const StrStore detail(size_t{0}, inList(number, pendingWithText) ? entry.text.view() : std::u16string_view());
-      engine.printCssError(number, &object, &where, valueText.c_str(), detail.c_str());
+      css_run::printCssError(engine, number, &object, &where, valueText.c_str(), detail.c_str());
       continue;
     }
     const Location where = StyleObject::messageLocationOf(object.name);
-    engine.printCssError(css_ids::numBadPendingNumber, &object, &where, name.c_str(), u"");
+    css_run::printCssError(engine, css_ids::numBadPendingNumber, &object, &where, name.c_str(), u"");
   }
 }
 
@@ -311,8 +310,8 @@ void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleTok
     text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "
                     u"don't use emojis to replace words). Keep in mind that the meaning of emojis may be unclear "
                     u"(especially for uncommon ones), and meanings may differ among cultures and geographies.");
-    engine.appendVisitForMoreInfo(
-        text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
+    css_run::appendVisitForMoreInfo(
+        engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
   }
   values::appendMessageLimitNote(text, 1);
   Location where;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -208,8 +208,8 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
     if (extraInformation()) {
       message.appendWord(u"Using an invalid name makes the rule invalid. A valid counter style name must immediately "
                          u"follow @counter-style and be specified before the left curly brace ('{').");
-      engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name",
-                                    1);
+      css_run::appendVisitForMoreInfo(engine, message,
+                                      u"https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name", 1);
     }
     addMessage(3, invalid ? css_ids::idCounterStyleName : css_ids::idCounterStyleName + 1, typeError,
                invalid ? categoryGeneral : categoryParsing, message, where);

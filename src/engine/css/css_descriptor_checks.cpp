@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -305,8 +305,8 @@ bool checkFontLanguageOverride(StyleObject &object) {
     if (StyleChecker *checker = object.getStyleChecker()) {
       StrStore text(u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language "
                     u"system tag. This <string> does not appear to meet the requirements.");
-      checker->engine.appendVisitForMoreInfo(text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
-                                             0);
+      css_run::appendVisitForMoreInfo(checker->engine, text,
+                                      u"https://learn.microsoft.com/typography/opentype/spec/languagetags", 0);
       checker->addMessage(3, css_ids::idLanguageTag, 16, 64, text, StyleObject::messageLocationOf(*token));
     }
   }

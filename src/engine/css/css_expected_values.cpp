@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/list_join.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"

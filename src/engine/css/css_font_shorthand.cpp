@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -300,7 +300,7 @@ void StyleObject::noteViewportFontSize() {
   if (checker->incrementCounter(u"css_viewportunit_font_size_access_msgcount") > 3) return;
   StrStore message(u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to "
                    u"200%) because browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4].");
-  checker->engine.appendVisitForMoreInfo(message, fluidTypeArticle, 0);
+  css_run::appendVisitForMoreInfo(checker->engine, message, fluidTypeArticle, 0);
   values::appendMessageLimitNote(message, 3);
   const int32_t answer =
       checker->addMessage(0x10011, css_ids::idViewportFontSize, typeWarning, 23, message, getOuterMessageLocation());
@@ -320,7 +320,7 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
     message.appendWord(u"[AAA, 1.4.8].");
-    checker->engine.appendVisitForMoreInfo(message, successCriterion148, 0);
+    css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
   }
   values::appendMessageLimitNote(message, 3);
   checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::idCondensedWcag : css_ids::idCondensed,

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/list_join.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -302,7 +302,7 @@ void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
     message.appendWord(u"[AAA, 1.4.8].");
-    checker->engine.appendVisitForMoreInfo(message, successCriterion148, 0);
+    css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
     id = css_ids::idItalicWcag;
     flags = 0x20011;
   }
@@ -350,7 +350,7 @@ bool StyleObject::matchRatio() {
       StrStore message(u"Expected a positive number here for a valid <ratio>.");
       std::u16string address(referenceSite);
       address += u"/en-US/docs/Web/CSS/Reference/Values/ratio";
-      checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+      css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
       report(*this, 3, checker->messageId(css_ids::idRatioPositive), typeError, categoryGeneral, message, at(second));
       cursor += 2;
       syncPosition(*this);
@@ -454,8 +454,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
         StrStore message(u"The feature tag \"");
         message.appendUnicodeString(tag.text())
             .appendText(u"\" should not be used here. Use a higher-level replacement property instead.");
-        checker->engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop",
-                                               0);
+        css_run::appendVisitForMoreInfo(checker->engine, message,
+                                        u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop", 0);
         message.appendWord(u"This message is displayed only once.");
         checker->addMessage(3, css_ids::idTagReplaced, typeWarning, categoryGeneral, message, at(tag));
       }
@@ -464,8 +464,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       StrStore message(u"The OpenType feature tag \"");
       message.appendUnicodeString(tag.text())
           .appendText(u"\" is not a recognized feature tag. Ensure that this feature tag is correct.");
-      checker->engine.appendVisitForMoreInfo(
-          message, u"https://learn.microsoft.com/en-us/typography/opentype/spec/featurelist", 0);
+      css_run::appendVisitForMoreInfo(checker->engine, message,
+                                      u"https://learn.microsoft.com/en-us/typography/opentype/spec/featurelist", 0);
       checker->addMessage(3, css_ids::idTagUnknown, typeWarning, categoryGeneral, message, at(tag));
     }
   }
@@ -673,7 +673,7 @@ void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
   if (checker->incrementCounter(u"css_supports_font_format_tech_func_compat_msgcount") > 1) return;
   StrStore message(u"The @supports font-format() and font-tech() functions are gaining support but may not yet be "
                    u"widely supported.");
-  checker->engine.appendVisitForMoreInfo(message, page, 0);
+  css_run::appendVisitForMoreInfo(checker->engine, message, page, 0);
   values::appendMessageLimitNote(message, 1);
   checker->addMessage(3, css_ids::idSupportsFontFunctions, typeWarning, categoryCompatibility, message,
                       at(hasPlace(name) ? name : value));
@@ -744,7 +744,7 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
                        u"\"font-variant-alternates\", \"font-variant-numeric\", or \"font-variant-position\".");
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/font-feature-settings";
-  engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
   values::appendMessageLimitNote(message, 1);
   const Location where = StyleObject::hasPlace(object.name) ? StyleObject::messageLocationOf(object.name)
                                                             : StyleObject::messageLocationOf(object.value);
@@ -769,7 +769,7 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
         u"the feature(s).");
     if (extraInformation())
       message.appendWord(u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.");
-    engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
     addMessage(3, css_ids::idVariationSettingsNote, typeMessage, categoryLowLevel, message, where);
   }
@@ -778,7 +778,7 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
     message.appendUnicodeString(name).appendText(
         u"\" property will always override those set using the corresponding basic font properties (like "
         u"\"font-weight\" and \"font-style\") no matter where they appear in the cascade.");
-    engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
     addMessage(3, css_ids::idVariationOverrideNote, typeMessage, categoryGeneral, message, where);
   }

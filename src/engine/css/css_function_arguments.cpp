@@ -3,9 +3,9 @@
 // nested function value taken by name.
 #include <string>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
@@ -58,7 +58,7 @@ bool StyleObject::checkRectCommaSyntax() {
     const size_t properties = address.rfind(u"/Properties/");
     if (properties != std::u16string::npos) address.resize(properties);
     address += u"/Values/basic-shape/rect";
-    checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
     values::appendMessageLimitNote(text, 3);
     if (checker->addMessage(3, css_ids::idRectCommas, 8, categoryDeprecated, text, getOuterMessageLocation()) & 1)
       checker->giveBackCount(rectCounter);

@@ -11,7 +11,6 @@
 
 #include "base/error_info.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_value_text.h"
@@ -453,7 +452,7 @@ void reportUnknownFunction(StyleChecker &checker, SubValueCheck &check) {
     StrStore error;
     in.errorInfo.getText(error);
     in.errorInfo.clear();
-    checker.engine.printErrorArgs(460, nullptr, eventProgram.data(), error.c_str());
+    css_run::printErrorArgs(checker.engine, 460, nullptr, eventProgram.data(), error.c_str());
   }
 
   readBackText(in, u"oucfm_msgappend", suggestion);

@@ -1,6 +1,5 @@
 // The grid productions: grid lines with their two integer errors, line names, track sizes, fixed sizes, the
 // repeat() forms (a repeat() token is classified by quiet trials in each context) and the track lists made of them.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_notes.h"
@@ -46,7 +46,7 @@ void contrastColorAccessibilityNote(StyleObject &arguments) {
                 u"accessible.");
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));
   address += u"color_value/contrast-color#description";
-  checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
   StyleNoteDescriptor descriptor;
   descriptor.messageId = css_ids::msgCssContrastColorFunctionAccess;
   descriptor.category = 4;

@@ -2,9 +2,9 @@
 // image-orientation with its note, and the shape productions (a polygon vertex, SVG path data, an ellipse radius,
 // a shape or url()).
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/svg_path_data.h"
 #include "engine/values/value_numbers.h"
@@ -119,7 +119,8 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
                              u"concerns.",
                              nameOf(*this), u"");
       if (engine)
-        engine->appendVisitForMoreInfo(text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation", 0);
+        css_run::appendVisitForMoreInfo(*engine, text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation",
+                                        0);
       static constexpr StyleNoteDescriptor note{css_ids::msgCssImageRenderingNoneSecurityMsgUsed,      8, 44, 3, 1,
                                                 u"css_image_rendering_none_security_msg_used_msgcount"};
       addNote(*this, note, text, atValue(*this));

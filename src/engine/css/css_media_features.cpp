@@ -329,7 +329,8 @@ void MediaFeatureUse::check() {
         u"\" media feature is not used to create a separate design for users with this feature enabled. Instead, it "
         u"should be used to make small tweaks to improve accessibility only when needed.");
     if (checker.extraInformation())
-      checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
+      css_run::appendVisitForMoreInfo(checker.engine, message,
+                                      u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
     values::appendMessageLimitNote(message, 1);
     checker.addMessage(0x11, css_ids::idForcedColors, typeWarning, 4, message, at(name));
   }
@@ -499,8 +500,8 @@ void MediaFeatureUse::setStatus() {
       mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), css_ids::msgUseResolutionMediaFeatureDppx,
            u"Use the \"resolution\" media feature with the \"dppx\" unit instead.");
       if (checker.extraInformation())
-        checker.engine.appendVisitForMoreInfo(
-            noteText,
+        css_run::appendVisitForMoreInfo(
+            checker.engine, noteText,
             begins(full, u"-moz-") ? u"https://compat.spec.whatwg.org/#css-media-queries-webkit-device-pixel-ratio"
                                    : u"https://www.w3.org/TR/mediaqueries-4/#resolution",
             0);
@@ -861,7 +862,8 @@ void checkOrientationNote(MediaFeatureUse &use) {
                    u"locking the display orientation and ensure that content is operable in either orientation.");
   message.appendWord(u"[AA, 1.3.4].");
   if (checker.extraInformation())
-    checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
+    css_run::appendVisitForMoreInfo(checker.engine, message,
+                                    u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
   values::appendMessageLimitNote(message, 1);
   checker.addMessage(0x10011, css_ids::idOrientationAccess, typeWarning, 23, message, at(use.name));
 }

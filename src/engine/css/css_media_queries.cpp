@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"

@@ -5,7 +5,6 @@
 
 #include "base/list_join.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -76,7 +75,7 @@ bool matchRepeatTrack(StyleObject &object) {
       object.syncTextPosition();
       return true;
     }
-    if (checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedWords)) return true;
+    if (checker && !checker->strictCss() && object.matchKeywordIn(prefixedWords)) return true;
   }
   object.cursor = entry;
   object.syncTextPosition();
@@ -470,7 +469,7 @@ bool lang(StyleObject &arguments) {
       if (checker->extraInformation()) {
         std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
         address += u"/mdn-css_selectors_lang_argument_list";
-        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       }
       note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
            arguments.getOuterMessageLocation());
@@ -645,8 +644,8 @@ bool tech(StyleObject &arguments) {
     if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
       arguments.appendCompatLink(text, u"font-tech()");
     else
-      checker->engine.appendVisitForMoreInfo(text, supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(),
-                                             0);
+      css_run::appendVisitForMoreInfo(checker->engine, text,
+                                      supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(), 0);
     note(arguments, css_ids::msgCssFontFaceTechFuncCompat, u"css_font_face_tech_func_compat_msgcount", 1, text,
          StyleObject::messageLocationOf(arguments.name));
   }

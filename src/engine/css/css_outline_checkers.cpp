@@ -1,9 +1,9 @@
 // The value checkers of nbsp-mode, the object-* and offset properties, opacity, the outline and overflow properties,
 // overlay and overscroll-behavior, with their notes; the obsolete outline-radius note.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
@@ -331,7 +331,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
         StrStore address;
         address.appendText(values::helpAddress(values::HelpAddress::supportSite));
         address.appendText(page);
-        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       } else {
         values::appendSupportHintText(text, u"overflow clip value", 0);
       }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/str_store_ex.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
@@ -63,7 +62,7 @@ bool StyleObject::matchDeclarationValue(int32_t flags) {
   if (!tokenized()) tokenize();
   if (cursor >= tokens.size()) return false;
   StyleChecker *checker = getStyleChecker();
-  CssRefStore *reference = checker ? cssRefStoreOf(checker->engine.configuration) : nullptr;
+  CssRefStore *reference = checker ? cssRefStoreOf(checker->configuration()) : nullptr;
   static constexpr char16_t opening[3] = {u'(', u'[', u'{'};
   static constexpr char16_t closing[3] = {u')', u']', u'}'};
   static constexpr const char16_t *unmatchedClosing[3] = {u"unmatched ')' found", u"unmatched ']' found",
@@ -193,7 +192,7 @@ void StyleObject::reportMisplacedLayer(StyleToken &token) {
                    u"<import-conditions>.");
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/Reference/At-rules/@import";
-  checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   report(*this, 3, css_ids::idMisplacedLayer, typeError, categoryGeneral, message, at(token));
 }
 
@@ -426,7 +425,7 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
   if (propertyIdValue() == values::knownCssPropertyId(u"syntax")) {
     std::u16string address(referenceSite);
     address += u"/en-US/docs/Web/CSS/Reference/At-rules/@property/syntax";
-    checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   }
   Location where = messageLocationOf(token);
   if (hasPlace(token) && token.rawLength() == t.size()) {

@@ -7,7 +7,6 @@
 
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"
@@ -65,9 +64,6 @@ bool metaViewportUsed(InterpreterW &in) {
 }
 
 } // namespace
-
-bool StyleChecker::legacyMessages() const { return markup::isLegacyEnabled(engine); }
-bool StyleChecker::legacyUntil2027() const { return markup::isLegacyEnabled27(engine); }
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "base/str_store.h"
 #include "base/text_search.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_name_suggestions.h"
@@ -180,7 +179,7 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
       text.appendText(u" Should this property be \"text-transform\"?");
     else if (ascii_names::equalsNoCase(name, u"src"))
       text.appendText(u" This property should only be used in an @font-face or @color-profile at-rule.");
-    else if (CssRefStore *store = cssRefStoreOf(engine.configuration)) {
+    else if (CssRefStore *store = cssRefStoreOf(configuration())) {
       if (const CssRefEntry *descriptor = store->findEntry(name, 2, CSSREF_SEARCH_NO_FUNCTIONS)) {
         StrStore atRule;
         values::appendAtRuleName(atRule, descriptor->kind);

@@ -10,7 +10,6 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -124,7 +123,7 @@ void StyleChecker::checkVendorPrefixedProperty(DeclarationArgs &args) {
   const bool strict = strictCss();
   const bool khtmlObsolete = prefix == 3 && !legacyMessages();
   if (strict && !webkitObsolete && !khtmlObsolete && !checks::programFlagSet(interpreter(), 611)) return;
-  const bool amp = (engine.docTypeFlags & 0x1000000) != 0;
+  const bool amp = (docTypeFlags() & 0x1000000) != 0;
   const Location where = StyleObject::messageLocationOf(object.name);
   StrStore text;
   if (khtmlObsolete) {
@@ -448,7 +447,7 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   const uint32_t missing = prefixMask & ~present;
   if (!missing) return;
   // With flags 0x1 the note is about HTML elements: a rule whose selectors all end in SVG-only elements is not told.
-  if ((flags & 0x1) && engine.configuration && object.block->allSubjectsSvgOnly(*engine.configuration)) return;
+  if ((flags & 0x1) && configuration() && object.block->allSubjectsSvgOnly(*configuration())) return;
   const std::u16string_view base = unprefixed(object);
   StrStore counter(u"vendorid");
   counter.appendUnicodeString(base).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
@@ -496,7 +495,7 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
 void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint) {
   if (isQuiet(object)) return;
   const std::u16string_view name = object.name.text();
-  if ((engine.docTypeFlags & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
+  if ((docTypeFlags() & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"v");
   counter.appendInt(namePrefix(object)).appendText(u"p").appendInt(id).appendInt(msgid > 0 ? msgid : 0);

@@ -227,7 +227,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if ((pack.flags & invalidPart) && !(pack.flags & reported)) {
       if (name.empty()) {
         const Location where = token.location();
-        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+        css_run::printErrorArgs(engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
       } else if ((pack.flags & knownVendor) &&
                  (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
         const bool sel = isInSupportsSelectorTest(pack);
@@ -239,13 +239,13 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
           text = StrStore(u"The proprietary Mozilla pseudo-class \":");
           text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Mozilla extension.");
           if (fullScreen) text.appendWord(u"Should this be \":-moz-full-screen\"?");
-          engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
           msgid = sel ? css_ids::msgShouldMozFullScreenSel : css_ids::msgShouldMozFullScreen;
         } else if (beginsNoCase(name, u"-webkit-")) {
           text = StrStore(u"The proprietary WebKit pseudo-class \":");
           text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid WebKit extension.");
           if (fullScreen) text.appendWord(u"Should this be \":-webkit-full-screen\"?");
-          engine.appendVisitForMoreInfo(text, webkitAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
           msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
           category = 0;
         } else {
@@ -295,7 +295,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (!trailing.empty()) {
       const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
-      engine.printErrorArgs(450, &where, &shown, nullptr);
+      css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const bool outside = !isInSupportsSelectorTest(pack);
     if (pack.flags & languagePart) {
@@ -541,7 +541,7 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
         StrStore text(u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations "
                       u"is not allowed in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is "
                       u"allowed in CSS Selectors Level 4.");
-        engine.appendVisitForMoreInfo(text, notAddress, 0);
+        css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
         addMessage(3, css_ids::msgAllowedCSSSelectorsLevel, typeWarning, categoryGeneral, text,
                    pack.getMessageLocation());
         break;
@@ -571,7 +571,7 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
                 u"<complex-selector-list>) as an argument.");
   if (extraHints(*this))
     text.appendWord(u"Note that the list must not contain another negation selector or a pseudo-element.");
-  engine.appendVisitForMoreInfo(text, notAddress, 0);
+  css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   addMessage(3, sel ? css_ids::msgCssNotPseudoclassUsedSel : 2010011900, sel ? typeWarning : typeError, categoryGeneral,
              text, argumentWhere);
 }
@@ -582,7 +582,7 @@ void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
   for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
     if (list->wordA & StyleDeclarationBlock::HasArgument) {
       StrStore text(u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class.");
-      engine.appendVisitForMoreInfo(text, hasAddress, 0);
+      css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);
       addMessage(3, messageId(css_ids::msgHasPseudoClassMustNested), typeError, categoryGeneral, text,
                  pack.getMessageLocation());
       break;
@@ -740,7 +740,7 @@ void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
     text.appendText(u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, "
                     u"or until the user touches another element. Ensure that content is never only accessible or "
                     u"only visible by hovering.");
-  engine.appendVisitForMoreInfo(text, hoverAddress, 0);
+  css_run::appendVisitForMoreInfo(engine, text, hoverAddress, 0);
   values::appendMessageLimitNote(text, 1);
   if (mobile) addMessage(3, 2014101307, typeWarning, categoryMobile, text, pack.getMessageLocation());
   if (access) addMessage(0x11, 2014101308, typeWarning, categoryGenAccess, text, pack.getMessageLocation());

@@ -7,7 +7,6 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
@@ -192,7 +191,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (pack.flags & invalidPart) {
       if (name.empty()) {
         const Location where = token.location();
-        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+        css_run::printErrorArgs(engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
       } else if ((pack.flags & knownVendor) &&
                  (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
         const bool sel = !outside;
@@ -208,7 +207,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           oneColonHint(css_pseudo::mozPseudoClasses);
           text.appendText(u"The proprietary Mozilla pseudo-element \"").appendUnicodeString(name);
           text.appendText(u"\" is not recognized as a valid Mozilla pseudo-element extension.");
-          engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
           addMessage(3, sel ? 2021081201 : 2013120906, type, categoryMozilla, text, where);
         } else if (beginsNoCase(name, u"-webkit-")) {
           oneColonHint(css_pseudo::webkitPseudoClasses);
@@ -216,7 +215,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           text.appendText(u"\" is not recognized as a valid WebKit extension.");
           if (mask & css_pseudo::bit(css_pseudo::webkitPseudoClasses))
             text.appendWord(u"Should this be a pseudo-class (using one colon) instead?");
-          engine.appendVisitForMoreInfo(text, webkitAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
           program_messages::addMessageWithCategoryText(interpreter(), 3, sel ? 2025050900 : 2025050901, type,
                                                        categoryWebKit, text, &where);
         } else {
@@ -249,7 +248,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (!trailing.empty()) {
       const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
-      engine.printErrorArgs(450, &where, &shown, nullptr);
+      css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const uint32_t flags = pack.flags;
     if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, u"css2_pseudoelement_used_two_colon_msgcount", 3)) {
@@ -310,7 +309,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                         u"contrast ratio between text and background is high enough");
           if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
           text.appendText(u".");
-          engine.appendVisitForMoreInfo(text, selectionAddress, 0);
+          css_run::appendVisitForMoreInfo(engine, text, selectionAddress, 0);
           values::appendMessageLimitNote(text, 1);
           addMessage(0x11, css_ids::msgCssSelectionPseudoElementGenacc, typeWarning, categoryGenAccess, text,
                      pack.getMessageLocation());
@@ -389,7 +388,7 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
   if (equalsNoCase(name, u"input-placeholder")) {
     text.appendWord(u"Should this be \"::placeholder\", \"::-webkit-input-placeholder\", or "
                     u"\"::-ms-input-placeholder\"?");
-    engine.appendVisitForMoreInfo(text, placeholderAddress, 0);
+    css_run::appendVisitForMoreInfo(engine, text, placeholderAddress, 0);
   } else if (!name.empty() && name.front() == u'-' && strictCss() &&
              values::vendorPrefixIdNoDash(terminated.c_str()) != values::prefixUnknown) {
     text = quotedNameText(u"\"::", name,
@@ -408,7 +407,7 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
   } else if (list && (list->wordA & StyleDeclarationBlock::NotArgument)) {
     text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
                     u"be invalidated. This can be overcome using :is().");
-    engine.appendVisitForMoreInfo(text, notAddress, 0);
+    css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
     StrStore sentence(u"Visit ");
     sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");

@@ -5,16 +5,15 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_pseudo_names.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
 #include "engine/values/message_notes.h"
@@ -89,7 +88,7 @@ void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view nam
   } else if (listOf(pack) && (listOf(pack)->wordA & StyleDeclarationBlock::NotArgument)) {
     text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
                     u"be invalidated. This can be overcome using :is().");
-    engine.appendVisitForMoreInfo(text, notAddress, 0);
+    css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
     StrStore sentence(u"Visit ");
     sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");
@@ -106,7 +105,7 @@ void pseudoElementInside(StyleChecker &c, const StyleChecker::PseudoPack &pack, 
                          const char16_t *before, const char16_t *after, const char16_t *address) {
   StrStore text(before);
   text.appendUnicodeString(name).appendText(after);
-  c.engine.appendVisitForMoreInfo(text, address, 0);
+  css_run::appendVisitForMoreInfo(c.engine, text, address, 0);
   c.addMessage(3, c.messageId(msgid), typeError, categoryGeneral, text, pack.getMessageLocation());
 }
 
@@ -147,8 +146,7 @@ void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, std::span<const Styl
           later.isQuoted() != token.isQuoted())
         continue;
       const Location where = later.location();
-      markup::printMessage2(markupRunOf(engine), engine, 0, number, &where, storeOf(later.text()).c_str(), nullptr, 0,
-                            0);
+      markup::style_calls::printMessage2(engine, 0, number, &where, storeOf(later.text()).c_str(), nullptr, 0, 0);
     }
   }
 }
@@ -289,8 +287,10 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
         withinLimit(*this, u"css_optional_required_pseudoclass_access_msgcount", 1)) {
       StrStore text(u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely "
                     u"solely on color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2].");
-      engine.appendVisitForMoreInfo(text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
-      engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
+      css_run::appendVisitForMoreInfo(engine, text,
+                                      u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
+      css_run::appendVisitForMoreInfo(engine, text,
+                                      u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
       values::appendMessageLimitNote(text, 1);
       addMessage(0x8011, css_ids::msgCssOptionalRequiredPseudoclassAccess, typeWarning, categoryAccessibility, text,
           pack.getMessageLocation());
@@ -480,7 +480,7 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
         withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
       StrStore text(u"Ensure that the focus indicator is visible (especially to people with low vision) and that the "
                     u"user can visually identify it by relying on user agent support [AA, 2.4.7; G149].");
-      engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
+      css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
       values::appendMessageLimitNote(text, 3);
       addMessage(0x10011, 2012030703, typeMessage, categoryWcag, text, pack.getMessageLocation());
       if (settingsFlag(wcagFlags, settings::checkWcag21)) {
@@ -489,7 +489,7 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
         if (extraHints(*this))
           contrast.appendWord(u"This will also benefit people using screens in brightly lit areas (like outside in the "
                               u"sun).");
-        engine.appendVisitForMoreInfo(contrast, u"https://www.sarasoueidan.com/blog/focus-indicators/", 0);
+        css_run::appendVisitForMoreInfo(engine, contrast, u"https://www.sarasoueidan.com/blog/focus-indicators/", 0);
         values::appendMessageLimitNote(contrast, 3);
         addMessage(0x10011, 2019122704, typeMessage, categoryWcag, contrast, pack.getMessageLocation());
       }

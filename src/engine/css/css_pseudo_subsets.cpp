@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -211,7 +211,7 @@ void StyleChecker::checkPseudoElementProperty(StyleObject &object) {
       }
       break;
     }
-    engine.appendVisitForMoreInfo(text, subset.address, 0);
+    css_run::appendVisitForMoreInfo(engine, text, subset.address, 0);
     values::appendMessageLimitNote(text, 10);
     const Location where = StyleObject::hasPlace(object.name) ? StyleObject::messageLocationOf(object.name)
                                                               : object.getOuterMessageLocation();

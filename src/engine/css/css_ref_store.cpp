@@ -4,10 +4,10 @@
 
 #include "engine/api/engine_records.h"
 #include "engine/api/upper_areas.h"
-#include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
-#include "engine/css/css_text_cursors.h"
 #include "engine/css/css_function_checkers.h"
+#include "engine/css/css_run_context.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/markup/markup_helpers.h"
 
 namespace {
@@ -185,7 +185,7 @@ void CssRefStore::appendAtRuleNote(StrStore &out, const CssRefNoteSubject &subje
     if (subject.atRulePrefixId == 5) out.appendWord(kMsViewportRemark);
     else if (subject.atRulePrefixId == 0) out.appendWord(kViewportSentence);
   } else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine) {
-    subject.engine->appendVisitForMoreInfo(out, kPropertySyntaxHelp, 0);
+    css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
   }
 }
 
@@ -222,7 +222,7 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
   if (subject.atRulePrefixId != 0) {
     if (subject.contextKind == 56 && subject.atRulePrefixId == 5) out.appendWord(kMsViewportRemark);
     else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine)
-      subject.engine->appendVisitForMoreInfo(out, kPropertySyntaxHelp, 0);
+      css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
     if (leading && !out.isEmpty() && out.view().front() != u' ') {
       StrStore spaced(u" ");
       spaced.append(out.c_str(), static_cast<int64_t>(out.length));
@@ -270,7 +270,7 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
     if (options & CSSREF_NOTE_FULL) {
       if (subject.contextKind == 56) out.appendWord(kViewportSentence);
       else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine)
-        subject.engine->appendVisitForMoreInfo(out, kPropertySyntaxHelp, 0);
+        css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
     }
   }
   if ((options & CSSREF_NOTE_TRAILING_SPACE) && !out.isEmpty() && out.view().back() != u' ') out.append(u" ");

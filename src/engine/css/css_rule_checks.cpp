@@ -10,7 +10,6 @@
 #include "base/str_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
@@ -148,7 +147,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
         StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
                       u"selectors due to the use of browser :is() wrapping.");
         if (extraInformation())
-          engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
+          css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
         values::appendMessageLimitNote(text, 3);
         addMessage(3, css_ids::msgNestingUnderIdList, 8, 16, text,
                    rule.selectorText.locate(rule.selectorText.begin, -1));
@@ -227,7 +226,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     args.location = &where;
     args.text1 = *longhands;
     args.text2 = shorthand;
-    engine.printMessage(args);
+    css_run::printMessage(engine, args);
   }
 }
 
@@ -255,7 +254,7 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
       args.location = &where;
       args.text1 = *name;
       args.text2 = text;
-      engine.printMessage(args);
+      css_run::printMessage(engine, args);
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041196: ", caught);
@@ -371,7 +370,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
                       u"Colors set by inheritance are not considered in this test.||");
       if (wcag20) {
         text.appendText(u" [AA, 1.4.3; F24].");
-        engine.appendVisitForMoreInfo(text, wcagFailurePage, 1);
+        css_run::appendVisitForMoreInfo(engine, text, wcagFailurePage, 1);
       }
       values::appendMessageLimitNote(text, 5);
       const int32_t id = background ? (wcag20 ? css_ids::msgBackgroundNoColorWcag : css_ids::msgBackgroundNoColorAcc)
@@ -429,7 +428,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         args.location = &where;
         args.text1 = *longhand;
         args.text2 = box.word;
-        engine.printMessage(args);
+        css_run::printMessage(engine, args);
       }
     }
     if (index.findWithoutHack(knownCssPropertyId(u"transition")))

@@ -8,7 +8,6 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -218,7 +217,3 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
              StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
              complex.text().locate(first, static_cast<int64_t>(text.size())));
 }
-
-bool StyleChecker::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }
-
-bool StyleChecker::isWcag20On() const { return settingsFlag(1035, 1); }

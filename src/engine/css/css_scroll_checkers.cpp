@@ -1,9 +1,9 @@
 // The value checkers of the scroll-* and scrollbar properties, the notes about changed scrollbar colours and widths,
 // and the scrollbar routines of the dispatch.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/values/help_addresses.h"
@@ -96,7 +96,8 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
                     u"width and height [AAA, 2.5.5].");
-    checker->engine.appendVisitForMoreInfo(target, u"https://www.w3.org/WAI/WCAG21/Understanding/target-size.html", 0);
+    css_run::appendVisitForMoreInfo(checker->engine, target,
+                                    u"https://www.w3.org/WAI/WCAG21/Understanding/target-size.html", 0);
     values::appendMessageLimitNote(target, 1);
     checker->addMessage(0x20011, 2024041101, 8, 29, target, atToken(*token));
   }

@@ -22,8 +22,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/email_address.h"
@@ -97,7 +96,7 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
 bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
-  markup::printMessage2(markupRunOf(checker.engine), checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
+  markup::style_calls::printMessage2(checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
 }
 
 std::u16string_view pseudoPartName(StyleChecker &checker, StyleToken &part, int32_t number,
@@ -243,7 +242,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
     }
     if (list && (list->wordA & StyleDeclarationBlock::HasArgument)) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
-      engine.appendVisitForMoreInfo(text, hasAddress, 0);
+      css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);
       Location where = compoundLocation(compound);
       if (!compound.pseudoElements().empty())
         where = partWithColons(compound.partToken(compound.pseudoElements().front()), 2);
@@ -263,7 +262,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
       incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
     const Location where = token.location();
-    markup::printStyleWarning(markupRunOf(engine), engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
+    markup::style_calls::printStyleWarning(engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
   }
   bool acceptable = false;
   const bool nestingAlone = name.empty() && (compound.flags & StyleSelectorSimple::NestingSelector) &&
@@ -355,7 +354,8 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
     if (!customElement) addMessage(3, css_ids::idUnknownElement, typeWarning, categoryGeneral, text, where);
   }
-  if (beginsWithStyleTag(name)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  if (beginsWithStyleTag(name))
+    css_run::printErrorArgs(engine, 432, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
@@ -376,7 +376,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
     } else if (incrementCounter(u"cssattsel_lang_msgcount") <= 3) {
       StrStore text(u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for "
                     u"language-specific styles.");
-      engine.appendVisitForMoreInfo(text, langArticleAddress, 0);
+      css_run::appendVisitForMoreInfo(engine, text, langArticleAddress, 0);
       values::appendMessageLimitNote(text, 3);
       addMessage(3, css_ids::idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
     }
@@ -387,7 +387,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
       if (!known) {
         const Location where = attribute.op.location();
         const StrStore op = storeOf(attribute.op.text());
-        engine.printErrorArgs(420, &where, &op, nullptr);
+        css_run::printErrorArgs(engine, 420, &where, &op, nullptr);
       }
     }
   }
@@ -459,7 +459,7 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
       if (wide && !isNormalizedNfc(name.data(), static_cast<int64_t>(name.size())) &&
           c.incrementCounter(kind.nfcCounter) <= 3) {
         StrStore text(kind.nfcText);
-        c.engine.appendVisitForMoreInfo(text, normalizationAddress, 0);
+        css_run::appendVisitForMoreInfo(c.engine, text, normalizationAddress, 0);
         values::appendMessageLimitNote(text, 3);
         c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, compound.partLocation(part));
       }
@@ -475,8 +475,7 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
       if ((later.flags & StyleSelectorPart::RepeatReported) != 0) continue;
       later.flags |= StyleSelectorPart::RepeatReported;
       const Location where = compound.partLocation(later);
-      markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, compound.partText(later),
-                                {}, 0);
+      markup::style_calls::printStyleWarning(c.engine, 0, kind.repeatedId, &where, compound.partText(later), {}, 0);
     }
   }
 }
@@ -512,8 +511,9 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
     return;
   }
   const StrStore shown = storeOf(text);
-  engine.printErrorArgs(233, &where, &shown, nullptr);
-  if (beginsWithStyleTag(text)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  css_run::printErrorArgs(engine, 233, &where, &shown, nullptr);
+  if (beginsWithStyleTag(text))
+    css_run::printErrorArgs(engine, 432, &where, static_cast<const char16_t *>(nullptr), nullptr);
 }
 
 bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &where) {

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
@@ -56,7 +55,7 @@ bool matchTrackBreadth(StyleObject &object) {
       return true;
     }
   }
-  return checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedBreadths);
+  return checker && !checker->strictCss() && object.matchKeywordIn(prefixedBreadths);
 }
 
 // <shape-radius part> [ at <position> ]? of circle() and ellipse().
@@ -298,7 +297,7 @@ void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view coun
     std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
     address += u"/";
     address += page;
-    checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
   }
   note(arguments, id, counter, 1, text, arguments.getOuterMessageLocation());
 }
@@ -431,7 +430,7 @@ bool path(StyleObject &arguments) {
         const size_t properties = address.rfind(u"/Properties/");
         if (properties != std::u16string::npos) address.resize(properties);
         address += u"/Values/basic-shape/path";
-        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
         checker->addMessage(3, checker->messageId(css_ids::msgValuesBasicShapePath), 16, 16, text,
                             StyleObject::messageLocationOf(*first));
       }

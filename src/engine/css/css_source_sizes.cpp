@@ -1,6 +1,5 @@
 // The source size list of the sizes, imagesizes and heights attributes: media conditions each followed by a length,
 // a fallback length, or a leading auto for lazily loaded images, with the HTML errors about auto.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
@@ -73,7 +72,7 @@ bool StyleObject::matchSourceSizeList() {
     while (StyleToken *extra = peek(*this)) {
       if (!isPunct(extra, u',')) break;
       const Location where = at(*extra);
-      checker->engine.printCssError(classicExtraComma, this, &where, u",", u"");
+      css_run::printCssError(checker->engine, classicExtraComma, this, &where, u",", u"");
       ++cursor;
     }
     if (!peek(*this)) return false;
@@ -120,7 +119,7 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker) return true;
   StrStore message(u"Use of \"auto\" not valid here.");
-  if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, sourceSizeListSection, 0);
+  if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, sourceSizeListSection, 0);
   checker->addMessage(1, css_ids::idAutoNotValid, typeError, 0, message, at(*token));
   return true;
 }
@@ -130,7 +129,9 @@ bool StyleObject::reportMissingFallback() {
   if (StyleChecker *checker = getStyleChecker()) {
     StrStore message(u"This value appears to be missing a fallback <source-size-value> which is required by the latest "
                      u"HTML5 specification (although this requirement is in question and it may be optional).");
-    if (checker->extraInformation()) checker->engine.appendVisitForMoreInfo(message, values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
+    if (checker->extraInformation())
+      css_run::appendVisitForMoreInfo(checker->engine, message,
+                                      values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
     checker->addMessage(3, css_ids::idMissingFallback, typeWarning, categoryGeneral, message,
                         getOuterMessageLocation());
   }

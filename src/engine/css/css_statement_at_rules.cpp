@@ -206,7 +206,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
     return;
   }
   const Location where = atRuleNameLocation(a);
-  engine.printErrorArgs(classicNamespaceSyntax, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  css_run::printErrorArgs(engine, classicNamespaceSyntax, &where, static_cast<const char16_t *>(nullptr), nullptr);
   passSemicolon(text);
 }
 
@@ -287,7 +287,7 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
   // A rule without its string is stepped over up to its ';', so that the rest is not read as a rule.
   if (!read) skipPrelude(*this, text);
   if (c < 33 || !spaceAfterName || c != u';' || !read)
-    engine.printErrorArgs(classicPhoneticSyntax, &where, static_cast<const char16_t *>(nullptr), nullptr);
+    css_run::printErrorArgs(engine, classicPhoneticSyntax, &where, static_cast<const char16_t *>(nullptr), nullptr);
   if (phoneticAlphabetRuleCount == 1) {
     StrStore message = cssMessageText(CssMessage::phoneticObsolete);
     values::appendMessageLimitNote(message, 1);

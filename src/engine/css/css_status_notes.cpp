@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/style_checker.h"
@@ -253,7 +252,7 @@ void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId
   if (page && *page) {
     std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     address += page;
-    engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
   }
   values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
   addMessage(3, strict ? dateId : classicId, strict ? 16 : 8, category, message,
@@ -287,8 +286,7 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
     if (!found) missing.emplace_back(listed);
   }
   if (missing.empty()) return;
-  if ((flags & 0x1) && object.block && engine.configuration && object.block->allSubjectsSvgOnly(*engine.configuration))
-    return;
+  if ((flags & 0x1) && object.block && configuration() && object.block->allSubjectsSvgOnly(*configuration())) return;
   StrStore counter(u"css_vendorid_");
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");

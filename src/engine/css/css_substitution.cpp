@@ -6,7 +6,7 @@
 
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -121,7 +121,7 @@ void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
   if (!markup::isLegacyEnabled(engine) || incrementCounter(u"csscustompropertyused_msgcount") > 1) return;
   StrStore text(u"Found the CSS custom property (or variable name) \"");
   text.appendUnicodeString(object.name.text()).appendText(u"\". ").appendText(varCallText);
-  engine.appendVisitForMoreInfo(text, u"https://caniuse.com/css-variables", 0);
+  css_run::appendVisitForMoreInfo(engine, text, u"https://caniuse.com/css-variables", 0);
   values::appendMessageLimitNote(text, 1);
   addMessage(3, css_ids::msgCustomProperty, 8, 5, text, StyleObject::messageLocationOf(object.name));
 }

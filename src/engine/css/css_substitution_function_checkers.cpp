@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/config/cfg_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -43,7 +42,7 @@ void appendValuePage(StyleChecker &checker, StrStore &text, const char16_t *page
   if (properties != std::u16string::npos) address.resize(properties);
   address += u"/Values/";
   address += page;
-  checker.engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(checker.engine, text, address.c_str(), 0);
 }
 
 // The optional ", <length-percentage>" behind the anchor and size parts.
@@ -156,7 +155,7 @@ bool matchAttrFallback(StyleObject &arguments) {
     if (checker->extraInformation()) {
       std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
       address += u"/mdn-css_types_attr_declaration-value";
-      checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+      css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
     }
     values::appendMessageLimitNote(text, 1);
     checker->addMessage(3, css_ids::msgCssAttrFallbackCompat, 8, 5, text, StyleObject::messageLocationOf(*comma));
@@ -224,7 +223,7 @@ bool attr(StyleObject &arguments) {
                   u"attr() properties", false},
                  nameLocation(arguments));
     }
-    if (const CfgStore *configuration = checker->engine.configuration) {
+    if (const CfgStore *configuration = checker->configuration()) {
       const StrStore attributeName(size_t{0}, name->text());
       if (!configuration->isKnownAttributeName(attributeName)) {
         StrStore text(u"The attribute name \"");

@@ -1,7 +1,6 @@
 // The shared helpers of the text, transform, view, animation and gradient checkers.
 #include "engine/css/css_text_notes.h"
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -100,14 +99,14 @@ void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t
   if (zero && (options & typedmode::notZero)) {
     const bool positive = (options & (typedmode::nonNegative | typedmode::notZero | typedmode::numberNotNegative)) ==
                           (typedmode::nonNegative | typedmode::notZero | typedmode::numberNotNegative);
-    object.engine->printCssError(css_ids::numZero, &object, &where, nameText.c_str(), tokenText.c_str(),
-                                 positive ? 1 : 0);
+    css_run::printCssError(*object.engine, css_ids::numZero, &object, &where, nameText.c_str(), tokenText.c_str(),
+                           positive ? 1 : 0);
   }
   const bool negativeReported = (options & typedmode::nonNegative) ||
                                 ((options & typedmode::reportNegative) && (options & typedmode::report)) ||
                                 (kind == TypedKind::number && (options & typedmode::numberNotNegative));
   if (negative && negativeReported)
-    object.engine->printCssError(css_ids::numNegative, &object, &where, nameText.c_str(), tokenText.c_str());
+    css_run::printCssError(*object.engine, css_ids::numNegative, &object, &where, nameText.c_str(), tokenText.c_str());
   const bool numeric = kind == TypedKind::number || kind == TypedKind::integerOnly;
   if (numeric && (options & typedmode::zeroToOneNotes) && (options & typedmode::report) && (number < 0 || number > 1))
     noteOutsideZeroToOne(*checker, object, token);

@@ -5,16 +5,15 @@
 #include <limits>
 
 #include "base/exception.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/css/style_value_text.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
+#include "platform/text.h"
 
 using namespace style_scan;
 
@@ -60,9 +59,9 @@ template <size_t N> const Unit *recognise(const Unit (&units)[N], std::u16string
   return nullptr;
 }
 
-bool svgAttributeMode(const ValEngine &engine, const StyleObject *object) {
+bool svgAttributeMode(const CssRunContext &run, const StyleObject *object) {
   if (object) return object->svgAttributeDepth() != 0;
-  return engine.markupRun && engine.markupRun->svgContextCount != 0;
+  return run.svgContextDepth != 0;
 }
 
 // The number at the scan's read position and the unit after it (the common part of the tests).
@@ -174,7 +173,7 @@ bool StyleChecker::isStyleAngle(StyleObject *object, StyleToken &token, const ui
   TokenScan scan(token, *textStart);
   const DimensionScan d = scanDimension(*this, object, token, scan, angleUnits, styleTypeAngle);
   if (d.mathFunction) return acceptMath(object, d, flags, options);
-  const bool svg = svgAttributeMode(engine, object);
+  const bool svg = svgAttributeMode(*this, object);
   if (svg && d.unit) {
     StrStore message(u"Angle units are not allowed in this SVG context.");
     addMessage(1, messageId(css_ids::idSvgAngleUnit), 16, 70, message, getTokenMessageLocation(object, token));

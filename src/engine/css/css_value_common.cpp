@@ -1,7 +1,6 @@
 // The token tests and typed steps the value checkers share (css_value_common.h).
 #include "engine/css/css_value_common.h"
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -89,7 +88,7 @@ Location atValue(const StyleObject &object) { return StyleObject::messageLocatio
 Location atName(const StyleObject &object) { return object.getOuterMessageLocation(); }
 
 void appendVisit(StrStore &text, const StyleObject &object, const char16_t *address) {
-  if (object.engine) object.engine->appendVisitForMoreInfo(text, address, 0);
+  if (object.engine) css_run::appendVisitForMoreInfo(*object.engine, text, address, 0);
 }
 
 void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {
@@ -104,7 +103,8 @@ void appendReferencePage(StrStore &text, const StyleObject &object, const char16
 }
 
 bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
-  return object.engine && object.engine->settingsFlag(group, bit);
+  const CssRunContext *run = object.engine ? object.runContext() : nullptr;
+  return run && run->settingsFlag(group, bit);
 }
 
 bool accessibilityOn(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }

@@ -8,7 +8,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
@@ -31,7 +31,7 @@ bool isWordIn(const StyleToken *token, const char16_t *const *keywords) {
 void appendReferencePage(StyleObject &object, StrStore &text, std::u16string_view address) {
   if (!object.engine) return;
   const std::u16string copy(address);
-  object.engine->appendVisitForMoreInfo(text, copy.c_str(), 0);
+  css_run::appendVisitForMoreInfo(*object.engine, text, copy.c_str(), 0);
 }
 
 void appendPropertyPage(StyleObject &object, StrStore &text, std::u16string_view property) {

@@ -1,7 +1,6 @@
 // The value checkers of the properties from touch-action to zoom: touch, transforms, transitions, translate, bidi,
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
@@ -42,7 +41,7 @@ bool touchActionValue(StyleObject &object) {
   static constexpr const char16_t *alone[] = {u"auto", u"manipulation", u""};
   if (object.matchKeywordIn(alone)) return true;
   if (object.matchKeyword(u"none")) {
-    if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.engine->isAccAndWCAG20Enabled() &&
+    if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.runContext()->isAccAndWCAG20Enabled() &&
         settingsFlag(object, 1035, 4)) {
       StrStore text(u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming "
                     u"capability. This may prevent people with low vision conditions from being able to read and "
@@ -425,7 +424,7 @@ bool wordSpacingValue(StyleObject &object) {
             css_ids::msgCssWordspacingPercantageValueCompat, 5, 0x103, text, atToken(*token), true);
   }
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
-    const bool wcag21 = object.engine && object.engine->isWCAG21Enabled();
+    const bool wcag21 = object.engine && object.runContext()->isWCAG21Enabled();
     StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
     text.appendText(u" Ensure that this value \"");
     appendToken(text, *token);

@@ -24,6 +24,7 @@
 #include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_grammar_tree.h"
 #include "engine/css/css_property_steps.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_arena.h"
 #include "engine/css/style_object.h"
@@ -41,28 +42,14 @@ struct SubValueCheck;
 class ValEngine;
 struct StyleParseArgs;
 
-class StyleChecker {
+// The messages, counters and settings of the run (engine, addMessage, incrementCounter, settingsFlag, ...) are those
+// of its base, CssRunContext (css_run_context.h).
+class StyleChecker : public CssRunContext {
 public:
   explicit StyleChecker(ValEngine &runEngine);
   ~StyleChecker();
   StyleChecker(const StyleChecker &) = delete;
   StyleChecker &operator=(const StyleChecker &) = delete;
-
-  ValEngine &engine;
-
-  // --- messages, counters and options (style_checker.cpp) ----------------------------------------------------------
-  // Every message of the area goes through addMessage (the interpreter's message sink; flags as the request flags
-  // word: 3 as a rule). messageId gives msgid while global flag word 26000 has bit 0x2000, else -1.
-  int32_t addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
-                     const Location &where);
-  int32_t messageId(int32_t msgid) const;
-  // Adds 1 to the run's display-limit counter of that name and answers the new value.
-  int64_t incrementCounter(std::u16string_view counterName);
-  // Whether the document's message store has reached its warning or error limit (every loop of the area ends then).
-  bool limitsReached() const;
-  // A settings flag of the run (QNBGetFlag on the run's settings handle).
-  bool settingsFlag(int32_t id, uint32_t mask) const;
-  InterpreterW &interpreter() const;
 
   // --- lexer and text readers (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp) -----
   // The next token of text from its read position (flags: the lexer's mode bits); kind, when given, receives 0, 2
@@ -97,8 +84,6 @@ public:
   void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
   // A data: URI that the data URL check refuses.
   void checkDataUri(const StyleToken &url, uint32_t messageFlags);
-  // Takes back the count of a note that the message sink set aside.
-  void giveBackCount(std::u16string_view counterName);
   // Looks at the text after the checked part (from the read position with flag 0x1, else from start; to end, the last
   // unit to look at, or the end of the text) over white space, comments and ignore regions and reports what is left
   // as extra text. Answers 0 nothing left, 1 no start, 2 an empty range, 3 extra text, 4 the rest begins with var(,
@@ -163,8 +148,6 @@ public:
   uint32_t skipSpaceAndComments(const StyleText &text, uint32_t index);
   // The internal-error message of a caught failure: prefix + what + the support sentence.
   void addInternalError(int32_t msgid, std::u16string_view prefix, const char *what);
-  // Whether the engine's strict flag (standards-compliant CSS) is set.
-  bool strictCss() const;
   // Adds one to a document counter of the run's result (0 without one).
   void incrementDocumentCounter(int64_t index);
 
@@ -182,8 +165,6 @@ public:
   std::unordered_set<std::u16string> attributeElementNames; // the element names attribute rules name, each once
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
-  // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).
-  bool extraInformation();
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
   ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
   // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
@@ -205,7 +186,6 @@ public:
   // Whether a text of a program is a colour of that form, tested quietly: an rgb() value by the value text check in
   // an attribute's colour context, or any <color> as one value token.
   bool acceptsColor(StyleSheetChecker::ColorForm form, std::u16string_view text);
-  int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- colours (style_colour_test.cpp, style_colour_args.cpp, style_colour_rgb_hsl.cpp, style_colour_modern.cpp) --
   // Whether token is a <color> (hex, named, transparent, currentcolor, a colour function, a system or vendor colour);
@@ -395,9 +375,6 @@ public:
   // An attribute value checked as the value of the property named property (an internal "-brd-" name among them)
   // through the dispatch (contextFlags 8: an SVG attribute); whether it was accepted.
   bool checkAttributePropertyValue(std::u16string_view property, const StyleSource &source, uint32_t contextFlags);
-  // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
-  bool legacyMessages() const;
-  bool legacyUntil2027() const;
 
   // The forms of each property present in a block, made once per block for the alternatives and equivalents notes.
   struct BlockForm {
@@ -578,8 +555,6 @@ public:
   // The rule-level checks above over every rule object not yet checked (the second pass calls it once the
   // declarations are checked).
   void checkRuleDescriptors();
-  bool isAccessibilityOn() const;
-  bool isWcag20On() const;
 
   // The per-document at-rule counts.
   int32_t namespaceRuleCount = 0;

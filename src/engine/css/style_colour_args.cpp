@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -137,7 +137,7 @@ Location ColourFunctionCheck::getMessageLocation() const {
 void ColourFunctionCheck::appendReferenceLink(StrStore &text, std::u16string_view page) const {
   std::u16string address(u"https://developer.mozilla.org");
   address += page;
-  engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  css_run::appendVisitForMoreInfo(engine, text, address.c_str(), 0);
 }
 
 StyleObject &ColourFunctionCheck::argumentObject() {
@@ -207,7 +207,7 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
       StrStore message(u"Expected a valid <color> value after \"from\".");
       std::u16string address(u"https://developer.mozilla.org");
       address += relativeColoursPage;
-      engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+      css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
       checker.addMessage(requestFlags(), css_ids::msgFromColourExpected, program_messages::storeError, errorCategory(),
                          message, fromWhere);
     }

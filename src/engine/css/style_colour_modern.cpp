@@ -9,7 +9,6 @@
 #include "base/colour_measures.h"
 #include "base/exception.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"

@@ -20,8 +20,8 @@
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/named_colours.h"
 
@@ -392,7 +392,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const std::u16string_view value = object->value.text();
     object->stateFlags |= StyleObject::ServerCodeTested;
     if (markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere) ||
-        markup::containsPhpStart(markupRunOf(engine), value))
+        markup::style_calls::containsPhpStart(engine, value))
       object->stateFlags |= StyleObject::ServerCodeFound;
   }
   if ((object->stateFlags & StyleObject::ServerCodeFound) != 0) {

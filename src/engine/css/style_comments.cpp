@@ -9,12 +9,10 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
-#include "engine/markup/markup.h"
-#include "engine/markup/markup_run.h"
+#include "engine/markup/style_calls.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
 
@@ -61,7 +59,8 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
     if (close >= text.end) {
       if (!quiet) {
         const Location where = text.locate(p, 2);
-        engine.printErrorArgs(css_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr), nullptr);
+        css_run::printErrorArgs(engine, css_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr),
+                                nullptr);
       }
       if (unclosed) *unclosed = 1;
     }
@@ -107,11 +106,11 @@ bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *u
     if (!scanComment(&read, text, unclosed, flags)) return skippedRegion;
     const std::u16string_view body = read.rawText();
     if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") {
-      if (engine.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {
+      if (settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {
         std::u16string_view inner = body.substr(2);
         if (inner.size() >= 2 && inner.substr(inner.size() - 2) == u"*/") inner.remove_suffix(2);
         else inner = body;
-        markup::spellCheckText(markupRunOf(engine), engine, inner, SpellText::cssComment);
+        markup::style_calls::spellCheckText(engine, inner, SpellText::cssComment);
       }
       return true;
     }

@@ -9,7 +9,6 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -86,7 +85,7 @@ private:
   bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
   void extraCharacter(uint32_t i, const char16_t *what) {
     const Location where = text.locate(i, 1);
-    c.engine.printErrorArgs(462, &where, what, nullptr);
+    css_run::printErrorArgs(c.engine, 462, &where, what, nullptr);
   }
   void checkNestedAtRule(uint32_t at);
   void nestedRule(uint32_t itemStart);
@@ -356,7 +355,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   valueEndSet = true;
   // The place of "!important", found only for a message about it.
   const auto where = [this, bang, word] { return text.locate(bang, static_cast<int64_t>(word + 9 - bang)); };
-  if ((c.engine.docTypeFlags & 0x1000000) && !(a.inheritedFlags & 1)) {
+  if ((c.docTypeFlags() & 0x1000000) && !(a.inheritedFlags & 1)) {
     if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
       StrStore message(u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary "
                        u"requirement to enable AMP to enforce its element sizing rules.");

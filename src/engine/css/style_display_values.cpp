@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
@@ -146,9 +145,9 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
 void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this) || !engine) return;
-  const uint32_t doc = engine->docTypeFlags;
+  const uint32_t doc = checker->docTypeFlags();
   const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
-  if (checker->isAccessibilityOn() && rubyMarkup && (engine->documentMode & 3) == 0 &&
+  if (checker->isAccessibilityOn() && rubyMarkup && (checker->documentMode() & 3) == 0 &&
       checker->incrementCounter(u"cssdisplayrubyvalueaccess_msgcount") <= 3) {
     StrStore text(u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of "
                   u"styling arbitrary elements with ruby display values. Use correct markup to ensure that screen "

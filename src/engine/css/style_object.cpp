@@ -8,7 +8,6 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
-#include "engine/markup/markup_run.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/value_numbers.h"
@@ -286,8 +285,10 @@ InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->inte
 
 StyleChecker *StyleObject::getStyleChecker() const { return engine ? &styleCheckerOf(*engine) : nullptr; }
 
+CssRunContext *StyleObject::runContext() const { return getStyleChecker(); }
+
 int32_t StyleObject::svgAttributeDepth() const {
-  return engine && engine->markupRun ? engine->markupRun->svgContextCount : 0;
+  return engine && engine->styleChecker ? engine->styleChecker->svgContextDepth : 0;
 }
 
 StyleObject::CheckNotes &StyleObject::checkNotes() {

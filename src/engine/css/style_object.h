@@ -20,6 +20,7 @@
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
+class CssRunContext;
 class InterpreterW;
 class StyleChecker;
 class VarStore;
@@ -155,6 +156,8 @@ public:
   // --- context ---
   InterpreterW *getInterpreter() const;
   StyleChecker *getStyleChecker() const;
+  // The settings, counters and message sink of the run (the checker's; null without an engine).
+  CssRunContext *runContext() const;
   std::u16string_view getLowerName();
   void contextAtRuleName(StrStore &out, uint32_t flags) const;
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);

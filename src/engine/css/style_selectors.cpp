@@ -7,7 +7,6 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
@@ -68,7 +67,7 @@ private:
     c.addMessage(3, id, type, category, StrStore(text), where);
   }
   void classic(int32_t number, const Location &where, const char16_t *text1 = nullptr, int32_t count = 0) {
-    c.engine.printErrorArgs(number, &where, text1, nullptr, count);
+    css_run::printErrorArgs(c.engine, number, &where, text1, nullptr, count);
   }
   bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 

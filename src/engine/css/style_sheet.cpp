@@ -447,7 +447,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   }
   while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
     const Location where = text.locate(a.cursor, 1);
-    c.engine.printErrorArgs(462, &where, u"left curly brace", nullptr);
+    css_run::printErrorArgs(c.engine, 462, &where, u"left curly brace", nullptr);
     ++a.cursor;
     a.cursor = skipWhite(text, a.cursor);
   }
@@ -738,8 +738,6 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   message.appendText(u" if you believe that you've found a bug or need assistance.");
   addMessage(1025, msgid, 16, 0, message, Location());
 }
-
-bool StyleChecker::strictCss() const { return checks::doctype_checks::standardsMode(engine); }
 
 void StyleChecker::incrementDocumentCounter(int64_t index) {
   if (engine.run.result) engine.run.result->counters[index] += 1;

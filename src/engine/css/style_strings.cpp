@@ -8,17 +8,12 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
-
-void StyleChecker::giveBackCount(std::u16string_view counterName) {
-  interpreter().variables.findOrAdd(counterName)->increment(-1);
-}
 
 bool StyleChecker::c_str(StyleText &text, StyleToken *out, uint32_t flags) {
   return c_str(out, text, nullptr, flags);
@@ -147,8 +142,8 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   if (text.at(p) == u'.') {
     if (!u16::isAsciiDigit(text.at(p + 1))) {
       const Location where = text.locate(p, 1);
-      engine.printErrorArgs(css_ids::decimalPointWithoutDigits, &where, static_cast<const char16_t *>(nullptr),
-                            nullptr);
+      css_run::printErrorArgs(engine, css_ids::decimalPointWithoutDigits, &where,
+                              static_cast<const char16_t *>(nullptr), nullptr);
     }
     found |= 0x8;
     ++p;

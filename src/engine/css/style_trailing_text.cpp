@@ -6,12 +6,10 @@
 #include "base/str_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
-#include "engine/markup/declarations.h"
-#include "engine/markup/markup_run.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/css_names.h"
 #include "platform/text.h"
 
@@ -59,7 +57,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
     if ((flags & 0x1) != 0 && (flags & 0x80) == 0) {
       std::u16string_view extra = range.slice(p, last);
       while (!extra.empty() && isCssSpace(extra.back())) extra.remove_suffix(1);
-      if (!extra.empty() && !markup::containsPhpStart(markupRunOf(engine), extra)) {
+      if (!extra.empty() && !markup::style_calls::containsPhpStart(engine, extra)) {
         const std::u16string extraText(extra);
         const Location where = range.locate(p, static_cast<int64_t>(extra.size()));
         ValArgs args;
@@ -70,7 +68,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
         args.text1 = extraText.c_str();
         args.styleObject = object;
         if ((flags & 0x104) == 0x104 && (flags & 0x20) == 0) args.flags |= ValArgs::extraText;
-        engine.printError(args);
+        css_run::printError(engine, args);
       }
     }
     return answer(3, flags);

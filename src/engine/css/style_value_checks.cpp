@@ -19,7 +19,18 @@ constexpr uint32_t attributeContext = 0x1;
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
-  if (test == ValueTest::property) return checkAttributePropertyValue(property, StyleSource(value), contextFlags);
+  if (test == ValueTest::property) {
+    // An attribute of an SVG element as markup checks it: the SVG attribute context of the checks while this runs.
+    struct SvgContext {
+      int32_t &depth;
+      const bool counted;
+      ~SvgContext() {
+        if (counted) --depth;
+      }
+    } svg{svgContextDepth, (contextFlags & StyleSheetChecker::countedSvgContext) != 0};
+    if (svg.counted) ++svgContextDepth;
+    return checkAttributePropertyValue(property, StyleSource(value), contextFlags);
+  }
   if (test == ValueTest::mediaQueryList) {
     const StyleSource source(value);
     return checkMediaQueryList(StyleToken(source, 0, source.size()));

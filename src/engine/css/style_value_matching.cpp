@@ -1,6 +1,5 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -220,7 +219,7 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
   }
   if ((types & typeReportCssWide) && !silent && inListNoCase(*token, cssWideKeywords)) {
     const Location where = messageLocationOf(*token);
-    if (engine) engine->printCssError(388, this, &where, nullptr);
+    if (engine) css_run::printCssError(*engine, 388, this, &where, nullptr);
   }
   if (types & typeLength) {
     uint64_t found = 0;

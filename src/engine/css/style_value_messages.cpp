@@ -3,7 +3,7 @@
 // message builders read of a value (StyleObjectView).
 #include "engine/css/style_object.h"
 
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/help_addresses.h"
@@ -175,7 +175,7 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
     StrStore address;
     address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     address.appendText(u"font-variant-east-asian#browser_compatibility");
-    engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(*engine, text, address.c_str(), 0);
     return;
   }
   if (id == knownCssPropertyId(u"rotate") || id == knownCssPropertyId(u"scale") || id == knownCssPropertyId(u"translate")) {
@@ -184,7 +184,7 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
     address.appendText(u"/mdn-css_properties_");
     const std::u16string_view bare = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
     address.appendChars(bare.data(), bare.size());
-    engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(*engine, text, address.c_str(), 0);
     return;
   }
   if (id == knownCssPropertyId(u"scroll-snap-margin-top")) {

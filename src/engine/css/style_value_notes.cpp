@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 
-#include "engine/core/val_engine.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/markup/markup_helpers.h"
@@ -15,9 +15,6 @@
 #include "engine/values/message_notes.h"
 
 namespace {
-
-constexpr int32_t extraInformationGroup = 1001;
-constexpr uint32_t extraInformationBit = 512;
 
 // A counter name built without a heap string: "css_lim_or_no_support_msgid_" + id + "_msgcount".
 class SupportCounterName {
@@ -52,12 +49,6 @@ void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags)
 } // namespace
 
 // --- options and hints of the checker ----------------------------------------------------------------------------
-
-bool StyleChecker::extraInformation() {
-  if (extraInformationOption < 0)
-    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
-  return extraInformationOption == 1;
-}
 
 Location StyleChecker::getTokenMessageLocation(const StyleObject *, const StyleToken &token) const {
   return StyleObject::messageLocationOf(token);
@@ -119,7 +110,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
       StrStore address;
       address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
       address.appendText(u"text-decoration-style");
-      engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+      css_run::appendVisitForMoreInfo(*engine, text, address.c_str(), 0);
     }
   } else if (id == knownCssPropertyId(u"user-select") && ascii_names::equalsNoCase(written, u"contain")) {
     if (extra) values::appendSupportHintText(text, u"user-select contain", 0);

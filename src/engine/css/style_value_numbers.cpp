@@ -5,16 +5,15 @@
 #include "base/exception.h"
 #include "base/str_store_ex.h"
 #include "engine/checks/doctype_checks.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 #include "engine/css/style_value_range.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/reference_checks.h"
+#include "engine/markup/style_calls.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
@@ -222,7 +221,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
     address.appendText(values::helpAddress(values::HelpAddress::supportSite));
     address.appendChar(u'/');
     address.appendChars(page.data(), page.size());
-    engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(engine, text, address.c_str(), 0);
   };
   if (f & viewportVariantUnit) {
     if (legacy) {
@@ -351,17 +350,16 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
 void addAbsoluteUnitNote(StyleChecker &checker, StyleObject *object, const StyleToken &token,
                          std::u16string_view unitText) {
   ValEngine &engine = checker.engine;
-  MarkupRun &run = markupRunOf(engine); // a style sheet's run makes the markup state at this first need
   const Location where = StyleObject::messageLocationOf(token);
   if (object && !isQuiet(object)) {
     if (object->wasReported(ids::absoluteUnitNote)) return;
     const std::u16string_view name = object->name.text();
-    markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
-                              object->hasAnyName(formControls) ? 1 : 0);
+    markup::style_calls::printStyleWarning(engine, 0, ids::absoluteUnitNote, &where, unitText, name,
+                                           object->hasAnyName(formControls) ? 1 : 0);
     object->addReportedMessage(ids::absoluteUnitNote);
     return;
   }
-  markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
+  markup::style_calls::printStyleWarning(engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
 }
 
 void markViewportUnit(StyleObject *object) {
@@ -378,8 +376,7 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
   if (!token && !object) throw Exception(ids::lengthWithoutToken);
   if (!token) token = &object->value;
   if (object) object->stateFlags |= StyleObject::LengthTested;
-  const bool svg = (options & 4) || (object ? object->svgAttributeDepth() != 0
-                                            : (engine.markupRun && engine.markupRun->svgContextCount != 0));
+  const bool svg = (options & 4) || (object ? object->svgAttributeDepth() != 0 : svgContextDepth != 0);
   const bool quiet = isQuiet(object);
 
   TokenScan scan(*token, textStart);

@@ -27,7 +27,7 @@ void StyleValueTextCheck::reportMissingParenthesis(uint32_t nameStart, uint32_t 
     if (atCursor && atCursor->length() == 1 && !atCursor->isQuoted() && atCursor->text()[0] == u'(') return;
   }
   const Location where = text->locate(nameStart, nameLength);
-  engine->printErrorArgs(css_ids::missingParenNumber, &where, functionName, nullptr);
+  css_run::printErrorArgs(*engine, css_ids::missingParenNumber, &where, functionName, nullptr);
 }
 
 bool StyleValueTextCheck::run() {
@@ -71,7 +71,7 @@ bool StyleValueTextCheck::run() {
   }
   if ((status & spaceBeforeParen) != 0 && !isQuiet() && engine) {
     const Location where = t.locate(p, q - p);
-    engine->printErrorArgs(css_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
+    css_run::printErrorArgs(*engine, css_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
   }
   ++q;
   const uint32_t argumentStart = q;
@@ -91,7 +91,7 @@ bool StyleValueTextCheck::run() {
           while (extraEnd < t.end && t.at(extraEnd) != u')') ++extraEnd;
           const Location where = t.locate(q, extraEnd - q);
           const std::u16string extra(t.slice(q, extraEnd));
-          engine->printErrorArgs(css_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
+          css_run::printErrorArgs(*engine, css_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
         }
       }
     } else {

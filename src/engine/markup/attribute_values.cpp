@@ -695,7 +695,7 @@ void checkInvalidQuotes(ValEngine &engine, TagDis &part) {
 void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part, const char16_t *property,
                                  TagStore &entry) {
   if (!part.hasValue) return;
-  part.valueChecked = checkStyleObjectAsProperty(run, engine, *part.getDecodedText(), property, 0) ? 1 : 0;
+  part.valueChecked = checkStyleObjectAsProperty(engine, *part.getDecodedText(), property, 0) ? 1 : 0;
   if (part.valueChecked) run.values.matchedValueEntries.add(&entry);
 }
 

@@ -303,7 +303,6 @@ struct MarkupRun {
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
   const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned;
                                                      // set by a CurrentAttributeScope, null outside one)
-  int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
   uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
   // (end of the values members)
 

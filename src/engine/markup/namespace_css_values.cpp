@@ -100,31 +100,21 @@ void checkNamespacePrefix(MarkupRun &run, ValEngine &engine, TagDis &part, bool 
   }
 }
 
-bool checkStyleObjectAsProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value,
-                                std::u16string_view property, uint32_t flags) {
+bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property,
+                                uint32_t flags) {
   if (property.empty()) return false;
   uint32_t context = 0;
   if (!(flags & styleNotAttribute)) context |= 4;
   if (flags & styleContextFlag1) context |= 1;
   const StructureStore *structure = engine.structure();
   const bool svg = (flags & styleSvgContextInSvg) && structure && structure->isInListedAncestor();
-  if (svg) {
-    context |= 8;
-    ++run.svgContextCount;
-  }
-  struct Restore {
-    MarkupRun &run;
-    bool svg;
-    ~Restore() {
-      if (svg) --run.svgContextCount;
-    }
-  } restore{run, svg};
+  if (svg) context |= 8 | StyleSheetChecker::countedSvgContext;
   return documentCheckers().styleSheets->checkCssValue(engine, StyleSheetChecker::ValueTest::property, property,
                                                        value, context);
 }
 
-bool checkValueAsCssProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value, std::u16string_view property) {
-  return checkStyleObjectAsProperty(run, engine, value, property, 0);
+bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property) {
+  return checkStyleObjectAsProperty(engine, value, property, 0);
 }
 
 } // namespace markup

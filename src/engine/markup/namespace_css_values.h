@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-struct MarkupRun; // engine/markup/markup_run.h
 class StrStoreEx;
 class ValEngine;
 
@@ -19,10 +18,10 @@ enum styleObjectFlags_t : uint32_t {
 };
 
 // Whether value (located) is a valid value of the CSS property; false for an empty property name (the checker is
-// not asked). While the check runs in the SVG context the engine's SVG-context count is one higher.
-bool checkStyleObjectAsProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value,
-                                std::u16string_view property, uint32_t flags);
+// not asked). In the SVG context the checker is told so (StyleSheetChecker::countedSvgContext).
+bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property,
+                                uint32_t flags);
 // checkStyleObjectAsProperty with flags 0.
-bool checkValueAsCssProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value, std::u16string_view property);
+bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property);
 
 } // namespace markup

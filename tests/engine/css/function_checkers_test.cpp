@@ -10,7 +10,6 @@
 #include "engine/css/css_ref_store.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/value_fixture.h"
-#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
 
@@ -498,10 +497,10 @@ TEST_F(FunctionCheckers, TwoDimensionalFunctionsWithThreeDArgumentsGetTheSuggest
 }
 
 TEST_F(FunctionCheckers, RotateTakesNumbersInSvgAttributes) {
-  markupRunOf(engine).svgContextCount = 1;
+  styleCheckerOf(engine).svgContextDepth = 1;
   dispatch(u"rotate(45 10 10)", nullptr, u"transform");
   EXPECT_FALSE(reported(2014112514));
-  markupRunOf(engine).svgContextCount = 0;
+  styleCheckerOf(engine).svgContextDepth = 0;
   dispatch(u"rotate(45)", nullptr, u"transform");
   EXPECT_TRUE(reported(2014112514));
 }

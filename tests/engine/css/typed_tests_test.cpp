@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/css/value_fixture.h"
-#include "engine/markup/markup_run.h"
 
 namespace {
 
@@ -122,7 +121,7 @@ TEST_F(TypedTest, AFlexNumberBeforeALengthUnitMovesTheCursorPastIt) {
 }
 
 TEST_F(TypedTest, InSvgAttributeModeAPlainNumberIsAnAngleAndAUnitAnError) {
-  markupRunOf(engine).svgContextCount = 1;
+  styleCheckerOf(engine).svgContextDepth = 1;
   StyleToken plain(u"90"), withUnit(u"90deg");
   const uint32_t start = 0;
   EXPECT_TRUE(checker().isStyleAngle(nullptr, plain, &start, nullptr, 0));
@@ -130,7 +129,7 @@ TEST_F(TypedTest, InSvgAttributeModeAPlainNumberIsAnAngleAndAUnitAnError) {
   const MsgRecord *m = only(2026012946);
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(text(m), "Angle units are not allowed in this SVG context.");
-  markupRunOf(engine).svgContextCount = 0;
+  styleCheckerOf(engine).svgContextDepth = 0;
 }
 
 TEST_F(TypedTest, TheTurnUnitIsNotedUnderTheLegacyOptionOnly) {

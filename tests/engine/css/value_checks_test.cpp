@@ -36,6 +36,21 @@ TEST_F(ValueTest, AttributeValuesAsLengthsPercentagesAndUrls) {
   }
 }
 
+// Markup marks the attribute value of an SVG element it checks as a property value (countedSvgContext): only while
+// that check runs do the value checks stand in the SVG attribute context, where rotate() takes plain numbers.
+TEST_F(ValueTest, AnSvgAttributeValueIsCheckedInTheSvgContextOnlyWhileItRuns) {
+  StrStoreEx located;
+  located.setString(u"rotate(45 10 10)");
+  const uint32_t svgAttribute = 8 | StyleSheetChecker::countedSvgContext;
+  const int32_t numbersWithoutUnits = 2014112514;
+  checker().checkCssValue(Kind::property, u"transform", located, svgAttribute);
+  EXPECT_TRUE(withId(numbersWithoutUnits).empty());
+  EXPECT_EQ(checker().svgContextDepth, 0);
+  // The SVG bit alone (as the checkAttributeValue builtin gives it) is not the counted context.
+  checker().checkCssValue(Kind::property, u"transform", located, 8);
+  EXPECT_EQ(withId(numbersWithoutUnits).size(), 1u);
+}
+
 TEST_F(ValueTest, ThePropertyNameQuestion) {
   EXPECT_TRUE(values::isCssPropertyName(u"Color", 0));
   EXPECT_FALSE(values::isCssPropertyName(u"fill", 0));

@@ -5,7 +5,6 @@
 #include "engine/css/style_value_notes.h"
 #include "engine/css/style_value_range.h"
 #include "engine/css/value_fixture.h"
-#include "engine/markup/markup_run.h"
 
 namespace {
 
@@ -49,11 +48,11 @@ TEST_F(ValueTest, SvgAttributeValuesMaySeparateBySpace) {
   StyleObject &object = value(u"points", u"1 2");
   object.cursor = 1;
   EXPECT_FALSE(object.acceptComma());
-  markupRunOf(engine).svgContextCount = 1;
+  styleCheckerOf(engine).svgContextDepth = 1;
   EXPECT_TRUE(object.acceptComma());
   EXPECT_EQ(object.cursor, 1u);
   EXPECT_TRUE(object.expectComma(2));
-  markupRunOf(engine).svgContextCount = 0;
+  styleCheckerOf(engine).svgContextDepth = 0;
 }
 
 TEST_F(ValueTest, ColonExpectations) {

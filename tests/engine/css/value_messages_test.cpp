@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/css/value_fixture.h"
-#include "engine/markup/markup_run.h"
 
 namespace {
 
@@ -101,9 +100,9 @@ TEST_F(ValueTest, KindWordsNounsAndCategories) {
   // An attribute value: SVG while the engine checks an attribute inside svg, else no category.
   object.stateFlags = StyleObject::AttributeValue;
   EXPECT_EQ(object.getMessageKind(), 0);
-  markupRunOf(engine).svgContextCount = 1;
+  styleCheckerOf(engine).svgContextDepth = 1;
   EXPECT_EQ(object.getMessageKind(), 70);
-  markupRunOf(engine).svgContextCount = 0;
+  styleCheckerOf(engine).svgContextDepth = 0;
 }
 
 TEST_F(ValueTest, TheMissingSemicolonHint) {

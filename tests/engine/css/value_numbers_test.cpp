@@ -4,7 +4,6 @@
 
 #include "engine/css/style_value_range.h"
 #include "engine/css/value_fixture.h"
-#include "engine/markup/markup_run.h"
 
 namespace {
 
@@ -106,10 +105,10 @@ TEST_F(ValueTest, SvgAttributeLengths) {
   EXPECT_EQ(firstPending(object), 325);
   EXPECT_EQ(firstPendingText(object), "rem");
   // The engine's SVG attribute depth has the same effect as the option.
-  markupRunOf(engine).svgContextCount = 1;
+  styleCheckerOf(engine).svgContextDepth = 1;
   StyleToken remAgain(u"10rem");
   EXPECT_FALSE(checker().isStyleLength(&object, &remAgain, 0, nullptr, 1));
-  markupRunOf(engine).svgContextCount = 0;
+  styleCheckerOf(engine).svgContextDepth = 0;
 }
 
 TEST_F(ValueTest, ViewportUnitsMarkEveryEnclosingValue) {

@@ -381,8 +381,8 @@ TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {
   registerDocumentCheckers({});
   ASSERT_EQ(css.asked.size(), 3u);
   EXPECT_EQ(css.asked[0], u"font-size=ok/4"); // attribute context
-  EXPECT_FALSE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"ok"), u""));
-  EXPECT_TRUE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"anything"),
+  EXPECT_FALSE(markup::checkValueAsCssProperty(engine, located(u"ok"), u""));
+  EXPECT_TRUE(markup::checkValueAsCssProperty(engine, located(u"anything"),
                                               u"color")); // no CSS checker: passes
 }
 

@@ -1,0 +1,91 @@
+#include "engine/css/css_run_context.h"
+
+#include "base/location.h"
+#include "base/str_store.h"
+#include "engine/checks/doctype_checks.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/interpreter.h"
+
+namespace {
+
+constexpr int32_t extraInformationGroup = 1001;
+constexpr uint32_t extraInformationBit = 512;
+
+} // namespace
+
+int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
+                                  const Location &where) {
+  return program_messages::addMessage(interpreter(), static_cast<int32_t>(flags), msgid, type, category, text, &where);
+}
+
+int32_t CssRunContext::messageId(int32_t msgid) const { return engine.engineMessageId(msgid); }
+
+int64_t CssRunContext::incrementCounter(std::u16string_view counterName) {
+  return interpreter().variables.findOrAdd(counterName)->increment(1);
+}
+
+void CssRunContext::giveBackCount(std::u16string_view counterName) {
+  interpreter().variables.findOrAdd(counterName)->increment(-1);
+}
+
+bool CssRunContext::limitsReached() const {
+  const MsgStore *store = engine.messages();
+  return store && (store->warningLimitReached != 0 || store->errorLimitReached != 0);
+}
+
+void css_run::appendVisitForMoreInfo(const ValEngine &engine, StrStore &text, const char16_t *address, int32_t force) {
+  engine.appendVisitForMoreInfo(text, address, force);
+}
+
+int32_t css_run::printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const char16_t *text1,
+                                const char16_t *text2, int32_t count, int32_t value2, const char16_t *text3) {
+  return engine.printErrorArgs(number, where, text1, text2, count, value2, text3);
+}
+
+int32_t css_run::printErrorArgs(ValEngine &engine, int32_t number, const Location *where, const StrStore *text1,
+                                const char16_t *text2, int32_t count, int32_t value2, const char16_t *text3) {
+  return engine.printErrorArgs(number, where, text1, text2, count, value2, text3);
+}
+
+void css_run::printCssError(ValEngine &engine, int32_t number, const StyleObjectView *styleObject,
+                            const Location *where, const char16_t *text1, const char16_t *text2, int32_t count,
+                            int32_t value2, const char16_t *text3) {
+  engine.printCssError(number, styleObject, where, text1, text2, count, value2, text3);
+}
+
+void css_run::printError(ValEngine &engine, ValArgs &args) { engine.printError(args); }
+
+void css_run::printMessage(ValEngine &engine, ValArgs &args) { engine.printMessage(args); }
+
+bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
+
+bool CssRunContext::extraInformation() {
+  if (extraInformationOption < 0)
+    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
+  return extraInformationOption == 1;
+}
+
+bool CssRunContext::strictCss() const { return checks::doctype_checks::standardsMode(engine); }
+
+bool CssRunContext::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }
+
+bool CssRunContext::isWcag20On() const { return settingsFlag(1035, 1); }
+
+bool CssRunContext::legacyMessages() const { return markup::isLegacyEnabled(engine); }
+
+bool CssRunContext::legacyUntil2027() const { return markup::isLegacyEnabled27(engine); }
+
+bool CssRunContext::isAccAndWCAG20Enabled() const { return engine.isAccAndWCAG20Enabled(); }
+
+bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
+
+InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
+
+CfgStore *CssRunContext::configuration() const { return engine.configuration; }
+
+uint32_t CssRunContext::docTypeFlags() const { return engine.docTypeFlags; }
+
+uint32_t CssRunContext::documentMode() const { return engine.documentMode; }
