@@ -14,6 +14,7 @@ namespace {
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
 
+constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
 constexpr int8_t general = 16;
 constexpr int8_t obsolete = 52;
@@ -97,6 +98,33 @@ constexpr MessageEntry messages[] = {
      u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern browser."},
     {css_ids::idPhoneticTwice, error, general,
      u"The @phonetic-alphabet at-rule may only appear once in a style sheet."},
+    // the media features
+    {css_ids::idMinMaxBoolean, error, general,
+     u"Media features that are prefixed with min/max must have a value or the media query is considered malformed."},
+    {css_ids::idMustHaveValue, error, general,
+     u"The \"{1}\" media feature must have a value or the media query is considered malformed."},
+    {css_ids::idCss3Note, warning, compatibility,
+     u"A CSS3 media query was used. Some browsers may not support media queries and, if not supported, may cause "
+     u"at-rules or the \"attached\" CSS to be completely ignored. For example, Internet Explorer 8 and below do not "
+     u"support media queries, but IE9+ and current versions of all major browsers do."},
+    {css_ids::idForcedColors, warning, accessibility,
+     u"Ensure that the \"{1}\" media feature is not used to create a separate design for users with this feature "
+     u"enabled. Instead, it should be used to make small tweaks to improve accessibility only when needed."},
+    {css_ids::idBadMax, error, general,
+     u"The \"{1}\" {2} is known to be bad. Do not use it. This should probably be \"max--moz-device-pixel-ratio\". "
+     u"Strange but true. Also, consider replacing this with or also using (if not already) \"max-resolution\" with a "
+     u"unit of dppx. This is the newer, standard way."},
+    {css_ids::idBadMin, error, general,
+     u"The \"{1}\" {2} is known to be bad. Do not use it. This should probably be \"min--moz-device-pixel-ratio\". "
+     u"Strange but true. Also, consider replacing this with or also using (if not already) \"min-resolution\" with a "
+     u"unit of dppx. This is the newer, standard way."},
+    {css_ids::idRangeMinMax, error, general,
+     u"Don't use \"min-\" and \"max-\" {1}s when using \"range\" syntax ('>', '<', '=', '>=', '<='). For example, use "
+     u"\"width\" instead of \"min-width\"."},
+    {css_ids::idRangeSyntax, warning, compatibility,
+     u"The \"range\" syntax from Media Queries Level 4 was used for this \"{1}\" {2} ('>', '<', '=', '>=', '<='). This "
+     u"syntax is gaining support but may not yet be widely supported and may cause at-rules or the \"attached\" CSS "
+     u"to be completely ignored."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

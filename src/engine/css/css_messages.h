@@ -53,6 +53,15 @@ enum class CssMessage : uint16_t {
   customMediaSupport,
   phoneticObsolete,
   phoneticTwice,
+  // the media features (css_media_features.cpp)
+  minMaxBoolean,
+  featureMustHaveValue, // {1} the feature
+  css3MediaQuery,
+  forcedColorsTweaks, // {1} the feature
+  badMaxPixelRatio,   // {1} the feature, {2} its kind
+  badMinPixelRatio,   // {1} the feature, {2} its kind
+  rangeMinMax,        // {1} the kind
+  rangeSyntax,        // {1} the feature, {2} its kind
   count
 };
 

@@ -1,0 +1,80 @@
+// The worded messages of the CSS checks that report through the CSS message table, through the engine library with
+// the default configuration: each one's type, id and text as its row gives it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/css/css_check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class TableMessages : public csstest::CssCheck {
+protected:
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+};
+
+struct Row {
+  const char16_t *css;
+  Msg expected; // type, id, line, column, length, text
+};
+
+void expectRows(const std::vector<Row> &rows, const std::function<std::vector<Msg>(std::u16string_view)> &run) {
+  for (const Row &row : rows) {
+    const auto messages = run(row.css);
+    EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
+                                                                << markuptest::describe(messages);
+  }
+}
+
+TEST_F(TableMessages, MediaFeatures) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // the forced-colors note
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"@media (min-width) { p { color: red } }",
+       {1, 2010020303, -1, -1, -1,
+        u"Media features that are prefixed with min/max must have a value or the media query is considered "
+        u"malformed."}},
+      {u"@media (scan) { p { color: red } }",
+       {1, 2024022004, -1, -1, -1,
+        u"The \"scan\" media feature must have a value or the media query is considered malformed."}},
+      {u"@media (color) { p { color: red } }",
+       {2, 2010020205, -1, -1, -1,
+        u"A CSS3 media query was used. Some browsers may not support media queries and, if not supported, may cause "
+        u"at-rules or the \"attached\" CSS to be completely ignored. For example, Internet Explorer 8 and below do "
+        u"not support media queries, but IE9+ and current versions of all major browsers do. This message is "
+        u"displayed only once."}},
+      {u"@media (forced-colors: active) { p { color: red } }",
+       {2, 2022031000, -1, -1, -1,
+        u"Ensure that the \"forced-colors\" media feature is not used to create a separate design for users with this "
+        u"feature enabled. Instead, it should be used to make small tweaks to improve accessibility only when needed. "
+        u"This message is displayed only once."}},
+      {u"@media (-moz-max-device-pixel-ratio: 2) { p { color: red } }",
+       {1, 2013121901, -1, -1, -1,
+        u"The \"-moz-max-device-pixel-ratio\" media feature is known to be bad. Do not use it. This should probably "
+        u"be \"max--moz-device-pixel-ratio\". Strange but true. Also, consider replacing this with or also using (if "
+        u"not already) \"max-resolution\" with a unit of dppx. This is the newer, standard way."}},
+      {u"@media (-moz-min-device-pixel-ratio: 2) { p { color: red } }",
+       {1, 2013121902, -1, -1, -1,
+        u"The \"-moz-min-device-pixel-ratio\" media feature is known to be bad. Do not use it. This should probably "
+        u"be \"min--moz-device-pixel-ratio\". Strange but true. Also, consider replacing this with or also using (if "
+        u"not already) \"min-resolution\" with a unit of dppx. This is the newer, standard way."}},
+      {u"@media (min-width > 600px) { p { color: red } }",
+       {1, 2019022700, -1, -1, -1,
+        u"Don't use \"min-\" and \"max-\" media features when using \"range\" syntax ('>', '<', '=', '>=', '<='). For "
+        u"example, use \"width\" instead of \"min-width\"."}},
+      {u"@media (width > 600px) { p { color: red } }",
+       {2, 2019022603, -1, -1, -1,
+        u"The \"range\" syntax from Media Queries Level 4 was used for this \"width\" media feature ('>', '<', '=', "
+        u"'>=', '<='). This syntax is gaining support but may not yet be widely supported and may cause at-rules or "
+        u"the \"attached\" CSS to be completely ignored. This message is displayed up to 3 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+} // namespace
