@@ -715,6 +715,8 @@ inline constexpr int32_t msgCssStatePseudoclassUsed = 2021081800;
 inline constexpr int32_t msgCssTargetBeforeAfterPseudoclassUsed = 2025100800;
 inline constexpr int32_t msgCssTargetCurrentPseudoclassUsed = 2025062603;
 inline constexpr int32_t msgCssWherePseudoclassUsed = 2020052203;
+inline constexpr int32_t msgNotSelectorList = 2021081604;
+inline constexpr int32_t msgHoverMobile = 2014101307, msgHoverAccess = 2014101308;
 inline constexpr int32_t msgCssFullscreenPseudoclassMobileCompat = 2024061101;
 inline constexpr int32_t msgCSS3AbovePseudoElementsMustSel = 2021081103;
 inline constexpr int32_t msgCSS3AbovePseudoElementsMust = 2019070549;

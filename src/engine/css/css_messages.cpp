@@ -16,9 +16,14 @@ constexpr int8_t warning = MsgRecord::typeWarning;
 
 constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
+constexpr int8_t msie = 9;
 constexpr int8_t general = 16;
+constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
+
+constexpr const char16_t *hoverTouch =
+    u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -125,6 +130,29 @@ constexpr MessageEntry messages[] = {
      u"The \"range\" syntax from Media Queries Level 4 was used for this \"{1}\" {2} ('>', '<', '=', '>=', '<='). This "
      u"syntax is gaining support but may not yet be widely supported and may cause at-rules or the \"attached\" CSS "
      u"to be completely ignored."},
+    // the pseudo-classes
+    {css_ids::msgCssFullscreenPseudoclassUsed, warning, compatibility,
+     u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") to be effective in "
+     u"some older browsers."},
+    {css_ids::msgCssPseudoElementBeforeAfterGenacc, warning, accessibility,
+     u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such content is "
+     u"not reliably accessible to screen readers."},
+    {css_ids::msgAllowedCSSSelectorsLevel, warning, general,
+     u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations is not allowed in "
+     u"CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is allowed in CSS Selectors Level 4."},
+    {css_ids::msgNotSelectorList, warning, compatibility,
+     u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in some older "
+     u"browsers that may still be in use."},
+    {css_ids::msgHasPseudoClassMustNested, error, general,
+     u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class."},
+    {css_ids::msgShouldLangParenthesisLanguageCode, error, general,
+     u"Should this be \":lang()\" (with parenthesis and a language code) instead?"},
+    {css_ids::msgCssTargetBeforeAfterPseudoclassUsed, warning, compatibility,
+     u"The \":target-before\" and \":target-after\" experimental pseudo-classes have limited or no support."},
+    {css_ids::msgCssWherePseudoclassUsed, warning, compatibility,
+     u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility issues."},
+    {css_ids::msgHoverMobile, warning, mobile, hoverTouch},
+    {css_ids::msgHoverAccess, warning, accessibility, hoverTouch},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -148,6 +176,10 @@ constexpr const char16_t *sentences[] = {
     u"The correct syntax is: @charset \"<charset>\"; (with a semicolon at the end). Note also that @charset must only "
     u"appear in an external style sheet at the very start of the document before any other characters.",
     u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).",
+    u"Note that the standard name is :fullscreen with no dash character, but the vendor prefixed versions may require "
+    u"the dash between \"full\" and \"screen\".",
+    u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, or until the user "
+    u"touches another element. Ensure that content is never only accessible or only visible by hovering.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -62,6 +62,17 @@ enum class CssMessage : uint16_t {
   badMinPixelRatio,   // {1} the feature, {2} its kind
   rangeMinMax,        // {1} the kind
   rangeSyntax,        // {1} the feature, {2} its kind
+  // the pseudo-classes (css_pseudo_classes.cpp)
+  fullscreenPrefixes, // then fullscreenDash
+  beforeAfterContent,
+  notNested,
+  notSelectorList,
+  hasNested,
+  langArgument,
+  targetBeforeAfter,
+  whereSupport,
+  hoverMobile, // then hoverNeverMatch
+  hoverAccess, // the text of hoverMobile
   count
 };
 
@@ -80,6 +91,8 @@ enum class CssSentence : uint8_t {
   missingSemicolon,
   charsetSyntaxAdvice,
   importSemicolon,
+  fullscreenDash,
+  hoverNeverMatch,
   count
 };
 

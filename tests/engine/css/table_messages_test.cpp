@@ -77,4 +77,47 @@ TEST_F(TableMessages, MediaFeatures) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, PseudoClasses) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1040, 0x10000, 1);  // mobile checks
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  const char16_t *hover =
+      u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use. This "
+      u"message is displayed only once.";
+  const std::vector<Row> rows = {
+      {u"p:fullscreen { color: red }",
+       {2, 2014010305, 1, 2, 11,
+        u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") to be "
+        u"effective in some older browsers. This message is displayed only once."}},
+      {u"p::before { content: \"x\" }",
+       {2, 2024053001, 1, 2, 8,
+        u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such content "
+        u"is not reliably accessible to screen readers. This message is displayed only once."}},
+      {u"p:not(:not(.a)) { top: 0 }",
+       {2, 2022101700, 1, 7, 8,
+        u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations is not allowed "
+        u"in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is allowed in CSS Selectors Level 4."}},
+      {u"p:not(.a, .b) { top: 0 }",
+       {2, 2021081604, 1, 7, 6,
+        u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in some older "
+        u"browsers that may still be in use. This message is displayed only once."}},
+      {u"p:has(a:has(b)) { top: 0 }",
+       {1, 2026012904, 1, 8, 7,
+        u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class."}},
+      {u"p:lang { top: 0 }",
+       {1, 2026012905, 1, 2, 5, u"Should this be \":lang()\" (with parenthesis and a language code) instead?"}},
+      {u"p:target-before { top: 0 }",
+       {2, 2025100800, 1, 2, 14,
+        u"The \":target-before\" and \":target-after\" experimental pseudo-classes have limited or no support. This "
+        u"message is displayed up to 3 times."}},
+      {u":where(p) { top: 0 }",
+       {2, 2020052203, 1, 2, 8,
+        u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility issues. "
+        u"This message is displayed only once."}},
+      {u"p:hover { top: 0 }", {2, 2014101307, 1, 2, 6, hover}},
+      {u"p:hover { top: 0 }", {2, 2014101308, 1, 2, 6, hover}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
