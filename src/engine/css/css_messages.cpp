@@ -13,10 +13,12 @@ namespace {
 
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
+constexpr int8_t messageType = MsgRecord::typeMessage;
 
 constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
 constexpr int8_t msie = 9;
+constexpr int8_t style = 11;
 constexpr int8_t general = 16;
 constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
@@ -153,6 +155,38 @@ constexpr MessageEntry messages[] = {
      u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility issues."},
     {css_ids::msgHoverMobile, warning, mobile, hoverTouch},
     {css_ids::msgHoverAccess, warning, accessibility, hoverTouch},
+    // the selectors
+    {css_ids::idTwoPseudoElements, error, general,
+     u"Only one pseudo-element can be used in a selector. This selector appears to have {1} pseudo-elements."},
+    {css_ids::idPseudoElementInHas, error, general, u"Pseudo-elements are not valid selectors within \":has()\"."},
+    {css_ids::idUnknownElement, error, general,
+     u"The <--> element is not a known element name in this selector. If part of a comment, then CSS comments should "
+     u"begin with \"/*\" and end with \"*/\"."},
+    {css_ids::idUnknownElement, warning, general, u"The <{1}> element is not a known element name in this selector."},
+    {css_ids::idLangAttribute, messageType, style,
+     u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for language-specific "
+     u"styles."},
+    {css_ids::idKeyframeRange, warning, general,
+     u"Keyframes are ignored if their selector is less than 0% or more than 100%."},
+    {css_ids::idRangeWithoutPercentage, error, general, u"Expected a <percentage> value after <timeline-range-name>."},
+    {css_ids::msgExpectedValidCSSIdentifierPseudo, error, general,
+     u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) here. Is it missing?"},
+    {css_ids::msgDoesAppearValidCSSIdentifier, error, general,
+     u"The page selector name \"{1}\" does not appear to be a valid CSS identifier."},
+    {css_ids::msgAttributeSelectorsValidPageSelectors, error, general,
+     u"Attribute selectors are not valid for page selectors."},
+    {css_ids::msgClassSelectorsValidPageSelectors, error, general,
+     u"Class selectors are not valid for page selectors."},
+    {css_ids::msgIDSelectorsValidPageSelectors, error, general, u"ID selectors are not valid for page selectors."},
+    {css_ids::msgPagePseudoClassUnknown, error, general,
+     u"The \":{1}\" pseudo-class in this page selector is not recognized. Valid pseudo-classes include: \":left\", "
+     u"\":right\", \":first\", and \":blank\"."},
+    {css_ids::msgPagePseudoClassTwoColons, error, general,
+     u"Use \":{1}\" (with one colon) instead of \"::{1}\" (with two colons)."},
+    {css_ids::msgPseudoElementsValidPageSelectors, error, general,
+     u"Pseudo-elements are not valid for page selectors."},
+    {css_ids::idNesting, warning, compatibility,
+     u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

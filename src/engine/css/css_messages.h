@@ -73,6 +73,23 @@ enum class CssMessage : uint16_t {
   whereSupport,
   hoverMobile, // then hoverNeverMatch
   hoverAccess, // the text of hoverMobile
+  // the selectors (css_selector_checks.cpp)
+  onePseudoElement, // {1} the number of pseudo-elements
+  pseudoElementInHas,
+  commentElement,
+  unknownElement, // {1} the element's name
+  langAttribute,
+  keyframeRange,
+  rangeWithoutPercentage,
+  pageNameMissing,
+  pageNameInvalid, // {1} the name
+  pageAttribute,
+  pageClass,
+  pageId,
+  pagePseudoClass,   // {1} the pseudo-class
+  pageTwoColons,     // {1} the pseudo-class
+  pagePseudoElement,
+  nestingSupport,
   count
 };
 

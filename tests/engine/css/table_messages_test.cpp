@@ -120,4 +120,49 @@ TEST_F(TableMessages, PseudoClasses) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, Selectors) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const char16_t *pageName =
+      u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) here. Is it missing?";
+  const std::vector<Row> rows = {
+      {u"p::before::after { top: 0 }",
+       {1, 2010012001, 1, 1, 16,
+        u"Only one pseudo-element can be used in a selector. This selector appears to have 2 pseudo-elements."}},
+      {u"p:has(::before) { top: 0 }",
+       {1, 2023100600, 1, 7, 8, u"Pseudo-elements are not valid selectors within \":has()\"."}},
+      {u"-- p { top: 0 }",
+       {1, 2017011707, 1, 1, 2,
+        u"The <--> element is not a known element name in this selector. If part of a comment, then CSS comments "
+        u"should begin with \"/*\" and end with \"*/\"."}},
+      {u"foo { top: 0 }",
+       {2, 2017011707, 1, 1, 3, u"The <foo> element is not a known element name in this selector."}},
+      {u"p[lang] { top: 0 }",
+       {4, 2019012300, 1, 3, 4,
+        u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for language-specific "
+        u"styles. This message is displayed up to 3 times."}},
+      {u"@keyframes a { 150% { top: 0 } }",
+       {2, 2013032506, 1, 16, 4, u"Keyframes are ignored if their selector is less than 0% or more than 100%."}},
+      {u"@keyframes a { entry { top: 0 } }",
+       {1, 2025020401, 1, 16, 5, u"Expected a <percentage> value after <timeline-range-name>."}},
+      {u"@page :foo { margin: 0 }",
+       {1, 2014100203, 1, 7, 4,
+        u"The \":foo\" pseudo-class in this page selector is not recognized. Valid pseudo-classes include: "
+        u"\":left\", \":right\", \":first\", and \":blank\"."}},
+      {u"@page [x] { margin: 0 }", {1, 2014100205, 1, 8, 1, u"Attribute selectors are not valid for page selectors."}},
+      {u"@page [x] { margin: 0 }", {1, 2014100209, 1, 7, 3, pageName}},
+      {u"@page .a { margin: 0 }", {1, 2014100206, 1, 8, 1, u"Class selectors are not valid for page selectors."}},
+      {u"@page #a { margin: 0 }", {1, 2014100207, 1, 8, 1, u"ID selectors are not valid for page selectors."}},
+      {u"@page ::first { margin: 0 }",
+       {1, 2014100204, 1, 7, 7, u"Use \":first\" (with one colon) instead of \"::first\" (with two colons)."}},
+      {u"@page ::foo { margin: 0 }", {1, 2014100202, 1, 7, 5, u"Pseudo-elements are not valid for page selectors."}},
+      {u"@page 1a { margin: 0 }",
+       {1, 2014100208, 1, 7, 2, u"The page selector name \"1a\" does not appear to be a valid CSS identifier."}},
+      {u"p { & a { top: 0 } }",
+       {2, 2024020700, 1, 5, 1,
+        u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported. This "
+        u"message is displayed only once."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
