@@ -18,11 +18,13 @@ constexpr int8_t messageType = MsgRecord::typeMessage;
 constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
 constexpr int8_t msie = 9;
-constexpr int8_t style = 11;
+constexpr int8_t style = 11; // also the low-level features' notes
 constexpr int8_t general = 16;
 constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
+constexpr int8_t tips = 30;
+constexpr int8_t badValue = 64;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -187,6 +189,38 @@ constexpr MessageEntry messages[] = {
      u"Pseudo-elements are not valid for page selectors."},
     {css_ids::idNesting, warning, compatibility,
      u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported."},
+    // the font values and descriptors
+    {css_ids::idWeightRange, error, badValue,
+     u"Expected a <number> value here that is greater than or equal to 1 and less than or equal to 1000."},
+    {css_ids::idLicenceTip, messageType, tips,
+     u"When using downloadable fonts, be sure that font usage complies with the font's licensing terms. Many "
+     u"commercial fonts do not allow web downloading."},
+    {css_ids::idRangeOrder, error, badValue,
+     u"The end codepoint must be greater than or equal to the start codepoint."},
+    {css_ids::idCounterRangeOrder, error, badValue,
+     u"The lower bound ({1}) must not be higher than the upper bound ({2}). If it is then the entire \"range\" "
+     u"descriptor is invalid and will be ignored."},
+    {css_ids::idIntegerFoundNumber, error, general, u"Expected an <integer> here but found a <number>."},
+    {css_ids::idTagReplaced, warning, general,
+     u"The feature tag \"{1}\" should not be used here. Use a higher-level replacement property instead."},
+    {css_ids::idTagUnknown, warning, general,
+     u"The OpenType feature tag \"{1}\" is not a recognized feature tag. Ensure that this feature tag is correct."},
+    {css_ids::idNegativeInteger, error, badValue, u"This <integer> value must not be negative."},
+    {css_ids::idSupportsFontFunctions, warning, compatibility,
+     u"The @supports font-format() and font-tech() functions are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::idTrigFunctions, warning, compatibility,
+     u"Trigonometric function like sin(), cos(), tan(), asin(), acos(), atan(), and atan2() are gaining support but "
+     u"may not yet be widely supported."},
+    {css_ids::idFeatureSettingsNote, messageType, style,
+     u"The \"{1}\" property is a low-level feature that should only be used when there is no other way to use an "
+     u"OpenType font feature."},
+    {css_ids::idVariationSettingsNote, messageType, style,
+     u"The \"{1}\" property is a low-level feature that should only be used when there is no other way to access or "
+     u"use the feature(s)."},
+    {css_ids::idVariationOverrideNote, messageType, general,
+     u"Font settings made using the \"{1}\" property will always override those set using the corresponding basic "
+     u"font properties (like \"font-weight\" and \"font-style\") no matter where they appear in the cascade."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -214,6 +248,11 @@ constexpr const char16_t *sentences[] = {
     u"the dash between \"full\" and \"screen\".",
     u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, or until the user "
     u"touches another element. Ensure that content is never only accessible or only visible by hovering.",
+    u"This message is displayed only once.",
+    u"If possible, use the \"font-variant\" shorthand property instead, or a longhand property such as "
+    u"\"font-variant-ligatures\", \"font-variant-caps\", \"font-variant-east-asian\", \"font-variant-alternates\", "
+    u"\"font-variant-numeric\", or \"font-variant-position\".",
+    u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

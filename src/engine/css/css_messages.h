@@ -90,6 +90,20 @@ enum class CssMessage : uint16_t {
   pageTwoColons,     // {1} the pseudo-class
   pagePseudoElement,
   nestingSupport,
+  // the font values and descriptors (css_font_values.cpp)
+  weightRange,
+  fontLicence,
+  codepointOrder,
+  boundsOrder, // {1} the lower bound, {2} the upper bound
+  integerNotNumber,
+  featureTagReplaced, // {1} the tag; then displayedOnce
+  featureTagUnknown,  // {1} the tag
+  negativeInteger,
+  fontFunctionsSupport,
+  trigSupport,
+  featureSettingsLowLevel,   // {1} the property; then useFontVariant
+  variationSettingsLowLevel, // {1} the property; then useBasicFontProperties
+  variationSettingsOverride, // {1} the property
   count
 };
 
@@ -110,6 +124,9 @@ enum class CssSentence : uint8_t {
   importSemicolon,
   fullscreenDash,
   hoverNeverMatch,
+  displayedOnce,
+  useFontVariant,
+  useBasicFontProperties,
   count
 };
 

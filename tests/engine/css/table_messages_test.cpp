@@ -165,4 +165,51 @@ TEST_F(TableMessages, Selectors) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, FontValues) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"@font-face { font-family: x; src: local(a); font-weight: 1001 }",
+       {1, 2020070301, 1, 58, 4,
+        u"Expected a <number> value here that is greater than or equal to 1 and less than or equal to 1000."}},
+      {u"@font-face { font-family: x; src: url(a.woff) }",
+       {4, 2009120300, 1, 35, 11,
+        u"When using downloadable fonts, be sure that font usage complies with the font's licensing terms. Many "
+        u"commercial fonts do not allow web downloading. This message is displayed only once."}},
+      {u"@font-face { font-family: x; src: url(a.woff); unicode-range: U+0100-0050 }",
+       {1, 2020070605, 1, 63, 11, u"The end codepoint must be greater than or equal to the start codepoint."}},
+      {u"@counter-style x { system: cyclic; symbols: a; range: 10 5 }",
+       {1, 2026012914, 1, 58, 1,
+        u"The lower bound (10) must not be higher than the upper bound (5). If it is then the entire \"range\" "
+        u"descriptor is invalid and will be ignored."}},
+      {u"p { font-feature-settings: \"liga\" }",
+       {2, 2023072405, 1, 28, 6,
+        u"The feature tag \"liga\" should not be used here. Use a higher-level replacement property instead. This "
+        u"message is displayed only once."}},
+      {u"p { font-feature-settings: \"zzzz\" }",
+       {2, 2018090402, 1, 28, 6,
+        u"The OpenType feature tag \"zzzz\" is not a recognized feature tag. Ensure that this feature tag is "
+        u"correct."}},
+      {u"p { font-feature-settings: \"smcp\" -1 }",
+       {1, 2026012924, 1, 35, 2, u"This <integer> value must not be negative."}},
+      {u"@supports font-format(woff2) { p { top: 0 } }",
+       {2, 2024031310, 1, 11, 11,
+        u"The @supports font-format() and font-tech() functions are gaining support but may not yet be widely "
+        u"supported. This message is displayed only once."}},
+      {u"p { font-feature-settings: normal }",
+       {4, 2018090401, 1, 5, 21,
+        u"The \"font-feature-settings\" property is a low-level feature that should only be used when there is no "
+        u"other way to use an OpenType font feature. This message is displayed only once."}},
+      {u"p { font-variation-settings: normal }",
+       {4, 2018090502, 1, 5, 23,
+        u"The \"font-variation-settings\" property is a low-level feature that should only be used when there is no "
+        u"other way to access or use the feature(s). This message is displayed only once."}},
+      {u"p { font-variation-settings: normal }",
+       {4, 2018090503, 1, 5, 23,
+        u"Font settings made using the \"font-variation-settings\" property will always override those set using the "
+        u"corresponding basic font properties (like \"font-weight\" and \"font-style\") no matter where they appear "
+        u"in the cascade. This message is displayed only once."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
