@@ -212,4 +212,40 @@ TEST_F(TableMessages, FontValues) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// With extended information the checks add the table's sentences to the entry.
+TEST_F(TableMessages, AddedSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1);   // extended information
+  api.setFlag(configuration, 1040, 0x10000, 1); // mobile checks
+  const std::vector<Row> rows = {
+      {u"p:fullscreen { color: red }",
+       {2, 2014010305, 1, 2, 11,
+        u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") to be "
+        u"effective in some older browsers. Note that the standard name is :fullscreen with no dash character, but "
+        u"the vendor prefixed versions may require the dash between \"full\" and \"screen\". Visit "
+        u"https://caniuse.com/?search=%3Afullscreen for more information. This message is displayed only once."}},
+      {u"p:hover { top: 0 }",
+       {2, 2014101307, 1, 2, 6,
+        u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use. "
+        u"Depending on the browser, \":hover\" might never match, or it might match for brief moments, or until the "
+        u"user touches another element. Ensure that content is never only accessible or only visible by hovering. "
+        u"Visit https://developer.mozilla.org/en-US/docs/Web/CSS/:hover for more information. This message is "
+        u"displayed only once."}},
+      {u"p { font-feature-settings: normal }",
+       {4, 2018090401, 1, 5, 21,
+        u"The \"font-feature-settings\" property is a low-level feature that should only be used when there is no "
+        u"other way to use an OpenType font feature. If possible, use the \"font-variant\" shorthand property "
+        u"instead, or a longhand property such as \"font-variant-ligatures\", \"font-variant-caps\", "
+        u"\"font-variant-east-asian\", \"font-variant-alternates\", \"font-variant-numeric\", or "
+        u"\"font-variant-position\". Visit https://developer.mozilla.org/en-US/docs/Web/CSS/font-feature-settings "
+        u"for more information. This message is displayed only once."}},
+      {u"p { font-variation-settings: normal }",
+       {4, 2018090502, 1, 5, 23,
+        u"The \"font-variation-settings\" property is a low-level feature that should only be used when there is no "
+        u"other way to access or use the feature(s). If possible, use the basic properties like \"font-weight\" and "
+        u"\"font-style\" instead. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/font-variation-settings for "
+        u"more information. This message is displayed only once."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
