@@ -23,6 +23,7 @@ constexpr int8_t general = 16;
 constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
+constexpr int8_t wcag = 23;
 constexpr int8_t tips = 30;
 constexpr int8_t badValue = 64;
 
@@ -221,6 +222,33 @@ constexpr MessageEntry messages[] = {
     {css_ids::idVariationOverrideNote, messageType, general,
      u"Font settings made using the \"{1}\" property will always override those set using the corresponding basic "
      u"font properties (like \"font-weight\" and \"font-style\") no matter where they appear in the cascade."},
+    // the font shorthand, sizes and families
+    {css_ids::idMissingSize, error, parsing,
+     u"This value appears to be missing a required <'font-size'> value, which must appear before the required "
+     u"<'font-family'> value."},
+    {css_ids::idLineHeightAfterSlash, error, badValue, u"Expected a valid <'line-height'> value after '/'."},
+    {css_ids::idOnlyFontSize, error, general,
+     u"This value appears to contain only a <'font-size'> value. Should this property be \"font-size\" instead of "
+     u"\"font\"? If not then add the required <'font-family'> value, which must appear last."},
+    {css_ids::idMissingFamily, error, general,
+     u"This value appears to be missing a required valid <'font-family'> value, which must appear last."},
+    {css_ids::idXxxLarge, warning, compatibility, u"The \"xxx-large\" font-size is not yet widely supported."},
+    {css_ids::idBig, error, general, u"Should this be \"large\" instead of \"big\"?"},
+    {css_ids::idBigger, error, general, u"Should this be \"larger\" instead of \"bigger\"?"},
+    {css_ids::idNormalAmbiguity, warning, general,
+     u"The \"{1}\" keyword (assumed to be for '{2}' here) is not recommended here due to ambiguity reasons and it "
+     u"being unnecessary (because it's the default/initial value). Consider removing this ambiguous and unnecessary "
+     u"keyword."},
+    {css_ids::idViewportFontSize, warning, wcag,
+     u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to 200%) because "
+     u"browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4]."},
+    {css_ids::idQuotedGeneric, warning, general,
+     u"The font family name \"{1}\" appears to be a generic name but the name is quoted. Generic family names are "
+     u"keywords and must not be quoted."},
+    {css_ids::idFixedFamily, warning, general, u"Should \"fixed\" be \"monospace\" (without the quotes)?"},
+    {css_ids::idDuplicateFamily, warning, general, u"The font family name \"{1}\" was specified more than once."},
+    {css_ids::idDuplicateGeneric, warning, general,
+     u"The generic font family name \"{1}\" was specified more than once."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -253,6 +281,8 @@ constexpr const char16_t *sentences[] = {
     u"\"font-variant-ligatures\", \"font-variant-caps\", \"font-variant-east-asian\", \"font-variant-alternates\", "
     u"\"font-variant-numeric\", or \"font-variant-position\".",
     u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.",
+    u"If quoted then the user agent may assume that a specific family with the name \"{1}\" is being requested "
+    u"rather than a generic family.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

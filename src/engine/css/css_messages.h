@@ -104,6 +104,20 @@ enum class CssMessage : uint16_t {
   featureSettingsLowLevel,   // {1} the property; then useFontVariant
   variationSettingsLowLevel, // {1} the property; then useBasicFontProperties
   variationSettingsOverride, // {1} the property
+  // the font shorthand, sizes and families (css_font_shorthand.cpp)
+  fontSizeMissing,
+  lineHeightAfterSlash,
+  onlyFontSize,
+  fontFamilyMissing,
+  xxxLargeSupport,
+  bigSize,
+  biggerSize,
+  normalAmbiguity, // {1} the keyword, {2} the component it is taken for
+  viewportFontSize,
+  quotedGeneric, // {1} the name; then quotedFamilyRequested
+  fixedFamily,
+  duplicateFamily,  // {1} the name
+  duplicateGeneric, // {1} the name
   count
 };
 
@@ -127,6 +141,7 @@ enum class CssSentence : uint8_t {
   displayedOnce,
   useFontVariant,
   useBasicFontProperties,
+  quotedFamilyRequested, // {1} the name
   count
 };
 

@@ -248,4 +248,50 @@ TEST_F(TableMessages, AddedSentences) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, FontShorthandAndFamilies) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 1);        // WCAG checks
+  api.setFlag(configuration, 1035, 4, 1);        // their level AA
+  const std::vector<Row> rows = {
+      {u"p { font: bold serif }",
+       {1, 2026012925, 1, 5, 4,
+        u"This value appears to be missing a required <'font-size'> value, which must appear before the required "
+        u"<'font-family'> value."}},
+      {u"p { font: 12px/ serif }", {1, 2026012926, 1, 15, 1, u"Expected a valid <'line-height'> value after '/'."}},
+      {u"p { font: 12px }",
+       {1, 2026012927, 1, 5, 4,
+        u"This value appears to contain only a <'font-size'> value. Should this property be \"font-size\" instead of "
+        u"\"font\"? If not then add the required <'font-family'> value, which must appear last."}},
+      {u"p { font: bold 12px }",
+       {1, 2026012928, 1, 5, 4,
+        u"This value appears to be missing a required valid <'font-family'> value, which must appear last."}},
+      {u"p { font-size: xxx-large }",
+       {2, 2021090803, 1, 16, 9,
+        u"The \"xxx-large\" font-size is not yet widely supported. This message is displayed up to 3 times."}},
+      {u"p { font-size: big }", {1, 2021090900, 1, 16, 3, u"Should this be \"large\" instead of \"big\"?"}},
+      {u"p { font-size: bigger }", {1, 2021090901, 1, 16, 6, u"Should this be \"larger\" instead of \"bigger\"?"}},
+      {u"p { font: normal 12px serif }",
+       {2, 2014011001, 1, 11, 6,
+        u"The \"normal\" keyword (assumed to be for 'font-style' here) is not recommended here due to ambiguity "
+        u"reasons and it being unnecessary (because it's the default/initial value). Consider removing this ambiguous "
+        u"and unnecessary keyword. This message is displayed up to 10 times."}},
+      {u"p { font-size: 5vw }",
+       {2, 2023120501, 1, 5, 9,
+        u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to 200%) "
+        u"because browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4]. This message is "
+        u"displayed up to 3 times."}},
+      {u"p { font-family: \"serif\" }",
+       {2, 2021090805, 1, 18, 7,
+        u"The font family name \"serif\" appears to be a generic name but the name is quoted. Generic family names are "
+        u"keywords and must not be quoted. This message is displayed up to 10 times."}},
+      {u"p { font-family: fixed }",
+       {2, 2017021600, 1, 18, 5, u"Should \"fixed\" be \"monospace\" (without the quotes)?"}},
+      {u"p { font-family: Arial, Arial }",
+       {2, 2021090903, 1, 25, 5, u"The font family name \"Arial\" was specified more than once."}},
+      {u"p { font-family: serif, serif }",
+       {2, 2021090902, 1, 25, 5, u"The generic font family name \"serif\" was specified more than once."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
