@@ -24,11 +24,31 @@ constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
 constexpr int8_t wcag = 23;
+constexpr int8_t accessibilityOrWcag = 29; // WCAG 2 while its checks are on, else general accessibility
 constexpr int8_t tips = 30;
 constexpr int8_t badValue = 64;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
+
+constexpr const char16_t *lineHeightText =
+    u"Use a minimum value of 1.5 for \"line-height\" for main paragraph content. Lower values may cause content to be "
+    u"difficult to read for people with cognitive concerns such as dyslexia.";
+constexpr const char16_t *focusOutlineText =
+    u"Removing the outline here (where :focus is used) may remove and make invisible the default focus indicator thus "
+    u"reducing accessibility. Ensure that the focus indicator is sufficiently visible.";
+constexpr const char16_t *outlineRemovalText =
+    u"Removing the browser's default focus style may be harmful for accessibility. ||The default focus style can by "
+    u"removed by using \"outline-style: none\", \"outline-width: 0\", or the \"outline\" shorthand without specifying "
+    u"an outline-style (because the default outline-style is \"none\"). ||If the outline must be removed, then be "
+    u"sure to provide alternative focus styling (like a background color, a custom outline, etc) to restore any loss "
+    u"of accessibility.";
+constexpr const char16_t *obscureText =
+    u"Ensure that elements positioned with \"absolute\" or \"fixed\" do not obsure other content when the page is "
+    u"zoomed to increase text size.";
+constexpr const char16_t *justifiedTextText =
+    u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for people "
+    u"with cognitive concerns such as dyslexia.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -249,6 +269,37 @@ constexpr MessageEntry messages[] = {
     {css_ids::idDuplicateFamily, warning, general, u"The font family name \"{1}\" was specified more than once."},
     {css_ids::idDuplicateGeneric, warning, general,
      u"The generic font family name \"{1}\" was specified more than once."},
+    // the accessibility notes
+    {css_ids::msgCssLineHeightTooSmallAcc, messageType, accessibilityOrWcag, lineHeightText},
+    {css_ids::msgCssLineHeightTooSmallAccWcag, warning, accessibilityOrWcag, lineHeightText},
+    {css_ids::msgFocusoutlinenonewithaccesschecking, warning, accessibilityOrWcag, focusOutlineText},
+    {css_ids::msgFocusoutlinenonewithaccesscheckingWcag, warning, accessibilityOrWcag, focusOutlineText},
+    {css_ids::msgCssOutlineNoneNoAccessChecking, messageType, style, outlineRemovalText},
+    {css_ids::msgCssOutlineNoneWithAccessChecking, warning, accessibilityOrWcag, outlineRemovalText},
+    {css_ids::msgCssOutlineNoneWithAccessCheckingWcag, warning, accessibilityOrWcag, outlineRemovalText},
+    {css_ids::msgNumcsspositionabsoluteusedacc, messageType, wcag,
+     u"Ensure that the absolute positioning of elements does not cause the page's visual presentation order to differ "
+     u"from its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order."},
+    {css_ids::msgNumcsspositionabsorfixedusedacc, messageType, accessibilityOrWcag, obscureText},
+    {css_ids::msgNumcsspositionabsorfixedusedaccAaa, messageType, accessibilityOrWcag, obscureText},
+    {css_ids::msgCssPositionPropStickyFixedUsedacc, messageType, accessibility,
+     u"Scrolling elements containing fixed or sticky content can cause performance and accessibility issues due to "
+     u"frequent repainting."},
+    {css_ids::msgCssTextJustifiedAcc, messageType, accessibilityOrWcag, justifiedTextText},
+    {css_ids::msgCssTextJustifiedAccWcag, warning, accessibilityOrWcag, justifiedTextText},
+    {css_ids::msgNumcsstldnounderlinefora, warning, wcag,
+     u"Removing the underline from link text may make it more difficult for some users to see the links, such as "
+     u"color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color attributes."},
+    {css_ids::msgNumcssabsunitsforblock, messageType, wcag,
+     u"Ensure that the use of absolute units with elements containing text does not cause information to be hidden "
+     u"when the page or font is resized. Use \"em\" units to specify the width and/or height of containers that "
+     u"contain text or that accept text input. [AA, 1.4.4; C28, G146] [AAA, 1.4.8; G146]."},
+    {css_ids::msgCssCalcFuncWCAG20144, warning, wcag,
+     u"Ensure that when calc() is used for controlling text size that one of the values includes a relative length "
+     u"unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4]."},
+    {css_ids::msgCssScaleFuncWCAG21233, messageType, wcag,
+     u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of migraine "
+     u"headaches. If such animations are used then provide a control to allow users to turn them off. [AAA, 2.3.3]."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -283,6 +334,7 @@ constexpr const char16_t *sentences[] = {
     u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.",
     u"If quoted then the user agent may assume that a specific family with the name \"{1}\" is being requested "
     u"rather than a generic family.",
+    u"Also, consider making use of the prefers-reduced-motion media feature.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -118,6 +118,24 @@ enum class CssMessage : uint16_t {
   fixedFamily,
   duplicateFamily,  // {1} the name
   duplicateGeneric, // {1} the name
+  // the accessibility notes (css_accessibility_notes.cpp); a ...Wcag or ...Aaa row has the text of the row before it
+  lineHeightSmall,
+  lineHeightSmallWcag,
+  focusOutline,
+  focusOutlineWcag,
+  outlineNone, // without accessibility checks
+  outlineNoneAccess,
+  outlineNoneAccessWcag,
+  absoluteOrder,
+  positionedObscure,
+  positionedObscureAaa,
+  stickyRepainting,
+  justifiedText,
+  justifiedTextWcag,
+  linkUnderline,
+  absoluteUnitsText,
+  calcTextSize,
+  scalingAnimation, // then reducedMotion
   count
 };
 
@@ -142,6 +160,7 @@ enum class CssSentence : uint8_t {
   useFontVariant,
   useBasicFontProperties,
   quotedFamilyRequested, // {1} the name
+  reducedMotion,
   count
 };
 

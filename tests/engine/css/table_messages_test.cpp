@@ -294,4 +294,55 @@ TEST_F(TableMessages, FontShorthandAndFamilies) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, AccessibilityNotes) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 0);        // without WCAG
+  const char16_t *removal =
+      u"Removing the browser's default focus style may be harmful for accessibility. If the outline must be removed, "
+      u"then be sure to provide alternative focus styling (like a background color, a custom outline, etc) to restore "
+      u"any loss of accessibility.";
+  const char16_t *focus =
+      u"Removing the outline here (where :focus is used) may remove and make invisible the default focus indicator "
+      u"thus reducing accessibility. Ensure that the focus indicator is sufficiently visible. Visit "
+      u"https://www.w3.org/WAI/WCAG21/Techniques/failures/F78 for more information.";
+  const char16_t *justified =
+      u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for "
+      u"people with cognitive concerns such as dyslexia.";
+  const auto with = [](const char16_t *text, const char16_t *tail) { return std::u16string(text) + tail; };
+  const std::u16string plain[] = {with(focus, u" This message is displayed up to 5 times."),
+                                  with(removal, u" This message is displayed up to 5 times."),
+                                  with(justified, u" This message is displayed up to 3 times.")};
+  expectRows({{u"a:focus { outline: none }", {2, 2019043002, 1, 20, 4, plain[0]}},
+              {u"p { outline: none }", {2, 2014022002, 1, 14, 4, plain[1]}},
+              {u"p { text-align: justify }", {4, 2018042502, 1, 17, 7, plain[2]}}},
+             [this](std::u16string_view css) { return sheet(css); });
+  for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, 1); // WCAG, all levels
+  const std::u16string wcag[] = {
+      with(focus, u" [AA, 2.4.7] [AA, 1.4.11]. This message is displayed up to 5 times."),
+      with(removal, u" [AA, 2.4.7]. This message is displayed up to 5 times."),
+      with(justified, u" [AAA, 1.4.8; G169]. This message is displayed up to 3 times.")};
+  const std::vector<Row> rows = {
+      {u"a:focus { outline: none }", {2, 2019043001, 1, 20, 4, wcag[0]}},
+      {u"p { outline: none }", {2, 2014022001, 1, 14, 4, wcag[1]}},
+      {u"p { text-align: justify }", {2, 2018042503, 1, 17, 7, wcag[2]}},
+      {u"a { text-decoration: none }",
+       {2, 2012030804, 1, 5, 15,
+        u"Removing the underline from link text may make it more difficult for some users to see the links, such as "
+        u"color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color attributes. This "
+        u"message is displayed up to 3 times."}},
+      {u"div { width: 100px }",
+       {4, 2012031600, 1, 7, 5,
+        u"Ensure that the use of absolute units with elements containing text does not cause information to be "
+        u"hidden when the page or font is resized. Use \"em\" units to specify the width and/or height of containers "
+        u"that contain text or that accept text input. [AA, 1.4.4; C28, G146] [AAA, 1.4.8; G146]. This message is "
+        u"displayed up to 3 times."}},
+      {u"p { transform: scale(2) }",
+       {4, 2020111103, 1, 16, 5,
+        u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of migraine "
+        u"headaches. If such animations are used then provide a control to allow users to turn them off. [AAA, "
+        u"2.3.3]. This message is displayed up to 3 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
