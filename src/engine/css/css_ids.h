@@ -579,6 +579,7 @@ inline constexpr int32_t msgExpectedOneFollowingKeywordsHere = 2026012932;
 inline constexpr int32_t msgCssLinearGradientColorHintCompat = 2020040900;
 inline constexpr int32_t msgKeywordMissingBeforeSideCorner = 2021051806;
 inline constexpr int32_t msgLinearColorStopColorLength = 2020090600;
+inline constexpr int32_t msgInterpolationMethodSupport = 2023080700;
 // css_image_function_checkers
 inline constexpr int32_t msgCssContrastColorFunctionAccess = 2025093006;
 inline constexpr int32_t msgCssColorContrastFunctionCompat = 2025093003;

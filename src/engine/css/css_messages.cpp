@@ -20,6 +20,8 @@ constexpr int8_t compatibility = 5;
 constexpr int8_t msie = 9;
 constexpr int8_t style = 11; // also the low-level features' notes
 constexpr int8_t general = 16;
+constexpr int8_t css21 = 17;
+constexpr int8_t amp = 55;
 constexpr int8_t mobile = 43;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
@@ -300,6 +302,61 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCssScaleFuncWCAG21233, messageType, wcag,
      u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of migraine "
      u"headaches. If such animations are used then provide a control to allow users to turn them off. [AAA, 2.3.3]."},
+    // the descriptors and names of the block at-rules
+    {css_ids::idFontFaceMobile, messageType, mobile,
+     u"The @font-face at-rule may not be supported on some mobile browsers (like Opera Mini). If downloadable fonts "
+     u"are supported, then any font downloaded will require additional time and data transfer to download. Avoid "
+     u"this extra overhead and data transfer if unnecessary."},
+    {css_ids::idFontFaceSupport, messageType, css21,
+     u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most modern browsers "
+     u"should support it well. However, because of potential issues, ensure that \"@font-face\" support is not "
+     u"necessary for proper page rendering."},
+    {css_ids::idFeatureValuesFamily, error, parsing,
+     u"Expected a font family name here for the @font-feature-values at-rule. The font family name(s) should "
+     u"immediately follow @font-feature-values and be specified before the left curly brace ('{'). They can be "
+     u"quoted or unquoted. Multiple family names should be separated by commas."},
+    {css_ids::idPropertyName, error, general, u"Missing or invalid <custom-property-name> after @property."},
+    {css_ids::idKeyframesName, error, general, u"A valid <keyframes-name> is missing in the @keyframes at-rule."},
+    {css_ids::idScrollTimeline, warning, compatibility,
+     u"The @scroll-timeline at-rule has been replaced and has no support."},
+    {css_ids::idFontFaceNoFamily, error, general,
+     u"The @font-face at-rule is missing the required \"font-family\" descriptor."},
+    {css_ids::idFontFaceNoSrc, error, general,
+     u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor is required whether "
+     u"the font is downloadable or locally installed."},
+    {css_ids::idFontFaceNoDisplay, warning, mobile,
+     u"The @font-face at-rule is missing a \"font-display\" descriptor. ||It is recommended that this descriptor be "
+     u"used to optimize the performance of custom fonts, especially on mobile devices. ||Visit "
+     u"https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information."},
+    {css_ids::idFunctionNoResult, warning, general, u"The @function at-rule is missing the \"result\" descriptor."},
+    {css_ids::idFontFaceWithoutAt, error, general, u"Should this be @font-face? Is there a missing '@' character?"},
+    // the declarations
+    {css_ids::idImportantAmp, error, amp,
+     u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary requirement to enable "
+     u"AMP to enforce its element sizing rules."},
+    {css_ids::idImportantKeyframe, warning, general, u"Declarations with \"!important\" in a keyframe are ignored."},
+    {css_ids::idImportantUsed, messageType, style,
+     u"The use of \"!important\" is considered bad practice and should be avoided if possible."},
+    {css_ids::idTextAfterImportant, error, general,
+     u"\"!important\" may only be used at the end of the style declaration, immediately before the semicolon (or "
+     u"right curly brace) that ends the declaration. The extra text \"{1}\" is after \"!important\"."},
+    {css_ids::idFeatureValueBlock, error, parsing,
+     u"Expected a feature value block here, like @annotation, @character-variant, @historical-forms, @ornaments, "
+     u"@styleset, @stylistic, or @swash."},
+    {css_ids::idNestedAtRule, error, parsing, u"This nested at-rule is not valid here."},
+    // the gradients
+    {css_ids::msgInterpolationMethodSupport, warning, compatibility,
+     u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::msgCssLinearGradientColorHintCompat, warning, compatibility,
+     u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients are not "
+     u"supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) mobile browsers. They "
+     u"are supported by recent versions of all modern browsers."},
+    {css_ids::msgKeywordMissingBeforeSideCorner, error, general,
+     u"Is the \"to\" keyword missing before this <side-or-corner> value?"},
+    {css_ids::msgLinearColorStopColorLength, error, general,
+     u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages in the "
+     u"<color-stop-list> are valid."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -335,6 +392,14 @@ constexpr const char16_t *sentences[] = {
     u"If quoted then the user agent may assume that a specific family with the name \"{1}\" is being requested "
     u"rather than a generic family.",
     u"Also, consider making use of the prefers-reduced-motion media feature.",
+    u"Note that <custom-property-name> must start with two dashes.",
+    u"An valid identifier or string that specifies the <keyframes-name> must follow the keyword \"@keyframes\".",
+    u"The function is still valid but it will always return the guaranteed-invalid value.",
+    u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more difficult.",
+    u" This at-rule is valid only in @page.",
+    u" This at-rule is valid only in @font-feature-values.",
+    u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
+    u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = \"<length-percentage>\"",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -136,6 +136,30 @@ enum class CssMessage : uint16_t {
   absoluteUnitsText,
   calcTextSize,
   scalingAnimation, // then reducedMotion
+  // the descriptors and names of the block at-rules (css_descriptor_at_rules.cpp, css_rule_descriptors.cpp)
+  fontFaceMobile,
+  fontFaceSupport,
+  featureValuesFamily,
+  propertyName, // then twoDashes
+  keyframesName, // then keyframesNameFollows
+  scrollTimeline,
+  fontFaceNoFamily,
+  fontFaceNoSrc,
+  fontFaceNoDisplay,
+  functionNoResult, // then functionStillValid
+  fontFaceWithoutAt,
+  // the declarations (style_declarations.cpp)
+  importantAmp,
+  importantKeyframe,
+  importantUsed,      // then importantCascade
+  textAfterImportant, // {1} the text
+  featureValueBlock,
+  nestedAtRule, // then onlyInPage or onlyInFeatureValues
+  // the gradients (css_gradient_values.cpp)
+  interpolationMethod,
+  gradientHintSupport,
+  toKeywordMissing,
+  colorStopList, // then colorStopListSyntax
   count
 };
 
@@ -161,6 +185,13 @@ enum class CssSentence : uint8_t {
   useBasicFontProperties,
   quotedFamilyRequested, // {1} the name
   reducedMotion,
+  twoDashes,
+  keyframesNameFollows,
+  functionStillValid,
+  importantCascade,
+  onlyInPage,
+  onlyInFeatureValues,
+  colorStopListSyntax,
   count
 };
 

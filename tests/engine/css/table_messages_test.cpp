@@ -345,4 +345,75 @@ TEST_F(TableMessages, AccessibilityNotes) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, AtRulesDeclarationsAndGradients) {
+  api.setFlag(configuration, 1001, 0x800, 1);   // the legacy compatibility notes
+  api.setFlag(configuration, 1040, 0x10000, 1); // mobile checks
+  const std::vector<Row> rows = {
+      {u"@font-face { font-display: swap }",
+       {4, 2013090412, 1, 1, 10,
+        u"The @font-face at-rule may not be supported on some mobile browsers (like Opera Mini). If downloadable "
+        u"fonts are supported, then any font downloaded will require additional time and data transfer to download. "
+        u"Avoid this extra overhead and data transfer if unnecessary. This message is displayed only once."}},
+      {u"@font-face { font-display: swap }",
+       {4, 2007100900, 1, 1, 10,
+        u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most modern browsers "
+        u"should support it well. However, because of potential issues, ensure that \"@font-face\" support is not "
+        u"necessary for proper page rendering. This message is displayed only once."}},
+      {u"@font-feature-values { @styleset { a: 1 } }",
+       {1, 2011101805, 1, 22, -1,
+        u"Expected a font family name here for the @font-feature-values at-rule. The font family name(s) should "
+        u"immediately follow @font-feature-values and be specified before the left curly brace ('{'). They can be "
+        u"quoted or unquoted. Multiple family names should be separated by commas."}},
+      {u"@property x { syntax: \"*\"; inherits: false }",
+       {1, 2026012950, 1, 11, 1, u"Missing or invalid <custom-property-name> after @property."}},
+      {u"@keyframes { 0% { top: 0 } }",
+       {1, 2013032201, 1, 1, 10, u"A valid <keyframes-name> is missing in the @keyframes at-rule."}},
+      {u"@scroll-timeline x { }",
+       {2, 2022071507, 1, 1, 16,
+        u"The @scroll-timeline at-rule has been replaced and has no support. This message is displayed up to 3 "
+        u"times."}},
+      {u"@font-face { font-display: swap }",
+       {1, 2009120200, 1, 1, 10, u"The @font-face at-rule is missing the required \"font-family\" descriptor."}},
+      {u"@font-face { font-display: swap }",
+       {1, 2009120201, 1, 1, 10,
+        u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor is required "
+        u"whether the font is downloadable or locally installed."}},
+      {u"@font-face { font-family: x; src: url(a.woff) }",
+       {2, 2021030100, 1, 1, 10,
+        u"The @font-face at-rule is missing a \"font-display\" descriptor. Visit "
+        u"https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information. This message is displayed up to "
+        u"3 times."}},
+      {u"@function --f() { }",
+       {2, 2025051401, 1, 1, 9,
+        u"The @function at-rule is missing the \"result\" descriptor. This message is displayed up to 3 times."}},
+      {u"font-face { font-family: x }",
+       {1, 2015080400, 1, 1, 9, u"Should this be @font-face? Is there a missing '@' character?"}},
+      {u"@keyframes a { 0% { top: 0 !important } }",
+       {2, 2024080100, 1, 28, 10,
+        u"Declarations with \"!important\" in a keyframe are ignored. This message is displayed up to 5 times."}},
+      {u"p { top: 0 !important }",
+       {4, 2016072804, 1, 12, 10,
+        u"The use of \"!important\" is considered bad practice and should be avoided if possible. This message is "
+        u"displayed only once."}},
+      {u"p { top: 0 !important x }",
+       {1, 2026012952, 1, 23, 1,
+        u"\"!important\" may only be used at the end of the style declaration, immediately before the semicolon (or "
+        u"right curly brace) that ends the declaration. The extra text \"x\" is after \"!important\"."}},
+      {u"p { @top-left { top: 0 } }",
+       {1, 2013032605, 1, 5, 9, u"This nested at-rule is not valid here. This at-rule is valid only in @page."}},
+      {u"p { background: linear-gradient(in srgb, red, blue) }",
+       {2, 2023080700, 1, 33, 2,
+        u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not yet be "
+        u"widely supported. This message is displayed only once."}},
+      {u"p { background: linear-gradient(red, 50%, blue) }",
+       {2, 2020040900, 1, 38, 3,
+        u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients are not "
+        u"supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) mobile browsers. "
+        u"They are supported by recent versions of all modern browsers. This message is displayed only once."}},
+      {u"p { background: linear-gradient(left, red, blue) }",
+       {1, 2021051806, 1, 33, 4, u"Is the \"to\" keyword missing before this <side-or-corner> value?"}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
