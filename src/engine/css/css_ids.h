@@ -645,6 +645,8 @@ inline constexpr int32_t msgCssPaletteMixFunctionCompat = 2024012401;
 inline constexpr int32_t msgCssLangPseudoMoreThan1Compat = 2024080600;
 inline constexpr int32_t msgCssSelectorFuncUsedCompat = 2019022002;
 inline constexpr int32_t msgUnknownFontFormat = 2024032000;
+inline constexpr int32_t msgImageMediaType = 2021090400;
+inline constexpr int32_t msgFormatUnquote = 2024082001;
 inline constexpr int32_t msgCssFormatFuncKeywordQuotesCompat = 2023041003;
 inline constexpr int32_t msgCssFormatFuncStringNotRec = 2024052900;
 inline constexpr int32_t msgCssFontFaceTechFuncCompat = 2023041005;
@@ -862,6 +864,7 @@ inline constexpr int32_t msgGridGridAreaGridTemplate = 2016101900;
 inline constexpr int32_t msgPaddingBlockPaddingInline = 2016050305;
 // css_substitution_function_checkers
 inline constexpr int32_t msgCssAttrStringForRawStringCompat = 2025062000;
+inline constexpr int32_t msgAttrNameUnknown = 2014120901;
 inline constexpr int32_t msgCssAttrFallbackCompat = 2021011900;
 inline constexpr int32_t msgCssAnchorFunctionCompat = 2024060301;
 inline constexpr int32_t msgCssAnchorSizeFunctionCompat = 2024060307;

@@ -19,6 +19,7 @@ constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
 constexpr int8_t msie = 9;
 constexpr int8_t style = 11; // also the low-level features' notes
+constexpr int8_t cssCompatibility = 12;
 constexpr int8_t general = 16;
 constexpr int8_t css21 = 17;
 constexpr int8_t amp = 55;
@@ -29,6 +30,7 @@ constexpr int8_t wcag = 23;
 constexpr int8_t accessibilityOrWcag = 29; // WCAG 2 while its checks are on, else general accessibility
 constexpr int8_t tips = 30;
 constexpr int8_t badValue = 64;
+constexpr int8_t svg = 70;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -357,6 +359,67 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgLinearColorStopColorLength, error, general,
      u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages in the "
      u"<color-stop-list> are valid."},
+    // the pseudo-elements
+    {css_ids::msgCss2PseudoelementUsedTwoColon, messageType, cssCompatibility,
+     u"The \"::{1}\" pseudo-element is a CSS 2.1 pseudo-element. For better backward compatibility with older browsers "
+     u"like IE8 and below, use the one colon syntax \":{1}\" with CSS 2.1 pseudo-elements. The one colon syntax is "
+     u"also valid in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ pseudo-elements). This message "
+     u"for CSS 2.1 pseudo-elements is displayed up to 3 times."},
+    {css_ids::msgCssSelectionPseudoelementUsed, warning, compatibility,
+     u"The \"::selection\" pseudo-element is not supported by iOS Safari and may not be supported on other iOS "
+     u"browsers."},
+    {css_ids::msgCssSelectionPseudoElementGenacc, warning, accessibility,
+     u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected changes to "
+     u"selection styles may cause confusion. If overriding then ensure that the contrast ratio between text and "
+     u"background is high enough"},
+    {css_ids::msgCssLevel4NewPseudoelementUsed, messageType, compatibility,
+     u"The \"::{1}\" pseudo-element is a relatively new pseudo-element. Some browsers may not support (or fully "
+     u"support) this pseudo-element. This message for new level 4 pseudo-elements is displayed up to 3 times."},
+    // the descriptors' values
+    {css_ids::idLanguageTag, error, badValue,
+     u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language system tag. "
+     u"This <string> does not appear to meet the requirements."},
+    {css_ids::idFeatureValuesDeclaration, error, parsing,
+     u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, @ornaments, "
+     u"@styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this @font-feature-values at-rule."},
+    {css_ids::idFeatureValuesDeclaration, error, parsing,
+     u"Expected a feature value block or a 'font-display' descriptor here."},
+    {css_ids::idFeatureValueName, error, general,
+     u"The feature value name \"{1}\" does not appear to be a valid CSS identifier when it must be."},
+    // var(), env() and custom properties
+    {css_ids::msgEnvUsed, warning, compatibility,
+     u"This function uses the env() function. The env() CSS function now has good support but is not supported in "
+     u"some older browsers. Also, note that validation is limited when using env() due to technical constraints."},
+    {css_ids::msgEnvUsed, warning, compatibility,
+     u"This property value uses the env() function. The env() CSS function now has good support but is not "
+     u"supported in some older browsers. Also, note that validation is limited when using env() due to technical "
+     u"constraints."},
+    {css_ids::msgCustomProperty, warning, compatibility,
+     u"Found the CSS custom property (or variable name) \"{1}\". "},
+    // sizes
+    {css_ids::idAutoMustStart, error, 0,
+     u"Value must start with exactly \"auto,\" (ASCII case-insensitive). Remove any extra whitespace."},
+    {css_ids::idAutoNeedsLazy, error, 0, u"Use of \"auto\" allowed here only if loading=\"lazy\"."},
+    {css_ids::idAutoNotValid, error, 0, u"Use of \"auto\" not valid here."},
+    {css_ids::idMissingFallback, warning, general,
+     u"This value appears to be missing a fallback <source-size-value> which is required by the latest HTML5 "
+     u"specification (although this requirement is in question and it may be optional)."},
+    // typed values
+    {css_ids::idSvgAngleUnit, error, svg, u"Angle units are not allowed in this SVG context."},
+    {css_ids::idResolutionPositive, error, general, u"A <resolution> number must be strictly positive."},
+    // function arguments
+    {css_ids::msgCssNthOfSelectorSyntaxCompat, warning, compatibility,
+     u"The \"of\" selector syntax is gaining support but may not yet be widely supported."},
+    {css_ids::msgImageMediaType, warning, general,
+     u"The media type (MIME type) \"{1}\" is not a recognized image type."},
+    {css_ids::msgUnknownFontFormat, warning, general, u"Invalid or unknown font format \"{1}\"."},
+    {css_ids::msgFormatUnquote, warning, general, u"Remove the quotes so that \"{1}\" is a keyword and not a string."},
+    {css_ids::msgCssAttrStringForRawStringCompat, warning, compatibility,
+     u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using \"raw-string\" "
+     u"instead."},
+    {css_ids::msgAttrNameUnknown, warning, general,
+     u"The attribute name \"{1}\" in this attr() function is not recognized. Ensure that this attribute name is "
+     u"correct."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -400,6 +463,7 @@ constexpr const char16_t *sentences[] = {
     u" This at-rule is valid only in @font-feature-values.",
     u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
     u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = \"<length-percentage>\"",
+    u"Some older browsers still in use may not support this syntax.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -160,6 +160,35 @@ enum class CssMessage : uint16_t {
   gradientHintSupport,
   toKeywordMissing,
   colorStopList, // then colorStopListSyntax
+  // the pseudo-elements (css_pseudo_elements.cpp)
+  css21TwoColons, // {1} the pseudo-element
+  selectionIos,
+  selectionStyles,
+  newPseudoElement, // {1} the pseudo-element
+  // the descriptors' values (css_descriptor_checks.cpp)
+  languageTag,
+  featureValuesBlock,
+  featureValuesBlockBrief, // with extended information
+  featureValueName,        // {1} the name
+  // var(), env() and custom properties (css_substitution.cpp)
+  envInFunction,
+  envInValue,
+  customProperty, // {1} the property; then the var() call's sentence
+  // sizes (css_source_sizes.cpp)
+  autoFirst,
+  autoNeedsLazy,
+  autoNotValid,
+  sizesFallback,
+  // typed values (css_typed_tests.cpp)
+  svgAngleUnit,
+  resolutionPositive,
+  // function arguments (css_other_function_checkers.cpp, css_substitution_function_checkers.cpp)
+  nthOfSupport, // then olderBrowsersSyntax
+  imageMediaType,    // {1} the type
+  fontFormatUnknown, // {1} the format
+  formatUnquote,     // {1} the string
+  attrString,
+  attrNameUnknown, // {1} the name
   count
 };
 
@@ -192,6 +221,7 @@ enum class CssSentence : uint8_t {
   onlyInPage,
   onlyInFeatureValues,
   colorStopListSyntax,
+  olderBrowsersSyntax,
   count
 };
 

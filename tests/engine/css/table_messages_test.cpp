@@ -416,4 +416,62 @@ TEST_F(TableMessages, AtRulesDeclarationsAndGradients) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, PseudoElementsDescriptorsAndFunctions) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  const std::vector<Row> rows = {
+      {u"p::before { top: 0 }",
+       {4, 2009112500, 1, 2, 8,
+        u"The \"::before\" pseudo-element is a CSS 2.1 pseudo-element. For better backward compatibility with older "
+        u"browsers like IE8 and below, use the one colon syntax \":before\" with CSS 2.1 pseudo-elements. The one colon "
+        u"syntax is also valid in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ pseudo-elements). "
+        u"This message for CSS 2.1 pseudo-elements is displayed up to 3 times."}},
+      {u"::selection { color: red }",
+       {2, 2021081900, 1, 1, 11,
+        u"The \"::selection\" pseudo-element is not supported by iOS Safari and may not be supported on other iOS "
+        u"browsers. This message is displayed only once."}},
+      {u"::selection { color: red }",
+       {2, 2020110501, 1, 1, 11,
+        u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected changes to "
+        u"selection styles may cause confusion. If overriding then ensure that the contrast ratio between text and "
+        u"background is high enough [AA, 1.4.3]. This message is displayed only once."}},
+      {u"@font-feature-values x { a: 1 }",
+       {1, 2022100400, 1, 26, 1,
+        u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, @ornaments, "
+        u"@styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this @font-feature-values "
+        u"at-rule."}},
+      {u"@font-feature-values x { @styleset { 1a: 1 } }",
+       {1, 2014100802, 1, 38, 2,
+        u"The feature value name \"1a\" does not appear to be a valid CSS identifier when it must be."}},
+      {u"p { top: env(safe-area-inset-top) }",
+       {2, 2022042401, 1, 5, 3,
+        u"This property value uses the env() function. The env() CSS function now has good support but is not "
+        u"supported in some older browsers. Also, note that validation is limited when using env() due to technical "
+        u"constraints. This message is displayed up to 3 times."}},
+      {u"p { top: calc(env(safe-area-inset-top) + 1px) }",
+       {2, 2022042401, 1, 10, 4,
+        u"This function uses the env() function. The env() CSS function now has good support but is not supported in "
+        u"some older browsers. Also, note that validation is limited when using env() due to technical constraints. "
+        u"This message is displayed up to 3 times."}},
+      {u"p { --x: 1 }",
+       {2, 2016052003, 1, 5, 3,
+        u"Found the CSS custom property (or variable name) \"--x\". CSS custom properties (variables) and the var() "
+        u"function are not supported by old and obsolete browsers. Also, note that validation is limited when using "
+        u"CSS variables due to technical constraints. This message is displayed only once."}},
+      {u"p:nth-child(2 of .a) { top: 0 }",
+       {2, 2024031200, 1, 15, 2,
+        u"The \"of\" selector syntax is gaining support but may not yet be widely supported. This message is "
+        u"displayed up to 3 times."}},
+      {u"p { content: attr(data-x string) }",
+       {2, 2025062000, 1, 26, 6,
+        u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using "
+        u"\"raw-string\" instead. This message is displayed up to 3 times."}},
+      {u"p { content: attr(foo) }",
+       {2, 2014120901, 1, 19, 3,
+        u"The attribute name \"foo\" in this attr() function is not recognized. Ensure that this attribute name is "
+        u"correct."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
