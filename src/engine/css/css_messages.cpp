@@ -24,6 +24,7 @@ constexpr int8_t general = 16;
 constexpr int8_t css21 = 17;
 constexpr int8_t amp = 55;
 constexpr int8_t mobile = 43;
+constexpr int8_t security = 44;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
 constexpr int8_t wcag = 23;
@@ -420,6 +421,64 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgAttrNameUnknown, warning, general,
      u"The attribute name \"{1}\" in this attr() function is not recognized. Ensure that this attribute name is "
      u"correct."},
+    // the pseudo-class notes
+    {css_ids::msgCssOptionalRequiredPseudoclassAccess, warning, accessibilityOrWcag,
+     u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely solely on "
+     u"color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2]."},
+    {css_ids::msgCssoutinOfRangeappliestowarning, warning, general,
+     u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like \"input\" that "
+     u"may have range limitations. Elements that do not have range limitations can neither be 'in' nor 'out' of "
+     u"range. Ensure this pseudo-class applies to the correct element(s)."},
+    {css_ids::msgCssFocusvisiblePseudoclassUsed, warning, compatibility,
+     u"The \":focus-visible\" pseudo-class may require vendor prefixes or non-standard names, and may have limited or "
+     u"no support in some browsers."},
+    {css_ids::msgFocusIndicatorVisible, messageType, wcag,
+     u"Ensure that the focus indicator is visible (especially to people with low vision) and that the user can "
+     u"visually identify it by relying on user agent support [AA, 2.4.7; G149]."},
+    {css_ids::msgFocusIndicatorContrast, messageType, wcag,
+     u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors [AA, 1.4.11]."},
+    {css_ids::msgCssInterestSourceTargetPseudoclassUsed, warning, compatibility,
+     u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support."},
+    {css_ids::msgCssHeadingPseudoclassUsed, warning, compatibility,
+     u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support."},
+    // content and image-set() values
+    {css_ids::idAltTextSupport, warning, compatibility,
+     u"Alternative text after '/' is gaining support but may not yet be widely supported."},
+    {css_ids::idAltTextMissing, error, parsing,
+     u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | <attr()> ]+\"."},
+    {css_ids::idStringHere, error, general, u"Expected a <string> value here."},
+    {css_ids::idStringAfter, error, general, u"Expected a <string> value after here."},
+    {css_ids::idNestedImageSet, error, general, u"Cannot nest image-set() inside another image-set()."},
+    {-1, error, general,
+     u"Every image within an image-set() must have a unique resolution but \"{1}\" is not unique (this resolution "
+     u"has already been used)."},
+    // links, namespaces, env() and var()
+    {css_ids::msgInsecurecontentonsecurepagecss, warning, security,
+     u"The content link \"{1}\" is not secure but this document was (or is presumed to be) securely requested with "
+     u"HTTPS. This may cause some browsers and user agents to display a security warning question about only viewing "
+     u"content that was delivered securely with HTTPS. Some browsers may not even load this content at all. Consider "
+     u"delivering this content using HTTPS. "},
+    {css_ids::msgNOTESyntacticallyInvalidMisplacedNamespace, error, general,
+     u"The \"{1}\" namespace prefix is invalid. Use the @namespace at-rule to declare a namespace prefix. Note: "
+     u"Namespace prefixes are, like CSS counter names, case-sensitive. A selector containing a namespace prefix that "
+     u"has not been previously declared for namespaced selectors is an invalid selector. NOTE: A syntactically "
+     u"invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet."},
+    {css_ids::msgCssEnvFuncused, warning, compatibility,
+     u"Found an env() CSS function. The env() CSS function now has good support but is not supported in some older "
+     u"browsers. Also, note that validation is limited when using env() due to technical constraints."},
+    {css_ids::msgCssVarFuncused, warning, compatibility,
+     u"Found a CSS var() function. CSS custom properties (variables) and the var() function are not supported by old "
+     u"and obsolete browsers. Also, note that validation is limited when using CSS variables due to technical "
+     u"constraints."},
+    // display values
+    {css_ids::msgCssDisplayRunInValueCompat, warning, compatibility,
+     u"The \"run-in\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssdisplayrubyvalueaccess, warning, accessibility,
+     u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of styling "
+     u"arbitrary elements with ruby display values. Use correct markup to ensure that screen readers and non-CSS "
+     u"renderers can interpret the ruby structures."},
+    {css_ids::msgCssDisplayRubyStuff, warning, compatibility,
+     u"The \"ruby\" values for the \"{1}\" property have limited support."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -464,6 +523,9 @@ constexpr const char16_t *sentences[] = {
     u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
     u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = \"<length-percentage>\"",
     u"Some older browsers still in use may not support this syntax.",
+    u"This will also benefit people using screens in brightly lit areas (like outside in the sun).",
+    u"This is the last time this message will be displayed.",
+    u"Support appropriate fallback CSS if more browser compatibility is required.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -189,6 +189,30 @@ enum class CssMessage : uint16_t {
   formatUnquote,     // {1} the string
   attrString,
   attrNameUnknown, // {1} the name
+  // the pseudo-class notes (css_pseudo_notes.cpp)
+  requiredInputs,
+  rangeElements,
+  focusVisibleSupport,
+  focusIndicatorVisible,
+  focusIndicatorContrast, // then brightlyLit
+  interestSupport,
+  headingSupport,
+  // content and image-set() values (css_content_values.cpp)
+  altTextSupport,
+  altTextMissing,
+  stringHere,
+  stringAfter,
+  nestedImageSet,
+  imageSetResolution, // {1} the resolution
+  // links, namespaces, env() and var() (style_value_links.cpp)
+  insecureContent, // {1} the link; then the limit note or lastTime
+  namespacePrefix, // {1} the prefix
+  envFunction,     // then supportFallback
+  varFunction,
+  // display values (style_display_values.cpp)
+  runInSupport, // {1} the property
+  rubyMarkup,
+  rubySupport, // {1} the property
   count
 };
 
@@ -222,6 +246,9 @@ enum class CssSentence : uint8_t {
   onlyInFeatureValues,
   colorStopListSyntax,
   olderBrowsersSyntax,
+  brightlyLit,
+  lastTime,
+  supportFallback,
   count
 };
 

@@ -474,4 +474,80 @@ TEST_F(TableMessages, PseudoElementsDescriptorsAndFunctions) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, PseudoClassNotesAndValues) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  const std::vector<Row> rows = {
+      {u"input:required { color: red }",
+       {2, 2024061200, 1, 6, 9,
+        u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely solely on "
+        u"color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2]. This message is "
+        u"displayed only once."}},
+      {u"p:in-range { top: 0 }",
+       {2, 2014100903, 1, 2, 9,
+        u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like \"input\" "
+        u"that may have range limitations. Elements that do not have range limitations can neither be 'in' nor 'out' "
+        u"of range. Ensure this pseudo-class applies to the correct element(s). This message is displayed up to 3 "
+        u"times."}},
+      {u":focus-visible { top: 0 }",
+       {2, 2020052201, 1, 1, 14,
+        u"The \":focus-visible\" pseudo-class may require vendor prefixes or non-standard names, and may have limited "
+        u"or no support in some browsers. This message is displayed only once."}},
+      {u"a:focus { top: 0 }",
+       {4, 2012030703, 1, 2, 6,
+        u"Ensure that the focus indicator is visible (especially to people with low vision) and that the user can "
+        u"visually identify it by relying on user agent support [AA, 2.4.7; G149]. This message is displayed up to 3 "
+        u"times."}},
+      {u"a:focus { top: 0 }",
+       {4, 2019122704, 1, 2, 6,
+        u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors [AA, 1.4.11]. "
+        u"This message is displayed up to 3 times."}},
+      {u"p:interest-source { top: 0 }",
+       {2, 2026031701, 1, 2, 16,
+        u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support. This message "
+        u"is displayed up to 3 times."}},
+      {u":heading { top: 0 }",
+       {2, 2025111200, 1, 1, 8,
+        u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support. This message is "
+        u"displayed up to 3 times."}},
+      {u"p::after { content: \"x\" / \"alt\" }",
+       {2, 2020072401, 1, 25, 1,
+        u"Alternative text after '/' is gaining support but may not yet be widely supported. This message is "
+        u"displayed up to 3 times."}},
+      {u"p::after { content: \"x\" / }",
+       {1, 2020072400, 1, 25, 1,
+        u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | <attr()> ]+\"."}},
+      {u"p { background-image: image-set(image-set(\"a.png\" 1x) 1x) }",
+       {1, 2022061000, 1, 33, 21, u"Cannot nest image-set() inside another image-set()."}},
+      {u"p { background-image: image-set(\"a.png\" 1x, \"b.png\" 1x) }",
+       {1, -1, 1, 53, 2,
+        u"Every image within an image-set() must have a unique resolution but \"1x\" is not unique (this resolution "
+        u"has already been used)."}},
+      {u"p { top: env(safe-area-inset-top) }",
+       {2, 2022042400, 1, 10, 24,
+        u"Found an env() CSS function. The env() CSS function now has good support but is not supported in some "
+        u"older browsers. Also, note that validation is limited when using env() due to technical constraints. This "
+        u"message is displayed up to 3 times."}},
+      {u"p { top: var(--x) }",
+       {2, 2017053100, 1, 10, 8,
+        u"Found a CSS var() function. CSS custom properties (variables) and the var() function are not supported by "
+        u"old and obsolete browsers. Also, note that validation is limited when using CSS variables due to technical "
+        u"constraints. This message is displayed only once."}},
+      {u"p { display: run-in }",
+       {2, 2021011204, 1, 5, 7,
+        u"The \"run-in\" value for the \"display\" property has limited or no support. This message is displayed up "
+        u"to 3 times."}},
+      {u"p { display: ruby }",
+       {2, 2022050300, 1, 14, 4,
+        u"The \"ruby\" values for the \"display\" property have limited support. This message is displayed up to 3 "
+        u"times."}},
+      {u"p { display: ruby }",
+       {2, 2014091701, 1, 14, 4,
+        u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of styling "
+        u"arbitrary elements with ruby display values. Use correct markup to ensure that screen readers and non-CSS "
+        u"renderers can interpret the ruby structures. This message is displayed up to 3 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
