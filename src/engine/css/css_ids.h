@@ -518,6 +518,7 @@ inline constexpr int32_t msgContentcsspropusedwithoutbeforeorafter = 2014102001;
 inline constexpr int32_t msgContentCssPropAccessWcag = 2020111100;
 inline constexpr int32_t msgContentCssPropAccess = 2020111101;
 inline constexpr int32_t msgExpectedValidHotspotCoordinatesComma = 2026012921;
+inline constexpr int32_t msgCursorKeywordRequired = 2026012922; // when flagged
 inline constexpr int32_t msgMsieGencursorused = 2002072403;
 inline constexpr int32_t msgCssDirectionPropertyWarn = 2024042300;
 inline constexpr int32_t msgCssColumnFillBalanceAll = 2022042102;

@@ -479,6 +479,23 @@ constexpr MessageEntry messages[] = {
      u"renderers can interpret the ruby structures."},
     {css_ids::msgCssDisplayRubyStuff, warning, compatibility,
      u"The \"ruby\" values for the \"{1}\" property have limited support."},
+    // cursors, containers and floats
+    {css_ids::msgExpectedValidHotspotCoordinatesComma, error, parsing,
+     u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword value."},
+    {css_ids::msgCursorKeywordRequired, error, general,
+     u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, text, "
+     u"*-resize, etc.)."},
+    {css_ids::msgSizeInlineSize, error, badValue,
+     u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | size | "
+     u"inline-size\"."},
+    {css_ids::msgFloatSourceOrder, messageType, wcag,
+     u"Ensure that floating elements do not cause the page's visual presentation order to differ from its source "
+     u"code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order."},
+    // strings
+    {css_ids::msgOneCharacterString, error, general, u"This string value must be one and only one character."},
+    {css_ids::msgCharacterReferences, warning, general,
+     u"Note that HTML character references will not work in a CSS <string>. This string appears to contain one or "
+     u"more of them."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -213,6 +213,14 @@ enum class CssMessage : uint16_t {
   runInSupport, // {1} the property
   rubyMarkup,
   rubySupport, // {1} the property
+  // cursors, containers and floats (css_checkers_box.cpp)
+  cursorHotspot,
+  cursorKeyword,
+  containerTypeAfterSlash,
+  floatOrder,
+  // strings (css_typed_matcher.cpp)
+  oneCharacter,
+  characterReferences,
   count
 };
 

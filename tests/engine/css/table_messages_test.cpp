@@ -550,4 +550,23 @@ TEST_F(TableMessages, PseudoClassNotesAndValues) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(TableMessages, CursorsContainersAndFloats) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  const std::vector<Row> rows = {
+      {u"p { cursor: url(a.cur) 1 }",
+       {1, 2026012921, 1, 13, 10,
+        u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword value."}},
+      {u"p { container: x / foo }",
+       {1, 2026012919, 1, 20, 3,
+        u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | size | "
+        u"inline-size\"."}},
+      {u"p { float: left }",
+       {4, 2012030701, 1, 12, 4,
+        u"Ensure that floating elements do not cause the page's visual presentation order to differ from its source "
+        u"code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order. This message "
+        u"is displayed up to 3 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
