@@ -395,8 +395,7 @@ constexpr MessageEntry messages[] = {
      u"This property value uses the env() function. The env() CSS function now has good support but is not "
      u"supported in some older browsers. Also, note that validation is limited when using env() due to technical "
      u"constraints."},
-    {css_ids::msgCustomProperty, warning, compatibility,
-     u"Found the CSS custom property (or variable name) \"{1}\". "},
+    {css_ids::msgCustomProperty, warning, compatibility, u"Found the CSS custom property (or variable name) \"{1}\". "},
     // sizes
     {css_ids::idAutoMustStart, error, 0,
      u"Value must start with exactly \"auto,\" (ASCII case-insensitive). Remove any extra whitespace."},

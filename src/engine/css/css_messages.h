@@ -86,8 +86,8 @@ enum class CssMessage : uint16_t {
   pageAttribute,
   pageClass,
   pageId,
-  pagePseudoClass,   // {1} the pseudo-class
-  pageTwoColons,     // {1} the pseudo-class
+  pagePseudoClass, // {1} the pseudo-class
+  pageTwoColons,   // {1} the pseudo-class
   pagePseudoElement,
   nestingSupport,
   // the font values and descriptors (css_font_values.cpp)
@@ -140,7 +140,7 @@ enum class CssMessage : uint16_t {
   fontFaceMobile,
   fontFaceSupport,
   featureValuesFamily,
-  propertyName, // then twoDashes
+  propertyName,  // then twoDashes
   keyframesName, // then keyframesNameFollows
   scrollTimeline,
   fontFaceNoFamily,
@@ -183,7 +183,7 @@ enum class CssMessage : uint16_t {
   svgAngleUnit,
   resolutionPositive,
   // function arguments (css_other_function_checkers.cpp, css_substitution_function_checkers.cpp)
-  nthOfSupport, // then olderBrowsersSyntax
+  nthOfSupport,      // then olderBrowsersSyntax
   imageMediaType,    // {1} the type
   fontFormatUnknown, // {1} the format
   formatUnquote,     // {1} the string

@@ -96,14 +96,14 @@ TEST_F(TableMessages, PseudoClasses) {
       {u"p:not(:not(.a)) { top: 0 }",
        {2, 2022101700, 1, 7, 8,
         u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations is not allowed "
-        u"in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is allowed in CSS Selectors Level 4."}},
+        u"in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is allowed in CSS Selectors Level "
+        u"4."}},
       {u"p:not(.a, .b) { top: 0 }",
        {2, 2021081604, 1, 7, 6,
         u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in some older "
         u"browsers that may still be in use. This message is displayed only once."}},
       {u"p:has(a:has(b)) { top: 0 }",
-       {1, 2026012904, 1, 8, 7,
-        u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class."}},
+       {1, 2026012904, 1, 8, 7, u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class."}},
       {u"p:lang { top: 0 }",
        {1, 2026012905, 1, 2, 5, u"Should this be \":lang()\" (with parenthesis and a language code) instead?"}},
       {u"p:target-before { top: 0 }",
@@ -134,8 +134,7 @@ TEST_F(TableMessages, Selectors) {
        {1, 2017011707, 1, 1, 2,
         u"The <--> element is not a known element name in this selector. If part of a comment, then CSS comments "
         u"should begin with \"/*\" and end with \"*/\"."}},
-      {u"foo { top: 0 }",
-       {2, 2017011707, 1, 1, 3, u"The <foo> element is not a known element name in this selector."}},
+      {u"foo { top: 0 }", {2, 2017011707, 1, 1, 3, u"The <foo> element is not a known element name in this selector."}},
       {u"p[lang] { top: 0 }",
        {4, 2019012300, 1, 3, 4,
         u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for language-specific "
@@ -317,10 +316,9 @@ TEST_F(TableMessages, AccessibilityNotes) {
               {u"p { text-align: justify }", {4, 2018042502, 1, 17, 7, plain[2]}}},
              [this](std::u16string_view css) { return sheet(css); });
   for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, 1); // WCAG, all levels
-  const std::u16string wcag[] = {
-      with(focus, u" [AA, 2.4.7] [AA, 1.4.11]. This message is displayed up to 5 times."),
-      with(removal, u" [AA, 2.4.7]. This message is displayed up to 5 times."),
-      with(justified, u" [AAA, 1.4.8; G169]. This message is displayed up to 3 times.")};
+  const std::u16string wcag[] = {with(focus, u" [AA, 2.4.7] [AA, 1.4.11]. This message is displayed up to 5 times."),
+                                 with(removal, u" [AA, 2.4.7]. This message is displayed up to 5 times."),
+                                 with(justified, u" [AAA, 1.4.8; G169]. This message is displayed up to 3 times.")};
   const std::vector<Row> rows = {
       {u"a:focus { outline: none }", {2, 2019043001, 1, 20, 4, wcag[0]}},
       {u"p { outline: none }", {2, 2014022001, 1, 14, 4, wcag[1]}},
@@ -423,7 +421,8 @@ TEST_F(TableMessages, PseudoElementsDescriptorsAndFunctions) {
       {u"p::before { top: 0 }",
        {4, 2009112500, 1, 2, 8,
         u"The \"::before\" pseudo-element is a CSS 2.1 pseudo-element. For better backward compatibility with older "
-        u"browsers like IE8 and below, use the one colon syntax \":before\" with CSS 2.1 pseudo-elements. The one colon "
+        u"browsers like IE8 and below, use the one colon syntax \":before\" with CSS 2.1 pseudo-elements. The one "
+        u"colon "
         u"syntax is also valid in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ pseudo-elements). "
         u"This message for CSS 2.1 pseudo-elements is displayed up to 3 times."}},
       {u"::selection { color: red }",
@@ -565,6 +564,66 @@ TEST_F(TableMessages, CursorsContainersAndFloats) {
         u"Ensure that floating elements do not cause the page's visual presentation order to differ from its source "
         u"code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order. This message "
         u"is displayed up to 3 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// The sentences the checks add with extended information, legacy notes and accessibility checks at every WCAG level.
+TEST_F(TableMessages, AddedSentencesWithAllNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, 1); // WCAG, all levels
+  const std::vector<Row> rows = {
+      {u"a:focus { top: 0 }",
+       {4, 2019122704, 1, 2, 6,
+        u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors [AA, 1.4.11]. "
+        u"This will also benefit people using screens in brightly lit areas (like outside in the sun). Visit "
+        u"https://www.sarasoueidan.com/blog/focus-indicators/ for more information. This message is displayed up to 3 "
+        u"times."}},
+      {u"p:nth-child(2 of .a) { top: 0 }",
+       {2, 2024031200, 1, 15, 2,
+        u"The \"of\" selector syntax is gaining support but may not yet be widely supported. Some older browsers still "
+        u"in use may not support this syntax. Visit https://caniuse.com/?search=css-nth-child-of for more "
+        u"information. This message is displayed up to 3 times."}},
+      {u"p { top: env(safe-area-inset-top) }",
+       {2, 2022042400, 1, 10, 24,
+        u"Found an env() CSS function. The env() CSS function now has good support but is not supported in some "
+        u"older browsers. Also, note that validation is limited when using env() due to technical constraints. "
+        u"Support appropriate fallback CSS if more browser compatibility is required. Visit "
+        u"https://caniuse.com/?search=css%20env%28%29 for more information. This message is displayed up to 3 "
+        u"times."}},
+      {u"@property x { syntax: \"*\"; inherits: false }",
+       {1, 2026012950, 1, 11, 1,
+        u"Missing or invalid <custom-property-name> after @property. Note that <custom-property-name> must start "
+        u"with two dashes. Visit https://www.w3.org/Style/CSS/at-rules/property for more information."}},
+      {u"@keyframes { 0% { top: 0 } }",
+       {1, 2013032201, 1, 1, 10,
+        u"A valid <keyframes-name> is missing in the @keyframes at-rule. An valid identifier or string that specifies "
+        u"the <keyframes-name> must follow the keyword \"@keyframes\". Visit "
+        u"https://www.w3.org/Style/CSS/at-rules/keyframes for more information."}},
+      {u"@function --f() { }",
+       {2, 2025051401, 1, 1, 9,
+        u"The @function at-rule is missing the \"result\" descriptor. The function is still valid but it will always "
+        u"return the guaranteed-invalid value. This message is displayed up to 3 times."}},
+      {u"p { top: 0 !important }",
+       {4, 2016072804, 1, 12, 10,
+        u"The use of \"!important\" is considered bad practice and should be avoided if possible. It breaks the "
+        u"normal CSS cascade and use of specificity. It also makes debugging more difficult. This message is "
+        u"displayed only once."}},
+      {u"p { transform: scale(2) }",
+       {4, 2020111103, 1, 16, 5,
+        u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of migraine "
+        u"headaches. If such animations are used then provide a control to allow users to turn them off. [AAA, "
+        u"2.3.3]. Also, consider making use of the prefers-reduced-motion media feature. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/transform#accessibility for more "
+        u"information. This message is displayed up to 3 times."}},
+      {u"p { font-family: \"serif\" }",
+       {2, 2021090805, 1, 18, 7,
+        u"The font family name \"serif\" appears to be a generic name but the name is quoted. Generic family names are "
+        u"keywords and must not be quoted. If quoted then the user agent may assume that a specific family with the "
+        u"name \"serif\" is being requested rather than a generic family. This message is displayed up to 10 "
+        u"times."}},
   };
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
