@@ -24,7 +24,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t categoryBadValue = 64;
 constexpr int32_t categoryGoodStyle = 11;
 constexpr int32_t categoryAccessibility = 29;
 

@@ -27,9 +27,7 @@ using namespace css_conditions;
 namespace {
 
 constexpr int32_t categoryBadValue = 64;
-constexpr int32_t categoryTips = 30;
 constexpr int32_t categoryAccessibility = 29;
-constexpr int32_t categoryLowLevel = 11;
 
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";

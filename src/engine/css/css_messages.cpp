@@ -17,7 +17,6 @@ constexpr int8_t messageType = MsgRecord::typeMessage;
 
 constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
-constexpr int8_t msie = 9;
 constexpr int8_t style = 11; // also the low-level features' notes
 constexpr int8_t cssCompatibility = 12;
 constexpr int8_t general = 16;

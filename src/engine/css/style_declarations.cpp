@@ -25,9 +25,6 @@ namespace {
 
 using namespace style_sheet_text;
 
-constexpr int32_t categoryGoodStyle = 11;
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryAmp = 55;
 constexpr int32_t categoryParsing = 59;
 
 // Document counters of the run's result.
