@@ -465,6 +465,8 @@ TEST_F(TableMessages, PseudoElementsDescriptorsAndFunctions) {
        {2, 2025062000, 1, 26, 6,
         u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using "
         u"\"raw-string\" instead. This message is displayed up to 3 times."}},
+      {u"p { background-image: image-set(\"a.png\" type(\"text/foo\")) }",
+       {2, 2021090400, 1, 46, 10, u"The media type (MIME type) \"text/foo\" is not a recognized image type."}},
       {u"p { content: attr(foo) }",
        {2, 2014120901, 1, 19, 3,
         u"The attribute name \"foo\" in this attr() function is not recognized. Ensure that this attribute name is "
@@ -618,6 +620,11 @@ TEST_F(TableMessages, AddedSentencesWithAllNotes) {
         u"2.3.3]. Also, consider making use of the prefers-reduced-motion media feature. Visit "
         u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/transform#accessibility for more "
         u"information. This message is displayed up to 3 times."}},
+      {u"p { cursor: url(a.cur), }",
+       {1, 2026012922, 1, 23, 1,
+        u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, text, "
+        u"*-resize, etc.). Visit https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/cursor for more "
+        u"information."}},
       {u"p { font-family: \"serif\" }",
        {2, 2021090805, 1, 18, 7,
         u"The font family name \"serif\" appears to be a generic name but the name is quoted. Generic family names are "
