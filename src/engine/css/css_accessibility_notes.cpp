@@ -5,6 +5,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
@@ -60,23 +61,20 @@ bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8
 void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &number) {
   if (isQuiet(value) || !isAccessibilityOn()) return;
   if (incrementCounter(u"css_line_height_too_small_acc_msgcount") > 3) return;
-  StrStore text(u"Use a minimum value of 1.5 for \"line-height\" for main paragraph content. Lower values may cause "
-                u"content to be difficult to read for people with cognitive concerns such as dyslexia.");
+  StrStore text = cssMessageText(CssMessage::lineHeightSmall);
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8].");
   css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(wcag ? 0x20011 : 0x11,
-             wcag ? css_ids::msgCssLineHeightTooSmallAccWcag : css_ids::msgCssLineHeightTooSmallAcc, wcag ? 8 : 64, 29,
-             text, StyleObject::messageLocationOf(number));
+  addCssEntry(*this, wcag ? 0x20011 : 0x11, wcag ? CssMessage::lineHeightSmallWcag : CssMessage::lineHeightSmall, text,
+              StyleObject::messageLocationOf(number));
 }
 
 bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
   if (!isAccessibilityOn()) return false;
   if (incrementCounter(u"focusoutlinenonewithaccesschecking_msgcount") > 5) return true;
-  StrStore text(u"Removing the outline here (where :focus is used) may remove and make invisible the default focus "
-                u"indicator thus reducing accessibility. Ensure that the focus indicator is sufficiently visible.");
+  StrStore text = cssMessageText(CssMessage::focusOutline);
   appendFixedVisit(text, helpAddress(HelpAddress::techniqueF78));
   const bool wcag = isWcag20On();
   std::u16string suffix;
@@ -84,9 +82,8 @@ bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
   if (wcag && wcag21(*this)) suffix += u" [AA, 1.4.11]";
   if (!suffix.empty()) text.appendUnicodeString(suffix).appendText(u".");
   values::appendMessageLimitNote(text, 5);
-  addMessage(wcag ? 0x10011 : 0x11,
-             wcag ? css_ids::msgFocusoutlinenonewithaccesscheckingWcag : css_ids::msgFocusoutlinenonewithaccesschecking,
-             8, 29, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*this, wcag ? 0x10011 : 0x11, wcag ? CssMessage::focusOutlineWcag : CssMessage::focusOutline, text,
+              StyleObject::messageLocationOf(token));
   return true;
 }
 
@@ -94,30 +91,23 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this)) return;
   if (blockUsesPseudoClass(u"focus") && checker->addFocusOutlineNote(token)) return;
-  static constexpr const char16_t *removal =
-      u"Removing the browser's default focus style may be harmful for accessibility. ||The default focus style can "
-      u"by removed by using \"outline-style: none\", \"outline-width: 0\", or the \"outline\" shorthand without "
-      u"specifying an outline-style (because the default outline-style is \"none\"). ||If the outline must be "
-      u"removed, then be sure to provide alternative focus styling (like a background color, a custom outline, etc) "
-      u"to restore any loss of accessibility.";
   const std::u16string page = referencePage(u"outline#accessibility");
-  StrStore text(removal);
+  StrStore text = cssMessageText(CssMessage::outlineNone);
   if (checker->isAccessibilityOn()) {
     if (checker->incrementCounter(u"css_outline_none_with_access_checking_msgcount") > 5) return;
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendText(u" [AA, 2.4.7]").appendText(u".");
     if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
     values::appendMessageLimitNote(text, 5);
-    checker->addMessage(wcag ? 0x2010011 : 0x2000011,
-                        wcag ? css_ids::msgCssOutlineNoneWithAccessCheckingWcag
-                             : css_ids::msgCssOutlineNoneWithAccessChecking,
-                        8, 29, text, messageLocationOf(token));
+    addCssEntry(*checker, wcag ? 0x2010011 : 0x2000011,
+                wcag ? CssMessage::outlineNoneAccessWcag : CssMessage::outlineNoneAccess, text,
+                messageLocationOf(token));
     return;
   }
   if (checker->incrementCounter(u"css_outline_none_no_access_checking_msgcount") > 1) return;
   if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(0x2000003, css_ids::msgCssOutlineNoneNoAccessChecking, 64, 11, text, messageLocationOf(token));
+  addCssEntry(*checker, 0x2000003, CssMessage::outlineNone, text, messageLocationOf(token));
 }
 
 void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keyword) {
@@ -129,57 +119,49 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
   const Location where = value.getOuterMessageLocation();
   const bool wcag = isWcag20On();
   if (absolute && wcag && incrementCounter(u"numcsspositionabsoluteusedacc_msgcount") <= 3) {
-    StrStore text(u"Ensure that the absolute positioning of elements does not cause the page's visual presentation "
-                  u"order to differ from its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order "
-                  u"should match the source order.");
+    StrStore text = cssMessageText(CssMessage::absoluteOrder);
     appendFixedVisit(text, helpAddress(HelpAddress::techniqueC27));
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x8011, css_ids::msgNumcsspositionabsoluteusedacc, 64, 23, text, where);
+    addCssEntry(*this, 0x8011, CssMessage::absoluteOrder, text, where);
   }
   if ((absolute || fixed) && incrementCounter(u"numcsspositionabsorfixedusedacc_msgcount") <= 3) {
-    StrStore text(u"Ensure that elements positioned with \"absolute\" or \"fixed\" do not obsure other content when "
-                  u"the page is zoomed to increase text size.");
+    StrStore text = cssMessageText(CssMessage::positionedObscure);
     const bool aaa = wcag && levelAAA(*this);
     if (aaa) {
       text.appendWord(u"[AAA, 1.4.8].");
       css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
     }
     values::appendMessageLimitNote(text, 3);
-    addMessage(aaa ? 0x20011 : 0x11,
-               aaa ? css_ids::msgNumcsspositionabsorfixedusedaccAaa : css_ids::msgNumcsspositionabsorfixedusedacc, 64,
-               29, text, where);
+    addCssEntry(*this, aaa ? 0x20011 : 0x11, aaa ? CssMessage::positionedObscureAaa : CssMessage::positionedObscure,
+                text, where);
   }
   if ((fixed || sticky) && incrementCounter(u"css_position_prop_sticky_fixed_usedacc_msgcount") <= 3) {
-    StrStore text(u"Scrolling elements containing fixed or sticky content can cause performance and accessibility "
-                  u"issues due to frequent repainting.");
+    StrStore text = cssMessageText(CssMessage::stickyRepainting);
     css_run::appendVisitForMoreInfo(engine, text, referencePage(u"position#performance_accessibility").c_str(), 0);
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x11, css_ids::msgCssPositionPropStickyFixedUsedacc, 64, 4, text, where);
+    addCssEntry(*this, 0x11, CssMessage::stickyRepainting, text, where);
   }
 }
 
 void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
   if (incrementCounter(u"css_text_justified_acc_msgcount") > 3) return;
-  StrStore text(u"Avoid justified text because the inconsistent spacing between words can make reading more "
-                u"difficult for people with cognitive concerns such as dyslexia.");
+  StrStore text = cssMessageText(CssMessage::justifiedText);
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
   css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueG169), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::msgCssTextJustifiedAccWcag : css_ids::msgCssTextJustifiedAcc,
-             wcag ? 8 : 64, 29, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*this, wcag ? 0x20011 : 0x11, wcag ? CssMessage::justifiedTextWcag : CssMessage::justifiedText, text,
+              StyleObject::messageLocationOf(token));
 }
 
 void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
   if (!isAccessibilityOn() || !isWcag20On() || !value.ruleMayMatchElement(u"a")) return;
   if (incrementCounter(u"numcsstldnounderlinefora_msgcount") > 3) return;
-  StrStore text(u"Removing the underline from link text may make it more difficult for some users to see the links, "
-                u"such as color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color "
-                u"attributes.");
+  StrStore text = cssMessageText(CssMessage::linkUnderline);
   css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueF73), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x8011, css_ids::msgNumcsstldnounderlinefora, 8, 23, text, value.getOuterMessageLocation());
+  addCssEntry(*this, 0x8011, CssMessage::linkUnderline, text, value.getOuterMessageLocation());
 }
 
 void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
@@ -187,15 +169,12 @@ void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
   static constexpr const char16_t *images[] = {u"img", u""};
   if (value.ruleSubjectsAllNamed(images)) return;
   if (incrementCounter(u"numcssabsunitsforblock_msgcount") > 3) return;
-  StrStore text(u"Ensure that the use of absolute units with elements containing text does not cause information to "
-                u"be hidden when the page or font is resized. Use \"em\" units to specify the width and/or height of "
-                u"containers that contain text or that accept text input. [AA, 1.4.4; C28, G146] [AAA, 1.4.8; "
-                u"G146].");
+  StrStore text = cssMessageText(CssMessage::absoluteUnitsText);
   if (extraInformation())
     markup::appendVisitForMoreInfo2(engine, text, helpAddress(HelpAddress::techniqueC28),
                                     helpAddress(HelpAddress::techniqueG146), 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x10011, css_ids::msgNumcssabsunitsforblock, 64, 23, text, value.getOuterMessageLocation());
+  addCssEntry(*this, 0x10011, CssMessage::absoluteUnitsText, text, value.getOuterMessageLocation());
 }
 
 void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
@@ -227,11 +206,10 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
     start = best + 2;
   }
   if (incrementCounter(u"css_calc_func_WCAG20_144_msgcount") > 3) return;
-  StrStore message(u"Ensure that when calc() is used for controlling text size that one of the values includes a "
-                   u"relative length unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4].");
+  StrStore message = cssMessageText(CssMessage::calcTextSize);
   css_run::appendVisitForMoreInfo(engine, message, valuesPage(u"calc#accessibility").c_str(), 0);
   values::appendMessageLimitNote(message, 3);
-  addMessage(0x10011, css_ids::msgCssCalcFuncWCAG20144, 8, 23, message, arguments.getOuterMessageLocation());
+  addCssEntry(*this, 0x10011, CssMessage::calcTextSize, message, arguments.getOuterMessageLocation());
 }
 
 void StyleObject::addScaleAnimationNote() {
@@ -240,14 +218,12 @@ void StyleObject::addScaleAnimationNote() {
       !levelAAA(*checker))
     return;
   if (checker->incrementCounter(u"css_scale_func_WCAG21_233_msgcount") > 3) return;
-  StrStore text(u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of "
-                u"migraine headaches. If such animations are used then provide a control to allow users to turn them "
-                u"off. [AAA, 2.3.3].");
+  StrStore text = cssMessageText(CssMessage::scalingAnimation);
   if (checker->extraInformation()) {
-    text.appendWord(u"Also, consider making use of the prefers-reduced-motion media feature.");
+    text.appendWord(cssSentence(CssSentence::reducedMotion));
     appendFixedVisit(text, referencePage(u"transform#accessibility").c_str());
   }
   values::appendMessageLimitNote(text, 3);
-  checker->addMessage(0x20011, css_ids::msgCssScaleFuncWCAG21233, 64, 23, text,
-                      hasPlace(name) ? messageLocationOf(name) : getOuterMessageLocation());
+  addCssEntry(*checker, 0x20011, CssMessage::scalingAnimation, text,
+              hasPlace(name) ? messageLocationOf(name) : getOuterMessageLocation());
 }

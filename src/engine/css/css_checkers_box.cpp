@@ -3,6 +3,7 @@
 // dispatch's routines of width, height, display and float.
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
@@ -325,11 +326,8 @@ bool checkCursorValue(StyleObject &object) {
     StyleToken *comma = object.tokenAtCursor();
     if (!comma || comma->isQuoted() || comma->text() != u",") {
       if (!isQuiet(object)) {
-        StrStore text;
-        text.appendText(u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword "
-                        u"value.");
-        checker->addMessage(3, checker->messageId(css_ids::msgExpectedValidHotspotCoordinatesComma), 16, 59, text,
-                            StyleObject::messageLocationOf(object.tokens[start]));
+        addCssEntry(*checker, 3, CssMessage::cursorHotspot, cssMessageText(CssMessage::cursorHotspot),
+                    StyleObject::messageLocationOf(object.tokens[start]), true);
       }
       object.cursor = start;
       return false;
@@ -355,14 +353,12 @@ bool checkCursorValue(StyleObject &object) {
     return true;
   }
   if (!isQuiet(object) && !object.usesSubstitution()) {
-    StrStore text;
-    text.appendText(u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, "
-                    u"text, *-resize, etc.).");
+    StrStore text = cssMessageText(CssMessage::cursorKeyword);
     if (checker->extraInformation())
       css_checker_notes::appendReferenceVisit(object, text, u"cursor");
     const StyleToken *at = object.tokenAtCursor();
     if (!at) at = object.tokenBeforeCursor();
-    if (at) checker->addMessage(3, checker->messageId(2026012922), 16, 16, text, StyleObject::messageLocationOf(*at));
+    if (at) addCssEntry(*checker, 3, CssMessage::cursorKeyword, text, StyleObject::messageLocationOf(*at), true);
   }
   object.cursor = start;
   return false;
@@ -449,12 +445,9 @@ bool checkContainerValue(StyleObject &object) {
   if (checkContainerTypeValue(object)) return true;
   if (!isQuiet(object))
     if (StyleChecker *checker = object.getStyleChecker()) {
-      StrStore text;
-      text.appendText(u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | "
-                      u"size | inline-size\".");
       const StyleToken *at = object.tokenAtCursor();
-      checker->addMessage(3, checker->messageId(css_ids::msgSizeInlineSize), 16, 64, text,
-                          StyleObject::messageLocationOf(at ? *at : *slash));
+      addCssEntry(*checker, 3, CssMessage::containerTypeAfterSlash, cssMessageText(CssMessage::containerTypeAfterSlash),
+                  StyleObject::messageLocationOf(at ? *at : *slash), true);
     }
   object.cursor = start;
   return false;
@@ -877,11 +870,8 @@ void StyleChecker::checkFloat(DeclarationArgs &args) {
   runCheckFunc(object, StyleObject::matchFloat, 0);
   if (!isAccessibilityOn() || !isWcag20On()) return;
   if (incrementCounter(u"numcssfloatpropused") > 3) return;
-  StrStore text;
-  text.appendText(u"Ensure that floating elements do not cause the page's visual presentation order to differ from "
-                  u"its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source "
-                  u"order.");
+  StrStore text = cssMessageText(CssMessage::floatOrder);
   if (extraInformation()) css_run::appendVisitForMoreInfo(engine, text, techniqueC27Address, 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(0x8011, css_ids::msgFloatSourceOrder, 64, 23, text, valueLocation(object));
+  addCssEntry(*this, 0x8011, CssMessage::floatOrder, text, valueLocation(object));
 }

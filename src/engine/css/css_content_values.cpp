@@ -7,6 +7,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -43,18 +44,16 @@ bool StyleObject::matchContentValue() {
   if (isPunct(slash, u'/') && checker) {
     ++cursor;
     if (!isQuiet(*this) && checker->incrementCounter(u"css_content_alttextused_msgcount") <= 3) {
-      StrStore message(u"Alternative text after '/' is gaining support but may not yet be widely supported.");
+      StrStore message = cssMessageText(CssMessage::altTextSupport);
       appendCompatLink(message, u"content alternative");
       values::appendMessageLimitNote(message, 3);
-      checker->addMessage(3, css_ids::idAltTextSupport, typeWarning, categoryCompatibility, message, at(*slash));
+      addCssEntry(*checker, 3, CssMessage::altTextSupport, message, at(*slash));
     }
     if (!spaceList(*this, matchAltTextItemElement)) {
       if (isQuiet(*this)) {
         --cursor;
       } else {
-        StrStore message(u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | "
-                         u"<attr()> ]+\".");
-        checker->addMessage(3, css_ids::idAltTextMissing, typeError, categoryParsing, message, at(*slash));
+        addCssEntry(*checker, 3, CssMessage::altTextMissing, cssMessageText(CssMessage::altTextMissing), at(*slash));
       }
     }
   }
@@ -98,13 +97,12 @@ bool StyleObject::matchStringOrAttr(uint32_t options) {
       return true;
     }
     if ((options & 2) && !isQuiet(*this) && checker)
-      checker->addMessage(3, checker->messageId(css_ids::idStringHere), typeError, categoryGeneral,
-                          StrStore(u"Expected a <string> value here."), at(token));
+      addCssEntry(*checker, 3, CssMessage::stringHere, cssMessageText(CssMessage::stringHere), at(token), true);
     return false;
   }
   if ((options & 2) && !isQuiet(*this) && checker && cursor > 0 && cursor <= tokens.size())
-    checker->addMessage(3, checker->messageId(css_ids::idStringAfter), typeError, categoryGeneral,
-                        StrStore(u"Expected a <string> value after here."), at(tokens[cursor - 1]));
+    addCssEntry(*checker, 3, CssMessage::stringAfter, cssMessageText(CssMessage::stringAfter), at(tokens[cursor - 1]),
+                true);
   return false;
 }
 
@@ -126,8 +124,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
   if (!(first->tokenFlags & StyleToken::notFunctionCall) && isFunctionToken(first) &&
       first->isFunctionNamed(u"image-set")) {
     if (isQuiet(object)) return false;
-    checker->addMessage(3, css_ids::idNestedImageSet, typeError, categoryGeneral,
-                        StrStore(u"Cannot nest image-set() inside another image-set()."), at(*first));
+    addCssEntry(*checker, 3, CssMessage::nestedImageSet, cssMessageText(CssMessage::nestedImageSet), at(*first));
     ++object.cursor;
   }
   StyleToken *image = peek(object);
@@ -156,10 +153,8 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
         if (!repeated)
           seen->emplace_back(key.view());
         else if (!isQuiet(object)) {
-          StrStore message(u"Every image within an image-set() must have a unique resolution but \"");
-          message.appendUnicodeString(token->text())
-              .appendText(u"\" is not unique (this resolution has already been used).");
-          checker->addMessage(3, -1, typeError, categoryGeneral, message, at(*token));
+          addCssEntry(*checker, 3, CssMessage::imageSetResolution,
+                      cssMessageText(CssMessage::imageSetResolution, {token->text()}), at(*token));
         }
       }
       continue;

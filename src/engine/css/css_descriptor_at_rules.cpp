@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -82,18 +83,14 @@ void checkOneNamePrelude(StyleChecker &checker, StyleText &text, bool dashed) {
 void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
   if (++fontFaceRuleCount == 1) {
     if (settingsFlag(1040, 0x10000) && legacyMessages()) {
-      StrStore message(u"The @font-face at-rule may not be supported on some mobile browsers (like Opera Mini). If "
-                       u"downloadable fonts are supported, then any font downloaded will require additional time and "
-                       u"data transfer to download. Avoid this extra overhead and data transfer if unnecessary.");
+      StrStore message = cssMessageText(CssMessage::fontFaceMobile);
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, css_ids::idFontFaceMobile, typeMessage, categoryMobile, message, atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::fontFaceMobile, message, atRuleNameLocation(a));
     }
     if (legacyMessages()) {
-      StrStore message(u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most "
-                       u"modern browsers should support it well. However, because of potential issues, ensure that "
-                       u"\"@font-face\" support is not necessary for proper page rendering.");
+      StrStore message = cssMessageText(CssMessage::fontFaceSupport);
       values::appendMessageLimitNote(message, 1);
-      addMessage(3, css_ids::idFontFaceSupport, typeMessage, categoryCss21, message, atRuleNameLocation(a));
+      addCssEntry(*this, 3, CssMessage::fontFaceSupport, message, atRuleNameLocation(a));
     }
   }
   // The block is read by a record of its own, with a rule object that collects the descriptors.
@@ -118,12 +115,7 @@ void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
   skipWhite(text);
   bool expectName = true;
   auto missing = [&](const Location &where) {
-    addMessage(3, css_ids::idFeatureValuesFamily, typeError, categoryParsing,
-               StrStore(u"Expected a font family name here for the @font-feature-values at-rule. The font family "
-                        u"name(s) should immediately follow @font-feature-values and be specified before the left "
-                        u"curly brace ('{'). They can be quoted or unquoted. Multiple family names should be "
-                        u"separated by commas."),
-               where);
+    addCssEntry(*this, 3, CssMessage::featureValuesFamily, cssMessageText(CssMessage::featureValuesFamily), where);
   };
   for (;;) {
     StyleToken token;
@@ -238,11 +230,11 @@ void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
   const uint32_t first = prelude->value.start();
   const uint32_t last = first + prelude->value.rawLength();
   if (!preludeIsOneName(text, first, last, true, true)) {
-    StrStore message(u"Missing or invalid <custom-property-name> after @property.");
-    if (extraInformation()) message.appendWord(u"Note that <custom-property-name> must start with two dashes.");
+    StrStore message = cssMessageText(CssMessage::propertyName);
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::twoDashes));
     appendAtRuleReference(*this, message, u"property");
     const Location where = last > first ? text.locate(first, last - first) : atRuleNameLocation(a);
-    addMessage(3, messageId(css_ids::idPropertyName), typeError, categoryGeneral, message, where);
+    addCssEntry(*this, 3, CssMessage::propertyName, message, where, true);
   }
   checkBlockAtRule(a, 49);
 }
@@ -289,12 +281,10 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
   StyleText &text = *a.styles;
   skipAllComments(*this, text);
   auto report = [&](const Location &where) {
-    StrStore message(u"A valid <keyframes-name> is missing in the @keyframes at-rule.");
-    if (extraInformation())
-      message.appendWord(u"An valid identifier or string that specifies the <keyframes-name> must follow the keyword "
-                         u"\"@keyframes\".");
+    StrStore message = cssMessageText(CssMessage::keyframesName);
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::keyframesNameFollows));
     appendAtRuleReference(*this, message, u"keyframes");
-    addMessage(3, css_ids::idKeyframesName, typeError, categoryGeneral, message, where);
+    addCssEntry(*this, 3, CssMessage::keyframesName, message, where);
   };
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   StyleToken name;
@@ -335,10 +325,9 @@ void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
 
 void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
   if (++scrollTimelineRuleCount <= 3) {
-    StrStore message(u"The @scroll-timeline at-rule has been replaced and has no support.");
+    StrStore message = cssMessageText(CssMessage::scrollTimeline);
     values::appendMessageLimitNote(message, 3);
-    addMessage(3 | strictError, css_ids::idScrollTimeline, typeWarning, categoryCompatibility, message,
-               atRuleNameLocation(a));
+    addCssEntry(*this, 3 | strictError, CssMessage::scrollTimeline, message, atRuleNameLocation(a));
   }
   StyleText &text = *a.styles;
   checkOneNamePrelude(*this, text, false);

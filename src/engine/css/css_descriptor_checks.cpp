@@ -8,6 +8,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -303,11 +304,10 @@ bool checkFontLanguageOverride(StyleObject &object) {
   }
   if (!(object.contextFlags & StyleObject::Quiet)) {
     if (StyleChecker *checker = object.getStyleChecker()) {
-      StrStore text(u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language "
-                    u"system tag. This <string> does not appear to meet the requirements.");
-      css_run::appendVisitForMoreInfo(checker->engine, text,
-                                      u"https://learn.microsoft.com/typography/opentype/spec/languagetags", 0);
-      checker->addMessage(3, css_ids::idLanguageTag, 16, 64, text, StyleObject::messageLocationOf(*token));
+      StrStore text = cssMessageText(CssMessage::languageTag);
+      css_run::appendVisitForMoreInfo(checker->engine, text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
+                                             0);
+      addCssEntry(*checker, 3, CssMessage::languageTag, text, StyleObject::messageLocationOf(*token));
     }
   }
   return false;
@@ -332,20 +332,15 @@ bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
   if (!checker) return true;
   if (kind == 10) {
     if (object.propertyIdValue() == knownCssPropertyId(u"font-display")) return true;
-    StrStore text(checker->extraInformation()
-                      ? u"Expected a feature value block or a 'font-display' descriptor here."
-                      : u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, "
-                        u"@ornaments, @styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this "
-                        u"@font-feature-values at-rule.");
-    checker->addMessage(3, css_ids::idFeatureValuesDeclaration, 16, 59, text,
-                        StyleObject::messageLocationOf(object.name));
+    const CssMessage expected =
+        checker->extraInformation() ? CssMessage::featureValuesBlockBrief : CssMessage::featureValuesBlock;
+    addCssEntry(*checker, 3, expected, cssMessageText(expected), StyleObject::messageLocationOf(object.name));
     return false;
   }
   if (kind >= 12 && kind <= 18 && !isCssIdentifier(object.name)) {
-    StrStore text(u"The feature value name \"");
-    text.appendUnicodeString(object.name.text()).appendText(u"\" does not appear to be a valid CSS identifier when "
-                                                            u"it must be.");
-    checker->addMessage(3, css_ids::idFeatureValueName, 16, 16, text, StyleObject::messageLocationOf(object.name));
+    addCssEntry(*checker, 3, CssMessage::featureValueName,
+                cssMessageText(CssMessage::featureValueName, {object.name.text()}),
+                StyleObject::messageLocationOf(object.name));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
@@ -23,7 +24,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t categoryBadValue = 64;
 constexpr int32_t categoryGoodStyle = 11;
 constexpr int32_t categoryAccessibility = 29;
 
@@ -182,10 +182,8 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
   }
   if (!size) {
     if (!quiet) {
-      StrStore message(u"This value appears to be missing a required <'font-size'> value, which must appear before "
-                       u"the required <'font-family'> value.");
-      checker->addMessage(3, checker->messageId(css_ids::idMissingSize), typeError, categoryParsing, message,
-                          object.getOuterMessageLocation());
+      addCssEntry(*checker, 3, CssMessage::fontSizeMissing, cssMessageText(CssMessage::fontSizeMissing),
+                  object.getOuterMessageLocation(), true);
     }
     object.cursor = start;
     return false;
@@ -198,9 +196,8 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
         object.cursor = start;
         return false;
       }
-      StrStore message(u"Expected a valid <'line-height'> value after '/'.");
-      checker->addMessage(3, checker->messageId(css_ids::idLineHeightAfterSlash), typeError, categoryBadValue, message,
-                          at(*slash));
+      addCssEntry(*checker, 3, CssMessage::lineHeightAfterSlash, cssMessageText(CssMessage::lineHeightAfterSlash),
+                  at(*slash), true);
       --object.cursor;
       object.syncTextPosition();
       return true;
@@ -217,16 +214,11 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
     return false;
   }
   if (!style && !variant && !weight && !width && object.tokenCountOf() == 1) {
-    StrStore message(u"This value appears to contain only a <'font-size'> value. Should this property be "
-                     u"\"font-size\" instead of \"font\"? If not then add the required <'font-family'> value, which "
-                     u"must appear last.");
     const Location where = hasPlace(object.name) ? messageLocationOf(object.name) : object.getOuterMessageLocation();
-    checker->addMessage(3, checker->messageId(css_ids::idOnlyFontSize), typeError, categoryGeneral, message, where);
+    addCssEntry(*checker, 3, CssMessage::onlyFontSize, cssMessageText(CssMessage::onlyFontSize), where, true);
   } else {
-    StrStore message(u"This value appears to be missing a required valid <'font-family'> value, which must appear "
-                     u"last.");
-    checker->addMessage(3, checker->messageId(css_ids::idMissingFamily), typeError, categoryGeneral, message,
-                        object.getOuterMessageLocation());
+    addCssEntry(*checker, 3, CssMessage::fontFamilyMissing, cssMessageText(CssMessage::fontFamilyMissing),
+                object.getOuterMessageLocation(), true);
   }
   object.syncTextPosition();
   return true;
@@ -248,18 +240,17 @@ bool StyleObject::matchAbsoluteSize() {
   if (inList(token, absoluteSizes)) {
     if (isWord(token, u"xxx-large") && !isQuiet(*this) && checker &&
         checker->incrementCounter(u"css_font_size_xxx_large_used_msgcount") <= 3) {
-      StrStore message(u"The \"xxx-large\" font-size is not yet widely supported.");
+      StrStore message = cssMessageText(CssMessage::xxxLargeSupport);
       appendCompatLink(message, u"xxx-large");
       values::appendMessageLimitNote(message, 3);
-      checker->addMessage(3, css_ids::idXxxLarge, typeWarning, categoryCompatibility, message, at(*token));
+      addCssEntry(*checker, 3, CssMessage::xxxLargeSupport, message, at(*token));
     }
     ++cursor;
     syncTextPosition();
     return true;
   }
   if (isWord(token, u"big") && !isQuiet(*this) && checker)
-    checker->addMessage(3, css_ids::idBig, typeError, categoryGeneral,
-                        StrStore(u"Should this be \"large\" instead of \"big\"?"), at(*token));
+    addCssEntry(*checker, 3, CssMessage::bigSize, cssMessageText(CssMessage::bigSize), at(*token));
   return false;
 }
 
@@ -272,8 +263,7 @@ bool StyleObject::matchRelativeSize() {
   }
   if (isQuiet(*this) || !isWord(token, u"bigger")) return false;
   if (StyleChecker *checker = getStyleChecker())
-    checker->addMessage(3, css_ids::idBigger, typeError, categoryGeneral,
-                        StrStore(u"Should this be \"larger\" instead of \"bigger\"?"), at(*token));
+    addCssEntry(*checker, 3, CssMessage::biggerSize, cssMessageText(CssMessage::biggerSize), at(*token));
   ++cursor;
   syncTextPosition();
   return true;
@@ -283,13 +273,9 @@ void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, cons
   if (propertyIdValue() != values::knownCssPropertyId(u"font") || isQuiet(*this)) return;
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(u"css_font_normal_keyword_ambiguity_msgcount") > 10) return;
-  StrStore message(u"The \"");
-  message.appendUnicodeString(token.text()).appendText(u"\" keyword (assumed to be for '");
-  message.appendText(componentName)
-      .appendText(u"' here) is not recommended here due to ambiguity reasons and it being unnecessary (because it's "
-                  u"the default/initial value). Consider removing this ambiguous and unnecessary keyword.");
+  StrStore message = cssMessageText(CssMessage::normalAmbiguity, {token.text(), componentName});
   values::appendMessageLimitNote(message, 10);
-  checker->addMessage(3, css_ids::idNormalAmbiguity, typeWarning, categoryGeneral, message, at(token));
+  addCssEntry(*checker, 3, CssMessage::normalAmbiguity, message, at(token));
 }
 
 void StyleObject::noteViewportFontSize() {
@@ -298,12 +284,11 @@ void StyleObject::noteViewportFontSize() {
       !checker->settingsFlag(1035, 4) || wasReported(css_ids::idViewportFontSize))
     return;
   if (checker->incrementCounter(u"css_viewportunit_font_size_access_msgcount") > 3) return;
-  StrStore message(u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to "
-                   u"200%) because browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4].");
+  StrStore message = cssMessageText(CssMessage::viewportFontSize);
   css_run::appendVisitForMoreInfo(checker->engine, message, fluidTypeArticle, 0);
   values::appendMessageLimitNote(message, 3);
   const int32_t answer =
-      checker->addMessage(0x10011, css_ids::idViewportFontSize, typeWarning, 23, message, getOuterMessageLocation());
+      addCssEntry(*checker, 0x10011, CssMessage::viewportFontSize, message, getOuterMessageLocation());
   if (answer & 1) checker->interpreter().variables.findOrAdd(std::u16string_view(u"css_viewportunit_font_size_access_msgcount"))
         ->increment(-1);
   else
@@ -353,16 +338,13 @@ bool StyleObject::matchFontFamilyItem() {
     }
     if (!quiet && values::isGenericOrSystemFontName(StrStore(std::u16string(name))) &&
         checker->incrementCounter(u"css_font_family_generic_quoted_msgcount") <= 10) {
-      StrStore message(u"The font family name \"");
-      message.appendUnicodeString(name).appendText(u"\" appears to be a generic name but the name is quoted. Generic "
-                                                   u"family names are keywords and must not be quoted.");
+      StrStore message = cssMessageText(CssMessage::quotedGeneric, {name});
       if (checker->extraInformation()) {
-        StrStore more(u"If quoted then the user agent may assume that a specific family with the name \"");
-        more.appendUnicodeString(name).appendText(u"\" is being requested rather than a generic family.");
-        message.appendWord(more.c_str());
+        StrStore more;
+        message.appendWord(appendCssSentence(more, CssSentence::quotedFamilyRequested, {name}).c_str());
       }
       values::appendMessageLimitNote(message, 10);
-      checker->addMessage(3, css_ids::idQuotedGeneric, typeWarning, categoryGeneral, message, at(token));
+      addCssEntry(*checker, 3, CssMessage::quotedGeneric, message, at(token));
     }
     if (!checker->familyNamesSeen.insert(name).second) noteDuplicateFamilyName(name, at(token));
     return true;
@@ -430,8 +412,7 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
       noteUnquotedFamilyName(u"css_font_family_name_has_digits_msgcount", span, name, u"one or more digits", nullptr,
                              css_ids::idFamilyDigits);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
-      checker->addMessage(3, css_ids::idFixedFamily, typeWarning, categoryGeneral,
-                          StrStore(u"Should \"fixed\" be \"monospace\" (without the quotes)?"), span);
+      addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }
   if (!checker) return true;
   if (inFontFace(*this)) addDeclaredFontFaceName(*checker, name);
@@ -462,9 +443,7 @@ void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Locati
   if (isQuiet(*this)) return;
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
-  StrStore message(u"The font family name \"");
-  message.appendUnicodeString(name).appendText(u"\" was specified more than once.");
-  checker->addMessage(3, css_ids::idDuplicateFamily, typeWarning, categoryGeneral, message, where);
+  addCssEntry(*checker, 3, CssMessage::duplicateFamily, cssMessageText(CssMessage::duplicateFamily, {name}), where);
 }
 
 bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
@@ -487,9 +466,8 @@ bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
     }
     if (equal && matched == idiom.size()) return true;
   }
-  StrStore message(u"The generic font family name \"");
-  message.appendUnicodeString(token->text()).appendText(u"\" was specified more than once.");
-  checker->addMessage(3, css_ids::idDuplicateGeneric, typeWarning, categoryGeneral, message, at(*token));
+  addCssEntry(*checker, 3, CssMessage::duplicateGeneric, cssMessageText(CssMessage::duplicateGeneric, {token->text()}),
+              at(*token));
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -26,9 +27,7 @@ using namespace css_conditions;
 namespace {
 
 constexpr int32_t categoryBadValue = 64;
-constexpr int32_t categoryTips = 30;
 constexpr int32_t categoryAccessibility = 29;
-constexpr int32_t categoryLowLevel = 11;
 
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
@@ -208,9 +207,7 @@ bool StyleObject::matchFontWeightAbsolute(StyleObject &object) {
     object.cursor = start;
     return false;
   }
-  StrStore message(u"Expected a <number> value here that is greater than or equal to 1 and less than or equal to "
-                   u"1000.");
-  checker->addMessage(3, css_ids::idWeightRange, typeError, categoryBadValue, message, at(*token));
+  addCssEntry(*checker, 3, CssMessage::weightRange, cssMessageText(CssMessage::weightRange), at(*token));
   ++object.cursor;
   object.syncTextPosition();
   return true;
@@ -233,10 +230,9 @@ bool StyleObject::matchFontSource(StyleObject &object) {
   }
   checker->checkFunctionToken(object, *token, nullptr, 0);
   if (!isQuiet(object) && checker->incrementCounter(u"atfontfacesrcurlused_msgcount") <= 1) {
-    StrStore message(u"When using downloadable fonts, be sure that font usage complies with the font's licensing "
-                     u"terms. Many commercial fonts do not allow web downloading.");
+    StrStore message = cssMessageText(CssMessage::fontLicence);
     values::appendMessageLimitNote(message, 1);
-    checker->addMessage(3, css_ids::idLicenceTip, typeMessage, categoryTips, message, at(*token));
+    addCssEntry(*checker, 3, CssMessage::fontLicence, message, at(*token));
   }
   ++object.cursor;
   // format() and then tech(), each optional (names compared on their first six and four characters).
@@ -283,9 +279,7 @@ bool StyleObject::matchUnicodeRange(StyleObject &object) {
   }
   if (!isQuiet(object))
     if (StyleChecker *checker = object.getStyleChecker())
-      checker->addMessage(3, css_ids::idRangeOrder, typeError, categoryBadValue,
-                          StrStore(u"The end codepoint must be greater than or equal to the start codepoint."),
-                          at(*token));
+      addCssEntry(*checker, 3, CssMessage::codepointOrder, cssMessageText(CssMessage::codepointOrder), at(*token));
   object.cursor = start;
   return false;
 }
@@ -388,12 +382,8 @@ bool StyleObject::matchCounterRangePair(StyleObject &object) {
     return false;
   }
   if (StyleChecker *checker = object.getStyleChecker()) {
-    StrStore message(u"The lower bound (");
-    message.appendUnicodeString(lower.text()).appendText(u") must not be higher than the upper bound (");
-    message.appendUnicodeString(upper.text())
-        .appendText(u"). If it is then the entire \"range\" descriptor is invalid and will be ignored.");
-    checker->addMessage(3, checker->messageId(css_ids::idCounterRangeOrder), typeError, categoryBadValue, message,
-                        at(upper));
+    addCssEntry(*checker, 3, CssMessage::boundsOrder,
+                cssMessageText(CssMessage::boundsOrder, {lower.text(), upper.text()}), at(upper), true);
   }
   return true;
 }
@@ -425,8 +415,8 @@ bool StyleObject::matchCounterItem(StyleObject &object) {
   uint32_t flags = 0;
   if (!isQuiet(object) && !number.isQuoted() && checker && !isCssMathFunctionToken(*checker, &object, number) &&
       checker->isStyleNumber(nullptr, probe, &v, &flags, 0)) {
-    checker->addMessage(3, checker->messageId(css_ids::idIntegerFoundNumber), typeError, categoryGeneral,
-                        StrStore(u"Expected an <integer> here but found a <number>."), at(number));
+    addCssEntry(*checker, 3, CssMessage::integerNotNumber, cssMessageText(CssMessage::integerNotNumber), at(number),
+                true);
     ++object.cursor;
   }
   return true;
@@ -451,22 +441,18 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       counter += tag.text();
       counter += u"_msgcount";
       if (checker->incrementCounter(counter) == 1) {
-        StrStore message(u"The feature tag \"");
-        message.appendUnicodeString(tag.text())
-            .appendText(u"\" should not be used here. Use a higher-level replacement property instead.");
-        css_run::appendVisitForMoreInfo(checker->engine, message,
-                                        u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop", 0);
-        message.appendWord(u"This message is displayed only once.");
-        checker->addMessage(3, css_ids::idTagReplaced, typeWarning, categoryGeneral, message, at(tag));
+        StrStore message = cssMessageText(CssMessage::featureTagReplaced, {tag.text()});
+        css_run::appendVisitForMoreInfo(checker->engine, message, u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop",
+                                               0);
+        message.appendWord(cssSentence(CssSentence::displayedOnce));
+        addCssEntry(*checker, 3, CssMessage::featureTagReplaced, message, at(tag));
       }
     }
     if (!values::isRegisteredFeatureTag(tagText)) {
-      StrStore message(u"The OpenType feature tag \"");
-      message.appendUnicodeString(tag.text())
-          .appendText(u"\" is not a recognized feature tag. Ensure that this feature tag is correct.");
-      css_run::appendVisitForMoreInfo(checker->engine, message,
-                                      u"https://learn.microsoft.com/en-us/typography/opentype/spec/featurelist", 0);
-      checker->addMessage(3, css_ids::idTagUnknown, typeWarning, categoryGeneral, message, at(tag));
+      StrStore message = cssMessageText(CssMessage::featureTagUnknown, {tag.text()});
+      css_run::appendVisitForMoreInfo(checker->engine, 
+          message, u"https://learn.microsoft.com/en-us/typography/opentype/spec/featurelist", 0);
+      addCssEntry(*checker, 3, CssMessage::featureTagUnknown, message, at(tag));
     }
   }
   ++object.cursor;
@@ -478,8 +464,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       if (value.text()[0] != u'-') {
         ++object.cursor;
       } else if (!isQuiet(object) && checker) {
-        checker->addMessage(3, checker->messageId(css_ids::idNegativeInteger), typeError, categoryBadValue,
-                            StrStore(u"This <integer> value must not be negative."), at(value));
+        addCssEntry(*checker, 3, CssMessage::negativeInteger, cssMessageText(CssMessage::negativeInteger), at(value),
+                    true);
         ++object.cursor;
       }
     } else if (checker && isCssMathFunctionToken(*checker, &object, value)) {
@@ -671,24 +657,20 @@ void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || !checker->legacyMessages() || !(stateFlags & SupportsCondition) || isQuiet(*this)) return;
   if (checker->incrementCounter(u"css_supports_font_format_tech_func_compat_msgcount") > 1) return;
-  StrStore message(u"The @supports font-format() and font-tech() functions are gaining support but may not yet be "
-                   u"widely supported.");
+  StrStore message = cssMessageText(CssMessage::fontFunctionsSupport);
   css_run::appendVisitForMoreInfo(checker->engine, message, page, 0);
   values::appendMessageLimitNote(message, 1);
-  checker->addMessage(3, css_ids::idSupportsFontFunctions, typeWarning, categoryCompatibility, message,
-                      at(hasPlace(name) ? name : value));
+  addCssEntry(*checker, 3, CssMessage::fontFunctionsSupport, message, at(hasPlace(name) ? name : value));
 }
 
 void StyleObject::noteTrigFunction() {
   StyleChecker *checker = getStyleChecker();
   if (!checker || !checker->legacyMessages() || isQuiet(*this)) return;
   if (checker->incrementCounter(u"css_trig_function_used_compat_msgcount") > 3) return;
-  StrStore message(u"Trigonometric function like sin(), cos(), tan(), asin(), acos(), atan(), and atan2() are gaining "
-                   u"support but may not yet be widely supported.");
+  StrStore message = cssMessageText(CssMessage::trigSupport);
   appendCompatLink(message, nullptr);
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, css_ids::idTrigFunctions, typeWarning, categoryCompatibility, message,
-                      getOuterMessageLocation());
+  addCssEntry(*checker, 3, CssMessage::trigSupport, message, getOuterMessageLocation());
 }
 
 bool StyleObject::matchFontTech(StyleObject &object) {
@@ -734,21 +716,15 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
                             ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
   }
   if (isQuiet(object) || incrementCounter(u"numfontfeaturesettingspropused_msgcount") > 1) return;
-  StrStore message(u"The \"");
-  message.appendUnicodeString(name).appendText(
-      u"\" property is a low-level feature that should only be used when there is no other way to use an OpenType "
-      u"font feature.");
-  if (extraInformation())
-    message.appendWord(u"If possible, use the \"font-variant\" shorthand property instead, or a longhand property such "
-                       u"as \"font-variant-ligatures\", \"font-variant-caps\", \"font-variant-east-asian\", "
-                       u"\"font-variant-alternates\", \"font-variant-numeric\", or \"font-variant-position\".");
+  StrStore message = cssMessageText(CssMessage::featureSettingsLowLevel, {name});
+  if (extraInformation()) message.appendWord(cssSentence(CssSentence::useFontVariant));
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/font-feature-settings";
   css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
   values::appendMessageLimitNote(message, 1);
   const Location where = StyleObject::hasPlace(object.name) ? StyleObject::messageLocationOf(object.name)
                                                             : StyleObject::messageLocationOf(object.value);
-  addMessage(3, css_ids::idFeatureSettingsNote, typeMessage, categoryLowLevel, message, where);
+  addCssEntry(*this, 3, CssMessage::featureSettingsLowLevel, message, where);
 }
 
 void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
@@ -763,24 +739,17 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   address += u"/en-US/docs/Web/CSS/font-variation-settings";
   const Location where = StyleObject::messageLocationOf(StyleObject::hasPlace(object.name) ? object.name : object.value);
   if (incrementCounter(u"numfontvariationsettingspropused_msgcount") <= 1) {
-    StrStore message(u"The \"");
-    message.appendUnicodeString(name).appendText(
-        u"\" property is a low-level feature that should only be used when there is no other way to access or use "
-        u"the feature(s).");
-    if (extraInformation())
-      message.appendWord(u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.");
+    StrStore message = cssMessageText(CssMessage::variationSettingsLowLevel, {name});
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::useBasicFontProperties));
     css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, css_ids::idVariationSettingsNote, typeMessage, categoryLowLevel, message, where);
+    addCssEntry(*this, 3, CssMessage::variationSettingsLowLevel, message, where);
   }
   if (incrementCounter(u"numfontvariationsettingspropused2_msgcount") <= 1) {
-    StrStore message(u"Font settings made using the \"");
-    message.appendUnicodeString(name).appendText(
-        u"\" property will always override those set using the corresponding basic font properties (like "
-        u"\"font-weight\" and \"font-style\") no matter where they appear in the cascade.");
+    StrStore message = cssMessageText(CssMessage::variationSettingsOverride, {name});
     css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
-    addMessage(3, css_ids::idVariationOverrideNote, typeMessage, categoryGeneral, message, where);
+    addCssEntry(*this, 3, CssMessage::variationSettingsOverride, message, where);
   }
 }
 

@@ -2,6 +2,7 @@
 // gradients and the arguments of the older prefixed radial gradients.
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -154,11 +155,10 @@ bool StyleObject::matchColorInterpolationMethod() {
   if (!isQuiet(*this) && checker && legacyMessages(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
       !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
       checker->incrementCounter(u"css_color_interpolation_method_compat_msgcount") <= 1) {
-    StrStore text(u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not "
-                  u"yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::interpolationMethod);
     appendCompatLink(text, u"interpolation color space");
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, 2023080700, 8, 5, text, atToken(*in));
+    addCssEntry(*checker, 3, CssMessage::interpolationMethod, text, atToken(*in));
   }
   StyleToken *space = tokenAtCursor();
   if (matchRectangularColorSpace()) {
@@ -199,12 +199,10 @@ bool StyleObject::matchLinearColorHint() {
   StyleChecker *checker = getStyleChecker();
   if (legacyMessages(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
       checker->incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount") <= 1) {
-    StrStore text(u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients "
-                  u"are not supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) "
-                  u"mobile browsers. They are supported by recent versions of all modern browsers.");
+    StrStore text = cssMessageText(CssMessage::gradientHintSupport);
     if (checker->extraInformation()) values::appendSupportHintText(text, u"interpolation hints", 0);
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, css_ids::msgCssLinearGradientColorHintCompat, 8, 5, text, atToken(*hint));
+    addCssEntry(*checker, 3, CssMessage::gradientHintSupport, text, atToken(*hint));
   }
   return true;
 }
@@ -260,18 +258,14 @@ bool StyleObject::checkColorStopList() {
   StyleToken *at = tokenAtCursor();
   if (!at || isCssMathFunctionToken(*checker, nullptr, *at) || at->isSubstitutionFunction()) return false;
   if (cursor == 0 && isWordIn(*at, sideWords) && textIn(name.text(), linearNames)) {
-    StrStore text(u"Is the \"to\" keyword missing before this <side-or-corner> value?");
-    checker->addMessage(3, css_ids::msgKeywordMissingBeforeSideCorner, 16, 16, text, atToken(*at));
+    addCssEntry(*checker, 3, CssMessage::toKeywordMissing, cssMessageText(CssMessage::toKeywordMissing), atToken(*at));
   } else if (!isWord(*at, u"in")) {
-    StrStore text(u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages "
-                  u"in the <color-stop-list> are valid.");
+    StrStore text = cssMessageText(CssMessage::colorStopList);
     if (checker->extraInformation()) {
-      text.appendWord(u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
-                      u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = "
-                      u"\"<length-percentage>\"");
+      text.appendWord(cssSentence(CssSentence::colorStopListSyntax));
       text.appendText(u".");
     }
-    checker->addMessage(3, css_ids::msgLinearColorStopColorLength, 16, 16, text, atToken(*at));
+    addCssEntry(*checker, 3, CssMessage::colorStopList, text, atToken(*at));
   }
   return false;
 }

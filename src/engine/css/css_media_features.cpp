@@ -14,6 +14,7 @@
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -293,26 +294,19 @@ void MediaFeatureUse::check() {
   if (form == formBoolean) {
     if (begins(unprefixed, u"min-") || begins(unprefixed, u"max-")) {
       if (!quiet()) {
-        StrStore message(u"Media features that are prefixed with min/max must have a value or the media query is "
-                         u"considered malformed.");
-        checker.addMessage(3, css_ids::idMinMaxBoolean, typeError, categoryGeneral, message, at(name));
+        addCssEntry(checker, 3, CssMessage::minMaxBoolean, cssMessageText(CssMessage::minMaxBoolean), at(name));
       }
     } else if (status & noBooleanForm) {
       // Given even while the query is tried quietly.
-      StrStore message(u"The \"");
-      message.appendUnicodeString(full).appendText(
-          u"\" media feature must have a value or the media query is considered malformed.");
-      checker.addMessage(3, checker.messageId(css_ids::idMustHaveValue), typeError, categoryGeneral, message, at(name));
+      addCssEntry(checker, 3, CssMessage::featureMustHaveValue,
+                  cssMessageText(CssMessage::featureMustHaveValue, {full}), at(name), true);
     }
   }
   if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
     if (checker.incrementCounter(u"css3mediaqueryused_msgcount") <= 1) {
-      StrStore message(u"A CSS3 media query was used. Some browsers may not support media queries and, if not "
-                       u"supported, may cause at-rules or the \"attached\" CSS to be completely ignored. For example, "
-                       u"Internet Explorer 8 and below do not support media queries, but IE9+ and current versions of "
-                       u"all major browsers do.");
+      StrStore message = cssMessageText(CssMessage::css3MediaQuery);
       values::appendMessageLimitNote(message, 1);
-      checker.addMessage(3, css_ids::idCss3Note, typeWarning, categoryCompatibility, message, at(name));
+      addCssEntry(checker, 3, CssMessage::css3MediaQuery, message, at(name));
     }
   }
   if (hasValue && !quiet()) {
@@ -324,15 +318,12 @@ void MediaFeatureUse::check() {
   }
   if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
       checker.incrementCounter(u"cssMQ_forcedcolors_access_msgcount") <= 1) {
-    StrStore message(u"Ensure that the \"");
-    message.appendUnicodeString(unprefixed).appendText(
-        u"\" media feature is not used to create a separate design for users with this feature enabled. Instead, it "
-        u"should be used to make small tweaks to improve accessibility only when needed.");
+    StrStore message = cssMessageText(CssMessage::forcedColorsTweaks, {unprefixed});
     if (checker.extraInformation())
       css_run::appendVisitForMoreInfo(checker.engine, message,
                                       u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
     values::appendMessageLimitNote(message, 1);
-    checker.addMessage(0x11, css_ids::idForcedColors, typeWarning, 4, message, at(name));
+    addCssEntry(checker, 0x11, CssMessage::forcedColorsTweaks, message, at(name));
   }
   if (status & statusNew) reportNewFeature();
 }
@@ -393,17 +384,8 @@ void MediaFeatureUse::classifyName() {
         css3Note = false;
         if (!quiet()) {
           const bool isMax = eq(full, u"-moz-max-device-pixel-ratio");
-          StrStore message(u"The \"");
-          message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(
-              u" is known to be bad. Do not use it.");
-          message.appendText(isMax ? u" This should probably be \"max--moz-device-pixel-ratio\". Strange but true. "
-                                     u"Also, consider replacing this with or also using (if not already) "
-                                     u"\"max-resolution\" with a unit of dppx. This is the newer, standard way."
-                                   : u" This should probably be \"min--moz-device-pixel-ratio\". Strange but true. "
-                                     u"Also, consider replacing this with or also using (if not already) "
-                                     u"\"min-resolution\" with a unit of dppx. This is the newer, standard way.");
-          checker.addMessage(3, isMax ? css_ids::idBadMax : css_ids::idBadMin, typeError, categoryGeneral, message,
-                             at(name));
+          const CssMessage badName = isMax ? CssMessage::badMaxPixelRatio : CssMessage::badMinPixelRatio;
+          addCssEntry(checker, 3, badName, cssMessageText(badName, {full, kindWord()}), at(name));
         }
       }
     } else {
@@ -413,20 +395,14 @@ void MediaFeatureUse::classifyName() {
   }
   if ((form & 2) && !quiet()) {
     if (begins(unprefixed, u"min-") || begins(unprefixed, u"max-")) {
-      StrStore message(u"Don't use \"min-\" and \"max-\" ");
-      message.appendText(kindWord()).appendText(
-          u"s when using \"range\" syntax ('>', '<', '=', '>=', '<='). For example, use \"width\" instead of "
-          u"\"min-width\".");
-      checker.addMessage(3, css_ids::idRangeMinMax, typeError, categoryGeneral, message, at(name));
+      addCssEntry(checker, 3, CssMessage::rangeMinMax, cssMessageText(CssMessage::rangeMinMax, {kindWord()}),
+                  at(name));
     }
     if (legacy() && checker.incrementCounter(u"css_level4_mediaqueryrangesyntaxused_msgcount") < 4) {
-      StrStore message(u"The \"range\" syntax from Media Queries Level 4 was used for this \"");
-      message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(
-          u" ('>', '<', '=', '>=', '<='). This syntax is gaining support but may not yet be widely supported and may "
-          u"cause at-rules or the \"attached\" CSS to be completely ignored.");
+      StrStore message = cssMessageText(CssMessage::rangeSyntax, {full, kindWord()});
       if (checker.extraInformation()) values::appendSupportHintText(message, u"range syntax", 0);
       values::appendMessageLimitNote(message, 3);
-      checker.addMessage(3, css_ids::idRangeSyntax, typeWarning, categoryCompatibility, message, at(name));
+      addCssEntry(checker, 3, CssMessage::rangeSyntax, message, at(name));
     }
   }
   reportStatus();

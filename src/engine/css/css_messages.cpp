@@ -13,11 +13,46 @@ namespace {
 
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
+constexpr int8_t messageType = MsgRecord::typeMessage;
 
+constexpr int8_t accessibility = 4;
 constexpr int8_t compatibility = 5;
+constexpr int8_t style = 11; // also the low-level features' notes
+constexpr int8_t cssCompatibility = 12;
 constexpr int8_t general = 16;
+constexpr int8_t css21 = 17;
+constexpr int8_t amp = 55;
+constexpr int8_t mobile = 43;
+constexpr int8_t security = 44;
 constexpr int8_t obsolete = 52;
 constexpr int8_t parsing = 59;
+constexpr int8_t wcag = 23;
+constexpr int8_t accessibilityOrWcag = 29; // WCAG 2 while its checks are on, else general accessibility
+constexpr int8_t tips = 30;
+constexpr int8_t badValue = 64;
+constexpr int8_t svg = 70;
+
+constexpr const char16_t *hoverTouch =
+    u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
+
+constexpr const char16_t *lineHeightText =
+    u"Use a minimum value of 1.5 for \"line-height\" for main paragraph content. Lower values may cause content to be "
+    u"difficult to read for people with cognitive concerns such as dyslexia.";
+constexpr const char16_t *focusOutlineText =
+    u"Removing the outline here (where :focus is used) may remove and make invisible the default focus indicator thus "
+    u"reducing accessibility. Ensure that the focus indicator is sufficiently visible.";
+constexpr const char16_t *outlineRemovalText =
+    u"Removing the browser's default focus style may be harmful for accessibility. ||The default focus style can by "
+    u"removed by using \"outline-style: none\", \"outline-width: 0\", or the \"outline\" shorthand without specifying "
+    u"an outline-style (because the default outline-style is \"none\"). ||If the outline must be removed, then be "
+    u"sure to provide alternative focus styling (like a background color, a custom outline, etc) to restore any loss "
+    u"of accessibility.";
+constexpr const char16_t *obscureText =
+    u"Ensure that elements positioned with \"absolute\" or \"fixed\" do not obsure other content when the page is "
+    u"zoomed to increase text size.";
+constexpr const char16_t *justifiedTextText =
+    u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for people "
+    u"with cognitive concerns such as dyslexia.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -97,6 +132,368 @@ constexpr MessageEntry messages[] = {
      u"The @phonetic-alphabet at-rule is obsolete and is not known to be supported by any modern browser."},
     {css_ids::idPhoneticTwice, error, general,
      u"The @phonetic-alphabet at-rule may only appear once in a style sheet."},
+    // the media features
+    {css_ids::idMinMaxBoolean, error, general,
+     u"Media features that are prefixed with min/max must have a value or the media query is considered malformed."},
+    {css_ids::idMustHaveValue, error, general,
+     u"The \"{1}\" media feature must have a value or the media query is considered malformed."},
+    {css_ids::idCss3Note, warning, compatibility,
+     u"A CSS3 media query was used. Some browsers may not support media queries and, if not supported, may cause "
+     u"at-rules or the \"attached\" CSS to be completely ignored. For example, Internet Explorer 8 and below do not "
+     u"support media queries, but IE9+ and current versions of all major browsers do."},
+    {css_ids::idForcedColors, warning, accessibility,
+     u"Ensure that the \"{1}\" media feature is not used to create a separate design for users with this feature "
+     u"enabled. Instead, it should be used to make small tweaks to improve accessibility only when needed."},
+    {css_ids::idBadMax, error, general,
+     u"The \"{1}\" {2} is known to be bad. Do not use it. This should probably be \"max--moz-device-pixel-ratio\". "
+     u"Strange but true. Also, consider replacing this with or also using (if not already) \"max-resolution\" with a "
+     u"unit of dppx. This is the newer, standard way."},
+    {css_ids::idBadMin, error, general,
+     u"The \"{1}\" {2} is known to be bad. Do not use it. This should probably be \"min--moz-device-pixel-ratio\". "
+     u"Strange but true. Also, consider replacing this with or also using (if not already) \"min-resolution\" with a "
+     u"unit of dppx. This is the newer, standard way."},
+    {css_ids::idRangeMinMax, error, general,
+     u"Don't use \"min-\" and \"max-\" {1}s when using \"range\" syntax ('>', '<', '=', '>=', '<='). For example, use "
+     u"\"width\" instead of \"min-width\"."},
+    {css_ids::idRangeSyntax, warning, compatibility,
+     u"The \"range\" syntax from Media Queries Level 4 was used for this \"{1}\" {2} ('>', '<', '=', '>=', '<='). This "
+     u"syntax is gaining support but may not yet be widely supported and may cause at-rules or the \"attached\" CSS "
+     u"to be completely ignored."},
+    // the pseudo-classes
+    {css_ids::msgCssFullscreenPseudoclassUsed, warning, compatibility,
+     u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") to be effective in "
+     u"some older browsers."},
+    {css_ids::msgCssPseudoElementBeforeAfterGenacc, warning, accessibility,
+     u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such content is "
+     u"not reliably accessible to screen readers."},
+    {css_ids::msgAllowedCSSSelectorsLevel, warning, general,
+     u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations is not allowed in "
+     u"CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is allowed in CSS Selectors Level 4."},
+    {css_ids::msgNotSelectorList, warning, compatibility,
+     u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in some older "
+     u"browsers that may still be in use."},
+    {css_ids::msgHasPseudoClassMustNested, error, general,
+     u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class."},
+    {css_ids::msgShouldLangParenthesisLanguageCode, error, general,
+     u"Should this be \":lang()\" (with parenthesis and a language code) instead?"},
+    {css_ids::msgCssTargetBeforeAfterPseudoclassUsed, warning, compatibility,
+     u"The \":target-before\" and \":target-after\" experimental pseudo-classes have limited or no support."},
+    {css_ids::msgCssWherePseudoclassUsed, warning, compatibility,
+     u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility issues."},
+    {css_ids::msgHoverMobile, warning, mobile, hoverTouch},
+    {css_ids::msgHoverAccess, warning, accessibility, hoverTouch},
+    // the selectors
+    {css_ids::idTwoPseudoElements, error, general,
+     u"Only one pseudo-element can be used in a selector. This selector appears to have {1} pseudo-elements."},
+    {css_ids::idPseudoElementInHas, error, general, u"Pseudo-elements are not valid selectors within \":has()\"."},
+    {css_ids::idUnknownElement, error, general,
+     u"The <--> element is not a known element name in this selector. If part of a comment, then CSS comments should "
+     u"begin with \"/*\" and end with \"*/\"."},
+    {css_ids::idUnknownElement, warning, general, u"The <{1}> element is not a known element name in this selector."},
+    {css_ids::idLangAttribute, messageType, style,
+     u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for language-specific "
+     u"styles."},
+    {css_ids::idKeyframeRange, warning, general,
+     u"Keyframes are ignored if their selector is less than 0% or more than 100%."},
+    {css_ids::idRangeWithoutPercentage, error, general, u"Expected a <percentage> value after <timeline-range-name>."},
+    {css_ids::msgExpectedValidCSSIdentifierPseudo, error, general,
+     u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) here. Is it missing?"},
+    {css_ids::msgDoesAppearValidCSSIdentifier, error, general,
+     u"The page selector name \"{1}\" does not appear to be a valid CSS identifier."},
+    {css_ids::msgAttributeSelectorsValidPageSelectors, error, general,
+     u"Attribute selectors are not valid for page selectors."},
+    {css_ids::msgClassSelectorsValidPageSelectors, error, general,
+     u"Class selectors are not valid for page selectors."},
+    {css_ids::msgIDSelectorsValidPageSelectors, error, general, u"ID selectors are not valid for page selectors."},
+    {css_ids::msgPagePseudoClassUnknown, error, general,
+     u"The \":{1}\" pseudo-class in this page selector is not recognized. Valid pseudo-classes include: \":left\", "
+     u"\":right\", \":first\", and \":blank\"."},
+    {css_ids::msgPagePseudoClassTwoColons, error, general,
+     u"Use \":{1}\" (with one colon) instead of \"::{1}\" (with two colons)."},
+    {css_ids::msgPseudoElementsValidPageSelectors, error, general,
+     u"Pseudo-elements are not valid for page selectors."},
+    {css_ids::idNesting, warning, compatibility,
+     u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported."},
+    // the font values and descriptors
+    {css_ids::idWeightRange, error, badValue,
+     u"Expected a <number> value here that is greater than or equal to 1 and less than or equal to 1000."},
+    {css_ids::idLicenceTip, messageType, tips,
+     u"When using downloadable fonts, be sure that font usage complies with the font's licensing terms. Many "
+     u"commercial fonts do not allow web downloading."},
+    {css_ids::idRangeOrder, error, badValue,
+     u"The end codepoint must be greater than or equal to the start codepoint."},
+    {css_ids::idCounterRangeOrder, error, badValue,
+     u"The lower bound ({1}) must not be higher than the upper bound ({2}). If it is then the entire \"range\" "
+     u"descriptor is invalid and will be ignored."},
+    {css_ids::idIntegerFoundNumber, error, general, u"Expected an <integer> here but found a <number>."},
+    {css_ids::idTagReplaced, warning, general,
+     u"The feature tag \"{1}\" should not be used here. Use a higher-level replacement property instead."},
+    {css_ids::idTagUnknown, warning, general,
+     u"The OpenType feature tag \"{1}\" is not a recognized feature tag. Ensure that this feature tag is correct."},
+    {css_ids::idNegativeInteger, error, badValue, u"This <integer> value must not be negative."},
+    {css_ids::idSupportsFontFunctions, warning, compatibility,
+     u"The @supports font-format() and font-tech() functions are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::idTrigFunctions, warning, compatibility,
+     u"Trigonometric function like sin(), cos(), tan(), asin(), acos(), atan(), and atan2() are gaining support but "
+     u"may not yet be widely supported."},
+    {css_ids::idFeatureSettingsNote, messageType, style,
+     u"The \"{1}\" property is a low-level feature that should only be used when there is no other way to use an "
+     u"OpenType font feature."},
+    {css_ids::idVariationSettingsNote, messageType, style,
+     u"The \"{1}\" property is a low-level feature that should only be used when there is no other way to access or "
+     u"use the feature(s)."},
+    {css_ids::idVariationOverrideNote, messageType, general,
+     u"Font settings made using the \"{1}\" property will always override those set using the corresponding basic "
+     u"font properties (like \"font-weight\" and \"font-style\") no matter where they appear in the cascade."},
+    // the font shorthand, sizes and families
+    {css_ids::idMissingSize, error, parsing,
+     u"This value appears to be missing a required <'font-size'> value, which must appear before the required "
+     u"<'font-family'> value."},
+    {css_ids::idLineHeightAfterSlash, error, badValue, u"Expected a valid <'line-height'> value after '/'."},
+    {css_ids::idOnlyFontSize, error, general,
+     u"This value appears to contain only a <'font-size'> value. Should this property be \"font-size\" instead of "
+     u"\"font\"? If not then add the required <'font-family'> value, which must appear last."},
+    {css_ids::idMissingFamily, error, general,
+     u"This value appears to be missing a required valid <'font-family'> value, which must appear last."},
+    {css_ids::idXxxLarge, warning, compatibility, u"The \"xxx-large\" font-size is not yet widely supported."},
+    {css_ids::idBig, error, general, u"Should this be \"large\" instead of \"big\"?"},
+    {css_ids::idBigger, error, general, u"Should this be \"larger\" instead of \"bigger\"?"},
+    {css_ids::idNormalAmbiguity, warning, general,
+     u"The \"{1}\" keyword (assumed to be for '{2}' here) is not recommended here due to ambiguity reasons and it "
+     u"being unnecessary (because it's the default/initial value). Consider removing this ambiguous and unnecessary "
+     u"keyword."},
+    {css_ids::idViewportFontSize, warning, wcag,
+     u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to 200%) because "
+     u"browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4]."},
+    {css_ids::idQuotedGeneric, warning, general,
+     u"The font family name \"{1}\" appears to be a generic name but the name is quoted. Generic family names are "
+     u"keywords and must not be quoted."},
+    {css_ids::idFixedFamily, warning, general, u"Should \"fixed\" be \"monospace\" (without the quotes)?"},
+    {css_ids::idDuplicateFamily, warning, general, u"The font family name \"{1}\" was specified more than once."},
+    {css_ids::idDuplicateGeneric, warning, general,
+     u"The generic font family name \"{1}\" was specified more than once."},
+    // the accessibility notes
+    {css_ids::msgCssLineHeightTooSmallAcc, messageType, accessibilityOrWcag, lineHeightText},
+    {css_ids::msgCssLineHeightTooSmallAccWcag, warning, accessibilityOrWcag, lineHeightText},
+    {css_ids::msgFocusoutlinenonewithaccesschecking, warning, accessibilityOrWcag, focusOutlineText},
+    {css_ids::msgFocusoutlinenonewithaccesscheckingWcag, warning, accessibilityOrWcag, focusOutlineText},
+    {css_ids::msgCssOutlineNoneNoAccessChecking, messageType, style, outlineRemovalText},
+    {css_ids::msgCssOutlineNoneWithAccessChecking, warning, accessibilityOrWcag, outlineRemovalText},
+    {css_ids::msgCssOutlineNoneWithAccessCheckingWcag, warning, accessibilityOrWcag, outlineRemovalText},
+    {css_ids::msgNumcsspositionabsoluteusedacc, messageType, wcag,
+     u"Ensure that the absolute positioning of elements does not cause the page's visual presentation order to differ "
+     u"from its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order."},
+    {css_ids::msgNumcsspositionabsorfixedusedacc, messageType, accessibilityOrWcag, obscureText},
+    {css_ids::msgNumcsspositionabsorfixedusedaccAaa, messageType, accessibilityOrWcag, obscureText},
+    {css_ids::msgCssPositionPropStickyFixedUsedacc, messageType, accessibility,
+     u"Scrolling elements containing fixed or sticky content can cause performance and accessibility issues due to "
+     u"frequent repainting."},
+    {css_ids::msgCssTextJustifiedAcc, messageType, accessibilityOrWcag, justifiedTextText},
+    {css_ids::msgCssTextJustifiedAccWcag, warning, accessibilityOrWcag, justifiedTextText},
+    {css_ids::msgNumcsstldnounderlinefora, warning, wcag,
+     u"Removing the underline from link text may make it more difficult for some users to see the links, such as "
+     u"color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color attributes."},
+    {css_ids::msgNumcssabsunitsforblock, messageType, wcag,
+     u"Ensure that the use of absolute units with elements containing text does not cause information to be hidden "
+     u"when the page or font is resized. Use \"em\" units to specify the width and/or height of containers that "
+     u"contain text or that accept text input. [AA, 1.4.4; C28, G146] [AAA, 1.4.8; G146]."},
+    {css_ids::msgCssCalcFuncWCAG20144, warning, wcag,
+     u"Ensure that when calc() is used for controlling text size that one of the values includes a relative length "
+     u"unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4]."},
+    {css_ids::msgCssScaleFuncWCAG21233, messageType, wcag,
+     u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of migraine "
+     u"headaches. If such animations are used then provide a control to allow users to turn them off. [AAA, 2.3.3]."},
+    // the descriptors and names of the block at-rules
+    {css_ids::idFontFaceMobile, messageType, mobile,
+     u"The @font-face at-rule may not be supported on some mobile browsers (like Opera Mini). If downloadable fonts "
+     u"are supported, then any font downloaded will require additional time and data transfer to download. Avoid "
+     u"this extra overhead and data transfer if unnecessary."},
+    {css_ids::idFontFaceSupport, messageType, css21,
+     u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most modern browsers "
+     u"should support it well. However, because of potential issues, ensure that \"@font-face\" support is not "
+     u"necessary for proper page rendering."},
+    {css_ids::idFeatureValuesFamily, error, parsing,
+     u"Expected a font family name here for the @font-feature-values at-rule. The font family name(s) should "
+     u"immediately follow @font-feature-values and be specified before the left curly brace ('{'). They can be "
+     u"quoted or unquoted. Multiple family names should be separated by commas."},
+    {css_ids::idPropertyName, error, general, u"Missing or invalid <custom-property-name> after @property."},
+    {css_ids::idKeyframesName, error, general, u"A valid <keyframes-name> is missing in the @keyframes at-rule."},
+    {css_ids::idScrollTimeline, warning, compatibility,
+     u"The @scroll-timeline at-rule has been replaced and has no support."},
+    {css_ids::idFontFaceNoFamily, error, general,
+     u"The @font-face at-rule is missing the required \"font-family\" descriptor."},
+    {css_ids::idFontFaceNoSrc, error, general,
+     u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor is required whether "
+     u"the font is downloadable or locally installed."},
+    {css_ids::idFontFaceNoDisplay, warning, mobile,
+     u"The @font-face at-rule is missing a \"font-display\" descriptor. ||It is recommended that this descriptor be "
+     u"used to optimize the performance of custom fonts, especially on mobile devices. ||Visit "
+     u"https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information."},
+    {css_ids::idFunctionNoResult, warning, general, u"The @function at-rule is missing the \"result\" descriptor."},
+    {css_ids::idFontFaceWithoutAt, error, general, u"Should this be @font-face? Is there a missing '@' character?"},
+    // the declarations
+    {css_ids::idImportantAmp, error, amp,
+     u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary requirement to enable "
+     u"AMP to enforce its element sizing rules."},
+    {css_ids::idImportantKeyframe, warning, general, u"Declarations with \"!important\" in a keyframe are ignored."},
+    {css_ids::idImportantUsed, messageType, style,
+     u"The use of \"!important\" is considered bad practice and should be avoided if possible."},
+    {css_ids::idTextAfterImportant, error, general,
+     u"\"!important\" may only be used at the end of the style declaration, immediately before the semicolon (or "
+     u"right curly brace) that ends the declaration. The extra text \"{1}\" is after \"!important\"."},
+    {css_ids::idFeatureValueBlock, error, parsing,
+     u"Expected a feature value block here, like @annotation, @character-variant, @historical-forms, @ornaments, "
+     u"@styleset, @stylistic, or @swash."},
+    {css_ids::idNestedAtRule, error, parsing, u"This nested at-rule is not valid here."},
+    // the gradients
+    {css_ids::msgInterpolationMethodSupport, warning, compatibility,
+     u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::msgCssLinearGradientColorHintCompat, warning, compatibility,
+     u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients are not "
+     u"supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) mobile browsers. They "
+     u"are supported by recent versions of all modern browsers."},
+    {css_ids::msgKeywordMissingBeforeSideCorner, error, general,
+     u"Is the \"to\" keyword missing before this <side-or-corner> value?"},
+    {css_ids::msgLinearColorStopColorLength, error, general,
+     u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages in the "
+     u"<color-stop-list> are valid."},
+    // the pseudo-elements
+    {css_ids::msgCss2PseudoelementUsedTwoColon, messageType, cssCompatibility,
+     u"The \"::{1}\" pseudo-element is a CSS 2.1 pseudo-element. For better backward compatibility with older browsers "
+     u"like IE8 and below, use the one colon syntax \":{1}\" with CSS 2.1 pseudo-elements. The one colon syntax is "
+     u"also valid in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ pseudo-elements). This message "
+     u"for CSS 2.1 pseudo-elements is displayed up to 3 times."},
+    {css_ids::msgCssSelectionPseudoelementUsed, warning, compatibility,
+     u"The \"::selection\" pseudo-element is not supported by iOS Safari and may not be supported on other iOS "
+     u"browsers."},
+    {css_ids::msgCssSelectionPseudoElementGenacc, warning, accessibility,
+     u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected changes to "
+     u"selection styles may cause confusion. If overriding then ensure that the contrast ratio between text and "
+     u"background is high enough"},
+    {css_ids::msgCssLevel4NewPseudoelementUsed, messageType, compatibility,
+     u"The \"::{1}\" pseudo-element is a relatively new pseudo-element. Some browsers may not support (or fully "
+     u"support) this pseudo-element. This message for new level 4 pseudo-elements is displayed up to 3 times."},
+    // the descriptors' values
+    {css_ids::idLanguageTag, error, badValue,
+     u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language system tag. "
+     u"This <string> does not appear to meet the requirements."},
+    {css_ids::idFeatureValuesDeclaration, error, parsing,
+     u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, @ornaments, "
+     u"@styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this @font-feature-values at-rule."},
+    {css_ids::idFeatureValuesDeclaration, error, parsing,
+     u"Expected a feature value block or a 'font-display' descriptor here."},
+    {css_ids::idFeatureValueName, error, general,
+     u"The feature value name \"{1}\" does not appear to be a valid CSS identifier when it must be."},
+    // var(), env() and custom properties
+    {css_ids::msgEnvUsed, warning, compatibility,
+     u"This function uses the env() function. The env() CSS function now has good support but is not supported in "
+     u"some older browsers. Also, note that validation is limited when using env() due to technical constraints."},
+    {css_ids::msgEnvUsed, warning, compatibility,
+     u"This property value uses the env() function. The env() CSS function now has good support but is not "
+     u"supported in some older browsers. Also, note that validation is limited when using env() due to technical "
+     u"constraints."},
+    {css_ids::msgCustomProperty, warning, compatibility, u"Found the CSS custom property (or variable name) \"{1}\". "},
+    // sizes
+    {css_ids::idAutoMustStart, error, 0,
+     u"Value must start with exactly \"auto,\" (ASCII case-insensitive). Remove any extra whitespace."},
+    {css_ids::idAutoNeedsLazy, error, 0, u"Use of \"auto\" allowed here only if loading=\"lazy\"."},
+    {css_ids::idAutoNotValid, error, 0, u"Use of \"auto\" not valid here."},
+    {css_ids::idMissingFallback, warning, general,
+     u"This value appears to be missing a fallback <source-size-value> which is required by the latest HTML5 "
+     u"specification (although this requirement is in question and it may be optional)."},
+    // typed values
+    {css_ids::idSvgAngleUnit, error, svg, u"Angle units are not allowed in this SVG context."},
+    {css_ids::idResolutionPositive, error, general, u"A <resolution> number must be strictly positive."},
+    // function arguments
+    {css_ids::msgCssNthOfSelectorSyntaxCompat, warning, compatibility,
+     u"The \"of\" selector syntax is gaining support but may not yet be widely supported."},
+    {css_ids::msgImageMediaType, warning, general,
+     u"The media type (MIME type) \"{1}\" is not a recognized image type."},
+    {css_ids::msgUnknownFontFormat, warning, general, u"Invalid or unknown font format \"{1}\"."},
+    {css_ids::msgFormatUnquote, warning, general, u"Remove the quotes so that \"{1}\" is a keyword and not a string."},
+    {css_ids::msgCssAttrStringForRawStringCompat, warning, compatibility,
+     u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using \"raw-string\" "
+     u"instead."},
+    {css_ids::msgAttrNameUnknown, warning, general,
+     u"The attribute name \"{1}\" in this attr() function is not recognized. Ensure that this attribute name is "
+     u"correct."},
+    // the pseudo-class notes
+    {css_ids::msgCssOptionalRequiredPseudoclassAccess, warning, accessibilityOrWcag,
+     u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely solely on "
+     u"color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2]."},
+    {css_ids::msgCssoutinOfRangeappliestowarning, warning, general,
+     u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like \"input\" that "
+     u"may have range limitations. Elements that do not have range limitations can neither be 'in' nor 'out' of "
+     u"range. Ensure this pseudo-class applies to the correct element(s)."},
+    {css_ids::msgCssFocusvisiblePseudoclassUsed, warning, compatibility,
+     u"The \":focus-visible\" pseudo-class may require vendor prefixes or non-standard names, and may have limited or "
+     u"no support in some browsers."},
+    {css_ids::msgFocusIndicatorVisible, messageType, wcag,
+     u"Ensure that the focus indicator is visible (especially to people with low vision) and that the user can "
+     u"visually identify it by relying on user agent support [AA, 2.4.7; G149]."},
+    {css_ids::msgFocusIndicatorContrast, messageType, wcag,
+     u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors [AA, 1.4.11]."},
+    {css_ids::msgCssInterestSourceTargetPseudoclassUsed, warning, compatibility,
+     u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support."},
+    {css_ids::msgCssHeadingPseudoclassUsed, warning, compatibility,
+     u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support."},
+    // content and image-set() values
+    {css_ids::idAltTextSupport, warning, compatibility,
+     u"Alternative text after '/' is gaining support but may not yet be widely supported."},
+    {css_ids::idAltTextMissing, error, parsing,
+     u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | <attr()> ]+\"."},
+    {css_ids::idStringHere, error, general, u"Expected a <string> value here."},
+    {css_ids::idStringAfter, error, general, u"Expected a <string> value after here."},
+    {css_ids::idNestedImageSet, error, general, u"Cannot nest image-set() inside another image-set()."},
+    {-1, error, general,
+     u"Every image within an image-set() must have a unique resolution but \"{1}\" is not unique (this resolution "
+     u"has already been used)."},
+    // links, namespaces, env() and var()
+    {css_ids::msgInsecurecontentonsecurepagecss, warning, security,
+     u"The content link \"{1}\" is not secure but this document was (or is presumed to be) securely requested with "
+     u"HTTPS. This may cause some browsers and user agents to display a security warning question about only viewing "
+     u"content that was delivered securely with HTTPS. Some browsers may not even load this content at all. Consider "
+     u"delivering this content using HTTPS. "},
+    {css_ids::msgNOTESyntacticallyInvalidMisplacedNamespace, error, general,
+     u"The \"{1}\" namespace prefix is invalid. Use the @namespace at-rule to declare a namespace prefix. Note: "
+     u"Namespace prefixes are, like CSS counter names, case-sensitive. A selector containing a namespace prefix that "
+     u"has not been previously declared for namespaced selectors is an invalid selector. NOTE: A syntactically "
+     u"invalid or misplaced @namespace at-rule is ignored and invalidates the style sheet."},
+    {css_ids::msgCssEnvFuncused, warning, compatibility,
+     u"Found an env() CSS function. The env() CSS function now has good support but is not supported in some older "
+     u"browsers. Also, note that validation is limited when using env() due to technical constraints."},
+    {css_ids::msgCssVarFuncused, warning, compatibility,
+     u"Found a CSS var() function. CSS custom properties (variables) and the var() function are not supported by old "
+     u"and obsolete browsers. Also, note that validation is limited when using CSS variables due to technical "
+     u"constraints."},
+    // display values
+    {css_ids::msgCssDisplayRunInValueCompat, warning, compatibility,
+     u"The \"run-in\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssdisplayrubyvalueaccess, warning, accessibility,
+     u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of styling "
+     u"arbitrary elements with ruby display values. Use correct markup to ensure that screen readers and non-CSS "
+     u"renderers can interpret the ruby structures."},
+    {css_ids::msgCssDisplayRubyStuff, warning, compatibility,
+     u"The \"ruby\" values for the \"{1}\" property have limited support."},
+    // cursors, containers and floats
+    {css_ids::msgExpectedValidHotspotCoordinatesComma, error, parsing,
+     u"Expected valid hotspot coordinates or a comma after here, followed by a valid cursor keyword value."},
+    {css_ids::msgCursorKeywordRequired, error, general,
+     u"Expected a required valid cursor keyword value here (like auto, crosshair, help, move, pointer, text, "
+     u"*-resize, etc.)."},
+    {css_ids::msgSizeInlineSize, error, badValue,
+     u"Expected a valid <'container-type'> value after '/', where <'container-type'> = \"normal | size | "
+     u"inline-size\"."},
+    {css_ids::msgFloatSourceOrder, messageType, wcag,
+     u"Ensure that floating elements do not cause the page's visual presentation order to differ from its source "
+     u"code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order should match the source order."},
+    // strings
+    {css_ids::msgOneCharacterString, error, general, u"This string value must be one and only one character."},
+    {css_ids::msgCharacterReferences, warning, general,
+     u"Note that HTML character references will not work in a CSS <string>. This string appears to contain one or "
+     u"more of them."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -120,6 +517,30 @@ constexpr const char16_t *sentences[] = {
     u"The correct syntax is: @charset \"<charset>\"; (with a semicolon at the end). Note also that @charset must only "
     u"appear in an external style sheet at the very start of the document before any other characters.",
     u"Ensure that the at-rule ends with a semicolon (it could be missing or misplaced).",
+    u"Note that the standard name is :fullscreen with no dash character, but the vendor prefixed versions may require "
+    u"the dash between \"full\" and \"screen\".",
+    u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, or until the user "
+    u"touches another element. Ensure that content is never only accessible or only visible by hovering.",
+    u"This message is displayed only once.",
+    u"If possible, use the \"font-variant\" shorthand property instead, or a longhand property such as "
+    u"\"font-variant-ligatures\", \"font-variant-caps\", \"font-variant-east-asian\", \"font-variant-alternates\", "
+    u"\"font-variant-numeric\", or \"font-variant-position\".",
+    u"If possible, use the basic properties like \"font-weight\" and \"font-style\" instead.",
+    u"If quoted then the user agent may assume that a specific family with the name \"{1}\" is being requested "
+    u"rather than a generic family.",
+    u"Also, consider making use of the prefers-reduced-motion media feature.",
+    u"Note that <custom-property-name> must start with two dashes.",
+    u"An valid identifier or string that specifies the <keyframes-name> must follow the keyword \"@keyframes\".",
+    u"The function is still valid but it will always return the guaranteed-invalid value.",
+    u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more difficult.",
+    u" This at-rule is valid only in @page.",
+    u" This at-rule is valid only in @font-feature-values.",
+    u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
+    u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = \"<length-percentage>\"",
+    u"Some older browsers still in use may not support this syntax.",
+    u"This will also benefit people using screens in brightly lit areas (like outside in the sun).",
+    u"This is the last time this message will be displayed.",
+    u"Support appropriate fallback CSS if more browser compatibility is required.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -53,6 +53,174 @@ enum class CssMessage : uint16_t {
   customMediaSupport,
   phoneticObsolete,
   phoneticTwice,
+  // the media features (css_media_features.cpp)
+  minMaxBoolean,
+  featureMustHaveValue, // {1} the feature
+  css3MediaQuery,
+  forcedColorsTweaks, // {1} the feature
+  badMaxPixelRatio,   // {1} the feature, {2} its kind
+  badMinPixelRatio,   // {1} the feature, {2} its kind
+  rangeMinMax,        // {1} the kind
+  rangeSyntax,        // {1} the feature, {2} its kind
+  // the pseudo-classes (css_pseudo_classes.cpp)
+  fullscreenPrefixes, // then fullscreenDash
+  beforeAfterContent,
+  notNested,
+  notSelectorList,
+  hasNested,
+  langArgument,
+  targetBeforeAfter,
+  whereSupport,
+  hoverMobile, // then hoverNeverMatch
+  hoverAccess, // the text of hoverMobile
+  // the selectors (css_selector_checks.cpp)
+  onePseudoElement, // {1} the number of pseudo-elements
+  pseudoElementInHas,
+  commentElement,
+  unknownElement, // {1} the element's name
+  langAttribute,
+  keyframeRange,
+  rangeWithoutPercentage,
+  pageNameMissing,
+  pageNameInvalid, // {1} the name
+  pageAttribute,
+  pageClass,
+  pageId,
+  pagePseudoClass, // {1} the pseudo-class
+  pageTwoColons,   // {1} the pseudo-class
+  pagePseudoElement,
+  nestingSupport,
+  // the font values and descriptors (css_font_values.cpp)
+  weightRange,
+  fontLicence,
+  codepointOrder,
+  boundsOrder, // {1} the lower bound, {2} the upper bound
+  integerNotNumber,
+  featureTagReplaced, // {1} the tag; then displayedOnce
+  featureTagUnknown,  // {1} the tag
+  negativeInteger,
+  fontFunctionsSupport,
+  trigSupport,
+  featureSettingsLowLevel,   // {1} the property; then useFontVariant
+  variationSettingsLowLevel, // {1} the property; then useBasicFontProperties
+  variationSettingsOverride, // {1} the property
+  // the font shorthand, sizes and families (css_font_shorthand.cpp)
+  fontSizeMissing,
+  lineHeightAfterSlash,
+  onlyFontSize,
+  fontFamilyMissing,
+  xxxLargeSupport,
+  bigSize,
+  biggerSize,
+  normalAmbiguity, // {1} the keyword, {2} the component it is taken for
+  viewportFontSize,
+  quotedGeneric, // {1} the name; then quotedFamilyRequested
+  fixedFamily,
+  duplicateFamily,  // {1} the name
+  duplicateGeneric, // {1} the name
+  // the accessibility notes (css_accessibility_notes.cpp); a ...Wcag or ...Aaa row has the text of the row before it
+  lineHeightSmall,
+  lineHeightSmallWcag,
+  focusOutline,
+  focusOutlineWcag,
+  outlineNone, // without accessibility checks
+  outlineNoneAccess,
+  outlineNoneAccessWcag,
+  absoluteOrder,
+  positionedObscure,
+  positionedObscureAaa,
+  stickyRepainting,
+  justifiedText,
+  justifiedTextWcag,
+  linkUnderline,
+  absoluteUnitsText,
+  calcTextSize,
+  scalingAnimation, // then reducedMotion
+  // the descriptors and names of the block at-rules (css_descriptor_at_rules.cpp, css_rule_descriptors.cpp)
+  fontFaceMobile,
+  fontFaceSupport,
+  featureValuesFamily,
+  propertyName,  // then twoDashes
+  keyframesName, // then keyframesNameFollows
+  scrollTimeline,
+  fontFaceNoFamily,
+  fontFaceNoSrc,
+  fontFaceNoDisplay,
+  functionNoResult, // then functionStillValid
+  fontFaceWithoutAt,
+  // the declarations (style_declarations.cpp)
+  importantAmp,
+  importantKeyframe,
+  importantUsed,      // then importantCascade
+  textAfterImportant, // {1} the text
+  featureValueBlock,
+  nestedAtRule, // then onlyInPage or onlyInFeatureValues
+  // the gradients (css_gradient_values.cpp)
+  interpolationMethod,
+  gradientHintSupport,
+  toKeywordMissing,
+  colorStopList, // then colorStopListSyntax
+  // the pseudo-elements (css_pseudo_elements.cpp)
+  css21TwoColons, // {1} the pseudo-element
+  selectionIos,
+  selectionStyles,
+  newPseudoElement, // {1} the pseudo-element
+  // the descriptors' values (css_descriptor_checks.cpp)
+  languageTag,
+  featureValuesBlock,
+  featureValuesBlockBrief, // with extended information
+  featureValueName,        // {1} the name
+  // var(), env() and custom properties (css_substitution.cpp)
+  envInFunction,
+  envInValue,
+  customProperty, // {1} the property; then the var() call's sentence
+  // sizes (css_source_sizes.cpp)
+  autoFirst,
+  autoNeedsLazy,
+  autoNotValid,
+  sizesFallback,
+  // typed values (css_typed_tests.cpp)
+  svgAngleUnit,
+  resolutionPositive,
+  // function arguments (css_other_function_checkers.cpp, css_substitution_function_checkers.cpp)
+  nthOfSupport,      // then olderBrowsersSyntax
+  imageMediaType,    // {1} the type
+  fontFormatUnknown, // {1} the format
+  formatUnquote,     // {1} the string
+  attrString,
+  attrNameUnknown, // {1} the name
+  // the pseudo-class notes (css_pseudo_notes.cpp)
+  requiredInputs,
+  rangeElements,
+  focusVisibleSupport,
+  focusIndicatorVisible,
+  focusIndicatorContrast, // then brightlyLit
+  interestSupport,
+  headingSupport,
+  // content and image-set() values (css_content_values.cpp)
+  altTextSupport,
+  altTextMissing,
+  stringHere,
+  stringAfter,
+  nestedImageSet,
+  imageSetResolution, // {1} the resolution
+  // links, namespaces, env() and var() (style_value_links.cpp)
+  insecureContent, // {1} the link; then the limit note or lastTime
+  namespacePrefix, // {1} the prefix
+  envFunction,     // then supportFallback
+  varFunction,
+  // display values (style_display_values.cpp)
+  runInSupport, // {1} the property
+  rubyMarkup,
+  rubySupport, // {1} the property
+  // cursors, containers and floats (css_checkers_box.cpp)
+  cursorHotspot,
+  cursorKeyword,
+  containerTypeAfterSlash,
+  floatOrder,
+  // strings (css_typed_matcher.cpp)
+  oneCharacter,
+  characterReferences,
   count
 };
 
@@ -71,6 +239,24 @@ enum class CssSentence : uint8_t {
   missingSemicolon,
   charsetSyntaxAdvice,
   importSemicolon,
+  fullscreenDash,
+  hoverNeverMatch,
+  displayedOnce,
+  useFontVariant,
+  useBasicFontProperties,
+  quotedFamilyRequested, // {1} the name
+  reducedMotion,
+  twoDashes,
+  keyframesNameFollows,
+  functionStillValid,
+  importantCascade,
+  onlyInPage,
+  onlyInFeatureValues,
+  colorStopListSyntax,
+  olderBrowsersSyntax,
+  brightlyLit,
+  lastTime,
+  supportFallback,
   count
 };
 

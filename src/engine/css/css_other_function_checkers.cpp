@@ -7,6 +7,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -136,13 +137,13 @@ bool nthChild(StyleObject &arguments) {
   const Location ofPlace = ofToken.locationAt(0, 2);
   if (checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
       checker->incrementCounter(u"css_nth_of_selector_syntax_compat_msgcount") <= 3) {
-    StrStore text(u"The \"of\" selector syntax is gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::nthOfSupport);
     if (checker->extraInformation()) {
-      text.appendWord(u"Some older browsers still in use may not support this syntax.");
+      text.appendWord(cssSentence(CssSentence::olderBrowsersSyntax));
       values::appendSupportHintText(text, u"css-nth-child-of", 0);
     }
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(3, css_ids::msgCssNthOfSelectorSyntaxCompat, 8, 5, text, ofPlace);
+    addCssEntry(*checker, 3, CssMessage::nthOfSupport, text, ofPlace);
   }
   arguments.cursor = of + 1;
   const bool joined = ofToken.text().size() > 2;
@@ -238,10 +239,9 @@ bool type(StyleObject &arguments) {
   if (checker && !isQuiet(arguments)) {
     const StrStore mediaType(size_t{0}, token->text());
     if (checks::checkStringExRP(checker->interpreter(), 0, 81, &mediaType, nullptr) == 0) {
-      StrStore text(u"The media type (MIME type) \"");
-      text.appendText(mediaType.c_str());
-      text.appendText(u"\" is not a recognized image type.");
-      checker->addMessage(3, 2021090400, 8, categoryGeneral, text, StyleObject::messageLocationOf(*token));
+      addCssEntry(*checker, 3, CssMessage::imageMediaType,
+                  cssMessageText(CssMessage::imageMediaType, {mediaType.c_str()}),
+                  StyleObject::messageLocationOf(*token));
     }
   }
   arguments.syncTextPosition();
@@ -589,11 +589,9 @@ bool fontFormat(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!token->isQuoted() && !isWordIn(*token, fontFormats) && checker && !isQuiet(arguments)) {
     // An unknown format is a warning: the function stays valid.
-    StrStore text(u"Invalid or unknown font format \"");
-    text.appendUnicodeString(token->text()).appendText(u"\".");
+    StrStore text = cssMessageText(CssMessage::fontFormatUnknown, {token->text()});
     if (checker->extraInformation()) text.appendText(u" Expected one of: ").appendText(joinedWords(fontFormats).c_str()).appendText(u".");
-    checker->addMessage(3, css_ids::msgUnknownFontFormat, 8, categoryGeneral, text,
-                        StyleObject::messageLocationOf(*token));
+    addCssEntry(*checker, 3, CssMessage::fontFormatUnknown, text, StyleObject::messageLocationOf(*token));
   }
   takeToken(arguments);
   return true;
@@ -620,9 +618,8 @@ bool format(StyleObject &arguments) {
     }
   } else if (checker && !isQuiet(arguments) && !textIn(text, formatStrings)) {
     if (textIn(text, fontFormats)) {
-      StrStore message(u"Remove the quotes so that \"");
-      message.appendUnicodeString(text).appendText(u"\" is a keyword and not a string.");
-      checker->addMessage(3, 2024082001, 8, categoryGeneral, message, StyleObject::messageLocationOf(*token));
+      addCssEntry(*checker, 3, CssMessage::formatUnquote, cssMessageText(CssMessage::formatUnquote, {text}),
+                  StyleObject::messageLocationOf(*token));
     } else if (noteWanted(arguments, u"css_format_func_string_not_rec_msgcount", 3)) {
       StrStore message(u"Keywords (not strings) are preferred here but some strings are valid. However, this string is "
                        u"not a recognized valid string.");

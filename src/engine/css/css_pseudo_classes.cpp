@@ -9,6 +9,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -333,16 +334,13 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
         checkFocusPseudoClass(pack, name);
       } else if (equalsNoCase(name, u"fullscreen")) {
         if (outside && withinLimit(*this, u"css_fullscreen_pseudoclass_used_msgcount", 1)) {
-          StrStore text(u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") "
-                        u"to be effective in some older browsers.");
+          StrStore text = cssMessageText(CssMessage::fullscreenPrefixes);
           if (extraHints(*this)) {
-            text.appendWord(u"Note that the standard name is :fullscreen with no dash character, but the vendor "
-                            u"prefixed versions may require the dash between \"full\" and \"screen\".");
+            text.appendWord(cssSentence(CssSentence::fullscreenDash));
             values::appendSupportHintText(text, u":fullscreen", 0);
           }
           values::appendMessageLimitNote(text, 1);
-          addMessage(3, css_ids::msgCssFullscreenPseudoclassUsed, typeWarning, categoryGenCompat, text,
-                     pack.getMessageLocation());
+          addCssEntry(*this, 3, CssMessage::fullscreenPrefixes, text, pack.getMessageLocation());
         }
         noteFullscreenMobile(pack);
       } else {
@@ -402,11 +400,9 @@ void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool o
   if (settingsFlag(checkerFlags, accessibilityChecks) && (pack.compound.usesBefore() || pack.compound.usesAfter()) && pack.part &&
       (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
       withinLimit(*this, u"css_pseudo_element_before_after_genacc_msgcount", 1)) {
-    StrStore text(u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such "
-                  u"content is not reliably accessible to screen readers.");
+    StrStore text = cssMessageText(CssMessage::beforeAfterContent);
     values::appendMessageLimitNote(text, 1);
-    addMessage(0x11, css_ids::msgCssPseudoElementBeforeAfterGenacc, typeWarning, categoryGenAccess, text,
-               pack.getMessageLocation());
+    addCssEntry(*this, 0x11, CssMessage::beforeAfterContent, text, pack.getMessageLocation());
   }
 }
 
@@ -538,12 +534,9 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   if (legacy(*this)) {
     for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
       if (list->wordA & StyleDeclarationBlock::NotArgument) {
-        StrStore text(u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations "
-                      u"is not allowed in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is "
-                      u"allowed in CSS Selectors Level 4.");
+        StrStore text = cssMessageText(CssMessage::notNested);
         css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
-        addMessage(3, css_ids::msgAllowedCSSSelectorsLevel, typeWarning, categoryGeneral, text,
-                   pack.getMessageLocation());
+        addCssEntry(*this, 3, CssMessage::notNested, text, pack.getMessageLocation());
         break;
       }
   }
@@ -557,11 +550,10 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
     StyleDeclarationBlock *list = parsePseudoArgument(pack, 0x40);
     if (list && legacy(*this) && list->complexSelectors.size() != 1 &&
         withinLimit(*this, u"css_not_pseudoclass_used_msgcount", 1)) {
-      StrStore text(u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in "
-                    u"some older browsers that may still be in use.");
+      StrStore text = cssMessageText(CssMessage::notSelectorList);
       if (extraHints(*this)) values::appendSupportHintText(text, u":not() list", 0);
       values::appendMessageLimitNote(text, 1);
-      addMessage(3, 2021081604, typeWarning, categoryGenCompat, text, argumentWhere);
+      addCssEntry(*this, 3, CssMessage::notSelectorList, text, argumentWhere);
     }
     return;
   }
@@ -581,10 +573,9 @@ void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
   if (!checkPseudoFunctionArgs(pack)) return;
   for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
     if (list->wordA & StyleDeclarationBlock::HasArgument) {
-      StrStore text(u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class.");
+      StrStore text = cssMessageText(CssMessage::hasNested);
       css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);
-      addMessage(3, messageId(css_ids::msgHasPseudoClassMustNested), typeError, categoryGeneral, text,
-                 pack.getMessageLocation());
+      addCssEntry(*this, 3, CssMessage::hasNested, text, pack.getMessageLocation(), true);
       break;
     }
 }
@@ -596,9 +587,8 @@ void StyleChecker::checkLangPseudoClass(PseudoPack &pack, u16string_view name) {
     return;
   }
   pack.flags |= invalidPart;
-  addMessage(3, messageId(css_ids::msgShouldLangParenthesisLanguageCode), typeError, categoryGeneral,
-             StrStore(u"Should this be \":lang()\" (with parenthesis and a language code) instead?"),
-             pack.getMessageLocation());
+  addCssEntry(*this, 3, CssMessage::langArgument, cssMessageText(CssMessage::langArgument), pack.getMessageLocation(),
+              true);
 }
 
 void StyleChecker::checkNthPseudoClass(PseudoPack &pack, u16string_view name) {
@@ -689,15 +679,14 @@ void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string
   pack.flags |= pseudoClassName;
   if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_target_before_after_pseudoclass_used_msgcount", 3))
     return;
-  StrStore text(u"The \":target-before\" and \":target-after\" experimental pseudo-classes have limited or no support.");
+  StrStore text = cssMessageText(CssMessage::targetBeforeAfter);
   if (extraHints(*this)) {
     StrStore hint(u":");
     hint.appendUnicodeString(name);
     values::appendSupportHint(text, hint, 0);
   }
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, css_ids::msgCssTargetBeforeAfterPseudoclassUsed, typeWarning, categoryGenCompat, text,
-             pack.getMessageLocation());
+  addCssEntry(*this, 3, CssMessage::targetBeforeAfter, text, pack.getMessageLocation());
 }
 
 void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
@@ -713,11 +702,10 @@ void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!checkPseudoFunctionArgs(pack) || !legacy(*this) || isInSupportsSelectorTest(pack)) return;
   if (!withinLimit(*this, u"css_where_pseudoclass_used_msgcount", 1)) return;
-  StrStore text(u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility "
-                u"issues.");
+  StrStore text = cssMessageText(CssMessage::whereSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u":where(", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, css_ids::msgCssWherePseudoclassUsed, typeWarning, categoryGenCompat, text, pack.part->location());
+  addCssEntry(*this, 3, CssMessage::whereSupport, text, pack.part->location());
 }
 
 void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
@@ -734,16 +722,12 @@ void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
   const bool mobile = settingsFlag(mobileFlags, mobileChecks);
   const bool access = settingsFlag(checkerFlags, accessibilityChecks);
   if (!(mobile || access) || !withinLimit(*this, u"css_hover_pseudoclass_mobile_and_access_msgcount", 1)) return;
-  StrStore text(u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to "
-                u"use.");
-  if (extraHints(*this))
-    text.appendText(u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, "
-                    u"or until the user touches another element. Ensure that content is never only accessible or "
-                    u"only visible by hovering.");
+  StrStore text = cssMessageText(CssMessage::hoverMobile);
+  if (extraHints(*this)) text.appendText(cssSentence(CssSentence::hoverNeverMatch));
   css_run::appendVisitForMoreInfo(engine, text, hoverAddress, 0);
   values::appendMessageLimitNote(text, 1);
-  if (mobile) addMessage(3, 2014101307, typeWarning, categoryMobile, text, pack.getMessageLocation());
-  if (access) addMessage(0x11, 2014101308, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+  if (mobile) addCssEntry(*this, 3, CssMessage::hoverMobile, text, pack.getMessageLocation());
+  if (access) addCssEntry(*this, 0x11, CssMessage::hoverAccess, text, pack.getMessageLocation());
 }
 
 void StyleChecker::noteTwoColonSyntax(PseudoPack &pack, u16string_view name) {

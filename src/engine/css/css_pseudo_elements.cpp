@@ -9,6 +9,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -252,16 +253,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     }
     const uint32_t flags = pack.flags;
     if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, u"css2_pseudoelement_used_two_colon_msgcount", 3)) {
-      StrStore text(u"The \"::");
-      text.appendUnicodeString(name).appendText(u"\" pseudo-element is a CSS 2.1 pseudo-element. For better backward "
-                                                u"compatibility with older browsers like IE8 and below, use the one "
-                                                u"colon syntax \":");
-      text.appendUnicodeString(name).appendText(u"\" with CSS 2.1 pseudo-elements. The one colon syntax is also valid "
-                                                u"in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ "
-                                                u"pseudo-elements). This message for CSS 2.1 pseudo-elements is "
-                                                u"displayed up to 3 times.");
-      addMessage(3, css_ids::msgCss2PseudoelementUsedTwoColon, typeMessage, categoryCssCompat, text,
-                 pack.getMessageLocation());
+      addCssEntry(*this, 3, CssMessage::css21TwoColons, cssMessageText(CssMessage::css21TwoColons, {name}),
+                  pack.getMessageLocation());
     }
     if ((flags & 0x801) == 0x801 && outside) {
       if (equalsNoCase(name, u"details-content")) {
@@ -295,24 +288,19 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                       u"::placeholder");
       } else if (equalsNoCase(name, u"selection")) {
         if (withinLimit(*this, u"css_selection_pseudoelement_used_msgcount", 1)) {
-          StrStore text(u"The \"::selection\" pseudo-element is not supported by iOS Safari and may not be supported "
-                        u"on other iOS browsers.");
+          StrStore text = cssMessageText(CssMessage::selectionIos);
           if (extraHints(*this)) values::appendSupportHintText(text, u"::selection", 0);
           values::appendMessageLimitNote(text, 1);
-          addMessage(3, css_ids::msgCssSelectionPseudoelementUsed, typeWarning, categoryGenCompat, text,
-                     pack.getMessageLocation());
+          addCssEntry(*this, 3, CssMessage::selectionIos, text, pack.getMessageLocation());
         }
         if (settingsFlag(checkerFlags, accessibilityChecks) &&
             withinLimit(*this, u"css_selection_pseudo_element_genacc_msgcount", 1)) {
-          StrStore text(u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected "
-                        u"changes to selection styles may cause confusion. If overriding then ensure that the "
-                        u"contrast ratio between text and background is high enough");
+          StrStore text = cssMessageText(CssMessage::selectionStyles);
           if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
           text.appendText(u".");
           css_run::appendVisitForMoreInfo(engine, text, selectionAddress, 0);
           values::appendMessageLimitNote(text, 1);
-          addMessage(0x11, css_ids::msgCssSelectionPseudoElementGenacc, typeWarning, categoryGenAccess, text,
-                     pack.getMessageLocation());
+          addCssEntry(*this, 0x11, CssMessage::selectionStyles, text, pack.getMessageLocation());
         }
       } else if (equalsNoCase(name, u"spelling-error")) {
         elementNote(*this, pack, u"css_level4_spelling_error_pseudoelement_msgcount", 1,
@@ -322,18 +310,13 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
         elementNote(*this, pack, u"css_level4_target_text_pseudoelement_msgcount", 1,
                     css_ids::msgCssLevel4TargetTextPseudoelement, typeWarning, gainingSupport(name), u"::target-text");
       } else if (withinLimit(*this, u"css_level4_new_pseudoelement_used_msgcount", 3)) {
-        StrStore text(u"The \"::");
-        text.appendUnicodeString(name).appendText(u"\" pseudo-element is a relatively new pseudo-element. Some "
-                                                  u"browsers may not support (or fully support) this pseudo-element. "
-                                                  u"This message for new level 4 pseudo-elements is displayed up to 3 "
-                                                  u"times.");
+        StrStore text = cssMessageText(CssMessage::newPseudoElement, {name});
         if (extraHints(*this)) {
           StrStore hint(u"::");
           hint.appendUnicodeString(name);
           values::appendSupportHint(text, hint, 0);
         }
-        addMessage(3, css_ids::msgCssLevel4NewPseudoelementUsed, typeMessage, categoryGenCompat, text,
-                   pack.getMessageLocation());
+        addCssEntry(*this, 3, CssMessage::newPseudoElement, text, pack.getMessageLocation());
       }
     } else if ((flags & 0x1001) == 0x1001 && outside) {
       if (equalsNoCase(name, u"backdrop")) {

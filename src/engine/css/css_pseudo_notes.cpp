@@ -7,6 +7,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_selector_support.h"
@@ -285,25 +286,18 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
   if (equalsNoCase(name, u"optional") || equalsNoCase(name, u"required")) {
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) &&
         withinLimit(*this, u"css_optional_required_pseudoclass_access_msgcount", 1)) {
-      StrStore text(u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely "
-                    u"solely on color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2].");
-      css_run::appendVisitForMoreInfo(engine, text,
-                                      u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
-      css_run::appendVisitForMoreInfo(engine, text,
-                                      u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
+      StrStore text = cssMessageText(CssMessage::requiredInputs);
+      css_run::appendVisitForMoreInfo(engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
+      css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
       values::appendMessageLimitNote(text, 1);
-      addMessage(0x8011, css_ids::msgCssOptionalRequiredPseudoclassAccess, typeWarning, categoryAccessibility, text,
-          pack.getMessageLocation());
+      addCssEntry(*this, 0x8011, CssMessage::requiredInputs, text, pack.getMessageLocation());
     }
   } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
     const u16string_view element = pack.compound.typeSelectorText();
     if (!equalsNoCase(element, u"input") && withinLimit(*this, u"cssoutin_of_rangeappliestowarning_msgcount", 3)) {
-      StrStore text(u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like "
-                    u"\"input\" that may have range limitations. Elements that do not have range limitations can "
-                    u"neither be 'in' nor 'out' of range. Ensure this pseudo-class applies to the correct element(s).");
+      StrStore text = cssMessageText(CssMessage::rangeElements);
       values::appendMessageLimitNote(text, 3);
-      addMessage(3, css_ids::msgCssoutinOfRangeappliestowarning, typeWarning, categoryGeneral, text,
-          pack.getMessageLocation());
+      addCssEntry(*this, 3, CssMessage::rangeElements, text, pack.getMessageLocation());
     }
   }
   if (incrementCounter(counter) >= 4) return;
@@ -469,29 +463,23 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
   if (!isInSupportsSelectorTest(pack)) {
     if (equalsNoCase(name, u"focus-visible") && legacy(*this) &&
         withinLimit(*this, u"css_focusvisible_pseudoclass_used_msgcount", 1)) {
-      StrStore text(u"The \":focus-visible\" pseudo-class may require vendor prefixes or non-standard names, and may "
-                    u"have limited or no support in some browsers.");
+      StrStore text = cssMessageText(CssMessage::focusVisibleSupport);
       if (extraHints(*this)) values::appendSupportHintText(text, u":focus-visible", 0);
       values::appendMessageLimitNote(text, 1);
-      addMessage(3, css_ids::msgCssFocusvisiblePseudoclassUsed, typeWarning, categoryGenCompat, text,
-          pack.getMessageLocation());
+      addCssEntry(*this, 3, CssMessage::focusVisibleSupport, text, pack.getMessageLocation());
     }
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelAA) &&
         withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
-      StrStore text(u"Ensure that the focus indicator is visible (especially to people with low vision) and that the "
-                    u"user can visually identify it by relying on user agent support [AA, 2.4.7; G149].");
+      StrStore text = cssMessageText(CssMessage::focusIndicatorVisible);
       css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
       values::appendMessageLimitNote(text, 3);
-      addMessage(0x10011, 2012030703, typeMessage, categoryWcag, text, pack.getMessageLocation());
+      addCssEntry(*this, 0x10011, CssMessage::focusIndicatorVisible, text, pack.getMessageLocation());
       if (settingsFlag(wcagFlags, settings::checkWcag21)) {
-        StrStore contrast(u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors "
-                          u"[AA, 1.4.11].");
-        if (extraHints(*this))
-          contrast.appendWord(u"This will also benefit people using screens in brightly lit areas (like outside in the "
-                              u"sun).");
+        StrStore contrast = cssMessageText(CssMessage::focusIndicatorContrast);
+        if (extraHints(*this)) contrast.appendWord(cssSentence(CssSentence::brightlyLit));
         css_run::appendVisitForMoreInfo(engine, contrast, u"https://www.sarasoueidan.com/blog/focus-indicators/", 0);
         values::appendMessageLimitNote(contrast, 3);
-        addMessage(0x10011, 2019122704, typeMessage, categoryWcag, contrast, pack.getMessageLocation());
+        addCssEntry(*this, 0x10011, CssMessage::focusIndicatorContrast, contrast, pack.getMessageLocation());
       }
     }
   }
@@ -522,17 +510,16 @@ void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view nam
 void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
   if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_interest_source_target_pseudoclass_used_msgcount", 3))
     return;
-  StrStore text(u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support.");
+  StrStore text = cssMessageText(CssMessage::interestSupport);
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, css_ids::msgCssInterestSourceTargetPseudoclassUsed, typeWarning, categoryGenCompat, text,
-      pack.getMessageLocation());
+  addCssEntry(*this, 3, CssMessage::interestSupport, text, pack.getMessageLocation());
 }
 
 void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
   pack.flags |= 0x2;
   if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_heading_pseudoclass_used_msgcount", 3)) return;
-  StrStore text(u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support.");
+  StrStore text = cssMessageText(CssMessage::headingSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u":heading", 0);
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, css_ids::msgCssHeadingPseudoclassUsed, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+  addCssEntry(*this, 3, CssMessage::headingSupport, text, pack.getMessageLocation());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -149,20 +150,14 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
 void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
   const Location where = ruleLocation(rule);
   if (!rule.findProperty(u"font-family"))
-    addMessage(3, css_ids::idFontFaceNoFamily, typeError, categoryGeneral,
-               StrStore(u"The @font-face at-rule is missing the required \"font-family\" descriptor."), where);
+    addCssEntry(*this, 3, CssMessage::fontFaceNoFamily, cssMessageText(CssMessage::fontFaceNoFamily), where);
   if (!rule.findProperty(u"src"))
-    addMessage(3, css_ids::idFontFaceNoSrc, typeError, categoryGeneral,
-               StrStore(u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor "
-                        u"is required whether the font is downloadable or locally installed."),
-               where);
+    addCssEntry(*this, 3, CssMessage::fontFaceNoSrc, cssMessageText(CssMessage::fontFaceNoSrc), where);
   if (settingsFlag(1040, 0x10000) && !rule.findProperty(u"font-display") &&
       incrementCounter(u"css_at_font_face_no_font_display_mobile_msgcount") <= 3) {
-    StrStore message(u"The @font-face at-rule is missing a \"font-display\" descriptor. ||It is recommended that this "
-                     u"descriptor be used to optimize the performance of custom fonts, especially on mobile devices. "
-                     u"||Visit https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information.");
+    StrStore message = cssMessageText(CssMessage::fontFaceNoDisplay);
     values::appendMessageLimitNote(message, 3);
-    addMessage(0x2000003, css_ids::idFontFaceNoDisplay, typeWarning, categoryMobile, message, where);
+    addCssEntry(*this, 0x2000003, CssMessage::fontFaceNoDisplay, message, where);
   }
 }
 
@@ -194,11 +189,10 @@ void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
 void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
   if (rule.findProperty(u"result")) return;
   if (incrementCounter(u"css_at_function_no_result_desc_msgcount") > 3) return;
-  StrStore message(u"The @function at-rule is missing the \"result\" descriptor.");
-  if (extraInformation())
-    message.appendWord(u"The function is still valid but it will always return the guaranteed-invalid value.");
+  StrStore message = cssMessageText(CssMessage::functionNoResult);
+  if (extraInformation()) message.appendWord(cssSentence(CssSentence::functionStillValid));
   values::appendMessageLimitNote(message, 3);
-  addMessage(3, css_ids::idFunctionNoResult, typeWarning, categoryGeneral, message, ruleLocation(rule));
+  addCssEntry(*this, 3, CssMessage::functionNoResult, message, ruleLocation(rule));
 }
 
 std::u16string_view StyleChecker::fontFaceSelectorText(const StyleSelectorComplex &complex) {
@@ -213,7 +207,6 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
   const std::u16string_view text = fontFaceSelectorText(complex);
   if (text.empty()) return;
   const uint32_t first = complex.textBegin + static_cast<uint32_t>(complex.text().view().find(text.front()));
-  addMessage(3, css_ids::idFontFaceWithoutAt, typeError, categoryGeneral,
-             StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
-             complex.text().locate(first, static_cast<int64_t>(text.size())));
+  addCssEntry(*this, 3, CssMessage::fontFaceWithoutAt, cssMessageText(CssMessage::fontFaceWithoutAt),
+              complex.text().locate(first, static_cast<int64_t>(text.size())));
 }

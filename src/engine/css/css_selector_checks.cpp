@@ -13,9 +13,11 @@
 #include "base/unicode_helpers.h"
 #include "engine/checks/check_routines.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/css_text_cursors.h"
@@ -235,18 +237,18 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
         for (u16string_view pair : allowedPairs)
           if (containsNoCase(compound.text().view(), pair)) allowed = true;
       if (!allowed) {
-        StrStore text(u"Only one pseudo-element can be used in a selector. This selector appears to have ");
-        text.appendInt64(static_cast<int64_t>(n)).appendText(u" pseudo-elements.");
-        addMessage(3, css_ids::idTwoPseudoElements, typeError, categoryGeneral, text, compoundLocation(compound));
+        addCssEntry(*this, 3, CssMessage::onePseudoElement,
+                    cssMessageText(CssMessage::onePseudoElement, {NumberArg(static_cast<int64_t>(n))}),
+                    compoundLocation(compound));
       }
     }
     if (list && (list->wordA & StyleDeclarationBlock::HasArgument)) {
-      StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
+      StrStore text = cssMessageText(CssMessage::pseudoElementInHas);
       css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);
       Location where = compoundLocation(compound);
       if (!compound.pseudoElements().empty())
         where = partWithColons(compound.partToken(compound.pseudoElements().front()), 2);
-      addMessage(3, css_ids::idPseudoElementInHas, typeError, categoryGeneral, text, where);
+      addCssEntry(*this, 3, CssMessage::pseudoElementInHas, text, where);
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041197: ", caught);
@@ -339,20 +341,17 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     }
     addMessage(3, messageId(msgid), typeError, categoryGeneral, text, where);
   } else if (name == u"--") {
-    StrStore text(u"The <--> element is not a known element name in this selector. If part of a comment, then CSS "
-                  u"comments should begin with \"/*\" and end with \"*/\".");
-    addMessage(3, css_ids::idUnknownElement, typeError, categoryGeneral, text, where);
+    addCssEntry(*this, 3, CssMessage::commentElement, cssMessageText(CssMessage::commentElement), where);
   } else {
     const bool customElement = settingsFlag(checkerFlags, settings::enableCustomElements) && values::isValidCustomElementName(name);
     InterpreterW &in = interpreter();
     in.variables.findOrAdd(u16string_view(u"ouem_element"))->setString(name);
     in.variables.findOrAdd(u16string_view(u"ouem_msgtextappend"))->setString(u16string_view());
     engine.runEventProgram(u"onUnknownElementMessage");
-    StrStore text(u"The <");
-    text.appendUnicodeString(name).appendText(u"> element is not a known element name in this selector.");
+    StrStore text = cssMessageText(CssMessage::unknownElement, {name});
     const VarStore *append = in.variables.find(u16string_view(u"ouem_msgtextappend"));
     if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
-    if (!customElement) addMessage(3, css_ids::idUnknownElement, typeWarning, categoryGeneral, text, where);
+    if (!customElement) addCssEntry(*this, 3, CssMessage::unknownElement, text, where);
   }
   if (beginsWithStyleTag(name))
     css_run::printErrorArgs(engine, 432, &where, static_cast<const char16_t *>(nullptr), nullptr);
@@ -374,11 +373,10 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
         }
       }
     } else if (incrementCounter(u"cssattsel_lang_msgcount") <= 3) {
-      StrStore text(u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for "
-                    u"language-specific styles.");
+      StrStore text = cssMessageText(CssMessage::langAttribute);
       css_run::appendVisitForMoreInfo(engine, text, langArticleAddress, 0);
       values::appendMessageLimitNote(text, 3);
-      addMessage(3, css_ids::idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
+      addCssEntry(*this, 3, CssMessage::langAttribute, text, attribute.name.location());
     }
     if (attribute.hasOperator && !attribute.op.isEmpty()) {
       bool known = false;
@@ -500,8 +498,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   double value = 0;
   if (!quoted && readPercentage(text, value)) {
     if (value < 0 || value > 100)
-      addMessage(3, css_ids::idKeyframeRange, typeWarning, categoryGeneral,
-                 StrStore(u"Keyframes are ignored if their selector is less than 0% or more than 100%."), where);
+      addCssEntry(*this, 3, CssMessage::keyframeRange, cssMessageText(CssMessage::keyframeRange), where);
     return;
   }
   StyleText rest = complex->text();
@@ -530,8 +527,8 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
   if (j > text.position && readPercentage(text.slice(text.position, j), value)) {
     text.position = j;
   } else {
-    addMessage(3, messageId(css_ids::idRangeWithoutPercentage), typeError, categoryGeneral,
-               StrStore(u"Expected a <percentage> value after <timeline-range-name>."), rangeWhere);
+    addCssEntry(*this, 3, CssMessage::rangeWithoutPercentage, cssMessageText(CssMessage::rangeWithoutPercentage),
+                rangeWhere, true);
   }
   return true;
 }
@@ -540,54 +537,43 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
   const StyleToken type = compound.typePart() ? compound.partToken(*compound.typePart()) : StyleToken();
   const u16string_view name = type.text();
   if (name.empty() && compound.pseudoClasses().empty()) {
-    addMessage(3, css_ids::msgExpectedValidCSSIdentifierPseudo, typeError, categoryGeneral,
-               StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
-                        u"here. Is it missing?"),
-               compoundLocation(compound));
+    addCssEntry(*this, 3, CssMessage::pageNameMissing, cssMessageText(CssMessage::pageNameMissing),
+                compoundLocation(compound));
   } else if (!name.empty() && !isCssIdentifier(type)) {
-    StrStore text(u"The page selector name \"");
-    text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
-    addMessage(3, css_ids::msgDoesAppearValidCSSIdentifier, typeError, categoryGeneral, text, type.location());
+    addCssEntry(*this, 3, CssMessage::pageNameInvalid, cssMessageText(CssMessage::pageNameInvalid, {name}),
+                type.location());
   }
   for (const StyleAttributeSelector &attribute : compound.attributes)
-    addMessage(3, css_ids::msgAttributeSelectorsValidPageSelectors, typeError, categoryGeneral,
-               StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
+    addCssEntry(*this, 3, CssMessage::pageAttribute, cssMessageText(CssMessage::pageAttribute),
+                attribute.name.location());
   for (const StyleSelectorPart &part : compound.classes())
-    addMessage(3, css_ids::msgClassSelectorsValidPageSelectors, typeError, categoryGeneral,
-               StrStore(u"Class selectors are not valid for page selectors."), compound.partLocation(part));
+    addCssEntry(*this, 3, CssMessage::pageClass, cssMessageText(CssMessage::pageClass), compound.partLocation(part));
   for (const StyleSelectorPart &part : compound.ids())
-    addMessage(3, css_ids::msgIDSelectorsValidPageSelectors, typeError, categoryGeneral,
-               StrStore(u"ID selectors are not valid for page selectors."), compound.partLocation(part));
+    addCssEntry(*this, 3, CssMessage::pageId, cssMessageText(CssMessage::pageId), compound.partLocation(part));
   for (const StyleSelectorPart &part : compound.pseudoClasses()) {
     if (mustStop()) return;
     const StyleToken token = compound.partToken(part);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) continue;
-    StrStore text(u"The \":");
-    text.appendUnicodeString(token.text()).appendText(u"\" pseudo-class in this page selector is not recognized. "
-                                                      u"Valid pseudo-classes include: \":left\", \":right\", "
-                                                      u"\":first\", and \":blank\".");
-    addMessage(3, css_ids::msgPagePseudoClassUnknown, typeError, categoryGeneral, text, partWithColons(token, 1));
+    addCssEntry(*this, 3, CssMessage::pagePseudoClass, cssMessageText(CssMessage::pagePseudoClass, {token.text()}),
+                partWithColons(token, 1));
   }
   for (const StyleSelectorPart &part : compound.pseudoElements()) {
     if (mustStop()) return;
     const StyleToken token = compound.partToken(part);
     const Location where = partWithColons(token, 2);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {
-      StrStore text(u"Use \":");
-      text.appendUnicodeString(token.text()).appendText(u"\" (with one colon) instead of \"::");
-      text.appendUnicodeString(token.text()).appendText(u"\" (with two colons).");
-      addMessage(3, css_ids::msgPagePseudoClassTwoColons, typeError, categoryGeneral, text, where);
+      addCssEntry(*this, 3, CssMessage::pageTwoColons, cssMessageText(CssMessage::pageTwoColons, {token.text()}),
+                  where);
     } else {
-      addMessage(3, css_ids::msgPseudoElementsValidPageSelectors, typeError, categoryGeneral,
-                 StrStore(u"Pseudo-elements are not valid for page selectors."), where);
+      addCssEntry(*this, 3, CssMessage::pagePseudoElement, cssMessageText(CssMessage::pagePseudoElement), where);
     }
   }
 }
 
 void StyleChecker::noteCssNesting(const Location &where) {
   if (!markup::isLegacyEnabled(engine) || incrementCounter(u"css_nesting_compat_msgcount") > 1) return;
-  StrStore text(u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported.");
+  StrStore text = cssMessageText(CssMessage::nestingSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u"css nesting", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, css_ids::idNesting, typeWarning, categoryGenCompat, text, where);
+  addCssEntry(*this, 3, CssMessage::nestingSupport, text, where);
 }

@@ -2,6 +2,7 @@
 // a fallback length, or a leading auto for lazily loaded images, with the HTML errors about auto.
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/rules/interpreter.h"
@@ -41,18 +42,14 @@ bool StyleObject::matchSourceSizeList() {
       if (text.size() < 5 || !ascii_names::equalsNoCase(text.substr(0, 5), u"auto,")) {
         Location where = tokenStartLocation(*first);
         where.length = 5;
-        checker->addMessage(1, css_ids::idAutoMustStart, typeError, 0,
-                            StrStore(u"Value must start with exactly \"auto,\" (ASCII case-insensitive). Remove any "
-                                     u"extra whitespace."),
-                            where);
+        addCssEntry(*checker, 1, CssMessage::autoFirst, cssMessageText(CssMessage::autoFirst), where);
       }
     }
     InterpreterW &in = checker->interpreter();
     const std::u16string_view element = in.getTagName().view();
     if (ascii_names::equalsNoCase(element, u"img")) {
       if (!hasLazyLoading(in))
-        checker->addMessage(1, css_ids::idAutoNeedsLazy, typeError, 0,
-                            StrStore(u"Use of \"auto\" allowed here only if loading=\"lazy\"."), at(*first));
+        addCssEntry(*checker, 1, CssMessage::autoNeedsLazy, cssMessageText(CssMessage::autoNeedsLazy), at(*first));
     } else if (!ascii_names::equalsNoCase(element, u"source")) {
       reportAutoNotValid(first);
     }
@@ -118,22 +115,18 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
   }
   StyleChecker *checker = getStyleChecker();
   if (!checker) return true;
-  StrStore message(u"Use of \"auto\" not valid here.");
+  StrStore message = cssMessageText(CssMessage::autoNotValid);
   if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, sourceSizeListSection, 0);
-  checker->addMessage(1, css_ids::idAutoNotValid, typeError, 0, message, at(*token));
+  addCssEntry(*checker, 1, CssMessage::autoNotValid, message, at(*token));
   return true;
 }
 
 bool StyleObject::reportMissingFallback() {
   if (isQuiet(*this)) return false;
   if (StyleChecker *checker = getStyleChecker()) {
-    StrStore message(u"This value appears to be missing a fallback <source-size-value> which is required by the latest "
-                     u"HTML5 specification (although this requirement is in question and it may be optional).");
-    if (checker->extraInformation())
-      css_run::appendVisitForMoreInfo(checker->engine, message,
-                                      values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
-    checker->addMessage(3, css_ids::idMissingFallback, typeWarning, categoryGeneral, message,
-                        getOuterMessageLocation());
+    StrStore message = cssMessageText(CssMessage::sizesFallback);
+    if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
+    addCssEntry(*checker, 3, CssMessage::sizesFallback, message, getOuterMessageLocation());
   }
   cursor = tokens.size();
   syncTextPosition();

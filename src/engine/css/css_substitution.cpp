@@ -1,6 +1,7 @@
 // Substitution and math functions in values, and custom property declarations.
 #include "engine/css/css_substitution.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 
 #include <string_view>
 
@@ -94,12 +95,11 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
     addMessage(3, css_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
   }
   if (envFound && legacy && incrementCounter(u"css_env_functioninvalueused_msgcount") <= 3) {
-    StrStore text(inFunction ? u"This function uses the env() function." : u"This property value uses the env() function.");
-    text.appendText(u" The env() CSS function now has good support but is not supported in some older browsers. "
-                    u"Also, note that validation is limited when using env() due to technical constraints.");
+    const CssMessage env = inFunction ? CssMessage::envInFunction : CssMessage::envInValue;
+    StrStore text = cssMessageText(env);
     if (extraInformation()) values::appendSupportHintText(text, u"css env()", 0);
     values::appendMessageLimitNote(text, 3);
-    addMessage(3, css_ids::msgEnvUsed, 8, 5, text, object.getOuterMessageLocation());
+    addCssEntry(*this, 3, env, text, object.getOuterMessageLocation());
   }
   return true;
 }
@@ -119,9 +119,9 @@ void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
   object.stateFlags |= StyleObject::EmptyAccepted;
   runCheckFunc(object, customPropertyValue, 0);
   if (!markup::isLegacyEnabled(engine) || incrementCounter(u"csscustompropertyused_msgcount") > 1) return;
-  StrStore text(u"Found the CSS custom property (or variable name) \"");
-  text.appendUnicodeString(object.name.text()).appendText(u"\". ").appendText(varCallText);
+  StrStore text = cssMessageText(CssMessage::customProperty, {object.name.text()});
+  text.appendText(varCallText);
   css_run::appendVisitForMoreInfo(engine, text, u"https://caniuse.com/css-variables", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, css_ids::msgCustomProperty, 8, 5, text, StyleObject::messageLocationOf(object.name));
+  addCssEntry(*this, 3, CssMessage::customProperty, text, StyleObject::messageLocationOf(object.name));
 }

@@ -8,6 +8,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -131,12 +132,10 @@ bool matchAttrType(StyleObject &arguments, StyleToken *attrToken) {
     StyleChecker *checker = arguments.getStyleChecker();
     if (checker && !isQuiet(arguments) &&
         checker->incrementCounter(u"css_attr_string_for_raw_string_compat_msgcount") <= 3) {
-      StrStore text(u"The \"string\" keyword may be temporarily supported for backwards compatibility. Consider using "
-                    u"\"raw-string\" instead.");
+      StrStore text = cssMessageText(CssMessage::attrString);
       appendValuePage(*checker, text, u"attr#syntax");
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, css_ids::msgCssAttrStringForRawStringCompat, 8, 5, text,
-                          StyleObject::messageLocationOf(*token));
+      addCssEntry(*checker, 3, CssMessage::attrString, text, StyleObject::messageLocationOf(*token));
     }
     return true;
   }
@@ -226,10 +225,9 @@ bool attr(StyleObject &arguments) {
     if (const CfgStore *configuration = checker->configuration()) {
       const StrStore attributeName(size_t{0}, name->text());
       if (!configuration->isKnownAttributeName(attributeName)) {
-        StrStore text(u"The attribute name \"");
-        text.appendText(attributeName.c_str());
-        text.appendText(u"\" in this attr() function is not recognized. Ensure that this attribute name is correct.");
-        checker->addMessage(3, 2014120901, 8, categoryGeneral, text, StyleObject::messageLocationOf(*name));
+        addCssEntry(*checker, 3, CssMessage::attrNameUnknown,
+                    cssMessageText(CssMessage::attrNameUnknown, {attributeName.c_str()}),
+                    StyleObject::messageLocationOf(*name));
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -68,8 +69,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
   if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
   const Location where = StyleObject::messageLocationOf(token);
   if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
-    checker->addMessage(3, checker->messageId(css_ids::msgOneCharacterString), 16, 16,
-                        StrStore(u"This string value must be one and only one character."), where);
+    addCssEntry(*checker, 3, CssMessage::oneCharacter, cssMessageText(CssMessage::oneCharacter), where, true);
   const std::u16string_view text = token.text();
   const size_t amp = text.find(u'&');
   if (amp == std::u16string_view::npos || text.find(u';', amp) == std::u16string_view::npos) return;
@@ -78,10 +78,9 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
   copy.decodeEntities(0);
   if (copy.view() == before.view()) return;
   if (checker->incrementCounter(u"css_string_HTML_entitities_warning_msgcount") > 3) return;
-  StrStore message(u"Note that HTML character references will not work in a CSS <string>. This string appears to "
-                   u"contain one or more of them.");
+  StrStore message = cssMessageText(CssMessage::characterReferences);
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, checker->messageId(css_ids::msgCharacterReferences), 8, 16, message, where);
+  addCssEntry(*checker, 3, CssMessage::characterReferences, message, where, true);
 }
 
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,

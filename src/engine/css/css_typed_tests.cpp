@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/css/style_value_text.h"
@@ -175,8 +176,8 @@ bool StyleChecker::isStyleAngle(StyleObject *object, StyleToken &token, const ui
   if (d.mathFunction) return acceptMath(object, d, flags, options);
   const bool svg = svgAttributeMode(*this, object);
   if (svg && d.unit) {
-    StrStore message(u"Angle units are not allowed in this SVG context.");
-    addMessage(1, messageId(css_ids::idSvgAngleUnit), 16, 70, message, getTokenMessageLocation(object, token));
+    addCssEntry(*this, 1, CssMessage::svgAngleUnit, cssMessageText(CssMessage::svgAngleUnit),
+                getTokenMessageLocation(object, token), true);
   }
   int32_t error = 0;
   uint32_t errorText = 0;
@@ -260,8 +261,8 @@ bool StyleChecker::isStyleResolution(StyleObject *object, StyleToken &token, uin
   if (d.flags & (unknownLetters | noNumber | endsText)) return false;
   if (!(options & 2) && d.unit && (d.flags & (zeroValue | minusSign))) {
     if (isQuiet(object)) return false;
-    StrStore message(u"A <resolution> number must be strictly positive.");
-    addMessage(3, css_ids::idResolutionPositive, 16, 16, message, getTokenMessageLocation(object, token));
+    addCssEntry(*this, 3, CssMessage::resolutionPositive, cssMessageText(CssMessage::resolutionPositive),
+                getTokenMessageLocation(object, token));
     return true;
   }
   if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) return false;

@@ -10,6 +10,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
@@ -23,9 +24,6 @@ namespace {
 
 using namespace style_sheet_text;
 
-constexpr int32_t categoryGoodStyle = 11;
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryAmp = 55;
 constexpr int32_t categoryParsing = 59;
 
 // Document counters of the run's result.
@@ -357,25 +355,22 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   const auto where = [this, bang, word] { return text.locate(bang, static_cast<int64_t>(word + 9 - bang)); };
   if ((c.docTypeFlags() & 0x1000000) && !(a.inheritedFlags & 1)) {
     if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
-      StrStore message(u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary "
-                       u"requirement to enable AMP to enforce its element sizing rules.");
+      StrStore message = cssMessageText(CssMessage::importantAmp);
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, css_ids::idImportantAmp, 16, categoryAmp, message, where());
+      addCssEntry(c, 3, CssMessage::importantAmp, message, where());
     }
   }
   if (a.kind == 24) {
     if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
-      StrStore message(u"Declarations with \"!important\" in a keyframe are ignored.");
+      StrStore message = cssMessageText(CssMessage::importantKeyframe);
       values::appendMessageLimitNote(message, 5);
-      c.addMessage(3, css_ids::idImportantKeyframe, 8, categoryGeneral, message, where());
+      addCssEntry(c, 3, CssMessage::importantKeyframe, message, where());
     }
   } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
-    StrStore message(u"The use of \"!important\" is considered bad practice and should be avoided if possible.");
-    if (extraHints())
-      message.appendWord(u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more "
-                         u"difficult.");
+    StrStore message = cssMessageText(CssMessage::importantUsed);
+    if (extraHints()) message.appendWord(cssSentence(CssSentence::importantCascade));
     values::appendMessageLimitNote(message, 1);
-    c.addMessage(3, css_ids::idImportantUsed, 64, categoryGoodStyle, message, where());
+    addCssEntry(c, 3, CssMessage::importantUsed, message, where());
   }
   a.cursor = word + 9;
   if (at(a.cursor) == u'!' && !atEnd(a.cursor) && !c.strictCss()) {
@@ -389,23 +384,16 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   uint32_t stop = a.cursor;
   while (stop < text.end && at(stop) != u';' && at(stop) != u'}') ++stop;
   const uint32_t last = trimEnd(text, a.cursor, stop);
-  StrStore message(u"\"!important\" may only be used at the end of the style declaration, immediately before the "
-                   u"semicolon (or right curly brace) that ends the declaration. The extra text \"");
   const std::u16string_view extra = text.slice(a.cursor, last);
-  message.append(extra.data(), static_cast<int64_t>(extra.size()));
-  message.appendText(u"\" is after \"!important\".");
-  c.addMessage(3, c.messageId(css_ids::idTextAfterImportant), 16, categoryGeneral, message,
-               text.locate(a.cursor, static_cast<int64_t>(last - a.cursor)));
+  addCssEntry(c, 3, CssMessage::textAfterImportant, cssMessageText(CssMessage::textAfterImportant, {extra}),
+              text.locate(a.cursor, static_cast<int64_t>(last - a.cursor)), true);
   return true;
 }
 
 void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   Location where = text.locate(start, -1);
   if (a.kind == 10) {
-    c.addMessage(3, css_ids::idFeatureValueBlock, 16, categoryParsing,
-                 StrStore(u"Expected a feature value block here, like @annotation, @character-variant, "
-                          u"@historical-forms, @ornaments, @styleset, @stylistic, or @swash."),
-                 where);
+    addCssEntry(c, 3, CssMessage::featureValueBlock, cssMessageText(CssMessage::featureValueBlock), where);
     return;
   }
   const char16_t *hint = nullptr;
@@ -530,8 +518,8 @@ void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKin
       break;
     ++end;
   }
-  StrStore message(u"This nested at-rule is not valid here.");
-  if (validKind == 29) message.appendText(u" This at-rule is valid only in @page.");
-  else if (validKind == 10) message.appendText(u" This at-rule is valid only in @font-feature-values.");
-  addMessage(3, css_ids::idNestedAtRule, 16, 59, message, text.locate(at, static_cast<int64_t>(end - at)));
+  StrStore message = cssMessageText(CssMessage::nestedAtRule);
+  if (validKind == 29) message.appendText(cssSentence(CssSentence::onlyInPage));
+  else if (validKind == 10) message.appendText(cssSentence(CssSentence::onlyInFeatureValues));
+  addCssEntry(*this, 3, CssMessage::nestedAtRule, message, text.locate(at, static_cast<int64_t>(end - at)));
 }

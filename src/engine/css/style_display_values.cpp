@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -130,12 +131,10 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
   if (std::u16string_view(matched) == u"run-in" && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->incrementCounter(u"css_display_run_in_value_compat_msgcount") <= 3) {
-      StrStore text(u"The \"run-in\" value for the \"");
-      text.appendUnicodeString(object.name.text()).appendText(u"\" property has limited or no support.");
+      StrStore text = cssMessageText(CssMessage::runInSupport, {object.name.text()});
       value_level::appendReferencePage(object, text, supportPage(u"/run-in"));
       values::appendMessageLimitNote(text, 3);
-      if (checker->addMessage(3, css_ids::msgCssDisplayRunInValueCompat, 8, 5, text, object.getOuterMessageLocation()) &
-          1)
+      if (addCssEntry(*checker, 3, CssMessage::runInSupport, text, object.getOuterMessageLocation()) & 1)
         checker->giveBackCount(u"css_display_run_in_value_compat_msgcount");
     }
   }
@@ -149,18 +148,15 @@ void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
   const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
   if (checker->isAccessibilityOn() && rubyMarkup && (checker->documentMode() & 3) == 0 &&
       checker->incrementCounter(u"cssdisplayrubyvalueaccess_msgcount") <= 3) {
-    StrStore text(u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of "
-                  u"styling arbitrary elements with ruby display values. Use correct markup to ensure that screen "
-                  u"readers and non-CSS renderers can interpret the ruby structures.");
+    StrStore text = cssMessageText(CssMessage::rubyMarkup);
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x11, css_ids::msgCssdisplayrubyvalueaccess, 8, 4, text, messageLocationOf(token));
+    addCssEntry(*checker, 0x11, CssMessage::rubyMarkup, text, messageLocationOf(token));
   }
   if (checker->incrementCounter(u"css_display_ruby_stuff_msgcount") <= 3) {
-    StrStore text(u"The \"ruby\" values for the \"");
-    text.appendUnicodeString(name.text()).appendText(u"\" property have limited support.");
+    StrStore text = cssMessageText(CssMessage::rubySupport, {name.text()});
     value_level::appendReferencePage(*this, text, supportPage(u"/mdn-css_properties_display_ruby_values"));
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(3, css_ids::msgCssDisplayRubyStuff, 8, 5, text, messageLocationOf(token));
+    addCssEntry(*checker, 3, CssMessage::rubySupport, text, messageLocationOf(token));
   }
 }
 

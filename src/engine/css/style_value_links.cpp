@@ -9,6 +9,7 @@
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -137,30 +138,18 @@ void StyleChecker::checkInsecureUrl(std::u16string_view url, const StyleToken &w
   shown.collapseSpaces(0);
   shown.trim();
   shown.shortenWithEllipsis(60);
-  StrStore text(u"The content link \"");
-  text.appendUnicodeString(shown.view())
-      .appendText(u"\" is not secure but this document was (or is presumed to be) securely requested with HTTPS. "
-                  u"This may cause some browsers and user agents to display a security warning question about only "
-                  u"viewing content that was delivered securely with HTTPS. Some browsers may not even load this "
-                  u"content at all. Consider delivering this content using HTTPS. ");
+  StrStore text = cssMessageText(CssMessage::insecureContent, {shown.view()});
   if (count < 5) values::appendMessageLimitNote(text, 5);
-  else text.appendText(u"This is the last time this message will be displayed.");
+  else text.appendText(cssSentence(CssSentence::lastTime));
   const Location at = StyleObject::hasPlace(where) ? where.location() : where.locationAt(0, 1);
-  addMessage(3, css_ids::msgInsecurecontentonsecurepagecss, 8, 44, text, at);
+  addCssEntry(*this, 3, CssMessage::insecureContent, text, at);
 }
 
 // --- namespaces, units, support and companions -------------------------------------------------------------------
 
 void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
-  StrStore text(u"The \"");
-  text.appendUnicodeString(prefix.text())
-      .appendText(u"\" namespace prefix is invalid. Use the @namespace at-rule to declare a namespace prefix. Note: "
-                  u"Namespace prefixes are, like CSS counter names, case-sensitive. A selector containing a namespace "
-                  u"prefix that has not been previously declared for namespaced selectors is an invalid selector. "
-                  u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style "
-                  u"sheet.");
-  addMessage(3, css_ids::msgNOTESyntacticallyInvalidMisplacedNamespace, 16, 16, text,
-             StyleObject::messageLocationOf(prefix));
+  addCssEntry(*this, 3, CssMessage::namespacePrefix, cssMessageText(CssMessage::namespacePrefix, {prefix.text()}),
+              StyleObject::messageLocationOf(prefix));
 }
 
 void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
@@ -219,15 +208,13 @@ bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &toke
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & envNoteGiven)) return true;
   if (incrementCounter(u"css_env_funcused_msgcount") > 3) return true;
   outer.contextFlags |= envNoteGiven;
-  StrStore text(u"Found an env() CSS function.");
-  text.appendWord(u"The env() CSS function now has good support but is not supported in some older browsers. Also, "
-                  u"note that validation is limited when using env() due to technical constraints.");
+  StrStore text = cssMessageText(CssMessage::envFunction);
   if (extraInformation()) {
-    text.appendWord(u"Support appropriate fallback CSS if more browser compatibility is required.");
+    text.appendWord(cssSentence(CssSentence::supportFallback));
     values::appendSupportHintText(text, u"css env()", 0);
   }
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, css_ids::msgCssEnvFuncused, 8, 5, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*this, 3, CssMessage::envFunction, text, StyleObject::messageLocationOf(token));
   return true;
 }
 
@@ -237,12 +224,10 @@ void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &toke
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & varNoteGiven)) return;
   if (incrementCounter(u"css_var_funcused_msgcount") > 1) return;
   outer.contextFlags |= varNoteGiven;
-  StrStore text(u"Found a CSS var() function. CSS custom properties (variables) and the var() function are not "
-                u"supported by old and obsolete browsers. Also, note that validation is limited when using CSS "
-                u"variables due to technical constraints.");
+  StrStore text = cssMessageText(CssMessage::varFunction);
   if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, css_ids::msgCssVarFuncused, 8, 5, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*this, 3, CssMessage::varFunction, text, StyleObject::messageLocationOf(token));
 }
 
 // --- the document's selector names ---------------------------------------------------------------------------------
