@@ -10,7 +10,7 @@
 
 class CfgStore;
 class InterpreterW;
-class Location;
+struct Location;
 class StrStore;
 class StyleObjectView;
 class ValEngine;

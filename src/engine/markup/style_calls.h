@@ -7,7 +7,7 @@
 
 #include "engine/core/markup_text_kinds.h"
 
-class Location;
+struct Location;
 class ValEngine;
 
 namespace markup::style_calls {
