@@ -359,7 +359,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
-  for (StyleAttributeSelector &attribute : compound.attributes) {
+  for (StyleAttributeSelector &attribute : compound.attributes()) {
     if (mustStop()) return;
     const u16string_view name = attribute.name.text();
     if (name.empty()) continue;
@@ -549,7 +549,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
     text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
     addMessage(3, css_ids::msgDoesAppearValidCSSIdentifier, typeError, categoryGeneral, text, type.location());
   }
-  for (const StyleAttributeSelector &attribute : compound.attributes)
+  for (const StyleAttributeSelector &attribute : compound.attributes())
     addMessage(3, css_ids::msgAttributeSelectorsValidPageSelectors, typeError, categoryGeneral,
                StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
   for (const StyleSelectorPart &part : compound.classes())

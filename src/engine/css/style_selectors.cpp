@@ -431,7 +431,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text
       classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName().c_str());
     }
   }
-  simple.attributes.push_back(std::move(attribute));
+  simple.addAttribute(std::move(attribute));
   text.position = i;
   readAttributeModifier(text);
   i = text.position;

@@ -120,7 +120,7 @@ const StyleSource *StyleSelectorSimple::partSource() const { return complex ? co
 
 const StyleToken *StyleSelectorSimple::decodedToken(const StyleSelectorPart &part) const {
   const uint32_t index = part.flags >> StyleSelectorPart::DecodedShift;
-  return index != 0 && decodedParts_ ? &(*decodedParts_)[index - 1] : nullptr;
+  return index != 0 && rare_ ? &rare_->decodedParts[index - 1] : nullptr;
 }
 
 std::u16string_view StyleSelectorSimple::partText(const StyleSelectorPart &part) const {
@@ -153,9 +153,18 @@ void StyleSelectorSimple::decodePart(StyleSelectorPart &part) {
 
 void StyleSelectorSimple::keepDecoded(StyleSelectorPart &part, StyleToken &&token) {
   if (decodedToken(part) || !token.hasRawForm()) return;
-  if (!decodedParts_) decodedParts_ = std::make_unique<std::vector<StyleToken>>();
-  decodedParts_->push_back(std::move(token));
-  part.flags |= static_cast<uint32_t>(decodedParts_->size()) << StyleSelectorPart::DecodedShift;
+  std::vector<StyleToken> &decoded = rare().decodedParts;
+  decoded.push_back(std::move(token));
+  part.flags |= static_cast<uint32_t>(decoded.size()) << StyleSelectorPart::DecodedShift;
+}
+
+StyleSelectorSimple::Rare &StyleSelectorSimple::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void StyleSelectorSimple::addAttribute(StyleAttributeSelector &&attribute) {
+  rare().attributes.push_back(std::move(attribute));
 }
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
@@ -335,7 +344,7 @@ const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16strin
 
 void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child) {
   child.parentRule = &parent;
-  parent.nestedRules.push_back(&child);
+  parent.extras().nestedRules.push_back(&child);
 }
 
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
@@ -351,12 +360,11 @@ void StyleAttributeSelector::shrinkToFit() {
 }
 
 void StyleSelectorSimple::shrinkToFit() {
-  if (decodedParts_) {
-    decodedParts_->shrink_to_fit();
-    for (StyleToken &token : *decodedParts_) token.shrinkToFit();
-  }
-  attributes.shrinkToFit();
-  for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+  if (!rare_) return;
+  rare_->decodedParts.shrink_to_fit();
+  for (StyleToken &token : rare_->decodedParts) token.shrinkToFit();
+  rare_->attributes.shrink_to_fit();
+  for (StyleAttributeSelector &attribute : rare_->attributes) attribute.shrinkToFit();
 }
 
 void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelectorPart> partsRead,
@@ -428,8 +436,7 @@ void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
 
 void StyleDeclarationBlock::shrinkToFit() {
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
-  nestedRules.shrinkToFit();
-  declarations.shrinkToFit();
+  if (extras_) extras_->nestedRules.shrink_to_fit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

@@ -20,7 +20,6 @@
 #include "base/location.h"
 #include "engine/css/style_arena.h"
 #include "engine/css/style_arena_array.h"
-#include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -206,7 +205,15 @@ public:
   // (setParts), no heap block.
   std::span<StyleSelectorPart> parts() { return {parts_, partCount_}; }
   std::span<const StyleSelectorPart> parts() const { return {parts_, partCount_}; }
-  StyleList<StyleAttributeSelector> attributes;
+  // The attribute selectors in source order (few compounds have any: they are kept with the decoded parts).
+  std::span<StyleAttributeSelector> attributes() {
+    return rare_ ? std::span<StyleAttributeSelector>(rare_->attributes) : std::span<StyleAttributeSelector>();
+  }
+  std::span<const StyleAttributeSelector> attributes() const {
+    return rare_ ? std::span<const StyleAttributeSelector>(rare_->attributes)
+                 : std::span<const StyleAttributeSelector>();
+  }
+  void addAttribute(StyleAttributeSelector &&attribute);
   StyleSelectorComplex *complex = nullptr;
   // The compound's own text, a range of its complex selector's source.
   StyleText text() const;
@@ -231,8 +238,14 @@ private:
   StyleSelectorPart *parts_ = nullptr;
   uint32_t partCount_ = 0;
   uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
-  // The tokens of the parts whose escapes were decoded (few compounds have any).
-  std::unique_ptr<std::vector<StyleToken>> decodedParts_;
+  // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded and the
+  // attribute selectors.
+  struct Rare {
+    std::vector<StyleToken> decodedParts;
+    std::vector<StyleAttributeSelector> attributes;
+  };
+  Rare &rare();
+  std::unique_ptr<Rare> rare_;
 };
 
 // One complex selector: compound selectors joined by combinators.
@@ -342,17 +355,22 @@ public:
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
   // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
-  // selector, the rule's lists and the element name.
+  // selector and the list of nested rules (the declarations' room is the arena's).
   void shrinkToFit();
 
-  // The declarations of the block in source order (owned by the checker's stylesarray).
-  StyleList<StyleDeclaration *, 4> declarations;
+  // The declarations of the block in source order (owned by the checker's stylesarray; their list's room is the
+  // arena's).
+  StyleArenaList<StyleDeclaration *> declarations;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
   StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once the list is parsed
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
-  StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
+  // The rules nested in this one (kept apart with the rare fields).
+  std::span<StyleDeclarationBlock *const> nestedRules() const {
+    return extras_ ? std::span<StyleDeclarationBlock *const>(extras_->nestedRules)
+                   : std::span<StyleDeclarationBlock *const>();
+  }
   StyleDeclarationBlock *outerContext = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
@@ -382,6 +400,7 @@ private:
   struct Extras {
     Location messageWhere;
     std::u16string_view elementName;
+    std::vector<StyleDeclarationBlock *> nestedRules;
   };
   Extras &extras();
   uint8_t colourTextFlags_ = 0;

@@ -186,7 +186,7 @@ TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
     if (r->parentRule) nested = r.get();
   ASSERT_NE(nested, nullptr);
   EXPECT_TRUE(nested->hasAncestorWithIdInList());
-  EXPECT_EQ(nested->parentRule->nestedRules.size(), 1u);
+  EXPECT_EQ(nested->parentRule->nestedRules().size(), 1u);
   EXPECT_FALSE(nested->parentRule->hasAncestorWithIdInList());
 }
 
