@@ -590,13 +590,11 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
-// The lines of the run's document with one space between them, each unit located where it stands in the document:
-// the sheet keeps a copy with the places where a line starts; the located string with the location of every run
-// goes before the sheet is read.
+// The lines of the run's document with one space between them, each unit located where it stands in the document
+// (the sheet keeps a copy with the start of each line).
 StyleSource documentSheetText(const ValEngine &engine) {
-  StrStoreEx lines;
-  if (engine.run.job) engine.run.job->document.getTextWithLoc(lines, 2);
-  return StyleSource::copyOf(lines);
+  if (engine.run.job) return StyleSource::ofDocumentLines(engine.run.job->document);
+  return StyleSource::copyOf(StrStoreEx());
 }
 
 // Parses a sheet text of its own (kept with the run's sources), with the parse flags and the flags inherited from
