@@ -48,20 +48,34 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
 void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
   StyleToken name;
   StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
-  source_ = &source;
+  dropEscapedName();
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
-  if (name.hasRawForm()) decodedName_ = std::make_unique<std::u16string>(name.text());
-  else decodedName_.reset();
+  if (name.hasRawForm()) {
+    named_ = new EscapedName{&source, std::u16string(name.text())};
+    escapedName_ = true;
+  } else {
+    source_ = &source;
+  }
+}
+
+StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
+
+void StyleDeclaration::dropEscapedName() {
+  if (!escapedName_) return;
+  delete named_;
+  escapedName_ = false;
+  source_ = nullptr;
 }
 
 std::u16string_view StyleDeclaration::nameText() const {
-  if (decodedName_) return *decodedName_;
+  if (escapedName_) return named_->decoded;
   return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
 }
 
 Location StyleDeclaration::nameLocation() const {
-  return source_ ? source_->locate(nameStart_, nameLength_) : Location();
+  const StyleSource *from = source();
+  return from ? from->locate(nameStart_, nameLength_) : Location();
 }
 
 void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
@@ -70,8 +84,9 @@ void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
 }
 
 StyleText StyleDeclaration::valueText() const {
-  if (!source_) return StyleText();
-  return StyleText(*source_, valueStart, valueEnd);
+  const StyleSource *from = source();
+  if (!from) return StyleText();
+  return StyleText(*from, valueStart, valueEnd);
 }
 
 StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {

@@ -34,6 +34,7 @@ class StyleSelectorComplex;
 class StyleDeclaration : public StyleArenaObject {
 public:
   StyleDeclaration() = default;
+  ~StyleDeclaration();
   StyleDeclaration(const StyleDeclaration &) = delete;
   StyleDeclaration &operator=(const StyleDeclaration &) = delete;
 
@@ -43,11 +44,11 @@ public:
   void setValue(uint32_t valueFirst, uint32_t valueLast);
   // The name (escapes decoded), its source (null before setName) and the range of its units as written.
   std::u16string_view nameText() const;
-  const StyleSource *source() const { return source_; }
+  const StyleSource *source() const { return escapedName_ ? named_->source : source_; }
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
   // Whether the name as written has a backslash (its decoded form differs).
-  bool nameHasEscapes() const { return decodedName_ != nullptr; }
+  bool nameHasEscapes() const { return escapedName_; }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
@@ -68,8 +69,17 @@ public:
   bool queuedDeclaration = false; // queued by a condition (it queues none itself)
 
 private:
-  const StyleSource *source_ = nullptr;
-  std::unique_ptr<std::u16string> decodedName_; // the name with its escapes decoded, when it has any
+  // A name with escapes: its source with the name decoded (a heap block of its own; few names have escapes).
+  struct EscapedName {
+    const StyleSource *source;
+    std::u16string decoded;
+  };
+  void dropEscapedName();
+  bool escapedName_ = false; // named_ holds the source, not source_
+  union {
+    const StyleSource *source_ = nullptr;
+    EscapedName *named_;
+  };
   uint32_t nameStart_ = 0;
   uint32_t nameLength_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/css/style_arena.h"
+#include "engine/css/style_arena_array.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARENA_TEST_ASAN 1
@@ -74,5 +75,31 @@ TEST(StyleArenaDeathTest, AUseOfADestroyedObjectIsReported) {
   EXPECT_DEATH({ [[maybe_unused]] volatile int64_t read = object->value[0]; }, "use-after-poison");
 }
 #endif
+
+TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
+  // Two lists growing in turn in one arena (as the declarations of two rules whose records are made between them):
+  // each keeps its own items in the order added, whatever the other and the arena's other requests take.
+  StyleArena arena;
+  StyleArenaList<const int *> first;
+  StyleArenaList<const int *> second;
+  std::vector<int> values(1000);
+  for (size_t i = 0; i < values.size(); ++i) {
+    values[i] = static_cast<int>(i);
+    (i % 3 == 0 ? first : second).push_back(arena, &values[i]);
+    std::memset(arena.allocate(24, 8), 0xA5, 24);
+  }
+  ASSERT_EQ(first.size(), 334u);
+  ASSERT_EQ(second.size(), 666u);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(*first[i], static_cast<int>(i * 3)) << i;
+  size_t next = 0;
+  for (const int *item : second) {
+    if (next % 3 == 0) ++next;
+    EXPECT_EQ(*item, static_cast<int>(next)) << next;
+    ++next;
+  }
+  const StyleArenaList<const int *> empty;
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(empty.begin(), empty.end());
+}
 
 } // namespace
