@@ -707,7 +707,7 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
                                                      const StyleText *selectorText, uint32_t requestFlags) {
   std::unique_ptr<StyleDeclarationBlock> list(new (modelArena) StyleDeclarationBlock());
   list->setRequestFlags(requestFlags);
-  list->outerContext = outerContext;
+  if (outerContext) list->setOuterContext(outerContext);
   if (selectorText) {
     list->selectorText = *selectorText;
     list->hasSelectorText = true;

@@ -320,7 +320,7 @@ uint64_t StyleDeclarationBlock::countInvalidSelectors() const {
 }
 
 bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
-  for (const StyleDeclarationBlock *up = parentRule; up; up = up->parentRule) {
+  for (const StyleDeclarationBlock *up = parentRule(); up; up = up->parentRule()) {
     if (up->complexSelectors.size() < 2) continue;
     for (const auto &complex : up->complexSelectors)
       for (const auto &compound : complex->compounds)
@@ -358,7 +358,7 @@ const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16strin
 }
 
 void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child) {
-  child.parentRule = &parent;
+  child.extras().parentRule = &parent;
   parent.extras().nestedRules.push_back(&child);
 }
 
@@ -387,10 +387,10 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
   const uint32_t first = (flags & TypeSelectorPart) ? 1 : 0;
   uint32_t counts[4] = {0, 0, 0, 0};
   for (const uint8_t kind : kinds) ++counts[kind];
-  groupEnds_[0] = first + counts[0];
-  groupEnds_[1] = groupEnds_[0] + counts[1];
-  groupEnds_[2] = groupEnds_[1] + counts[2];
+  const uint32_t ends[3] = {first + counts[0], first + counts[0] + counts[1], first + counts[0] + counts[1] + counts[2]};
   partCount_ = static_cast<uint32_t>(partsRead.size());
+  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint16_t>(partCount_ > narrowPartLimit ? 0 : ends[k]);
+  if (partCount_ > narrowPartLimit) std::copy(ends, ends + 3, rare().wideGroupEnds);
   if (partCount_ == 0) return;
   parts_ = static_cast<StyleSelectorPart *>(arena.allocate(sizeof(StyleSelectorPart) * partCount_,
                                                            alignof(StyleSelectorPart)));
@@ -432,17 +432,23 @@ const Location &StyleDeclarationBlock::messageWhere() const {
 
 void StyleDeclarationBlock::setMessageWhere(const Location &where) { extras().messageWhere = where; }
 
+void StyleDeclarationBlock::setOuterContext(StyleDeclarationBlock *outer) { extras().outerContext = outer; }
+
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
 Location StyleDeclarationBlock::colourWhere() const {
-  if (!colourSource_) return Location();
-  StyleToken name(*colourSource_, colourStart_, colourStart_ + colourLength_);
+  const StyleSource *source = !hasColourWhere_ ? nullptr : colourSourceApart_ ? extras_->colourSource : selectorText.source;
+  if (!source) return Location();
+  StyleToken name(*source, colourStart_, colourStart_ + colourLength_);
   name.textFlags = colourTextFlags_;
   return StyleObject::messageLocationOf(name);
 }
 
 void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
-  colourSource_ = name.source();
+  const StyleSource *source = name.source();
+  colourSourceApart_ = source != selectorText.source;
+  if (colourSourceApart_) extras().colourSource = source;
+  else if (extras_) extras_->colourSource = nullptr;
   colourStart_ = name.start();
   colourLength_ = name.rawLength();
   colourTextFlags_ = name.textFlags;

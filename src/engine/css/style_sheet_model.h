@@ -233,26 +233,34 @@ public:
   uint8_t flags = 0;
 
 private:
+  // Where the classes, the IDs and the pseudo-classes end in parts (in the room behind flags); a compound of more
+  // parts than 16 bits count keeps them with the rare fields (wideGroupEnds).
+  static constexpr uint32_t narrowPartLimit = 0xffff;
+  uint16_t groupEnds_[3] = {0, 0, 0};
+  uint32_t partCount_ = 0;
+  StyleSelectorPart *parts_ = nullptr;
+
   std::span<StyleSelectorPart> partsOf(uint8_t kind) { return {parts_ + groupStart(kind), groupSize(kind)}; }
   std::span<const StyleSelectorPart> partsOf(uint8_t kind) const {
     return {parts_ + groupStart(kind), groupSize(kind)};
   }
   uint32_t typeParts() const { return (flags & TypeSelectorPart) && partCount_ ? 1 : 0; }
-  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnds_[kind - 1]; }
+  uint32_t groupEnd(uint8_t kind) const {
+    return partCount_ > narrowPartLimit ? rare_->wideGroupEnds[kind] : groupEnds_[kind];
+  }
+  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnd(kind - 1); }
   uint32_t groupSize(uint8_t kind) const {
-    return (kind == PseudoElementPart ? partCount_ : groupEnds_[kind]) - groupStart(kind);
+    return (kind == PseudoElementPart ? partCount_ : groupEnd(kind)) - groupStart(kind);
   }
   const StyleSource *partSource() const;
   // The decoded token of a part, or null.
   const StyleToken *decodedToken(const StyleSelectorPart &part) const;
-  StyleSelectorPart *parts_ = nullptr;
-  uint32_t partCount_ = 0;
-  uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
-  // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded and the
-  // attribute selectors.
+  // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded, the
+  // attribute selectors and the group ends of a compound of very many parts.
   struct Rare {
     std::vector<StyleToken> decodedParts;
     std::vector<StyleAttributeSelector> attributes;
+    uint32_t wideGroupEnds[3] = {0, 0, 0};
   };
   Rare &rare();
   std::unique_ptr<Rare> rare_;
@@ -275,18 +283,19 @@ public:
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
   // The compounds, made whole once the complex selector is parsed.
-  StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
+  // (The fields after it and after combinators lie in the room at their ends.)
+  [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
+  uint32_t flags = 0; // bit 0: done by the once-only checks
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each, made with the compounds.
   struct CombinatorRange {
     uint32_t start = 0;
     uint32_t length = 0;
   };
-  StyleArenaArray<CombinatorRange> combinators;
+  [[no_unique_address]] StyleArenaArray<CombinatorRange> combinators;
+  uint16_t word = 256;
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
-  uint16_t word = 256;
-  uint32_t flags = 0; // bit 0: done by the once-only checks
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
@@ -373,17 +382,24 @@ public:
   StyleArenaList<StyleDeclaration *> declarations;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
-  StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once the list is parsed
-  StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
-  // The rules nested in this one (kept apart with the rare fields).
+  // The selector list's text (empty for a style attribute), with its read cursor. The words after it and after
+  // complexSelectors lie in the room at their ends (no_unique_address lets a member's tail padding be used).
+  [[no_unique_address]] StyleText selectorText;
+  uint32_t wordA = 0;
+  [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
+                                                                                                 // the list is parsed
+  uint32_t wordB = 0;
+  // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
+  // fields: few rules are nested).
+  StyleDeclarationBlock *parentRule() const { return extras_ ? extras_->parentRule : nullptr; }
   std::span<StyleDeclarationBlock *const> nestedRules() const {
     return extras_ ? std::span<StyleDeclarationBlock *const>(extras_->nestedRules)
                    : std::span<StyleDeclarationBlock *const>();
   }
-  StyleDeclarationBlock *outerContext = nullptr;
-  uint32_t wordA = 0;
-  uint32_t wordB = 0;
+  // The selector list whose argument this rule's list is (of :not(), :is() and the like), or null (kept apart
+  // with the rare fields).
+  StyleDeclarationBlock *outerContext() const { return extras_ ? extras_->outerContext : nullptr; }
+  void setOuterContext(StyleDeclarationBlock *outer);
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
   // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
   // kept as the name's range; hasColourWhere false until a colour is recorded).
@@ -411,14 +427,17 @@ private:
     Location messageWhere;
     std::u16string_view elementName;
     std::vector<StyleDeclarationBlock *> nestedRules;
+    StyleDeclarationBlock *parentRule = nullptr;
+    StyleDeclarationBlock *outerContext = nullptr;
+    const StyleSource *colourSource = nullptr; // see colourSourceApart_
   };
   Extras &extras();
   uint8_t colourTextFlags_ = 0;
   bool hasColourWhere_ = false;
+  bool colourSourceApart_ = false; // the colour name's source is not the selector text's: it is kept in the extras
   uint32_t colourStart_ = 0;
   uint32_t colourLength_ = 0;
   std::unique_ptr<Extras> extras_;
-  const StyleSource *colourSource_ = nullptr;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).
