@@ -49,11 +49,12 @@ private:
 };
 
 // StyleArenaList: a list of the sheet model that grows while its owner is parsed (the declarations of a rule): its
-// items lie in room cut from the run's arena, the room doubling when full (the room left behind stays with the
-// arena, retired), so a rule needs no heap block for them however many it has. For items that are copied as bytes
-// (pointers).
+// items lie in room cut from the run's arena, the room doubling when full (the room left behind is recycled for the
+// next list that needs room of its size: StyleArena::recycle), so a rule needs no heap block for them however many
+// it has. For items that are copied as bytes (pointers).
 template <typename T> class StyleArenaList {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  static_assert(alignof(T) <= alignof(void *));
 
 public:
   StyleArenaList() = default;
@@ -79,9 +80,9 @@ public:
 private:
   void grow(StyleArena &arena) {
     const uint32_t grown = capacity_ == 0 ? 1 : capacity_ * 2;
-    T *room = static_cast<T *>(arena.allocate(sizeof(T) * grown, alignof(T)));
+    T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * grown));
     if (size_ != 0) std::memcpy(static_cast<void *>(room), static_cast<const void *>(items_), sizeof(T) * size_);
-    if (items_) StyleArena::retire(items_, sizeof(T) * capacity_);
+    if (items_) arena.recycle(items_, sizeof(T) * capacity_);
     items_ = room;
     capacity_ = grown;
   }

@@ -102,4 +102,27 @@ TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
   EXPECT_EQ(empty.begin(), empty.end());
 }
 
+TEST(StyleArenaList, TheRoomAListOutgrewGoesToTheNextListOfThatSize) {
+  StyleArena arena;
+  int values[4] = {0, 1, 2, 3};
+  StyleArenaList<const int *> first;
+  first.push_back(arena, &values[0]);
+  const void *firstRoom = first.data();
+  first.push_back(arena, &values[1]); // outgrows the room of one item
+  StyleArenaList<const int *> second;
+  second.push_back(arena, &values[2]);
+  EXPECT_EQ(static_cast<const void *>(second.data()), firstRoom);
+  StyleArenaList<const int *> third; // no room of one item is left over: new room
+  third.push_back(arena, &values[3]);
+  EXPECT_NE(static_cast<const void *>(third.data()), firstRoom);
+  EXPECT_EQ(*first[0], 0);
+  EXPECT_EQ(*first[1], 1);
+  EXPECT_EQ(*second[0], 2);
+  EXPECT_EQ(*third[0], 3);
+  // Room of a size the arena does not keep is only retired.
+  void *odd = arena.allocate(24, 8);
+  arena.recycle(odd, 24);
+  EXPECT_NE(arena.allocateRecycled(24), odd);
+}
+
 } // namespace
