@@ -4,6 +4,7 @@
 // from the run's arena (style_arena.h), no heap block and no spare room, and are destroyed with the list. It reads
 // like a vector (begin, end, size, operator[], front, back); the parser gathers the items in a scratch list first and
 // moves them in with assign.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,7 +63,7 @@ public:
   StyleArenaList &operator=(const StyleArenaList &) = delete;
 
   void push_back(StyleArena &arena, const T &item) {
-    if (size_ == capacity_) grow(arena);
+    if (size_ == capacity()) grow(arena);
     items_[size_++] = item;
   }
 
@@ -78,16 +79,16 @@ public:
   const T &operator[](size_t index) const { return items_[index]; }
 
 private:
+  // The room holds the size rounded up to a power of two (it doubles from one item when full).
+  uint32_t capacity() const { return size_ == 0 ? 0 : std::bit_ceil(size_); }
   void grow(StyleArena &arena) {
-    const uint32_t grown = capacity_ == 0 ? 1 : capacity_ * 2;
+    const uint32_t grown = size_ == 0 ? 1 : size_ * 2;
     T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * grown));
     if (size_ != 0) std::memcpy(static_cast<void *>(room), static_cast<const void *>(items_), sizeof(T) * size_);
-    if (items_) arena.recycle(items_, sizeof(T) * capacity_);
+    if (items_) arena.recycle(items_, sizeof(T) * size_);
     items_ = room;
-    capacity_ = grown;
   }
 
   T *items_ = nullptr;
   uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
 };

@@ -378,17 +378,25 @@ public:
   void shrinkToFit();
 
   // The declarations of the block in source order (owned by the checker's stylesarray; their list's room is the
-  // arena's).
-  StyleArenaList<StyleDeclaration *> declarations;
+  // arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
+  // (no_unique_address lets a member's tail padding be used).
+  [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
+  uint32_t wordA = 0;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  // The selector list's text (empty for a style attribute), with its read cursor. The words after it and after
-  // complexSelectors lie in the room at their ends (no_unique_address lets a member's tail padding be used).
+  // The selector list's text (empty for a style attribute), with its read cursor.
   [[no_unique_address]] StyleText selectorText;
-  uint32_t wordA = 0;
+  uint32_t wordB = 0;
   [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
                                                                                                  // the list is parsed
-  uint32_t wordB = 0;
+  // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
+  // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
+  // kept as the name's range; hasColourWhere false until a colour is recorded).
+  int32_t foregroundColour = -1;
+  int32_t backgroundColour = -1;
+  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  bool hasSelectorText : 1 = false; // false: made without a selector text
+  bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
   // fields: few rules are nested).
   StyleDeclarationBlock *parentRule() const { return extras_ ? extras_->parentRule : nullptr; }
@@ -400,15 +408,6 @@ public:
   // with the rare fields).
   StyleDeclarationBlock *outerContext() const { return extras_ ? extras_->outerContext : nullptr; }
   void setOuterContext(StyleDeclarationBlock *outer);
-  // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
-  // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
-  // kept as the name's range; hasColourWhere false until a colour is recorded).
-  int32_t foregroundColour = -1;
-  int32_t backgroundColour = -1;
-  // (The small fields lie together, in the room behind the colours.)
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText = false; // false: made without a selector text
-  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   bool hasColourWhere() const { return hasColourWhere_; }
   Location colourWhere() const;
   void setColourWhere(const StyleToken &name);
@@ -433,8 +432,8 @@ private:
   };
   Extras &extras();
   uint8_t colourTextFlags_ = 0;
-  bool hasColourWhere_ = false;
-  bool colourSourceApart_ = false; // the colour name's source is not the selector text's: it is kept in the extras
+  bool hasColourWhere_ : 1 = false;
+  bool colourSourceApart_ : 1 = false; // the colour name's source is not the selector text's: kept in the extras
   uint32_t colourStart_ = 0;
   uint32_t colourLength_ = 0;
   std::unique_ptr<Extras> extras_;
