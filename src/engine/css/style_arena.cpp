@@ -37,7 +37,7 @@ void StyleArena::retire(void *room, size_t size) noexcept {
 }
 
 unsigned StyleArena::recycleSlot(size_t size) noexcept {
-  if (size < sizeof(void *) || !std::has_single_bit(size)) return recycledSlots;
+  if (size < sizeof(void *) || (size & (size - 1)) != 0) return recycledSlots;
   return std::min(static_cast<unsigned>(std::countr_zero(size)), recycledSlots);
 }
 

@@ -4,7 +4,6 @@
 // from the run's arena (style_arena.h), no heap block and no spare room, and are destroyed with the list. It reads
 // like a vector (begin, end, size, operator[], front, back); the parser gathers the items in a scratch list first and
 // moves them in with assign.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +62,7 @@ public:
   StyleArenaList &operator=(const StyleArenaList &) = delete;
 
   void push_back(StyleArena &arena, const T &item) {
-    if (size_ == capacity()) grow(arena);
+    if ((size_ & (size_ - 1)) == 0) grow(arena); // full: none yet, or a power of two
     items_[size_++] = item;
   }
 
@@ -80,7 +79,6 @@ public:
 
 private:
   // The room holds the size rounded up to a power of two (it doubles from one item when full).
-  uint32_t capacity() const { return size_ == 0 ? 0 : std::bit_ceil(size_); }
   void grow(StyleArena &arena) {
     const uint32_t grown = size_ == 0 ? 1 : size_ * 2;
     T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * grown));

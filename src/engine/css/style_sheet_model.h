@@ -240,17 +240,25 @@ private:
   uint32_t partCount_ = 0;
   StyleSelectorPart *parts_ = nullptr;
 
-  std::span<StyleSelectorPart> partsOf(uint8_t kind) { return {parts_ + groupStart(kind), groupSize(kind)}; }
+  std::span<StyleSelectorPart> partsOf(uint8_t kind) {
+    const GroupRange range = groupRange(kind);
+    return {parts_ + range.first, range.last - range.first};
+  }
   std::span<const StyleSelectorPart> partsOf(uint8_t kind) const {
-    return {parts_ + groupStart(kind), groupSize(kind)};
+    const GroupRange range = groupRange(kind);
+    return {parts_ + range.first, range.last - range.first};
   }
   uint32_t typeParts() const { return (flags & TypeSelectorPart) && partCount_ ? 1 : 0; }
-  uint32_t groupEnd(uint8_t kind) const {
-    return partCount_ > narrowPartLimit ? rare_->wideGroupEnds[kind] : groupEnds_[kind];
-  }
-  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnd(kind - 1); }
-  uint32_t groupSize(uint8_t kind) const {
-    return (kind == PseudoElementPart ? partCount_ : groupEnd(kind)) - groupStart(kind);
+  // The parts of a kind's group: first .. last - 1 of parts.
+  struct GroupRange {
+    uint32_t first;
+    uint32_t last;
+  };
+  GroupRange groupRange(uint8_t kind) const {
+    if (partCount_ > narrowPartLimit)
+      return {kind == 0 ? typeParts() : rare_->wideGroupEnds[kind - 1],
+              kind == PseudoElementPart ? partCount_ : rare_->wideGroupEnds[kind]};
+    return {kind == 0 ? typeParts() : groupEnds_[kind - 1], kind == PseudoElementPart ? partCount_ : groupEnds_[kind]};
   }
   const StyleSource *partSource() const;
   // The decoded token of a part, or null.
@@ -394,8 +402,8 @@ public:
   // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText : 1 = false; // false: made without a selector text
+  uint8_t kind = 0;                  // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  bool hasSelectorText : 1 = false;  // false: made without a selector text
   bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
   // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
   // fields: few rules are nested).
