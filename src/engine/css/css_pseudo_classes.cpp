@@ -105,7 +105,7 @@ bool StyleChecker::isInSupportsSelectorTest(const PseudoPack &pack) const {
   if (pack.compound.inSelectorFunctionArgument()) return true;
   // A selector list inside the argument of selector() (the argument of an :is() in it) stands in the test as well.
   const StyleDeclarationBlock *list = listOf(pack);
-  for (list = list ? list->outerContext : nullptr; list; list = list->outerContext)
+  for (list = list ? list->outerContext() : nullptr; list; list = list->outerContext())
     if (list->wordA & StyleDeclarationBlock::SupportsSelector) return true;
   return false;
 }
@@ -116,7 +116,7 @@ StyleDeclarationBlock *StyleChecker::parsePseudoArgument(PseudoPack &pack, uint3
   const u16string_view argument = argumentOf(*pack.part, &offset);
   if (!pack.part->source() || argument.empty()) return nullptr;
   uint64_t depth = 1;
-  for (const StyleDeclarationBlock *list = outer; list; list = list->outerContext) ++depth;
+  for (const StyleDeclarationBlock *list = outer; list; list = list->outerContext()) ++depth;
   const uint32_t first = pack.part->start() + offset;
   const StyleText text(*pack.part->source(), first, first + static_cast<uint32_t>(argument.size()));
   if (depth + parseDepth >= maxNestingDepth) {
@@ -532,7 +532,7 @@ void StyleChecker::checkSelectorListPseudoClass(PseudoPack &pack, u16string_view
 void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   pack.flags |= 0x2002;
   if (legacy(*this)) {
-    for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+    for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext())
       if (list->wordA & StyleDeclarationBlock::NotArgument) {
         StrStore text = cssMessageText(CssMessage::notNested);
         css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
@@ -571,7 +571,7 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
 void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
   pack.flags |= 0x802;
   if (!checkPseudoFunctionArgs(pack)) return;
-  for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+  for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext())
     if (list->wordA & StyleDeclarationBlock::HasArgument) {
       StrStore text = cssMessageText(CssMessage::hasNested);
       css_run::appendVisitForMoreInfo(engine, text, hasAddress, 0);

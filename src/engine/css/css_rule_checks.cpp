@@ -138,9 +138,9 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
                    where);
       }
     }
-    if (rule.parentRule && rule.parentRule->complexSelectors.size() >= 2) {
+    if (rule.parentRule() && rule.parentRule()->complexSelectors.size() >= 2) {
       bool idInList = false;
-      for (const auto &complex : rule.parentRule->complexSelectors)
+      for (const auto &complex : rule.parentRule()->complexSelectors)
         for (const auto &compound : complex->compounds)
           if (!compound->ids().empty()) idInList = true;
       if (idInList && incrementCounter(u"css_nesting_sel_nested_in_list_with_ID_warn_msgcount") <= 3) {

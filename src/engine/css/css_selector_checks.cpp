@@ -358,7 +358,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
-  for (StyleAttributeSelector &attribute : compound.attributes) {
+  for (StyleAttributeSelector &attribute : compound.attributes()) {
     if (mustStop()) return;
     const u16string_view name = attribute.name.text();
     if (name.empty()) continue;
@@ -543,7 +543,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
     addCssEntry(*this, 3, CssMessage::pageNameInvalid, cssMessageText(CssMessage::pageNameInvalid, {name}),
                 type.location());
   }
-  for (const StyleAttributeSelector &attribute : compound.attributes)
+  for (const StyleAttributeSelector &attribute : compound.attributes())
     addCssEntry(*this, 3, CssMessage::pageAttribute, cssMessageText(CssMessage::pageAttribute),
                 attribute.name.location());
   for (const StyleSelectorPart &part : compound.classes())

@@ -1,6 +1,7 @@
 #include "engine/css/style_arena.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -33,6 +34,33 @@ void StyleArena::retire(void *room, size_t size) noexcept {
   (void)room;
   (void)size;
 #endif
+}
+
+unsigned StyleArena::recycleSlot(size_t size) noexcept {
+  if (size < sizeof(void *) || (size & (size - 1)) != 0) return recycledSlots;
+  return std::min(static_cast<unsigned>(std::countr_zero(size)), recycledSlots);
+}
+
+void StyleArena::recycle(void *room, size_t size) noexcept {
+  const unsigned slot = recycleSlot(size);
+  if (slot == recycledSlots) {
+    retire(room, size);
+    return;
+  }
+  *static_cast<void **>(room) = recycled_[slot];
+  recycled_[slot] = room;
+  retire(room, size);
+}
+
+void *StyleArena::allocateRecycled(size_t size) {
+  const unsigned slot = recycleSlot(size);
+  if (slot == recycledSlots || !recycled_[slot]) return allocate(size, alignof(void *));
+  void *room = recycled_[slot];
+#ifdef BRD_STYLE_ARENA_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(room, size);
+#endif
+  recycled_[slot] = *static_cast<void **>(room);
+  return room;
 }
 
 void *StyleArena::allocate(size_t size, size_t align) {

@@ -27,7 +27,18 @@ public:
   // reported; otherwise nothing).
   static void retire(void *room, size_t size) noexcept;
 
+  // Room that a growing list gives back (StyleArenaList) is kept for the next list that asks for room of that size:
+  // recycle takes room of size bytes back, allocateRecycled hands out room of size bytes, aligned for a pointer,
+  // recycled room of that size when there is some. Only sizes of a power of two from a pointer's size up are kept;
+  // other room is retired.
+  void recycle(void *room, size_t size) noexcept;
+  void *allocateRecycled(size_t size);
+
 private:
+  static constexpr unsigned recycledSlots = 32;
+  // The slot of recycled room of size bytes (recycledSlots when such room is not kept).
+  static unsigned recycleSlot(size_t size) noexcept;
+  void *recycled_[recycledSlots] = {}; // per slot the first recycled room; each holds the next of its slot
   struct Chunk {
     std::unique_ptr<std::byte[]> bytes;
     size_t size;

@@ -500,7 +500,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   object->block = a.rule;
   StyleDeclaration *added = object.get();
   c.stylesarray.push_back(std::move(object));
-  if (a.rule) a.rule->declarations.push_back(added);
+  if (a.rule) a.rule->declarations.push_back(c.modelArena, added);
 }
 
 } // namespace

@@ -163,7 +163,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
         if (count == 0) {
           constexpr uint32_t noLeading = 0x20000 | 0x40000 | 0x100000 | 0x200000 | 0x1000000 | 0x2000000 | 0x20000000;
           allowed = (list.wordB & StyleDeclarationBlock::RelativeList) || list.kind == 50 ||
-                    (list.parentRule && !(list.wordB & StyleDeclarationBlock::WhereArgument) &&
+                    (list.parentRule() && !(list.wordB & StyleDeclarationBlock::WhereArgument) &&
                      !(list.wordA & noLeading));
         }
         if (!allowed)
@@ -430,7 +430,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text
       classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName().c_str());
     }
   }
-  simple.attributes.push_back(std::move(attribute));
+  simple.addAttribute(std::move(attribute));
   text.position = i;
   readAttributeModifier(text);
   i = text.position;

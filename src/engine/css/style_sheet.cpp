@@ -575,28 +575,31 @@ template <typename List> void reserveMore(List &list, size_t more) {
   if (wanted > list.capacity()) list.reserve(std::max(wanted, list.capacity() * 2));
 }
 
-// Room in the run's rule and declaration lists for a sheet text about to be parsed: a rule for each '{', a
-// declaration for each ';' and '}' (a guess from the text, counted once instead of growing the lists by copying).
+// Room in the run's rule and declaration lists for a sheet text about to be parsed (a guess from the text, counted
+// once instead of growing the lists by copying): a rule for each '{' and an eighth more (some rules have no '{' of
+// their own), a declaration for each ';' and each '}' that does not close a
+// declaration a ';' already ended (";}" with only white space between: at most one declaration ends there).
 void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   const std::u16string_view text = source.text();
   size_t braces = 0, ends = 0;
+  bool afterSemicolon = false;
   for (const char16_t ch : text) {
     braces += ch == u'{';
-    ends += (ch == u';') | (ch == u'}');
+    ends += ch == u';' || (ch == u'}' && !afterSemicolon);
+    if (ch == u';') afterSemicolon = true;
+    else if (!isWhite(ch)) afterSemicolon = false;
   }
   // A rule takes at least two units ("{}"), a declaration four ("a:b;"): a text of bare braces or semicolons
   // reserves no more than that.
-  reserveMore(checker.rules, std::min(braces, text.size() / 2 + 1));
+  reserveMore(checker.rules, std::min(braces + braces / 8, text.size() / 2 + 1));
   reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
-// The lines of the run's document with one space between them, each unit located where it stands in the document:
-// the sheet keeps a copy with the places where a line starts; the located string with the location of every run
-// goes before the sheet is read.
+// The lines of the run's document with one space between them, each unit located where it stands in the document
+// (the sheet keeps a copy with the start of each line).
 StyleSource documentSheetText(const ValEngine &engine) {
-  StrStoreEx lines;
-  if (engine.run.job) engine.run.job->document.getTextWithLoc(lines, 2);
-  return StyleSource::copyOf(lines);
+  if (engine.run.job) return StyleSource::ofDocumentLines(engine.run.job->document);
+  return StyleSource::copyOf(StrStoreEx());
 }
 
 // Parses a sheet text of its own (kept with the run's sources), with the parse flags and the flags inherited from
@@ -704,7 +707,7 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
                                                      const StyleText *selectorText, uint32_t requestFlags) {
   std::unique_ptr<StyleDeclarationBlock> list(new (modelArena) StyleDeclarationBlock());
   list->setRequestFlags(requestFlags);
-  list->outerContext = outerContext;
+  if (outerContext) list->setOuterContext(outerContext);
   if (selectorText) {
     list->selectorText = *selectorText;
     list->hasSelectorText = true;

@@ -48,20 +48,34 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
 void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
   StyleToken name;
   StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
-  source_ = &source;
+  dropEscapedName();
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
-  if (name.hasRawForm()) decodedName_ = std::make_unique<std::u16string>(name.text());
-  else decodedName_.reset();
+  if (name.hasRawForm()) {
+    named_ = new EscapedName{&source, std::u16string(name.text())};
+    escapedName_ = true;
+  } else {
+    source_ = &source;
+  }
+}
+
+StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
+
+void StyleDeclaration::dropEscapedName() {
+  if (!escapedName_) return;
+  delete named_;
+  escapedName_ = false;
+  source_ = nullptr;
 }
 
 std::u16string_view StyleDeclaration::nameText() const {
-  if (decodedName_) return *decodedName_;
+  if (escapedName_) return named_->decoded;
   return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
 }
 
 Location StyleDeclaration::nameLocation() const {
-  return source_ ? source_->locate(nameStart_, nameLength_) : Location();
+  const StyleSource *from = source();
+  return from ? from->locate(nameStart_, nameLength_) : Location();
 }
 
 void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
@@ -70,8 +84,9 @@ void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
 }
 
 StyleText StyleDeclaration::valueText() const {
-  if (!source_) return StyleText();
-  return StyleText(*source_, valueStart, valueEnd);
+  const StyleSource *from = source();
+  if (!from) return StyleText();
+  return StyleText(*from, valueStart, valueEnd);
 }
 
 StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
@@ -120,7 +135,7 @@ const StyleSource *StyleSelectorSimple::partSource() const { return complex ? co
 
 const StyleToken *StyleSelectorSimple::decodedToken(const StyleSelectorPart &part) const {
   const uint32_t index = part.flags >> StyleSelectorPart::DecodedShift;
-  return index != 0 && decodedParts_ ? &(*decodedParts_)[index - 1] : nullptr;
+  return index != 0 && rare_ ? &rare_->decodedParts[index - 1] : nullptr;
 }
 
 std::u16string_view StyleSelectorSimple::partText(const StyleSelectorPart &part) const {
@@ -153,9 +168,18 @@ void StyleSelectorSimple::decodePart(StyleSelectorPart &part) {
 
 void StyleSelectorSimple::keepDecoded(StyleSelectorPart &part, StyleToken &&token) {
   if (decodedToken(part) || !token.hasRawForm()) return;
-  if (!decodedParts_) decodedParts_ = std::make_unique<std::vector<StyleToken>>();
-  decodedParts_->push_back(std::move(token));
-  part.flags |= static_cast<uint32_t>(decodedParts_->size()) << StyleSelectorPart::DecodedShift;
+  std::vector<StyleToken> &decoded = rare().decodedParts;
+  decoded.push_back(std::move(token));
+  part.flags |= static_cast<uint32_t>(decoded.size()) << StyleSelectorPart::DecodedShift;
+}
+
+StyleSelectorSimple::Rare &StyleSelectorSimple::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void StyleSelectorSimple::addAttribute(StyleAttributeSelector &&attribute) {
+  rare().attributes.push_back(std::move(attribute));
 }
 
 StyleToken StyleSelectorSimple::namespacePrefix() const {
@@ -296,7 +320,7 @@ uint64_t StyleDeclarationBlock::countInvalidSelectors() const {
 }
 
 bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
-  for (const StyleDeclarationBlock *up = parentRule; up; up = up->parentRule) {
+  for (const StyleDeclarationBlock *up = parentRule(); up; up = up->parentRule()) {
     if (up->complexSelectors.size() < 2) continue;
     for (const auto &complex : up->complexSelectors)
       for (const auto &compound : complex->compounds)
@@ -334,8 +358,8 @@ const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16strin
 }
 
 void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child) {
-  child.parentRule = &parent;
-  parent.nestedRules.push_back(&child);
+  child.extras().parentRule = &parent;
+  parent.extras().nestedRules.push_back(&child);
 }
 
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
@@ -351,12 +375,11 @@ void StyleAttributeSelector::shrinkToFit() {
 }
 
 void StyleSelectorSimple::shrinkToFit() {
-  if (decodedParts_) {
-    decodedParts_->shrink_to_fit();
-    for (StyleToken &token : *decodedParts_) token.shrinkToFit();
-  }
-  attributes.shrinkToFit();
-  for (StyleAttributeSelector &attribute : attributes) attribute.shrinkToFit();
+  if (!rare_) return;
+  rare_->decodedParts.shrink_to_fit();
+  for (StyleToken &token : rare_->decodedParts) token.shrinkToFit();
+  rare_->attributes.shrink_to_fit();
+  for (StyleAttributeSelector &attribute : rare_->attributes) attribute.shrinkToFit();
 }
 
 void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelectorPart> partsRead,
@@ -364,10 +387,10 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
   const uint32_t first = (flags & TypeSelectorPart) ? 1 : 0;
   uint32_t counts[4] = {0, 0, 0, 0};
   for (const uint8_t kind : kinds) ++counts[kind];
-  groupEnds_[0] = first + counts[0];
-  groupEnds_[1] = groupEnds_[0] + counts[1];
-  groupEnds_[2] = groupEnds_[1] + counts[2];
+  const uint32_t ends[3] = {first + counts[0], first + counts[0] + counts[1], first + counts[0] + counts[1] + counts[2]};
   partCount_ = static_cast<uint32_t>(partsRead.size());
+  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint16_t>(partCount_ > narrowPartLimit ? 0 : ends[k]);
+  if (partCount_ > narrowPartLimit) std::copy(ends, ends + 3, rare().wideGroupEnds);
   if (partCount_ == 0) return;
   parts_ = static_cast<StyleSelectorPart *>(arena.allocate(sizeof(StyleSelectorPart) * partCount_,
                                                            alignof(StyleSelectorPart)));
@@ -409,17 +432,23 @@ const Location &StyleDeclarationBlock::messageWhere() const {
 
 void StyleDeclarationBlock::setMessageWhere(const Location &where) { extras().messageWhere = where; }
 
+void StyleDeclarationBlock::setOuterContext(StyleDeclarationBlock *outer) { extras().outerContext = outer; }
+
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
 Location StyleDeclarationBlock::colourWhere() const {
-  if (!colourSource_) return Location();
-  StyleToken name(*colourSource_, colourStart_, colourStart_ + colourLength_);
+  const StyleSource *source = !hasColourWhere_ ? nullptr : colourSourceApart_ ? extras_->colourSource : selectorText.source;
+  if (!source) return Location();
+  StyleToken name(*source, colourStart_, colourStart_ + colourLength_);
   name.textFlags = colourTextFlags_;
   return StyleObject::messageLocationOf(name);
 }
 
 void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
-  colourSource_ = name.source();
+  const StyleSource *source = name.source();
+  colourSourceApart_ = source != selectorText.source;
+  if (colourSourceApart_) extras().colourSource = source;
+  else if (extras_) extras_->colourSource = nullptr;
   colourStart_ = name.start();
   colourLength_ = name.rawLength();
   colourTextFlags_ = name.textFlags;
@@ -428,8 +457,7 @@ void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
 
 void StyleDeclarationBlock::shrinkToFit() {
   for (const auto &complex : complexSelectors) complex->shrinkToFit();
-  nestedRules.shrinkToFit();
-  declarations.shrinkToFit();
+  if (extras_) extras_->nestedRules.shrink_to_fit();
 }
 
 // --- what the pseudo checks record in a compound's rule -------------------------------------------------------------

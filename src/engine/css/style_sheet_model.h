@@ -20,7 +20,6 @@
 #include "base/location.h"
 #include "engine/css/style_arena.h"
 #include "engine/css/style_arena_array.h"
-#include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -35,6 +34,7 @@ class StyleSelectorComplex;
 class StyleDeclaration : public StyleArenaObject {
 public:
   StyleDeclaration() = default;
+  ~StyleDeclaration();
   StyleDeclaration(const StyleDeclaration &) = delete;
   StyleDeclaration &operator=(const StyleDeclaration &) = delete;
 
@@ -44,11 +44,11 @@ public:
   void setValue(uint32_t valueFirst, uint32_t valueLast);
   // The name (escapes decoded), its source (null before setName) and the range of its units as written.
   std::u16string_view nameText() const;
-  const StyleSource *source() const { return source_; }
+  const StyleSource *source() const { return escapedName_ ? named_->source : source_; }
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
   // Whether the name as written has a backslash (its decoded form differs).
-  bool nameHasEscapes() const { return decodedName_ != nullptr; }
+  bool nameHasEscapes() const { return escapedName_; }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
@@ -69,8 +69,17 @@ public:
   bool queuedDeclaration = false; // queued by a condition (it queues none itself)
 
 private:
-  const StyleSource *source_ = nullptr;
-  std::unique_ptr<std::u16string> decodedName_; // the name with its escapes decoded, when it has any
+  // A name with escapes: its source with the name decoded (a heap block of its own; few names have escapes).
+  struct EscapedName {
+    const StyleSource *source;
+    std::u16string decoded;
+  };
+  void dropEscapedName();
+  bool escapedName_ = false; // named_ holds the source, not source_
+  union {
+    const StyleSource *source_ = nullptr;
+    EscapedName *named_;
+  };
   uint32_t nameStart_ = 0;
   uint32_t nameLength_ = 0;
 };
@@ -206,7 +215,15 @@ public:
   // (setParts), no heap block.
   std::span<StyleSelectorPart> parts() { return {parts_, partCount_}; }
   std::span<const StyleSelectorPart> parts() const { return {parts_, partCount_}; }
-  StyleList<StyleAttributeSelector> attributes;
+  // The attribute selectors in source order (few compounds have any: they are kept with the decoded parts).
+  std::span<StyleAttributeSelector> attributes() {
+    return rare_ ? std::span<StyleAttributeSelector>(rare_->attributes) : std::span<StyleAttributeSelector>();
+  }
+  std::span<const StyleAttributeSelector> attributes() const {
+    return rare_ ? std::span<const StyleAttributeSelector>(rare_->attributes)
+                 : std::span<const StyleAttributeSelector>();
+  }
+  void addAttribute(StyleAttributeSelector &&attribute);
   StyleSelectorComplex *complex = nullptr;
   // The compound's own text, a range of its complex selector's source.
   StyleText text() const;
@@ -216,23 +233,45 @@ public:
   uint8_t flags = 0;
 
 private:
-  std::span<StyleSelectorPart> partsOf(uint8_t kind) { return {parts_ + groupStart(kind), groupSize(kind)}; }
+  // Where the classes, the IDs and the pseudo-classes end in parts (in the room behind flags); a compound of more
+  // parts than 16 bits count keeps them with the rare fields (wideGroupEnds).
+  static constexpr uint32_t narrowPartLimit = 0xffff;
+  uint16_t groupEnds_[3] = {0, 0, 0};
+  uint32_t partCount_ = 0;
+  StyleSelectorPart *parts_ = nullptr;
+
+  std::span<StyleSelectorPart> partsOf(uint8_t kind) {
+    const GroupRange range = groupRange(kind);
+    return {parts_ + range.first, range.last - range.first};
+  }
   std::span<const StyleSelectorPart> partsOf(uint8_t kind) const {
-    return {parts_ + groupStart(kind), groupSize(kind)};
+    const GroupRange range = groupRange(kind);
+    return {parts_ + range.first, range.last - range.first};
   }
   uint32_t typeParts() const { return (flags & TypeSelectorPart) && partCount_ ? 1 : 0; }
-  uint32_t groupStart(uint8_t kind) const { return kind == 0 ? typeParts() : groupEnds_[kind - 1]; }
-  uint32_t groupSize(uint8_t kind) const {
-    return (kind == PseudoElementPart ? partCount_ : groupEnds_[kind]) - groupStart(kind);
+  // The parts of a kind's group: first .. last - 1 of parts.
+  struct GroupRange {
+    uint32_t first;
+    uint32_t last;
+  };
+  GroupRange groupRange(uint8_t kind) const {
+    if (partCount_ > narrowPartLimit)
+      return {kind == 0 ? typeParts() : rare_->wideGroupEnds[kind - 1],
+              kind == PseudoElementPart ? partCount_ : rare_->wideGroupEnds[kind]};
+    return {kind == 0 ? typeParts() : groupEnds_[kind - 1], kind == PseudoElementPart ? partCount_ : groupEnds_[kind]};
   }
   const StyleSource *partSource() const;
   // The decoded token of a part, or null.
   const StyleToken *decodedToken(const StyleSelectorPart &part) const;
-  StyleSelectorPart *parts_ = nullptr;
-  uint32_t partCount_ = 0;
-  uint32_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
-  // The tokens of the parts whose escapes were decoded (few compounds have any).
-  std::unique_ptr<std::vector<StyleToken>> decodedParts_;
+  // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded, the
+  // attribute selectors and the group ends of a compound of very many parts.
+  struct Rare {
+    std::vector<StyleToken> decodedParts;
+    std::vector<StyleAttributeSelector> attributes;
+    uint32_t wideGroupEnds[3] = {0, 0, 0};
+  };
+  Rare &rare();
+  std::unique_ptr<Rare> rare_;
 };
 
 // One complex selector: compound selectors joined by combinators.
@@ -252,18 +291,19 @@ public:
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
   // The compounds, made whole once the complex selector is parsed.
-  StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
+  // (The fields after it and after combinators lie in the room at their ends.)
+  [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
+  uint32_t flags = 0; // bit 0: done by the once-only checks
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each, made with the compounds.
   struct CombinatorRange {
     uint32_t start = 0;
     uint32_t length = 0;
   };
-  StyleArenaArray<CombinatorRange> combinators;
+  [[no_unique_address]] StyleArenaArray<CombinatorRange> combinators;
+  uint16_t word = 256;
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
-  uint16_t word = 256;
-  uint32_t flags = 0; // bit 0: done by the once-only checks
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
@@ -342,29 +382,40 @@ public:
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
   // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex
-  // selector, the rule's lists and the element name.
+  // selector and the list of nested rules (the declarations' room is the arena's).
   void shrinkToFit();
 
-  // The declarations of the block in source order (owned by the checker's stylesarray).
-  StyleList<StyleDeclaration *, 4> declarations;
+  // The declarations of the block in source order (owned by the checker's stylesarray; their list's room is the
+  // arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
+  // (no_unique_address lets a member's tail padding be used).
+  [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
+  uint32_t wordA = 0;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
-  StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once the list is parsed
-  StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
-  StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
-  StyleDeclarationBlock *outerContext = nullptr;
-  uint32_t wordA = 0;
+  // The selector list's text (empty for a style attribute), with its read cursor.
+  [[no_unique_address]] StyleText selectorText;
   uint32_t wordB = 0;
+  [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
+                                                                                                 // the list is parsed
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
   // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
   // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
-  // (The small fields lie together, in the room behind the colours.)
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText = false; // false: made without a selector text
-  bool fontFaceSelector = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
+  uint8_t kind = 0;                  // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  bool hasSelectorText : 1 = false;  // false: made without a selector text
+  bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
+  // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
+  // fields: few rules are nested).
+  StyleDeclarationBlock *parentRule() const { return extras_ ? extras_->parentRule : nullptr; }
+  std::span<StyleDeclarationBlock *const> nestedRules() const {
+    return extras_ ? std::span<StyleDeclarationBlock *const>(extras_->nestedRules)
+                   : std::span<StyleDeclarationBlock *const>();
+  }
+  // The selector list whose argument this rule's list is (of :not(), :is() and the like), or null (kept apart
+  // with the rare fields).
+  StyleDeclarationBlock *outerContext() const { return extras_ ? extras_->outerContext : nullptr; }
+  void setOuterContext(StyleDeclarationBlock *outer);
   bool hasColourWhere() const { return hasColourWhere_; }
   Location colourWhere() const;
   void setColourWhere(const StyleToken &name);
@@ -382,14 +433,18 @@ private:
   struct Extras {
     Location messageWhere;
     std::u16string_view elementName;
+    std::vector<StyleDeclarationBlock *> nestedRules;
+    StyleDeclarationBlock *parentRule = nullptr;
+    StyleDeclarationBlock *outerContext = nullptr;
+    const StyleSource *colourSource = nullptr; // see colourSourceApart_
   };
   Extras &extras();
   uint8_t colourTextFlags_ = 0;
-  bool hasColourWhere_ = false;
+  bool hasColourWhere_ : 1 = false;
+  bool colourSourceApart_ : 1 = false; // the colour name's source is not the selector text's: kept in the extras
   uint32_t colourStart_ = 0;
   uint32_t colourLength_ = 0;
   std::unique_ptr<Extras> extras_;
-  const StyleSource *colourSource_ = nullptr;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).

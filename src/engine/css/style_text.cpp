@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/file_store.h"
 #include "base/location_runs.h"
 #include "base/str_store_ex.h"
 
@@ -18,6 +19,28 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
     if (c == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') ++i;
     if (c == u'\n' || c == u'\r') source.lineStarts_.push_back(static_cast<uint32_t>(i + 1));
   }
+  return source;
+}
+
+StyleSource StyleSource::ofDocumentLines(const FileStore &document) {
+  const uint64_t count = document.lines.inarray;
+  uint64_t total = count > 0 ? count - 1 : 0;
+  for (uint64_t i = 0; i < count; ++i) total += document.lines[i]->length;
+  if (document.lineLocations || total > placeStartMask) {
+    StrStoreEx lines;
+    document.getTextWithLoc(lines, 2);
+    return copyOf(lines);
+  }
+  StyleSource source;
+  source.owned_.reserve(static_cast<size_t>(total));
+  source.lineStarts_.reserve(static_cast<size_t>(count));
+  for (uint64_t i = 0; i < count; ++i) {
+    if (i > 0) source.owned_.push_back(u' ');
+    source.lineStarts_.push_back(static_cast<uint32_t>(source.owned_.size()));
+    source.owned_.append(document.lines[i]->view());
+  }
+  source.text_ = source.owned_;
+  source.joinedLines_ = true;
   return source;
 }
 
@@ -53,6 +76,7 @@ StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
   placeStarts_ = std::move(other.placeStarts_);
   irregularPlaces_ = std::move(other.irregularPlaces_);
   document_ = other.document_;
+  joinedLines_ = other.joinedLines_;
   copiedPlaces_ = other.copiedPlaces_;
   lastEntry_ = 0;
   lastIrregular_ = 0;
@@ -60,6 +84,7 @@ StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
   other.text_ = {};
   other.located_ = nullptr;
   other.document_ = false;
+  other.joinedLines_ = false;
   other.copiedPlaces_ = false;
   return *this;
 }
@@ -148,7 +173,8 @@ StyleSource StyleSource::unplaced(std::u16string_view text) {
 }
 
 bool StyleSource::hasPlaces() const {
-  return document_ || copiedPlaces_ || (located_ && located_->hasLocationData());
+  // Joined lines: a located string of them has places as soon as it has a unit (a line's or a space's).
+  return document_ || (joinedLines_ && !text_.empty()) || copiedPlaces_ || (located_ && located_->hasLocationData());
 }
 
 Location StyleSource::locate(uint32_t index, int64_t length) const {
@@ -160,6 +186,20 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
     out.line = static_cast<int64_t>(line) + 1;
     out.column = static_cast<int64_t>(index - lineStarts_[line]) + 1;
     out.length = length;
+    return out;
+  }
+  if (joinedLines_ && text_.empty()) return out; // no places (as a string without location data)
+  if (joinedLines_) {
+    out.length = length;
+    // A unit of a line is placed on it; the space after a line is unplaced, and so is the place just after the
+    // text when its last line is empty (the space before that line governs it).
+    const size_t line = lastAtOrBefore(lineStarts_, index, lastEntry_, [](uint32_t start) { return start; });
+    const uint32_t start = lineStarts_[line];
+    const uint32_t lineEnd = line + 1 < lineStarts_.size() ? lineStarts_[line + 1] - 1 : size();
+    if (index < lineEnd || (index == lineEnd && line + 1 == lineStarts_.size() && lineEnd > start)) {
+      out.line = static_cast<int64_t>(line) + 1;
+      out.column = static_cast<int64_t>(index - start) + 1;
+    }
     return out;
   }
   if (copiedPlaces_) {

@@ -20,6 +20,7 @@
 
 #include "base/location.h"
 
+class FileStore;
 class StrStoreEx;
 
 class StyleSource {
@@ -27,6 +28,11 @@ public:
   // A whole document: the units are copied once; line 1, column 1 is the first unit (a line ends at LF, at CR and
   // at CR LF).
   static StyleSource ofDocument(std::u16string_view text);
+  // The lines of a document with one space between them (no line break), each unit placed where it stands in the
+  // document and each space unplaced, as a copy of the located string FileStore::getTextWithLoc(out, 2) gives would
+  // be; only the start of each line is kept for the places. A document whose lines carry places of their own is
+  // copied through that string.
+  static StyleSource ofDocumentLines(const FileStore &document);
   // A located string (kept by the caller for as long as this source lives).
   explicit StyleSource(const StrStoreEx &located);
   // A copy of a located string: the same units and places as StyleSource(located) answers, the string no longer
@@ -75,10 +81,11 @@ private:
   std::u16string owned_;             // the units of a document, an unplaced text or a copied located string
   std::u16string_view text_;         // the units read (owned_ or the located string's)
   const StrStoreEx *located_ = nullptr;
-  std::vector<uint32_t> lineStarts_; // a document: the index of the first unit of each line
+  std::vector<uint32_t> lineStarts_; // a document or joined lines: the index of the first unit of each line
   std::vector<uint32_t> placeStarts_;          // a copied located string: the index where each place begins
   std::vector<IrregularPlace> irregularPlaces_; // the places that do not follow on from the one before
   bool document_ = false;
+  bool joinedLines_ = false; // made by ofDocumentLines: a space ends each line but the last
   bool copiedPlaces_ = false; // a copied located string with location data (placeStarts_ may still be empty)
   // The entry of lineStarts_ or placeStarts_ (and of irregularPlaces_) that answered the last locate: the checks ask
   // mostly in text order, so the next answer is usually that entry or the one after it, found without a search.

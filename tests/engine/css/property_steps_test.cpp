@@ -118,7 +118,7 @@ protected:
     record.setName(*object.name.source(), object.name.start(), object.name.start() + object.name.rawLength());
     record.setValue(object.value.start(), object.value.start() + object.value.rawLength());
     record.block = &block;
-    block.declarations.push_back(&record);
+    block.declarations.push_back(checker().modelArena, &record);
     object.block = &block;
   }
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,11 +184,11 @@ TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
   rule(u"#a, .b { .c { color: red } }");
   StyleDeclarationBlock *nested = nullptr;
   for (const auto &r : checker().rules)
-    if (r->parentRule) nested = r.get();
+    if (r->parentRule()) nested = r.get();
   ASSERT_NE(nested, nullptr);
   EXPECT_TRUE(nested->hasAncestorWithIdInList());
-  EXPECT_EQ(nested->parentRule->nestedRules.size(), 1u);
-  EXPECT_FALSE(nested->parentRule->hasAncestorWithIdInList());
+  EXPECT_EQ(nested->parentRule()->nestedRules().size(), 1u);
+  EXPECT_FALSE(nested->parentRule()->hasAncestorWithIdInList());
 }
 
 } // namespace
@@ -269,7 +270,7 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelectorText());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
         for (const StyleSelectorPart &part : list) out += "," + csstest::utf8(compound->partText(part));
-      for (const StyleAttributeSelector &attribute : compound->attributes)
+      for (const StyleAttributeSelector &attribute : compound->attributes())
         out += "[" + csstest::utf8(attribute.name.text()) + csstest::utf8(attribute.op.text()) +
                csstest::utf8(attribute.value.text()) + "]";
     }
@@ -290,8 +291,41 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
   for (size_t i = 0; i < before.size(); ++i) {
     const StyleDeclarationBlock &shrunk = *checker().rules[i];
     EXPECT_EQ(answersOf(shrunk), before[i]) << i;
-    EXPECT_EQ(shrunk.declarations.capacity(), std::max<size_t>(shrunk.declarations.size(), 4)) << i; // 4 inline
   }
 }
 
 } // namespace
+
+// A compound keeps where each kind's group of parts ends however many parts it has (a compound of more parts than
+// 16 bits count keeps the ends apart).
+TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
+  struct Case {
+    uint32_t classes, ids, pseudoClasses, pseudoElements;
+  };
+  static constexpr Case cases[] = {{2, 1, 0, 1}, {65531, 1, 1, 1}, {65532, 1, 1, 1}, {3, 70000, 2, 1}};
+  for (const Case &c : cases) {
+    const uint32_t counts[4] = {c.classes, c.ids, c.pseudoClasses, c.pseudoElements};
+    std::vector<StyleSelectorPart> parts(1); // the type selector first
+    std::vector<uint8_t> kinds;
+    for (uint8_t kind = 4; kind-- > 0;) // the kinds written in the reverse of their groups' order
+      for (uint32_t i = 0; i < counts[kind]; ++i) {
+        parts.push_back({i, kind, 0});
+        kinds.push_back(kind);
+      }
+    StyleArena arena;
+    auto *compound = new (arena) StyleSelectorSimple(nullptr, 0, 0);
+    compound->flags |= StyleSelectorSimple::TypeSelectorPart;
+    compound->setParts(arena, parts, kinds);
+    const std::span<const StyleSelectorPart> groups[4] = {compound->classes(), compound->ids(),
+                                                          compound->pseudoClasses(), compound->pseudoElements()};
+    for (uint8_t kind = 0; kind < 4; ++kind) {
+      SCOPED_TRACE(testing::Message() << "classes " << c.classes << ", kind " << int{kind});
+      ASSERT_EQ(groups[kind].size(), counts[kind]);
+      if (counts[kind] == 0) continue;
+      EXPECT_EQ(groups[kind].front().length, kind);
+      EXPECT_EQ(groups[kind].back().start, counts[kind] - 1); // in source order
+    }
+    EXPECT_NE(compound->typePart(), nullptr);
+    delete compound;
+  }
+}

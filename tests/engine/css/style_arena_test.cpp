@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/css/style_arena.h"
+#include "engine/css/style_arena_array.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARENA_TEST_ASAN 1
@@ -74,5 +75,54 @@ TEST(StyleArenaDeathTest, AUseOfADestroyedObjectIsReported) {
   EXPECT_DEATH({ [[maybe_unused]] volatile int64_t read = object->value[0]; }, "use-after-poison");
 }
 #endif
+
+TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
+  // Two lists growing in turn in one arena (as the declarations of two rules whose records are made between them):
+  // each keeps its own items in the order added, whatever the other and the arena's other requests take.
+  StyleArena arena;
+  StyleArenaList<const int *> first;
+  StyleArenaList<const int *> second;
+  std::vector<int> values(1000);
+  for (size_t i = 0; i < values.size(); ++i) {
+    values[i] = static_cast<int>(i);
+    (i % 3 == 0 ? first : second).push_back(arena, &values[i]);
+    std::memset(arena.allocate(24, 8), 0xA5, 24);
+  }
+  ASSERT_EQ(first.size(), 334u);
+  ASSERT_EQ(second.size(), 666u);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(*first[i], static_cast<int>(i * 3)) << i;
+  size_t next = 0;
+  for (const int *item : second) {
+    if (next % 3 == 0) ++next;
+    EXPECT_EQ(*item, static_cast<int>(next)) << next;
+    ++next;
+  }
+  const StyleArenaList<const int *> empty;
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(empty.begin(), empty.end());
+}
+
+TEST(StyleArenaList, TheRoomAListOutgrewGoesToTheNextListOfThatSize) {
+  StyleArena arena;
+  int values[4] = {0, 1, 2, 3};
+  StyleArenaList<const int *> first;
+  first.push_back(arena, &values[0]);
+  const void *firstRoom = first.data();
+  first.push_back(arena, &values[1]); // outgrows the room of one item
+  StyleArenaList<const int *> second;
+  second.push_back(arena, &values[2]);
+  EXPECT_EQ(static_cast<const void *>(second.data()), firstRoom);
+  StyleArenaList<const int *> third; // no room of one item is left over: new room
+  third.push_back(arena, &values[3]);
+  EXPECT_NE(static_cast<const void *>(third.data()), firstRoom);
+  EXPECT_EQ(*first[0], 0);
+  EXPECT_EQ(*first[1], 1);
+  EXPECT_EQ(*second[0], 2);
+  EXPECT_EQ(*third[0], 3);
+  // Room of a size the arena does not keep is only retired.
+  void *odd = arena.allocate(24, 8);
+  arena.recycle(odd, 24);
+  EXPECT_NE(arena.allocateRecycled(24), odd);
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_store.h"
 #include "base/str_store_ex.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_token.h"
@@ -85,6 +86,47 @@ TEST(StyleSource, CopyOfALocatedStringAnswersItsPlaces) {
   EXPECT_EQ(second.line, 8);
   EXPECT_EQ(second.column, 2);
   EXPECT_EQ(second.length, 1);
+}
+
+TEST(StyleSource, DocumentLinesPlaceUnitsAsTheirLocatedString) {
+  // A sheet document is read as its lines joined by one space: every unit and every place just as the located
+  // string of the lines (getTextWithLoc with a space between lines) answers them, with empty lines first, between
+  // and last, CR LF and CR breaks, and lines that carry places of their own.
+  const char16_t *const texts[] = {u"",          u"a",          u"\n",        u"\n\n",     u"a\n\nb",
+                                   u"\n\na{b:c}\n", u"a {\r\n  b: c;\r\n}\r\n\r\n", u"x\r\ry\n", u"a\n\n",
+                                   u"  p {\n\n\n  q: r }  "};
+  for (const bool locatedLines : {false, true}) {
+    for (const char16_t *text : texts) {
+      FileStore document;
+      if (locatedLines) {
+        StrStoreEx located;
+        located.appendText(text);
+        located.setLocationAt(0, at(4, 3));
+        document.addLineEx(located);
+      } else {
+        document.addLineUnits(text, 0);
+      }
+      StrStoreEx lines;
+      document.getTextWithLoc(lines, 2);
+      const StyleSource inPlace(lines);
+      StyleSource joined = StyleSource::ofDocumentLines(document);
+      const std::string name = utf8(text) + (locatedLines ? " (located lines)" : "");
+      EXPECT_EQ(joined.hasPlaces(), inPlace.hasPlaces()) << name;
+      EXPECT_EQ(joined.text(), inPlace.text()) << name;
+      // Asked forwards and then backwards: the answer does not depend on what was asked before.
+      std::vector<uint32_t> order;
+      for (uint32_t index = 0; index <= inPlace.size() + 1; ++index) order.push_back(index);
+      for (uint32_t index = inPlace.size() + 2; index-- > 0;) order.push_back(index);
+      for (const uint32_t index : order)
+        for (const int64_t length : {int64_t{-1}, int64_t{3}}) {
+          const Location want = inPlace.locate(index, length);
+          const Location got = joined.locate(index, length);
+          EXPECT_TRUE(got == want) << name << " at " << index << ": " << got.line << ":" << got.column << "+"
+                                   << got.length << ", wanted " << want.line << ":" << want.column << "+"
+                                   << want.length;
+        }
+    }
+  }
 }
 
 TEST(StyleSource, PlacesDoNotDependOnTheOrderOfAsking) {
