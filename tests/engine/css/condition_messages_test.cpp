@@ -11,17 +11,9 @@ namespace {
 
 using markuptest::Msg;
 
-class ConditionMessages : public csstest::CssCheck {
-protected:
-  std::vector<Msg> sheet(std::u16string_view css) {
-    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
-  }
-};
+class ConditionMessages : public csstest::SheetMessages {};
 
-struct Row {
-  const char16_t *css;
-  Msg expected; // type, id, line, column, length, text
-};
+using Row = csstest::MessageRow;
 
 TEST_F(ConditionMessages, TypesIdsAndTexts) {
   const Row rows[] = {
@@ -97,11 +89,7 @@ TEST_F(ConditionMessages, TypesIdsAndTexts) {
       {u"@phonetic-alphabet \"x-sampa\"; @phonetic-alphabet \"ipa\";",
        {1, 2009120915, -1, -1, -1, u"The @phonetic-alphabet at-rule may only appear once in a style sheet."}},
   };
-  for (const Row &row : rows) {
-    const auto messages = sheet(row.css);
-    EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
-                                                                << markuptest::describe(messages);
-  }
+  csstest::expectRows({std::begin(rows), std::end(rows)}, [this](std::u16string_view css) { return sheet(css); });
 }
 
 // With extended information the checks add the table's sentences to the entry.

@@ -2,7 +2,6 @@
 // the default configuration: each one's type, id and text as its row gives it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,25 +11,10 @@ namespace {
 
 using markuptest::Msg;
 
-class TableMessages : public csstest::CssCheck {
-protected:
-  std::vector<Msg> sheet(std::u16string_view css) {
-    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
-  }
-};
+class TableMessages : public csstest::SheetMessages {};
 
-struct Row {
-  const char16_t *css;
-  Msg expected; // type, id, line, column, length, text
-};
-
-void expectRows(const std::vector<Row> &rows, const std::function<std::vector<Msg>(std::u16string_view)> &run) {
-  for (const Row &row : rows) {
-    const auto messages = run(row.css);
-    EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
-                                                                << markuptest::describe(messages);
-  }
-}
+using Row = csstest::MessageRow;
+using csstest::expectRows;
 
 TEST_F(TableMessages, MediaFeatures) {
   api.setFlag(configuration, 1021, 0x100000, 1); // the forced-colors note
