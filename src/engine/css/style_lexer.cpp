@@ -326,11 +326,10 @@ void modeRule(TokenScan &s, char16_t c) {
 // Runs the scan to the token's end: units outside the stop set in one look-up each, the rest by their rules.
 void scanToken(TokenScan &s) {
   while (!s.ended) {
-    const char16_t c = s.text.at(s.i);
-    if (!isStop(c)) {
-      ++s.i;
-      continue;
-    }
+    uint32_t i = s.i;
+    char16_t c = s.text.at(i);
+    while (!isStop(c)) c = s.text.at(++i);
+    s.i = i;
     if (s.has(groupModes) && groupRule(s, c)) continue;
     if (isCssSpace(c)) {
       if (s.has(spaceInToken) || s.parens > 0 || s.brackets > 0) ++s.i;
