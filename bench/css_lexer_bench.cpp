@@ -7,6 +7,7 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "heap_counter.h"
 
 namespace {
@@ -36,7 +37,7 @@ void lexSheet(benchmark::State &state) {
     StyleToken token;
     int32_t kind = 0;
     const int64_t before = heapAllocations.load(std::memory_order_relaxed);
-    while (checker.getNextToken(token, text, &kind, 0xD)) ++tokens;
+    while (checker.getNextToken(token, text, &kind, style_lex::quietValueTokens)) ++tokens;
     allocations += heapAllocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(token);
   }

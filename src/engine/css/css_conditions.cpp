@@ -8,6 +8,7 @@
 #include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
@@ -17,7 +18,7 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr uint32_t preludeLexerMode = 0x4000;
+constexpr uint32_t preludeLexerMode = style_lex::preludeMode;
 
 const char16_t *const parenthesesNote = u"Note: When using both \"and\" and \"or\" operators, parentheses must be used "
                                         u"to define the order in which they apply (otherwise the condition is invalid "
@@ -190,7 +191,7 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
     if (limitsReached()) break;
     const uint32_t before = text.position;
     StyleToken token;
-    if (!getNextToken(token, text, nullptr, 11)) {
+    if (!getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace)) {
       if (expectFunction) missing(nullptr);
       break;
     }

@@ -13,6 +13,7 @@
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
@@ -73,7 +74,7 @@ void checkOneNamePrelude(StyleChecker &checker, StyleText &text, bool dashed) {
   if (last <= first) return;
   StyleText prelude = text.sub(first, last);
   StyleToken name;
-  const bool read = checker.getNextToken(name, prelude, nullptr, 1);
+  const bool read = checker.getNextToken(name, prelude, nullptr, style_lex::valueMode);
   prelude.position = read && (dashed ? isCssDashedIdent(name) : isCssIdentifier(name)) ? prelude.position : first;
   checker.checkNoExtraText(nullptr, prelude, nullptr, nullptr, 15);
 }
@@ -120,7 +121,7 @@ void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
   for (;;) {
     StyleToken token;
     const uint32_t before = text.position;
-    if (!getNextToken(token, text, nullptr, 11) || text.position <= before) {
+    if (!getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) || text.position <= before) {
       if (expectName) missing(text.locate(text.position, -1));
       break;
     }
@@ -190,7 +191,7 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
   skipAllComments(*this, text);
   StyleToken token;
   const uint32_t before = text.position;
-  const bool read = getNextToken(token, text, nullptr, 11) && text.position > before;
+  const bool read = getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) && text.position > before;
   auto report = [&](bool invalid, const Location &where) {
     StrStore message(u"Expected a valid counter style name here for the @counter-style at-rule.");
     if (invalid) {
@@ -289,14 +290,14 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   StyleToken name;
   if (isCssIdentStart(text.rest())) {
-    getNextToken(name, text, nullptr, 1);
+    getNextToken(name, text, nullptr, style_lex::valueMode);
   } else if (c == u'"' || c == u'\'') {
-    getNextToken(name, text, nullptr, 9);
+    getNextToken(name, text, nullptr, style_lex::valueTokens);
   } else if (c == u'{' || text.position >= text.end) {
     report(atRuleNameLocation(a));
   } else {
     const uint32_t before = text.position;
-    getNextToken(name, text, nullptr, 1);
+    getNextToken(name, text, nullptr, style_lex::valueMode);
     if (text.position <= before || name.isEmpty()) {
       // Not even an identifier: the unit itself is named.
       report(text.locate(before, 1));

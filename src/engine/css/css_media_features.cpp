@@ -18,6 +18,7 @@
 #include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
@@ -313,7 +314,7 @@ void MediaFeatureUse::check() {
     StyleText text = owner.valueText();
     text.position = valueStart;
     StyleToken value;
-    const uint32_t flags = 0x10000u | (form == formValueFirst ? 0x80000u : 0u);
+    const uint32_t flags = style_lex::conditionMode | (form == formValueFirst ? style_lex::conditionSigns : 0u);
     if (checker.getNextToken(value, text, nullptr, flags)) checkValue(value);
   }
   if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&

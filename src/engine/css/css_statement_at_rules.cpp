@@ -16,6 +16,7 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/css/style_value_text.h"
@@ -192,7 +193,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (c != 0 && c != u'"' && c != u'\'' && c != u';' && !isFunctionCallAt(text, u"url")) {
     StyleToken prefix;
-    if (getNextToken(prefix, text, nullptr, 1)) namespacePrefixes.emplace_back(prefix.text());
+    if (getNextToken(prefix, text, nullptr, style_lex::valueMode)) namespacePrefixes.emplace_back(prefix.text());
   }
   skipWhite(text, true);
   bool uri = checkStyleValueText(&engine, nullptr, text, u"url", nullptr, nullptr, nullptr, nullptr, 8548);

@@ -52,9 +52,8 @@ public:
   StyleChecker &operator=(const StyleChecker &) = delete;
 
   // --- lexer and text readers (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp) -----
-  // The next token of text from its read position (flags: the lexer's mode bits); kind, when given, receives 0, 2
-  // (a string in apostrophes) or 6 (a string in quotation marks). True when a token was read; the read position then
-  // stands after it.
+  // The next token of text from its read position (flags: the lexer's mode bits, style_lex of style_lexer.h); kind,
+  // when given, receives a StyleTokenKind. True when a token was read; the read position then stands after it.
   bool getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags);
   // Skips white space and one comment (or ignore region) at the read position; true when it skipped a comment.
   bool skipComments(StyleText &text, uint32_t flags);

@@ -9,13 +9,14 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_object.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/message_notes.h"
 
 namespace {
 
-constexpr uint32_t valueLexerFlags = 9; // the lexer mode of a value's tokens
+constexpr uint32_t valueLexerFlags = style_lex::valueTokens; // the lexer mode of a value's tokens
 constexpr uint32_t maxOriginNesting = 16;
 constexpr const char16_t *relativeColoursPage = u"/en-US/docs/Web/CSS/Guides/Colors/Using_relative_colors";
 

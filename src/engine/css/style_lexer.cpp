@@ -6,30 +6,12 @@
 
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_value_text.h"
 
 namespace {
 
-// Lexer mode bits.
-constexpr uint32_t spaceInToken = 0x2;
-constexpr uint32_t quietFlag = 0x4;
-constexpr uint32_t readStrings = 0x8;
-constexpr uint32_t selectorMode = 0x10;
-constexpr uint32_t listItemMode = 0x20;
-constexpr uint32_t compoundPartMode = 0x40;
-constexpr uint32_t attributeOperatorMode = 0x80;
-constexpr uint32_t selectorNameMode = 0x100;
-constexpr uint32_t selectorNameMode2 = 0x200;
-constexpr uint32_t attributeNameMode = 0x400;
-constexpr uint32_t attributeValueMode = 0x800;
-constexpr uint32_t pseudoClassMode = 0x1000;
-constexpr uint32_t commaMode = 0x2000;
-constexpr uint32_t preludeMode = 0x4000;
-constexpr uint32_t stopButDotMode = 0x8000;
-constexpr uint32_t conditionMode = 0x10000;
-constexpr uint32_t parenGroupFirst = 0x40000;
-constexpr uint32_t conditionSigns = 0x80000;
-constexpr uint32_t commentsInToken = 0x100000;
+using namespace style_lex;
 
 constexpr uint32_t groupModes = selectorMode | listItemMode | pseudoClassMode | preludeMode | conditionMode;
 
@@ -45,31 +27,339 @@ constexpr StopSet stopSet;
 inline bool isStop(char16_t c) { return c < 256 && stopSet.stop[c]; }
 inline bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
+// Steps over white space and comments from the read position (comments stay when they belong in the token); the
+// first unit after them. The read position stands after the last comment skipped.
+uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, uint32_t flags, uint32_t quietBit) {
+  uint32_t p = text.position;
+  for (;;) {
+    while (isCssSpace(text.at(p))) ++p;
+    if ((flags & commentsInToken) != 0 || text.at(p) != u'/' || text.at(p + 1) != u'*') return p;
+    text.position = p;
+    checker.skipComments(nullptr, text, nullptr, quietBit);
+    if (text.position <= p) return p;
+    p = text.position;
+  }
+}
+
+// A quoted string at p as the token, its text inside the marks; kind receives its kind, or unclosedStyleString
+// (and no token) when its end mark is missing.
+bool readStringToken(StyleChecker &checker, StyleToken &token, StyleText &text, int32_t *kind, uint32_t p,
+                     uint32_t startIndex, uint32_t quietBit) {
+  const char16_t mark = text.at(p);
+  text.position = p;
+  uint32_t status = 0;
+  if (!checker.c_str(&token, text, &status, 0x1 | quietBit)) {
+    token.clear();
+    if (kind) *kind = (status & 0x1) != 0 ? unclosedStyleString : otherStyleToken;
+    return false;
+  }
+  token.startIndex = startIndex;
+  token.startChar = token.start();
+  token.tokenFlags = StyleToken::precededBySpace | StyleToken::notFunctionCall | StyleToken::notDashedFunction;
+  if (kind) *kind = mark == u'"' ? quotedStyleString : apostropheStyleString;
+  return true;
+}
+
+// One past an attribute selector's operator that begins at p (p itself when none does).
+uint32_t attributeOperatorEnd(const StyleText &text, uint32_t p) {
+  uint32_t i = p;
+  while (std::u16string_view(u"$*=^~|").find(text.at(i)) != std::u16string_view::npos && text.at(i) != u'\0') ++i;
+  return i;
+}
+
+// The scan of one token from its first unit p: each stop unit met goes to the rule of its shape or of the mode.
+struct TokenScan {
+  StyleChecker &checker;
+  StyleText &text;
+  const std::u16string_view units;
+  const uint32_t flags;
+  const uint32_t quietBit;
+  const uint32_t p;   // the token's first unit
+  uint32_t i;         // the unit looked at
+  uint32_t parens = 0;
+  uint32_t brackets = 0;
+  uint32_t end = 0;   // one past the token's last unit
+  bool ended = false; // the token ends before i
+
+  bool has(uint32_t bits) const { return (flags & bits) != 0; }
+  char16_t next() const { return text.at(i + 1); }
+  // The unit at i is the whole token.
+  void single() {
+    end = i + 1;
+    i = i + 1;
+    ended = true;
+  }
+  void stopHere() {
+    end = i;
+    ended = true;
+  }
+  void escape() { checker.checkBadEscape(text, i, quietBit); }
+  // A quoted string read whole (quiet); one unit when it is not closed.
+  void stringOrUnit() {
+    StyleText at = text;
+    at.position = i;
+    uint32_t status = 0;
+    if (checker.c_str(nullptr, at, &status, 0x5)) i = at.position;
+    else ++i;
+  }
+};
+
+// Parentheses and what stands inside them, in the modes that keep a group in the token; true when it took c.
+bool groupRule(TokenScan &s, char16_t c) {
+  if (c == u'\\') {
+    s.escape();
+    return true;
+  }
+  if (c == u'(') {
+    ++s.parens;
+    ++s.i;
+    return true;
+  }
+  if (c == u')') {
+    if (s.parens == 0) {
+      s.stopHere();
+    } else {
+      --s.parens;
+      ++s.i;
+    }
+    return true;
+  }
+  if (s.parens == 0) return false;
+  if (c == u'\0') {
+    s.stopHere();
+    return true;
+  }
+  if (s.has(pseudoClassMode) && isQuote(c)) {
+    s.stringOrUnit();
+    return true;
+  }
+  if (s.has(selectorMode) || (s.has(preludeMode) && c != u'{')) {
+    ++s.i;
+    return true;
+  }
+  return false;
+}
+
+// A '/': a comment kept in the token or ending it, a '/' token of its own, or a unit of the token.
+void slashRule(TokenScan &s) {
+  if (s.next() == u'*') {
+    if (s.has(selectorMode | listItemMode | preludeMode | commentsInToken)) {
+      size_t at = s.i;
+      skipCssComment(s.units, at);
+      s.i = static_cast<uint32_t>(at);
+    } else {
+      s.stopHere();
+    }
+  } else if (s.i == s.p) {
+    s.single();
+  } else if (s.has(preludeMode | conditionMode)) {
+    ++s.i;
+  } else {
+    s.stopHere();
+  }
+}
+
+void selectorRule(TokenScan &s, char16_t c) {
+  if (c == u'[') {
+    ++s.brackets;
+    ++s.i;
+  } else if (c == u']') {
+    if (s.brackets > 0) --s.brackets;
+    ++s.i;
+  } else if (isQuote(c)) {
+    s.stringOrUnit();
+  } else if (c == u'+' || c == u',' || c == u'>' || c == u'{' || (c == u'~' && s.next() != u'=')) {
+    s.stopHere();
+  } else if (c == u'|' && s.next() == u'|') {
+    s.stopHere();
+  } else if (c == u'\\') {
+    s.escape();
+  } else {
+    ++s.i;
+  }
+}
+
+void listItemRule(TokenScan &s, char16_t c) {
+  if (isQuote(c)) s.stringOrUnit();
+  else if (c == u',' && s.parens == 0) s.stopHere();
+  else ++s.i;
+}
+
+void compoundPartRule(TokenScan &s, char16_t c) {
+  if (c == u'*') {
+    if (s.i == s.p && s.next() != u'|') s.single();
+    else if (s.i > s.p && s.text.at(s.i - 1) == u'|') s.single();
+    else ++s.i;
+  } else if (c == u'.') {
+    if (isCssIdentStartEscaped(s.units, s.i + 1)) s.stopHere();
+    else ++s.i;
+  } else if (c == u'[' || c == u':' || c == u'#') {
+    s.stopHere();
+  } else if (c == u'\\') {
+    s.escape();
+  } else {
+    ++s.i;
+  }
+}
+
+void attributeNameRule(TokenScan &s, char16_t c) {
+  if (c == u'$' || c == u'=' || c == u']' || c == u'^' || c == u'~') s.stopHere();
+  else if ((c == u'*' || c == u'|') && s.next() == u'=') s.stopHere();
+  else if (c == u'\\') s.escape();
+  else ++s.i;
+}
+
+void starRule(TokenScan &s) {
+  if (s.has(pseudoClassMode)) ++s.i;
+  else if (s.i == s.p) s.single();
+  else s.stopHere();
+}
+
+void selectorNameRule(TokenScan &s, char16_t c) {
+  if (c == u'#' || c == u'.' || c == u':' || c == u'[') s.stopHere();
+  else if (c == u'\\') s.escape();
+  else ++s.i;
+}
+
+void pseudoClassRule(TokenScan &s, char16_t c) {
+  if (s.parens > 0) ++s.i;
+  else if (c == u'#' || c == u'.' || c == u':' || c == u'[' || c == u'{' || c == u'}') s.stopHere();
+  else if (c == u'\\') s.escape();
+  else ++s.i;
+}
+
+void attributeValueRule(TokenScan &s, char16_t c) {
+  if (c == u']') s.stopHere();
+  else if (c == u'\\') s.escape();
+  else ++s.i;
+}
+
+void preludeRule(TokenScan &s, char16_t c) {
+  if (c == u';' || c == u'{' || c == u'}') s.stopHere();
+  else ++s.i;
+}
+
+void stopButDotRule(TokenScan &s, char16_t c) {
+  if (c == u'.') ++s.i;
+  else s.stopHere();
+}
+
+void conditionRule(TokenScan &s, char16_t c) {
+  if (c == u')' || c == u';' || (s.has(conditionSigns) && (c == u'<' || c == u'=' || c == u'>'))) s.stopHere();
+  else ++s.i;
+}
+
+void commaRule(TokenScan &s, char16_t c) {
+  if (c == u',') s.stopHere();
+  else ++s.i;
+}
+
+// A '(' after a name: the call read whole to its ')' (the value reader checks it, reporting as the mode allows);
+// a '(' at the start is a token of its own unless the mode opens a group there.
+void functionCallRule(TokenScan &s) {
+  if (s.i == s.p && !s.has(parenGroupFirst)) {
+    s.single();
+    return;
+  }
+  StyleText &text = s.text;
+  const std::u16string_view name = text.slice(s.p, s.i);
+  uint32_t checkFlags = 0x164;
+  if (cssEqualsNoCase(name, u"url") || cssEqualsNoCase(name, u"rgb") || cssEqualsNoCase(name, u"hsl") ||
+      cssEqualsNoCase(name, u"hwb"))
+    checkFlags |= 0x1000;
+  if (s.quietBit) checkFlags |= 0x800;
+  const uint32_t saved = text.position;
+  text.position = s.i;
+  const bool read = checkStyleValueText(&s.checker.engine, nullptr, text, u"", nullptr, nullptr, nullptr, nullptr,
+                                        checkFlags);
+  if (read && text.position > s.i) {
+    s.i = text.position;
+    s.stopHere();
+  } else {
+    s.i = std::max(text.position, s.i) + 1;
+  }
+  text.position = saved;
+}
+
+// A value's tokens: '#' begins a hash, delimiters are tokens of their own, a name before '(' a function call.
+void valueRule(TokenScan &s, char16_t c) {
+  switch (c) {
+  case u'#':
+    if (s.i == s.p) ++s.i;
+    else s.stopHere();
+    break;
+  case u'\\':
+    s.escape();
+    break;
+  case u')': case u',': case u':': case u';': case u'<': case u'=': case u'>': case u'[': case u']': case u'{':
+  case u'|': case u'}':
+    if (s.i == s.p) s.single();
+    else s.stopHere();
+    break;
+  case u'(':
+    functionCallRule(s);
+    break;
+  default: // " $ ' + . ^ ~
+    ++s.i;
+    break;
+  }
+}
+
+// The stop unit c under the first mode whose bit is set (the value rules when none is).
+void modeRule(TokenScan &s, char16_t c) {
+  if (s.has(selectorMode)) return selectorRule(s, c);
+  if (s.has(listItemMode)) return listItemRule(s, c);
+  if (s.has(compoundPartMode)) return compoundPartRule(s, c);
+  if (s.has(attributeNameMode)) return attributeNameRule(s, c);
+  if (c == u'*') return starRule(s);
+  if (s.has(selectorNameMode) || (s.has(selectorNameMode2) && !s.has(pseudoClassMode)))
+    return selectorNameRule(s, c);
+  if (s.has(pseudoClassMode)) return pseudoClassRule(s, c);
+  if (s.has(attributeValueMode)) return attributeValueRule(s, c);
+  if (s.has(preludeMode)) return preludeRule(s, c);
+  if (s.has(stopButDotMode)) return stopButDotRule(s, c);
+  if (s.has(conditionMode)) return conditionRule(s, c);
+  if (s.has(commaMode)) return commaRule(s, c);
+  valueRule(s, c);
+}
+
+// Runs the scan to the token's end: units outside the stop set in one look-up each, the rest by their rules.
+void scanToken(TokenScan &s) {
+  while (!s.ended) {
+    uint32_t i = s.i;
+    char16_t c = s.text.at(i);
+    while (!isStop(c)) c = s.text.at(++i);
+    s.i = i;
+    if (s.has(groupModes) && groupRule(s, c)) continue;
+    if (isCssSpace(c)) {
+      if (s.has(spaceInToken) || s.parens > 0 || s.brackets > 0) ++s.i;
+      else s.stopHere();
+      continue;
+    }
+    if (c == u'\0') {
+      s.stopHere();
+      break;
+    }
+    if (c == u'/') {
+      slashRule(s);
+      continue;
+    }
+    modeRule(s, c);
+  }
+}
+
 } // namespace
 
 bool StyleChecker::isLexerDelimiter(char16_t c) { return isStop(c); }
 
 bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags) {
-  if (kind) *kind = 0;
+  if (kind) *kind = otherStyleToken;
   if ((flags & (listItemMode | preludeMode | conditionMode)) != 0) flags |= spaceInToken;
   if ((flags & attributeValueMode) != 0) flags |= readStrings;
   const uint32_t scanStart = text.position;
-  const std::u16string_view units = text.source ? text.source->text().substr(0, text.end) : std::u16string_view();
-  const uint32_t quiet = flags & quietFlag;
-
-  // White space and comments before the token.
-  uint32_t p = text.position;
-  for (;;) {
-    while (isCssSpace(text.at(p))) ++p;
-    if ((flags & commentsInToken) != 0 || text.at(p) != u'/' || text.at(p + 1) != u'*') break;
-    text.position = p;
-    skipComments(nullptr, text, nullptr, quiet);
-    if (text.position <= p) break;
-    p = text.position;
-  }
+  const uint32_t quietBit = flags & quiet;
+  const uint32_t p = skipToTokenStart(*this, text, flags, quietBit);
   const uint32_t startIndex = text.position;
-
-  const char16_t first = text.at(p);
   auto emit = [&](uint32_t from, uint32_t to, uint32_t next) {
     token.setText(*text.source, from, to);
     token.startIndex = startIndex;
@@ -78,290 +368,28 @@ bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kin
     text.position = next;
     return true;
   };
-
-  if (first == u'\0') {
+  auto none = [&]() {
     token.clear();
     text.position = p;
-    return false;
-  }
-  if (isQuote(first) && (flags & attributeOperatorMode) == 0 && (flags & readStrings) != 0) {
-    text.position = p;
-    uint32_t status = 0;
-    if (!c_str(&token, text, &status, 0x1 | quiet)) {
-      token.clear();
-      if (kind) *kind = static_cast<int32_t>(status & 0x1);
-      return false;
-    }
-    token.startIndex = startIndex;
-    token.startChar = token.start();
-    token.tokenFlags = StyleToken::precededBySpace | StyleToken::notFunctionCall | StyleToken::notDashedFunction;
-    if (kind) *kind = first == u'"' ? 6 : 2;
-    return true;
-  }
-  if (first == u'*' && text.at(p + 1) == u'/') return emit(p, p + 2, p + 2);
-  if ((flags & attributeOperatorMode) != 0) {
-    uint32_t i = p;
-    while (std::u16string_view(u"$*=^~|").find(text.at(i)) != std::u16string_view::npos && text.at(i) != u'\0') ++i;
-    if (i == p) {
-      token.clear();
-      text.position = p;
-      return false;
-    }
-    return emit(p, i, i);
-  }
-
-  uint32_t i = p;
-  uint32_t parens = 0;
-  uint32_t brackets = 0;
-  uint32_t end = 0;      // one past the token's last unit
-  bool ended = false;    // the token ends before i
-  auto single = [&]() { end = i + 1; i = i + 1; ended = true; };
-  auto stopHere = [&]() { end = i; ended = true; };
-  // A quoted string read whole (quiet); false when it is not closed.
-  auto readString = [&]() {
-    StyleText at = text;
-    at.position = i;
-    uint32_t status = 0;
-    if (c_str(nullptr, at, &status, 0x5)) {
-      i = at.position;
-      return true;
-    }
     return false;
   };
 
-  while (!ended) {
-    const char16_t c = text.at(i);
-    if (!isStop(c)) {
-      ++i;
-      continue;
-    }
-    if ((flags & groupModes) != 0) {
-      if (c == u'\\') {
-        checkBadEscape(text, i, quiet);
-        continue;
-      }
-      if (c == u'(') {
-        ++parens;
-        ++i;
-        continue;
-      }
-      if (c == u')') {
-        if (parens == 0) {
-          stopHere();
-          break;
-        }
-        --parens;
-        ++i;
-        continue;
-      }
-      if (parens > 0) {
-        if (c == u'\0') {
-          stopHere();
-          break;
-        }
-        if ((flags & pseudoClassMode) != 0 && isQuote(c)) {
-          if (!readString()) ++i;
-          continue;
-        }
-        if ((flags & selectorMode) != 0) {
-          ++i;
-          continue;
-        }
-        if ((flags & preludeMode) != 0 && c != u'{') {
-          ++i;
-          continue;
-        }
-      }
-    }
-    if (isCssSpace(c)) {
-      if ((flags & spaceInToken) != 0 || parens > 0 || brackets > 0) {
-        ++i;
-        continue;
-      }
-      stopHere();
-      break;
-    }
-    if (c == u'\0') {
-      stopHere();
-      break;
-    }
-    if (c == u'/') {
-      if (text.at(i + 1) == u'*') {
-        if ((flags & (selectorMode | listItemMode | preludeMode | commentsInToken)) != 0) {
-          size_t at = i;
-          skipCssComment(units, at);
-          i = static_cast<uint32_t>(at);
-          continue;
-        }
-        stopHere();
-        break;
-      }
-      if (i == p) {
-        single();
-        break;
-      }
-      if ((flags & (preludeMode | conditionMode)) != 0) {
-        ++i;
-        continue;
-      }
-      stopHere();
-      break;
-    }
-
-    // The mode rules, first matching mode.
-    if ((flags & selectorMode) != 0) {
-      if (c == u'[') {
-        ++brackets;
-        ++i;
-      } else if (c == u']') {
-        if (brackets > 0) --brackets;
-        ++i;
-      } else if (isQuote(c)) {
-        if (!readString()) ++i;
-      } else if (c == u'+' || c == u',' || c == u'>' || c == u'{' || (c == u'~' && text.at(i + 1) != u'=')) {
-        stopHere();
-      } else if (c == u'|' && text.at(i + 1) == u'|') {
-        stopHere();
-      } else if (c == u'\\') {
-        checkBadEscape(text, i, quiet);
-      } else {
-        ++i;
-      }
-      continue;
-    }
-    if ((flags & listItemMode) != 0) {
-      if (isQuote(c)) {
-        if (!readString()) ++i;
-      } else if (c == u',' && parens == 0) {
-        stopHere();
-      } else {
-        ++i;
-      }
-      continue;
-    }
-    if ((flags & compoundPartMode) != 0) {
-      if (c == u'*') {
-        if (i == p && text.at(i + 1) != u'|') single();
-        else if (i > p && text.at(i - 1) == u'|') single();
-        else ++i;
-      } else if (c == u'.') {
-        if (isCssIdentStartEscaped(units, i + 1)) stopHere();
-        else ++i;
-      } else if (c == u'[' || c == u':' || c == u'#') {
-        stopHere();
-      } else if (c == u'\\') {
-        checkBadEscape(text, i, quiet);
-      } else {
-        ++i;
-      }
-      continue;
-    }
-    if ((flags & attributeNameMode) != 0) {
-      if (c == u'$' || c == u'=' || c == u']' || c == u'^' || c == u'~') stopHere();
-      else if ((c == u'*' || c == u'|') && text.at(i + 1) == u'=') stopHere();
-      else if (c == u'\\') checkBadEscape(text, i, quiet);
-      else ++i;
-      continue;
-    }
-    if (c == u'*') {
-      if ((flags & pseudoClassMode) != 0) ++i;
-      else if (i == p) single();
-      else stopHere();
-      continue;
-    }
-    if ((flags & selectorNameMode) != 0 || ((flags & selectorNameMode2) != 0 && (flags & pseudoClassMode) == 0)) {
-      if (c == u'#' || c == u'.' || c == u':' || c == u'[') stopHere();
-      else if (c == u'\\') checkBadEscape(text, i, quiet);
-      else ++i;
-      continue;
-    }
-    if ((flags & pseudoClassMode) != 0) {
-      if (parens > 0) ++i;
-      else if (c == u'#' || c == u'.' || c == u':' || c == u'[' || c == u'{' || c == u'}') stopHere();
-      else if (c == u'\\') checkBadEscape(text, i, quiet);
-      else ++i;
-      continue;
-    }
-    if ((flags & attributeValueMode) != 0) {
-      if (c == u']') stopHere();
-      else if (c == u'\\') checkBadEscape(text, i, quiet);
-      else ++i;
-      continue;
-    }
-    if ((flags & preludeMode) != 0) {
-      if (c == u';' || c == u'{' || c == u'}') stopHere();
-      else ++i;
-      continue;
-    }
-    if ((flags & stopButDotMode) != 0) {
-      if (c == u'.') ++i;
-      else stopHere();
-      continue;
-    }
-    if ((flags & conditionMode) != 0) {
-      if (c == u')' || c == u';' ||
-          ((flags & conditionSigns) != 0 && (c == u'<' || c == u'=' || c == u'>')))
-        stopHere();
-      else ++i;
-      continue;
-    }
-    if ((flags & commaMode) != 0) {
-      if (c == u',') stopHere();
-      else ++i;
-      continue;
-    }
-    // Value tokens.
-    switch (c) {
-    case u'#':
-      if (i == p) ++i;
-      else stopHere();
-      break;
-    case u'\\':
-      checkBadEscape(text, i, quiet);
-      break;
-    case u')': case u',': case u':': case u';': case u'<': case u'=': case u'>': case u'[': case u']': case u'{':
-    case u'|': case u'}':
-      if (i == p) single();
-      else stopHere();
-      break;
-    case u'(': {
-      if (i == p && (flags & parenGroupFirst) == 0) {
-        single();
-        break;
-      }
-      const std::u16string_view name = text.slice(p, i);
-      uint32_t checkFlags = 0x164;
-      if (cssEqualsNoCase(name, u"url") || cssEqualsNoCase(name, u"rgb") || cssEqualsNoCase(name, u"hsl") ||
-          cssEqualsNoCase(name, u"hwb"))
-        checkFlags |= 0x1000;
-      if (quiet) checkFlags |= 0x800;
-      const uint32_t saved = text.position;
-      text.position = i;
-      const bool read = checkStyleValueText(&engine, nullptr, text, u"", nullptr, nullptr, nullptr, nullptr,
-                                            checkFlags);
-      if (read && text.position > i) {
-        i = text.position;
-        stopHere();
-      } else {
-        i = std::max(text.position, i) + 1;
-      }
-      text.position = saved;
-      break;
-    }
-    default: // " $ ' + . ^ ~
-      ++i;
-      break;
-    }
+  const char16_t first = text.at(p);
+  if (first == u'\0') return none();
+  if (isQuote(first) && (flags & attributeOperatorMode) == 0 && (flags & readStrings) != 0)
+    return readStringToken(*this, token, text, kind, p, startIndex, quietBit);
+  if (first == u'*' && text.at(p + 1) == u'/') return emit(p, p + 2, p + 2);
+  if ((flags & attributeOperatorMode) != 0) {
+    const uint32_t end = attributeOperatorEnd(text, p);
+    return end == p ? none() : emit(p, end, end);
   }
 
-  uint32_t last = end;
+  const std::u16string_view units = text.source ? text.source->text().substr(0, text.end) : std::u16string_view();
+  TokenScan scan{*this, text, units, flags, quietBit, p, p};
+  scanToken(scan);
+  uint32_t last = scan.end;
   if ((flags & spaceInToken) != 0 && (flags & preludeMode) == 0)
     while (last > p && isCssSpace(text.at(last - 1))) --last;
-  if (last <= p) {
-    // An ending unit at the very start: no token here.
-    token.clear();
-    text.position = p;
-    return false;
-  }
-  return emit(p, last, end);
+  if (last <= p) return none(); // an ending unit at the very start: no token here
+  return emit(p, last, scan.end);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
@@ -16,8 +17,8 @@
 namespace {
 
 // The lexer's mode for the tokens of a value: white space separates, functions stay one token with their arguments.
-constexpr uint32_t valueLexerFlags = 9;
-constexpr uint32_t keepCommentsLexerFlag = 0x100000;
+constexpr uint32_t valueLexerFlags = style_lex::valueTokens;
+constexpr uint32_t keepCommentsLexerFlag = style_lex::commentsInToken;
 
 // The message numbers the pending-error list treats specially.
 constexpr int32_t expectedNumberError = 384;

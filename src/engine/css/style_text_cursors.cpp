@@ -7,6 +7,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/markup/named_colours.h"
 #include "platform/text.h"
 
@@ -38,7 +39,7 @@ bool StyleChecker::expectComma(StyleText &text) {
   };
   StyleToken token;
   while (text.current() == u',') {
-    if (!getNextToken(token, text, nullptr, 1)) break;
+    if (!getNextToken(token, text, nullptr, style_lex::valueMode)) break;
     report(token);
   }
   uint32_t p = text.position;
@@ -50,7 +51,7 @@ bool StyleChecker::expectComma(StyleText &text) {
     while (comma > text.begin && text.at(comma - 1) != u',') --comma;
     if (comma > text.begin) {
       text.position = comma - 1;
-      if (getNextToken(token, text, nullptr, 1)) report(token);
+      if (getNextToken(token, text, nullptr, style_lex::valueMode)) report(token);
     }
   }
   text.position = p;

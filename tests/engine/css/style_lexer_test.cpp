@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "css_text_fixture.h"
+#include "engine/css/style_lexer.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ TEST_F(StyleLexer, StringsAndTheirKinds) {
   const std::vector<csstest::LexedToken> tokens = lex(u"'x' y \"z\"", 9);
   ASSERT_EQ(tokens.size(), 3u);
   EXPECT_EQ(tokens[0].text, "x");
-  EXPECT_EQ(tokens[0].kind, 2);
+  EXPECT_EQ(tokens[0].kind, apostropheStyleString);
   EXPECT_EQ(tokens[1].text, "y");
-  EXPECT_EQ(tokens[1].kind, 0);
+  EXPECT_EQ(tokens[1].kind, otherStyleToken);
   EXPECT_EQ(tokens[2].text, "z");
-  EXPECT_EQ(tokens[2].kind, 6);
+  EXPECT_EQ(tokens[2].kind, quotedStyleString);
   // Without flag 0x8 a quotation mark is an ordinary unit.
   EXPECT_EQ(lexTexts(u"'x'", 1), (Texts{"'x'"}));
 }
@@ -74,7 +75,7 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   EXPECT_EQ(cursor.position, 1u);
   ASSERT_TRUE(checker().getNextToken(token, cursor, &kind, 9));
   EXPECT_EQ(utf8(token.text()), "q");
-  EXPECT_EQ(kind, 6);
+  EXPECT_EQ(kind, quotedStyleString);
   EXPECT_TRUE(token.isQuoted());
   EXPECT_NE(token.textFlags & StyleToken::doubleQuoted, 0u);
   EXPECT_EQ(token.startIndex, 10); // after the comment
@@ -89,7 +90,7 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   EXPECT_EQ(utf8(token.text()), "rgb(1)");
   EXPECT_TRUE(token.isFunction());
   EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
-  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(kind, otherStyleToken);
   EXPECT_TRUE(token.isEmpty());
 }
 
@@ -110,7 +111,7 @@ TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
   StyleToken token;
   int32_t kind = 0;
   EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
-  EXPECT_EQ(kind, 1); // the string reader's status: not closed
+  EXPECT_EQ(kind, unclosedStyleString);
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
             "Found a quoted string with a start quotation mark (') but the matching end quotation mark was not "
