@@ -74,13 +74,13 @@ void StyleLineStarts::push(uint32_t start) {
     steps_.push_back(longStep);
     longSteps_.push_back({static_cast<uint32_t>(line), start});
   } else {
-    steps_.push_back(static_cast<uint16_t>(step));
+    steps_.push_back(static_cast<uint8_t>(step));
   }
   last_ = start;
 }
 
 uint32_t StyleLineStarts::nextStart(size_t line, uint32_t start) const {
-  const uint16_t step = steps_[line + 1];
+  const uint8_t step = steps_[line + 1];
   if (step != longStep) return start + step;
   const auto found = std::lower_bound(longSteps_.begin(), longSteps_.end(), line + 1,
                                       [](const LongStep &entry, size_t wanted) { return entry.line < wanted; });

@@ -24,7 +24,8 @@ class FileStore;
 class StrStoreEx;
 
 // The starts of the lines of a text (each at or after the one before), kept as the step from the start before in
-// 16 bits, with the start itself every 64 lines; a step of 65,535 units or more is kept apart. A line is found by a
+// 8 bits, with the start itself every 64 lines; a step of 255 units or more is kept apart (a sheet's lines are
+// mostly short, and a text of long lines has few of them). A line is found by a
 // binary search of those starts and a walk of at most 63 steps, or from the line found last and the one after it
 // (the checks ask mostly in text order).
 class StyleLineStarts {
@@ -38,13 +39,13 @@ public:
   uint32_t nextStart(size_t line, uint32_t start) const;
 
 private:
-  static constexpr uint16_t longStep = 0xffffu;
+  static constexpr uint8_t longStep = 0xffu;
   static constexpr size_t checkpointEvery = 64;
   struct LongStep {
     uint32_t line;
     uint32_t start;
   };
-  std::vector<uint16_t> steps_;       // each line's start less the one before (the first line's: its start)
+  std::vector<uint8_t> steps_;        // each line's start less the one before (the first line's: its start)
   std::vector<uint32_t> checkpoints_; // the start of every 64th line
   std::vector<LongStep> longSteps_;   // the lines whose step is longStep or more, in line order
   uint32_t last_ = 0;
