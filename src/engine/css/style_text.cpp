@@ -87,39 +87,50 @@ uint32_t StyleLineStarts::nextStart(size_t line, uint32_t start) const {
   return found->start;
 }
 
-size_t StyleLineStarts::lineOf(uint32_t index, uint32_t &start) const {
+bool StyleLineStarts::fromHint(const Hint &hint, uint32_t index, Hint &found) const {
   const size_t count = steps_.size();
-  size_t line = hintLine_;
-  uint32_t at = hintStart_;
-  if (line < count && at <= index) {
-    // The line found last, or one of the two after it.
-    for (int tries = 0; tries < 3; ++tries) {
-      const uint32_t next = line + 1 < count ? nextStart(line, at) : UINT32_MAX;
-      if (line + 1 == count || index < next) {
-        hintLine_ = line;
-        hintStart_ = at;
-        start = at;
-        return line;
-      }
-      line += 1;
-      at = next;
-    }
-  }
-  const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), index);
-  if (after == checkpoints_.begin()) return count;
-  const size_t checkpoint = static_cast<size_t>(after - checkpoints_.begin()) - 1;
-  line = checkpoint * checkpointEvery;
-  at = checkpoints_[checkpoint];
-  while (line + 1 < count) {
+  size_t line = hint.line;
+  uint32_t at = hint.start;
+  if (line >= count || index < at) return false;
+  // The line of the hint or one of the two after it.
+  for (int tries = 0; tries < 3; ++tries) {
+    if (line + 1 == count) break;
     const uint32_t next = nextStart(line, at);
     if (index < next) break;
+    if (tries == 2) return false;
     line += 1;
     at = next;
   }
-  hintLine_ = line;
-  hintStart_ = at;
-  start = at;
-  return line;
+  found = {line, at};
+  return true;
+}
+
+size_t StyleLineStarts::lineOf(uint32_t index, uint32_t &start) const {
+  Hint found;
+  if (fromHint(hints_[0], index, found)) {
+    hints_[0] = found;
+  } else if (fromHint(hints_[1], index, found)) {
+    hints_[1] = hints_[0];
+    hints_[0] = found;
+  } else {
+    const size_t count = steps_.size();
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), index);
+    if (after == checkpoints_.begin()) return count;
+    const size_t checkpoint = static_cast<size_t>(after - checkpoints_.begin()) - 1;
+    size_t line = checkpoint * checkpointEvery;
+    uint32_t at = checkpoints_[checkpoint];
+    while (line + 1 < count) {
+      const uint32_t next = nextStart(line, at);
+      if (index < next) break;
+      line += 1;
+      at = next;
+    }
+    hints_[1] = hints_[0];
+    hints_[0] = {line, at};
+    found = hints_[0];
+  }
+  start = found.start;
+  return found.line;
 }
 
 StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }

@@ -93,7 +93,7 @@ TEST(StyleSource, DocumentLinesPlaceUnitsAsTheirLocatedString) {
   // string of the lines (getTextWithLoc with a space between lines) answers them, with empty lines first, between
   // and last, CR LF and CR breaks, and lines that carry places of their own.
   // Also lines of 253 to 256 units, of 65,534 to 65,536 and longer (a line start's step that does not fit 8 or 16
-  // bits), and more lines than one stretch of 64 between kept starts, of differing lengths.
+  // bits), and many more lines than a stretch between kept starts, of differing lengths.
   std::vector<std::u16string> texts = {u"",          u"a",          u"\n",        u"\n\n",     u"a\n\nb",
                                        u"\n\na{b:c}\n", u"a {\r\n  b: c;\r\n}\r\n\r\n", u"x\r\ry\n", u"a\n\n",
                                        u"  p {\n\n\n  q: r }  "};
