@@ -24,9 +24,9 @@ class FileStore;
 class StrStoreEx;
 
 // The starts of the lines of a text (each at or after the one before), kept as the step from the start before in
-// 8 bits, with the start itself every 32 lines; a step of 255 units or more is kept apart (a sheet's lines are
+// 8 bits, with the start itself every 16 lines; a step of 255 units or more is kept apart (a sheet's lines are
 // mostly short, and a text of long lines has few of them). A line is found by a
-// binary search of those starts and a walk of at most 31 steps, or near one of the two lines found last.
+// binary search of those starts and a walk of at most 15 steps, or near one of the two lines found last.
 class StyleLineStarts {
 public:
   void reserve(size_t count);
@@ -39,13 +39,13 @@ public:
 
 private:
   static constexpr uint8_t longStep = 0xffu;
-  static constexpr size_t checkpointEvery = 32;
+  static constexpr size_t checkpointEvery = 16;
   struct LongStep {
     uint32_t line;
     uint32_t start;
   };
   std::vector<uint8_t> steps_;        // each line's start less the one before (the first line's: its start)
-  std::vector<uint32_t> checkpoints_; // the start of every 32nd line
+  std::vector<uint32_t> checkpoints_; // the start of every 16th line
   std::vector<LongStep> longSteps_;   // the lines whose step is longStep or more, in line order
   uint32_t last_ = 0;
   // The lines found last and the one before (the checks ask mostly in text order, now and then going back to the
