@@ -12,12 +12,12 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
   source.owned_.assign(text);
   source.text_ = source.owned_;
   source.document_ = true;
-  source.lineStarts_.push_back(0);
+  source.lineStarts_.push(0);
   const std::u16string_view units = source.text_;
   for (size_t i = 0; i < units.size(); ++i) {
     const char16_t c = units[i];
     if (c == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n') ++i;
-    if (c == u'\n' || c == u'\r') source.lineStarts_.push_back(static_cast<uint32_t>(i + 1));
+    if (c == u'\n' || c == u'\r') source.lineStarts_.push(static_cast<uint32_t>(i + 1));
   }
   return source;
 }
@@ -36,7 +36,7 @@ StyleSource StyleSource::ofDocumentLines(const FileStore &document) {
   source.lineStarts_.reserve(static_cast<size_t>(count));
   for (uint64_t i = 0; i < count; ++i) {
     if (i > 0) source.owned_.push_back(u' ');
-    source.lineStarts_.push_back(static_cast<uint32_t>(source.owned_.size()));
+    source.lineStarts_.push(static_cast<uint32_t>(source.owned_.size()));
     source.owned_.append(document.lines[i]->view());
   }
   source.text_ = source.owned_;
@@ -60,6 +60,78 @@ size_t lastAtOrBefore(const std::vector<Entry> &entries, uint32_t index, size_t 
 }
 
 } // namespace
+
+void StyleLineStarts::reserve(size_t count) {
+  steps_.reserve(count);
+  checkpoints_.reserve(count / checkpointEvery + 1);
+}
+
+void StyleLineStarts::push(uint32_t start) {
+  const size_t line = steps_.size();
+  const uint32_t step = line == 0 ? start : start - last_;
+  if (line % checkpointEvery == 0) checkpoints_.push_back(start);
+  if (step >= longStep) {
+    steps_.push_back(longStep);
+    longSteps_.push_back({static_cast<uint32_t>(line), start});
+  } else {
+    steps_.push_back(static_cast<uint8_t>(step));
+  }
+  last_ = start;
+}
+
+uint32_t StyleLineStarts::nextStart(size_t line, uint32_t start) const {
+  const uint8_t step = steps_[line + 1];
+  if (step != longStep) return start + step;
+  const auto found = std::lower_bound(longSteps_.begin(), longSteps_.end(), line + 1,
+                                      [](const LongStep &entry, size_t wanted) { return entry.line < wanted; });
+  return found->start;
+}
+
+bool StyleLineStarts::fromHint(const Hint &hint, uint32_t index, Hint &found) const {
+  const size_t count = steps_.size();
+  size_t line = hint.line;
+  uint32_t at = hint.start;
+  if (line >= count || index < at) return false;
+  // The line of the hint or one of the two after it.
+  for (int tries = 0; tries < 3; ++tries) {
+    if (line + 1 == count) break;
+    const uint32_t next = nextStart(line, at);
+    if (index < next) break;
+    if (tries == 2) return false;
+    line += 1;
+    at = next;
+  }
+  found = {line, at};
+  return true;
+}
+
+size_t StyleLineStarts::lineOf(uint32_t index, uint32_t &start) const {
+  Hint found;
+  if (fromHint(hints_[0], index, found)) {
+    hints_[0] = found;
+  } else if (fromHint(hints_[1], index, found)) {
+    hints_[1] = hints_[0];
+    hints_[0] = found;
+  } else {
+    const size_t count = steps_.size();
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), index);
+    if (after == checkpoints_.begin()) return count;
+    const size_t checkpoint = static_cast<size_t>(after - checkpoints_.begin()) - 1;
+    size_t line = checkpoint * checkpointEvery;
+    uint32_t at = checkpoints_[checkpoint];
+    while (line + 1 < count) {
+      const uint32_t next = nextStart(line, at);
+      if (index < next) break;
+      line += 1;
+      at = next;
+    }
+    hints_[1] = hints_[0];
+    hints_[0] = {line, at};
+    found = hints_[0];
+  }
+  start = found.start;
+  return found.line;
+}
 
 StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
 
@@ -182,9 +254,10 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
   if (index > text_.size()) index = static_cast<uint32_t>(text_.size());
   if (document_) {
     // The first line starts at 0: there is always a line at or before index.
-    const size_t line = lastAtOrBefore(lineStarts_, index, lastEntry_, [](uint32_t start) { return start; });
+    uint32_t start = 0;
+    const size_t line = lineStarts_.lineOf(index, start);
     out.line = static_cast<int64_t>(line) + 1;
-    out.column = static_cast<int64_t>(index - lineStarts_[line]) + 1;
+    out.column = static_cast<int64_t>(index - start) + 1;
     out.length = length;
     return out;
   }
@@ -193,9 +266,9 @@ Location StyleSource::locate(uint32_t index, int64_t length) const {
     out.length = length;
     // A unit of a line is placed on it; the space after a line is unplaced, and so is the place just after the
     // text when its last line is empty (the space before that line governs it).
-    const size_t line = lastAtOrBefore(lineStarts_, index, lastEntry_, [](uint32_t start) { return start; });
-    const uint32_t start = lineStarts_[line];
-    const uint32_t lineEnd = line + 1 < lineStarts_.size() ? lineStarts_[line + 1] - 1 : size();
+    uint32_t start = 0;
+    const size_t line = lineStarts_.lineOf(index, start);
+    const uint32_t lineEnd = line + 1 < lineStarts_.size() ? lineStarts_.nextStart(line, start) - 1 : size();
     if (index < lineEnd || (index == lineEnd && line + 1 == lineStarts_.size() && lineEnd > start)) {
       out.line = static_cast<int64_t>(line) + 1;
       out.column = static_cast<int64_t>(index - start) + 1;

@@ -23,6 +23,41 @@
 class FileStore;
 class StrStoreEx;
 
+// The starts of the lines of a text (each at or after the one before), kept as the step from the start before in
+// 8 bits, with the start itself every 16 lines; a step of 255 units or more is kept apart (a sheet's lines are
+// mostly short, and a text of long lines has few of them). A line is found by a
+// binary search of those starts and a walk of at most 15 steps, or near one of the two lines found last.
+class StyleLineStarts {
+public:
+  void reserve(size_t count);
+  void push(uint32_t start);
+  size_t size() const { return steps_.size(); }
+  // The last line whose start is at or before index, with its start; size() when there is none.
+  size_t lineOf(uint32_t index, uint32_t &start) const;
+  // The start of the line after line, which starts at start (line + 1 < size()).
+  uint32_t nextStart(size_t line, uint32_t start) const;
+
+private:
+  static constexpr uint8_t longStep = 0xffu;
+  static constexpr size_t checkpointEvery = 16;
+  struct LongStep {
+    uint32_t line;
+    uint32_t start;
+  };
+  std::vector<uint8_t> steps_;        // each line's start less the one before (the first line's: its start)
+  std::vector<uint32_t> checkpoints_; // the start of every 16th line
+  std::vector<LongStep> longSteps_;   // the lines whose step is longStep or more, in line order
+  uint32_t last_ = 0;
+  // The lines found last and the one before (the checks ask mostly in text order, now and then going back to the
+  // start of a rule or selector), each with its start.
+  struct Hint {
+    size_t line = 0;
+    uint32_t start = 0;
+  };
+  bool fromHint(const Hint &hint, uint32_t index, Hint &found) const;
+  mutable Hint hints_[2];
+};
+
 class StyleSource {
 public:
   // A whole document: the units are copied once; line 1, column 1 is the first unit (a line ends at LF, at CR and
@@ -81,13 +116,13 @@ private:
   std::u16string owned_;             // the units of a document, an unplaced text or a copied located string
   std::u16string_view text_;         // the units read (owned_ or the located string's)
   const StrStoreEx *located_ = nullptr;
-  std::vector<uint32_t> lineStarts_; // a document or joined lines: the index of the first unit of each line
+  StyleLineStarts lineStarts_; // a document or joined lines: the index of the first unit of each line
   std::vector<uint32_t> placeStarts_;          // a copied located string: the index where each place begins
   std::vector<IrregularPlace> irregularPlaces_; // the places that do not follow on from the one before
   bool document_ = false;
   bool joinedLines_ = false; // made by ofDocumentLines: a space ends each line but the last
   bool copiedPlaces_ = false; // a copied located string with location data (placeStarts_ may still be empty)
-  // The entry of lineStarts_ or placeStarts_ (and of irregularPlaces_) that answered the last locate: the checks ask
+  // The entry of placeStarts_ (and of irregularPlaces_) that answered the last locate: the checks ask
   // mostly in text order, so the next answer is usually that entry or the one after it, found without a search.
   mutable size_t lastEntry_ = 0;
   mutable size_t lastIrregular_ = 0;

@@ -92,15 +92,27 @@ TEST(StyleSource, DocumentLinesPlaceUnitsAsTheirLocatedString) {
   // A sheet document is read as its lines joined by one space: every unit and every place just as the located
   // string of the lines (getTextWithLoc with a space between lines) answers them, with empty lines first, between
   // and last, CR LF and CR breaks, and lines that carry places of their own.
-  const char16_t *const texts[] = {u"",          u"a",          u"\n",        u"\n\n",     u"a\n\nb",
-                                   u"\n\na{b:c}\n", u"a {\r\n  b: c;\r\n}\r\n\r\n", u"x\r\ry\n", u"a\n\n",
-                                   u"  p {\n\n\n  q: r }  "};
+  // Also lines of 253 to 256 units, of 65,534 to 65,536 and longer (a line start's step that does not fit 8 or 16
+  // bits), and many more lines than a stretch between kept starts, of differing lengths.
+  std::vector<std::u16string> texts = {u"",          u"a",          u"\n",        u"\n\n",     u"a\n\nb",
+                                       u"\n\na{b:c}\n", u"a {\r\n  b: c;\r\n}\r\n\r\n", u"x\r\ry\n", u"a\n\n",
+                                       u"  p {\n\n\n  q: r }  "};
+  texts.push_back(std::u16string(253, u'a') + u"\n" + std::u16string(254, u'b') + u"\n" + std::u16string(255, u'c') +
+                  u"\n" + std::u16string(256, u'd') + u"\n\n" + std::u16string(300, u'e'));
+  texts.push_back(std::u16string(65534, u'a') + u"\n" + std::u16string(65535, u'b') + u"\nc\n" +
+                  std::u16string(65536, u'd') + u"\n\n" + std::u16string(70000, u'e'));
+  std::u16string many;
+  for (int line = 0; line < 300; ++line) many += std::u16string(static_cast<size_t>(line % 7), u'x') + u"\n";
+  for (int line = 0; line < 200; ++line) many += std::u16string(static_cast<size_t>(250 + line % 9), u'w') + u"\n";
+  many += std::u16string(65535, u'y') + u"\n";
+  for (int line = 0; line < 130; ++line) many += u"z\r\n";
+  texts.push_back(many);
   for (const bool locatedLines : {false, true}) {
-    for (const char16_t *text : texts) {
+    for (const std::u16string &text : texts) {
       FileStore document;
       if (locatedLines) {
         StrStoreEx located;
-        located.appendText(text);
+        located.appendText(text.c_str());
         located.setLocationAt(0, at(4, 3));
         document.addLineEx(located);
       } else {
@@ -110,7 +122,8 @@ TEST(StyleSource, DocumentLinesPlaceUnitsAsTheirLocatedString) {
       document.getTextWithLoc(lines, 2);
       const StyleSource inPlace(lines);
       StyleSource joined = StyleSource::ofDocumentLines(document);
-      const std::string name = utf8(text) + (locatedLines ? " (located lines)" : "");
+      const std::string name = (text.size() > 40 ? std::to_string(text.size()) + " units" : utf8(text)) +
+                               (locatedLines ? " (located lines)" : "");
       EXPECT_EQ(joined.hasPlaces(), inPlace.hasPlaces()) << name;
       EXPECT_EQ(joined.text(), inPlace.text()) << name;
       // Asked forwards and then backwards: the answer does not depend on what was asked before.
