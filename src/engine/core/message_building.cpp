@@ -1,4 +1,4 @@
-// The pieces the message builders share: the template expander, the category names, the notes the texts end with,
+// The pieces the message builders share: the template expander, the notes the texts end with,
 // the level A accessibility error of the WCAG parsing notes.
 #include "engine/core/message_building.h"
 
@@ -6,13 +6,11 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_report.h"
-#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
-#include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
 namespace {
@@ -20,25 +18,6 @@ namespace {
 // Program message flags of the WCAG 2 level A notes, and the source bits the sink gives them.
 constexpr uint32_t levelAFlags = 32785; // 0x8000 level A, 0x10 accessibility, 0x1 deliver
 constexpr uint32_t levelASource = MsgRecord::sourceAccessibility | 0x200;
-
-struct CategoryName {
-  int32_t number;
-  const char16_t *variable;
-  const char16_t *name;
-};
-constexpr CategoryName categoryNames[] = {
-    {11, u"STYLE", u"Good Style"},
-    {16, u"GENERAL", u"General"},
-    {21, u"SEARCHENGINE", u"Search Engine"},
-    {23, u"WCAG20", nullptr},
-    {37, u"CSSMULTIPLEDEFS", u"Multiple Definitions"},
-    {45, u"MISSINGATTSCAT", u"Possibly Missing Attributes"},
-    {59, u"PARSINGCAT", u"Parsing"},
-    {60, u"HTTPHEADERSCAT", u"HTTP Headers"},
-    {61, u"PROGRAMTIPSCAT", u"Program Tips"},
-    {64, u"BADPROPVALUECAT", u"Bad Property Value"},
-    {71, u"JSONCAT", u"JSON"},
-};
 
 } // namespace
 
@@ -97,39 +76,6 @@ bool isKnownTagName(CfgStore &configuration, std::u16string_view name) {
   StrStore text;
   text.appendChars(name.data(), name.size());
   return configuration.findTagByName(text) != nullptr;
-}
-
-void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) {
-  out.clear();
-  if (number == 0) return;
-  for (const CategoryName &entry : categoryNames) {
-    if (entry.number != number) continue;
-    if (engine.interpreter) {
-      const char16_t *own = engine.interpreter->variables.getStringValue(entry.variable);
-      if (own && own[0]) {
-        out.appendText(own);
-        return;
-      }
-    }
-    if (entry.name) {
-      out.appendText(entry.name);
-    } else if (engine.settingsFlag(settings::validatorFlags3, settings::checkWcag22) &&
-               engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) {
-      out.appendText(u"WCAG 2.2");
-    } else if (engine.settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
-               engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) {
-      out.appendText(u"WCAG 2.1");
-    } else {
-      out.appendText(u"WCAG 2.0");
-    }
-    return;
-  }
-  // The other categories by the one table of every category (the CSS checker's notes use many of them).
-  if (engine.interpreter) {
-    program_messages::getCategoryName(*engine.interpreter, out, number);
-    return;
-  }
-  out.appendText(u"Unknown Category");
 }
 
 const char16_t *caseSensitivityNote(const ValEngine &engine) {

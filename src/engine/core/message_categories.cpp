@@ -1,11 +1,14 @@
 // The message categories: the display names of the numbered categories, each replaceable by a program variable of the
-// category's own name.
+// category's own name. The one table of them serves the program message sink (getCategoryName, with the options of
+// the interpreter's settings) and the engine's own builders (engineCategoryName, with the run's settings).
 #include <array>
 
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
 
@@ -104,30 +107,31 @@ constexpr int32_t generalAccessibilityCategory = 4;
 constexpr int32_t wcag2ChosenCategory = 29;
 
 // The default name of category 23: the newest WCAG 2 version whose checks are on together with WCAG 2.0's.
-const char16_t *wcag2Name(const InterpreterW &in) {
-  if (!settingsFlag(in, settings::validatorFlags3, settings::checkWcag20)) return u"WCAG 2.0";
-  if (settingsFlag(in, settings::validatorFlags3, settings::checkWcag22)) return u"WCAG 2.2";
-  if (settingsFlag(in, settings::validatorFlags3, settings::checkWcag21)) return u"WCAG 2.1";
+// wcagFlag(mask) reads a bit of the WCAG switches (settings group 1035).
+template <class WcagFlag> const char16_t *wcag2Name(const WcagFlag &wcagFlag) {
+  if (!wcagFlag(settings::checkWcag20)) return u"WCAG 2.0";
+  if (wcagFlag(settings::checkWcag22)) return u"WCAG 2.2";
+  if (wcagFlag(settings::checkWcag21)) return u"WCAG 2.1";
   return u"WCAG 2.0";
 }
 
-} // namespace
-
-void getCategoryName(InterpreterW &in, StrStore &out, int32_t category) {
+// out becomes the display name of the category: variables are the program variables that replace the default
+// names, wcagFlag reads the WCAG switches of the settings the caller names.
+template <class WcagFlag>
+void categoryName(SymbolValueStore &variables, const WcagFlag &wcagFlag, int32_t category, StrStore &out) {
   if (category == wcag2ChosenCategory)
-    category = settingsFlag(in, settings::validatorFlags3, settings::checkWcag20) ? wcag20Category
-                                                                                  : generalAccessibilityCategory;
+    category = wcagFlag(settings::checkWcag20) ? wcag20Category : generalAccessibilityCategory;
   if (category == 0) {
     out.clear();
     return;
   }
   if (category >= 1 && category <= static_cast<int32_t>(categories.size())) {
     const Category &entry = categories[static_cast<size_t>(category - 1)];
-    const char16_t *own = entry.variable ? in.variables.getStringValue(entry.variable) : nullptr;
+    const char16_t *own = entry.variable ? variables.getStringValue(entry.variable) : nullptr;
     if (own && own[0])
       out.setString(own);
     else
-      out.setString(entry.name ? entry.name : wcag2Name(in));
+      out.setString(entry.name ? entry.name : wcag2Name(wcagFlag));
     return;
   }
   const int32_t fixed = category - static_cast<int32_t>(categories.size()) - 1;
@@ -136,6 +140,13 @@ void getCategoryName(InterpreterW &in, StrStore &out, int32_t category) {
     return;
   }
   out.setString(u"Unknown Category");
+}
+
+} // namespace
+
+void getCategoryName(InterpreterW &in, StrStore &out, int32_t category) {
+  categoryName(
+      in.variables, [&in](uint32_t mask) { return settingsFlag(in, settings::validatorFlags3, mask); }, category, out);
 }
 
 void setMessageCategoryFromValue(InterpreterW &in, MsgRecord &record, const VarStore &value) {
@@ -153,3 +164,9 @@ void setMessageCategoryFromNumber(InterpreterW &in, MsgRecord &record, int32_t c
 }
 
 } // namespace program_messages
+
+void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) {
+  program_messages::categoryName(
+      engine.interpreter->variables,
+      [&engine](uint32_t mask) { return engine.settingsFlag(settings::validatorFlags3, mask); }, number, out);
+}

@@ -70,10 +70,9 @@ struct ValArgs {
   ValArgs &operator=(const ValArgs &) = delete;
 };
 
-// The display name of a message category the engine's builders use (11, 16, 21, 23, 37, 45, 59, 60, 61, 64): the
-// configuration's program variable of the category when it is set and not empty, else the default name (23 follows
-// the WCAG 2 switches of the run's settings). Other numbers: the name the program message sink gives them
-// (program_messages::getCategoryName; "Unknown Category" without an interpreter); 0: empty.
+// The display name of a message category for the engine's builders, from the one table of categories
+// (message_categories.cpp, as program_messages::getCategoryName gives it) with the WCAG 2 switches of the run's
+// settings (23, and 29 first resolved to 23 or 4).
 void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out);
 
 // The notes that texts about case and quoting end with: the case-sensitivity note (polyglot, XHTML or XML
