@@ -8,16 +8,15 @@
 #include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
-#include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
 namespace {
 
-// Program message flags of the WCAG 2 level A notes, and the source bits the sink gives them.
+// The request flags of the WCAG 2 level A notes, and their category (the WCAG 2 version's name).
 constexpr uint32_t levelAFlags = 32785; // 0x8000 level A, 0x10 accessibility, 0x1 deliver
-constexpr uint32_t levelASource = MsgRecord::sourceAccessibility | 0x200;
+constexpr int32_t wcag2Category = 23;
 
 } // namespace
 
@@ -55,19 +54,7 @@ void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16st
 }
 
 uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where) {
-  MsgStore *store = engine.messages();
-  if (!store || !engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelA)) return MsgStore::addSetAside;
-  StrStore category;
-  engineCategoryName(engine, 23, category);
-  if (engine.settingsFlag(settings::validatorFlags3, settings::wcag2ByLevel)) category.appendText(u" (Level A)");
-  MessageReport report;
-  report.text = text.c_str();
-  report.msgid = msgid;
-  report.where = where;
-  report.categoryName = &category;
-  report.msgFlags = levelAFlags;
-  report.sourceFlags = levelASource;
-  return reportMessage(engine, report);
+  return reportFlaggedMessage(engine, levelAFlags, MsgRecord::typeError, msgid, wcag2Category, text, where);
 }
 
 bool isKnownTagName(CfgStore &configuration, std::u16string_view name) {

@@ -15,9 +15,9 @@ struct ValArgs;
 // with entryTable -1) replaced. No copy of the pattern is made.
 void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const char16_t *pattern, int8_t entryTable,
                            StrStore &out);
-// An accessibility error of WCAG 2 level A (program message flags 32785: deliver, accessibility, level A) as the
-// program message sink stores it: only while level A messages are shown (settings flag 1035 bit 2); category 23
-// with " (Level A)" when messages are grouped by level (bit 16); source accessibility and level.
+// An accessibility error of WCAG 2 level A (request flags 32785: deliver, accessibility, level A) by core's route for
+// flagged messages (reportFlaggedMessage): only while level A messages are shown (settings flag 1035 bit 2);
+// category 23 with " (Level A)" when messages are grouped by level (bit 16); source accessibility and level.
 uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where);
 // Whether the configuration knows a tag of that name (a '>' at its end is not part of the name).
 bool isKnownTagName(CfgStore &configuration, std::u16string_view name);

@@ -8,6 +8,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
@@ -38,6 +39,21 @@ uint32_t reportMessage(const ValEngine &engine, const MessageReport &report) {
   MsgStore *store = engine.messages();
   if (!store) return MsgStore::addSetAside;
   return store->add_TakesMessage(makeMessage(engine, *store, report), nullptr);
+}
+
+uint32_t reportFlaggedMessage(const ValEngine &engine, uint32_t flags, int32_t type, int32_t msgid, int32_t category,
+                              const StrStore &text, const Location *where) {
+  namespace pm = program_messages;
+  pm::ProgramMessageRequest request;
+  request.flags = static_cast<int32_t>(flags);
+  request.msgid = msgid;
+  request.type = pm::typeWordOf(type);
+  request.text = &text;
+  if (category != 0) engineCategoryName(engine, category, request.category);
+  if (!pm::takeFlagSteps(pm::FlagStepOptions{nullptr, &engine}, request)) return 0;
+  MessageReport report;
+  pm::fillReport(request, pm::storedTypeOf(request.type), where, report);
+  return reportMessage(engine, report);
 }
 
 uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,

@@ -43,6 +43,15 @@ std::unique_ptr<MsgRecord> makeMessage(const ValEngine &engine, MsgStore &store,
 // MsgStore::addSetAside without a message list.
 uint32_t reportMessage(const ValEngine &engine, const MessageReport &report);
 
+// A message whose flags are a request flag word of the program message sink (program_messages::RequestFlag,
+// message_sink.h), reported by core's route: the word's steps (program_messages::takeFlagSteps: the WCAG filters,
+// the raise in standards-compliant mode, the "||" sections, the priority and level words of the category) are taken
+// on it as the sink takes them, with the run's settings, and the record gets the word as its flag word and the state
+// and source flags it names. type is a stored type (MsgRecord), category an engine category number (0 none). 0 when
+// the steps dropped it, else what reportMessage answers.
+uint32_t reportFlaggedMessage(const ValEngine &engine, uint32_t flags, int32_t type, int32_t msgid, int32_t category,
+                              const StrStore &text, const Location *where);
+
 // Reports the entry of an area's message table (its id, type, category and template, the template's fields filled
 // from args) at where (null: no place).
 uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,

@@ -129,15 +129,6 @@ int32_t showBox(const InterpreterW &in, uint32_t type, const StrStore *text) {
   return 0;
 }
 
-// The stored type of a type word, tested in this order; 0 for none.
-int32_t storedType(uint32_t type) {
-  if (type & storeWarning) return MsgRecord::typeWarning;
-  if (type & storeError) return MsgRecord::typeError;
-  if (type & storeMessage) return MsgRecord::typeMessage;
-  if (type & storeComment) return MsgRecord::typeComment;
-  return 0;
-}
-
 bool dialogsForbidden() {
   const EngineGlobals *globals = engineGlobals();
   return globals && (globals->engineFlags.load() & EngineGlobals::noInformationBoxes);
@@ -149,18 +140,39 @@ bool settingsFlag(const InterpreterW &in, int32_t id, uint32_t mask) {
   return in.settingsHandle >= 0 && interpreterEngine().getFlag(in.settingsHandle, id, mask) > 0;
 }
 
-int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
-  if (request.type & notProcessed) return 4;
+int32_t storedTypeOf(uint32_t type) {
+  if (type & storeWarning) return MsgRecord::typeWarning;
+  if (type & storeError) return MsgRecord::typeError;
+  if (type & storeMessage) return MsgRecord::typeMessage;
+  if (type & storeComment) return MsgRecord::typeComment;
+  return 0;
+}
+
+uint32_t typeWordOf(int32_t storedType) {
+  switch (storedType) {
+  case MsgRecord::typeError: return storeError;
+  case MsgRecord::typeWarning: return storeWarning;
+  case MsgRecord::typeComment: return storeComment;
+  default: return storeMessage;
+  }
+}
+
+bool FlagStepOptions::flag(int32_t id, uint32_t mask) const {
+  if (interpreter) return settingsFlag(*interpreter, id, mask);
+  return run && run->settingsFlag(id, mask);
+}
+
+bool takeFlagSteps(const FlagStepOptions &options, ProgramMessageRequest &request) {
   uint32_t flags = static_cast<uint32_t>(request.flags);
   if (flags & (wcag10Priorities | wcag2Levels)) flags |= fromAccessibility;
   for (const LevelFilter &filter : levelFilters) {
-    if ((flags & filter.flag) && !settingsFlag(in, filter.group, filter.mask)) {
+    if ((flags & filter.flag) && !options.flag(filter.group, filter.mask)) {
       flags &= ~static_cast<uint32_t>(deliver);
       break;
     }
   }
 
-  ValEngine *engine = in.engine;
+  const ValEngine *engine = options.run;
   if (engine && (engine->runFlags & ValEngine::runStandardsMode)) {
     bool raised = false;
     if (flags & raiseToError) {
@@ -175,31 +187,55 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
 
   if ((flags & hasSections) && request.workingText() &&
       request.workingText()->view().find(u"||") != std::u16string_view::npos) {
-    const bool extended = engine && settingsFlag(in, settings::outputFlags, settings::showExtendedInfo);
+    const bool extended = engine && options.flag(settings::outputFlags, settings::showExtendedInfo);
     auto rewritten = std::make_unique<StrStore>();
     resolveSections(request.workingText()->view(), extended, *rewritten);
     request.alternativeText = std::move(rewritten);
   }
   request.flags = static_cast<int32_t>(flags);
-  if (!(flags & deliver)) return 0;
+  if (!(flags & deliver)) return false;
 
-  if ((flags & wcag10Priorities) && settingsFlag(in, settings::validatorFlags2, settings::wcag10ByPriority)) {
+  if ((flags & wcag10Priorities) && options.flag(settings::validatorFlags2, settings::wcag10ByPriority)) {
     static constexpr const char16_t *priorities[3] = {u" (Priority 1)", u" (Priority 2)", u" (Priority 3)"};
     appendCategoryWord(request.category, lowestWord(flags, wcag10Priority1, priorities));
   }
-  if ((flags & wcag2Levels) && settingsFlag(in, settings::validatorFlags3, settings::wcag2ByLevel)) {
+  if ((flags & wcag2Levels) && options.flag(settings::validatorFlags3, settings::wcag2ByLevel)) {
     static constexpr const char16_t *levels[3] = {u" (Level A)", u" (Level AA)", u" (Level AAA)"};
     appendCategoryWord(request.category, lowestWord(flags, wcag2LevelA, levels));
   }
+  return true;
+}
+
+void fillReport(const ProgramMessageRequest &request, int32_t type, const Location *where, MessageReport &report) {
+  const uint32_t flags = static_cast<uint32_t>(request.flags);
+  const StrStore *text = request.workingText();
+  report.type = type;
+  report.number = type == MsgRecord::typeComment ? 226 : -1;
+  report.text = text ? text->c_str() : nullptr;
+  report.textLength = text ? static_cast<int64_t>(text->length) : -1;
+  report.msgid = request.msgid;
+  report.where = type == MsgRecord::typeComment ? nullptr : where;
+  report.categoryName = request.category.isEmpty() ? nullptr : &request.category;
+  report.msgFlags = flags;
+  report.stateFlags = stateFlagsOf(flags);
+  report.sourceFlags = sourceFlagsOf(flags);
+  // (flag 0x800000, the WCAG parsing problem reported with the message, comes with the markup checker's parsing
+  // checks)
+}
+
+int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
+  if (request.type & notProcessed) return 4;
+  if (!takeFlagSteps(FlagStepOptions{&in, in.engine}, request)) return 0;
 
   if (request.type & (boxInformation | boxError | boxWarning | boxQuestion)) {
     if (dialogsForbidden()) return 0;
     return showBox(in, request.type, request.workingText());
   }
+  ValEngine *engine = in.engine;
   MsgStore *store = engine ? engine->messages() : nullptr;
   if (!store) return 0;
 
-  const int32_t type = storedType(request.type);
+  const int32_t type = storedTypeOf(request.type);
   if (type == 0) {
     if (request.errorHolder)
       request.errorHolder->setError(coreids::errInvalidMessageType,
@@ -212,23 +248,8 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
     getDefaultMessageLocation(in, defaultPlace, request.type);
     where = &defaultPlace;
   }
-  if (type == MsgRecord::typeComment) where = nullptr;
-
-  const StrStore *text = request.workingText();
   MessageReport report;
-  report.type = type;
-  report.number = type == MsgRecord::typeComment ? 226 : -1;
-  report.text = text ? text->c_str() : nullptr;
-  report.textLength = text ? static_cast<int64_t>(text->length) : -1;
-  report.msgid = request.msgid;
-  report.where = where;
-  report.categoryName = request.category.isEmpty() ? nullptr : &request.category;
-  report.msgFlags = flags;
-  report.stateFlags = stateFlagsOf(flags);
-  report.sourceFlags = sourceFlagsOf(flags);
-  // (flag 0x800000, the WCAG parsing problem reported with the message, comes with the markup checker's parsing
-  // checks)
-
+  fillReport(request, type, where, report);
   return static_cast<int32_t>(store->add_TakesMessage(makeMessage(*engine, *store, report), nullptr));
 }
 

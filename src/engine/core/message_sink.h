@@ -21,6 +21,8 @@ class ErrorInfo;
 class InterpreterW;
 class MsgRecord;
 class VarStore;
+struct MessageReport;
+class ValEngine;
 
 namespace program_messages {
 
@@ -83,6 +85,28 @@ struct ProgramMessageRequest {
   // The alternative text when there is one, else the text (null when neither).
   const StrStore *workingText() const { return alternativeText ? alternativeText.get() : text; }
 };
+
+// The steps of a request's flag word that come before its delivery, in this order: accessibility (0x10) added for a
+// priority or level; the WCAG 1.0 priority and WCAG 2 level filters, which clear deliver; in standards-compliant mode
+// the raise to an error or a warning (the type word replaced whole), with the id one higher for raisedIdGrows; the
+// "||" sections into the alternative text (extended information keeps their inside); then, for a request still to be
+// delivered, the priority and level words appended to the category. Whether the request is still to be delivered.
+// deliverMessage takes them with the options of the interpreter's settings, and so does core's route for the
+// built-in checkers' messages with a flag word (reportFlaggedMessage, message_report.h) with the run's.
+struct FlagStepOptions {
+  const InterpreterW *interpreter = nullptr; // the options are its settings handle's when it is given
+  const ValEngine *run = nullptr;            // else the run's settings; the mode and the sections need a run
+  bool flag(int32_t id, uint32_t mask) const;
+};
+bool takeFlagSteps(const FlagStepOptions &options, ProgramMessageRequest &request);
+// The report of a request the steps let through, as the stored type type (MsgRecord) at where: the working text, the
+// id, the category (none when empty), the flag word as the record's, and the state and source flags the word names;
+// a comment gets number 226 and no place.
+void fillReport(const ProgramMessageRequest &request, int32_t type, const Location *where, MessageReport &report);
+// The stored type of a type word (its bits tested in the order warning, error, message, comment; 0 for none), and
+// the type word of a stored type (a message for any other number).
+int32_t storedTypeOf(uint32_t type);
+uint32_t typeWordOf(int32_t storedType);
 
 // The sink. 4 for a type word with bit 256; 0 when the request was dropped (filtered, not delivered, no engine,
 // dialogs forbidden), after an information, error or warning box and after an invalid type word (error 98081404

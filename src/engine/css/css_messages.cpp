@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "engine/core/message_sink.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/css/css_ids.h"
@@ -544,16 +544,6 @@ constexpr const char16_t *sentences[] = {
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 
-uint32_t requestType(int8_t type) {
-  namespace pm = program_messages;
-  switch (type) {
-  case MsgRecord::typeError: return pm::storeError;
-  case MsgRecord::typeWarning: return pm::storeWarning;
-  case MsgRecord::typeComment: return pm::storeComment;
-  default: return pm::storeMessage;
-  }
-}
-
 } // namespace
 
 const MessageEntry &cssEntry(CssMessage message) { return messages[static_cast<size_t>(message)]; }
@@ -577,5 +567,6 @@ int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, c
                     const Location &where, bool idWhenFlagged) {
   const MessageEntry &entry = cssEntry(message);
   const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;
-  return checker.addMessage(flags, msgid, requestType(entry.type), entry.category, text, where);
+  return static_cast<int32_t>(
+      reportFlaggedMessage(checker.engine, flags, entry.type, msgid, entry.category, text, &where));
 }

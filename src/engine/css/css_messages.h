@@ -270,7 +270,9 @@ StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializ
 const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.
 StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args = {});
-// Reports text (the entry's, with what the check appended) with the entry's id, type and category through the
-// checker's message sink; idWhenFlagged: the id only while message ids are given (StyleChecker::messageId).
+// Reports text (the entry's, with what the check appended) with the entry's id, type and category by core's route
+// for messages with a request flag word (reportFlaggedMessage: flags as StyleChecker::addMessage takes them, 3 as a
+// rule); idWhenFlagged: the id only while message ids are given (StyleChecker::messageId). What the message sink
+// would answer: bit 0 when the message list set the message aside.
 int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
                     const Location &where, bool idWhenFlagged = false);
