@@ -10,7 +10,9 @@
 // filters, limits and event programs then apply.
 //
 // The builders are free functions over the interpreter: they need the engine core (the message list, the run's
-// settings), which lies above the interpreter.
+// settings), which lies above the interpreter. The steps of the flag word (takeFlagSteps) and the report they lead
+// to (fillReport) serve core's route for the built-in checkers' messages with a flag word as well
+// (reportFlaggedMessage, message_report.h).
 #include <cstdint>
 #include <memory>
 
