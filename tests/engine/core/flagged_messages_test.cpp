@@ -86,8 +86,8 @@ TEST_F(FlaggedMessages, BothRoadsGiveTheSameRecord) {
   const char16_t *sectioned = u"Use X.|| See Y.|| Done.";
   const Row rows[] = {
       // deliver, CSS
-      {0x3, MsgRecord::typeWarning, 16, false, false, false, true, true, MsgRecord::typeWarning, 2020010100,
-       sectioned, u"General", 0, MsgRecord::sourceCss},
+      {0x3, MsgRecord::typeWarning, 16, false, false, false, true, true, MsgRecord::typeWarning, 2020010100, sectioned,
+       u"General", 0, MsgRecord::sourceCss},
       // no deliver bit: nothing
       {0x2, MsgRecord::typeWarning, 16, false, false, false, true, false, 0, 0, nullptr, nullptr, 0, 0},
       // level A: filtered when not shown; accessibility added; level word with grouping
@@ -99,8 +99,8 @@ TEST_F(FlaggedMessages, BothRoadsGiveTheSameRecord) {
       {0x21, MsgRecord::typeMessage, 0, false, false, true, true, true, MsgRecord::typeMessage, 2020010100, sectioned,
        u"No Category (Priority 1)", 0, MsgRecord::sourceAccessibility},
       // category 29 without WCAG 2 checks
-      {0x11, MsgRecord::typeMessage, 29, false, false, false, true, true, MsgRecord::typeMessage, 2020010100,
-       sectioned, u"General Accessibility", 0, MsgRecord::sourceAccessibility},
+      {0x11, MsgRecord::typeMessage, 29, false, false, false, true, true, MsgRecord::typeMessage, 2020010100, sectioned,
+       u"General Accessibility", 0, MsgRecord::sourceAccessibility},
       // raise to an error, with the id that grows; raise to a warning; neither outside standards mode
       {0x4000103, MsgRecord::typeWarning, 52, true, false, false, true, true, MsgRecord::typeError, 2020010101,
        sectioned, u"Obsolete", 0, MsgRecord::sourceCss},
@@ -118,11 +118,10 @@ TEST_F(FlaggedMessages, BothRoadsGiveTheSameRecord) {
       // the state flags, and the other sources
       {0x6401, MsgRecord::typeError, 0, false, false, false, true, true, MsgRecord::typeError, 2020010100, sectioned,
        u"", MsgRecord::stateForced | MsgRecord::stateCommentFirst | MsgRecord::stateFirst, 0},
-      {0x1781A01, MsgRecord::typeError, 0, false, false, false, true, true, MsgRecord::typeError, 2020010100,
-       sectioned, u"",
-       0,
-       MsgRecord::sourceTidy | MsgRecord::sourceNsgmls | MsgRecord::sourcePhp | MsgRecord::sourceJavaScriptLint |
-           0x40 | MsgRecord::sourceXml | MsgRecord::sourceJsLint | MsgRecord::sourceJsHint},
+      {0x1781A01, MsgRecord::typeError, 0, false, false, false, true, true, MsgRecord::typeError, 2020010100, sectioned,
+       u"", 0,
+       MsgRecord::sourceTidy | MsgRecord::sourceNsgmls | MsgRecord::sourcePhp | MsgRecord::sourceJavaScriptLint | 0x40 |
+           MsgRecord::sourceXml | MsgRecord::sourceJsLint | MsgRecord::sourceJsHint},
       // a comment: number 226 and no place
       {0x3, MsgRecord::typeComment, 0, false, false, false, true, true, MsgRecord::typeComment, 2020010100, sectioned,
        u"", 0, MsgRecord::sourceCss},
@@ -159,14 +158,15 @@ TEST_F(FlaggedMessages, BothRoadsGiveTheSameRecord) {
     setFlag(1021, 0x4000000, row.byLevel);
     setFlag(1035, 2, row.levelShown);
     setFlag(1021, 0x800000, row.levelShown);
-    if (row.standards) engine.runFlags |= ValEngine::runStandardsMode;
-    else engine.runFlags &= ~static_cast<uint32_t>(ValEngine::runStandardsMode);
+    if (row.standards)
+      engine.runFlags |= ValEngine::runStandardsMode;
+    else
+      engine.runFlags &= ~static_cast<uint32_t>(ValEngine::runStandardsMode);
 
-    const Stored byCore =
-        take(reportFlaggedMessage(engine, row.flags, row.type, 2020010100, row.category, text, &at));
-    const Stored bySink = take(static_cast<uint32_t>(
-        pm::addMessage(*engine.interpreter, static_cast<int32_t>(row.flags), 2020010100, pm::typeWordOf(row.type),
-                       row.category, text, &at)));
+    const Stored byCore = take(reportFlaggedMessage(engine, row.flags, row.type, 2020010100, row.category, text, &at));
+    const Stored bySink =
+        take(static_cast<uint32_t>(pm::addMessage(*engine.interpreter, static_cast<int32_t>(row.flags), 2020010100,
+                                                  pm::typeWordOf(row.type), row.category, text, &at)));
     EXPECT_EQ(byCore, bySink);
 
     ASSERT_EQ(byCore.present, row.stored) << describe(byCore);

@@ -122,10 +122,10 @@ void expectRecords(const std::vector<Row> &rows,
     std::string listed;
     for (const Record &r : records) listed += "  " + describe(r) + "\n";
     bool found = false;
-    for (const Record &r : records)
-      found = found || (row.expected.type ? r == row.expected : r.id == row.expected.id);
-    EXPECT_EQ(found, row.expected.type != 0) << u16::toUtf8(row.css) << " options " << hex(row.options)
-                                             << "\nexpected " << describe(row.expected) << "\n" << listed;
+    for (const Record &r : records) found = found || (row.expected.type ? r == row.expected : r.id == row.expected.id);
+    EXPECT_EQ(found, row.expected.type != 0)
+        << u16::toUtf8(row.css) << " options " << hex(row.options) << "\nexpected " << describe(row.expected) << "\n"
+        << listed;
   }
 }
 
@@ -169,7 +169,9 @@ TEST_F(MessageRoad, WcagLevelsAreFilteredAndNamedInTheCategory) {
   const std::vector<Row> rows = {
       // level A (0x8000), AA (0x10000), AAA (0x20000): accessibility and the level in the source word
       {u"a { text-decoration: none }", wcag, {2, 2012030804, u"WCAG 2.2", underline, 0x8011, 0x202}},
-      {u"a { text-decoration: none }", wcag | byLevel, {2, 2012030804, u"WCAG 2.2 (Level A)", underline, 0x8011, 0x202}},
+      {u"a { text-decoration: none }",
+       wcag | byLevel,
+       {2, 2012030804, u"WCAG 2.2 (Level A)", underline, 0x8011, 0x202}},
       {u"a { text-decoration: none }", wcag & ~levelA, {0, 2012030804, {}, {}, 0, 0}},
       {u"a { text-decoration: none }", wcag | wcag20Only, {2, 2012030804, u"WCAG 2.0", underline, 0x8011, 0x202}},
       {u"div { width: 100px }", wcag | byLevel, {4, 2012031600, u"WCAG 2.2 (Level AA)", absoluteUnits, 0x10011, 0x202}},
@@ -194,14 +196,18 @@ TEST_F(MessageRoad, CategoryTwentyNineFollowsTheWcagChecks) {
   const std::u16string focusWcag =
       std::u16string(focusOutline) + u" [AA, 2.4.7] [AA, 1.4.11]. This message is displayed up to 5 times.";
   const std::vector<Row> rows = {
-      {u"p { text-align: justify }", accessibility, {4, 2018042502, u"General Accessibility", justifiedLimit, 0x11, 0x2}},
+      {u"p { text-align: justify }",
+       accessibility,
+       {4, 2018042502, u"General Accessibility", justifiedLimit, 0x11, 0x2}},
       {u"p { text-align: justify }", wcag, {2, 2018042503, u"WCAG 2.2", justifiedWcag, 0x20011, 0x202}},
       {u"p { text-align: justify }", wcag | wcag20Only, {2, 2018042503, u"WCAG 2.0", justifiedWcag, 0x20011, 0x202}},
       {u"a:focus { outline: none }",
        accessibility,
-       {2, 2019043002, u"General Accessibility", std::u16string(focusOutline) + u" This message is displayed up to 5 times.",
-        0x11, 0x2}},
-      {u"a:focus { outline: none }", wcag | byLevel, {2, 2019043001, u"WCAG 2.2 (Level AA)", focusWcag, 0x10011, 0x202}},
+       {2, 2019043002, u"General Accessibility",
+        std::u16string(focusOutline) + u" This message is displayed up to 5 times.", 0x11, 0x2}},
+      {u"a:focus { outline: none }",
+       wcag | byLevel,
+       {2, 2019043001, u"WCAG 2.2 (Level AA)", focusWcag, 0x10011, 0x202}},
   };
   expectRecords(rows, [this](std::u16string_view css, uint32_t options) { return records(css, options); });
 }
@@ -211,20 +217,20 @@ TEST_F(MessageRoad, SectionsFollowTheExtendedInformationOption) {
       // "||" sections (0x2000000) with a level, without one, and without accessibility
       {u"p { outline: none }",
        wcag,
-       {2, 2014022001, u"WCAG 2.2", outlineRemoval(false, u" [AA, 2.4.7].", u" This message is displayed up to 5 times."),
-        0x2010011, 0x202}},
+       {2, 2014022001, u"WCAG 2.2",
+        outlineRemoval(false, u" [AA, 2.4.7].", u" This message is displayed up to 5 times."), 0x2010011, 0x202}},
       {u"p { outline: none }",
        wcag | extended,
-       {2, 2014022001, u"WCAG 2.2", outlineRemoval(true, u" [AA, 2.4.7].", u" This message is displayed up to 5 times."),
-        0x2010011, 0x202}},
+       {2, 2014022001, u"WCAG 2.2",
+        outlineRemoval(true, u" [AA, 2.4.7].", u" This message is displayed up to 5 times."), 0x2010011, 0x202}},
       {u"p { outline: none }",
        accessibility,
-       {2, 2014022002, u"General Accessibility", outlineRemoval(false, u"", u" This message is displayed up to 5 times."),
-        0x2000011, 0x2}},
+       {2, 2014022002, u"General Accessibility",
+        outlineRemoval(false, u"", u" This message is displayed up to 5 times."), 0x2000011, 0x2}},
       {u"p { outline: none }",
        accessibility | extended,
-       {2, 2014022002, u"General Accessibility", outlineRemoval(true, u"", u" This message is displayed up to 5 times."),
-        0x2000011, 0x2}},
+       {2, 2014022002, u"General Accessibility",
+        outlineRemoval(true, u"", u" This message is displayed up to 5 times."), 0x2000011, 0x2}},
       {u"p { outline: none }",
        0,
        {4, 2014022000, u"Good Style", outlineRemoval(false, u"", u" This message is displayed only once."), 0x2000003,
@@ -273,7 +279,8 @@ TEST_F(MessageRoad, StandardsModeRaisesAndGrowsTheId) {
        standards | extended,
        {2, 2021073000, u"Obsolete",
         u"The @document at-rule is now considered deprecated/obsolete. It has limited or no support, and has been "
-        u"removed from the relevant web standards. Avoid using @document. Visit https://caniuse.com/?search=%40document "
+        u"removed from the relevant web standards. Avoid using @document. Visit "
+        u"https://caniuse.com/?search=%40document "
         u"for more information. This message is displayed only once.",
         0x6000003, 0x1}},
       // the plain CSS message (flags 3)
