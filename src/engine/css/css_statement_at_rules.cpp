@@ -86,7 +86,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   StyleToken name;
   StyleLexProblem unclosed;
   const bool read = c_str(&name, text, nullptr, 0x1, &unclosed);
-  reportStyleLexProblem(*this, text, unclosed);
+  if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   if (read) {
     const std::u16string charset(name.text());
     const int32_t namePage = codePageFromCharsetName(charset.c_str());
@@ -145,7 +145,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
     StyleToken address;
     StyleLexProblem unclosed;
     const bool read = c_str(&address, text, nullptr, 0x1, &unclosed);
-    reportStyleLexProblem(*this, text, unclosed);
+    if (unclosed) reportStyleLexProblem(*this, text, unclosed);
     if (read) {
       url = true;
       LinkArgs link;
@@ -207,7 +207,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
     if (q == u'"' || q == u'\'') {
       StyleLexProblem unclosed;
       uri = c_str(nullptr, text, nullptr, 0x1, &unclosed);
-      reportStyleLexProblem(*this, text, unclosed);
+      if (unclosed) reportStyleLexProblem(*this, text, unclosed);
     }
   }
   skipWhite(text);
@@ -292,7 +292,7 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
   const bool spaceAfterName = skipWhite(text);
   StyleLexProblem unclosed;
   const bool read = c_str(nullptr, text, nullptr, 0x1, &unclosed);
-  reportStyleLexProblem(*this, text, unclosed);
+  if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   skipWhite(text);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   const Location where = atRuleNameLocation(a);

@@ -26,7 +26,7 @@ constexpr uint32_t extraHintsBit = 512;
 } // namespace
 
 bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
-  if (problem) *problem = {};
+  if (problem) problem->error = StyleLexError::none;
   if (!text.source) return false;
   const std::u16string_view units = text.source->text().substr(0, text.end);
   uint32_t p = text.position;
@@ -57,7 +57,7 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexPro
       ++i;
     }
     uint32_t after = close >= text.end ? text.end : close + 2;
-    if (close >= text.end && problem) *problem = {StyleLexError::unclosedComment, p, 2, {}};
+    if (close >= text.end && problem) *problem = {StyleLexError::unclosedComment, p, 2};
     if (comment) comment->setText(*text.source, p, after);
     if ((flags & 0x2) != 0)
       while (isCssSpace(text.at(after))) ++after;
@@ -89,19 +89,18 @@ bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, StyleLexPr
   if (text.source) {
     const char16_t first = text.at(text.position);
     if (first != u'/' && !isCssSpace(first)) {
-      if (problem) *problem = {};
+      if (problem) problem->error = StyleLexError::none;
       return false;
     }
   }
   StyleToken own;
   StyleToken &read = comment ? *comment : own;
-  StyleLexProblem unclosed;
+  StyleLexProblem ownProblem;
+  StyleLexProblem &unclosed = problem ? *problem : ownProblem;
   bool skippedRegion = false;
   for (;;) {
-    const bool scanned = scanComment(&read, text, &unclosed, flags);
-    if (problem) *problem = unclosed;
-    if (!scanned) return skippedRegion;
-    if ((flags & 0x4) == 0) reportStyleLexProblem(*this, text, unclosed);
+    if (!scanComment(&read, text, &unclosed, flags)) return skippedRegion;
+    if (unclosed && (flags & 0x4) == 0) reportStyleLexProblem(*this, text, unclosed);
     const std::u16string_view body = read.rawText();
     if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") {
       if (settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {

@@ -27,13 +27,14 @@ bool firstBadEscapeAt(StyleChecker &checker, const Location &where) {
 
 } // namespace
 
-void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem) {
+void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+                           std::u16string_view functionName) {
   const Location where = text.locate(problem.offset, problem.length);
   switch (problem.error) {
   case StyleLexError::none: return;
   case StyleLexError::unclosedString: {
     std::u16string message = u"Found a quoted string with a start quotation mark (";
-    message += problem.subject;
+    message += text.at(problem.offset - 1); // the start mark
     message += u") but the matching end quotation mark was not found. Is it missing or misplaced?";
     checker.addMessage(3, css_ids::unclosedString, program_messages::storeError, css_ids::categoryParsing,
                        StrStore(message), where);
@@ -52,9 +53,9 @@ void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const S
                             static_cast<const char16_t *>(nullptr), nullptr);
     return;
   case StyleLexError::unclosedGroup: {
-    std::u16string message = problem.subject.empty()
+    std::u16string message = functionName.empty()
                                  ? u"Cannot find the right parenthesis for this function."
-                                 : u"Cannot find the right parenthesis for " + std::u16string(problem.subject) + u"().";
+                                 : u"Cannot find the right parenthesis for " + std::u16string(functionName) + u"().";
     message += u" Check for mismatched and missing parentheses and other syntax errors.";
     checker.addMessage(3, checker.messageId(css_ids::missingRightParen), program_messages::storeError,
                        css_ids::categoryParsing, StrStore(message), where);

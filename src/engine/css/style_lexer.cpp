@@ -61,7 +61,7 @@ bool readStringToken(StyleChecker &checker, StyleToken &token, StyleText &text, 
   StyleLexProblem unclosed;
   if (!checker.c_str(&token, text, &status, 0x1, &unclosed)) {
     token.clear();
-    if (!quietBit) reportStyleLexProblem(checker, text, unclosed);
+    if (unclosed && !quietBit) reportStyleLexProblem(checker, text, unclosed);
     keepFirst(result, unclosed);
     if (result) result->kind = (status & 0x1) != 0 ? unclosedStyleString : otherStyleToken;
     return false;
@@ -295,7 +295,7 @@ void functionCallRule(TokenScan &s) {
   // The check reports what it finds; an unclosed group is handed back too (not one that an unclosed string ended).
   if ((status & (StyleValueTextCheck::noClosingParen | StyleValueTextCheck::quotedNotClosed)) ==
       StyleValueTextCheck::noClosingParen)
-    keepFirst(s.result, {StyleLexError::unclosedGroup, s.i, 1, {}});
+    keepFirst(s.result, {StyleLexError::unclosedGroup, s.i, 1});
   if (read && text.position > s.i) {
     s.i = text.position;
     s.stopHere();
@@ -377,7 +377,10 @@ void scanToken(TokenScan &s) {
 bool StyleChecker::isLexerDelimiter(char16_t c) { return isStop(c); }
 
 bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags) {
-  if (result) *result = {};
+  if (result) {
+    result->kind = otherStyleToken;
+    result->problem.error = StyleLexError::none;
+  }
   if ((flags & (listItemMode | preludeMode | conditionMode)) != 0) flags |= spaceInToken;
   if ((flags & attributeValueMode) != 0) flags |= readStrings;
   const uint32_t scanStart = text.position;

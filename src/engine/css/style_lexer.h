@@ -25,12 +25,12 @@ enum class StyleLexError : uint8_t {
   unclosedGroup,   // a '(' without its ')': the function's first unit (the '(' of a bare group)
 };
 
-// One lexical problem as a reader hands it back: offset and length are source indexes.
+// One lexical problem as a reader hands it back: offset and length are source indexes (offset and length mean
+// nothing while error is none).
 struct StyleLexProblem {
   StyleLexError error = StyleLexError::none;
   uint32_t offset = 0;
   uint32_t length = 0;
-  std::u16string_view subject; // an unclosed string's start mark; an unclosed group's function name (empty: none)
 
   explicit operator bool() const { return error != StyleLexError::none; }
 };
@@ -39,9 +39,10 @@ struct StyleLexProblem {
 // backslash alone and answers the bad escape (style_strings.cpp).
 StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position);
 
-// Reports problem, a problem of text (nothing for none): the one place that words the lexical problems. A bad escape
-// is reported once per place of the run.
-void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem);
+// Reports problem, a problem of text (nothing for none): the one place that words the lexical problems. An unclosed
+// group names functionName (none: "this function"); a bad escape is reported once per place of the run.
+void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+                           std::u16string_view functionName = {});
 
 // What getNextToken hands back besides the token: its kind, and the first lexical problem met while reading it
 // (reported already unless the read was quiet).

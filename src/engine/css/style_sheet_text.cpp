@@ -55,7 +55,7 @@ uint32_t skipString(StyleChecker &checker, const StyleText &text, uint32_t i, ui
   StyleToken read;
   StyleLexProblem unclosed;
   const bool closed = checker.c_str(&read, t, nullptr, mode & 0x1, &unclosed);
-  if ((mode & 0x4) == 0) reportStyleLexProblem(checker, t, unclosed);
+  if (unclosed && (mode & 0x4) == 0) reportStyleLexProblem(checker, t, unclosed);
   if (closed && t.position > i) return t.position;
   return i + 1;
 }

@@ -15,7 +15,7 @@
 
 bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem) {
   if (status) *status = 0;
-  if (problem) *problem = {};
+  if (problem) problem->error = StyleLexError::none;
   uint32_t p = text.position;
   while (isCssSpace(text.at(p))) ++p;
   if (p >= text.end || !text.source) return false;
@@ -31,7 +31,7 @@ bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uin
     else ++i;
   }
   if (i >= units.size()) {
-    if (problem) *problem = {StyleLexError::unclosedString, p + 1, 1, units.substr(p, 1)};
+    if (problem) *problem = {StyleLexError::unclosedString, p + 1, 1};
     if (status) *status = 1;
     return false;
   }
@@ -56,7 +56,7 @@ StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position) {
     position = static_cast<uint32_t>(at);
     return {};
   }
-  return {StyleLexError::badEscape, position++, 1, {}};
+  return {StyleLexError::badEscape, position++, 1};
 }
 
 namespace {

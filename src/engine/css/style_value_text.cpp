@@ -83,7 +83,7 @@ bool StyleValueTextCheck::run() {
     uint32_t stringStatus = 0;
     StyleLexProblem unclosed;
     const bool closedString = checker->c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
-    if (!isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
+    if (unclosed && !isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
     if (closedString) {
       status |= quotedArgument;
       q = at.position;
@@ -114,7 +114,7 @@ bool StyleValueTextCheck::run() {
       status |= noClosingParen;
       if ((status & quotedNotClosed) != 0) break;
       if (!isQuiet()) {
-        if (checker) reportStyleLexProblem(*checker, t, {StyleLexError::unclosedGroup, p, 1, name});
+        if (checker) reportStyleLexProblem(*checker, t, {StyleLexError::unclosedGroup, p, 1}, name);
         break;
       }
       if ((flags & unclosedGroupFound) != 0) {

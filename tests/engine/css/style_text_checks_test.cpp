@@ -107,7 +107,6 @@ TEST_F(StyleTextChecks, StringStatus) {
   EXPECT_EQ(unclosed.error, StyleLexError::unclosedString);
   EXPECT_EQ(unclosed.offset, 1u);
   EXPECT_EQ(unclosed.length, 1u);
-  EXPECT_TRUE(unclosed.subject == u"\"");
   EXPECT_TRUE(withId(2014102000).empty()); // the caller reports it
   reportStyleLexProblem(checker(), open, unclosed);
   ASSERT_EQ(withId(2014102000).size(), 1u);
