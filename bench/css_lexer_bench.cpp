@@ -35,9 +35,9 @@ void lexSheet(benchmark::State &state) {
   for (auto _ : state) {
     StyleText text(source);
     StyleToken token;
-    int32_t kind = 0;
+    StyleLexResult lexed;
     const int64_t before = heapAllocations.load(std::memory_order_relaxed);
-    while (checker.getNextToken(token, text, &kind, style_lex::quietValueTokens)) ++tokens;
+    while (checker.getNextToken(token, text, &lexed, style_lex::quietValueTokens)) ++tokens;
     allocations += heapAllocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(token);
   }

@@ -84,7 +84,9 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   StyleText &text = *a.styles;
   const bool spaceAfterName = skipWhite(text);
   StyleToken name;
-  const bool read = c_str(&name, text, nullptr, 0x1);
+  StyleLexProblem unclosed;
+  const bool read = c_str(&name, text, nullptr, 0x1, &unclosed);
+  if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   if (read) {
     const std::u16string charset(name.text());
     const int32_t namePage = codePageFromCharsetName(charset.c_str());
@@ -141,7 +143,10 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
   bool url = checkStyleValueText(&engine, nullptr, text, u"url", nullptr, nullptr, nullptr, nullptr, 492);
   if (!url) {
     StyleToken address;
-    if (c_str(&address, text, nullptr, 0x1)) {
+    StyleLexProblem unclosed;
+    const bool read = c_str(&address, text, nullptr, 0x1, &unclosed);
+    if (unclosed) reportStyleLexProblem(*this, text, unclosed);
+    if (read) {
       url = true;
       LinkArgs link;
       const StrStore linkText(std::u16string(address.text()));
@@ -199,7 +204,11 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
   bool uri = checkStyleValueText(&engine, nullptr, text, u"url", nullptr, nullptr, nullptr, nullptr, 8548);
   if (!uri) {
     const char16_t q = text.position < text.end ? text.at(text.position) : u'\0';
-    if (q == u'"' || q == u'\'') uri = c_str(nullptr, text, nullptr, 0x1);
+    if (q == u'"' || q == u'\'') {
+      StyleLexProblem unclosed;
+      uri = c_str(nullptr, text, nullptr, 0x1, &unclosed);
+      if (unclosed) reportStyleLexProblem(*this, text, unclosed);
+    }
   }
   skipWhite(text);
   if (uri && spaceAfterName && text.position < text.end && text.at(text.position) == u';') {
@@ -281,7 +290,9 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
   ++phoneticAlphabetRuleCount;
   StyleText &text = *a.styles;
   const bool spaceAfterName = skipWhite(text);
-  const bool read = c_str(nullptr, text, nullptr, 0x1);
+  StyleLexProblem unclosed;
+  const bool read = c_str(nullptr, text, nullptr, 0x1, &unclosed);
+  if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   skipWhite(text);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   const Location where = atRuleNameLocation(a);

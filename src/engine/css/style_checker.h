@@ -35,6 +35,8 @@
 
 class InterpreterW;
 class StyleDeclaration;
+struct StyleLexProblem;
+struct StyleLexResult;
 class StyleDeclarationBlock;
 class StyleSelectorComplex;
 class StyleSelectorSimple;
@@ -52,26 +54,25 @@ public:
   StyleChecker &operator=(const StyleChecker &) = delete;
 
   // --- lexer and text readers (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp) -----
-  // The next token of text from its read position (flags: the lexer's mode bits, style_lex of style_lexer.h); kind,
-  // when given, receives a StyleTokenKind. True when a token was read; the read position then stands after it.
-  bool getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags);
+  // The next token of text from its read position (flags: the lexer's mode bits, style_lex of style_lexer.h); result,
+  // when given, receives the token's kind and the first lexical problem met (StyleLexResult of style_lexer.h). True
+  // when a token was read; the read position then stands after it.
+  bool getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags);
   // Skips white space and one comment (or ignore region) at the read position; true when it skipped a comment.
   bool skipComments(StyleText &text, uint32_t flags);
   // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
-  bool c_str(StyleText &text, StyleToken *out, uint32_t flags);
-  // c_str with its status out (0 read; +2 empty; +4 it ends the text; 1 not closed). Mode 0x1: a cursor that is not
-  // on a quotation mark (after white space) answers false (else it throws "StyleChecker::c_str(): 2010010700");
-  // 0x4 quiet.
-  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode);
-  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); unclosed
-  // receives 1 for a comment that runs to the end. Flags: 0x2 step over white space after it; 0x4 quiet (the "//"
-  // message stays with 0x8); 0x10 move over leading white space even when no comment follows.
-  bool scanComment(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
-  // skipComments with its comment out and unclosed out (flags as scanComment's).
-  bool skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
-  // At a backslash met by the lexer: steps over a valid escape; else reports it once per place (mode 0x4 quiet)
-  // and steps over the backslash. position is an index of the source.
-  void checkBadEscape(StyleText &text, uint32_t &position, uint32_t mode);
+  // status receives 0 read, +2 empty, +4 it ends the text; 1 not closed, and problem (when given) then the unclosed
+  // string, which the caller reports. Mode 0x1: a cursor that is not on a quotation mark (after white space) answers
+  // false (else it throws "StyleChecker::c_str(): 2010010700").
+  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem);
+  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); problem (when
+  // given) receives the unclosed comment of one that runs to the end, which it does not report. Flags: 0x2 step over
+  // white space after it; 0x4 quiet (the "//" message stays with 0x8); 0x10 move over leading white space even when
+  // no comment follows.
+  bool scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
+  // skipComments with its comment out and problem out (flags as scanComment's): it reports an unclosed comment
+  // unless quiet.
+  bool skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
   // Reads a number with its sign, fraction and exponent at the read position (after comments and white space);
   // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
   // after the number; 0x8: the too-many-digits notes.

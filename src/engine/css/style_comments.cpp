@@ -1,5 +1,5 @@
-// Comments and ignore regions of style text: StyleChecker::scanComment reads one comment and reports nested and
-// unclosed comments and "//" comments; StyleChecker::skipComments steps over a comment or over the regions that
+// Comments and ignore regions of style text: StyleChecker::scanComment reads one comment, reports nested and "//"
+// comments and hands an unclosed one back; StyleChecker::skipComments steps over a comment or over the regions that
 // authors exclude from checking between "/*qnbignore*/" or "/*brdignore*/" and "/*/qnbignore*/" or
 // "/*/brdignore*/" (either end marker closes either start marker).
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/markup/style_calls.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
@@ -24,8 +25,8 @@ constexpr uint32_t extraHintsBit = 512;
 
 } // namespace
 
-bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags) {
-  if (unclosed) *unclosed = 0;
+bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
+  if (problem) problem->error = StyleLexError::none;
   if (!text.source) return false;
   const std::u16string_view units = text.source->text().substr(0, text.end);
   uint32_t p = text.position;
@@ -56,14 +57,7 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
       ++i;
     }
     uint32_t after = close >= text.end ? text.end : close + 2;
-    if (close >= text.end) {
-      if (!quiet) {
-        const Location where = text.locate(p, 2);
-        css_run::printErrorArgs(engine, css_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr),
-                                nullptr);
-      }
-      if (unclosed) *unclosed = 1;
-    }
+    if (close >= text.end && problem) *problem = {StyleLexError::unclosedComment, p, 2};
     if (comment) comment->setText(*text.source, p, after);
     if ((flags & 0x2) != 0)
       while (isCssSpace(text.at(after))) ++after;
@@ -89,21 +83,24 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
 
 bool StyleChecker::skipComments(StyleText &text, uint32_t flags) { return skipComments(nullptr, text, nullptr, flags); }
 
-bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags) {
+bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
   // Most calls stand at a unit that starts neither white space nor a comment: scanComment would find nothing and
   // move nothing.
   if (text.source) {
     const char16_t first = text.at(text.position);
     if (first != u'/' && !isCssSpace(first)) {
-      if (unclosed) *unclosed = 0;
+      if (problem) problem->error = StyleLexError::none;
       return false;
     }
   }
   StyleToken own;
   StyleToken &read = comment ? *comment : own;
+  StyleLexProblem ownProblem;
+  StyleLexProblem &unclosed = problem ? *problem : ownProblem;
   bool skippedRegion = false;
   for (;;) {
-    if (!scanComment(&read, text, unclosed, flags)) return skippedRegion;
+    if (!scanComment(&read, text, &unclosed, flags)) return skippedRegion;
+    if (unclosed && (flags & 0x4) == 0) reportStyleLexProblem(*this, text, unclosed);
     const std::u16string_view body = read.rawText();
     if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") {
       if (settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {

@@ -1,6 +1,8 @@
 // StyleChecker::getNextToken: where a token of style text begins and ends, in every mode of the readers of values,
 // selectors, attribute selectors, pseudo-classes, preludes and conditions. One forward pass: units outside the stop
-// set are taken by one table look-up each; strings, comments and parenthesised groups go to their readers.
+// set are taken by one table look-up each; strings, comments and parenthesised groups go to their readers. The
+// lexical problems met are reported (unless the read is quiet) by reportStyleLexProblem, and the first of them is
+// handed back with the token.
 #include <algorithm>
 #include <array>
 
@@ -27,36 +29,47 @@ constexpr StopSet stopSet;
 inline bool isStop(char16_t c) { return c < 256 && stopSet.stop[c]; }
 inline bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
+// Keeps problem as the token's first lexical problem when the caller asks for it and has none yet.
+void keepFirst(StyleLexResult *result, const StyleLexProblem &problem) {
+  if (result && problem && !result->problem) result->problem = problem;
+}
+
 // Steps over white space and comments from the read position (comments stay when they belong in the token); the
 // first unit after them. The read position stands after the last comment skipped.
-uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, uint32_t flags, uint32_t quietBit) {
+uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, StyleLexResult *result, uint32_t flags,
+                          uint32_t quietBit) {
   uint32_t p = text.position;
   for (;;) {
     while (isCssSpace(text.at(p))) ++p;
     if ((flags & commentsInToken) != 0 || text.at(p) != u'/' || text.at(p + 1) != u'*') return p;
     text.position = p;
-    checker.skipComments(nullptr, text, nullptr, quietBit);
+    StyleLexProblem unclosed;
+    checker.skipComments(nullptr, text, &unclosed, quietBit);
+    keepFirst(result, unclosed);
     if (text.position <= p) return p;
     p = text.position;
   }
 }
 
-// A quoted string at p as the token, its text inside the marks; kind receives its kind, or unclosedStyleString
+// A quoted string at p as the token, its text inside the marks; result receives its kind, or unclosedStyleString
 // (and no token) when its end mark is missing.
-bool readStringToken(StyleChecker &checker, StyleToken &token, StyleText &text, int32_t *kind, uint32_t p,
+bool readStringToken(StyleChecker &checker, StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t p,
                      uint32_t startIndex, uint32_t quietBit) {
   const char16_t mark = text.at(p);
   text.position = p;
   uint32_t status = 0;
-  if (!checker.c_str(&token, text, &status, 0x1 | quietBit)) {
+  StyleLexProblem unclosed;
+  if (!checker.c_str(&token, text, &status, 0x1, &unclosed)) {
     token.clear();
-    if (kind) *kind = (status & 0x1) != 0 ? unclosedStyleString : otherStyleToken;
+    if (unclosed && !quietBit) reportStyleLexProblem(checker, text, unclosed);
+    keepFirst(result, unclosed);
+    if (result) result->kind = (status & 0x1) != 0 ? unclosedStyleString : otherStyleToken;
     return false;
   }
   token.startIndex = startIndex;
   token.startChar = token.start();
   token.tokenFlags = StyleToken::precededBySpace | StyleToken::notFunctionCall | StyleToken::notDashedFunction;
-  if (kind) *kind = mark == u'"' ? quotedStyleString : apostropheStyleString;
+  if (result) result->kind = mark == u'"' ? quotedStyleString : apostropheStyleString;
   return true;
 }
 
@@ -71,6 +84,7 @@ uint32_t attributeOperatorEnd(const StyleText &text, uint32_t p) {
 struct TokenScan {
   StyleChecker &checker;
   StyleText &text;
+  StyleLexResult *const result;
   const std::u16string_view units;
   const uint32_t flags;
   const uint32_t quietBit;
@@ -93,13 +107,18 @@ struct TokenScan {
     end = i;
     ended = true;
   }
-  void escape() { checker.checkBadEscape(text, i, quietBit); }
+  void escape() {
+    const StyleLexProblem bad = checkBadEscape(text, i);
+    if (!bad) return;
+    if (!quietBit) reportStyleLexProblem(checker, text, bad);
+    keepFirst(result, bad);
+  }
   // A quoted string read whole (quiet); one unit when it is not closed.
   void stringOrUnit() {
     StyleText at = text;
     at.position = i;
     uint32_t status = 0;
-    if (checker.c_str(nullptr, at, &status, 0x5)) i = at.position;
+    if (checker.c_str(nullptr, at, &status, 0x1, nullptr)) i = at.position;
     else ++i;
   }
 };
@@ -270,8 +289,13 @@ void functionCallRule(TokenScan &s) {
   if (s.quietBit) checkFlags |= 0x800;
   const uint32_t saved = text.position;
   text.position = s.i;
-  const bool read = checkStyleValueText(&s.checker.engine, nullptr, text, u"", nullptr, nullptr, nullptr, nullptr,
-                                        checkFlags);
+  uint32_t status = 0;
+  const bool read =
+      checkStyleValueText(&s.checker.engine, nullptr, text, u"", nullptr, nullptr, nullptr, &status, checkFlags);
+  // The check reports what it finds; an unclosed group is handed back too (not one that an unclosed string ended).
+  if ((status & (StyleValueTextCheck::noClosingParen | StyleValueTextCheck::quotedNotClosed)) ==
+      StyleValueTextCheck::noClosingParen)
+    keepFirst(s.result, {StyleLexError::unclosedGroup, s.i, 1});
   if (read && text.position > s.i) {
     s.i = text.position;
     s.stopHere();
@@ -352,13 +376,16 @@ void scanToken(TokenScan &s) {
 
 bool StyleChecker::isLexerDelimiter(char16_t c) { return isStop(c); }
 
-bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags) {
-  if (kind) *kind = otherStyleToken;
+bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags) {
+  if (result) {
+    result->kind = otherStyleToken;
+    result->problem.error = StyleLexError::none;
+  }
   if ((flags & (listItemMode | preludeMode | conditionMode)) != 0) flags |= spaceInToken;
   if ((flags & attributeValueMode) != 0) flags |= readStrings;
   const uint32_t scanStart = text.position;
   const uint32_t quietBit = flags & quiet;
-  const uint32_t p = skipToTokenStart(*this, text, flags, quietBit);
+  const uint32_t p = skipToTokenStart(*this, text, result, flags, quietBit);
   const uint32_t startIndex = text.position;
   auto emit = [&](uint32_t from, uint32_t to, uint32_t next) {
     token.setText(*text.source, from, to);
@@ -377,7 +404,7 @@ bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kin
   const char16_t first = text.at(p);
   if (first == u'\0') return none();
   if (isQuote(first) && (flags & attributeOperatorMode) == 0 && (flags & readStrings) != 0)
-    return readStringToken(*this, token, text, kind, p, startIndex, quietBit);
+    return readStringToken(*this, token, text, result, p, startIndex, quietBit);
   if (first == u'*' && text.at(p + 1) == u'/') return emit(p, p + 2, p + 2);
   if ((flags & attributeOperatorMode) != 0) {
     const uint32_t end = attributeOperatorEnd(text, p);
@@ -385,7 +412,7 @@ bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kin
   }
 
   const std::u16string_view units = text.source ? text.source->text().substr(0, text.end) : std::u16string_view();
-  TokenScan scan{*this, text, units, flags, quietBit, p, p};
+  TokenScan scan{*this, text, result, units, flags, quietBit, p, p};
   scanToken(scan);
   uint32_t last = scan.end;
   if ((flags & spaceInToken) != 0 && (flags & preludeMode) == 0)

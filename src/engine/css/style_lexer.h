@@ -1,7 +1,12 @@
 #pragma once
-// The names of the CSS lexer's answers and modes (StyleChecker::getNextToken, style_lexer.cpp).
+// The names of the CSS lexer's answers and modes (StyleChecker::getNextToken, style_lexer.cpp), and the lexical
+// problems that it and the readers of strings, escapes, comments and groups hand back to their callers.
 
 #include <cstdint>
+#include <string_view>
+
+class StyleChecker;
+struct StyleText;
 
 // What getNextToken hands back in kind.
 enum StyleTokenKind : int32_t {
@@ -9,6 +14,41 @@ enum StyleTokenKind : int32_t {
   unclosedStyleString = 1,   // no token: a string whose end mark is missing
   apostropheStyleString = 2, // a string in apostrophes
   quotedStyleString = 6,     // a string in quotation marks
+};
+
+// What is lexically wrong with style text, at the units a message points at.
+enum class StyleLexError : uint8_t {
+  none,
+  unclosedString,  // a quoted string without its end mark: the unit after the start mark
+  badEscape,       // a backslash before a line end, a form feed or the end of the text: the backslash
+  unclosedComment, // a comment that runs to the end of the text: its "/*"
+  unclosedGroup,   // a '(' without its ')': the function's first unit (the '(' of a bare group)
+};
+
+// One lexical problem as a reader hands it back: offset and length are source indexes (offset and length mean
+// nothing while error is none).
+struct StyleLexProblem {
+  StyleLexError error = StyleLexError::none;
+  uint32_t offset = 0;
+  uint32_t length = 0;
+
+  explicit operator bool() const { return error != StyleLexError::none; }
+};
+
+// At a backslash of text: steps position (a source index) over a valid escape and answers no problem, else over the
+// backslash alone and answers the bad escape (style_strings.cpp).
+StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position);
+
+// Reports problem, a problem of text (nothing for none): the one place that words the lexical problems. An unclosed
+// group names functionName (none: "this function"); a bad escape is reported once per place of the run.
+void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+                           std::u16string_view functionName = {});
+
+// What getNextToken hands back besides the token: its kind, and the first lexical problem met while reading it
+// (reported already unless the read was quiet).
+struct StyleLexResult {
+  StyleTokenKind kind = otherStyleToken;
+  StyleLexProblem problem;
 };
 
 // The mode bits of getNextToken's flags: the reader the token is for, and what the token may hold. A mode's stop

@@ -1,6 +1,7 @@
 #include "engine/css/style_sheet_text.h"
 
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 
 namespace style_sheet_text {
 
@@ -52,7 +53,10 @@ uint32_t skipString(StyleChecker &checker, const StyleText &text, uint32_t i, ui
   StyleText t = text;
   t.position = i;
   StyleToken read;
-  if (checker.c_str(t, &read, mode) && t.position > i) return t.position;
+  StyleLexProblem unclosed;
+  const bool closed = checker.c_str(&read, t, nullptr, mode & 0x1, &unclosed);
+  if (unclosed && (mode & 0x4) == 0) reportStyleLexProblem(checker, t, unclosed);
+  if (closed && t.position > i) return t.position;
   return i + 1;
 }
 

@@ -20,8 +20,8 @@ uint32_t trimEnd(const StyleText &text, uint32_t first, uint32_t last);
 // At a backslash: the index after the escape (a hexadecimal one with its white space, else the next unit unless a
 // line ends there); never beyond the range.
 uint32_t skipEscape(const StyleText &text, uint32_t i);
-// At a quotation mark or apostrophe: the index after the string read by c_str (mode), or after the quotation
-// character when none was read.
+// At a quotation mark or apostrophe: the index after the string read by c_str (mode 0x1 as c_str's), or after the
+// quotation character when none was read; an unclosed string is reported unless mode has 0x4.
 uint32_t skipString(StyleChecker &checker, const StyleText &text, uint32_t i, uint32_t mode);
 // The index after the comments (and white space) that start at i, read by skipComments with flags; i when none.
 uint32_t skipCommentsAt(StyleChecker &checker, const StyleText &text, uint32_t i, uint32_t flags);

@@ -1,26 +1,21 @@
 // The readers of quoted strings, escapes and numbers in style text (StyleChecker::c_str, checkBadEscape,
-// scanNumber). Each works at the read position of a StyleText, moves it over what it read and reports what is wrong
-// with the raw text there.
+// scanNumber). Each works at the read position of a StyleText and moves it over what it read; the string and escape
+// readers hand a lexical problem back to the caller (style_lexer.h), the number reader reports its notes.
 #include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "base/exception.h"
-#include "base/str_store.h"
-#include "engine/core/message_sink.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
-bool StyleChecker::c_str(StyleText &text, StyleToken *out, uint32_t flags) {
-  return c_str(out, text, nullptr, flags);
-}
-
-bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode) {
+bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem) {
   if (status) *status = 0;
+  if (problem) problem->error = StyleLexError::none;
   uint32_t p = text.position;
   while (isCssSpace(text.at(p))) ++p;
   if (p >= text.end || !text.source) return false;
@@ -36,13 +31,7 @@ bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uin
     else ++i;
   }
   if (i >= units.size()) {
-    if ((mode & 0x4) == 0) {
-      std::u16string message = u"Found a quoted string with a start quotation mark (";
-      message += mark;
-      message += u") but the matching end quotation mark was not found. Is it missing or misplaced?";
-      addMessage(3, css_ids::unclosedString, program_messages::storeError, css_ids::categoryParsing, StrStore(message),
-                 text.locate(p + 1, 1));
-    }
+    if (problem) *problem = {StyleLexError::unclosedString, p + 1, 1};
     if (status) *status = 1;
     return false;
   }
@@ -59,31 +48,15 @@ bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uin
   return true;
 }
 
-void StyleChecker::checkBadEscape(StyleText &text, uint32_t &position, uint32_t mode) {
+StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position) {
   const std::u16string_view units = text.source ? text.source->text().substr(0, text.end) : std::u16string_view();
   if (isValidCssEscape(units, position)) {
     size_t at = position;
     skipCssEscape(units, at);
     position = static_cast<uint32_t>(at);
-    return;
+    return {};
   }
-  if ((mode & 0x4) == 0) {
-    const Location where = text.locate(position, 1);
-    VarStore *reported = interpreter().variables.findOrAdd(std::u16string_view(u"badescapedchararray"));
-    if (!reported->isSet()) reported->setType(VarStore::typeSetCase);
-    const std::u16string key = u"l" + u16::fromUtf8(std::to_string(where.line)) + u"c" +
-                               u16::fromUtf8(std::to_string(where.column));
-    const StrStore keyText(key);
-    if (!reported->findInSet(keyText)) {
-      reported->addToSet(keyText);
-      addMessage(3, css_ids::badEscape, program_messages::storeError, css_ids::categoryParsing,
-                 StrStore(u"Bad escaped character? An escaped character is usually represented by a backslash "
-                          u"character ('\\') followed by 1 to 6 hexadecimal digits followed by an optional space "
-                          u"character."),
-                 where);
-    }
-  }
-  ++position;
+  return {StyleLexError::badEscape, position++, 1};
 }
 
 namespace {

@@ -41,7 +41,7 @@ bool StyleChecker::nextUrlScanToken(StyleText &text, StyleToken &token) {
     const char16_t c = text.current();
     if (c == u'"' || c == u'\'') {
       uint32_t status = 0;
-      return c_str(&token, text, &status, 0x5);
+      return c_str(&token, text, &status, 0x1, nullptr);
     }
     if (c == u'/' && text.at(start + 1) == u'*') {
       while (skipComments(text, 0x12)) {

@@ -13,6 +13,7 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_object.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
@@ -80,7 +81,10 @@ bool StyleValueTextCheck::run() {
     StyleText at = t;
     at.position = q;
     uint32_t stringStatus = 0;
-    if (checker->c_str(nullptr, at, &stringStatus, 0x1 | (isQuiet() ? 0x4 : 0))) {
+    StyleLexProblem unclosed;
+    const bool closedString = checker->c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
+    if (unclosed && !isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
+    if (closedString) {
       status |= quotedArgument;
       q = at.position;
       while (isCssSpace(t.at(q))) ++q;
@@ -110,14 +114,7 @@ bool StyleValueTextCheck::run() {
       status |= noClosingParen;
       if ((status & quotedNotClosed) != 0) break;
       if (!isQuiet()) {
-        if (checker) {
-          std::u16string message = name.empty() ? u"Cannot find the right parenthesis for this function."
-                                                : u"Cannot find the right parenthesis for " + std::u16string(name) +
-                                                      u"().";
-          message += u" Check for mismatched and missing parentheses and other syntax errors.";
-          checker->addMessage(3, checker->messageId(css_ids::missingRightParen), program_messages::storeError,
-                              css_ids::categoryParsing, StrStore(message), t.locate(p, 1));
-        }
+        if (checker) reportStyleLexProblem(*checker, t, {StyleLexError::unclosedGroup, p, 1}, name);
         break;
       }
       if ((flags & unclosedGroupFound) != 0) {

@@ -12,6 +12,7 @@
 #include "engine/api/result_class.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_lexer.h"
 #include "platform/text.h"
 
 namespace csstest {
@@ -57,9 +58,9 @@ protected:
     StyleText cursor(source(text));
     std::vector<LexedToken> out;
     StyleToken token;
-    int32_t kind = 0;
-    while (checker().getNextToken(token, cursor, &kind, flags) && out.size() < 100)
-      out.push_back({utf8(token.text()), kind});
+    StyleLexResult lexed;
+    while (checker().getNextToken(token, cursor, &lexed, flags) && out.size() < 100)
+      out.push_back({utf8(token.text()), lexed.kind});
     return out;
   }
   std::vector<std::string> lexTexts(std::u16string_view text, uint32_t flags) {

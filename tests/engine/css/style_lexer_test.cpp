@@ -68,14 +68,14 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   StyleSource &text = source(u"a  /* c */ \"q\" rgb(1)");
   StyleText cursor(text);
   StyleToken token;
-  int32_t kind = -1;
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &kind, 9));
+  StyleLexResult lexed;
+  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(token.startChar, 0u);
   EXPECT_EQ(token.tokenFlags & StyleToken::precededBySpace, 0u);
   EXPECT_EQ(cursor.position, 1u);
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &kind, 9));
+  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(utf8(token.text()), "q");
-  EXPECT_EQ(kind, quotedStyleString);
+  EXPECT_EQ(lexed.kind, quotedStyleString);
   EXPECT_TRUE(token.isQuoted());
   EXPECT_NE(token.textFlags & StyleToken::doubleQuoted, 0u);
   EXPECT_EQ(token.startIndex, 10); // after the comment
@@ -86,11 +86,11 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   const Location where = token.location(); // widened over the marks
   EXPECT_EQ(where.column, 12);
   EXPECT_EQ(where.length, 3);
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &kind, 9));
+  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(utf8(token.text()), "rgb(1)");
   EXPECT_TRUE(token.isFunction());
-  EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
-  EXPECT_EQ(kind, otherStyleToken);
+  EXPECT_FALSE(checker().getNextToken(token, cursor, &lexed, 9));
+  EXPECT_EQ(lexed.kind, otherStyleToken);
   EXPECT_TRUE(token.isEmpty());
 }
 
@@ -109,9 +109,9 @@ TEST_F(StyleLexer, AnEscapeStaysInsideItsToken) {
 TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
   StyleText cursor(source(u"'abc"));
   StyleToken token;
-  int32_t kind = 0;
-  EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
-  EXPECT_EQ(kind, unclosedStyleString);
+  StyleLexResult lexed;
+  EXPECT_FALSE(checker().getNextToken(token, cursor, &lexed, 9));
+  EXPECT_EQ(lexed.kind, unclosedStyleString);
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
             "Found a quoted string with a start quotation mark (') but the matching end quotation mark was not "
@@ -129,6 +129,45 @@ TEST_F(StyleLexer, UnclosedGroupRunsToTheEnd) {
   EXPECT_EQ(lexTexts(u"url(a b", 0xD), (Texts{"url(a b"}));
   EXPECT_EQ(lexTexts(u"foo(a b", 0xD), (Texts{"foo(a", "b"}));
   EXPECT_TRUE(fresh().empty());
+}
+
+// The first lexical problem of a read is handed back with its place, quiet or not; a quiet read reports nothing.
+TEST_F(StyleLexer, FirstProblemHandedBackWithItsPlace) {
+  struct Case {
+    const char16_t *text;
+    uint32_t flags;
+    StyleLexError error;
+    uint32_t offset;
+    uint32_t length;
+  };
+  const Case cases[] = {
+      {u"  'abc", 9, StyleLexError::unclosedString, 3, 1},
+      {u"\"a", 0xD, StyleLexError::unclosedString, 1, 1},
+      {u"ab\\\n\\", 9, StyleLexError::badEscape, 2, 1},
+      {u"x\\", 0xD, StyleLexError::badEscape, 1, 1},
+      {u"a /* b", 11, StyleLexError::none, 0, 0}, // the comment ends the token: the next read finds it
+      {u" /* b", 9, StyleLexError::unclosedComment, 1, 2},
+      {u"/* a */ /* b", 0xD, StyleLexError::unclosedComment, 8, 2},
+      {u"rgb(1, 2", 9, StyleLexError::unclosedGroup, 3, 1},
+      {u"url(a b", 0xD, StyleLexError::unclosedGroup, 3, 1},
+      {u"a(\"b", 9, StyleLexError::none, 0, 0},
+      {u"a\\62 c", 9, StyleLexError::none, 0, 0},
+  };
+  for (const Case &c : cases) {
+    forget();
+    StyleText cursor(source(c.text));
+    StyleToken token;
+    StyleLexResult lexed;
+    checker().getNextToken(token, cursor, &lexed, c.flags);
+    EXPECT_EQ(lexed.problem.error, c.error) << utf8(c.text);
+    if (c.error != StyleLexError::none) {
+      EXPECT_EQ(lexed.problem.offset, c.offset) << utf8(c.text);
+      EXPECT_EQ(lexed.problem.length, c.length) << utf8(c.text);
+    }
+    if ((c.flags & style_lex::quiet) != 0) {
+      EXPECT_TRUE(fresh().empty()) << utf8(c.text);
+    }
+  }
 }
 
 TEST_F(StyleLexer, DeepNestingIsOneTokenWithoutRecursion) {

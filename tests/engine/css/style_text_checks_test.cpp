@@ -44,14 +44,23 @@ TEST_F(StyleTextChecks, NestedCommentWarningThreePerRun) {
 
 TEST_F(StyleTextChecks, UnclosedCommentAndDoubleSlash) {
   StyleText text(source(u"/* a"));
-  int32_t unclosed = 0;
+  StyleLexProblem unclosed;
   StyleToken comment;
   EXPECT_TRUE(checker().skipComments(&comment, text, &unclosed, 0));
-  EXPECT_EQ(unclosed, 1);
+  EXPECT_EQ(unclosed.error, StyleLexError::unclosedComment);
+  EXPECT_EQ(unclosed.offset, 0u);
+  EXPECT_EQ(unclosed.length, 2u);
   EXPECT_EQ(text.position, 4u);
   EXPECT_EQ(utf8(comment.text()), "/* a");
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(fresh()[0]->number, 346);
+  forget();
+  StyleText quiet(source(u"a /* b"));
+  quiet.position = 1;
+  EXPECT_TRUE(checker().skipComments(nullptr, quiet, &unclosed, 0x4));
+  EXPECT_EQ(unclosed.error, StyleLexError::unclosedComment);
+  EXPECT_EQ(unclosed.offset, 2u);
+  EXPECT_TRUE(fresh().empty());
 
   forget();
   StyleText slashes(source(u"// note"));
@@ -91,23 +100,30 @@ TEST_F(StyleTextChecks, BadEscapeReportedOncePerPlace) {
 TEST_F(StyleTextChecks, StringStatus) {
   uint32_t status = 9;
   StyleText open(source(u"\"abc"));
-  EXPECT_FALSE(checker().c_str(nullptr, open, &status, 0));
+  StyleLexProblem unclosed;
+  EXPECT_FALSE(checker().c_str(nullptr, open, &status, 0, &unclosed));
   EXPECT_EQ(status, 1u);
   EXPECT_EQ(open.position, 0u);
+  EXPECT_EQ(unclosed.error, StyleLexError::unclosedString);
+  EXPECT_EQ(unclosed.offset, 1u);
+  EXPECT_EQ(unclosed.length, 1u);
+  EXPECT_TRUE(withId(2014102000).empty()); // the caller reports it
+  reportStyleLexProblem(checker(), open, unclosed);
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(withId(2014102000)[0]->location.column, 2);
   StyleText empty(source(u"'' x"));
   StyleToken out;
-  EXPECT_TRUE(checker().c_str(&out, empty, &status, 0));
+  EXPECT_TRUE(checker().c_str(&out, empty, &status, 0, &unclosed));
   EXPECT_EQ(status, 2u);
+  EXPECT_FALSE(unclosed);
   EXPECT_EQ(empty.position, 2u);
   StyleText last(source(u" 'a'"));
-  EXPECT_TRUE(checker().c_str(&out, last, &status, 0));
+  EXPECT_TRUE(checker().c_str(&out, last, &status, 0, nullptr));
   EXPECT_EQ(status, 4u);
   EXPECT_EQ(utf8(out.text()), "a");
   StyleText none(source(u"x"));
-  EXPECT_FALSE(checker().c_str(nullptr, none, &status, 1));
-  EXPECT_THROW(checker().c_str(nullptr, none, &status, 0), Exception);
+  EXPECT_FALSE(checker().c_str(nullptr, none, &status, 1, nullptr));
+  EXPECT_THROW(checker().c_str(nullptr, none, &status, 0, nullptr), Exception);
 }
 
 TEST_F(StyleTextChecks, Numbers) {
