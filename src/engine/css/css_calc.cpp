@@ -21,7 +21,7 @@ constexpr int32_t categoryNone = 0;
 constexpr int32_t categoryCompatibility = 5;
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
-constexpr std::u16string_view divisionCounter = u"css_calc_divide_withunit_compat_msgcount";
+constexpr CssCounter divisionCounter = u"css_calc_divide_withunit_compat_msgcount";
 
 using value_common::isQuiet;
 
@@ -105,7 +105,7 @@ bool equalsOneOfNoCase(const StyleToken &token, std::initializer_list<std::u16st
 }
 
 struct ConstantNote {
-  std::u16string_view counter;
+  CssCounter counter;
   const char16_t *text;
   const char16_t *page;
   int32_t id;

@@ -40,7 +40,7 @@ void appendFixedForName(StrStore &text, const char16_t *fixed, const StyleToken 
 // One support note of the alignment checkers: phrase (the quoted value words, as "\"last baseline\" value"),
 // the rest of the sentence, the feature key, at token.
 void alignmentNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t type, uint32_t limit,
-                   std::u16string_view counter, const char16_t *phrase, const char16_t *rest, const char16_t *key) {
+                   CssCounter counter, const char16_t *phrase, const char16_t *rest, const char16_t *key) {
   StrStore text;
   appendFixedForName(text, phrase, object.name);
   text.appendText(rest);
@@ -365,7 +365,7 @@ bool inList(const StyleToken &token, const char16_t *const *list) {
 }
 
 void appearanceNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t limit,
-                    std::u16string_view counter, const char16_t *rest, bool reference) {
+                    CssCounter counter, const char16_t *rest, bool reference) {
   StrStore text;
   text.appendText(u"The \"");
   text.appendChars(token.text().data(), token.text().size());

@@ -192,8 +192,8 @@ css_checkers::List css_checkers::backgroundCheckers() { return listOf(entries); 
 void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   if (object.contextFlags & StyleObject::Quiet) return;
-  constexpr std::u16string_view mobileCounter = u"cssbackgroundimagemobile_msgcount";
-  if (settingsFlag(1040, 0x10000) && !interpreter().variables.find(mobileCounter) &&
+  constexpr CssCounter mobileCounter = u"cssbackgroundimagemobile_msgcount";
+  if (settingsFlag(1040, 0x10000) && !counterValue(mobileCounter) &&
       object.hasFunctionNamed(u"url")) {
     StrStore text;
     text.appendText(u"[Tip] Keep any downloaded background images to a minimum because they decrease performance "

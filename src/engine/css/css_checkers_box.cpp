@@ -41,7 +41,7 @@ bool lengthPercentage(StyleObject &object, const char16_t *const *words, uint32_
 }
 
 void keywordNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t flags, int32_t category,
-                 uint32_t limit, std::u16string_view counter, const char16_t *values, const char16_t *rest,
+                 uint32_t limit, CssCounter counter, const char16_t *values, const char16_t *rest,
                  const char16_t *key) {
   StrStore text;
   text.appendText(u"The ");

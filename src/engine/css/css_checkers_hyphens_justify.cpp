@@ -54,7 +54,7 @@ StrStore nameNote(const StyleObject &object, const char16_t *head, const char16_
 
 // One count-limited note about the first token of text among the tokens from the start to the cursor.
 void noteFound(StyleObject &object, std::u16string_view word, std::u16string_view other, const char16_t *head,
-               const char16_t *tail, const char16_t *compatKey, uint32_t limit, const char16_t *counter,
+               const char16_t *tail, const char16_t *compatKey, uint32_t limit, CssCounter counter,
                int32_t msgid, uint32_t type) {
   StyleToken *token = object.findTokenInRange(word, 0, object.cursor, nullptr);
   if (!token && !other.empty()) token = object.findTokenInRange(other, 0, object.cursor, nullptr);

@@ -57,7 +57,7 @@ bool checkLetterSpacingValue(StyleObject &object) {
                                    withWcag ? 0x20011u : 0x11u,
                                    1,
                                    u"cssletterspacingacc148_msgcount"};
-    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token));
+    addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token));
   }
   return true;
 }
@@ -538,8 +538,8 @@ bool checkMixBlendModeValue(StyleObject &object) {
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
     const StyleNoteDescriptor note{
-        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1, nullptr};
-    addCountedNote(object, note, counter, text, atToken(*token));
+        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1};
+    addCountedNoteNamed(object, note, counter, text, atToken(*token));
   }
   return true;
 }
@@ -606,7 +606,7 @@ List flowCheckers() {
 
 namespace {
 
-void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, const char16_t *counter) {
+void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, CssCounter counter) {
   if (isQuiet(object) || valueIsWord(object, u"none")) return;
   if (!accessibilityOn(object) || !wcag20(object) || !wcagLevelAA(object)) return;
   StrStore text(u"Ensure that elements set with a ");

@@ -289,8 +289,7 @@ void StyleObject::noteViewportFontSize() {
   values::appendMessageLimitNote(message, 3);
   const int32_t answer =
       addCssEntry(*checker, 0x10011, CssMessage::viewportFontSize, message, getOuterMessageLocation());
-  if (answer & 1) checker->interpreter().variables.findOrAdd(std::u16string_view(u"css_viewportunit_font_size_access_msgcount"))
-        ->increment(-1);
+  if (answer & 1) checker->giveBackCount(u"css_viewportunit_font_size_access_msgcount");
   else
     addReportedMessage(css_ids::idViewportFontSize);
 }
@@ -420,7 +419,7 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
   return true;
 }
 
-void StyleObject::noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
                                          const char16_t *description, const char16_t *extra, int32_t messageId) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(counter) > 3) return;

@@ -440,7 +440,7 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       std::u16string counter(u"css_feature_tag_should_not_use_");
       counter += tag.text();
       counter += u"_msgcount";
-      if (checker->incrementCounter(counter) == 1) {
+      if (checker->incrementCounterNamed(counter) == 1) {
         StrStore message = cssMessageText(CssMessage::featureTagReplaced, {tag.text()});
         css_run::appendVisitForMoreInfo(checker->engine, message, u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop",
                                                0);

@@ -186,7 +186,7 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   std::u16string counter(u"css_experimental_function_");
   counter.append(name);
   counter.append(u"_msgcount");
-  if (checker->incrementCounter(counter) > 1) return;
+  if (checker->incrementCounterNamed(counter) > 1) return;
   const bool extra = checker->extraInformation();
   StrStore text(u"The ");
   text.appendChars(name.data(), name.size());

@@ -50,7 +50,7 @@ bool conicStopPosition(StyleObject &object) {
 }
 
 // The double-position note at the second position (before the cursor).
-void doublePositionNote(StyleObject &object, const char16_t *counter, const char16_t *text, const char16_t *hint) {
+void doublePositionNote(StyleObject &object, CssCounter counter, const char16_t *text, const char16_t *hint) {
   StyleToken *second = object.tokenBeforeCursor();
   if (!second || !StyleObject::hasPlace(*second)) return;
   StyleChecker *checker = object.getStyleChecker();
@@ -62,7 +62,7 @@ void doublePositionNote(StyleObject &object, const char16_t *counter, const char
 }
 
 // One or two positions of a stop, with the double-position note after two.
-bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16_t *counter, const char16_t *text,
+bool stopPositions(StyleObject &object, ValueCheckCallback element, CssCounter counter, const char16_t *text,
                    const char16_t *hint) {
   uint64_t positions = 0;
   if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;

@@ -39,9 +39,9 @@ bool matchPercentageTo100(StyleObject &object) {
 void contrastColorAccessibilityNote(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker || !value_common::accessibilityOn(arguments)) return;
-  constexpr std::u16string_view counter = u"css_contrast_color_function_access_msgcount";
-  const ValueClass *count = checker->interpreter().variables.find(counter);
-  if (count && count->toInt() >= 3) return;
+  constexpr CssCounter counter = u"css_contrast_color_function_access_msgcount";
+  const std::optional<int64_t> count = checker->counterValue(counter);
+  if (count && * count >= 3) return;
   StrStore text(u"Note that there is no guarantee that colors returned using the constrast-color() function will be "
                 u"accessible.");
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));

@@ -34,18 +34,18 @@ int32_t idWhenEnabled(StyleObject &arguments, int32_t id) {
 void appendCompat(StyleObject &arguments, StrStore &text) { arguments.appendCompatLink(text, nullptr); }
 
 // A note with the function's compatibility link at the whole function.
-void compatNote(StyleObject &arguments, int32_t id, std::u16string_view counter, uint32_t limit, StrStore text) {
+void compatNote(StyleObject &arguments, int32_t id, CssCounter counter, uint32_t limit, StrStore text) {
   appendCompat(arguments, text);
   note(arguments, id, counter, limit, text, arguments.getOuterMessageLocation());
 }
 
-void gainingNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *text) {
+void gainingNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *text) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, StrStore(text));
 }
 
 // The same for a function whose text names it after the shorthand note.
-void gainingShorthandNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest) {
+void gainingShorthandNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, shorthandText(arguments, rest));
 }

@@ -355,7 +355,7 @@ void MediaFeatureUse::classifyName() {
         (eq(full, u"-webkit-transition") || eq(full, u"-webkit-transform-2d") || eq(full, u"-webkit-transform-3d"))) {
       const bool t3 = eq(full, u"-webkit-transform-3d");
       const bool t2 = eq(full, u"-webkit-transform-2d");
-      const char16_t *counter = t3   ? u"cssmediaquery_webkittransform3d_used_msgcount"
+      CssCounter counter = t3   ? u"cssmediaquery_webkittransform3d_used_msgcount"
                                 : t2 ? u"cssmediaquery_webkittransform2d_used_msgcount"
                                      : u"cssmediaquery_webkittransition_used_msgcount";
       if (checker.incrementCounter(counter) < 4) {
@@ -592,7 +592,7 @@ void MediaFeatureUse::reportNewFeature() {
                        u"support) this media feature.");
     id = css_ids::idOtherNewBase + e.newPosition;
   }
-  if (checker.incrementCounter(counter) > 1) return;
+  if (checker.incrementCounterNamed(counter) > 1) return;
   if (checker.extraInformation()) {
     addSupportHint(message, false);
     message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media features.");

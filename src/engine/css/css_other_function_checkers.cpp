@@ -285,7 +285,7 @@ bool targetFunction(StyleObject &arguments) {
   struct Target {
     std::u16string_view name;
     int32_t id;
-    const char16_t *counter;
+    CssCounter counter;
     const char16_t *text;
   };
   static constexpr Target targets[] = {

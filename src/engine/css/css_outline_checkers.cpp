@@ -201,11 +201,11 @@ bool checkOverflowValue(StyleObject &object) {
   const std::u16string_view text = token->text();
   if (!token->isQuoted() && text.size() >= 5 && ascii_names::equalsNoCase(text.substr(0, 5), u"-moz-")) {
     // These two notes are added while quiet too.
-    const auto note = [&](StrStore message, const char16_t *counter, int32_t id, int32_t category) {
+    const auto note = [&](StrStore message, CssCounter counter, int32_t id, int32_t category) {
       ++object.cursor;
       accept(object);
       const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
-      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, atToken(*token));
+      addCountedNoteEvenIfQuiet(object, descriptor, *descriptor.counter, message, atToken(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
@@ -386,7 +386,7 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
   }
   static constexpr StyleNoteDescriptor note{css_ids::msgCssMozOutlineRadiusObsolete,    8, 52, 0x103, 3,
                                             u"css_moz_outline_radius_obsolete_msgcount"};
-  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
+  addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

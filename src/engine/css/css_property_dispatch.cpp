@@ -146,7 +146,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     if (limit) {
       StrStore counter(u"msgid");
       counter.appendInt(msgid).appendText(u"_msgcount");
-      if (incrementCounter(counter.view()) > limit) return;
+      if (incrementCounterNamed(counter.view()) > limit) return;
     }
     StrStore text(u"The \"");
     text.appendUnicodeString(name).appendText(

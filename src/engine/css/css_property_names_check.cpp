@@ -220,7 +220,7 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   struct Prefix {
     uint8_t id;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid, strictId, category;
   };
   static constexpr Prefix prefixes[] = {
@@ -277,7 +277,7 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   values::appendMessageLimitNote(text, 3);
   const int32_t answer = addMessage(0x103, strictCss() ? prefix->strictId : prefix->msgid, 8, prefix->category,
                                     text, StyleObject::messageLocationOf(object.name));
-  if (answer & 1) interpreter().variables.findOrAdd(std::u16string_view(prefix->counter))->increment(-1);
+  if (answer & 1) giveBackCount(prefix->counter);
 }
 
 void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
@@ -301,7 +301,7 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
   Location where = StyleObject::messageLocationOf(object.name);
   struct Maker {
     uint8_t id;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid, strictId;
     const char16_t *found, *works, *other;
   };

@@ -51,7 +51,7 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
 // The texts of the notes: counter, limit, id, kind and category, the text and the support hint (given with extra
 // hints; null: none).
 struct Note {
-  const char16_t *counter;
+  CssCounter counter;
   int64_t limit;
   int32_t msgid;
   uint32_t type;
@@ -617,7 +617,7 @@ namespace {
 constexpr const char16_t *shadowDomNote = u"Note that this pseudo-class has no effect when used outside a shadow DOM.";
 
 // The host notes are located at the name, without the colon.
-void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int32_t msgid,
+void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int32_t msgid,
               const char16_t *text, const char16_t *hint) {
   if (!withinLimit(c, counter, 1)) return;
   StrStore message(text);

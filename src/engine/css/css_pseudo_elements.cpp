@@ -50,7 +50,7 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
 
 // A note located at the part with its two colons: counter and limit, id, kind, text, support hint (extra hints).
-void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int64_t limit,
+void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int64_t limit,
                  int32_t msgid, uint32_t type, const StrStore &text, const char16_t *hint,
                  int32_t category = categoryGenCompat, uint32_t flags = 3, bool limitNote = true) {
   if (!withinLimit(c, counter, limit)) return;

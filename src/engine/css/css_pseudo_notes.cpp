@@ -198,7 +198,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
   struct Row {
     u16string_view names[3];
     bool prefix;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid;
     const char16_t *subject;
     const char16_t *example;
@@ -265,7 +265,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
        u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
        u"major browsers do)."},
   };
-  const char16_t *counter = u"css3_new_pseudoclass_used_msgcount";
+  CssCounter counter = u"css3_new_pseudoclass_used_msgcount";
   int32_t msgid = css_ids::msgCss3NewPseudoclassUsed;
   const char16_t *subject = u"pseudo-classes";
   const char16_t *example = nullptr;
@@ -327,7 +327,7 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
     uint8_t match; // 0 exact, 1 prefix
     const char16_t *display;
     bool legacyOnly;
-    const char16_t *counter;
+    CssCounter counter;
     uint32_t type;
     int32_t msgid;
     int64_t limit;
@@ -417,7 +417,7 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
       if (!row && !match.empty() && (candidate.match ? beginsNoCase(name, match) : equalsNoCase(name, match)))
         row = &candidate;
   if (row && row->legacyOnly && !legacy(*this)) return;
-  const char16_t *counter = row ? row->counter : u"css_level4_newpseudoclass_used_msgcount";
+  CssCounter counter = row ? row->counter : u"css_level4_newpseudoclass_used_msgcount";
   const int64_t limit = row ? row->limit : 3;
   const int32_t msgid = row ? row->msgid : css_ids::msgCssLevel4NewpseudoclassUsed;
   if (incrementCounter(counter) > limit) return;

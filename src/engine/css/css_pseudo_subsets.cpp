@@ -30,7 +30,7 @@ struct Subset {
   size_t nameCount;
   Family families[6];
   int32_t msgid;
-  const char16_t *counter;
+  CssCounter counter;
   const char16_t *address;
 };
 

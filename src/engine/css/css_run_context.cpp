@@ -2,6 +2,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/result_class.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
@@ -23,12 +24,33 @@ int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, 
 
 int32_t CssRunContext::messageId(int32_t msgid) const { return engine.engineMessageId(msgid); }
 
-int64_t CssRunContext::incrementCounter(std::u16string_view counterName) {
+int64_t CssRunContext::incrementCounter(CssCounter counter) {
+  const auto slot = static_cast<size_t>(counter);
+  return interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(1);
+}
+
+void CssRunContext::giveBackCount(CssCounter counter) {
+  const auto slot = static_cast<size_t>(counter);
+  interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(-1);
+}
+
+std::optional<int64_t> CssRunContext::counterValue(CssCounter counter) const {
+  const auto slot = static_cast<size_t>(counter);
+  const ValueClass *variable = interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], false);
+  if (!variable) return std::nullopt;
+  return variable->toInt();
+}
+
+int64_t CssRunContext::incrementCounterNamed(std::u16string_view counterName) {
   return interpreter().variables.findOrAdd(counterName)->increment(1);
 }
 
-void CssRunContext::giveBackCount(std::u16string_view counterName) {
+void CssRunContext::giveBackCountNamed(std::u16string_view counterName) {
   interpreter().variables.findOrAdd(counterName)->increment(-1);
+}
+
+void CssRunContext::incrementDocumentCounter(CssResultCounter counter) {
+  if (engine.run.result) engine.run.result->counters[static_cast<int64_t>(counter)] += 1;
 }
 
 bool CssRunContext::limitsReached() const {

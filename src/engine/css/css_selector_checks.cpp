@@ -74,7 +74,7 @@ bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
   return true;
 }
 
-bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t limit) {
+bool withinLimit(StyleChecker &checker, CssCounter counter, int64_t limit) {
   return checker.incrementCounter(counter) <= limit;
 }
 
@@ -396,7 +396,7 @@ namespace {
 // The class and ID checks differ only in their texts, counters and numbers.
 
 struct NameListKind {
-  const char16_t *nfcCounter;
+  CssCounter nfcCounter;
   int32_t nfcId;
   const char16_t *nfcText;
   int32_t recommendedId;

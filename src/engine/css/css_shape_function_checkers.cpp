@@ -202,7 +202,7 @@ bool fitContent(StyleObject &arguments) {
     StrStore key(size_t{0}, outer.name.text());
     key.appendText(u" fit-content()");
     arguments.appendCompatLink(text, key.c_str());
-    note(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
+    noteNamed(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
     break;
   }
   return true;
@@ -288,7 +288,7 @@ bool perspective(StyleObject &arguments) {
 namespace {
 
 // The gaining-support note of rect() and xywh(), with the browser-support page key.
-void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest,
+void basicShapeNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest,
                     const char16_t *page) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker || !checker->legacyUntil2027()) return;

@@ -274,7 +274,7 @@ bool env(StyleObject &arguments) {
         text.appendChars(name.data(), name.size());
         text.appendText(u"\" variable is experimental and may have limited or no support.");
         appendHint(arguments, text, key.c_str());
-        note(arguments, 2022042402 + experimental, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, 2022042402 + experimental, counter, 1, text, where, 8, categoryGeneral);
       }
       if (name.starts_with(u"titlebar-")) {
         std::u16string counter(u"css_env_var_");
@@ -285,7 +285,7 @@ bool env(StyleObject &arguments) {
         text.appendText(u"\" environment variable (and other \"titlebar-*\" variables) may not yet be widely "
                         u"supported.");
         appendHint(arguments, text, key.c_str());
-        note(arguments, 2024070800, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, 2024070800, counter, 1, text, where, 8, categoryGeneral);
       }
     }
   }

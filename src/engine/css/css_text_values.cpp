@@ -151,7 +151,7 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   const bool counts = messageId > 0 && !(flags & 2);
-  if (counts && checker->incrementCounter(MessageIdCounter(messageId).view()) > 1) return;
+  if (counts && checker->incrementCounterNamed(MessageIdCounter(messageId).view()) > 1) return;
   StrStore text(u"The \"");
   appendToken(text, token);
   text.appendText(u"\" ");

@@ -24,7 +24,7 @@ namespace {
 void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const StyleToken &token) {
   struct Clamped {
     std::u16string_view name;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid;
   };
   static constexpr Clamped clamped[] = {

@@ -222,7 +222,7 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
 
   struct RelativeNote {
     uint32_t kind;
-    const char16_t *counter;
+    CssCounter counter;
     const char16_t *text;
     const char16_t *hint;
     int32_t id;
@@ -545,7 +545,7 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
     if (isDelimiter(textUnderCheck.at(p + 4))) {
       if (!commaCase && (colorFlags & noneNoted) == 0 && !quiet()) {
         const bool legacy = (colorFlags & legacyKinds) != 0;
-        const char16_t *counter = legacy ? u"css_color_legacy_func_has_none_value_compat_msgcount"
+        CssCounter counter = legacy ? u"css_color_legacy_func_has_none_value_compat_msgcount"
                                          : u"css_color_has_none_value_compat_msgcount";
         if (checker.incrementCounter(counter) <= 3) {
           StrStore text(legacy ? u"Although color functions like rgb() and hsl() have been around a long time, the "

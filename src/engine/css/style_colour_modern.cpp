@@ -229,7 +229,7 @@ bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uin
   return true;
 }
 
-void ColourFunctionCheck::supportNote(const char16_t *counter, int32_t id, const char16_t *sentence,
+void ColourFunctionCheck::supportNote(CssCounter counter, int32_t id, const char16_t *sentence,
                                       const char16_t *hintName, uint32_t flags, const StrStore *suggestion) {
   if (checker.incrementCounter(counter) > 1) return;
   StrStore text(sentence);

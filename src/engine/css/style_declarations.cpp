@@ -26,10 +26,6 @@ using namespace style_sheet_text;
 
 constexpr int32_t categoryParsing = 59;
 
-// Document counters of the run's result.
-constexpr int64_t counterHackPrefix = 10;
-constexpr int64_t counterDoubleImportant = 16;
-
 // The characters that end the name scan (characters above 255 never end it).
 constexpr std::array<bool, 256> nameStops = [] {
   std::array<bool, 256> table{};
@@ -479,7 +475,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   if ((lead == u'#' || lead == u'*' || lead == u'_') && !c.strictCss() && last > first + 1 &&
       knownPropertyName(text, first + 1, last)) {
     object->stateFlags |= StyleObject::HackPrefixedName;
-    c.incrementDocumentCounter(counterHackPrefix);
+    c.incrementDocumentCounter(CssResultCounter::hackPrefixes);
     ++first;
   }
   object->setName(*text.source, first, last);
@@ -496,7 +492,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
     object->contextPrefixId = atName.vendorPrefix;
   }
   object->stateFlags |= importantFlags;
-  if (object->stateFlags & 0x40000) c.incrementDocumentCounter(counterDoubleImportant);
+  if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
   object->block = a.rule;
   StyleDeclaration *added = object.get();
   c.stylesarray.push_back(std::move(object));

@@ -2,6 +2,7 @@
 // attribute and the insecure-content warning, the namespace notes, the capital-letters note of a unit, the limited
 // support sentence, the missing-companion note, the env() and var() notes, and the document-wide lookups of
 // class, ID and type selectors.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -153,7 +154,7 @@ void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
 }
 
 void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
-  const char16_t *counter = nullptr;
+  std::optional<CssCounter> counter;
   int32_t msgid = 0;
   const char16_t *body = nullptr;
   if (kind == 2) {
@@ -169,7 +170,7 @@ void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, in
            u"support (or fully support) this at-rule. For example, Internet Explorer 8 and below do not support "
            u"@namespace (but IE9+ and current versions of all major browsers do).";
   }
-  if (!counter || incrementCounter(counter) > 1) return;
+  if (!counter || incrementCounter(*counter) > 1) return;
   StrStore message(body);
   values::appendMessageLimitNote(message, 1);
   addMessage(3, msgid, 64, 5, message, text.locate(position, 1));
@@ -181,7 +182,7 @@ void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, 
   std::u16string counter(u"css_unit_");
   counter += unit;
   counter += u"_capital_letters_msgcount";
-  if (incrementCounter(counter) > 3) return;
+  if (incrementCounterNamed(counter) > 3) return;
   StrStore text(u"Capital letters are valid here but not recommended. Use \"");
   text.appendUnicodeString(unit).appendText(u"\" instead.");
   values::appendMessageLimitNote(text, 3);

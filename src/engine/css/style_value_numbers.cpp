@@ -303,10 +303,10 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       values::appendSupportHint(text, key, 0);
     }
     if (show) {
-      addCountedNote(*object, {id, 8, 5, 3, 3}, counter, text, where);
+      addCountedNoteNamed(*object, {id, 8, 5, 3, 3}, counter, text, where);
     } else {
       // A row that needs the legacy option still counts toward its limit.
-      checker.incrementCounter(counter);
+      checker.incrementCounterNamed(counter);
     }
   }
 
