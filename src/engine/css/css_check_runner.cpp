@@ -123,20 +123,20 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
   };
   static constexpr Keyword keywords[] = {
       {u"inherit", {}, 0, 0, 0, nullptr, nullptr},
-      {u"unset", u"csswide_unset_keyword_used_msgcount", 1, css_ids::msgUnsetKeyword, 64,
+      {u"unset", CssCounter::csswide_unset_keyword_used_msgcount, 1, css_ids::msgUnsetKeyword, 64,
        u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
        u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+.",
        u"unset value"},
-      {u"initial", u"csswide_initial_keyword_used_msgcount", 1, css_ids::msgInitialKeyword, 64,
+      {u"initial", CssCounter::csswide_initial_keyword_used_msgcount, 1, css_ids::msgInitialKeyword, 64,
        u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). "
        u"It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari "
        u"3.2+, and Opera 15+.",
        u"initial value"},
-      {u"revert", u"csswide_revert_keyword_used_msgcount", 3, css_ids::msgRevertKeyword, 8,
+      {u"revert", CssCounter::csswide_revert_keyword_used_msgcount, 3, css_ids::msgRevertKeyword, 8,
        u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
        u"Safari 9-.",
        u"revert value"},
-      {u"revert-layer", u"csswide_revert_layer_keyword_used_msgcount", 3, css_ids::msgRevertLayerKeyword, 8,
+      {u"revert-layer", CssCounter::csswide_revert_layer_keyword_used_msgcount, 3, css_ids::msgRevertLayerKeyword, 8,
        u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
   };
   for (const Keyword &keyword : keywords) {

@@ -43,7 +43,7 @@ bool StyleObject::matchContentValue() {
   StyleChecker *checker = getStyleChecker();
   if (isPunct(slash, u'/') && checker) {
     ++cursor;
-    if (!isQuiet(*this) && checker->incrementCounter(u"css_content_alttextused_msgcount") <= 3) {
+    if (!isQuiet(*this) && checker->incrementCounter(CssCounter::css_content_alttextused_msgcount) <= 3) {
       StrStore message = cssMessageText(CssMessage::altTextSupport);
       appendCompatLink(message, u"content alternative");
       values::appendMessageLimitNote(message, 3);

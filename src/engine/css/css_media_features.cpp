@@ -304,7 +304,7 @@ void MediaFeatureUse::check() {
     }
   }
   if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
-    if (checker.incrementCounter(u"css3mediaqueryused_msgcount") <= 1) {
+    if (checker.incrementCounter(CssCounter::css3mediaqueryused_msgcount) <= 1) {
       StrStore message = cssMessageText(CssMessage::css3MediaQuery);
       values::appendMessageLimitNote(message, 1);
       addCssEntry(checker, 3, CssMessage::css3MediaQuery, message, at(name));
@@ -318,7 +318,7 @@ void MediaFeatureUse::check() {
     if (checker.getNextToken(value, text, nullptr, flags)) checkValue(value);
   }
   if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
-      checker.incrementCounter(u"cssMQ_forcedcolors_access_msgcount") <= 1) {
+      checker.incrementCounter(CssCounter::cssMQ_forcedcolors_access_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::forcedColorsTweaks, {unprefixed});
     if (checker.extraInformation())
       css_run::appendVisitForMoreInfo(checker.engine, message,
@@ -355,9 +355,9 @@ void MediaFeatureUse::classifyName() {
         (eq(full, u"-webkit-transition") || eq(full, u"-webkit-transform-2d") || eq(full, u"-webkit-transform-3d"))) {
       const bool t3 = eq(full, u"-webkit-transform-3d");
       const bool t2 = eq(full, u"-webkit-transform-2d");
-      CssCounter counter = t3   ? u"cssmediaquery_webkittransform3d_used_msgcount"
-                                : t2 ? u"cssmediaquery_webkittransform2d_used_msgcount"
-                                     : u"cssmediaquery_webkittransition_used_msgcount";
+      CssCounter counter = t3   ? CssCounter::cssmediaquery_webkittransform3d_used_msgcount
+                                : t2 ? CssCounter::cssmediaquery_webkittransform2d_used_msgcount
+                                     : CssCounter::cssmediaquery_webkittransition_used_msgcount;
       if (checker.incrementCounter(counter) < 4) {
         const bool strict = checker.strictCss();
         StrStore message;
@@ -399,7 +399,7 @@ void MediaFeatureUse::classifyName() {
       addCssEntry(checker, 3, CssMessage::rangeMinMax, cssMessageText(CssMessage::rangeMinMax, {kindWord()}),
                   at(name));
     }
-    if (legacy() && checker.incrementCounter(u"css_level4_mediaqueryrangesyntaxused_msgcount") < 4) {
+    if (legacy() && checker.incrementCounter(CssCounter::css_level4_mediaqueryrangesyntaxused_msgcount) < 4) {
       StrStore message = cssMessageText(CssMessage::rangeSyntax, {full, kindWord()});
       if (checker.extraInformation()) values::appendSupportHintText(message, u"range syntax", 0);
       values::appendMessageLimitNote(message, 3);
@@ -834,7 +834,7 @@ void checkOrientationNote(MediaFeatureUse &use) {
   if (!checker.settingsFlag(1021, 0x100000) || !checker.settingsFlag(1035, 512) || !checker.settingsFlag(1035, 1) ||
       !checker.settingsFlag(1035, 4))
     return;
-  if (checker.incrementCounter(u"numcssorientationlockacc_msgcount") > 1) return;
+  if (checker.incrementCounter(CssCounter::numcssorientationlockacc_msgcount) > 1) return;
   StrStore message(u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid "
                    u"locking the display orientation and ensure that content is operable in either orientation.");
   message.appendWord(u"[AA, 1.3.4].");

@@ -85,21 +85,21 @@ struct FamilyNote {
   const char16_t *other;
 };
 constexpr FamilyNote familyNotes[] = {
-    {3, u"cssknowndashkhtmlproprietary_msgcount", 2013020500, 2010021803,
+    {3, CssCounter::cssknowndashkhtmlproprietary_msgcount, 2013020500, 2010021803,
      u"Found the proprietary Konqueror browser property \"",
      u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
      u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
      u"There may be other proprietary Konqueror browser properties."},
-    {4, u"cssknowndashmozproprietary_msgcount", 2013020501, 2009111101,
+    {4, CssCounter::cssknowndashmozproprietary_msgcount, 2013020501, 2009111101,
      u"Found the proprietary Mozilla/Firefox property \"",
      u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
      u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
      u"There may be other proprietary Mozilla/Firefox properties."},
-    {5, u"cssknowndashmsproprietary_msgcount", 2013020504, 2012012306, u"Found the proprietary Microsoft property \"",
+    {5, CssCounter::cssknowndashmsproprietary_msgcount, 2013020504, 2012012306, u"Found the proprietary Microsoft property \"",
      u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
      u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
      u"There may be other proprietary Microsoft properties."},
-    {8, u"cssknowndashwebkitproprietary_msgcount", 2013020503, 2009111104,
+    {8, CssCounter::cssknowndashwebkitproprietary_msgcount, 2013020503, 2009111104,
      u"Found the proprietary Chrome/Safari/WebKit property \"",
      u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
      u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
@@ -592,10 +592,10 @@ constexpr const char16_t *marqueeExtra =
     u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.";
 
 #define AURAL(n)                                                                                                     \
-  {n, u"css_obsolete_aural_speech_props_msgcount", 2014101309, 2020110401, 3, true, false, false, false, nullptr,  \
+  {n, CssCounter::css_obsolete_aural_speech_props_msgcount, 2014101309, 2020110401, 3, true, false, false, false, nullptr,  \
    auralText, auralExtra, 0, nullptr}
 #define MARQUEE(n)                                                                                                   \
-  {n, u"css3_marqueedashstar_obsolete_msgcount", 2017013102, 2023022600, 3, true, true, false, false, u"marquee-*", \
+  {n, CssCounter::css3_marqueedashstar_obsolete_msgcount, 2017013102, 2023022600, 3, true, true, false, false, u"marquee-*", \
    nullptr, marqueeExtra, 0, nullptr}
 #define RENAMED(n, text)                                                                                             \
   {n, {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}

@@ -51,19 +51,19 @@ constexpr NonStandardRow kashida = {
 constexpr NonStandardRow layoutFlow = {{}, nullptr, u"This property is only supported by Internet Explorer.",
                                        nullptr, nullptr, 50, 0, 0, 1, false, false};
 constexpr NonStandardRow gridGap = {
-    u"css_nonstandard_grid_gap_props_msgcount",
+    CssCounter::css_nonstandard_grid_gap_props_msgcount,
     u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and "
     u"only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties "
     u"instead (unless you still need to support obsolete browsers).",
     nullptr, nullptr, nullptr, 50, 2023040402, 2023040403, 3, true, false};
 constexpr NonStandardRow layerBackground = {
-    u"css_nonstandard_layout_bgcolor_props_msgcount",
+    CssCounter::css_nonstandard_layout_bgcolor_props_msgcount,
     u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
     u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
     u"supported CSS property \"background-color\" or \"background-image\" instead.",
     nullptr, nullptr, nullptr, 52, 2006102400, 2020110406, 3, false, false};
 constexpr NonStandardRow layoutGrid = {
-    u"css_nonstandard_layout_grid_props_msgcount",
+    CssCounter::css_nonstandard_layout_grid_props_msgcount,
     u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
     u"Explorer 5.0+.",
     nullptr,

@@ -213,7 +213,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
         recordValue(value);
         if ((count == 4 || count == 8) && (options & 0x1000000) &&
             !((object && (object->contextFlags & StyleObject::Quiet))) &&
-            incrementCounter(u"csscolorrgbaorrrggbbaaused_msgcount") <= 3) {
+            incrementCounter(CssCounter::csscolorrgbaorrrggbbaaused_msgcount) <= 3) {
           const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
           StrStore message(u"The #RGBA and #RRGGBBAA color notations are now widely supported.");
           ColourValueText record;
@@ -259,7 +259,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
       recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
       if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") &&
           !(object && (object->contextFlags & StyleObject::Quiet)) &&
-          incrementCounter(u"csscolormozusetextcolorused_msgcount") <= 3) {
+          incrementCounter(CssCounter::csscolormozusetextcolorused_msgcount) <= 3) {
         StrStore message(u"The \"");
         message.append(std::u16string(name).c_str());
         message.append(u"\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". "
@@ -276,7 +276,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
     if (noteOptions && whole.size() == end && (options & optionBit) &&
         !(object && (object->contextFlags & StyleObject::Quiet)) &&
-        incrementCounter(transparent ? u"csscolortransparentused" : u"css_color_currentcolor_used_msgcount") <= 1) {
+        incrementCounter(transparent ? CssCounter::csscolortransparentused : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
       const std::u16string quoted = u"\"" + std::u16string(whole) + u"\"";
       StrStore message(u"[610] The ");
       message.append(quoted.c_str());

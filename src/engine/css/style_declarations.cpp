@@ -350,19 +350,19 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   // The place of "!important", found only for a message about it.
   const auto where = [this, bang, word] { return text.locate(bang, static_cast<int64_t>(word + 9 - bang)); };
   if ((c.docTypeFlags() & 0x1000000) && !(a.inheritedFlags & 1)) {
-    if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
+    if (c.incrementCounter(CssCounter::cssimportantused_amp_msgcount) <= 5) {
       StrStore message = cssMessageText(CssMessage::importantAmp);
       values::appendMessageLimitNote(message, 5);
       addCssEntry(c, 3, CssMessage::importantAmp, message, where());
     }
   }
   if (a.kind == 24) {
-    if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
+    if (c.incrementCounter(CssCounter::css_important_used_keyframe_msgcount) <= 5) {
       StrStore message = cssMessageText(CssMessage::importantKeyframe);
       values::appendMessageLimitNote(message, 5);
       addCssEntry(c, 3, CssMessage::importantKeyframe, message, where());
     }
-  } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
+  } else if (c.incrementCounter(CssCounter::cssimportantused_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::importantUsed);
     if (extraHints()) message.appendWord(cssSentence(CssSentence::importantCascade));
     values::appendMessageLimitNote(message, 1);
