@@ -592,11 +592,11 @@ constexpr const char16_t *marqueeExtra =
     u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.";
 
 #define AURAL(n)                                                                                                     \
-  {n, CssCounter::css_obsolete_aural_speech_props_msgcount, 2014101309, 2020110401, 3, true, false, false, false, nullptr,  \
-   auralText, auralExtra, 0, nullptr}
+  {n, CssCounter::css_obsolete_aural_speech_props_msgcount, 2014101309, 2020110401, 3, true, false, false, false,    \
+   nullptr, auralText, auralExtra, 0, nullptr}
 #define MARQUEE(n)                                                                                                   \
-  {n, CssCounter::css3_marqueedashstar_obsolete_msgcount, 2017013102, 2023022600, 3, true, true, false, false, u"marquee-*", \
-   nullptr, marqueeExtra, 0, nullptr}
+  {n, CssCounter::css3_marqueedashstar_obsolete_msgcount, 2017013102, 2023022600, 3, true, true, false, false,       \
+   u"marquee-*", nullptr, marqueeExtra, 0, nullptr}
 #define RENAMED(n, text)                                                                                             \
   {n, {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}
 
