@@ -10,7 +10,6 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
@@ -259,7 +258,7 @@ struct MediaFeatureUse {
       const char16_t *rest = nullptr;
       prefix = values::vendorPrefixId(fullText.c_str(), &rest);
       if (prefix != 0 && rest) unprefixed = full.substr(static_cast<size_t>(rest - fullText.c_str()));
-      if (prefix != 0) checker.engine.recordVendorPrefixedName(StrStore(fullText.c_str()), 3);
+      if (prefix != 0) css_run::recordVendorPrefixedName(checker.engine, StrStore(fullText.c_str()), 3);
     }
     sizeFeature = owner.inContainerCondition();
   }

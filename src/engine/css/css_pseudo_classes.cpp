@@ -6,7 +6,6 @@
 
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -421,7 +420,7 @@ void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, boo
   using namespace css_pseudo;
   if (!name.empty() && name.front() == u'-') {
     if (values::vendorPrefixId(storeOf(name).c_str(), nullptr) == values::prefixUnknown ||
-        !engine.recordVendorPrefixedName(storeOf(name), oneColon ? 4 : 2)) {
+        !css_run::recordVendorPrefixedName(engine, storeOf(name), oneColon ? 4 : 2)) {
       pack.flags |= invalidPart;
       return;
     }

@@ -1,4 +1,5 @@
 #include "engine/css/css_run_context.h"
+#include "engine/checks/check_routines.h"
 
 #include "base/location.h"
 #include "base/str_store.h"
@@ -82,6 +83,18 @@ void css_run::printError(ValEngine &engine, ValArgs &args) { engine.printError(a
 
 void css_run::printMessage(ValEngine &engine, ValArgs &args) { engine.printMessage(args); }
 
+int32_t css_run::addLink(ValEngine &engine, LinkArgs &link) { return engine.addLink(link); }
+
+bool css_run::recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t kind) {
+  return engine.recordVendorPrefixedName(name, kind);
+}
+
+bool css_run::isXmlTypeDocument(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
+
+const StructureStore *css_run::structure(const ValEngine &engine) { return engine.structure(); }
+
+bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interpreter != nullptr; }
+
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
 bool CssRunContext::extraInformation() {
@@ -105,6 +118,10 @@ bool CssRunContext::isAccAndWCAG20Enabled() const { return engine.isAccAndWCAG20
 bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
 
 InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
+
+bool CssRunContext::programFlag(int32_t number) const {
+  return !engine.interpreter || checks::programFlagSet(*engine.interpreter, number);
+}
 
 CfgStore *CssRunContext::configuration() const { return engine.configuration; }
 

@@ -15,8 +15,10 @@
 
 class CfgStore;
 class InterpreterW;
+struct LinkArgs;
 struct Location;
 class StrStore;
+class StructureStore;
 class StyleObjectView;
 class ValEngine;
 struct ValArgs;
@@ -69,6 +71,8 @@ public:
   bool isAccAndWCAG20Enabled() const;
   bool isWCAG21Enabled() const;
   InterpreterW &interpreter() const;
+  // Program flag number of the interpreter (checks::programFlagSet); on while the run has no interpreter.
+  bool programFlag(int32_t number) const;
 
   // --- the document and the configuration ---
   // The configuration of the run (its element and attribute tables and the CSS reference database), or null.
@@ -110,5 +114,15 @@ void printCssError(ValEngine &engine, int32_t number, const StyleObjectView *sty
                    const char16_t *text3 = nullptr);
 void printError(ValEngine &engine, ValArgs &args);
 void printMessage(ValEngine &engine, ValArgs &args);
+
+// The engine's link list and its records of names (ValEngine::addLink, recordVendorPrefixedName), for the files that
+// need no more of the engine.
+int32_t addLink(ValEngine &engine, LinkArgs &link);
+bool recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t kind);
+// The document: whether it is treated as XML (ValEngine::isXMLTypeDoc), its structure (null before there is one), and
+// whether the run has an interpreter.
+bool isXmlTypeDocument(const ValEngine &engine);
+const StructureStore *structure(const ValEngine &engine);
+bool hasInterpreter(const ValEngine &engine);
 
 } // namespace css_run

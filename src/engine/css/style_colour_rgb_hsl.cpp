@@ -1,10 +1,9 @@
 // The rgb()/rgba() and hsl()/hsla() checks and their notes on notation.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -34,7 +33,7 @@ int64_t integerChannel(std::u16string_view number) {
 } // namespace
 
 bool ColourFunctionCheck::programFlag610() const {
-  return !engine.interpreter || checks::programFlagSet(*engine.interpreter, 610);
+  return checker.programFlag( 610);
 }
 
 bool ColourFunctionCheck::argumentsUseVar() {

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "engine/checks/check_routines.h"
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -179,7 +177,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     markup::classifyColorName(engine, name, placed ? &where : nullptr, &kind, mode);
   };
   const bool noteOptions =
-      markup::isLegacyEnabled(engine) && (!engine.interpreter || checks::programFlagSet(*engine.interpreter, 610));
+      markup::isLegacyEnabled(engine) && programFlag ( 610);
   bool recognised = false;
   bool badHex = false, letterO = false;
   size_t end = 0; // units of text the colour covers

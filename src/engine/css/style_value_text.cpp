@@ -9,7 +9,6 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -255,7 +254,7 @@ void StyleValueTextCheck::checkUrl() {
     dataText.setString(std::u16string(url.text()).c_str());
     link.decodedText = &dataText;
   }
-  engine->addLink(link);
+  css_run::addLink(*engine, link);
   // Every recorded URL but that of @namespace is tested for insecure content: a url() function at its token, the
   // others at their argument.
   if ((flags & namespaceUrl) == 0) checker.checkInsecureUrl(urlText, urlFunction ? *urlFunction : argument);
