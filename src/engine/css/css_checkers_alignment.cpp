@@ -117,8 +117,8 @@ bool checkAlignContentValue(StyleObject &object) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last")) {
       alignmentNote(object, *before, css_ids::msgCssaligncontentLastbaselineUsed, 8, 3,
-                    CssCounter::cssaligncontent_lastbaseline_used_msgcount, u"\"last baseline\" value", u"has limited support.",
-                    u"align-content baseline last");
+                    CssCounter::cssaligncontent_lastbaseline_used_msgcount, u"\"last baseline\" value",
+                    u"has limited support.", u"align-content baseline last");
     } else if (isWord(before, u"first")) {
       if (legacy)
         alignmentNote(object, *before, css_ids::msgCssaligncontentFirstbaselineUsed, 64, 1,
@@ -185,8 +185,8 @@ bool checkAlignItemsValue(StyleObject &object) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1, CssCounter::cssalignitems_startend_used_msgcount,
-                    u"\"start\" and \"end\" values",
+      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1,
+                    CssCounter::cssalignitems_startend_used_msgcount, u"\"start\" and \"end\" values",
                     u"are not supported by Safari 15.3- (in flex layout). In grid layout, these values are well "
                     u"supported in recent versions of modern browsers.",
                     u"align-items start end");
@@ -385,7 +385,8 @@ bool checkAppearanceValue(StyleObject &object) {
   bool accepted = true;
   if (isWord(token, u"none") || isWord(token, u"auto")) {
     if (legacyOn(object) && isWord(token, u"auto") && !quiet)
-      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1, CssCounter::css_appearance_auto_value_msgcount,
+      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1,
+                     CssCounter::css_appearance_auto_value_msgcount,
                      u"is gaining support but may not yet be widely supported.", false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
@@ -408,16 +409,17 @@ bool checkAppearanceValue(StyleObject &object) {
     accepted = false;
   }
   if (isWord(token, u"meterbar"))
-    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3, CssCounter::css_appearance_meterbar_value_msgcount,
-                   u"is non-standard. Use \"meter\" instead.", false);
+    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3,
+                   CssCounter::css_appearance_meterbar_value_msgcount, u"is non-standard. Use \"meter\" instead.",
+                   false);
   else if (isWord(token, u"progressbar"))
     appearanceNote(object, *token, css_ids::msgCssAppearanceProgressbarValue, 3,
-                   CssCounter::css_appearance_progressbar_value_msgcount, u"is non-standard. Use \"progress-bar\" instead.",
-                   false);
+                   CssCounter::css_appearance_progressbar_value_msgcount,
+                   u"is non-standard. Use \"progress-bar\" instead.", false);
   else if (isWord(token, u"textfield-multiline"))
     appearanceNote(object, *token, css_ids::msgCssAppearanceTextfieldmultilineValue, 3,
-                   CssCounter::css_appearance_textfieldmultiline_value_msgcount, u"is non-standard. Use \"textarea\" instead.",
-                   false);
+                   CssCounter::css_appearance_textfieldmultiline_value_msgcount,
+                   u"is non-standard. Use \"textarea\" instead.", false);
   if (!accepted) {
     object.cursor = start;
     return false;
@@ -479,8 +481,8 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
     text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
                     u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "
                     u"any unspecified components to accommodate common uses.");
-    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3, CssCounter::FlexboxCSSgrowshrinkuseflex_msgcount,
-                text, StyleObject::messageLocationOf(object.name));
+    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3,
+                CssCounter::FlexboxCSSgrowshrinkuseflex_msgcount, text, StyleObject::messageLocationOf(object.name));
   }
 }
 

@@ -116,8 +116,8 @@ bool checkBaselineShiftValue(StyleObject &object) {
     text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
                     u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
                     u"\"baseline-shift\" is more widely-supported in legacy user agents).");
-    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, CssCounter::css_baseline_shift_compat_msgcount, text,
-                object.getOuterMessageLocation());
+    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, CssCounter::css_baseline_shift_compat_msgcount,
+                text, object.getOuterMessageLocation());
   }
   static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
   if (object.matchKeywordIn(words)) return true;

@@ -74,8 +74,8 @@ bool checkOrderValue(StyleObject &object) {
                   u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
                   u"Ensure that the order of content in the source code matches the visual presentation order.");
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1, CssCounter::css_order_prop_nav_access_msgcount, text,
-              StyleObject::messageLocationOf(object.value));
+  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1,
+              CssCounter::css_order_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -392,8 +392,8 @@ bool checkColumnFillValue(StyleObject &object) {
     text.appendText(u"The \"balance-all\" value for the \"");
     text.appendChars(object.name.text().data(), object.name.text().size());
     text.appendText(u"\" property has limited or no support.");
-    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3, CssCounter::css_column_fill_balance_all_msgcount, text,
-                StyleObject::messageLocationOf(*token));
+    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3,
+                CssCounter::css_column_fill_balance_all_msgcount, text, StyleObject::messageLocationOf(*token));
   }
   return true;
 }
@@ -684,8 +684,8 @@ bool checkFlexDirectionValue(StyleObject &object) {
                   u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
                   u"presentation order.");
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3, CssCounter::css_flex_dir_prop_nav_access_msgcount,
-              text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3,
+              CssCounter::css_flex_dir_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -849,7 +849,8 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   if (extraInformation())
     css_run::appendVisitForMoreInfo(engine, text,
                                     u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
-  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, CssCounter::css_width_100vh_msgcount, text, valueLocation(object));
+  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, CssCounter::css_width_100vh_msgcount, text,
+              valueLocation(object));
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {

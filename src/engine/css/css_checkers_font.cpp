@@ -101,8 +101,8 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
           if (inStyleAttribute(*checker, nameToken))
             message.appendWord(u"For \"style\" attributes, use single quotes when the attribute value is in double "
                                u"quotes and vice versa.");
-          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3, CssCounter::fontfamilynamecontainsspaceswarning_msgcount,
-                      message, where);
+          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3,
+                      CssCounter::fontfamilynamecontainsspaceswarning_msgcount, message, where);
         }
       }
     }
@@ -310,7 +310,8 @@ bool checkFontVariantCapsValue(StyleObject &object) {
               wcag21 ? css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21
                      : css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess,
               wcag21 ? 8 : 64, category, wcag21 ? 0x20011 : 0x11, 3,
-              CssCounter::css_font_variant_caps_allsmallallpetite_access_msgcount, text, StyleObject::messageLocationOf(*token));
+              CssCounter::css_font_variant_caps_allsmallallpetite_access_msgcount, text,
+              StyleObject::messageLocationOf(*token));
   return true;
 }
 

@@ -408,8 +408,8 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
           CssCounter::css_font_family_name_has_whitespace_msgcount, span, name, u"one or more space characters",
           u"If this is more than one font name then there may be one or more missing commas.", css_ids::idFamilySpaces);
     else if (digit)
-      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits", nullptr,
-                             css_ids::idFamilyDigits);
+      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits",
+                             nullptr, css_ids::idFamilyDigits);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
       addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }

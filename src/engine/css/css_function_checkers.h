@@ -37,8 +37,8 @@ bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit
 bool note(StyleObject &arguments, int32_t messageId, CssCounter counter, uint32_t limit, StrStore &text,
           const Location &where, uint32_t type = 8, int32_t category = 5);
 // The same with a counter whose name is made at run time.
-bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit, StrStore &text,
-          const Location &where, uint32_t type = 8, int32_t category = 5);
+bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit,
+               StrStore &text, const Location &where, uint32_t type = 8, int32_t category = 5);
 // A count-limited warning of the compatibility category whose text ends with the browser-support hint for hint
 // (extra information only); with shorthand the text is "The " + shorthand note + text.
 struct HintedNote {

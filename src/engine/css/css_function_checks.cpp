@@ -40,12 +40,12 @@ bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit
   const StyleChecker *checker = arguments.getStyleChecker();
   if (!checker) return false;
   const std::optional<int64_t> count = checker->counterValue(counter);
-  return !count || * count < static_cast<int64_t>(limit);
+  return !count || *count < static_cast<int64_t>(limit);
 }
 
 namespace {
 
-StyleNoteDescriptor noteDescriptor( int32_t messageId, uint32_t limit, uint32_t type, int32_t category) {
+StyleNoteDescriptor noteDescriptor(int32_t messageId, uint32_t limit, uint32_t type, int32_t category) {
   StyleNoteDescriptor descriptor;
   descriptor.messageId = messageId;
   descriptor.type = type;

@@ -41,7 +41,7 @@ void contrastColorAccessibilityNote(StyleObject &arguments) {
   if (!checker || !value_common::accessibilityOn(arguments)) return;
   constexpr CssCounter counter = CssCounter::css_contrast_color_function_access_msgcount;
   const std::optional<int64_t> count = checker->counterValue(counter);
-  if (count && * count >= 3) return;
+  if (count && *count >= 3) return;
   StrStore text(u"Note that there is no guarantee that colors returned using the constrast-color() function will be "
                 u"accessible.");
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));
@@ -144,8 +144,8 @@ bool dropShadow(StyleObject &arguments) {
 bool colorContrast(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_color_contrast_function_compat_msgcount, 3)) {
     StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
-    note(arguments, css_ids::msgCssColorContrastFunctionCompat, CssCounter::css_color_contrast_function_compat_msgcount, 3, text,
-         arguments.getOuterMessageLocation(), 16, 5);
+    note(arguments, css_ids::msgCssColorContrastFunctionCompat, CssCounter::css_color_contrast_function_compat_msgcount,
+         3, text, arguments.getOuterMessageLocation(), 16, 5);
   }
   return acceptAny(arguments);
 }
@@ -184,8 +184,8 @@ bool deviceCmyk(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     if (noteWanted(arguments, CssCounter::css_device_cmyk_function_compat_msgcount, 3)) {
       StrStore text(u"The device-cmyk() function has limited or no support.");
-      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, CssCounter::css_device_cmyk_function_compat_msgcount, 3, text,
-           StyleObject::messageLocationOf(arguments.name));
+      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, CssCounter::css_device_cmyk_function_compat_msgcount, 3,
+           text, StyleObject::messageLocationOf(arguments.name));
     }
   }
   arguments.cursor = arguments.tokenCountOf();
@@ -199,8 +199,8 @@ bool lightDark(StyleObject &arguments) {
     if (noteWanted(arguments, CssCounter::css_color_light_dark_func_compat_msgcount, 1)) {
       StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
       arguments.appendCompatLink(text, u"light-dark()");
-      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, CssCounter::css_color_light_dark_func_compat_msgcount, 1, text,
-           nameLocation(arguments));
+      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, CssCounter::css_color_light_dark_func_compat_msgcount, 1,
+           text, nameLocation(arguments));
     }
   }
   const uint64_t entry = arguments.cursor;
@@ -312,8 +312,8 @@ bool crossFade(StyleObject &arguments) {
         StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
                       u"without the -webkit- prefix.");
         arguments.appendCompatLink(text, nullptr);
-        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat, CssCounter::css_cross_fade_old_function_compat_msgcount, 1,
-             text, arguments.getOuterMessageLocation());
+        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat,
+             CssCounter::css_cross_fade_old_function_compat_msgcount, 1, text, arguments.getOuterMessageLocation());
       }
     }
     return true;
@@ -342,8 +342,8 @@ bool crossFade(StyleObject &arguments) {
         text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
                         u"-webkit- prefix).");
       arguments.appendCompatLink(text, nullptr);
-      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat, CssCounter::css_cross_fade_spec_function_compat_msgcount, 3,
-           text, arguments.getOuterMessageLocation());
+      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat,
+           CssCounter::css_cross_fade_spec_function_compat_msgcount, 3, text, arguments.getOuterMessageLocation());
     }
   }
   return true;
@@ -406,7 +406,8 @@ bool dynamicRangeLimitMix(StyleObject &arguments) {
     StrStore text = shorthandText(arguments, u"dynamic-range-limit-mix() function has limited support.");
     arguments.appendCompatLink(text, nullptr);
     note(arguments, css_ids::msgCssDynamicRangeLimitMaxFunctionCompat,
-         CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3, text, arguments.getOuterMessageLocation());
+         CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3, text,
+         arguments.getOuterMessageLocation());
   }
   return list(arguments, 1, 2, 0, 0, matchDynamicRangeLimitItem,
               u"\"<'dynamic-range-limit'> && <percentage [0,100]>\" value");

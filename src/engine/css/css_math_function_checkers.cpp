@@ -256,7 +256,8 @@ bool maxMin(StyleObject &arguments) {
 }
 
 bool mod(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat, CssCounter::css_mod_function_used_compat_msgcount,
+  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat,
+                       CssCounter::css_mod_function_used_compat_msgcount,
                        u"mod() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
@@ -321,14 +322,16 @@ bool random(StyleObject &arguments) {
 }
 
 bool rem(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat, CssCounter::css_rem_function_used_compat_msgcount,
+  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat,
+                       CssCounter::css_rem_function_used_compat_msgcount,
                        u"rem() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool round(StyleObject &arguments) {
   static constexpr const char16_t *strategies[] = {u"nearest", u"up", u"down", u"to-zero", u""};
-  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat, CssCounter::css_round_function_used_compat_msgcount,
+  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat,
+                       CssCounter::css_round_function_used_compat_msgcount,
                        u"round() function is gaining support but may not yet be widely supported.");
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(strategies) && !arguments.expectComma(1)) return false;

@@ -471,8 +471,8 @@ bool lang(StyleObject &arguments) {
         address += u"/mdn-css_selectors_lang_argument_list";
         css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       }
-      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3, text,
-           arguments.getOuterMessageLocation());
+      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount,
+           3, text, arguments.getOuterMessageLocation());
     }
   }
   return matched;
@@ -521,8 +521,8 @@ bool selector(StyleObject &arguments) {
         text.appendWord(u"Some older browsers still in use may not support selector().");
         values::appendSupportHintText(text, u"@supports selector", 0);
       }
-      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, CssCounter::css_selector_func_used_compat_msgcount, 1, text,
-           StyleObject::messageLocationOf(arguments.name));
+      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, CssCounter::css_selector_func_used_compat_msgcount, 1,
+           text, StyleObject::messageLocationOf(arguments.name));
     }
   }
   return function_seams::matchSelectorList(arguments);
@@ -613,8 +613,9 @@ bool format(StyleObject &arguments) {
         message.appendText(u" Consider using format(\"").appendUnicodeString(text).appendText(u"\") or format('");
         message.appendUnicodeString(text).appendText(u"') instead.");
       }
-      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat, CssCounter::css_format_func_keyword_quotes_compat_msgcount,
-           3, message, StyleObject::messageLocationOf(*token));
+      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat,
+           CssCounter::css_format_func_keyword_quotes_compat_msgcount, 3, message,
+           StyleObject::messageLocationOf(*token));
     }
   } else if (checker && !isQuiet(arguments) && !textIn(text, formatStrings)) {
     if (textIn(text, fontFormats)) {
@@ -625,8 +626,8 @@ bool format(StyleObject &arguments) {
                        u"not a recognized valid string.");
       if (checker->extraInformation())
         message.appendText(u" The recognized strings are: ").appendText(joinedWords(formatStrings).c_str()).appendText(u".");
-      note(arguments, css_ids::msgCssFormatFuncStringNotRec, CssCounter::css_format_func_string_not_rec_msgcount, 3, message,
-           StyleObject::messageLocationOf(*token), 8, categoryGeneral);
+      note(arguments, css_ids::msgCssFormatFuncStringNotRec, CssCounter::css_format_func_string_not_rec_msgcount, 3,
+           message, StyleObject::messageLocationOf(*token), 8, categoryGeneral);
     }
   }
   takeToken(arguments);
@@ -636,7 +637,8 @@ bool format(StyleObject &arguments) {
 bool tech(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
-      !insideSupportsFunction(arguments) && noteWanted(arguments, CssCounter::css_font_face_tech_func_compat_msgcount, 1)) {
+      !insideSupportsFunction(arguments) &&
+      noteWanted(arguments, CssCounter::css_font_face_tech_func_compat_msgcount, 1)) {
     StrStore text(u"The tech() and font-tech() functions are gaining support but may not yet be widely supported.");
     if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
       arguments.appendCompatLink(text, u"font-tech()");

@@ -212,7 +212,8 @@ bool checkOverflowValue(StyleObject &object) {
       return note(format(u"The \"<v>\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" "
                          u"instead.",
                          u"", text),
-                  CssCounter::cssoverflowvaluemozscrollbarsnone_msgcount, css_ids::msgCssoverflowvaluemozscrollbarsnone, 52);
+                  CssCounter::cssoverflowvaluemozscrollbarsnone_msgcount, css_ids::msgCssoverflowvaluemozscrollbarsnone,
+                  52);
     if (isWord(token, u"-moz-scrollbars-horizontal") || isWord(token, u"-moz-scrollbars-vertical"))
       return note(StrStore(u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are "
                            u"deprecated. The \"overflow-x\" and \"overflow-y\" properties are recommended instead."),

@@ -95,7 +95,8 @@ constexpr FamilyNote familyNotes[] = {
      u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
      u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
      u"There may be other proprietary Mozilla/Firefox properties."},
-    {5, CssCounter::cssknowndashmsproprietary_msgcount, 2013020504, 2012012306, u"Found the proprietary Microsoft property \"",
+    {5, CssCounter::cssknowndashmsproprietary_msgcount, 2013020504, 2012012306,
+     u"Found the proprietary Microsoft property \"",
      u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
      u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
      u"There may be other proprietary Microsoft properties."},

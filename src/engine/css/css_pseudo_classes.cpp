@@ -310,7 +310,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"autofill")) {
       if (legacy(*this) && outside)
         giveNote(*this, pack,
-                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, css_ids::msgCssAutofillPseudoclassUsed, typeWarning,
+                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, css_ids::msgCssAutofillPseudoclassUsed,
+                  typeWarning,
                   u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also "
                   u"used (but not in the same rule).",
                   u":autofill"});
@@ -324,7 +325,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"defined")) {
       if (outside && legacy(*this))
         giveNote(*this, pack,
-                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, css_ids::msgCssDefinedPseudoclassUsed, typeWarning,
+                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, css_ids::msgCssDefinedPseudoclassUsed,
+                  typeWarning,
                   u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported "
                   u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
                   u":defined"});
@@ -365,7 +367,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (beginsNoCase(name, u"matches(")) {
       if (outside)
         giveNote(*this, pack,
-                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, css_ids::msgCssMatchesPseudoclassUsed, typeWarning,
+                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, css_ids::msgCssMatchesPseudoclassUsed,
+                  typeWarning,
                   u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you "
                   u"are sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers.",
                   u":matches("});
@@ -379,7 +382,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"target")) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, css_ids::msgCssTargetPseudoclassUsed, typeMessage,
+                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, css_ids::msgCssTargetPseudoclassUsed,
+                  typeMessage,
                   u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
                   u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) "
                   u"does not support \":target\". This pseudo-class is used when an internal link (anchor or "
@@ -651,7 +655,8 @@ void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkHostContextPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack))
-    hostNote(*this, pack, CssCounter::css_hostcontext_pseudoclass_used_msgcount, css_ids::msgCssHostcontextPseudoclassUsed,
+    hostNote(*this, pack, CssCounter::css_hostcontext_pseudoclass_used_msgcount,
+             css_ids::msgCssHostcontextPseudoclassUsed,
              u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
              u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+.",
              u":host-context");
@@ -661,7 +666,8 @@ void StyleChecker::checkPopoverOpenPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {CssCounter::css_popover_open_pseudoclass_used_msgcount, 1, css_ids::msgCssPopoverOpenPseudoclassUsed, typeWarning,
+             {CssCounter::css_popover_open_pseudoclass_used_msgcount, 1, css_ids::msgCssPopoverOpenPseudoclassUsed,
+              typeWarning,
               u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported.",
               u":popover-open"});
 }
@@ -676,7 +682,8 @@ void StyleChecker::checkStatePseudoClass(PseudoPack &pack) {
 
 void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string_view name) {
   pack.flags |= pseudoClassName;
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, CssCounter::css_target_before_after_pseudoclass_used_msgcount, 3))
+  if (isInSupportsSelectorTest(pack) ||
+      !withinLimit(*this, CssCounter::css_target_before_after_pseudoclass_used_msgcount, 3))
     return;
   StrStore text = cssMessageText(CssMessage::targetBeforeAfter);
   if (extraHints(*this)) {
@@ -710,8 +717,8 @@ void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
 void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
   if (isInSupportsSelectorTest(pack) || !settingsFlag(mobileFlags, mobileChecks)) return;
   giveNote(*this, pack,
-           {CssCounter::css_fullscreen_pseudoclass_mobile_compat_msgcount, 1, css_ids::msgCssFullscreenPseudoclassMobileCompat,
-            typeWarning,
+           {CssCounter::css_fullscreen_pseudoclass_mobile_compat_msgcount, 1,
+            css_ids::msgCssFullscreenPseudoclassMobileCompat, typeWarning,
             u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
             u"(i.e. it's not available with Safari on iPhone but is on iPad).",
             u":fullscreen", categoryMobile});
@@ -720,7 +727,8 @@ void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
 void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
   const bool mobile = settingsFlag(mobileFlags, mobileChecks);
   const bool access = settingsFlag(checkerFlags, accessibilityChecks);
-  if (!(mobile || access) || !withinLimit(*this, CssCounter::css_hover_pseudoclass_mobile_and_access_msgcount, 1)) return;
+  if (!(mobile || access) || !withinLimit(*this, CssCounter::css_hover_pseudoclass_mobile_and_access_msgcount, 1))
+    return;
   StrStore text = cssMessageText(CssMessage::hoverMobile);
   if (extraHints(*this)) text.appendText(cssSentence(CssSentence::hoverNeverMatch));
   css_run::appendVisitForMoreInfo(engine, text, hoverAddress, 0);

@@ -143,8 +143,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"part(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, CssCounter::css_part_pseudoelement_used_msgcount, 1, css_ids::msgCssPartPseudoelementUsed,
-                    typeWarning,
+        elementNote(*this, pack, CssCounter::css_part_pseudoelement_used_msgcount, 1,
+                    css_ids::msgCssPartPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox "
                              u"72+, Opera 60+, and Safari 13.1+."),
@@ -152,9 +152,9 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"picker(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, CssCounter::css_picker_pseudoelement_used_msgcount, 3, css_ids::msgCssPickerPseudoelementUsed,
-                    typeWarning, StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."),
-                    u"::picker()");
+        elementNote(*this, pack, CssCounter::css_picker_pseudoelement_used_msgcount, 3,
+                    css_ids::msgCssPickerPseudoelementUsed, typeWarning,
+                    StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."), u"::picker()");
     } else if (beginsNoCase(name, u"scroll-button(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
@@ -165,8 +165,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"slotted(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, CssCounter::css_slotted_pseudoelement_used_msgcount, 1, css_ids::msgCssSlottedPseudoelementUsed,
-                    typeWarning,
+        elementNote(*this, pack, CssCounter::css_slotted_pseudoelement_used_msgcount, 1,
+                    css_ids::msgCssSlottedPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 9.1- but is supported by recent versions of most major "
                              u"browsers."),
@@ -252,7 +252,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const uint32_t flags = pack.flags;
-    if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, CssCounter::css2_pseudoelement_used_two_colon_msgcount, 3)) {
+    if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside &&
+        withinLimit(*this, CssCounter::css2_pseudoelement_used_two_colon_msgcount, 3)) {
       addCssEntry(*this, 3, CssMessage::css21TwoColons, cssMessageText(CssMessage::css21TwoColons, {name}),
                   pack.getMessageLocation());
     }
@@ -275,8 +276,9 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                     u"::grammar-error");
       } else if (equalsNoCase(name, u"marker")) {
         if (legacy(*this))
-          elementNote(*this, pack, CssCounter::css_marker_pseudoelement_used_msgcount, 1, css_ids::msgCssMarkerPseudoelementUsed,
-                      typeWarning, StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
+          elementNote(*this, pack, CssCounter::css_marker_pseudoelement_used_msgcount, 1,
+                      css_ids::msgCssMarkerPseudoelementUsed, typeWarning,
+                      StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
                       u"::marker");
       } else if (equalsNoCase(name, u"placeholder")) {
         if (legacy(*this))

@@ -294,7 +294,8 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     }
   } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
     const u16string_view element = pack.compound.typeSelectorText();
-    if (!equalsNoCase(element, u"input") && withinLimit(*this, CssCounter::cssoutin_of_rangeappliestowarning_msgcount, 3)) {
+    if (!equalsNoCase(element, u"input") &&
+        withinLimit(*this, CssCounter::cssoutin_of_rangeappliestowarning_msgcount, 3)) {
       StrStore text = cssMessageText(CssMessage::rangeElements);
       values::appendMessageLimitNote(text, 3);
       addCssEntry(*this, 3, CssMessage::rangeElements, text, pack.getMessageLocation());
@@ -508,7 +509,8 @@ void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view nam
 }
 
 void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, CssCounter::css_interest_source_target_pseudoclass_used_msgcount, 3))
+  if (isInSupportsSelectorTest(pack) ||
+      !withinLimit(*this, CssCounter::css_interest_source_target_pseudoclass_used_msgcount, 3))
     return;
   StrStore text = cssMessageText(CssMessage::interestSupport);
   values::appendMessageLimitNote(text, 3);
@@ -517,7 +519,8 @@ void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
 
 void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
   pack.flags |= 0x2;
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, CssCounter::css_heading_pseudoclass_used_msgcount, 3)) return;
+  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, CssCounter::css_heading_pseudoclass_used_msgcount, 3))
+    return;
   StrStore text = cssMessageText(CssMessage::headingSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u":heading", 0);
   values::appendMessageLimitNote(text, 3);

@@ -381,7 +381,8 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         incrementCounter(CssCounter::stylebackgroundcolornocolor_msgcount) <= 5)
       colourMessage(*backgroundColor, true);
     if (const RuleNameIndex::Entry *image = index.find(knownCssPropertyId(u"background-image"));
-        image && !backgroundColor && incrementCounter(CssCounter::stylebackgroundimagenobackgroundcolor_msgcount) <= 3) {
+        image && !backgroundColor &&
+        incrementCounter(CssCounter::stylebackgroundimagenobackgroundcolor_msgcount) <= 3) {
       StrStore text(u"When a background image is defined, consider also defining a background color (by using the "
                     u"\"background-color\" property).|| The color should preserve contrast with the text when the "
                     u"background image is not available.||");

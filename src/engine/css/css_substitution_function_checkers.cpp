@@ -307,8 +307,8 @@ bool env(StyleObject &arguments) {
 
 bool ifFunction(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssIfFuncCompat, CssCounter::css_if_func_compat_msgcount, 3, u"The if() function has limited support.",
-              u"if()", false},
+             {css_ids::msgCssIfFuncCompat, CssCounter::css_if_func_compat_msgcount, 3,
+              u"The if() function has limited support.", u"if()", false},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
@@ -352,8 +352,8 @@ bool expression(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_IE_expression_function_obsolete_msgcount, 5)) {
     StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
                   u"It is not supported by any modern browser.");
-    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete, CssCounter::css_IE_expression_function_obsolete_msgcount, 5,
-         text, arguments.getOuterMessageLocation(), 16, 9);
+    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete,
+         CssCounter::css_IE_expression_function_obsolete_msgcount, 5, text, arguments.getOuterMessageLocation(), 16, 9);
   }
   arguments.stateFlags |= StyleObject::ExpressionSeen;
   arguments.markNotCheckable();

@@ -127,8 +127,8 @@ bool textAlignValue(StyleObject &object) {
       StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-align match-parent");
-      counted(object, CssCounter::css_text_align_matchparent_used_msgcount, 1, 8, css_ids::msgCssTextAlignMatchparentUsed, 5, 3,
-              text, atToken(*token));
+      counted(object, CssCounter::css_text_align_matchparent_used_msgcount, 1, 8,
+              css_ids::msgCssTextAlignMatchparentUsed, 5, 3, text, atToken(*token));
     }
     return true;
   }
@@ -179,8 +179,8 @@ bool textCombineUprightValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
     object.appendCompatLink(text, u"text-combine-upright digits");
-    counted(object, CssCounter::css_textcombineupright_digits_msgcount, 3, 8, css_ids::msgCssTextcombineuprightDigits, 5, 3,
-            text, atToken(*digits));
+    counted(object, CssCounter::css_textcombineupright_digits_msgcount, 3, 8, css_ids::msgCssTextcombineuprightDigits,
+            5, 3, text, atToken(*digits));
   }
   if (atEnd(object)) return true;
   StyleToken *next = object.takeToken();
@@ -239,8 +239,8 @@ bool textDecorationLineValue(StyleObject &object) {
       if (extraInformation(object))
         text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
       object.appendCompatLink(text, u"text-decoration-line blink");
-      counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15, 3, text,
-              atToken(*next), true);
+      counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15,
+              3, text, atToken(*next), true);
     }
   }
   if (!taken[0]) linkUnderlineNote(object);
@@ -324,8 +324,8 @@ bool textDecorationValue(StyleObject &object) {
       address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
       appendVisit(text, object, address.c_str());
     }
-    counted(object, CssCounter::css_textdecoration_thickness_compat_msgcount, 3, 8, css_ids::msgCssTextdecorationThicknessCompat,
-            5, 3, text, atToken(*thicknessToken));
+    counted(object, CssCounter::css_textdecoration_thickness_compat_msgcount, 3, 8,
+            css_ids::msgCssTextdecorationThicknessCompat, 5, 3, text, atToken(*thicknessToken));
   }
   if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
@@ -356,8 +356,8 @@ bool textDecorationSkipInkValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
     object.appendCompatLink(text, u"text-decoration-skip-ink all");
-    counted(object, CssCounter::css_textdecorationskipink_all_msgcount, 3, 8, css_ids::msgCssTextdecorationskipinkAll, 5, 3,
-            text, atToken(*token));
+    counted(object, CssCounter::css_textdecorationskipink_all_msgcount, 3, 8, css_ids::msgCssTextdecorationskipinkAll,
+            5, 3, text, atToken(*token));
   }
   return true;
 }
@@ -451,8 +451,8 @@ bool textIndentValue(StyleObject &object) {
                              u"standards-compliant values but they currently have limited support, and using them may "
                              u"invalidate the entire declaration.");
     object.appendCompatLink(text, u"text-indent");
-    counted(object, CssCounter::css_textindent_hanging_or_eachline_msgcount, 3, 8, css_ids::msgCssTextindentHangingOrEachline, 5,
-            3, text, atToken(*lastKeyword));
+    counted(object, CssCounter::css_textindent_hanging_or_eachline_msgcount, 3, 8,
+            css_ids::msgCssTextindentHangingOrEachline, 5, 3, text, atToken(*lastKeyword));
   }
   if (!length) object.cursor = entry;
   return length;
@@ -483,8 +483,8 @@ bool textOrientationValue(StyleObject &object) {
     StrStore text(u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for "
                   u"\"sideways\") is needed for backward compatibility.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, CssCounter::css_textorientation_sideways_right_msgcount, 1, 8, css_ids::msgCssTextorientationSidewaysRight,
-            5, 3, text, atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_right_msgcount, 1, 8,
+            css_ids::msgCssTextorientationSidewaysRight, 5, 3, text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
@@ -494,8 +494,8 @@ bool textOrientationValue(StyleObject &object) {
     text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
                     u"Safari 7+.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, 8, css_ids::msgCssTextorientationSideways, 5, 3, text,
-            atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, 8, css_ids::msgCssTextorientationSideways, 5,
+            3, text, atToken(*token));
   }
   return true;
 }
@@ -507,8 +507,8 @@ bool textOverflowValue(StyleObject &object) {
                  u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
                  u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
     object.appendCompatLink(text, u"text-overflow two");
-    counted(object, CssCounter::css_textoverflow_2values_compat_msgcount, 1, 8, css_ids::msgCssTextoverflow2valuesCompat, 5,
-            0x103, text, atValue(object), true);
+    counted(object, CssCounter::css_textoverflow_2values_compat_msgcount, 1, 8,
+            css_ids::msgCssTextoverflow2valuesCompat, 5, 0x103, text, atValue(object), true);
   }
   return runList(object, 2, 1, 2, StyleObject::matchTextOverflowSide, nullptr);
 }
@@ -626,8 +626,8 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
       object.appendCompatLink(text, u"full-width");
-      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, 8, css_ids::msgCssTextTransformFullWidthValue,
-              5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, 8,
+              css_ids::msgCssTextTransformFullWidthValue, 5, 3, text, atToken(*next));
     } else {
       break;
     }
@@ -668,8 +668,8 @@ bool textUnderlinePositionValue(StyleObject &object) {
         StrStore text = nameText(u"The \"from-font\" value for the \"", object,
                                  u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
-        counted(object, CssCounter::css_text_underline_pos_from_font_msgcount, 1, 8, css_ids::msgCssTextUnderlinePosFromFont, 5,
-                3, text, atToken(*token));
+        counted(object, CssCounter::css_text_underline_pos_from_font_msgcount, 1, 8,
+                css_ids::msgCssTextUnderlinePosFromFont, 5, 3, text, atToken(*token));
       }
     } else if (!b && object.matchKeywordIn(second)) {
       b = true;

@@ -69,7 +69,8 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
     object.cursor = start;
     return false;
   }
-  if (edge && baselineFirst && value_level::countWithin(object, CssCounter::css_baseline_before_first_last_compat_msgcount, 3)) {
+  if (edge && baselineFirst &&
+      value_level::countWithin(object, CssCounter::css_baseline_before_first_last_compat_msgcount, 3)) {
     StrStore text(u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
                   u"\"first\" or \"last\" keyword.");
     values::appendMessageLimitNote(text, 3);

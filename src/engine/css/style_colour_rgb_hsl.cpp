@@ -69,7 +69,8 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
   const bool hsl = (colorFlags & colour_flags::hsl) != 0;
   if (!hsl && (colorFlags & colour_flags::rgb) == 0) return;
   if (!legacyOption()) return;
-  if (checker.incrementCounter(hsl ? CssCounter::css3hslwithalphaparamused_msgcount : CssCounter::css3rgbwithalphaparamused_msgcount) > 3)
+  if (checker.incrementCounter(hsl ? CssCounter::css3hslwithalphaparamused_msgcount
+                                   : CssCounter::css3rgbwithalphaparamused_msgcount) > 3)
     return;
   const char16_t *f1 = hsl ? u"hsl" : u"rgb";
   const char16_t *f4 = hsl ? u"hsla" : u"rgba";
@@ -266,7 +267,8 @@ void ColourFunctionCheck::checkRgbFunction() {
         ColourValueText record = colourText();
         noteMissingAlpha(record);
       }
-      if (legacyOption() && programFlag610() && checker.incrementCounter(CssCounter::css3rgbausedcompat_msgcount) <= 1) {
+      if (legacyOption() && programFlag610() &&
+          checker.incrementCounter(CssCounter::css3rgbausedcompat_msgcount) <= 1) {
         StrStore text(u"[610] The rgba() color value is a standard CSS3 color value and is supported by the current "
                       u"versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and "
                       u"Safari 3.1+. However, IE8 and below do not support rgba().");
@@ -388,7 +390,8 @@ void ColourFunctionCheck::checkHslFunction() {
         noteMissingAlpha(record);
       }
     }
-    if (legacyOption() && programFlag610() && checker.incrementCounter(CssCounter::css3hslorhslausedcompat_msgcount) <= 1) {
+    if (legacyOption() && programFlag610() &&
+        checker.incrementCounter(CssCounter::css3hslorhslausedcompat_msgcount) <= 1) {
       StrStore text(u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by "
                     u"current versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera "
                     u"10+, and Safari 3.1+. However, IE8 and below do not support hsl() and hsla(). ");

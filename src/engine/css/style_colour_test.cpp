@@ -274,7 +274,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
     if (noteOptions && whole.size() == end && (options & optionBit) &&
         !(object && (object->contextFlags & StyleObject::Quiet)) &&
-        incrementCounter(transparent ? CssCounter::csscolortransparentused : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
+        incrementCounter(transparent ? CssCounter::csscolortransparentused
+                                     : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
       const std::u16string quoted = u"\"" + std::u16string(whole) + u"\"";
       StrStore message(u"[610] The ");
       message.append(quoted.c_str());

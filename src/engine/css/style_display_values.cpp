@@ -86,8 +86,8 @@ void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
   const bool syntax2009 = isWordIn(&token, flexbox2009);
   const bool syntax2012 = isWord(&token, u"-ms-flexbox");
   if (!syntax2009 && !syntax2012) return;
-  CssCounter counter =
-      syntax2009 ? CssCounter::css_display_old_flexbox_value_used_msgcount : CssCounter::css_display_old_msflexbox_value_used_msgcount;
+  CssCounter counter = syntax2009 ? CssCounter::css_display_old_flexbox_value_used_msgcount
+                                  : CssCounter::css_display_old_msflexbox_value_used_msgcount;
   if (!strict && checker->incrementCounter(counter) > 1) return;
   StrStore text = valueForProperty(object, token);
   if (syntax2009) {

@@ -97,7 +97,8 @@ bool StyleObject::matchFloat(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeywordIn(logical)) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (checker && !isQuiet(object) && checker->incrementCounter(CssCounter::css_float_inline_values_compat_msgcount) == 1) {
+  if (checker && !isQuiet(object) &&
+      checker->incrementCounter(CssCounter::css_float_inline_values_compat_msgcount) == 1) {
     StrStore text(u"The \"inline-start\" and \"inline-end\" values for the \"");
     text.appendUnicodeString(object.name.text())
         .appendText(u"\" property are gaining support but may not yet be widely supported.");

@@ -57,7 +57,8 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
         values::appendMessageLimitNote(text, 3);
         value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercentCompat, false, 8, 5, text, where);
       }
-      if ((value < 0 || value > 100) && value_level::countWithin(object, CssCounter::css_alpha_value_percent_0to100_msgcount, 3)) {
+      if ((value < 0 || value > 100) &&
+          value_level::countWithin(object, CssCounter::css_alpha_value_percent_0to100_msgcount, 3)) {
         StrStore text(u"While percentage values less than 0% and greater than 100% are valid, the "
                       u"opacity/<alpha-value> will be mapped to the nearest number in the range [0.0,1.0].");
         values::appendMessageLimitNote(text, 3);
@@ -85,7 +86,8 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   const bool valid = checks::checkStringExRP(in, 0, 3, &code, nullptr) != 0;
   const Location where = messageLocationOf(*token);
   if (valid) {
-    if (token->isQuoted() && checker->incrementCounter(CssCounter::css_lang_pseudo_quoted_lang_code_compat_msgcount) <= 1) {
+    if (token->isQuoted() &&
+        checker->incrementCounter(CssCounter::css_lang_pseudo_quoted_lang_code_compat_msgcount) <= 1) {
       StrStore text(u"Quoted language codes (as <string> values) have limited support.");
       if (checker->extraInformation()) {
         text.appendWord(u"For better compatibility, specify only one language code (don't use a comma-separated "

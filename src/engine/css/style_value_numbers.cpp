@@ -340,8 +340,9 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       checker.addMessage(3, mozmm ? ids::mozmmUnitStandards : ids::vmUnitStandards, 16, 50, text, where);
     } else {
       addCountedNote(*object, {mozmm ? ids::mozmmUnit : ids::vmUnit, 8, mozmm ? 49 : 9, 3, 3},
-                     mozmm ? CssCounter::css_mozmm_length_unit_used_msgcount : CssCounter::css_msie_vm_length_unit_used_msgcount, text,
-                     where);
+                     mozmm ? CssCounter::css_mozmm_length_unit_used_msgcount
+                           : CssCounter::css_msie_vm_length_unit_used_msgcount,
+                     text, where);
     }
   }
 }
