@@ -60,7 +60,7 @@ bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8
 
 void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &number) {
   if (isQuiet(value) || !isAccessibilityOn()) return;
-  if (incrementCounter(u"css_line_height_too_small_acc_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::css_line_height_too_small_acc_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::lineHeightSmall);
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
@@ -73,7 +73,7 @@ void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &numbe
 
 bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
   if (!isAccessibilityOn()) return false;
-  if (incrementCounter(u"focusoutlinenonewithaccesschecking_msgcount") > 5) return true;
+  if (incrementCounter(CssCounter::focusoutlinenonewithaccesschecking_msgcount) > 5) return true;
   StrStore text = cssMessageText(CssMessage::focusOutline);
   appendFixedVisit(text, helpAddress(HelpAddress::techniqueF78));
   const bool wcag = isWcag20On();
@@ -94,7 +94,7 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
   const std::u16string page = referencePage(u"outline#accessibility");
   StrStore text = cssMessageText(CssMessage::outlineNone);
   if (checker->isAccessibilityOn()) {
-    if (checker->incrementCounter(u"css_outline_none_with_access_checking_msgcount") > 5) return;
+    if (checker->incrementCounter(CssCounter::css_outline_none_with_access_checking_msgcount) > 5) return;
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendText(u" [AA, 2.4.7]").appendText(u".");
     if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
@@ -104,7 +104,7 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
                 messageLocationOf(token));
     return;
   }
-  if (checker->incrementCounter(u"css_outline_none_no_access_checking_msgcount") > 1) return;
+  if (checker->incrementCounter(CssCounter::css_outline_none_no_access_checking_msgcount) > 1) return;
   if (engine) css_run::appendVisitForMoreInfo(*engine, text, page.c_str(), 0);
   values::appendMessageLimitNote(text, 1);
   addCssEntry(*checker, 0x2000003, CssMessage::outlineNone, text, messageLocationOf(token));
@@ -118,13 +118,13 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
   const bool sticky = ascii_names::equalsNoCase(word, u"sticky");
   const Location where = value.getOuterMessageLocation();
   const bool wcag = isWcag20On();
-  if (absolute && wcag && incrementCounter(u"numcsspositionabsoluteusedacc_msgcount") <= 3) {
+  if (absolute && wcag && incrementCounter(CssCounter::numcsspositionabsoluteusedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::absoluteOrder);
     appendFixedVisit(text, helpAddress(HelpAddress::techniqueC27));
     values::appendMessageLimitNote(text, 3);
     addCssEntry(*this, 0x8011, CssMessage::absoluteOrder, text, where);
   }
-  if ((absolute || fixed) && incrementCounter(u"numcsspositionabsorfixedusedacc_msgcount") <= 3) {
+  if ((absolute || fixed) && incrementCounter(CssCounter::numcsspositionabsorfixedusedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::positionedObscure);
     const bool aaa = wcag && levelAAA(*this);
     if (aaa) {
@@ -135,7 +135,7 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
     addCssEntry(*this, aaa ? 0x20011 : 0x11, aaa ? CssMessage::positionedObscureAaa : CssMessage::positionedObscure,
                 text, where);
   }
-  if ((fixed || sticky) && incrementCounter(u"css_position_prop_sticky_fixed_usedacc_msgcount") <= 3) {
+  if ((fixed || sticky) && incrementCounter(CssCounter::css_position_prop_sticky_fixed_usedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::stickyRepainting);
     css_run::appendVisitForMoreInfo(engine, text, referencePage(u"position#performance_accessibility").c_str(), 0);
     values::appendMessageLimitNote(text, 3);
@@ -144,7 +144,7 @@ void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keywor
 }
 
 void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
-  if (incrementCounter(u"css_text_justified_acc_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::css_text_justified_acc_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::justifiedText);
   const bool wcag = isWcag20On();
   if (wcag && !levelAAA(*this)) return;
@@ -157,7 +157,7 @@ void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
 
 void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
   if (!isAccessibilityOn() || !isWcag20On() || !value.ruleMayMatchElement(u"a")) return;
-  if (incrementCounter(u"numcsstldnounderlinefora_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::numcsstldnounderlinefora_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::linkUnderline);
   css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueF73), 0);
   values::appendMessageLimitNote(text, 3);
@@ -168,7 +168,7 @@ void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
   if (isQuiet(value) || !isAccessibilityOn() || !isWcag20On() || !levelAA(*this)) return;
   static constexpr const char16_t *images[] = {u"img", u""};
   if (value.ruleSubjectsAllNamed(images)) return;
-  if (incrementCounter(u"numcssabsunitsforblock_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::numcssabsunitsforblock_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::absoluteUnitsText);
   if (extraInformation())
     markup::appendVisitForMoreInfo2(engine, text, helpAddress(HelpAddress::techniqueC28),
@@ -205,7 +205,7 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
     if (best > 0 && text[best - 1] >= u'0' && text[best - 1] <= u'9') return; // a relative unit is used
     start = best + 2;
   }
-  if (incrementCounter(u"css_calc_func_WCAG20_144_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::css_calc_func_WCAG20_144_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::calcTextSize);
   css_run::appendVisitForMoreInfo(engine, message, valuesPage(u"calc#accessibility").c_str(), 0);
   values::appendMessageLimitNote(message, 3);
@@ -217,7 +217,7 @@ void StyleObject::addScaleAnimationNote() {
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !wcag21(*checker) || !checker->isWcag20On() ||
       !levelAAA(*checker))
     return;
-  if (checker->incrementCounter(u"css_scale_func_WCAG21_233_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_scale_func_WCAG21_233_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::scalingAnimation);
   if (checker->extraInformation()) {
     text.appendWord(cssSentence(CssSentence::reducedMotion));

@@ -142,7 +142,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   name.unescape();
   name.splitVendorPrefix();
   if (name.hasRawForm() && name.rawText().find(u'\\') != std::u16string_view::npos &&
-      incrementCounter(u"cssatrulenamecontainsescapedchar_msgcount") <= 3) {
+      incrementCounter(CssCounter::cssatrulenamecontainsescapedchar_msgcount) <= 3) {
     StrStore message(u"It is recommended that at-rule names not contain escaped characters.");
     const std::u16string_view decoded = name.text();
     bool printable = !decoded.empty();
@@ -237,7 +237,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   } else {
     const std::u16string_view word = text.slice(nameStart, nameEnd);
     if (cssEqualsNoCase(word, u"apply")) {
-      if (incrementCounter(u"css_at_rule_ignored_tailwind_apply_msgcount") > 3) {
+      if (incrementCounter(CssCounter::css_at_rule_ignored_tailwind_apply_msgcount) > 3) {
         report = false;
       } else {
         msgid = css_ids::idTailwindApply;
@@ -290,7 +290,7 @@ void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
     addCssEntry(*this, 3, CssMessage::viewTransitionSupport, message, atRuleNameLocation(a));
   }
   if (kind == 29) ++pageRuleCount;
-  if (kind >= 31 && kind <= 46 && incrementCounter(u"css_page_margin_atrule_compat_msgcount") <= 3) {
+  if (kind >= 31 && kind <= 46 && incrementCounter(CssCounter::css_page_margin_atrule_compat_msgcount) <= 3) {
     StrStore message = cssMessageText(CssMessage::pageMarginSupport);
     values::appendMessageLimitNote(message, 3);
     addCssEntry(*this, 3, CssMessage::pageMarginSupport, message,

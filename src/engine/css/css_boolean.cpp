@@ -16,7 +16,7 @@ namespace {
 
 constexpr int32_t categoryDeprecated = 15;
 constexpr int32_t categoryParsing = 59;
-constexpr std::u16string_view svgFontCounter = u"cssfontfaceformatsvgcompat_msgcount";
+constexpr CssCounter svgFontCounter = CssCounter::cssfontfaceformatsvgcompat_msgcount;
 
 using value_common::isQuiet;
 

@@ -21,7 +21,7 @@ constexpr int32_t categoryNone = 0;
 constexpr int32_t categoryCompatibility = 5;
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryParsing = 59;
-constexpr std::u16string_view divisionCounter = u"css_calc_divide_withunit_compat_msgcount";
+constexpr CssCounter divisionCounter = CssCounter::css_calc_divide_withunit_compat_msgcount;
 
 using value_common::isQuiet;
 
@@ -105,22 +105,22 @@ bool equalsOneOfNoCase(const StyleToken &token, std::initializer_list<std::u16st
 }
 
 struct ConstantNote {
-  std::u16string_view counter;
+  CssCounter counter;
   const char16_t *text;
   const char16_t *page;
   int32_t id;
 };
 
-constexpr ConstantNote noteE{u"css_calc_keyword_e_compat_msgcount",
+constexpr ConstantNote noteE{CssCounter::css_calc_keyword_e_compat_msgcount,
                              u"The <calc-keyword> e is gaining support but may not yet be widely supported.",
                              u"/mdn-css_types_calc-keyword_e", css_ids::msgCssCalcKeywordECompat};
-constexpr ConstantNote notePi{u"css_calc_keyword_pi_compat_msgcount",
+constexpr ConstantNote notePi{CssCounter::css_calc_keyword_pi_compat_msgcount,
                               u"The <calc-keyword> pi is gaining support but may not yet be widely supported.",
                               u"/mdn-css_types_calc-keyword_pi", css_ids::msgCssCalcKeywordPiCompat};
-constexpr ConstantNote noteNaN{u"css_calc_keyword_NaN_compat_msgcount",
+constexpr ConstantNote noteNaN{CssCounter::css_calc_keyword_NaN_compat_msgcount,
                                u"The <calc-keyword> NaN is gaining support but may not yet be widely supported.",
                                u"/mdn-css_types_calc-keyword_nan", css_ids::msgCssCalcKeywordNaNCompat};
-constexpr ConstantNote noteInfinity{u"css_calc_keyword_infinity_compat_msgcount",
+constexpr ConstantNote noteInfinity{CssCounter::css_calc_keyword_infinity_compat_msgcount,
                                     u"The <calc-keyword> infinity and -infinity are gaining support but may not yet "
                                     u"be widely supported.",
                                     u"/mdn-css_types_calc-keyword_infinity", css_ids::msgCssCalcKeywordInfinityCompat};

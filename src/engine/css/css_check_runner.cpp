@@ -4,6 +4,7 @@
 // the '#' hint of bare hexadecimal colours and the event programs that may rewrite a message before it goes out.
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "base/debug_log.h"
@@ -113,7 +114,7 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
   if (token.isQuoted() && !(flags & 0x1)) return false;
   struct Keyword {
     std::u16string_view word;
-    const char16_t *counter;
+    std::optional<CssCounter> counter;
     int32_t limit;
     int32_t msgid;
     uint32_t type;
@@ -121,21 +122,21 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
     const char16_t *hint;
   };
   static constexpr Keyword keywords[] = {
-      {u"inherit", nullptr, 0, 0, 0, nullptr, nullptr},
-      {u"unset", u"csswide_unset_keyword_used_msgcount", 1, css_ids::msgUnsetKeyword, 64,
+      {u"inherit", {}, 0, 0, 0, nullptr, nullptr},
+      {u"unset", CssCounter::csswide_unset_keyword_used_msgcount, 1, css_ids::msgUnsetKeyword, 64,
        u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
        u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+.",
        u"unset value"},
-      {u"initial", u"csswide_initial_keyword_used_msgcount", 1, css_ids::msgInitialKeyword, 64,
+      {u"initial", CssCounter::csswide_initial_keyword_used_msgcount, 1, css_ids::msgInitialKeyword, 64,
        u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). "
        u"It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari "
        u"3.2+, and Opera 15+.",
        u"initial value"},
-      {u"revert", u"csswide_revert_keyword_used_msgcount", 3, css_ids::msgRevertKeyword, 8,
+      {u"revert", CssCounter::csswide_revert_keyword_used_msgcount, 3, css_ids::msgRevertKeyword, 8,
        u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
        u"Safari 9-.",
        u"revert value"},
-      {u"revert-layer", u"csswide_revert_layer_keyword_used_msgcount", 3, css_ids::msgRevertLayerKeyword, 8,
+      {u"revert-layer", CssCounter::csswide_revert_layer_keyword_used_msgcount, 3, css_ids::msgRevertLayerKeyword, 8,
        u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
   };
   for (const Keyword &keyword : keywords) {
@@ -143,7 +144,7 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
     if (!keyword.counter || (flags & 0x2) || !markup::isLegacyEnabled(engine)) return true;
     const Location where = StyleObject::messageLocationOf(token);
     if (where.line < 0 && where.column < 0) return true; // a keyword the checker made itself
-    if (incrementCounter(keyword.counter) > keyword.limit) return true;
+    if (incrementCounter(*keyword.counter) > keyword.limit) return true;
     StrStore message(keyword.text);
     if (extraInformation()) values::appendSupportHintText(message, keyword.hint, 0);
     values::appendMessageLimitNote(message, static_cast<uint64_t>(keyword.limit));

@@ -7,6 +7,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
@@ -15,7 +16,7 @@ namespace css_checker_notes {
 // Sends text (the display-limit sentence appended) while counter, after counting, is at most limit; nothing while
 // the object is quiet. Whether it was sent.
 inline bool sendCounted(StyleObject &object, int32_t messageId, uint32_t type, int32_t category, uint32_t flags,
-                        uint32_t limit, std::u16string_view counter, StrStore &text, const Location &where) {
+                        uint32_t limit, CssCounter counter, StrStore &text, const Location &where) {
   StyleNoteDescriptor note;
   note.messageId = messageId;
   note.type = type;

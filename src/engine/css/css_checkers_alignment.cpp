@@ -40,7 +40,7 @@ void appendFixedForName(StrStore &text, const char16_t *fixed, const StyleToken 
 // One support note of the alignment checkers: phrase (the quoted value words, as "\"last baseline\" value"),
 // the rest of the sentence, the feature key, at token.
 void alignmentNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t type, uint32_t limit,
-                   std::u16string_view counter, const char16_t *phrase, const char16_t *rest, const char16_t *key) {
+                   CssCounter counter, const char16_t *phrase, const char16_t *rest, const char16_t *key) {
   StrStore text;
   appendFixedForName(text, phrase, object.name);
   text.appendText(rest);
@@ -117,16 +117,16 @@ bool checkAlignContentValue(StyleObject &object) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last")) {
       alignmentNote(object, *before, css_ids::msgCssaligncontentLastbaselineUsed, 8, 3,
-                    u"cssaligncontent_lastbaseline_used_msgcount", u"\"last baseline\" value", u"has limited support.",
-                    u"align-content baseline last");
+                    CssCounter::cssaligncontent_lastbaseline_used_msgcount, u"\"last baseline\" value",
+                    u"has limited support.", u"align-content baseline last");
     } else if (isWord(before, u"first")) {
       if (legacy)
         alignmentNote(object, *before, css_ids::msgCssaligncontentFirstbaselineUsed, 64, 1,
-                      u"cssaligncontent_firstbaseline_used_msgcount", u"\"first baseline\" value",
+                      CssCounter::cssaligncontent_firstbaseline_used_msgcount, u"\"first baseline\" value",
                       u"has good support but some older browsers may not support it.", u"align-content baseline first");
     } else if (legacy) {
       alignmentNote(object, *baseline, css_ids::msgCssaligncontentBaselineUsed, 64, 1,
-                    u"cssaligncontent_baseline_used_msgcount", u"\"baseline\" value",
+                    CssCounter::cssaligncontent_baseline_used_msgcount, u"\"baseline\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-content baseline");
@@ -135,7 +135,7 @@ bool checkAlignContentValue(StyleObject &object) {
   if (legacy)
     if (StyleToken *evenly = findIn(object, u"space-evenly", start, end, nullptr))
       alignmentNote(object, *evenly, css_ids::msgCssaligncontentSpaceevenlyUsed, 64, 1,
-                    u"cssaligncontent_spaceevenly_used_msgcount", u"\"space-evenly\" value",
+                    CssCounter::cssaligncontent_spaceevenly_used_msgcount, u"\"space-evenly\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-content space-evenly");
@@ -143,14 +143,14 @@ bool checkAlignContentValue(StyleObject &object) {
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
     alignmentNote(object, *safe, css_ids::msgCssaligncontentSafeunsafeUsed, 8, 3,
-                  u"cssaligncontent_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
+                  CssCounter::cssaligncontent_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
                   u"have limited support.", u"align-content safe unsafe");
   if (legacy) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
       alignmentNote(object, *edge, css_ids::msgCssaligncontentStartendUsed, 8, 1,
-                    u"cssaligncontent_startend_used_msgcount", u"\"start\" and \"end\" values",
+                    CssCounter::cssaligncontent_startend_used_msgcount, u"\"start\" and \"end\" values",
                     u"are gaining support but may not yet be widely supported.", u"align-content start end");
   }
   object.syncTextPosition();
@@ -172,11 +172,11 @@ bool checkAlignItemsValue(StyleObject &object) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last"))
       alignmentNote(object, *before, css_ids::msgCssalignitemsLastBaselineUsed, 8, 1,
-                    u"cssalignitems_last_baseline_used_msgcount", u"\"last baseline\" value",
+                    CssCounter::cssalignitems_last_baseline_used_msgcount, u"\"last baseline\" value",
                     u"is gaining support but may not yet be widely supported.", u"align-items last baseline");
     else if (isWord(before, u"first"))
       alignmentNote(object, *before, css_ids::msgCssalignitemsFirstBaselineUsed, 8, 1,
-                    u"cssalignitems_first_baseline_used_msgcount", u"\"first baseline\" value",
+                    CssCounter::cssalignitems_first_baseline_used_msgcount, u"\"first baseline\" value",
                     u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
                     u"modern browsers.",
                     u"align-items first baseline");
@@ -185,8 +185,8 @@ bool checkAlignItemsValue(StyleObject &object) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1, u"cssalignitems_startend_used_msgcount",
-                    u"\"start\" and \"end\" values",
+      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1,
+                    CssCounter::cssalignitems_startend_used_msgcount, u"\"start\" and \"end\" values",
                     u"are not supported by Safari 15.3- (in flex layout). In grid layout, these values are well "
                     u"supported in recent versions of modern browsers.",
                     u"align-items start end");
@@ -195,7 +195,7 @@ bool checkAlignItemsValue(StyleObject &object) {
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
     alignmentNote(object, *safe, css_ids::msgCssalignitemsSafeunsafeUsed, 8, 3,
-                  u"cssalignitems_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
+                  CssCounter::cssalignitems_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
                   u"have limited support.", u"align-items safe unsafe");
   object.syncTextPosition();
   return true;
@@ -213,7 +213,7 @@ bool checkAlignSelfValue(StyleObject &object) {
     if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
     if (safe)
       alignmentNote(object, *safe, css_ids::msgCssalignselfSafeunsafeUsed, 8, 1,
-                    u"cssalignself_safeunsafe_used_msgcount", u"\"safe\" and \"unsafe\" values",
+                    CssCounter::cssalignself_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
                     u"are gaining support but may not yet be widely supported.", u"align-self safe unsafe");
   }
   object.syncTextPosition();
@@ -252,7 +252,7 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
     return true;
   }
   sendCounted(object, css_ids::msgCssAlignmentBaselineDepUsed, 8, 15, 259, 3,
-              u"css_alignment_baseline_dep_used_msgcount", text, where);
+              CssCounter::css_alignment_baseline_dep_used_msgcount, text, where);
   return true;
 }
 
@@ -365,7 +365,7 @@ bool inList(const StyleToken &token, const char16_t *const *list) {
 }
 
 void appearanceNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t limit,
-                    std::u16string_view counter, const char16_t *rest, bool reference) {
+                    CssCounter counter, const char16_t *rest, bool reference) {
   StrStore text;
   text.appendText(u"The \"");
   text.appendChars(token.text().data(), token.text().size());
@@ -385,7 +385,8 @@ bool checkAppearanceValue(StyleObject &object) {
   bool accepted = true;
   if (isWord(token, u"none") || isWord(token, u"auto")) {
     if (legacyOn(object) && isWord(token, u"auto") && !quiet)
-      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1, u"css_appearance_auto_value_msgcount",
+      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1,
+                     CssCounter::css_appearance_auto_value_msgcount,
                      u"is gaining support but may not yet be widely supported.", false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
@@ -396,28 +397,29 @@ bool checkAppearanceValue(StyleObject &object) {
   } else if (inList(*token, appearanceR)) {
     accepted = !strict;
     appearanceNote(object, *token, css_ids::msgCssAppearanceFf6364removedValue, 3,
-                   u"css_appearance_ff6364removed_value_msgcount",
+                   CssCounter::css_appearance_ff6364removed_value_msgcount,
                    u"is non-standard and has been removed from Firefox 63/64.", true);
   } else if (inList(*token, appearanceN)) {
     accepted = !strict;
     if (object.prefixId == 0)
       appearanceNote(object, *token, css_ids::msgCssAppearanceOtherjunkValue, 3,
-                     u"css_appearance_otherjunk_value_msgcount",
+                     CssCounter::css_appearance_otherjunk_value_msgcount,
                      u"is non-standard and may have poor or inconsistent support.", true);
   } else {
     accepted = false;
   }
   if (isWord(token, u"meterbar"))
-    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3, u"css_appearance_meterbar_value_msgcount",
-                   u"is non-standard. Use \"meter\" instead.", false);
+    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3,
+                   CssCounter::css_appearance_meterbar_value_msgcount, u"is non-standard. Use \"meter\" instead.",
+                   false);
   else if (isWord(token, u"progressbar"))
     appearanceNote(object, *token, css_ids::msgCssAppearanceProgressbarValue, 3,
-                   u"css_appearance_progressbar_value_msgcount", u"is non-standard. Use \"progress-bar\" instead.",
-                   false);
+                   CssCounter::css_appearance_progressbar_value_msgcount,
+                   u"is non-standard. Use \"progress-bar\" instead.", false);
   else if (isWord(token, u"textfield-multiline"))
     appearanceNote(object, *token, css_ids::msgCssAppearanceTextfieldmultilineValue, 3,
-                   u"css_appearance_textfieldmultiline_value_msgcount", u"is non-standard. Use \"textarea\" instead.",
-                   false);
+                   CssCounter::css_appearance_textfieldmultiline_value_msgcount,
+                   u"is non-standard. Use \"textarea\" instead.", false);
   if (!accepted) {
     object.cursor = start;
     return false;
@@ -470,7 +472,7 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
         object.propertyIdValue() == values::knownCssPropertyId(u"display") || !StyleObject::hasPlace(object.name);
     const Location where =
         atValue ? StyleObject::messageLocationOf(object.value) : StyleObject::messageLocationOf(object.name);
-    sendCounted(object, css_ids::msgFlexboxCSScompat, 64, 5, 3, 1, u"FlexboxCSScompat_msgcount", text, where);
+    sendCounted(object, css_ids::msgFlexboxCSScompat, 64, 5, 3, 1, CssCounter::FlexboxCSScompat_msgcount, text, where);
   }
   const int32_t id = object.propertyIdValue();
   if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||
@@ -479,8 +481,8 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
     text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
                     u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "
                     u"any unspecified components to accommodate common uses.");
-    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3, u"FlexboxCSSgrowshrinkuseflex_msgcount",
-                text, StyleObject::messageLocationOf(object.name));
+    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3,
+                CssCounter::FlexboxCSSgrowshrinkuseflex_msgcount, text, StyleObject::messageLocationOf(object.name));
   }
 }
 
@@ -495,6 +497,6 @@ void StyleChecker::checkAllProperty(DeclarationArgs &args) {
                   u"(including IE11) and Edge (including Edge 16) do not support this property. However, it is "
                   u"supported by Chrome 37+, Firefox 27+, Opera 24+, and Safari 9.1+.");
   object.appendCompatLink(text, u"css all property");
-  sendCounted(object, css_ids::msgNumcssallpropused, 8, 5, 3, 1, u"numcssallpropused_msgcount", text,
+  sendCounted(object, css_ids::msgNumcssallpropused, 8, 5, 3, 1, CssCounter::numcssallpropused_msgcount, text,
               css_checker_notes::nameOrValueLocation(object));
 }

@@ -151,6 +151,6 @@ void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
                     u"non-essential motion.");
   css_run::appendVisitForMoreInfo(engine, text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address,
                                   0);
-  sendCounted(object, css_ids::msgAccessAnimSeizureWCAG23, 64, 23, 32785, 1, u"access_anim_seizure_WCAG23_msgcount",
-              text, object.getOuterMessageLocation());
+  sendCounted(object, css_ids::msgAccessAnimSeizureWCAG23, 64, 23, 32785, 1,
+              CssCounter::access_anim_seizure_WCAG23_msgcount, text, object.getOuterMessageLocation());
 }

@@ -116,8 +116,8 @@ bool checkBaselineShiftValue(StyleObject &object) {
     text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
                     u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
                     u"\"baseline-shift\" is more widely-supported in legacy user agents).");
-    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, u"css_baseline_shift_compat_msgcount", text,
-                object.getOuterMessageLocation());
+    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, CssCounter::css_baseline_shift_compat_msgcount,
+                text, object.getOuterMessageLocation());
   }
   static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
   if (object.matchKeywordIn(words)) return true;
@@ -192,8 +192,8 @@ css_checkers::List css_checkers::backgroundCheckers() { return listOf(entries); 
 void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   if (object.contextFlags & StyleObject::Quiet) return;
-  constexpr std::u16string_view mobileCounter = u"cssbackgroundimagemobile_msgcount";
-  if (settingsFlag(1040, 0x10000) && !interpreter().variables.find(mobileCounter) &&
+  constexpr CssCounter mobileCounter = CssCounter::cssbackgroundimagemobile_msgcount;
+  if (settingsFlag(1040, 0x10000) && !counterValue(mobileCounter) &&
       object.hasFunctionNamed(u"url")) {
     StrStore text;
     text.appendText(u"[Tip] Keep any downloaded background images to a minimum because they decrease performance "
@@ -223,7 +223,7 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
     }
     sendCounted(object,
                 wcag ? css_ids::msgCssbackgroundimageAccessibilityWcag : css_ids::msgCssbackgroundimageAccessibility,
-                64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3, u"cssbackgroundimage_accessibility_msgcount", text,
+                64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3, CssCounter::cssbackgroundimage_accessibility_msgcount, text,
                 valueLocation(object));
   }
 }
@@ -247,5 +247,5 @@ void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
                   u"widely supported. For example, these properties are currently only known to be supported by "
                   u"Chrome. Use the standard \"background-repeat\" property instead.");
   sendCounted(object, css_ids::msgNumcssbackgroundrepeatxOrY, 8, 5, 0x4000103, 3,
-              u"numcssbackgroundrepeatx_or_y_msgcount", text, object.getOuterMessageLocation());
+              CssCounter::numcssbackgroundrepeatx_or_y_msgcount, text, object.getOuterMessageLocation());
 }

@@ -201,7 +201,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
                       u"earlier in the cascade. This will ensure that \"border-image\" has also been reset to allow "
                       u"the new styles to take effect.");
       sendCounted(object, css_ids::msgCssBorderResetBorderImage, 64, 16, 3, 1,
-                  u"css_border_reset_border_image_msgcount", text, object.getOuterMessageLocation());
+                  CssCounter::css_border_reset_border_image_msgcount, text, object.getOuterMessageLocation());
     }
     if (!style && checker && !checker->checkVarUsage(object) && !isZeroWidth(widthToken)) {
       StrStore text;
@@ -209,7 +209,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
       text.appendChars(object.name.text().data(), object.name.text().size());
       text.appendText(u"\" property was omitted. This will result in no border being applied because the default "
                       u"<line-style> is \"none\".");
-      sendCounted(object, 1020715164, 64, 16, 3, 3, u"css_border_line_style_omitted_msgcount", text,
+      sendCounted(object, 1020715164, 64, 16, 3, 3, CssCounter::css_border_line_style_omitted_msgcount, text,
                   StyleObject::messageLocationOf(object.value));
     }
   }
@@ -220,7 +220,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
     text.appendText(u"\" property was omitted. This will result in no border being applied because the default "
                     u"<'border-top-style'> is \"none\".");
     sendCounted(object, css_ids::msgCssBorderBlockStartBorderTopStyleOmitted, 64, 16, 3, 3,
-                u"css_border_block_start_border_top_style_omitted_msgcount", text,
+                CssCounter::css_border_block_start_border_top_style_omitted_msgcount, text,
                 StyleObject::messageLocationOf(object.value));
   }
   object.syncTextPosition();

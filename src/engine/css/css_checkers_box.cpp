@@ -41,7 +41,7 @@ bool lengthPercentage(StyleObject &object, const char16_t *const *words, uint32_
 }
 
 void keywordNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t flags, int32_t category,
-                 uint32_t limit, std::u16string_view counter, const char16_t *values, const char16_t *rest,
+                 uint32_t limit, CssCounter counter, const char16_t *values, const char16_t *rest,
                  const char16_t *key) {
   StrStore text;
   text.appendText(u"The ");
@@ -74,8 +74,8 @@ bool checkOrderValue(StyleObject &object) {
                   u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
                   u"Ensure that the order of content in the source code matches the visual presentation order.");
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
-              StyleObject::messageLocationOf(object.value));
+  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1,
+              CssCounter::css_order_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -95,7 +95,7 @@ bool checkCaptionSideValue(StyleObject &object) {
   if (StyleToken *token = keywordAt(object, {u"left", u"right", u"top-outside", u"bottom-outside"})) {
     if (!isQuiet(object))
       keywordNote(object, *token, css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, 0x103, 50, 3,
-                  u"css_caption_side_top_bottom_outside_nonstandard_msgcount",
+                  CssCounter::css_caption_side_top_bottom_outside_nonstandard_msgcount,
                   u"\"left\", \"right\", \"top-outside\" and \"bottom-outside\"",
                   u"are non-standard. These values have limited or no support.", u"caption-side outside");
     return true;
@@ -103,14 +103,14 @@ bool checkCaptionSideValue(StyleObject &object) {
   if (StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"})) {
     if (!isQuiet(object))
       keywordNote(object, *token, css_ids::msgCssCaptionSideInlineValuesCompat, 3, 5, 3,
-                  u"css_caption_side_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
+                  CssCounter::css_caption_side_inline_values_compat_msgcount, u"\"inline-start\" and \"inline-end\"",
                   u"have limited or no support.", nullptr);
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"block-start", u"block-end"})) {
     if (!isQuiet(object))
       keywordNote(object, *token, css_ids::msgCssCaptionSideBlockValuesCompat, 3, 5, 3,
-                  u"css_caption_side_block_values_compat_msgcount", u"\"block-start\" and \"block-end\"",
+                  CssCounter::css_caption_side_block_values_compat_msgcount, u"\"block-start\" and \"block-end\"",
                   u"have limited or no support.", nullptr);
     return true;
   }
@@ -147,7 +147,7 @@ bool checkClearValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (!isQuiet(object) && checker && checker->legacyMessages())
     keywordNote(object, *token, css_ids::msgCssClearInlineValuesCompat, 3, 5, 1,
-                u"css_clear_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
+                CssCounter::css_clear_inline_values_compat_msgcount, u"\"inline-start\" and \"inline-end\"",
                 u"are gaining support but may not yet be widely supported.", u"clear inline-");
   return true;
 }
@@ -203,7 +203,7 @@ bool checkContentValue(StyleObject &object) {
                     u"pseudo-elements were not used here.");
     if (!object.blockUsesPseudoClass(u"before") && !object.blockUsesPseudoClass(u"after"))
       sendCounted(object, css_ids::msgContentcsspropusedwithoutbeforeorafter, 8, 16, 3, 3,
-                  u"contentcsspropusedwithoutbeforeorafter_msgcount", text,
+                  CssCounter::contentcsspropusedwithoutbeforeorafter_msgcount, text,
                   StyleObject::messageLocationOf(object.value));
   }
   if (checker->isAccessibilityOn() && accessibility) {
@@ -217,7 +217,7 @@ bool checkContentValue(StyleObject &object) {
     if (wcag) text.appendWord(u"[A, 1.3.1].");
     css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
     sendCounted(object, wcag ? css_ids::msgContentCssPropAccessWcag : css_ids::msgContentCssPropAccess, 8,
-                wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1, u"content_css_prop_access_msgcount", text,
+                wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1, CssCounter::content_css_prop_access_msgcount, text,
                 StyleObject::messageLocationOf(object.value));
   }
   return matched;
@@ -348,7 +348,7 @@ bool checkCursorValue(StyleObject &object) {
       text.appendText(u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use "
                       u"the standard \"pointer\" value instead.");
       sendCounted(object, css_ids::msgMsieGencursorused, 8, 9, 0x103, 1,
-                  u"msie_gencursorused_msgcount", text, StyleObject::messageLocationOf(*hand));
+                  CssCounter::msie_gencursorused_msgcount, text, StyleObject::messageLocationOf(*hand));
     }
     return true;
   }
@@ -374,7 +374,7 @@ bool checkDirectionValue(StyleObject &object) {
                   u"of a style sheet.||");
   css_run::appendVisitForMoreInfo(checker->engine, text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
   sendCounted(object, css_ids::msgCssDirectionPropertyWarn, 8, 16, 0x2000003, 1,
-              u"css_direction_property_warn_msgcount", text, StyleObject::messageLocationOf(object.value));
+              CssCounter::css_direction_property_warn_msgcount, text, StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -392,8 +392,8 @@ bool checkColumnFillValue(StyleObject &object) {
     text.appendText(u"The \"balance-all\" value for the \"");
     text.appendChars(object.name.text().data(), object.name.text().size());
     text.appendText(u"\" property has limited or no support.");
-    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3, u"css_column_fill_balance_all_msgcount", text,
-                StyleObject::messageLocationOf(*token));
+    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3,
+                CssCounter::css_column_fill_balance_all_msgcount, text, StyleObject::messageLocationOf(*token));
   }
   return true;
 }
@@ -476,7 +476,7 @@ bool checkContentVisibilityValue(StyleObject &object) {
                   u"use the aria-hidden=\"true\" attribute.");
   css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
   sendCounted(object, css_ids::msgCssContentVisibilityAutoAccess, 8, 4, 0x11, 1,
-              u"css_content_visibility_auto_access_msgcount", text, StyleObject::messageLocationOf(*token));
+              CssCounter::css_content_visibility_auto_access_msgcount, text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -593,7 +593,7 @@ bool checkFillOpacityValue(StyleObject &object) {
   if (checker && checker->extraInformation())
     css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
   sendCounted(object, css_ids::msgCssFillOpacityPercentValueCompat, 8, 5, 3, 3,
-              u"css_fill_opacity_percent_value_compat_msgcount", text, StyleObject::messageLocationOf(*token));
+              CssCounter::css_fill_opacity_percent_value_compat_msgcount, text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -633,7 +633,7 @@ bool checkFilterValue(StyleObject &object) {
   }
   if (!filter || !checker || !looksLikeIeFilter(object.value.text())) return false;
   object.stateFlags |= acceptedUnchecked;
-  if (checker->incrementCounter(u"css_filter_forIE_used_msgcount") <= 3) {
+  if (checker->incrementCounter(CssCounter::css_filter_forIE_used_msgcount) <= 3) {
     StrStore text;
     text.appendText(u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only "
                     u"supported by Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax "
@@ -684,8 +684,8 @@ bool checkFlexDirectionValue(StyleObject &object) {
                   u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
                   u"presentation order.");
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount",
-              text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3,
+              CssCounter::css_flex_dir_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -849,7 +849,8 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   if (extraInformation())
     css_run::appendVisitForMoreInfo(engine, text,
                                     u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
-  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
+  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, CssCounter::css_width_100vh_msgcount, text,
+              valueLocation(object));
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {
@@ -869,7 +870,7 @@ void StyleChecker::checkFloat(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, StyleObject::matchFloat, 0);
   if (!isAccessibilityOn() || !isWcag20On()) return;
-  if (incrementCounter(u"numcssfloatpropused") > 3) return;
+  if (incrementCounter(CssCounter::numcssfloatpropused) > 3) return;
   StrStore text = cssMessageText(CssMessage::floatOrder);
   if (extraInformation()) css_run::appendVisitForMoreInfo(engine, text, techniqueC27Address, 0);
   values::appendMessageLimitNote(text, 3);

@@ -101,8 +101,8 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
           if (inStyleAttribute(*checker, nameToken))
             message.appendWord(u"For \"style\" attributes, use single quotes when the attribute value is in double "
                                u"quotes and vice versa.");
-          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3, u"fontfamilynamecontainsspaceswarning_msgcount",
-                      message, where);
+          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3,
+                      CssCounter::fontfamilynamecontainsspaceswarning_msgcount, message, where);
         }
       }
     }
@@ -157,7 +157,7 @@ bool checkFontFamilyValue(StyleObject &object) {
   if (whole.line == where.line && whole.column + whole.length > where.column)
     where.length = whole.column + whole.length - where.column;
   sendCounted(object, css_ids::msgCssFontFamilyNoGenericFontName, 8, 11, 3, 10,
-              u"css_font_family_no_generic_font_name_msgcount", text, where);
+              CssCounter::css_font_family_no_generic_font_name_msgcount, text, where);
   return true;
 }
 
@@ -188,7 +188,7 @@ bool checkFontSizeAdjustValue(StyleObject &object) {
                       u"support.");
       object.appendCompatLink(text, u"font-size-adjust two-value");
       sendCounted(object, css_ids::msgCssFontSizeAdjustTwoValueSyntaxCompat, 8, 5, 3, 3,
-                  u"css_font_size_adjust_two_value_syntax_compat_msgcount", text,
+                  CssCounter::css_font_size_adjust_two_value_syntax_compat_msgcount, text,
                   StyleObject::messageLocationOf(*second));
     }
     return true;
@@ -229,7 +229,7 @@ bool checkFontStyleValue(StyleObject &object) {
       text.appendText(u"The optional oblique <angle> value has limited support.");
       object.appendCompatLink(text, u"oblique <angle>");
       sendCounted(object, css_ids::msgCssFontStyleObliqueAngleUsed, 8, 5, 3, 3,
-                  u"css_font_style_oblique_angle_used_msgcount", text,
+                  CssCounter::css_font_style_oblique_angle_used_msgcount, text,
                   StyleObject::messageLocationOf(object.tokens[at]));
     }
   }
@@ -310,7 +310,8 @@ bool checkFontVariantCapsValue(StyleObject &object) {
               wcag21 ? css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21
                      : css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess,
               wcag21 ? 8 : 64, category, wcag21 ? 0x20011 : 0x11, 3,
-              u"css_font_variant_caps_allsmallallpetite_access_msgcount", text, StyleObject::messageLocationOf(*token));
+              CssCounter::css_font_variant_caps_allsmallallpetite_access_msgcount, text,
+              StyleObject::messageLocationOf(*token));
   return true;
 }
 

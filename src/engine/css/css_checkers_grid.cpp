@@ -216,7 +216,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
       StrStore text;
       text.appendText(u"The \"subgrid\" value is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"grid subgrid");
-      sendCounted(object, css_ids::msgCssGridSubgridUsed, 8, 5, 3, 1, u"css_grid_subgrid_used_msgcount", text,
+      sendCounted(object, css_ids::msgCssGridSubgridUsed, 8, 5, 3, 1, CssCounter::css_grid_subgrid_used_msgcount, text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;
@@ -228,7 +228,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
       text.appendChars(object.name.text().data(), object.name.text().size());
       text.appendText(u"\" property has limited or no support.");
       object.appendCompatLink(text, u"grid masonry");
-      sendCounted(object, css_ids::msgCssGridMasonryUsed, 8, 5, 3, 3, u"css_grid_masonry_used_msgcount", text,
+      sendCounted(object, css_ids::msgCssGridMasonryUsed, 8, 5, 3, 3, CssCounter::css_grid_masonry_used_msgcount, text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;

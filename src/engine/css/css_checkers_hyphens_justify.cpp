@@ -54,7 +54,7 @@ StrStore nameNote(const StyleObject &object, const char16_t *head, const char16_
 
 // One count-limited note about the first token of text among the tokens from the start to the cursor.
 void noteFound(StyleObject &object, std::u16string_view word, std::u16string_view other, const char16_t *head,
-               const char16_t *tail, const char16_t *compatKey, uint32_t limit, const char16_t *counter,
+               const char16_t *tail, const char16_t *compatKey, uint32_t limit, CssCounter counter,
                int32_t msgid, uint32_t type) {
   StyleToken *token = object.findTokenInRange(word, 0, object.cursor, nullptr);
   if (!token && !other.empty()) token = object.findTokenInRange(other, 0, object.cursor, nullptr);
@@ -99,7 +99,7 @@ bool checkImageRenderingValue(StyleObject &object) {
   if (object.matchKeywordIn(plain)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (object.matchKeywordIn(experimental)) {
-    if (value_level::countWithin(object, u"css_image_rendering_smooth_hq_used_msgcount", 1)) {
+    if (value_level::countWithin(object, CssCounter::css_image_rendering_smooth_hq_used_msgcount, 1)) {
       StrStore text = nameNote(object, u"The \"smooth\" and \"high-quality\" values for the \"",
                                u"\" property are experimental and may not be supported by some browsers.");
       value_level::appendPropertyPage(object, text, u"image-rendering");
@@ -110,7 +110,7 @@ bool checkImageRenderingValue(StyleObject &object) {
     return true;
   }
   if (object.matchKeywordIn(deprecated)) {
-    if (value_level::countWithin(object, u"css_image_rendering_optqual_optspeed_used_msgcount", 3)) {
+    if (value_level::countWithin(object, CssCounter::css_image_rendering_optqual_optspeed_used_msgcount, 3)) {
       StrStore text = nameNote(object, u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"",
                                u"\" property are deprecated and should not be used. Instead, use \"pixelated\" for "
                                u"\"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\".");
@@ -130,7 +130,7 @@ bool checkImageOrientationValue(StyleObject &object) {
   const bool matched = object.matchImageOrientation(flags);
   StyleChecker *checker = object.getStyleChecker();
   if ((flags & 1) && checker &&
-      value_level::countWithin(object, u"css_image_orientation_angle_flip_used_msgcount", 3)) {
+      value_level::countWithin(object, CssCounter::css_image_orientation_angle_flip_used_msgcount, 3)) {
     StrStore text = nameNote(object, u"The \"flip\" and <angle> values for the \"",
                              u"\" property are deprecated and optional for browsers to implement. Furthermore, these "
                              u"values are not currently supported by any major browser.");
@@ -317,14 +317,14 @@ bool checkJustifyContentValue(StyleObject &object) {
     const StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     StyleChecker *checker = object.getStyleChecker();
     if (before && (isWord(before, u"first") || isWord(before, u"last"))) {
-      if (checker && checker->incrementCounter(u"css_justifycontent_firstorlastbaseline_used_msgcount") <= 3) {
+      if (checker && checker->incrementCounter(CssCounter::css_justifycontent_firstorlastbaseline_used_msgcount) <= 3) {
         StrStore text = nameNote(object, u"The \"first baseline\" and \"last baseline\" values for the \"",
                                  u"\" property is not currently supported by any major browser.");
         values::appendMessageLimitNote(text, 3);
         checker->addMessage(3, css_ids::msgCssJustifycontentFirstorlastbaselineUsed, 16, 5, text,
                             StyleObject::messageLocationOf(*before));
       }
-    } else if (checker && checker->incrementCounter(u"css_justifycontent_baseline_used_msgcount") <= 3) {
+    } else if (checker && checker->incrementCounter(CssCounter::css_justifycontent_baseline_used_msgcount) <= 3) {
       StrStore text = nameNote(object, u"The \"baseline\" value for the \"",
                                u"\" property is currently only supported by Chrome 57+, Edge 79+, and Opera 44+.");
       values::appendMessageLimitNote(text, 3);
@@ -336,25 +336,25 @@ bool checkJustifyContentValue(StyleObject &object) {
   if (legacy)
     noteFound(object, u"space-evenly", {}, u"The \"space-evenly\" value for the \"",
               u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content space-evenly", 1, u"css_justifycontent_spaceevenly_used_msgcount",
+              u"justify-content space-evenly", 1, CssCounter::css_justifycontent_spaceevenly_used_msgcount,
               css_ids::msgCssJustifycontentSpaceevenlyUsed, 64);
   if (legacy)
     noteFound(object, u"stretch", {}, u"The \"stretch\" value for the \"",
               u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content stretch", 1, u"css_justifycontent_stretch_used_msgcount",
+              u"justify-content stretch", 1, CssCounter::css_justifycontent_stretch_used_msgcount,
               css_ids::msgCssJustifycontentStretchUsed, 64);
   noteFound(object, u"safe", u"unsafe", u"The \"safe\" and \"unsafe\" values for the \"",
             u"\" property have limited support.", u"justify-content safe unsafe", 3,
-            u"css_justifycontent_safeunsafe_used_msgcount", css_ids::msgCssJustifycontentSafeunsafeUsed, 8);
+            CssCounter::css_justifycontent_safeunsafe_used_msgcount, css_ids::msgCssJustifycontentSafeunsafeUsed, 8);
   if (legacy)
     noteFound(object, u"start", u"end", u"The \"start\" and \"end\" values for the \"",
               u"\" property have good support now but some older browsers may not support these values..",
-              u"justify-content start end", 1, u"css_justifycontent_startend_used_msgcount",
+              u"justify-content start end", 1, CssCounter::css_justifycontent_startend_used_msgcount,
               css_ids::msgCssJustifycontentStartendUsed, 64);
   if (legacy)
     noteFound(object, u"left", u"right", u"The \"left\" and \"right\" values for the \"",
               u"\" property have good support now but some older browsers may not support these values.",
-              u"justify-content left right", 1, u"css_justifycontent_leftright_used_msgcount",
+              u"justify-content left right", 1, CssCounter::css_justifycontent_leftright_used_msgcount,
               css_ids::msgCssJustifycontentLeftrightUsed, 64);
   return true;
 }

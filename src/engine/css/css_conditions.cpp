@@ -240,7 +240,8 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
       object.cursor = start;
       return false;
     }
-    if (!quiet && legacy(*this) && incrementCounter(u"supports_condition_not_badpractice_used_msgcount") <= 1) {
+    if (!quiet && legacy(*this) &&
+        incrementCounter(CssCounter::supports_condition_not_badpractice_used_msgcount) <= 1) {
       StrStore message = cssMessageText(CssMessage::notBadPractice);
       object.appendCompatLink(message, u"css feature queries");
       values::appendMessageLimitNote(message, 1);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/engine_links.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -43,7 +42,7 @@ bool StyleObject::matchContentValue() {
   StyleChecker *checker = getStyleChecker();
   if (isPunct(slash, u'/') && checker) {
     ++cursor;
-    if (!isQuiet(*this) && checker->incrementCounter(u"css_content_alttextused_msgcount") <= 3) {
+    if (!isQuiet(*this) && checker->incrementCounter(CssCounter::css_content_alttextused_msgcount) <= 3) {
       StrStore message = cssMessageText(CssMessage::altTextSupport);
       appendCompatLink(message, u"content alternative");
       values::appendMessageLimitNote(message, 3);
@@ -170,7 +169,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
     link.text = &linkText;
     link.typeText.setString(u"CSS image-set()");
     link.flags |= 0x200;
-    checker->engine.addLink(link);
+    css_run::addLink(checker->engine, link);
     checker->checkInsecureUrl(image->text(), *image);
   }
   object.syncTextPosition();

@@ -304,7 +304,7 @@ void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
 
 void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token) {
   if ((object.contextFlags & StyleObject::Quiet) || !settingsFlag(1021, 0x100000)) return;
-  if (incrementCounter(u"css_font_variant_emoji_access_msgcount") > 1) return;
+  if (incrementCounter(CssCounter::css_font_variant_emoji_access_msgcount) > 1) return;
   StrStore text(u"Consider the impact of emojis on accessibility.");
   if (extraInformation()) {
     text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "

@@ -382,7 +382,7 @@ void addFontWeightNotes(StyleObject &object) {
   if (weight < 1 || weight > 300) return;
   const bool wcag = checker->isWcag20On();
   if (wcag && !checker->settingsFlag(1035, 8)) return;
-  if (checker->incrementCounter(u"css_font_weight_too_thin_acc_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_font_weight_too_thin_acc_msgcount) > 3) return;
   StrStore message(u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 "
                    u"(extra light/ultra light), or any weight below 300, especially if the font has a low contrast "
                    u"color ratio.");

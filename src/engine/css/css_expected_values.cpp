@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t categoryInternetExplorer = 9;
 constexpr int32_t categoryNotStandardsCompliant = 50;
-constexpr std::u16string_view expressionCounter = u"css_ie_javascript_expression_value_msgcount";
+constexpr CssCounter expressionCounter = CssCounter::css_ie_javascript_expression_value_msgcount;
 
 constexpr const char16_t *fontWeightKeywords[] = {u"normal", u"bold", u"bolder", u"lighter", u"100", u"200", u"300",
                                                   u"400",    u"500",  u"600",    u"700",     u"800", u"900", u""};

@@ -56,8 +56,8 @@ bool checkLetterSpacingValue(StyleObject &object) {
                                    29,
                                    withWcag ? 0x20011u : 0x11u,
                                    1,
-                                   u"cssletterspacingacc148_msgcount"};
-    addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token));
+                                   CssCounter::cssletterspacingacc148_msgcount};
+    addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token));
   }
   return true;
 }
@@ -99,7 +99,7 @@ bool checkLineHeightValue(StyleObject &object) {
         text.appendText(u"In most cases this is preferred.");
       appendReferencePage(text, object, u"line-height", nullptr);
       static constexpr StyleNoteDescriptor note{css_ids::msgCssLineHeightUseNumberValue,     8, 11, 3, 1,
-                                                u"css_line_height_use_number_value_msgcount"};
+                                                CssCounter::css_line_height_use_number_value_msgcount};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -469,7 +469,7 @@ bool checkListStyleTypeValue(StyleObject &object) {
                     u"some older browsers still in use.");
       object.appendCompatLink(text, u"list-style-type string");
       static constexpr StyleNoteDescriptor note{css_ids::msgCssListStyleTypeStringValueUsed,      8, 5, 3, 1,
-                                                u"css_list_style_type_string_value_used_msgcount"};
+                                                CssCounter::css_list_style_type_string_value_used_msgcount};
       addNote(object, note, text, atToken(*token));
     }
     return accept(object);
@@ -538,8 +538,8 @@ bool checkMixBlendModeValue(StyleObject &object) {
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
     const StyleNoteDescriptor note{
-        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1, nullptr};
-    addCountedNote(object, note, counter, text, atToken(*token));
+        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1};
+    addCountedNoteNamed(object, note, counter, text, atToken(*token));
   }
   return true;
 }
@@ -606,7 +606,7 @@ List flowCheckers() {
 
 namespace {
 
-void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, const char16_t *counter) {
+void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, CssCounter counter) {
   if (isQuiet(object) || valueIsWord(object, u"none")) return;
   if (!accessibilityOn(object) || !wcag20(object) || !wcagLevelAA(object)) return;
   StrStore text(u"Ensure that elements set with a ");
@@ -624,7 +624,7 @@ void StyleChecker::checkMaxHeight(DeclarationArgs &args) {
   if (!args.styleObject) return;
   runCheckFunc(*args.styleObject, css_checkers::checkMinMaxSizeValue, 0);
   addMaxSizeZoomNote(*args.styleObject, u"max-height", css_ids::msgCssMaxHeightAccess,
-                     u"css_max_height_access_msgcount");
+                     CssCounter::css_max_height_access_msgcount);
 }
 
 void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
@@ -632,13 +632,13 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, css_checkers::checkMinMaxSizeValue, 0);
   if (isQuiet(object)) return;
-  addMaxSizeZoomNote(object, u"max-width", css_ids::msgCssMaxWidthAccess, u"css_max_width_access_msgcount");
+  addMaxSizeZoomNote(object, u"max-width", css_ids::msgCssMaxWidthAccess, CssCounter::css_max_width_access_msgcount);
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;
   StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "
                 u"100%\".");
   static constexpr StyleNoteDescriptor note{css_ids::msgNumcssmaxwidth100pnoheighttip, 64, 30, 3, 1,
-                                            u"numcssmaxwidth100pnoheighttip_msgcount"};
+                                            CssCounter::numcssmaxwidth100pnoheighttip_msgcount};
   addNote(object, note, text, atValue(object));
 }
 

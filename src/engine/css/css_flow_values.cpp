@@ -116,7 +116,7 @@ bool wcag21(const StyleObject &object) { return value_common::settingsFlag(objec
 std::u16string_view nameOf(const StyleObject &object) { return object.name.text(); }
 
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
-  return addCountedNote(object, note, note.counterName, text, where);
+  return addCountedNote(object, note, *note.counter, text, where);
 }
 
 StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {

@@ -239,7 +239,7 @@ bool StyleObject::matchAbsoluteSize() {
   StyleChecker *checker = getStyleChecker();
   if (inList(token, absoluteSizes)) {
     if (isWord(token, u"xxx-large") && !isQuiet(*this) && checker &&
-        checker->incrementCounter(u"css_font_size_xxx_large_used_msgcount") <= 3) {
+        checker->incrementCounter(CssCounter::css_font_size_xxx_large_used_msgcount) <= 3) {
       StrStore message = cssMessageText(CssMessage::xxxLargeSupport);
       appendCompatLink(message, u"xxx-large");
       values::appendMessageLimitNote(message, 3);
@@ -272,7 +272,7 @@ bool StyleObject::matchRelativeSize() {
 void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token) {
   if (propertyIdValue() != values::knownCssPropertyId(u"font") || isQuiet(*this)) return;
   StyleChecker *checker = getStyleChecker();
-  if (!checker || checker->incrementCounter(u"css_font_normal_keyword_ambiguity_msgcount") > 10) return;
+  if (!checker || checker->incrementCounter(CssCounter::css_font_normal_keyword_ambiguity_msgcount) > 10) return;
   StrStore message = cssMessageText(CssMessage::normalAmbiguity, {token.text(), componentName});
   values::appendMessageLimitNote(message, 10);
   addCssEntry(*checker, 3, CssMessage::normalAmbiguity, message, at(token));
@@ -283,14 +283,13 @@ void StyleObject::noteViewportFontSize() {
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !checker->settingsFlag(1035, 1) ||
       !checker->settingsFlag(1035, 4) || wasReported(css_ids::idViewportFontSize))
     return;
-  if (checker->incrementCounter(u"css_viewportunit_font_size_access_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_viewportunit_font_size_access_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::viewportFontSize);
   css_run::appendVisitForMoreInfo(checker->engine, message, fluidTypeArticle, 0);
   values::appendMessageLimitNote(message, 3);
   const int32_t answer =
       addCssEntry(*checker, 0x10011, CssMessage::viewportFontSize, message, getOuterMessageLocation());
-  if (answer & 1) checker->interpreter().variables.findOrAdd(std::u16string_view(u"css_viewportunit_font_size_access_msgcount"))
-        ->increment(-1);
+  if (answer & 1) checker->giveBackCount(CssCounter::css_viewportunit_font_size_access_msgcount);
   else
     addReportedMessage(css_ids::idViewportFontSize);
 }
@@ -298,7 +297,7 @@ void StyleObject::noteViewportFontSize() {
 void StyleObject::noteTooCondensedFont(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
-  if (checker->incrementCounter(u"css_font_stretch_too_condensed_acc_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_font_stretch_too_condensed_acc_msgcount) > 3) return;
   StrStore message(u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This "
                    u"may cause reading difficulty for people with cognitive concerns such as dyslexia.");
   const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
@@ -337,7 +336,7 @@ bool StyleObject::matchFontFamilyItem() {
       return true;
     }
     if (!quiet && values::isGenericOrSystemFontName(StrStore(std::u16string(name))) &&
-        checker->incrementCounter(u"css_font_family_generic_quoted_msgcount") <= 10) {
+        checker->incrementCounter(CssCounter::css_font_family_generic_quoted_msgcount) <= 10) {
       StrStore message = cssMessageText(CssMessage::quotedGeneric, {name});
       if (checker->extraInformation()) {
         StrStore more;
@@ -406,11 +405,11 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
     }
     if (space)
       noteUnquotedFamilyName(
-          u"css_font_family_name_has_whitespace_msgcount", span, name, u"one or more space characters",
+          CssCounter::css_font_family_name_has_whitespace_msgcount, span, name, u"one or more space characters",
           u"If this is more than one font name then there may be one or more missing commas.", css_ids::idFamilySpaces);
     else if (digit)
-      noteUnquotedFamilyName(u"css_font_family_name_has_digits_msgcount", span, name, u"one or more digits", nullptr,
-                             css_ids::idFamilyDigits);
+      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits",
+                             nullptr, css_ids::idFamilyDigits);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
       addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }
@@ -420,7 +419,7 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
   return true;
 }
 
-void StyleObject::noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
                                          const char16_t *description, const char16_t *extra, int32_t messageId) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(counter) > 3) return;

@@ -229,7 +229,7 @@ bool StyleObject::matchFontSource(StyleObject &object) {
     return false;
   }
   checker->checkFunctionToken(object, *token, nullptr, 0);
-  if (!isQuiet(object) && checker->incrementCounter(u"atfontfacesrcurlused_msgcount") <= 1) {
+  if (!isQuiet(object) && checker->incrementCounter(CssCounter::atfontfacesrcurlused_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::fontLicence);
     values::appendMessageLimitNote(message, 1);
     addCssEntry(*checker, 3, CssMessage::fontLicence, message, at(*token));
@@ -287,7 +287,7 @@ bool StyleObject::matchUnicodeRange(StyleObject &object) {
 void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
-  if (checker->incrementCounter(u"css_font_style_italic_large_sections_acc_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_font_style_italic_large_sections_acc_msgcount) > 3) return;
   StrStore message(u"Avoid large sections of italic (or oblique) text, which may be difficult for people with "
                    u"cognitive concerns such as dyslexia to read.");
   int32_t id = css_ids::idItalic;
@@ -351,7 +351,7 @@ bool StyleObject::matchRatio() {
       return true;
     }
   }
-  if (!isQuiet(*this) && checker->incrementCounter(u"css_ratio_single_number_used_compat_msgcount") <= 3) {
+  if (!isQuiet(*this) && checker->incrementCounter(CssCounter::css_ratio_single_number_used_compat_msgcount) <= 3) {
     StrStore message(u"A <ratio> value with a single <number> is valid but currently has limited support. Consider "
                      u"using the \"<number> / <number>\" syntax instead.");
     appendCompatLink(message, u"<ratio> single");
@@ -440,7 +440,7 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
       std::u16string counter(u"css_feature_tag_should_not_use_");
       counter += tag.text();
       counter += u"_msgcount";
-      if (checker->incrementCounter(counter) == 1) {
+      if (checker->incrementCounterNamed(counter) == 1) {
         StrStore message = cssMessageText(CssMessage::featureTagReplaced, {tag.text()});
         css_run::appendVisitForMoreInfo(checker->engine, message, u"https://www.w3.org/TR/css-fonts/#font-feature-settings-prop",
                                                0);
@@ -656,7 +656,7 @@ bool StyleObject::matchFontTechnology(StyleObject &object) {
 void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || !checker->legacyMessages() || !(stateFlags & SupportsCondition) || isQuiet(*this)) return;
-  if (checker->incrementCounter(u"css_supports_font_format_tech_func_compat_msgcount") > 1) return;
+  if (checker->incrementCounter(CssCounter::css_supports_font_format_tech_func_compat_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::fontFunctionsSupport);
   css_run::appendVisitForMoreInfo(checker->engine, message, page, 0);
   values::appendMessageLimitNote(message, 1);
@@ -666,7 +666,7 @@ void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
 void StyleObject::noteTrigFunction() {
   StyleChecker *checker = getStyleChecker();
   if (!checker || !checker->legacyMessages() || isQuiet(*this)) return;
-  if (checker->incrementCounter(u"css_trig_function_used_compat_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_trig_function_used_compat_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::trigSupport);
   appendCompatLink(message, nullptr);
   values::appendMessageLimitNote(message, 3);
@@ -715,7 +715,7 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
     addPrefixedPropertyNote(object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
                             ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
   }
-  if (isQuiet(object) || incrementCounter(u"numfontfeaturesettingspropused_msgcount") > 1) return;
+  if (isQuiet(object) || incrementCounter(CssCounter::numfontfeaturesettingspropused_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::featureSettingsLowLevel, {name});
   if (extraInformation()) message.appendWord(cssSentence(CssSentence::useFontVariant));
   std::u16string address(referenceSite);
@@ -738,14 +738,14 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/font-variation-settings";
   const Location where = StyleObject::messageLocationOf(StyleObject::hasPlace(object.name) ? object.name : object.value);
-  if (incrementCounter(u"numfontvariationsettingspropused_msgcount") <= 1) {
+  if (incrementCounter(CssCounter::numfontvariationsettingspropused_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::variationSettingsLowLevel, {name});
     if (extraInformation()) message.appendWord(cssSentence(CssSentence::useBasicFontProperties));
     css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);
     addCssEntry(*this, 3, CssMessage::variationSettingsLowLevel, message, where);
   }
-  if (incrementCounter(u"numfontvariationsettingspropused2_msgcount") <= 1) {
+  if (incrementCounter(CssCounter::numfontvariationsettingspropused2_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::variationSettingsOverride, {name});
     css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
     values::appendMessageLimitNote(message, 1);

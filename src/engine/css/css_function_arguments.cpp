@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t categoryDeprecated = 15;
-constexpr std::u16string_view rectCounter = u"css_rect_old_deprecated_syntax_compat_msgcount";
+constexpr CssCounter rectCounter = CssCounter::css_rect_old_deprecated_syntax_compat_msgcount;
 
 constexpr const char16_t *autoWord[] = {u"auto", u""};
 constexpr const char16_t *raySizes[] = {u"closest-corner", u"closest-side", u"farthest-corner",

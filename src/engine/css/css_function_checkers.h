@@ -12,6 +12,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 
@@ -31,15 +32,18 @@ using value_common::isWord;
 Location nameLocation(const StyleObject &arguments);
 // Whether a count-limited note may still be shown: the arguments are not quiet and its counter is below the limit
 // (asked before its text is made, so that a note shown already costs no text).
-bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit);
+bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit);
 // A count-limited note (type, category, flags word 3) unless the arguments are quiet; text gets the limit sentence.
-bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
+bool note(StyleObject &arguments, int32_t messageId, CssCounter counter, uint32_t limit, StrStore &text,
           const Location &where, uint32_t type = 8, int32_t category = 5);
+// The same with a counter whose name is made at run time.
+bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit,
+               StrStore &text, const Location &where, uint32_t type = 8, int32_t category = 5);
 // A count-limited warning of the compatibility category whose text ends with the browser-support hint for hint
 // (extra information only); with shorthand the text is "The " + shorthand note + text.
 struct HintedNote {
   int32_t messageId;
-  const char16_t *counter;
+  CssCounter counter;
   uint32_t limit;
   const char16_t *text;
   const char16_t *hint;

@@ -35,22 +35,35 @@ Location nameLocation(const StyleObject &arguments) {
   return StyleObject::messageLocationOf(arguments.value);
 }
 
-bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit) {
+bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit) {
   if (isQuiet(arguments)) return false;
   const StyleChecker *checker = arguments.getStyleChecker();
   if (!checker) return false;
-  const ValueClass *count = checker->interpreter().variables.find(counter);
-  return !count || count->toInt() < static_cast<int64_t>(limit);
+  const std::optional<int64_t> count = checker->counterValue(counter);
+  return !count || *count < static_cast<int64_t>(limit);
 }
 
-bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
-          const Location &where, uint32_t type, int32_t category) {
+namespace {
+
+StyleNoteDescriptor noteDescriptor(int32_t messageId, uint32_t limit, uint32_t type, int32_t category) {
   StyleNoteDescriptor descriptor;
   descriptor.messageId = messageId;
   descriptor.type = type;
   descriptor.category = category;
   descriptor.limit = limit;
-  return addCountedNote(arguments, descriptor, counter, text, where);
+  return descriptor;
+}
+
+} // namespace
+
+bool note(StyleObject &arguments, int32_t messageId, CssCounter counter, uint32_t limit, StrStore &text,
+          const Location &where, uint32_t type, int32_t category) {
+  return addCountedNote(arguments, noteDescriptor(messageId, limit, type, category), counter, text, where);
+}
+
+bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit,
+               StrStore &text, const Location &where, uint32_t type, int32_t category) {
+  return addCountedNoteNamed(arguments, noteDescriptor(messageId, limit, type, category), counterName, text, where);
 }
 
 StrStore shorthandText(const StyleObject &arguments, const char16_t *rest) {

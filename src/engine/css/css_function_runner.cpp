@@ -2,8 +2,6 @@
 // the verdicts of quiet trials kept), the report of an invalid function value (a warning inside @supports) and of
 // empty parentheses, and the experimental-function note.
 #include <string>
-
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_ref_store.h"
@@ -31,7 +29,8 @@ std::u16string_view functionNameOf(const StyleObject &arguments) { return argume
 // (options 0) or the syntax note alone (CSSREF_NOTE_NO_FUNCTION_SENTENCE).
 void appendSyntaxNote(StrStore &out, StyleObject &arguments, int32_t options) {
   const std::u16string_view name = functionNameOf(arguments);
-  CssRefStore *store = arguments.engine ? cssRefStoreOf(arguments.engine->configuration) : nullptr;
+  const CssRunContext *context = arguments.runContext();
+  CssRefStore *store = context ? cssRefStoreOf(context->configuration()) : nullptr;
   if (store) {
     CssRefNoteSubject subject;
     subject.name = name;
@@ -186,7 +185,7 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   std::u16string counter(u"css_experimental_function_");
   counter.append(name);
   counter.append(u"_msgcount");
-  if (checker->incrementCounter(counter) > 1) return;
+  if (checker->incrementCounterNamed(counter) > 1) return;
   const bool extra = checker->extraInformation();
   StrStore text(u"The ");
   text.appendChars(name.data(), name.size());

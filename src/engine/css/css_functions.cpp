@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryCompatibility = 5;
 constexpr uint32_t customFunctionLimit = 3;
-constexpr std::u16string_view customFunctionCounter = u"css_custom_function_used_msgcount";
+constexpr CssCounter customFunctionCounter = CssCounter::css_custom_function_used_msgcount;
 constexpr std::u16string_view eventProgram = u"onUnknownCSSFunctionMessage";
 
 // How a name of the table is checked.

@@ -50,7 +50,7 @@ bool conicStopPosition(StyleObject &object) {
 }
 
 // The double-position note at the second position (before the cursor).
-void doublePositionNote(StyleObject &object, const char16_t *counter, const char16_t *text, const char16_t *hint) {
+void doublePositionNote(StyleObject &object, CssCounter counter, const char16_t *text, const char16_t *hint) {
   StyleToken *second = object.tokenBeforeCursor();
   if (!second || !StyleObject::hasPlace(*second)) return;
   StyleChecker *checker = object.getStyleChecker();
@@ -62,7 +62,7 @@ void doublePositionNote(StyleObject &object, const char16_t *counter, const char
 }
 
 // One or two positions of a stop, with the double-position note after two.
-bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16_t *counter, const char16_t *text,
+bool stopPositions(StyleObject &object, ValueCheckCallback element, CssCounter counter, const char16_t *text,
                    const char16_t *hint) {
   uint64_t positions = 0;
   if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
@@ -154,7 +154,7 @@ bool StyleObject::matchColorInterpolationMethod() {
   const std::u16string_view functionName = name.text();
   if (!isQuiet(*this) && checker && legacyMessages(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
       !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
-      checker->incrementCounter(u"css_color_interpolation_method_compat_msgcount") <= 1) {
+      checker->incrementCounter(CssCounter::css_color_interpolation_method_compat_msgcount) <= 1) {
     StrStore text = cssMessageText(CssMessage::interpolationMethod);
     appendCompatLink(text, u"interpolation color space");
     values::appendMessageLimitNote(text, 1);
@@ -198,7 +198,7 @@ bool StyleObject::matchLinearColorHint() {
   StyleToken *hint = tokenBeforeCursor();
   StyleChecker *checker = getStyleChecker();
   if (legacyMessages(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
-      checker->incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount") <= 1) {
+      checker->incrementCounter(CssCounter::css_linear_gradient_color_hint_compat_msgcount) <= 1) {
     StrStore text = cssMessageText(CssMessage::gradientHintSupport);
     if (checker->extraInformation()) values::appendSupportHintText(text, u"interpolation hints", 0);
     values::appendMessageLimitNote(text, 1);
@@ -208,14 +208,14 @@ bool StyleObject::matchLinearColorHint() {
 }
 
 bool StyleObject::matchLinearStopPositions() {
-  return stopPositions(*this, lengthPercentageElement, u"css_linear_gradient_multi_pos_compat_msgcount",
+  return stopPositions(*this, lengthPercentageElement, CssCounter::css_linear_gradient_multi_pos_compat_msgcount,
                        u"Double-position color stops for linear and radial gradients are gaining support but may not "
                        u"yet be widely supported.",
                        u"double-position color");
 }
 
 bool StyleObject::matchConicStopPositions() {
-  return stopPositions(*this, conicStopPosition, u"css_angular_gradient_multi_pos_compat_msgcount",
+  return stopPositions(*this, conicStopPosition, CssCounter::css_angular_gradient_multi_pos_compat_msgcount,
                        u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
                        u"supported.",
                        u"conic double-position color");

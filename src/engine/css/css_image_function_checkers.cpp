@@ -39,9 +39,9 @@ bool matchPercentageTo100(StyleObject &object) {
 void contrastColorAccessibilityNote(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker || !value_common::accessibilityOn(arguments)) return;
-  constexpr std::u16string_view counter = u"css_contrast_color_function_access_msgcount";
-  const ValueClass *count = checker->interpreter().variables.find(counter);
-  if (count && count->toInt() >= 3) return;
+  constexpr CssCounter counter = CssCounter::css_contrast_color_function_access_msgcount;
+  const std::optional<int64_t> count = checker->counterValue(counter);
+  if (count && *count >= 3) return;
   StrStore text(u"Note that there is no guarantee that colors returned using the constrast-color() function will be "
                 u"accessible.");
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));
@@ -142,10 +142,10 @@ bool dropShadow(StyleObject &arguments) {
 }
 
 bool colorContrast(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_color_contrast_function_compat_msgcount", 3)) {
+  if (noteWanted(arguments, CssCounter::css_color_contrast_function_compat_msgcount, 3)) {
     StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
-    note(arguments, css_ids::msgCssColorContrastFunctionCompat, u"css_color_contrast_function_compat_msgcount", 3, text,
-         arguments.getOuterMessageLocation(), 16, 5);
+    note(arguments, css_ids::msgCssColorContrastFunctionCompat, CssCounter::css_color_contrast_function_compat_msgcount,
+         3, text, arguments.getOuterMessageLocation(), 16, 5);
   }
   return acceptAny(arguments);
 }
@@ -154,7 +154,7 @@ bool colorMix(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {css_ids::msgCssColorMixFunctionCompat, u"css_color_mix_function_compat_msgcount", 1,
+               {css_ids::msgCssColorMixFunctionCompat, CssCounter::css_color_mix_function_compat_msgcount, 1,
                 u"color-mix() function is gaining support but may not yet be widely supported.", u"color-mix()", true},
                arguments.getOuterMessageLocation());
   }
@@ -173,7 +173,7 @@ bool colorMix(StyleObject &arguments) {
 bool contrastColor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeColor);
   hintedNote(arguments,
-             {css_ids::msgCssContrastColorFunctionCompat, u"css_contrast_color_function_compat_msgcount", 3,
+             {css_ids::msgCssContrastColorFunctionCompat, CssCounter::css_contrast_color_function_compat_msgcount, 3,
               u"contrast-color() function has limited or no support.", u"contrast-color()", true},
              arguments.getOuterMessageLocation());
   contrastColorAccessibilityNote(arguments);
@@ -182,10 +182,10 @@ bool contrastColor(StyleObject &arguments) {
 
 bool deviceCmyk(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
-    if (noteWanted(arguments, u"css_device_cmyk_function_compat_msgcount", 3)) {
+    if (noteWanted(arguments, CssCounter::css_device_cmyk_function_compat_msgcount, 3)) {
       StrStore text(u"The device-cmyk() function has limited or no support.");
-      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, u"css_device_cmyk_function_compat_msgcount", 3, text,
-           StyleObject::messageLocationOf(arguments.name));
+      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, CssCounter::css_device_cmyk_function_compat_msgcount, 3,
+           text, StyleObject::messageLocationOf(arguments.name));
     }
   }
   arguments.cursor = arguments.tokenCountOf();
@@ -196,11 +196,11 @@ bool deviceCmyk(StyleObject &arguments) {
 bool lightDark(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    if (noteWanted(arguments, u"css_color_light_dark_func_compat_msgcount", 1)) {
+    if (noteWanted(arguments, CssCounter::css_color_light_dark_func_compat_msgcount, 1)) {
       StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
       arguments.appendCompatLink(text, u"light-dark()");
-      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, u"css_color_light_dark_func_compat_msgcount", 1, text,
-           nameLocation(arguments));
+      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, CssCounter::css_color_light_dark_func_compat_msgcount, 1,
+           text, nameLocation(arguments));
     }
   }
   const uint64_t entry = arguments.cursor;
@@ -308,12 +308,12 @@ bool crossFade(StyleObject &arguments) {
   if (list(arguments, 1, 2, 2, 0, StyleObject::matchImageValue, nullptr) && arguments.expectComma(0) &&
       arguments.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr)) {
     if (noPrefix) {
-      if (noteWanted(arguments, u"css_cross_fade_old_function_compat_msgcount", 1)) {
+      if (noteWanted(arguments, CssCounter::css_cross_fade_old_function_compat_msgcount, 1)) {
         StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
                       u"without the -webkit- prefix.");
         arguments.appendCompatLink(text, nullptr);
-        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat, u"css_cross_fade_old_function_compat_msgcount", 1,
-             text, arguments.getOuterMessageLocation());
+        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat,
+             CssCounter::css_cross_fade_old_function_compat_msgcount, 1, text, arguments.getOuterMessageLocation());
       }
     }
     return true;
@@ -335,15 +335,15 @@ bool crossFade(StyleObject &arguments) {
             u"<cf-image> = \"[ <image> | <color> ] && <percentage [0,100]>?\" value"))
     return false;
   if (noPrefix) {
-    if (noteWanted(arguments, u"css_cross_fade_spec_function_compat_msgcount", 3)) {
+    if (noteWanted(arguments, CssCounter::css_cross_fade_spec_function_compat_msgcount, 3)) {
       StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
       StyleChecker *checker = arguments.getStyleChecker();
       if (checker && checker->extraInformation())
         text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
                         u"-webkit- prefix).");
       arguments.appendCompatLink(text, nullptr);
-      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat, u"css_cross_fade_spec_function_compat_msgcount", 3,
-           text, arguments.getOuterMessageLocation());
+      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat,
+           CssCounter::css_cross_fade_spec_function_compat_msgcount, 3, text, arguments.getOuterMessageLocation());
     }
   }
   return true;
@@ -353,7 +353,7 @@ bool element(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (arguments.prefixId != mozPrefixId) {
     hintedNote(arguments,
-               {css_ids::msgCssElementFuncCompat, u"css_element_func_compat_msgcount", 3,
+               {css_ids::msgCssElementFuncCompat, CssCounter::css_element_func_compat_msgcount, 3,
                 u"element() function has limited or no support (although Firefox supports -moz-element()).",
                 u"element()", true},
                nameLocation(arguments));
@@ -370,7 +370,7 @@ bool element(StyleObject &arguments) {
 bool image(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   hintedNote(arguments,
-             {css_ids::msgCssImageFuncCompat, u"css_image_func_compat_msgcount", 3,
+             {css_ids::msgCssImageFuncCompat, CssCounter::css_image_func_compat_msgcount, 3,
               u"The image() function has limited or no support.", u"image()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
@@ -382,7 +382,7 @@ bool imageSet(StyleObject &arguments) {
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
     hintedNote(arguments,
-               {css_ids::msgCssImageSetFunctionCompat, u"css_image_set_function_compat_msgcount", 1,
+               {css_ids::msgCssImageSetFunctionCompat, CssCounter::css_image_set_function_compat_msgcount, 1,
                 u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
                 u"may require vendor prefixes like -webkit- in older browsers.",
                 u"image-set()", false},
@@ -402,11 +402,12 @@ bool imageSet(StyleObject &arguments) {
 namespace function_checkers {
 
 bool dynamicRangeLimitMix(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_dynamic_range_limit_max_function_compat_msgcount", 3)) {
+  if (noteWanted(arguments, CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3)) {
     StrStore text = shorthandText(arguments, u"dynamic-range-limit-mix() function has limited support.");
     arguments.appendCompatLink(text, nullptr);
     note(arguments, css_ids::msgCssDynamicRangeLimitMaxFunctionCompat,
-         u"css_dynamic_range_limit_max_function_compat_msgcount", 3, text, arguments.getOuterMessageLocation());
+         CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3, text,
+         arguments.getOuterMessageLocation());
   }
   return list(arguments, 1, 2, 0, 0, matchDynamicRangeLimitItem,
               u"\"<'dynamic-range-limit'> && <percentage [0,100]>\" value");

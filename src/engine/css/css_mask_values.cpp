@@ -98,7 +98,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
                   u"instead.");
   appendReferencePage(text, object, u"mask-clip", nullptr);
   static constexpr StyleNoteDescriptor note{css_ids::msgCssMaskClipNonStandardValueUsed,      8, 50, 259, 3,
-                                            u"css_mask_clip_non_standard_value_used_msgcount"};
+                                            CssCounter::css_mask_clip_non_standard_value_used_msgcount};
   addNote(object, note, text, atToken(*token));
   return true;
 }
@@ -122,7 +122,7 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
         css_run::appendVisitForMoreInfo(*engine, text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation",
                                         0);
       static constexpr StyleNoteDescriptor note{css_ids::msgCssImageRenderingNoneSecurityMsgUsed,      8, 44, 3, 1,
-                                                u"css_image_rendering_none_security_msg_used_msgcount"};
+                                                CssCounter::css_image_rendering_none_security_msg_used_msgcount};
       addNote(*this, note, text, atValue(*this));
     }
     return true;

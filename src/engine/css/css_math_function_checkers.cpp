@@ -34,18 +34,18 @@ int32_t idWhenEnabled(StyleObject &arguments, int32_t id) {
 void appendCompat(StyleObject &arguments, StrStore &text) { arguments.appendCompatLink(text, nullptr); }
 
 // A note with the function's compatibility link at the whole function.
-void compatNote(StyleObject &arguments, int32_t id, std::u16string_view counter, uint32_t limit, StrStore text) {
+void compatNote(StyleObject &arguments, int32_t id, CssCounter counter, uint32_t limit, StrStore text) {
   appendCompat(arguments, text);
   note(arguments, id, counter, limit, text, arguments.getOuterMessageLocation());
 }
 
-void gainingNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *text) {
+void gainingNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *text) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, StrStore(text));
 }
 
 // The same for a function whose text names it after the shorthand note.
-void gainingShorthandNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest) {
+void gainingShorthandNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, shorthandText(arguments, rest));
 }
@@ -134,8 +134,8 @@ bool typesClash(int32_t a, int32_t b) {
 namespace function_checkers {
 
 bool abs(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_abs_function_used_compat_msgcount", 3))
-    compatNote(arguments, css_ids::msgCssAbsFunctionUsedCompat, u"css_abs_function_used_compat_msgcount", 3,
+  if (noteWanted(arguments, CssCounter::css_abs_function_used_compat_msgcount, 3))
+    compatNote(arguments, css_ids::msgCssAbsFunctionUsedCompat, CssCounter::css_abs_function_used_compat_msgcount, 3,
                shorthandText(arguments, u"abs() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
@@ -186,7 +186,7 @@ bool calcSize(StyleObject &arguments) {
   }
   if (!isQuiet(arguments) && !insideOuterCalcSize(arguments)) {
     hintedNote(arguments,
-               {css_ids::msgCssCalcSizeFunctionCompat, u"css_calc_size_function_compat_msgcount", 3,
+               {css_ids::msgCssCalcSizeFunctionCompat, CssCounter::css_calc_size_function_compat_msgcount, 3,
                 u"\"calc-size()\" function has limited support.", u"calc-size()", true},
                nameLocation(arguments));
   }
@@ -209,7 +209,7 @@ bool calcSize(StyleObject &arguments) {
 bool clamp(StyleObject &arguments) {
   if (legacy(arguments) && StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {css_ids::msgCssClampFunctionCompat, u"css_clamp_function_compat_msgcount", 1,
+               {css_ids::msgCssClampFunctionCompat, CssCounter::css_clamp_function_compat_msgcount, 1,
                 u"The clamp() function is gaining support but may not yet be widely supported.", u"clamp()", false},
                arguments.getOuterMessageLocation());
   }
@@ -221,26 +221,26 @@ bool clamp(StyleObject &arguments) {
 }
 
 bool exp(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssExpFunctionUsedCompat, u"css_exp_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssExpFunctionUsedCompat, CssCounter::css_exp_function_used_compat_msgcount,
               u"The exp() function is gaining support but may not yet be widely supported.");
   return typedSum(arguments, false, 2025061004, styleTypeNumber);
 }
 
 bool hypot(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssHypotFunctionUsedCompat, u"css_hypot_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssHypotFunctionUsedCompat, CssCounter::css_hypot_function_used_compat_msgcount,
               u"The hypot() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 1, 0, 0);
 }
 
 bool log(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssLogFunctionUsedCompat, u"css_log_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssLogFunctionUsedCompat, CssCounter::css_log_function_used_compat_msgcount,
               u"The log() function is gaining support but may not yet be widely supported.");
   return list(arguments, 1, 1, 2, 0, matchNumberSum, numberSumText);
 }
 
 bool maxMin(StyleObject &arguments) {
   if (legacy(arguments)) {
-    if (noteWanted(arguments, u"css_max_min_function_compat_msgcount", 1)) {
+    if (noteWanted(arguments, CssCounter::css_max_min_function_compat_msgcount, 1)) {
       StrStore text(u"The max() and min() functions are gaining support but may not yet be widely supported.");
       StyleChecker *checker = arguments.getStyleChecker();
       if (checker && checker->extraInformation()) {
@@ -248,7 +248,7 @@ bool maxMin(StyleObject &arguments) {
         key.appendText(u"()");
         values::appendSupportHint(text, key, 0);
       }
-      note(arguments, css_ids::msgCssMaxMinFunctionCompat, u"css_max_min_function_compat_msgcount", 1, text,
+      note(arguments, css_ids::msgCssMaxMinFunctionCompat, CssCounter::css_max_min_function_compat_msgcount, 1, text,
            arguments.getOuterMessageLocation());
     }
   }
@@ -256,13 +256,14 @@ bool maxMin(StyleObject &arguments) {
 }
 
 bool mod(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat, u"css_mod_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat,
+                       CssCounter::css_mod_function_used_compat_msgcount,
                        u"mod() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool pow(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssPowFunctionUsedCompat, u"css_pow_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssPowFunctionUsedCompat, CssCounter::css_pow_function_used_compat_msgcount,
               u"The pow() function is gaining support but may not yet be widely supported.");
   const bool matched = list(arguments, 1, 2, 2, 0x20, matchNumberSum, numberSumText);
   if (matched) setFunctionType(arguments, styleTypeNumber);
@@ -272,7 +273,7 @@ bool pow(StyleObject &arguments) {
 bool progress(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeNumber);
   hintedNote(arguments,
-             {css_ids::msgCssProgressExpUsed, u"css_progress_exp_used_msgcount", 3,
+             {css_ids::msgCssProgressExpUsed, CssCounter::css_progress_exp_used_msgcount, 3,
               u"\"progress()\" feature has limited support.", u"progress()", true},
              nameLocation(arguments));
   return sumList(arguments, 3, 3, 0x20);
@@ -280,7 +281,7 @@ bool progress(StyleObject &arguments) {
 
 bool random(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssRandomFuncUsed, u"css_random_func_used_msgcount", 3,
+             {css_ids::msgCssRandomFuncUsed, CssCounter::css_random_func_used_msgcount, 3,
               u"random() function has limited support.", u"random()", true},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
@@ -321,14 +322,16 @@ bool random(StyleObject &arguments) {
 }
 
 bool rem(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat, u"css_rem_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat,
+                       CssCounter::css_rem_function_used_compat_msgcount,
                        u"rem() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool round(StyleObject &arguments) {
   static constexpr const char16_t *strategies[] = {u"nearest", u"up", u"down", u"to-zero", u""};
-  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat, u"css_round_function_used_compat_msgcount",
+  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat,
+                       CssCounter::css_round_function_used_compat_msgcount,
                        u"round() function is gaining support but may not yet be widely supported.");
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(strategies) && !arguments.expectComma(1)) return false;
@@ -336,8 +339,8 @@ bool round(StyleObject &arguments) {
 }
 
 bool sign(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_sign_function_used_compat_msgcount", 3))
-    compatNote(arguments, css_ids::msgCssSignFunctionUsedCompat, u"css_sign_function_used_compat_msgcount", 3,
+  if (noteWanted(arguments, CssCounter::css_sign_function_used_compat_msgcount, 3))
+    compatNote(arguments, css_ids::msgCssSignFunctionUsedCompat, CssCounter::css_sign_function_used_compat_msgcount, 3,
                shorthandText(arguments, u"sign() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
@@ -346,7 +349,7 @@ bool sign(StyleObject &arguments) {
 }
 
 bool sqrt(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssSqrtFunctionUsedCompat, u"css_sqrt_function_used_compat_msgcount",
+  gainingNote(arguments, css_ids::msgCssSqrtFunctionUsedCompat, CssCounter::css_sqrt_function_used_compat_msgcount,
               u"The sqrt() function is gaining support but may not yet be widely supported.");
   return typedSum(arguments, false, 2025061003, styleTypeNumber);
 }

@@ -10,7 +10,6 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
@@ -259,7 +258,7 @@ struct MediaFeatureUse {
       const char16_t *rest = nullptr;
       prefix = values::vendorPrefixId(fullText.c_str(), &rest);
       if (prefix != 0 && rest) unprefixed = full.substr(static_cast<size_t>(rest - fullText.c_str()));
-      if (prefix != 0) checker.engine.recordVendorPrefixedName(StrStore(fullText.c_str()), 3);
+      if (prefix != 0) css_run::recordVendorPrefixedName(checker.engine, StrStore(fullText.c_str()), 3);
     }
     sizeFeature = owner.inContainerCondition();
   }
@@ -304,7 +303,7 @@ void MediaFeatureUse::check() {
     }
   }
   if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
-    if (checker.incrementCounter(u"css3mediaqueryused_msgcount") <= 1) {
+    if (checker.incrementCounter(CssCounter::css3mediaqueryused_msgcount) <= 1) {
       StrStore message = cssMessageText(CssMessage::css3MediaQuery);
       values::appendMessageLimitNote(message, 1);
       addCssEntry(checker, 3, CssMessage::css3MediaQuery, message, at(name));
@@ -318,7 +317,7 @@ void MediaFeatureUse::check() {
     if (checker.getNextToken(value, text, nullptr, flags)) checkValue(value);
   }
   if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
-      checker.incrementCounter(u"cssMQ_forcedcolors_access_msgcount") <= 1) {
+      checker.incrementCounter(CssCounter::cssMQ_forcedcolors_access_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::forcedColorsTweaks, {unprefixed});
     if (checker.extraInformation())
       css_run::appendVisitForMoreInfo(checker.engine, message,
@@ -355,9 +354,9 @@ void MediaFeatureUse::classifyName() {
         (eq(full, u"-webkit-transition") || eq(full, u"-webkit-transform-2d") || eq(full, u"-webkit-transform-3d"))) {
       const bool t3 = eq(full, u"-webkit-transform-3d");
       const bool t2 = eq(full, u"-webkit-transform-2d");
-      const char16_t *counter = t3   ? u"cssmediaquery_webkittransform3d_used_msgcount"
-                                : t2 ? u"cssmediaquery_webkittransform2d_used_msgcount"
-                                     : u"cssmediaquery_webkittransition_used_msgcount";
+      CssCounter counter = t3   ? CssCounter::cssmediaquery_webkittransform3d_used_msgcount
+                                : t2 ? CssCounter::cssmediaquery_webkittransform2d_used_msgcount
+                                     : CssCounter::cssmediaquery_webkittransition_used_msgcount;
       if (checker.incrementCounter(counter) < 4) {
         const bool strict = checker.strictCss();
         StrStore message;
@@ -399,7 +398,7 @@ void MediaFeatureUse::classifyName() {
       addCssEntry(checker, 3, CssMessage::rangeMinMax, cssMessageText(CssMessage::rangeMinMax, {kindWord()}),
                   at(name));
     }
-    if (legacy() && checker.incrementCounter(u"css_level4_mediaqueryrangesyntaxused_msgcount") < 4) {
+    if (legacy() && checker.incrementCounter(CssCounter::css_level4_mediaqueryrangesyntaxused_msgcount) < 4) {
       StrStore message = cssMessageText(CssMessage::rangeSyntax, {full, kindWord()});
       if (checker.extraInformation()) values::appendSupportHintText(message, u"range syntax", 0);
       values::appendMessageLimitNote(message, 3);
@@ -592,7 +591,7 @@ void MediaFeatureUse::reportNewFeature() {
                        u"support) this media feature.");
     id = css_ids::idOtherNewBase + e.newPosition;
   }
-  if (checker.incrementCounter(counter) > 1) return;
+  if (checker.incrementCounterNamed(counter) > 1) return;
   if (checker.extraInformation()) {
     addSupportHint(message, false);
     message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media features.");
@@ -834,7 +833,7 @@ void checkOrientationNote(MediaFeatureUse &use) {
   if (!checker.settingsFlag(1021, 0x100000) || !checker.settingsFlag(1035, 512) || !checker.settingsFlag(1035, 1) ||
       !checker.settingsFlag(1035, 4))
     return;
-  if (checker.incrementCounter(u"numcssorientationlockacc_msgcount") > 1) return;
+  if (checker.incrementCounter(CssCounter::numcssorientationlockacc_msgcount) > 1) return;
   StrStore message(u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid "
                    u"locking the display orientation and ensure that content is operable in either orientation.");
   message.appendWord(u"[AA, 1.3.4].");

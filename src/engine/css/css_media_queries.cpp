@@ -135,8 +135,8 @@ bool StyleObject::parseMediaQuery() {
   if (isWord(first, u"not") || isWord(first, u"only")) {
     const bool isNot = isWord(first, u"not");
     if (!quiet && (!isNot || markup::isLegacyEnabled(checker.engine))) {
-      if (checker.incrementCounter(isNot ? u"css3mediaquerynotused_msgcount" : u"css3mediaqueryonlyused_msgcount") <=
-          1) {
+      if (checker.incrementCounter(isNot ? CssCounter::css3mediaquerynotused_msgcount
+                                         : CssCounter::css3mediaqueryonlyused_msgcount) <= 1) {
         StrStore message(isNot ? u"The keyword \"not\" at the beginning of a media query negates the result. Browsers "
                                  u"that only support media types (as described in HTML4) will not recognize the "
                                  u"\"not\" keyword and the associated style sheet is therefore not applied."

@@ -136,7 +136,7 @@ bool nthChild(StyleObject &arguments) {
   if (!checker->checkAnPlusB(anb.text(), 0)) return false;
   const Location ofPlace = ofToken.locationAt(0, 2);
   if (checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
-      checker->incrementCounter(u"css_nth_of_selector_syntax_compat_msgcount") <= 3) {
+      checker->incrementCounter(CssCounter::css_nth_of_selector_syntax_compat_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::nthOfSupport);
     if (checker->extraInformation()) {
       text.appendWord(cssSentence(CssSentence::olderBrowsersSyntax));
@@ -224,10 +224,10 @@ bool type(StyleObject &arguments) {
   if (insideAttr(arguments)) return matchAttrTypeSyntax(arguments);
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    if (noteWanted(arguments, u"css_type_func_compat_msgcount", 3)) {
+    if (noteWanted(arguments, CssCounter::css_type_func_compat_msgcount, 3)) {
       StrStore text(u"The type() function is not supported in older/legacy browsers.");
       arguments.appendCompatLink(text, u"image-set() type");
-      note(arguments, css_ids::msgCssTypeFuncCompat, u"css_type_func_compat_msgcount", 3, text,
+      note(arguments, css_ids::msgCssTypeFuncCompat, CssCounter::css_type_func_compat_msgcount, 3, text,
            StyleObject::messageLocationOf(arguments.name));
     }
   }
@@ -250,7 +250,7 @@ bool type(StyleObject &arguments) {
 
 bool reversed(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssReversedFuncExpUsed, u"css_reversed_func_exp_used_msgcount", 3,
+             {css_ids::msgCssReversedFuncExpUsed, CssCounter::css_reversed_func_exp_used_msgcount, 3,
               u"\"reversed()\" feature has very limited support.", u"reversed()", true},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
@@ -265,10 +265,10 @@ bool running(StyleObject &arguments) {
 
 bool symbols(StyleObject &arguments) {
   static constexpr const char16_t *symbolsTypes[] = {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"fixed", u""};
-  if (noteWanted(arguments, u"css_symbols_func_compat_msgcount", 3)) {
+  if (noteWanted(arguments, CssCounter::css_symbols_func_compat_msgcount, 3)) {
     StrStore text(u"The symbols() function has limited or no support.");
     arguments.appendCompatLink(text, u"list-style symbols");
-    note(arguments, css_ids::msgCssSymbolsFuncCompat, u"css_symbols_func_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssSymbolsFuncCompat, CssCounter::css_symbols_func_compat_msgcount, 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!arguments.tokenized()) arguments.tokenize();
@@ -285,15 +285,15 @@ bool targetFunction(StyleObject &arguments) {
   struct Target {
     std::u16string_view name;
     int32_t id;
-    const char16_t *counter;
+    CssCounter counter;
     const char16_t *text;
   };
   static constexpr Target targets[] = {
-      {u"target-counter", css_ids::msgCssTargetCounterCompat, u"css_target_counter_compat_msgcount",
+      {u"target-counter", css_ids::msgCssTargetCounterCompat, CssCounter::css_target_counter_compat_msgcount,
        u"The target-counter() function has limited or no support."},
-      {u"target-counters", css_ids::msgCssTargetCountersCompat, u"css_target_counters_compat_msgcount",
+      {u"target-counters", css_ids::msgCssTargetCountersCompat, CssCounter::css_target_counters_compat_msgcount,
        u"The target-counters() function has limited or no support."},
-      {u"target-text", css_ids::msgCssTargetTextCompat, u"css_target_text_compat_msgcount",
+      {u"target-text", css_ids::msgCssTargetTextCompat, CssCounter::css_target_text_compat_msgcount,
        u"The target-text() function has limited or no support."}};
   for (const Target &target : targets) {
     if (!ascii_names::equalsNoCase(arguments.name.text(), target.name)) continue;
@@ -336,9 +336,9 @@ bool identifierList(StyleObject &arguments) { return identList(arguments, 1); }
 
 bool leader(StyleObject &arguments) {
   static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
-  if (noteWanted(arguments, u"css_leader_func_compat_msgcount", 3)) {
+  if (noteWanted(arguments, CssCounter::css_leader_func_compat_msgcount, 3)) {
     StrStore text(u"The leader() function has limited or no support.");
-    note(arguments, css_ids::msgCssLeaderFuncCompat, u"css_leader_func_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssLeaderFuncCompat, CssCounter::css_leader_func_compat_msgcount, 3, text,
          nameLocation(arguments));
   }
   return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
@@ -370,10 +370,10 @@ bool heading(StyleObject &arguments) {
 }
 
 bool paint(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_paint_func_compat_msgcount", 3)) {
+  if (noteWanted(arguments, CssCounter::css_paint_func_compat_msgcount, 3)) {
     StrStore text(u"The paint() function is not yet widely supported.");
     arguments.appendCompatLink(text, u"paint()");
-    note(arguments, css_ids::msgCssPaintFuncCompat, u"css_paint_func_compat_msgcount", 3, text,
+    note(arguments, css_ids::msgCssPaintFuncCompat, CssCounter::css_paint_func_compat_msgcount, 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!oneIdentifier(arguments)) return false;
@@ -384,7 +384,7 @@ bool paint(StyleObject &arguments) {
 bool paletteMix(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {css_ids::msgCssPaletteMixFunctionCompat, u"css_palette_mix_function_compat_msgcount", 3,
+               {css_ids::msgCssPaletteMixFunctionCompat, CssCounter::css_palette_mix_function_compat_msgcount, 3,
                 u"palette-mix() function has limited support.", u"palette-mix()", true},
                nameLocation(arguments));
   }
@@ -464,15 +464,15 @@ bool lang(StyleObject &arguments) {
       u"<language-code> value", &codes);
   StyleChecker *checker = arguments.getStyleChecker();
   if (matched && codes > 1 && checker) {
-    if (noteWanted(arguments, u"css_lang_pseudo_more_than_1_compat_msgcount", 3)) {
+    if (noteWanted(arguments, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3)) {
       StrStore text(u"Using a comma-separated list of language codes has limited support.");
       if (checker->extraInformation()) {
         std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
         address += u"/mdn-css_selectors_lang_argument_list";
         css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       }
-      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
-           arguments.getOuterMessageLocation());
+      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount,
+           3, text, arguments.getOuterMessageLocation());
     }
   }
   return matched;
@@ -515,14 +515,14 @@ bool supports(StyleObject &arguments) {
 bool selector(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages() && !isQuiet(arguments)) {
-    if (noteWanted(arguments, u"css_selector_func_used_compat_msgcount", 1)) {
+    if (noteWanted(arguments, CssCounter::css_selector_func_used_compat_msgcount, 1)) {
       StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
       if (checker->extraInformation()) {
         text.appendWord(u"Some older browsers still in use may not support selector().");
         values::appendSupportHintText(text, u"@supports selector", 0);
       }
-      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, u"css_selector_func_used_compat_msgcount", 1, text,
-           StyleObject::messageLocationOf(arguments.name));
+      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, CssCounter::css_selector_func_used_compat_msgcount, 1,
+           text, StyleObject::messageLocationOf(arguments.name));
     }
   }
   return function_seams::matchSelectorList(arguments);
@@ -606,27 +606,28 @@ bool format(StyleObject &arguments) {
   if (!token->isQuoted()) {
     if (!isWordIn(*token, fontFormats)) return false;
     if (isWordIn(*token, quotesAdvisedFormats) && checker &&
-        noteWanted(arguments, u"css_format_func_keyword_quotes_compat_msgcount", 3)) {
+        noteWanted(arguments, CssCounter::css_format_func_keyword_quotes_compat_msgcount, 3)) {
       StrStore message(u"Although keywords are preferred here, consider putting the keyword \"");
       message.appendUnicodeString(text).appendText(u"\" in quotes for improved backward compatibility.");
       if (checker->extraInformation()) {
         message.appendText(u" Consider using format(\"").appendUnicodeString(text).appendText(u"\") or format('");
         message.appendUnicodeString(text).appendText(u"') instead.");
       }
-      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat, u"css_format_func_keyword_quotes_compat_msgcount",
-           3, message, StyleObject::messageLocationOf(*token));
+      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat,
+           CssCounter::css_format_func_keyword_quotes_compat_msgcount, 3, message,
+           StyleObject::messageLocationOf(*token));
     }
   } else if (checker && !isQuiet(arguments) && !textIn(text, formatStrings)) {
     if (textIn(text, fontFormats)) {
       addCssEntry(*checker, 3, CssMessage::formatUnquote, cssMessageText(CssMessage::formatUnquote, {text}),
                   StyleObject::messageLocationOf(*token));
-    } else if (noteWanted(arguments, u"css_format_func_string_not_rec_msgcount", 3)) {
+    } else if (noteWanted(arguments, CssCounter::css_format_func_string_not_rec_msgcount, 3)) {
       StrStore message(u"Keywords (not strings) are preferred here but some strings are valid. However, this string is "
                        u"not a recognized valid string.");
       if (checker->extraInformation())
         message.appendText(u" The recognized strings are: ").appendText(joinedWords(formatStrings).c_str()).appendText(u".");
-      note(arguments, css_ids::msgCssFormatFuncStringNotRec, u"css_format_func_string_not_rec_msgcount", 3, message,
-           StyleObject::messageLocationOf(*token), 8, categoryGeneral);
+      note(arguments, css_ids::msgCssFormatFuncStringNotRec, CssCounter::css_format_func_string_not_rec_msgcount, 3,
+           message, StyleObject::messageLocationOf(*token), 8, categoryGeneral);
     }
   }
   takeToken(arguments);
@@ -636,14 +637,15 @@ bool format(StyleObject &arguments) {
 bool tech(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
-      !insideSupportsFunction(arguments) && noteWanted(arguments, u"css_font_face_tech_func_compat_msgcount", 1)) {
+      !insideSupportsFunction(arguments) &&
+      noteWanted(arguments, CssCounter::css_font_face_tech_func_compat_msgcount, 1)) {
     StrStore text(u"The tech() and font-tech() functions are gaining support but may not yet be widely supported.");
     if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
       arguments.appendCompatLink(text, u"font-tech()");
     else
       css_run::appendVisitForMoreInfo(checker->engine, text,
                                       supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(), 0);
-    note(arguments, css_ids::msgCssFontFaceTechFuncCompat, u"css_font_face_tech_func_compat_msgcount", 1, text,
+    note(arguments, css_ids::msgCssFontFaceTechFuncCompat, CssCounter::css_font_face_tech_func_compat_msgcount, 1, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   return list(arguments, 1, 1, 0, 0, StyleObject::matchFontTech,

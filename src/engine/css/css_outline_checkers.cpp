@@ -188,7 +188,7 @@ bool checkOverflowWrapValue(StyleObject &object) {
                   u"\"word-wrap\") is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"wrap anywhere");
     static constexpr StyleNoteDescriptor note{css_ids::msgCssOverflowWrapAnywhere,   8, 5, 3, 1,
-                                              u"css_overflow_wrap_anywhere_msgcount"};
+                                              CssCounter::css_overflow_wrap_anywhere_msgcount};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -201,22 +201,23 @@ bool checkOverflowValue(StyleObject &object) {
   const std::u16string_view text = token->text();
   if (!token->isQuoted() && text.size() >= 5 && ascii_names::equalsNoCase(text.substr(0, 5), u"-moz-")) {
     // These two notes are added while quiet too.
-    const auto note = [&](StrStore message, const char16_t *counter, int32_t id, int32_t category) {
+    const auto note = [&](StrStore message, CssCounter counter, int32_t id, int32_t category) {
       ++object.cursor;
       accept(object);
       const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
-      addCountedNoteEvenIfQuiet(object, descriptor, descriptor.counterName, message, atToken(*token));
+      addCountedNoteEvenIfQuiet(object, descriptor, *descriptor.counter, message, atToken(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
       return note(format(u"The \"<v>\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" "
                          u"instead.",
                          u"", text),
-                  u"cssoverflowvaluemozscrollbarsnone_msgcount", css_ids::msgCssoverflowvaluemozscrollbarsnone, 52);
+                  CssCounter::cssoverflowvaluemozscrollbarsnone_msgcount, css_ids::msgCssoverflowvaluemozscrollbarsnone,
+                  52);
     if (isWord(token, u"-moz-scrollbars-horizontal") || isWord(token, u"-moz-scrollbars-vertical"))
       return note(StrStore(u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are "
                            u"deprecated. The \"overflow-x\" and \"overflow-y\" properties are recommended instead."),
-                  u"cssoverflowvaluemozhorzvert_msgcount", css_ids::msgCssoverflowvaluemozhorzvert, 15);
+                  CssCounter::cssoverflowvaluemozhorzvert_msgcount, css_ids::msgCssoverflowvaluemozhorzvert, 15);
   }
   const bool overflow = propertyIs(object, u"overflow");
   return elementList(object, 2, css_checkers::checkOverflowAxisValue, 1, 2,
@@ -234,7 +235,7 @@ bool checkOverlayValue(StyleObject &object) {
                   u"the overlay value of any element.");
     appendReferencePage(text, object, u"overlay", nullptr);
     static constexpr StyleNoteDescriptor note{css_ids::msgCssOverlayPropUsed,   8, 16, 3, 3,
-                                              u"css_overlay_prop_used_msgcount"};
+                                              CssCounter::css_overlay_prop_used_msgcount};
     addNote(object, note, text, atName(object));
   }
   static constexpr const char16_t *words[] = {u"auto", u"none", u""};
@@ -282,7 +283,7 @@ bool checkOutlineStyleValue(StyleObject &object) {
                              nameOf(object), token->text());
       object.appendCompatLink(text, u"outline-style auto");
       static constexpr StyleNoteDescriptor note{css_ids::msgCssOutlinestyleAutoValue,   64, 5, 3, 1,
-                                                u"css_outlinestyle_auto_value_msgcount"};
+                                                CssCounter::css_outlinestyle_auto_value_msgcount};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -311,7 +312,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
                     u"\"overflow-x\" and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be "
                     u"used.");
       const StyleNoteDescriptor note{
-          strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3, u"cssmsoverflowxyused_msgcount"};
+          strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3, CssCounter::cssmsoverflowxyused_msgcount};
       addNote(object, note, text, atName(object));
     }
     static constexpr const char16_t *words[] = {u"visible", u"hidden", u"scroll", u"auto", u""};
@@ -337,7 +338,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
       }
     }
     static constexpr StyleNoteDescriptor note{css_ids::msgCssoverflowxyClipvalueUsed,  8, 5, 3, 3,
-                                              u"cssoverflowxy_clipvalue_used_msgcount"};
+                                              CssCounter::cssoverflowxy_clipvalue_used_msgcount};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -385,8 +386,8 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
     return;
   }
   static constexpr StyleNoteDescriptor note{css_ids::msgCssMozOutlineRadiusObsolete,    8, 52, 0x103, 3,
-                                            u"css_moz_outline_radius_obsolete_msgcount"};
-  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
+                                            CssCounter::css_moz_outline_radius_obsolete_msgcount};
+  addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

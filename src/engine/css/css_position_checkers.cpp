@@ -51,7 +51,7 @@ bool checkPaintOrderValue(StyleObject &object) {
                            nameOf(object), u"");
     object.appendCompatLink(text, nullptr);
     static constexpr StyleNoteDescriptor note{css_ids::msgSvgPaintorderused, 64, 5, 3, 1,
-                                              u"svg_paintorderused_msgcount"};
+                                              CssCounter::svg_paintorderused_msgcount};
     addNote(object, note, text, atName(object));
   }
   if (!object.tokenized()) object.tokenize();
@@ -97,7 +97,7 @@ bool checkPositionValue(StyleObject &object) {
       values::appendSupportHintText(text, u"position sticky", 0);
     }
     static constexpr StyleNoteDescriptor note{css_ids::msgCssPositionStickyValueCompat,    64, 5, 3, 1,
-                                              u"css_position_sticky_value_compat_msgcount"};
+                                              CssCounter::css_position_sticky_value_compat_msgcount};
     addNote(object, note, text, atToken(*token));
   }
   // The positioning notes of the token belong to the accessibility notes of values.
@@ -172,7 +172,7 @@ bool checkQuotesValue(StyleObject &object) {
                              nameOf(object), u"");
       object.appendCompatLink(text, u"quotes auto");
       static constexpr StyleNoteDescriptor note{css_ids::msgCssQuotesAutoUsed,   8, 5, 3, 1,
-                                                u"css_quotes_auto_used_msgcount"};
+                                                CssCounter::css_quotes_auto_used_msgcount};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -201,7 +201,7 @@ bool checkResizeValue(StyleObject &object) {
                   u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
                   u"\"max-width\", and/or \"max-height\" properties instead.");
     static constexpr StyleNoteDescriptor note{css_ids::msgCssresizenoneTextareaAcc,  8, 4, 0x11, 3,
-                                              u"cssresizenone_textarea_acc_msgcount"};
+                                              CssCounter::cssresizenone_textarea_acc_msgcount};
     addNote(object, note, text, atValue(object));
   }
   static constexpr const char16_t *words[] = {u"none", u"both", u"horizontal", u"vertical", u""};
@@ -221,7 +221,7 @@ bool checkResizeValue(StyleObject &object) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
     static constexpr StyleNoteDescriptor note{css_ids::msgCssResizeBlockInlineUsed,    8, 5, 3, 3,
-                                              u"css_resize_block_inline_used_msgcount"};
+                                              CssCounter::css_resize_block_inline_used_msgcount};
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -281,7 +281,7 @@ bool checkRubyPositionValue(StyleObject &object) {
                              nameOf(object), u"");
       object.appendCompatLink(text, u"ruby inter-character");
       static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionInterCharacterUsed,     8, 5, 3, 3,
-                                                u"css_ruby_position_inter_character_used_msgcount"};
+                                                CssCounter::css_ruby_position_inter_character_used_msgcount};
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -308,7 +308,7 @@ bool checkRubyPositionValue(StyleObject &object) {
                            nameOf(object), u"");
     object.appendCompatLink(text, u"ruby alternate");
     static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionAlternateUsed,    8, 5, 3, 3,
-                                              u"css_ruby_position_alternate_used_msgcount"};
+                                              CssCounter::css_ruby_position_alternate_used_msgcount};
     addNote(object, note, text, atToken(*alternate));
   }
   return true;
@@ -372,6 +372,6 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
                          nameOf(object), u"");
   object.appendCompatLink(text, nullptr);
   static constexpr StyleNoteDescriptor note{css_ids::msgNumcsspointereventspropused, 64, 5, 3, 1,
-                                            u"numcsspointereventspropused_msgcount"};
+                                            CssCounter::numcsspointereventspropused_msgcount};
   addNote(object, note, text, atName(object));
 }

@@ -111,7 +111,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   const Location where = StyleObject::messageLocationOf(object.name);
   const std::u16string_view name = object.name.text();
   if (id == values::cssPropertyMso) {
-    if (incrementCounter(u"msofficemsoproprietary_msgcount") > 1) return;
+    if (incrementCounter(CssCounter::msofficemsoproprietary_msgcount) > 1) return;
     StrStore text(u"Found the Microsoft Office property \"");
     text.appendUnicodeString(name).appendText(
         u"\". Brindle ignores these proprietary properties that begin with \"mso-\". There may be other "
@@ -121,7 +121,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     return;
   }
   if (id == tabStopsId) {
-    if (legacyMessages() && incrementCounter(u"msofficetabstopsproprietary_msgcount") <= 1) {
+    if (legacyMessages() && incrementCounter(CssCounter::msofficetabstopsproprietary_msgcount) <= 1) {
       StrStore text(u"Found the property \"");
       text.appendUnicodeString(name).appendText(
           u"\". This is likely a Microsoft proprietary CSS property. Brindle ignores this property. There may be "
@@ -146,7 +146,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     if (limit) {
       StrStore counter(u"msgid");
       counter.appendInt(msgid).appendText(u"_msgcount");
-      if (incrementCounter(counter.view()) > limit) return;
+      if (incrementCounterNamed(counter.view()) > limit) return;
     }
     StrStore text(u"The \"");
     text.appendUnicodeString(name).appendText(

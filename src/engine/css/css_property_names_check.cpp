@@ -220,14 +220,14 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   struct Prefix {
     uint8_t id;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid, strictId, category;
   };
   static constexpr Prefix prefixes[] = {
-      {1, u"cssdash_apple_proprietary_msgcount", css_ids::msgAppleProperty, css_ids::msgAppleStrict, 50},
-      {6, u"cssdash_o_proprietary_msgcount", css_ids::msgOperaProperty, css_ids::msgOperaStrict, 52},
-      {7, u"cssdash_wap_proprietary_msgcount", css_ids::msgWapProperty, css_ids::msgWapStrict, 50},
-      {9, u"cssdash_xv_proprietary_msgcount", css_ids::msgXvProperty, css_ids::msgXvStrict, 50},
+      {1, CssCounter::cssdash_apple_proprietary_msgcount, css_ids::msgAppleProperty, css_ids::msgAppleStrict, 50},
+      {6, CssCounter::cssdash_o_proprietary_msgcount, css_ids::msgOperaProperty, css_ids::msgOperaStrict, 52},
+      {7, CssCounter::cssdash_wap_proprietary_msgcount, css_ids::msgWapProperty, css_ids::msgWapStrict, 50},
+      {9, CssCounter::cssdash_xv_proprietary_msgcount, css_ids::msgXvProperty, css_ids::msgXvStrict, 50},
   };
   const uint8_t id = property_notes::namePrefix(object);
   const Prefix *prefix = nullptr;
@@ -277,7 +277,7 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   values::appendMessageLimitNote(text, 3);
   const int32_t answer = addMessage(0x103, strictCss() ? prefix->strictId : prefix->msgid, 8, prefix->category,
                                     text, StyleObject::messageLocationOf(object.name));
-  if (answer & 1) interpreter().variables.findOrAdd(std::u16string_view(prefix->counter))->increment(-1);
+  if (answer & 1) giveBackCount(prefix->counter);
 }
 
 void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
@@ -301,27 +301,27 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
   Location where = StyleObject::messageLocationOf(object.name);
   struct Maker {
     uint8_t id;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid, strictId;
     const char16_t *found, *works, *other;
   };
   static constexpr Maker makers[] = {
-      {3, u"cssunknowndashkhtmlproprietary_msgcount", css_ids::msgKhtmlProperty, css_ids::msgKhtmlStrict,
+      {3, CssCounter::cssunknowndashkhtmlproprietary_msgcount, css_ids::msgKhtmlProperty, css_ids::msgKhtmlStrict,
        u"Found the unknown proprietary Konqueror browser property \"",
        u" Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
        u"will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
        u"There may be other proprietary Konqueror browser properties."},
-      {4, u"cssunknowndashmozproprietary_msgcount", css_ids::msgMozProperty, css_ids::msgMozStrict,
+      {4, CssCounter::cssunknowndashmozproprietary_msgcount, css_ids::msgMozProperty, css_ids::msgMozStrict,
        u"Found the unknown proprietary Mozilla/Firefox property \"",
        u" Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
        u"version) and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
        u"There may be other proprietary Mozilla/Firefox properties."},
-      {5, u"cssunknowndashmsproprietary_msgcount", css_ids::msgMsProperty, css_ids::msgMsStrict,
+      {5, CssCounter::cssunknowndashmsproprietary_msgcount, css_ids::msgMsProperty, css_ids::msgMsStrict,
        u"Found the unknown proprietary Microsoft property \"",
        u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
        u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
        u"There may be other proprietary Microsoft properties."},
-      {8, u"cssunknowndashwebkitproprietary_msgcount", css_ids::msgWebkitProperty, css_ids::msgWebkitStrict,
+      {8, CssCounter::cssunknowndashwebkitproprietary_msgcount, css_ids::msgWebkitProperty, css_ids::msgWebkitStrict,
        u"Found the unknown proprietary WebKit property \"",
        u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
        u"There may be other proprietary WebKit properties."},

@@ -2,6 +2,7 @@
 // vendor-prefixed name notes, the support notes, the missing alternatives (other vendor forms), the obsolete
 // prefixed forms, forms without effect, and obsolete or renamed properties.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +77,7 @@ constexpr const char16_t *obsoleteWebkitNames[] = {
 // The family notes of the vendor-prefixed names.
 struct FamilyNote {
   uint8_t prefix;
-  const char16_t *counter;
+  CssCounter counter;
   int32_t strictId;
   int32_t msgid;
   const char16_t *found;
@@ -84,21 +85,22 @@ struct FamilyNote {
   const char16_t *other;
 };
 constexpr FamilyNote familyNotes[] = {
-    {3, u"cssknowndashkhtmlproprietary_msgcount", 2013020500, 2010021803,
+    {3, CssCounter::cssknowndashkhtmlproprietary_msgcount, 2013020500, 2010021803,
      u"Found the proprietary Konqueror browser property \"",
      u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
      u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
      u"There may be other proprietary Konqueror browser properties."},
-    {4, u"cssknowndashmozproprietary_msgcount", 2013020501, 2009111101,
+    {4, CssCounter::cssknowndashmozproprietary_msgcount, 2013020501, 2009111101,
      u"Found the proprietary Mozilla/Firefox property \"",
      u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
      u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
      u"There may be other proprietary Mozilla/Firefox properties."},
-    {5, u"cssknowndashmsproprietary_msgcount", 2013020504, 2012012306, u"Found the proprietary Microsoft property \"",
+    {5, CssCounter::cssknowndashmsproprietary_msgcount, 2013020504, 2012012306,
+     u"Found the proprietary Microsoft property \"",
      u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
      u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
      u"There may be other proprietary Microsoft properties."},
-    {8, u"cssknowndashwebkitproprietary_msgcount", 2013020503, 2009111104,
+    {8, CssCounter::cssknowndashwebkitproprietary_msgcount, 2013020503, 2009111104,
      u"Found the proprietary Chrome/Safari/WebKit property \"",
      u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
      u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
@@ -370,7 +372,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   if (row && row->counter) counter.appendText(row->counter);
   else counter.appendText(u"cssnew_").appendUnicodeString(name).appendText(u"_msgcount");
   if (msgid > 0) counter.appendInt(msgid);
-  if (incrementCounter(counter.view()) > limit) return;
+  if (incrementCounterNamed(counter.view()) > limit) return;
   // The text.
   StrStore text;
   if (ownText) {
@@ -451,7 +453,7 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   const std::u16string_view base = unprefixed(object);
   StrStore counter(u"vendorid");
   counter.appendUnicodeString(base).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) > 3) return;
+  if (incrementCounterNamed(counter.view()) > 3) return;
   std::vector<std::u16string> names;
   for (const PrefixForm &form : prefixForms)
     if (missing & form.bit) names.push_back(formName(form, base));
@@ -500,7 +502,7 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
   StrStore counter(u"v");
   counter.appendInt(namePrefix(object)).appendText(u"p").appendInt(id).appendInt(msgid > 0 ? msgid : 0);
   counter.appendText(u"dontuse_msgcount");
-  if (incrementCounter(counter.view()) > 3) return;
+  if (incrementCounterNamed(counter.view()) > 3) return;
   StrStore text(u"The \"");
   text.appendUnicodeString(name).appendText(u"\" vendor prefixed property is now considered obsolete and/or useless.");
   if (extraInformation()) {
@@ -532,7 +534,7 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
   const Location where = StyleObject::messageLocationOf(object.name);
   StrStore counter(u"CSSpropnoeffect_");
   counter.appendUnicodeString(name).appendText(u"_").appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) <= 5) {
+  if (incrementCounterNamed(counter.view()) <= 5) {
     auto joined = [](const std::vector<std::u16string> &names) { return joinNames(names, joinOr); };
     StrStore text;
     constexpr const char16_t *noEffect = u"\" property is not known to have any effect in any browser.";
@@ -565,7 +567,7 @@ namespace {
 
 struct ObsoleteRow {
   std::u16string_view name;
-  const char16_t *counter; // null: "cssobsoletepropid" + id + "_msgcount" + message id
+  std::optional<CssCounter> counter; // none: "cssobsoletepropid" + id + "_msgcount" + message id
   int32_t firstId;         // 0: the caller's
   int32_t secondId;
   uint8_t limit;
@@ -591,49 +593,49 @@ constexpr const char16_t *marqueeExtra =
     u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.";
 
 #define AURAL(n)                                                                                                     \
-  {n, u"css_obsolete_aural_speech_props_msgcount", 2014101309, 2020110401, 3, true, false, false, false, nullptr,  \
-   auralText, auralExtra, 0, nullptr}
+  {n, CssCounter::css_obsolete_aural_speech_props_msgcount, 2014101309, 2020110401, 3, true, false, false, false,    \
+   nullptr, auralText, auralExtra, 0, nullptr}
 #define MARQUEE(n)                                                                                                   \
-  {n, u"css3_marqueedashstar_obsolete_msgcount", 2017013102, 2023022600, 3, true, true, false, false, u"marquee-*", \
-   nullptr, marqueeExtra, 0, nullptr}
+  {n, CssCounter::css3_marqueedashstar_obsolete_msgcount, 2017013102, 2023022600, 3, true, true, false, false,       \
+   u"marquee-*", nullptr, marqueeExtra, 0, nullptr}
 #define RENAMED(n, text)                                                                                             \
-  {n, nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}
+  {n, {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}
 
 constexpr ObsoleteRow obsoleteRows[] = {
     AURAL(u"azimuth"), AURAL(u"elevation"), AURAL(u"richness"), AURAL(u"speak-header"), AURAL(u"speak-numeral"),
     AURAL(u"speak-punctuation"), AURAL(u"speech-rate"), AURAL(u"volume"), MARQUEE(u"marquee-direction"),
     MARQUEE(u"marquee-play-count"), MARQUEE(u"marquee-speed"), MARQUEE(u"marquee-style"),
-    {u"glyph-orientation-horizontal", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"icon", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"marker-offset", nullptr, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"math-level", nullptr, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"glyph-orientation-vertical", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr,
+    {u"glyph-orientation-horizontal", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"icon", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"marker-offset", {}, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"math-level", {}, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"glyph-orientation-vertical", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr,
      u"Use the \"text-orientation\" property instead.", 1, nullptr},
-    {u"high-contrast-adjust", nullptr, 0, 0, 1, false, true, false, false, nullptr, nullptr,
+    {u"high-contrast-adjust", {}, 0, 0, 1, false, true, false, false, nullptr, nullptr,
      u"Use the \"forced-color-adjust\" property instead.", 1, nullptr},
-    {u"ime-mode", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+    {u"ime-mode", {}, 0, 0, 1, false, true, true, true, nullptr, nullptr,
      u"This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note "
      u"that in general, it's not appropriate for a public website to change the IME mode.",
      1, nullptr},
-    {u"inset-area", nullptr, 0, 0, 1, false, false, false, true, nullptr,
+    {u"inset-area", {}, 0, 0, 1, false, false, false, true, nullptr,
      u"The \"inset-area\" property has been renamed to \"position-area\".", nullptr, 0, u"position-area"},
-    {u"position-try-options", nullptr, 0, 0, 1, false, false, false, true, nullptr,
+    {u"position-try-options", {}, 0, 0, 1, false, false, false, true, nullptr,
      u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\".", nullptr, 0,
      u"position-try-fallbacks"},
-    {u"interpolation-mode", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"layout-grid-char-spacing", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"interpolation-mode", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"layout-grid-char-spacing", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
     RENAMED(u"mask-source-type", u"The \"mask-source-type\" property has been renamed to \"mask-type\"."),
     RENAMED(u"motion", u"The \"motion\" property has been renamed to \"offset\"."),
     RENAMED(u"motion-offset", u"The \"motion-offset\" property has been renamed to \"offset-distance\"."),
     RENAMED(u"motion-path", u"The \"motion-path\" property has been renamed to \"offset-path\"."),
     RENAMED(u"motion-rotation", u"The \"motion-rotation\" property has been renamed to \"offset-rotate\"."),
-    {u"scroll-snap-coordinate", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+    {u"scroll-snap-coordinate", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-destination", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+    {u"scroll-snap-destination", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-points-x", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+    {u"scroll-snap-points-x", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
-    {u"scroll-snap-points-y", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+    {u"scroll-snap-points-y", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
 };
 
@@ -641,7 +643,7 @@ constexpr ObsoleteRow obsoleteRows[] = {
 #undef MARQUEE
 #undef RENAMED
 
-constexpr ObsoleteRow defaultObsoleteRow = {u"", nullptr, 0, 0, 1, false, true, true, true, nullptr,
+constexpr ObsoleteRow defaultObsoleteRow = {u"", {}, 0, 0, 1, false, true, true, true, nullptr,
                                             nullptr, nullptr, 0, nullptr};
 
 const ObsoleteRow &obsoleteRowOf(int32_t id) {
@@ -673,14 +675,16 @@ void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId,
   const bool strict = strictFlag && secondId > 0;
   const int32_t msgid = strict ? secondId : firstId;
   int64_t limit = strict ? 5 : row.limit;
-  StrStore counter;
+  int64_t count = 0;
   if (row.counter) {
-    counter.appendText(row.counter);
+    count = incrementCounter(*row.counter);
   } else {
-    counter.appendText(u"cssobsoletepropid").appendInt(id).appendText(u"_msgcount");
+    StrStore counter(u"cssobsoletepropid");
+    counter.appendInt(id).appendText(u"_msgcount");
     if (msgid > 0) counter.appendInt(msgid);
+  count = incrementCounterNamed(counter.view());
   }
-  if (incrementCounter(counter.view()) > limit) return;
+  if (count > limit) return;
   // The prefixed forms of the scroll-snap rows take the defaults.
   const bool prefixedDefaults = row.extraWhen == 2 && prefix != 0;
   const bool browserSentence = prefixedDefaults ? true : row.browserSentence;

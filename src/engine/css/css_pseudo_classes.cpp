@@ -6,7 +6,6 @@
 
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -51,7 +50,7 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
 // The texts of the notes: counter, limit, id, kind and category, the text and the support hint (given with extra
 // hints; null: none).
 struct Note {
-  const char16_t *counter;
+  CssCounter counter;
   int64_t limit;
   int32_t msgid;
   uint32_t type;
@@ -302,7 +301,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (pack.flags & languagePart) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {u"css_lang_pseudoclass_used_msgcount", 1, css_ids::msgCssLangPseudoclassUsed, typeMessage,
+                 {CssCounter::css_lang_pseudoclass_used_msgcount, 1, css_ids::msgCssLangPseudoclassUsed, typeMessage,
                   u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may "
                   u"not be supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but "
                   u"other browsers like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that "
@@ -311,21 +310,23 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"autofill")) {
       if (legacy(*this) && outside)
         giveNote(*this, pack,
-                 {u"css_autofill_pseudoclass_used_msgcount", 1, css_ids::msgCssAutofillPseudoclassUsed, typeWarning,
+                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, css_ids::msgCssAutofillPseudoclassUsed,
+                  typeWarning,
                   u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also "
                   u"used (but not in the same rule).",
                   u":autofill"});
     } else if (equalsNoCase(name, u"blank")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_blank_pseudoclass_used_msgcount", 3, css_ids::msgCssBlankPseudoclassUsed, typeWarning,
+                 {CssCounter::css_blank_pseudoclass_used_msgcount, 3, css_ids::msgCssBlankPseudoclassUsed, typeWarning,
                   u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no "
                   u"support.",
                   u":blank"});
     } else if (equalsNoCase(name, u"defined")) {
       if (outside && legacy(*this))
         giveNote(*this, pack,
-                 {u"css_defined_pseudoclass_used_msgcount", 1, css_ids::msgCssDefinedPseudoclassUsed, typeWarning,
+                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, css_ids::msgCssDefinedPseudoclassUsed,
+                  typeWarning,
                   u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported "
                   u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
                   u":defined"});
@@ -333,7 +334,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       if (equalsNoCase(name, u"focus") || equalsNoCase(name, u"focus-visible")) {
         checkFocusPseudoClass(pack, name);
       } else if (equalsNoCase(name, u"fullscreen")) {
-        if (outside && withinLimit(*this, u"css_fullscreen_pseudoclass_used_msgcount", 1)) {
+        if (outside && withinLimit(*this, CssCounter::css_fullscreen_pseudoclass_used_msgcount, 1)) {
           StrStore text = cssMessageText(CssMessage::fullscreenPrefixes);
           if (extraHints(*this)) {
             text.appendWord(cssSentence(CssSentence::fullscreenDash));
@@ -349,7 +350,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     } else if (equalsNoCase(name, u"has-slotted")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_has_slotted_pseudoclass_used_msgcount", 3, css_ids::msgCssHasSlottedPseudoclassUsed,
+                 {CssCounter::css_has_slotted_pseudoclass_used_msgcount, 3, css_ids::msgCssHasSlottedPseudoclassUsed,
                   typeWarning, u"The \":has-slotted\" pseudo-class is experimental and has limited or no support.",
                   u":has-slotted"});
     } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
@@ -359,28 +360,30 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       checkValidityPseudoClass(pack, name);
     } else if (equalsNoCase(name, u"link")) {
       giveNote(*this, pack,
-               {u"css_link_pseudoclass_tip_msgcount", 1, css_ids::msgCssLinkPseudoclassTip, typeMessage,
+               {CssCounter::css_link_pseudoclass_tip_msgcount, 1, css_ids::msgCssLinkPseudoclassTip, typeMessage,
                 u"Use \":any-link\" to select an element independent of whether it has been visited or not. "
                 u"\":link\" selects an element that has not yet been visited.",
                 nullptr, categoryTips});
     } else if (beginsNoCase(name, u"matches(")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_matches_pseudoclass_used_msgcount", 3, css_ids::msgCssMatchesPseudoclassUsed, typeWarning,
+                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, css_ids::msgCssMatchesPseudoclassUsed,
+                  typeWarning,
                   u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you "
                   u"are sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers.",
                   u":matches("});
     } else if (equalsNoCase(name, u"picture-in-picture")) {
       if (outside)
         giveNote(*this, pack,
-                 {u"css_picture_in_picture_pseudoclass_used_msgcount", 1,
+                 {CssCounter::css_picture_in_picture_pseudoclass_used_msgcount, 1,
                   css_ids::msgCssPictureInPicturePseudoclassUsed, typeWarning,
                   u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported.",
                   u":picture-in-picture", categoryGenCompat, 0x4000003});
     } else if (equalsNoCase(name, u"target")) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {u"css_target_pseudoclass_used_msgcount", 1, css_ids::msgCssTargetPseudoclassUsed, typeMessage,
+                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, css_ids::msgCssTargetPseudoclassUsed,
+                  typeMessage,
                   u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
                   u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) "
                   u"does not support \":target\". This pseudo-class is used when an internal link (anchor or "
@@ -399,7 +402,7 @@ void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool o
   classifyPseudoName(pack, name, oneColon);
   if (settingsFlag(checkerFlags, accessibilityChecks) && (pack.compound.usesBefore() || pack.compound.usesAfter()) && pack.part &&
       (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
-      withinLimit(*this, u"css_pseudo_element_before_after_genacc_msgcount", 1)) {
+      withinLimit(*this, CssCounter::css_pseudo_element_before_after_genacc_msgcount, 1)) {
     StrStore text = cssMessageText(CssMessage::beforeAfterContent);
     values::appendMessageLimitNote(text, 1);
     addCssEntry(*this, 0x11, CssMessage::beforeAfterContent, text, pack.getMessageLocation());
@@ -421,7 +424,7 @@ void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, boo
   using namespace css_pseudo;
   if (!name.empty() && name.front() == u'-') {
     if (values::vendorPrefixId(storeOf(name).c_str(), nullptr) == values::prefixUnknown ||
-        !engine.recordVendorPrefixedName(storeOf(name), oneColon ? 4 : 2)) {
+        !css_run::recordVendorPrefixedName(engine, storeOf(name), oneColon ? 4 : 2)) {
       pack.flags |= invalidPart;
       return;
     }
@@ -549,7 +552,7 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   if (name.size() > 3 && name[3] == u'(' && !argument.empty() && !isBlank(argument)) {
     StyleDeclarationBlock *list = parsePseudoArgument(pack, 0x40);
     if (list && legacy(*this) && list->complexSelectors.size() != 1 &&
-        withinLimit(*this, u"css_not_pseudoclass_used_msgcount", 1)) {
+        withinLimit(*this, CssCounter::css_not_pseudoclass_used_msgcount, 1)) {
       StrStore text = cssMessageText(CssMessage::notSelectorList);
       if (extraHints(*this)) values::appendSupportHintText(text, u":not() list", 0);
       values::appendMessageLimitNote(text, 1);
@@ -608,7 +611,7 @@ void StyleChecker::checkDirPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && legacy(*this) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_dir_pseudoclass_used_msgcount", 1, css_ids::msgCssDirPseudoclassUsed, typeWarning,
+             {CssCounter::css_dir_pseudoclass_used_msgcount, 1, css_ids::msgCssDirPseudoclassUsed, typeWarning,
               u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported.", u":dir("});
 }
 
@@ -617,7 +620,7 @@ namespace {
 constexpr const char16_t *shadowDomNote = u"Note that this pseudo-class has no effect when used outside a shadow DOM.";
 
 // The host notes are located at the name, without the colon.
-void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int32_t msgid,
+void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int32_t msgid,
               const char16_t *text, const char16_t *hint) {
   if (!withinLimit(c, counter, 1)) return;
   StrStore message(text);
@@ -634,7 +637,7 @@ void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char1
 void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, u"css_host_pseudoclass_used_msgcount", css_ids::msgCssHostPseudoclassUsed,
+    hostNote(*this, pack, CssCounter::css_host_pseudoclass_used_msgcount, css_ids::msgCssHostPseudoclassUsed,
              u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
              u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
              u":host");
@@ -643,7 +646,7 @@ void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, u"css_hostfunc_pseudoclass_used_msgcount", css_ids::msgCssHostfuncPseudoclassUsed,
+    hostNote(*this, pack, CssCounter::css_hostfunc_pseudoclass_used_msgcount, css_ids::msgCssHostfuncPseudoclassUsed,
              u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but "
              u"is supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs).",
              u":host(");
@@ -652,7 +655,8 @@ void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkHostContextPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack))
-    hostNote(*this, pack, u"css_hostcontext_pseudoclass_used_msgcount", css_ids::msgCssHostcontextPseudoclassUsed,
+    hostNote(*this, pack, CssCounter::css_hostcontext_pseudoclass_used_msgcount,
+             css_ids::msgCssHostcontextPseudoclassUsed,
              u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
              u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+.",
              u":host-context");
@@ -662,7 +666,8 @@ void StyleChecker::checkPopoverOpenPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_popover_open_pseudoclass_used_msgcount", 1, css_ids::msgCssPopoverOpenPseudoclassUsed, typeWarning,
+             {CssCounter::css_popover_open_pseudoclass_used_msgcount, 1, css_ids::msgCssPopoverOpenPseudoclassUsed,
+              typeWarning,
               u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported.",
               u":popover-open"});
 }
@@ -671,13 +676,14 @@ void StyleChecker::checkStatePseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_state_pseudoclass_used_msgcount", 1, css_ids::msgCssStatePseudoclassUsed, typeWarning,
+             {CssCounter::css_state_pseudoclass_used_msgcount, 1, css_ids::msgCssStatePseudoclassUsed, typeWarning,
               u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported.", u":state()"});
 }
 
 void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string_view name) {
   pack.flags |= pseudoClassName;
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_target_before_after_pseudoclass_used_msgcount", 3))
+  if (isInSupportsSelectorTest(pack) ||
+      !withinLimit(*this, CssCounter::css_target_before_after_pseudoclass_used_msgcount, 3))
     return;
   StrStore text = cssMessageText(CssMessage::targetBeforeAfter);
   if (extraHints(*this)) {
@@ -693,7 +699,7 @@ void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {u"css_target_current_pseudoclass_used_msgcount", 3, css_ids::msgCssTargetCurrentPseudoclassUsed,
+             {CssCounter::css_target_current_pseudoclass_used_msgcount, 3, css_ids::msgCssTargetCurrentPseudoclassUsed,
               typeWarning, u"The \":target-current\" experimental pseudo-class has limited support.",
               u":target-current"});
 }
@@ -701,7 +707,7 @@ void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
 void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!checkPseudoFunctionArgs(pack) || !legacy(*this) || isInSupportsSelectorTest(pack)) return;
-  if (!withinLimit(*this, u"css_where_pseudoclass_used_msgcount", 1)) return;
+  if (!withinLimit(*this, CssCounter::css_where_pseudoclass_used_msgcount, 1)) return;
   StrStore text = cssMessageText(CssMessage::whereSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u":where(", 0);
   values::appendMessageLimitNote(text, 1);
@@ -711,8 +717,8 @@ void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
 void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
   if (isInSupportsSelectorTest(pack) || !settingsFlag(mobileFlags, mobileChecks)) return;
   giveNote(*this, pack,
-           {u"css_fullscreen_pseudoclass_mobile_compat_msgcount", 1, css_ids::msgCssFullscreenPseudoclassMobileCompat,
-            typeWarning,
+           {CssCounter::css_fullscreen_pseudoclass_mobile_compat_msgcount, 1,
+            css_ids::msgCssFullscreenPseudoclassMobileCompat, typeWarning,
             u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
             u"(i.e. it's not available with Safari on iPhone but is on iPad).",
             u":fullscreen", categoryMobile});
@@ -721,7 +727,8 @@ void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
 void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
   const bool mobile = settingsFlag(mobileFlags, mobileChecks);
   const bool access = settingsFlag(checkerFlags, accessibilityChecks);
-  if (!(mobile || access) || !withinLimit(*this, u"css_hover_pseudoclass_mobile_and_access_msgcount", 1)) return;
+  if (!(mobile || access) || !withinLimit(*this, CssCounter::css_hover_pseudoclass_mobile_and_access_msgcount, 1))
+    return;
   StrStore text = cssMessageText(CssMessage::hoverMobile);
   if (extraHints(*this)) text.appendText(cssSentence(CssSentence::hoverNeverMatch));
   css_run::appendVisitForMoreInfo(engine, text, hoverAddress, 0);

@@ -50,7 +50,7 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
 
 // A note located at the part with its two colons: counter and limit, id, kind, text, support hint (extra hints).
-void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int64_t limit,
+void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int64_t limit,
                  int32_t msgid, uint32_t type, const StrStore &text, const char16_t *hint,
                  int32_t category = categoryGenCompat, uint32_t flags = 3, bool limitNote = true) {
   if (!withinLimit(c, counter, limit)) return;
@@ -102,7 +102,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       if (equalsNoCase(name, u"cue")) {
         pack.compound.markCueNoArgument();
         if (legacy(*this) && outside)
-          elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_cue_no_arg_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssCueNoArgPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
                                u"Explorer but is supported by current versions of most modern browsers (but only "
@@ -111,7 +111,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       } else {
         pack.compound.markCueWithArgument();
         if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
-          elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_cue_with_arg_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssCueWithArgPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
                                u"may not yet be widely supported."),
@@ -121,12 +121,12 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       pack.flags |= pseudoElementName;
       if (outside) {
         if (equalsNoCase(name, u"cue-region"))
-          elementNote(*this, pack, u"css_cueregion_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_cueregion_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssCueregionPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."), nullptr,
                       categoryGenCompat, 3, false);
         else
-          elementNote(*this, pack, u"css_cueregion_func_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_cueregion_func_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssCueregionFuncPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."),
                       nullptr, categoryGenCompat, 3, false);
@@ -135,7 +135,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       pack.flags |= pseudoElementName;
       pack.compound.markHighlight();
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1,
+        elementNote(*this, pack, CssCounter::css_highlight_pseudoelement_used_msgcount, 1,
                     css_ids::msgCssHighlightPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "
                              u"some browsers."),
@@ -143,8 +143,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"part(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, u"css_part_pseudoelement_used_msgcount", 1, css_ids::msgCssPartPseudoelementUsed,
-                    typeWarning,
+        elementNote(*this, pack, CssCounter::css_part_pseudoelement_used_msgcount, 1,
+                    css_ids::msgCssPartPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox "
                              u"72+, Opera 60+, and Safari 13.1+."),
@@ -152,21 +152,21 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if (beginsNoCase(name, u"picker(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_picker_pseudoelement_used_msgcount", 3, css_ids::msgCssPickerPseudoelementUsed,
-                    typeWarning, StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."),
-                    u"::picker()");
+        elementNote(*this, pack, CssCounter::css_picker_pseudoelement_used_msgcount, 3,
+                    css_ids::msgCssPickerPseudoelementUsed, typeWarning,
+                    StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."), u"::picker()");
     } else if (beginsNoCase(name, u"scroll-button(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, u"css_scroll_button_pseudoelement_used_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_scroll_button_pseudoelement_used_msgcount, 3,
                     css_ids::msgCssScrollButtonPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::scroll-button()\" experimental pseudo-element has limited support."),
                     u"::scroll-button()");
     } else if (beginsNoCase(name, u"slotted(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, u"css_slotted_pseudoelement_used_msgcount", 1, css_ids::msgCssSlottedPseudoelementUsed,
-                    typeWarning,
+        elementNote(*this, pack, CssCounter::css_slotted_pseudoelement_used_msgcount, 1,
+                    css_ids::msgCssSlottedPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, "
                              u"Internet Explorer, and Safari 9.1- but is supported by recent versions of most major "
                              u"browsers."),
@@ -180,7 +180,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       if (name.find(u'(') != name.npos) checkPseudoFunctionArgs(pack);
       pack.flags &= ~invalidPart;
       if (outside)
-        elementNote(*this, pack, u"css_view_transition_pseudoelement_used_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_view_transition_pseudoelement_used_msgcount, 3,
                     css_ids::msgCssViewTransitionPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining "
                              u"support but may not yet be widely supported."),
@@ -252,49 +252,51 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const uint32_t flags = pack.flags;
-    if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, u"css2_pseudoelement_used_two_colon_msgcount", 3)) {
+    if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside &&
+        withinLimit(*this, CssCounter::css2_pseudoelement_used_two_colon_msgcount, 3)) {
       addCssEntry(*this, 3, CssMessage::css21TwoColons, cssMessageText(CssMessage::css21TwoColons, {name}),
                   pack.getMessageLocation());
     }
     if ((flags & 0x801) == 0x801 && outside) {
       if (equalsNoCase(name, u"details-content")) {
-        elementNote(*this, pack, u"css_level4_details_content_pseudoelement_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_level4_details_content_pseudoelement_msgcount, 3,
                     css_ids::msgCssLevel4DetailsContentPseudoelement, typeWarning, gainingSupport(name),
                     u"::details-content");
       } else if (equalsNoCase(name, u"file-selector-button")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_level4_file_selector_button_pseudoelement_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_level4_file_selector_button_pseudoelement_msgcount, 1,
                       css_ids::msgCssLevel4FileSelectorButtonPseudoelement, typeWarning,
                       quotedNameText(u"The \"::", name,
                                      u"\" pseudo-element is widely supported but requires the use of a non-standard "
                                      u"name (like ::-ms-browse or ::-webkit-file-upload-button) in some browsers."),
                       u"::file-selector-button");
       } else if (equalsNoCase(name, u"grammar-error")) {
-        elementNote(*this, pack, u"css_level4_grammar_error_pseudoelement_msgcount", 1,
+        elementNote(*this, pack, CssCounter::css_level4_grammar_error_pseudoelement_msgcount, 1,
                     css_ids::msgCssLevel4GrammarErrorPseudoelement, typeWarning, gainingSupport(name),
                     u"::grammar-error");
       } else if (equalsNoCase(name, u"marker")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_marker_pseudoelement_used_msgcount", 1, css_ids::msgCssMarkerPseudoelementUsed,
-                      typeWarning, StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
+          elementNote(*this, pack, CssCounter::css_marker_pseudoelement_used_msgcount, 1,
+                      css_ids::msgCssMarkerPseudoelementUsed, typeWarning,
+                      StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
                       u"::marker");
       } else if (equalsNoCase(name, u"placeholder")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_placeholder_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_placeholder_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssPlaceholderPseudoelementUsed, typeMessage,
                       StrStore(u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- "
                                u"prefix) and Internet Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, "
                                u"Opera 44+, and Safari 10.1+."),
                       u"::placeholder");
       } else if (equalsNoCase(name, u"selection")) {
-        if (withinLimit(*this, u"css_selection_pseudoelement_used_msgcount", 1)) {
+        if (withinLimit(*this, CssCounter::css_selection_pseudoelement_used_msgcount, 1)) {
           StrStore text = cssMessageText(CssMessage::selectionIos);
           if (extraHints(*this)) values::appendSupportHintText(text, u"::selection", 0);
           values::appendMessageLimitNote(text, 1);
           addCssEntry(*this, 3, CssMessage::selectionIos, text, pack.getMessageLocation());
         }
         if (settingsFlag(checkerFlags, accessibilityChecks) &&
-            withinLimit(*this, u"css_selection_pseudo_element_genacc_msgcount", 1)) {
+            withinLimit(*this, CssCounter::css_selection_pseudo_element_genacc_msgcount, 1)) {
           StrStore text = cssMessageText(CssMessage::selectionStyles);
           if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
           text.appendText(u".");
@@ -303,13 +305,13 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           addCssEntry(*this, 0x11, CssMessage::selectionStyles, text, pack.getMessageLocation());
         }
       } else if (equalsNoCase(name, u"spelling-error")) {
-        elementNote(*this, pack, u"css_level4_spelling_error_pseudoelement_msgcount", 1,
+        elementNote(*this, pack, CssCounter::css_level4_spelling_error_pseudoelement_msgcount, 1,
                     css_ids::msgCssLevel4SpellingErrorPseudoelement, typeWarning, gainingSupport(name),
                     u"::spelling-error");
       } else if (equalsNoCase(name, u"target-text")) {
-        elementNote(*this, pack, u"css_level4_target_text_pseudoelement_msgcount", 1,
+        elementNote(*this, pack, CssCounter::css_level4_target_text_pseudoelement_msgcount, 1,
                     css_ids::msgCssLevel4TargetTextPseudoelement, typeWarning, gainingSupport(name), u"::target-text");
-      } else if (withinLimit(*this, u"css_level4_new_pseudoelement_used_msgcount", 3)) {
+      } else if (withinLimit(*this, CssCounter::css_level4_new_pseudoelement_used_msgcount, 3)) {
         StrStore text = cssMessageText(CssMessage::newPseudoElement, {name});
         if (extraHints(*this)) {
           StrStore hint(u"::");
@@ -321,22 +323,22 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if ((flags & 0x1001) == 0x1001 && outside) {
       if (equalsNoCase(name, u"backdrop")) {
         if (legacy(*this))
-          elementNote(*this, pack, u"css_backdrop_pseudoelement_used_msgcount", 1,
+          elementNote(*this, pack, CssCounter::css_backdrop_pseudoelement_used_msgcount, 1,
                       css_ids::msgCssBackdropPseudoelementUsed, typeWarning,
                       StrStore(u"The \"::backdrop\" pseudo-element is gaining support but may still have significant "
                                u"support limitations (Safari support only began in Safari 15.4)."),
                       u"::backdrop");
       } else if (equalsNoCase(name, u"checkmark")) {
-        elementNote(*this, pack, u"css_checkmark_pseudoelement_used_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_checkmark_pseudoelement_used_msgcount, 3,
                     css_ids::msgCssCheckmarkPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::checkmark\" experimental pseudo-element has limited support."), u"::checkmark");
       } else if (equalsNoCase(name, u"picker-icon")) {
-        elementNote(*this, pack, u"css_picker_icon_pseudoelement_used_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_picker_icon_pseudoelement_used_msgcount, 3,
                     css_ids::msgCssPickerIconPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::picker-icon\" experimental pseudo-element has limited support."),
                     u"::picker-icon");
       } else if (equalsNoCase(name, u"scroll-marker") || equalsNoCase(name, u"scroll-marker-group")) {
-        elementNote(*this, pack, u"css_scroll_marker_pseudoelement_used_msgcount", 3,
+        elementNote(*this, pack, CssCounter::css_scroll_marker_pseudoelement_used_msgcount, 3,
                     css_ids::msgCssScrollMarkerPseudoelementUsed, typeWarning,
                     StrStore(u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements "
                              u"have limited support."),

@@ -198,74 +198,74 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
   struct Row {
     u16string_view names[3];
     bool prefix;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid;
     const char16_t *subject;
     const char16_t *example;
   };
   static constexpr Row rows[] = {
-      {{u"enabled", u"disabled"}, false, u"css3_disabled_enabled_pseudoclass_used_msgcount",
+      {{u"enabled", u"disabled"}, false, CssCounter::css3_disabled_enabled_pseudoclass_used_msgcount,
        css_ids::msgCss3DisabledEnabledPseudoclassUsed,
        u"the \":enabled\" and \":disabled\" pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
        u"current versions of all major browsers do)."},
-      {{u"empty"}, false, u"css3_empty_pseudoclass_used_msgcount", css_ids::msgCss3EmptyPseudoclassUsed,
+      {{u"empty"}, false, CssCounter::css3_empty_pseudoclass_used_msgcount, css_ids::msgCss3EmptyPseudoclassUsed,
        u"the \":empty\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
        u"major browsers do)."},
-      {{u"default"}, false, u"css3_default_newpseudoclass_used_msgcount", css_ids::msgCss3DefaultNewpseudoclassUsed,
+      {{u"default"}, false, CssCounter::css3_default_newpseudoclass_used_msgcount, css_ids::msgCss3DefaultNewpseudoclassUsed,
        u"the \":default\" pseudo-class",
        u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
        u"major browsers do)."},
       {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
-       u"css3newfirstandlastandonly-of-typepseudoclass_used_msgcount",
+       CssCounter::css3newfirstandlastandonly_of_typepseudoclass_used_msgcount,
        css_ids::msgCss3newfirstandlastandonlyOfTypepseudoclassUsed,
        u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
        u"\":only-of-type\" (but IE9+ and current versions of all major browsers do)."},
-      {{u"only-child"}, false, u"css3newonly-childpseudoclass_used_msgcount",
+      {{u"only-child"}, false, CssCounter::css3newonly_childpseudoclass_used_msgcount,
        css_ids::msgCss3newonlyChildpseudoclassUsed,
        u"the \":only-child\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
        u"all major browsers do)."},
-      {{u"optional", u"required"}, false, u"css3newoptionalrequiredpseudoclass_used_msgcount",
+      {{u"optional", u"required"}, false, CssCounter::css3newoptionalrequiredpseudoclass_used_msgcount,
        css_ids::msgCss3newoptionalrequiredpseudoclassUsed,
        u"the \":optional\" and \":required\" pseudo-classes",
        u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
        u"current versions of all major browsers do)."},
-      {{u"in-range", u"out-of-range"}, false, u"css3newoutin_of_rangepseudoclass_used_msgcount",
+      {{u"in-range", u"out-of-range"}, false, CssCounter::css3newoutin_of_rangepseudoclass_used_msgcount,
        css_ids::msgCss3newoutinOfRangepseudoclassUsed,
        u"the \":in-range\" and \":out-of-range\" pseudo-classes",
        u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
        u"11+, and Safari 5.1+ but not by Internet Explorer."},
-      {{u"indeterminate"}, false, u"css3_indeterminate_pseudoclass_used_msgcount",
+      {{u"indeterminate"}, false, CssCounter::css3_indeterminate_pseudoclass_used_msgcount,
        css_ids::msgCss3IndeterminatePseudoclassUsed,
        u"the \":indeterminate\" pseudo-class",
        u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\"."},
-      {{u"invalid", u"valid"}, false, u"css3newinvalidvalidpseudoclass_used_msgcount",
+      {{u"invalid", u"valid"}, false, CssCounter::css3newinvalidvalidpseudoclass_used_msgcount,
        css_ids::msgCss3newinvalidvalidpseudoclassUsed,
        u"the \":invalid\" and \":valid\" pseudo-classes",
        u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
        u"versions of all major browsers have at least basic support)."},
-      {{u"last-child"}, false, u"css3_lastchild_newpseudoclass_used_msgcount",
+      {{u"last-child"}, false, CssCounter::css3_lastchild_newpseudoclass_used_msgcount,
        css_ids::msgCss3LastchildNewpseudoclassUsed,
        u"the \":last-child\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
        u"all major browsers do)."},
-      {{u"root"}, false, u"css3newrootpseudoclass_used_msgcount", css_ids::msgCss3newrootpseudoclassUsed,
+      {{u"root"}, false, CssCounter::css3newrootpseudoclass_used_msgcount, css_ids::msgCss3newrootpseudoclassUsed,
        u"the \":root\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
        u"major browsers do)."},
-      {{u"nth-"}, true, u"css3newnthpseudo-classused_msgcount", css_ids::msgCss3newnthpseudoClassused,
+      {{u"nth-"}, true, CssCounter::css3newnthpseudo_classused_msgcount, css_ids::msgCss3newnthpseudoClassused,
        u"nth-* pseudo-classes",
        u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
        u"versions of all major browsers do)."},
-      {{u"not"}, true, u"css3newnotpseudo-classused_msgcount", css_ids::msgCss3newnotpseudoClassused,
+      {{u"not"}, true, CssCounter::css3newnotpseudo_classused_msgcount, css_ids::msgCss3newnotpseudoClassused,
        u"the \":not()\" pseudo-class",
        u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
        u"major browsers do)."},
   };
-  const char16_t *counter = u"css3_new_pseudoclass_used_msgcount";
+  CssCounter counter = CssCounter::css3_new_pseudoclass_used_msgcount;
   int32_t msgid = css_ids::msgCss3NewPseudoclassUsed;
   const char16_t *subject = u"pseudo-classes";
   const char16_t *example = nullptr;
@@ -285,7 +285,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
   }
   if (equalsNoCase(name, u"optional") || equalsNoCase(name, u"required")) {
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) &&
-        withinLimit(*this, u"css_optional_required_pseudoclass_access_msgcount", 1)) {
+        withinLimit(*this, CssCounter::css_optional_required_pseudoclass_access_msgcount, 1)) {
       StrStore text = cssMessageText(CssMessage::requiredInputs);
       css_run::appendVisitForMoreInfo(engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
       css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
@@ -294,7 +294,8 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     }
   } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
     const u16string_view element = pack.compound.typeSelectorText();
-    if (!equalsNoCase(element, u"input") && withinLimit(*this, u"cssoutin_of_rangeappliestowarning_msgcount", 3)) {
+    if (!equalsNoCase(element, u"input") &&
+        withinLimit(*this, CssCounter::cssoutin_of_rangeappliestowarning_msgcount, 3)) {
       StrStore text = cssMessageText(CssMessage::rangeElements);
       values::appendMessageLimitNote(text, 3);
       addCssEntry(*this, 3, CssMessage::rangeElements, text, pack.getMessageLocation());
@@ -327,7 +328,7 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
     uint8_t match; // 0 exact, 1 prefix
     const char16_t *display;
     bool legacyOnly;
-    const char16_t *counter;
+    CssCounter counter;
     uint32_t type;
     int32_t msgid;
     int64_t limit;
@@ -340,75 +341,75 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
       u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
       u"other major browsers do).";
   static constexpr Row rows[] = {
-      {{u"any-link"}, 0, nullptr, true, u"css_level4_anylink_newpseudoclass_used_msgcount", typeMessage,
+      {{u"any-link"}, 0, nullptr, true, CssCounter::css_level4_anylink_newpseudoclass_used_msgcount, typeMessage,
        css_ids::msgCssLevel4AnylinkNewpseudoclassUsed, 3,
        widely, false, nullptr, anyLinkExample},
-      {{u"buffering", u"stalled"}, 0, nullptr, false, u"css_level4_new_buffering_stalled_pseudoclass_used_msgcount",
+      {{u"buffering", u"stalled"}, 0, nullptr, false, CssCounter::css_level4_new_buffering_stalled_pseudoclass_used_msgcount,
        typeWarning, css_ids::msgCssLevel4NewBufferingStalledPseudoclassUsed, 3, limited, false,
        u"the \":buffering\" and \":stalled\" pseudo-classes", nullptr},
-      {{u"current"}, 0, nullptr, false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning,
+      {{u"current"}, 0, nullptr, false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3,
        limited, false, u"the \":current\" pseudo-class", nullptr},
-      {{u"current("}, 1, u"current()", false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning,
+      {{u"current("}, 1, u"current()", false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3, limited, false, u"the \":current\" pseudo-class", nullptr},
-      {{u"focus-within"}, 0, nullptr, true, u"css_level4_focuswithin_newpseudoclass_used_msgcount", typeMessage,
+      {{u"focus-within"}, 0, nullptr, true, CssCounter::css_level4_focuswithin_newpseudoclass_used_msgcount, typeMessage,
        css_ids::msgCssLevel4FocuswithinNewpseudoclassUsed, 3, widely, false, u"the \":focus-within\" pseudo-class",
            anyLinkExample},
-      {{u"focus-visible"}, 0, nullptr, true, u"css_level4_focusvisible_pseudoclass_used_msgcount", typeWarning,
+      {{u"focus-visible"}, 0, nullptr, true, CssCounter::css_level4_focusvisible_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4FocusvisiblePseudoclassUsed, 3, widely, false, u"the \":focus-visible\" pseudo-class",
        u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\"."},
-      {{u"future", u"past"}, 0, nullptr, false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+      {{u"future", u"past"}, 0, nullptr, false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
        u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"future("}, 1, u"future()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+      {{u"future("}, 1, u"future()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
        u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"past("}, 1, u"past()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+      {{u"past("}, 1, u"past()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
        u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"has("}, 1, u"has()", true, u"css_level4_new_has_pseudoclass_used_msgcount", typeWarning,
+      {{u"has("}, 1, u"has()", true, CssCounter::css_level4_new_has_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewHasPseudoclassUsed, 3,
        widely, false, u"the \":has()\" pseudo-class", nullptr},
-      {{u"is("}, 1, u"is()", true, u"css_level4_new_is_pseudoclass_used_msgcount", typeWarning,
+      {{u"is("}, 1, u"is()", true, CssCounter::css_level4_new_is_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewIsPseudoclassUsed, 3, widely,
        false, u"the \":is()\" pseudo-class", nullptr},
-      {{u"local-link"}, 0, nullptr, false, u"css_level5_new_local_link_pseudoclass_used_msgcount", typeWarning,
+      {{u"local-link"}, 0, nullptr, false, CssCounter::css_level5_new_local_link_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel5NewLocalLinkPseudoclassUsed, 3, limited, false, nullptr, nullptr},
-      {{u"muted", u"volume-locked"}, 0, nullptr, false, u"css_level4_muted_volume_locked_pseudoclass_used_msgcount",
+      {{u"muted", u"volume-locked"}, 0, nullptr, false, CssCounter::css_level4_muted_volume_locked_pseudoclass_used_msgcount,
        typeWarning, css_ids::msgCssLevel4MutedVolumeLockedPseudoclassUsed, 3, limited, false,
        u"the \":muted\" and \":volume-locked\" pseudo-classes", nullptr},
-      {{u"nth-col"}, 1, u"nth-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount", typeWarning,
+      {{u"nth-col"}, 1, u"nth-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
        u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", nullptr},
-      {{u"nth-last-col"}, 1, u"nth-last-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount",
+      {{u"nth-last-col"}, 1, u"nth-last-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
        typeWarning, css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
        u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
        nullptr},
-      {{u"open"}, 0, nullptr, false, u"css_level4_new_open_pseudoclass_used_msgcount", typeWarning,
+      {{u"open"}, 0, nullptr, false, CssCounter::css_level4_new_open_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewOpenPseudoclassUsed, 3,
        widely, false, nullptr, nullptr},
-      {{u"placeholder-shown"}, 0, nullptr, true, u"css_level4_placeholdershown_pseudoclass_used_msgcount", typeMessage,
+      {{u"placeholder-shown"}, 0, nullptr, true, CssCounter::css_level4_placeholdershown_pseudoclass_used_msgcount, typeMessage,
        css_ids::msgCssLevel4PlaceholdershownPseudoclassUsed, 3, widely, false,
        u"the \":placeholder-shown\" pseudo-class",
        u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
        u"support this pseudo-class (but current versions of all other major browsers do)."},
       {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
-       u"css_level4_playing_paused_seeking_pseudoclass_used_msgcount", typeWarning,
+       CssCounter::css_level4_playing_paused_seeking_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4PlayingPausedSeekingPseudoclassUsed, 3, limited, false,
        u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", nullptr},
-      {{u"read-only", u"read-write"}, 0, nullptr, true, u"css_level4_readonlywrite_newpseudoclass_used_msgcount",
+      {{u"read-only", u"read-write"}, 0, nullptr, true, CssCounter::css_level4_readonlywrite_newpseudoclass_used_msgcount,
        typeMessage, css_ids::msgCssLevel4ReadonlywriteNewpseudoclassUsed, 3, widely, false,
        u"the \":read-only\" and \":read-write\" pseudo-classes",
        u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
        u"other major browsers do)."},
-      {{u"scope"}, 0, nullptr, true, u"css_level4_scope_newpseudoclass_used_msgcount", typeMessage,
+      {{u"scope"}, 0, nullptr, true, CssCounter::css_level4_scope_newpseudoclass_used_msgcount, typeMessage,
        css_ids::msgCssLevel4ScopeNewpseudoclassUsed, 3,
        widely, false, u"the \":scope\" pseudo-class", anyLinkExample},
-      {{u"target-within"}, 0, nullptr, false, u"css_level4_new_target_within_pseudoclass_used_msgcount", typeWarning,
+      {{u"target-within"}, 0, nullptr, false, CssCounter::css_level4_new_target_within_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewTargetWithinPseudoclassUsed, 3, limited, true, nullptr, nullptr},
-      {{u"user-invalid"}, 0, nullptr, true, u"css_level4_new_user_invalid_pseudoclass_used_msgcount", typeWarning,
+      {{u"user-invalid"}, 0, nullptr, true, CssCounter::css_level4_new_user_invalid_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewUserInvalidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
-      {{u"user-valid"}, 0, nullptr, true, u"css_level4_new_user_valid_pseudoclass_used_msgcount", typeWarning,
+      {{u"user-valid"}, 0, nullptr, true, CssCounter::css_level4_new_user_valid_pseudoclass_used_msgcount, typeWarning,
        css_ids::msgCssLevel4NewUserValidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
   };
   const Row *row = nullptr;
@@ -417,7 +418,7 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
       if (!row && !match.empty() && (candidate.match ? beginsNoCase(name, match) : equalsNoCase(name, match)))
         row = &candidate;
   if (row && row->legacyOnly && !legacy(*this)) return;
-  const char16_t *counter = row ? row->counter : u"css_level4_newpseudoclass_used_msgcount";
+  CssCounter counter = row ? row->counter : CssCounter::css_level4_newpseudoclass_used_msgcount;
   const int64_t limit = row ? row->limit : 3;
   const int32_t msgid = row ? row->msgid : css_ids::msgCssLevel4NewpseudoclassUsed;
   if (incrementCounter(counter) > limit) return;
@@ -462,14 +463,14 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
 void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) {
   if (!isInSupportsSelectorTest(pack)) {
     if (equalsNoCase(name, u"focus-visible") && legacy(*this) &&
-        withinLimit(*this, u"css_focusvisible_pseudoclass_used_msgcount", 1)) {
+        withinLimit(*this, CssCounter::css_focusvisible_pseudoclass_used_msgcount, 1)) {
       StrStore text = cssMessageText(CssMessage::focusVisibleSupport);
       if (extraHints(*this)) values::appendSupportHintText(text, u":focus-visible", 0);
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 3, CssMessage::focusVisibleSupport, text, pack.getMessageLocation());
     }
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelAA) &&
-        withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
+        withinLimit(*this, CssCounter::csspseudoclass_focus_or_focusvisible_acc_msgcount, 3)) {
       StrStore text = cssMessageText(CssMessage::focusIndicatorVisible);
       css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
       values::appendMessageLimitNote(text, 3);
@@ -489,7 +490,7 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
 void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view name) {
   if (!isInSupportsSelectorTest(pack) && settingsFlag(checkerFlags, accessibilityChecks) &&
       settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelA) &&
-      withinLimit(*this, u"csspseudoclass_valid_invalid_acc_msgcount", 3)) {
+      withinLimit(*this, CssCounter::csspseudoclass_valid_invalid_acc_msgcount, 3)) {
     StrStore text(u"Ensure that the input control's state is not indicated by color alone ");
     if (extraHints(*this)) text.appendText(u"(like green for a valid state or red for an invalid state) ");
     text.appendText(u"so that people who have color blindness can determine the state.");
@@ -508,7 +509,8 @@ void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view nam
 }
 
 void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_interest_source_target_pseudoclass_used_msgcount", 3))
+  if (isInSupportsSelectorTest(pack) ||
+      !withinLimit(*this, CssCounter::css_interest_source_target_pseudoclass_used_msgcount, 3))
     return;
   StrStore text = cssMessageText(CssMessage::interestSupport);
   values::appendMessageLimitNote(text, 3);
@@ -517,7 +519,8 @@ void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
 
 void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
   pack.flags |= 0x2;
-  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_heading_pseudoclass_used_msgcount", 3)) return;
+  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, CssCounter::css_heading_pseudoclass_used_msgcount, 3))
+    return;
   StrStore text = cssMessageText(CssMessage::headingSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u":heading", 0);
   values::appendMessageLimitNote(text, 3);

@@ -30,7 +30,7 @@ struct Subset {
   size_t nameCount;
   Family families[6];
   int32_t msgid;
-  const char16_t *counter;
+  CssCounter counter;
   const char16_t *address;
 };
 
@@ -71,33 +71,33 @@ const Subset subsets[] = {
     {StyleDeclarationBlock::CueUsed, cueNames, std::size(cueNames),
      {values::isBackgroundPropertyId, values::isFontShorthandPropertyId, values::isOutlinePropertyId,
       values::isTextDecorationPropertyId},
-     css_ids::msgCssCueNoArgPseudoelementBadpropused, u"css_cue_no_arg_pseudoelement_badpropused_msgcount",
+     css_ids::msgCssCueNoArgPseudoelementBadpropused, CssCounter::css_cue_no_arg_pseudoelement_badpropused_msgcount,
      cueAddress},
     {StyleDeclarationBlock::CueFunctionUsed, cueNames, std::size(cueNames),
      {values::isAnimationPropertyId, values::isBackgroundPropertyId, values::isFontShorthandPropertyId,
       values::isOutlinePropertyId, values::isTextDecorationPropertyId, values::isTransitionPropertyId},
-     css_ids::msgCssCueWithArgPseudoelementBadpropused, u"css_cue_with_arg_pseudoelement_badpropused_msgcount",
+     css_ids::msgCssCueWithArgPseudoelementBadpropused, CssCounter::css_cue_with_arg_pseudoelement_badpropused_msgcount,
      cueAddress},
     {StyleDeclarationBlock::FirstLetterUsed, firstLetterNames, std::size(firstLetterNames),
      {values::isBackgroundPropertyId, values::isBorderPropertyId, values::isFontPropertyId,
       values::isStandardMarginPropertyId, values::isPaddingPropertyId, values::isTextDecorationPropertyId},
-     css_ids::msgCssFirstLetterPseudoelementBadPropUsed, u"css_first_letter_pseudoelement_bad_prop_used_msgcount",
+     css_ids::msgCssFirstLetterPseudoelementBadPropUsed, CssCounter::css_first_letter_pseudoelement_bad_prop_used_msgcount,
      firstLetterAddress},
     {StyleDeclarationBlock::FirstLineUsed, firstLineNames, std::size(firstLineNames),
      {values::isBackgroundPropertyId, values::isFontPropertyId, values::isTextDecorationPropertyId},
-     css_ids::msgCssFirstlinePseudoelementBadpropused, u"css_firstline_pseudoelement_badpropused_msgcount",
+     css_ids::msgCssFirstlinePseudoelementBadpropused, CssCounter::css_firstline_pseudoelement_badpropused_msgcount,
      firstLineAddress},
     {StyleDeclarationBlock::HighlightUsed, highlightNames, std::size(highlightNames),
      {values::isTextDecorationPropertyId}, css_ids::msgCssHighlightPseudoelementBadpropused,
-     u"css_highlight_pseudoelement_badpropused_msgcount", highlightAddress},
+     CssCounter::css_highlight_pseudoelement_badpropused_msgcount, highlightAddress},
     {StyleDeclarationBlock::MarkerUsed, markerNames, std::size(markerNames),
      {values::isFontPropertyId, values::isAnimationPropertyId, values::isTransitionPropertyId},
-     css_ids::msgCssMarkerPseudoelementBadpropused, u"css_marker_pseudoelement_badpropused_msgcount", markerAddress},
+     css_ids::msgCssMarkerPseudoelementBadpropused, CssCounter::css_marker_pseudoelement_badpropused_msgcount, markerAddress},
     {StyleDeclarationBlock::SelectionUsed, selectionNames, std::size(selectionNames),
      {values::isTextDecorationPropertyId}, css_ids::msgCssSelectionPseudoelementbadpropused,
-     u"css_selection_pseudoelementbadpropused_msgcount", selectionAddress},
+     CssCounter::css_selection_pseudoelementbadpropused_msgcount, selectionAddress},
     {StyleDeclarationBlock::VisitedUsed, visitedNames, std::size(visitedNames), {values::isBorderColorPropertyId},
-     css_ids::msgCssVisitedPseudoclassbadpropused, u"css_visited_pseudoclassbadpropused_msgcount", visitedAddress},
+     css_ids::msgCssVisitedPseudoclassbadpropused, CssCounter::css_visited_pseudoclassbadpropused_msgcount, visitedAddress},
 };
 
 bool allowed(const Subset &subset, u16string_view name, values::CssPropertyId id) {

@@ -143,7 +143,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       for (const auto &complex : rule.parentRule()->complexSelectors)
         for (const auto &compound : complex->compounds)
           if (!compound->ids().empty()) idInList = true;
-      if (idInList && incrementCounter(u"css_nesting_sel_nested_in_list_with_ID_warn_msgcount") <= 3) {
+      if (idInList && incrementCounter(CssCounter::css_nesting_sel_nested_in_list_with_ID_warn_msgcount) <= 3) {
         StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
                       u"selectors due to the use of browser :is() wrapping.");
         if (extraInformation())
@@ -209,7 +209,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     if (singleTokenValues && valueTokenCount(declaration) > 1) continue;
     const Location where = declaration.nameLocation();
     if (id == css_ids::msgTransitionShorthand) {
-      if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
+      if (incrementCounter(CssCounter::css_transition_shorthand_and_trans_prop_used_msgcount) > 5) continue;
       StrStore text(u"The \"transition\" shorthand property and the \"");
       text.appendText(*longhands).appendText(
           u"\" property have both been used. ||The \"transition\" shorthand property already defines the following "
@@ -378,10 +378,11 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       addMessage(wcag20 ? 0x2010011 : 0x2000011, id, 8, 29, text, where);
     };
     if (backgroundColor && !color && !(rule.wordA & StyleDeclarationBlock::BackdropUsed) &&
-        incrementCounter(u"stylebackgroundcolornocolor_msgcount") <= 5)
+        incrementCounter(CssCounter::stylebackgroundcolornocolor_msgcount) <= 5)
       colourMessage(*backgroundColor, true);
     if (const RuleNameIndex::Entry *image = index.find(knownCssPropertyId(u"background-image"));
-        image && !backgroundColor && incrementCounter(u"stylebackgroundimagenobackgroundcolor_msgcount") <= 3) {
+        image && !backgroundColor &&
+        incrementCounter(CssCounter::stylebackgroundimagenobackgroundcolor_msgcount) <= 3) {
       StrStore text(u"When a background image is defined, consider also defining a background color (by using the "
                     u"\"background-color\" property).|| The color should preserve contrast with the text when the "
                     u"background image is not available.||");
@@ -389,7 +390,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       addMessage(0x2000003, css_ids::msgBackgroundImageNoColor, 64, 11, text, image->declaration->nameLocation());
     }
     if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
-        incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
+        incrementCounter(CssCounter::stylecolornobackgroundcolor_msgcount) <= 5)
       colourMessage(*color, false);
     if (index.find(knownCssPropertyId(u"border")))
       reportShorthandAndLonghands(index, coreids::caseBorderShorthand, borderLonghands, nullptr, true);

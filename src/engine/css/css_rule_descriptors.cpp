@@ -154,7 +154,7 @@ void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
   if (!rule.findProperty(u"src"))
     addCssEntry(*this, 3, CssMessage::fontFaceNoSrc, cssMessageText(CssMessage::fontFaceNoSrc), where);
   if (settingsFlag(1040, 0x10000) && !rule.findProperty(u"font-display") &&
-      incrementCounter(u"css_at_font_face_no_font_display_mobile_msgcount") <= 3) {
+      incrementCounter(CssCounter::css_at_font_face_no_font_display_mobile_msgcount) <= 3) {
     StrStore message = cssMessageText(CssMessage::fontFaceNoDisplay);
     values::appendMessageLimitNote(message, 3);
     addCssEntry(*this, 0x2000003, CssMessage::fontFaceNoDisplay, message, where);
@@ -188,7 +188,7 @@ void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
 
 void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
   if (rule.findProperty(u"result")) return;
-  if (incrementCounter(u"css_at_function_no_result_desc_msgcount") > 3) return;
+  if (incrementCounter(CssCounter::css_at_function_no_result_desc_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::functionNoResult);
   if (extraInformation()) message.appendWord(cssSentence(CssSentence::functionStillValid));
   values::appendMessageLimitNote(message, 3);

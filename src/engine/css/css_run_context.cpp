@@ -1,7 +1,9 @@
 #include "engine/css/css_run_context.h"
+#include "engine/checks/check_routines.h"
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/result_class.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
@@ -23,12 +25,33 @@ int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, 
 
 int32_t CssRunContext::messageId(int32_t msgid) const { return engine.engineMessageId(msgid); }
 
-int64_t CssRunContext::incrementCounter(std::u16string_view counterName) {
+int64_t CssRunContext::incrementCounter(CssCounter counter) {
+  const auto slot = static_cast<size_t>(counter);
+  return interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(1);
+}
+
+void CssRunContext::giveBackCount(CssCounter counter) {
+  const auto slot = static_cast<size_t>(counter);
+  interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(-1);
+}
+
+std::optional<int64_t> CssRunContext::counterValue(CssCounter counter) const {
+  const auto slot = static_cast<size_t>(counter);
+  const ValueClass *variable = interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], false);
+  if (!variable) return std::nullopt;
+  return variable->toInt();
+}
+
+int64_t CssRunContext::incrementCounterNamed(std::u16string_view counterName) {
   return interpreter().variables.findOrAdd(counterName)->increment(1);
 }
 
-void CssRunContext::giveBackCount(std::u16string_view counterName) {
+void CssRunContext::giveBackCountNamed(std::u16string_view counterName) {
   interpreter().variables.findOrAdd(counterName)->increment(-1);
+}
+
+void CssRunContext::incrementDocumentCounter(CssResultCounter counter) {
+  if (engine.run.result) engine.run.result->counters[static_cast<int64_t>(counter)] += 1;
 }
 
 bool CssRunContext::limitsReached() const {
@@ -60,6 +83,18 @@ void css_run::printError(ValEngine &engine, ValArgs &args) { engine.printError(a
 
 void css_run::printMessage(ValEngine &engine, ValArgs &args) { engine.printMessage(args); }
 
+int32_t css_run::addLink(ValEngine &engine, LinkArgs &link) { return engine.addLink(link); }
+
+bool css_run::recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t kind) {
+  return engine.recordVendorPrefixedName(name, kind);
+}
+
+bool css_run::isXmlTypeDocument(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
+
+const StructureStore *css_run::structure(const ValEngine &engine) { return engine.structure(); }
+
+bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interpreter != nullptr; }
+
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
 bool CssRunContext::extraInformation() {
@@ -83,6 +118,10 @@ bool CssRunContext::isAccAndWCAG20Enabled() const { return engine.isAccAndWCAG20
 bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
 
 InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
+
+bool CssRunContext::programFlag(int32_t number) const {
+  return !engine.interpreter || checks::programFlagSet(*engine.interpreter, number);
+}
 
 CfgStore *CssRunContext::configuration() const { return engine.configuration; }
 

@@ -5,13 +5,20 @@
 // css_run::appendVisitForMoreInfo, the "Visit ... for more information" sentence). StyleChecker is one (its base); a StyleObject reaches it through runContext().
 //
 // A file of the area that needs no more of the run than this includes this header, not the engine's (val_engine.h).
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "engine/css/css_counters.h"
 
 class CfgStore;
 class InterpreterW;
+struct LinkArgs;
 struct Location;
 class StrStore;
+class StructureStore;
 class StyleObjectView;
 class ValEngine;
 struct ValArgs;
@@ -31,10 +38,19 @@ public:
   int32_t addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
                      const Location &where);
   int32_t messageId(int32_t msgid) const;
-  // Adds 1 to the run's display-limit counter of that name and answers the new value; giveBackCount takes back the
-  // count of a note that the message sink set aside.
-  int64_t incrementCounter(std::u16string_view counterName);
-  void giveBackCount(std::u16string_view counterName);
+  // Adds 1 to the run's display-limit counter and answers the new value; giveBackCount takes back the count of a note
+  // that the message sink set aside. The counter's program variable is found by its name at the first count and then
+  // through the slot remembered for it (SymbolValueStore::findCached: found anew when a program removed it or the
+  // variables were replaced), so programs read and set it by its name as before.
+  int64_t incrementCounter(CssCounter counter);
+  void giveBackCount(CssCounter counter);
+  // The counter's value (its variable's integer reading), or none while its variable does not exist.
+  std::optional<int64_t> counterValue(CssCounter counter) const;
+  // The same for a counter whose name is made at run time (from a property, a unit, a feature tag).
+  int64_t incrementCounterNamed(std::u16string_view counterName);
+  void giveBackCountNamed(std::u16string_view counterName);
+  // Adds 1 to a document counter of the run's result (nothing without a result).
+  void incrementDocumentCounter(CssResultCounter counter);
   // Whether the document's message store has reached its warning or error limit (every loop of the area ends then).
   bool limitsReached() const;
 
@@ -55,6 +71,8 @@ public:
   bool isAccAndWCAG20Enabled() const;
   bool isWCAG21Enabled() const;
   InterpreterW &interpreter() const;
+  // Program flag number of the interpreter (checks::programFlagSet); on while the run has no interpreter.
+  bool programFlag(int32_t number) const;
 
   // --- the document and the configuration ---
   // The configuration of the run (its element and attribute tables and the CSS reference database), or null.
@@ -72,6 +90,10 @@ public:
 
 protected:
   ~CssRunContext() = default;
+
+private:
+  // Where each counter's variable was found last (SymbolValueStore::findCached's memo; 0: not yet).
+  mutable std::array<std::atomic<uint64_t>, cssCounterCount> counterSlots_{};
 };
 
 namespace css_run {
@@ -92,5 +114,15 @@ void printCssError(ValEngine &engine, int32_t number, const StyleObjectView *sty
                    const char16_t *text3 = nullptr);
 void printError(ValEngine &engine, ValArgs &args);
 void printMessage(ValEngine &engine, ValArgs &args);
+
+// The engine's link list and its records of names (ValEngine::addLink, recordVendorPrefixedName), for the files that
+// need no more of the engine.
+int32_t addLink(ValEngine &engine, LinkArgs &link);
+bool recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t kind);
+// The document: whether it is treated as XML (ValEngine::isXMLTypeDoc), its structure (null before there is one), and
+// whether the run has an interpreter.
+bool isXmlTypeDocument(const ValEngine &engine);
+const StructureStore *structure(const ValEngine &engine);
+bool hasInterpreter(const ValEngine &engine);
 
 } // namespace css_run

@@ -45,7 +45,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
                            u"CSS standard and should not be used.",
                            nameOf(object), u"");
     static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarColorOldValue,    8, 50, 0x4000103, 1,
-                                              u"css_scrollbar_color_old_value_msgcount"};
+                                              CssCounter::css_scrollbar_color_old_value_msgcount};
     StyleToken *last = object.lastToken();
     addNote(object, note, text, atToken(last ? *last : *token));
     return true;
@@ -90,8 +90,8 @@ bool checkScrollbarWidthValue(StyleObject &object) {
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferencePage(text, object, u"scrollbar-width", u"accessibility");
   static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarWidthAccess,   8, 4, 0x11, 1,
-                                            u"css_scrollbar_width_access_msgcount"};
-  if (!addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atToken(*token))) return true;
+                                            CssCounter::css_scrollbar_width_access_msgcount};
+  if (!addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token))) return true;
   StyleChecker *checker = object.getStyleChecker();
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
@@ -243,13 +243,13 @@ void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
                 u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
                 u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
   static constexpr StyleNoteDescriptor note{css_ids::msgScrollbarColorChange,  8, 11, 0x2000003, 1,
-                                            u"scrollbar_color_change_msgcount"};
-  addCountedNoteEvenIfQuiet(object, note, note.counterName, text, atName(object));
+                                            CssCounter::scrollbar_color_change_msgcount};
+  addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
 void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
   addScrollbarColorChangeNote(object);
-  constexpr std::u16string_view counter = u"IE_prop_scrollbar_property_msgcount";
+  constexpr CssCounter counter = CssCounter::IE_prop_scrollbar_property_msgcount;
   if (incrementCounter(counter) > 3) return;
   StrStore text = format(u"This \"<name>\" CSS property is non-standard and is only supported by Internet Explorer "
                          u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",

@@ -74,7 +74,7 @@ bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
   return true;
 }
 
-bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t limit) {
+bool withinLimit(StyleChecker &checker, CssCounter counter, int64_t limit) {
   return checker.incrementCounter(counter) <= limit;
 }
 
@@ -262,7 +262,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   const u16string_view raw = token.rawText();
   const u16string_view name = token.text();
   if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
-      incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
+      incrementCounter(CssCounter::csselementnamecontainsescapedchar_msgcount) <= 3) {
     const Location where = token.location();
     markup::style_calls::printStyleWarning(engine, 0, markupids::idEscapedElementName, &where, name, raw, 0);
   }
@@ -372,7 +372,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
           addMessage(3, idUnknownAttribute, typeWarning, categoryGeneral, text, attribute.name.location());
         }
       }
-    } else if (incrementCounter(u"cssattsel_lang_msgcount") <= 3) {
+    } else if (incrementCounter(CssCounter::cssattsel_lang_msgcount) <= 3) {
       StrStore text = cssMessageText(CssMessage::langAttribute);
       css_run::appendVisitForMoreInfo(engine, text, langArticleAddress, 0);
       values::appendMessageLimitNote(text, 3);
@@ -396,18 +396,18 @@ namespace {
 // The class and ID checks differ only in their texts, counters and numbers.
 
 struct NameListKind {
-  const char16_t *nfcCounter;
+  CssCounter nfcCounter;
   int32_t nfcId;
   const char16_t *nfcText;
   int32_t recommendedId;
   int32_t repeatedId;
 };
 
-constexpr NameListKind classKind{u"cssclassselnotNFC_msgcount", css_ids::idClassNotNfc,
+constexpr NameListKind classKind{CssCounter::cssclassselnotNFC_msgcount, css_ids::idClassNotNfc,
                                  u"This class selector is not in Unicode Normalization Form C (NFC) as recommended "
                                  u"by the W3C.",
                                  115, 114};
-constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount", css_ids::idIdNotNfc,
+constexpr NameListKind idKind{CssCounter::cssIDselnotNFC_msgcount, css_ids::idIdNotNfc,
                               u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the "
                               u"W3C.",
                               116, 117};
@@ -571,7 +571,7 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::noteCssNesting(const Location &where) {
-  if (!markup::isLegacyEnabled(engine) || incrementCounter(u"css_nesting_compat_msgcount") > 1) return;
+  if (!markup::isLegacyEnabled(engine) || incrementCounter(CssCounter::css_nesting_compat_msgcount) > 1) return;
   StrStore text = cssMessageText(CssMessage::nestingSupport);
   if (extraHints(*this)) values::appendSupportHintText(text, u"css nesting", 0);
   values::appendMessageLimitNote(text, 1);

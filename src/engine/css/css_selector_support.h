@@ -7,6 +7,7 @@
 
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_list.h"
 #include "engine/css/style_sheet_model.h"
@@ -55,7 +56,7 @@ inline StrStore storeOf(std::u16string_view text) {
 }
 
 // Raises the run's counter and answers whether the new value is at most limit.
-bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t limit);
+bool withinLimit(StyleChecker &checker, CssCounter counter, int64_t limit);
 
 // The recommended-name message of the class, ID, pseudo-class and pseudo-element names (the markup builder's
 // numbered message, counted up to 3 times).

@@ -160,10 +160,10 @@ bool cubicBezier(StyleObject &arguments) {
 bool linear(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    if (noteWanted(arguments, u"css_linear_func_compat_msgcount", 1)) {
+    if (noteWanted(arguments, CssCounter::css_linear_func_compat_msgcount, 1)) {
       StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
       arguments.appendCompatLink(text, u"linear()");
-      note(arguments, css_ids::msgCssLinearFuncCompat, u"css_linear_func_compat_msgcount", 1, text,
+      note(arguments, css_ids::msgCssLinearFuncCompat, CssCounter::css_linear_func_compat_msgcount, 1, text,
            nameLocation(arguments));
     }
   }
@@ -202,7 +202,7 @@ bool fitContent(StyleObject &arguments) {
     StrStore key(size_t{0}, outer.name.text());
     key.appendText(u" fit-content()");
     arguments.appendCompatLink(text, key.c_str());
-    note(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
+    noteNamed(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
     break;
   }
   return true;
@@ -288,7 +288,7 @@ bool perspective(StyleObject &arguments) {
 namespace {
 
 // The gaining-support note of rect() and xywh(), with the browser-support page key.
-void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest,
+void basicShapeNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest,
                     const char16_t *page) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker || !checker->legacyUntil2027()) return;
@@ -318,7 +318,7 @@ bool rect(StyleObject &arguments) {
     if (legacy) return arguments.checkRectCommaSyntax();
   }
   if (!list(arguments, 2, 4, 4, 0, matchLengthPercentageOrAuto, u"\"<length-percentage> | auto\" value")) return false;
-  basicShapeNote(arguments, css_ids::msgCssRectFunctionUsedCompat, u"css_rect_function_used_compat_msgcount",
+  basicShapeNote(arguments, css_ids::msgCssRectFunctionUsedCompat, CssCounter::css_rect_function_used_compat_msgcount,
                  u"rect() function is gaining support but may not yet be widely supported.",
                  u"mdn-css_types_basic-shape_rect");
   matchRoundRadius(arguments);
@@ -326,7 +326,7 @@ bool rect(StyleObject &arguments) {
 }
 
 bool xywh(StyleObject &arguments) {
-  basicShapeNote(arguments, css_ids::msgCssXywhFunctionUsedCompat, u"css_xywh_function_used_compat_msgcount",
+  basicShapeNote(arguments, css_ids::msgCssXywhFunctionUsedCompat, CssCounter::css_xywh_function_used_compat_msgcount,
                  u"xywh() function is gaining support but may not yet be widely supported.",
                  u"mdn-css_types_basic-shape_xywh");
   if (!list(arguments, 2, 2, 2, 0x20, matchLengthPercentage, u"<length-percentage> value") ||
@@ -340,7 +340,7 @@ bool shape(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027())
     hintedNote(arguments,
-               {css_ids::msgCssShapeFunctionCompat, u"css_shape_function_compat_msgcount", 1,
+               {css_ids::msgCssShapeFunctionCompat, CssCounter::css_shape_function_compat_msgcount, 1,
                 u"shape() function is gaining support but may not yet be widely supported.", u"shape()", true},
                arguments.getOuterMessageLocation());
   if (!arguments.tokenized()) arguments.tokenize();
@@ -356,7 +356,7 @@ bool ray(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {css_ids::msgCssRayFuncUsed, u"css_ray_func_used_msgcount", 1,
+               {css_ids::msgCssRayFuncUsed, CssCounter::css_ray_func_used_msgcount, 1,
                 u"ray() function is gaining support but may not yet be widely supported.", u"CSS ray()", true},
                nameLocation(arguments));
   }

@@ -1,6 +1,7 @@
 // The property status notes: non-standard, experimental, replaced (a general warning with a help page), missing
 // equivalent names and deprecated properties.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ using values::knownCssPropertyId;
 
 // The non-standard notes with wording of their own.
 struct NonStandardRow {
-  const char16_t *counter; // null: "css_nonstandard_propid" + id + "_msgcount"
+  std::optional<CssCounter> counter; // none: "css_nonstandard_propid" + id + "_msgcount"
   const char16_t *wording; // null: the generic wording
   const char16_t *closing; // null: none (with a wording of its own) or the generic closing
   const char16_t *extraClosing; // with extra information
@@ -40,29 +41,29 @@ struct NonStandardRow {
 
 constexpr const char16_t *otherBrowsersUnlikely = u"Other major browsers are unlikely to support this property.";
 
-constexpr NonStandardRow ieOnly50 = {nullptr, nullptr, u"This obsolete property is only supported by Internet Explorer 5.0+.",
+constexpr NonStandardRow ieOnly50 = {{}, nullptr, u"This obsolete property is only supported by Internet Explorer 5.0+.",
                                      otherBrowsersUnlikely, nullptr, 52, 0, 0, 1, false, false};
 constexpr NonStandardRow kashida = {
-    nullptr, nullptr, u"This obsolete property is only supported by Internet Explorer 5.5+.",
+    {}, nullptr, u"This obsolete property is only supported by Internet Explorer 5.5+.",
     u"Furthermore, this property is now deprecated and is not supported by IE8 and higher document compatibility "
     u"modes.",
     otherBrowsersUnlikely, 52, 0, 0, 1, false, false};
-constexpr NonStandardRow layoutFlow = {nullptr, nullptr, u"This property is only supported by Internet Explorer.",
+constexpr NonStandardRow layoutFlow = {{}, nullptr, u"This property is only supported by Internet Explorer.",
                                        nullptr, nullptr, 50, 0, 0, 1, false, false};
 constexpr NonStandardRow gridGap = {
-    u"css_nonstandard_grid_gap_props_msgcount",
+    CssCounter::css_nonstandard_grid_gap_props_msgcount,
     u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and "
     u"only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties "
     u"instead (unless you still need to support obsolete browsers).",
     nullptr, nullptr, nullptr, 50, 2023040402, 2023040403, 3, true, false};
 constexpr NonStandardRow layerBackground = {
-    u"css_nonstandard_layout_bgcolor_props_msgcount",
+    CssCounter::css_nonstandard_layout_bgcolor_props_msgcount,
     u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
     u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
     u"supported CSS property \"background-color\" or \"background-image\" instead.",
     nullptr, nullptr, nullptr, 52, 2006102400, 2020110406, 3, false, false};
 constexpr NonStandardRow layoutGrid = {
-    u"css_nonstandard_layout_grid_props_msgcount",
+    CssCounter::css_nonstandard_layout_grid_props_msgcount,
     u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
     u"Explorer 5.0+.",
     nullptr,
@@ -75,7 +76,7 @@ constexpr NonStandardRow layoutGrid = {
     false,
     false};
 constexpr NonStandardRow snapMarginTop = {
-    nullptr,
+    {},
     u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
     u"browsers use the standard name \"scroll-margin-top\").",
     nullptr, nullptr, nullptr, 50, 0, 0, 1, true, true};
@@ -165,10 +166,16 @@ void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t class
   const bool strict = strictCss() && dateId > 0;
   int64_t limit = row ? row->limit : 1;
   if (strict) limit = 5;
-  StrStore counter;
-  if (row && row->counter) counter.appendText(row->counter);
-  else counter.appendText(u"css_nonstandard_propid").appendInt(id).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) > limit) return;
+  int64_t count = 0;
+  if (row && row->counter) {
+    count = incrementCounter(*row->counter);
+  }
+  else {
+    StrStore counter(u"css_nonstandard_propid");
+    counter.appendInt(id).appendText(u"_msgcount");
+  count = incrementCounterNamed(counter.view());
+  }
+  if (count > limit) return;
   const bool extra = extraInformation();
   StrStore text;
   if (row && row->wording) {
@@ -201,12 +208,12 @@ void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgi
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"cssexperimentalpropid");
   counter.appendInt(id).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) > 1) return;
+  if (incrementCounterNamed(counter.view()) > 1) return;
   const ExperimentalGroup *group = experimentalGroupOf(id);
   if (group) {
     StrStore groupCounter(u"cssexperimentalmsgid");
     groupCounter.appendInt(group->msgid).appendText(u"_msgcount");
-    if (incrementCounter(groupCounter.view()) > 1) return;
+    if (incrementCounterNamed(groupCounter.view()) > 1) return;
     msgid = group->msgid;
   }
   const bool strict = strictCss();
@@ -243,7 +250,7 @@ void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId
   StrStore counter(u"cssgenwarningpropid_");
   counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
   const int64_t limit = (flags & 1) ? 3 : 1;
-  if (incrementCounter(counter.view()) > limit) return;
+  if (incrementCounterNamed(counter.view()) > limit) return;
   const bool strict = strictCss() && dateId >= 1;
   if (category == 0) category = strict ? 50 : 16;
   StrStore message;
@@ -290,7 +297,7 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
   StrStore counter(u"css_vendorid_");
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) >= 4) return;
+  if (incrementCounterNamed(counter.view()) >= 4) return;
   reportMissingAlternatives(object, msgid, missing, extraText, flags);
 }
 
@@ -302,7 +309,7 @@ void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classi
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"css_deprecated_propid_");
   counter.appendInt(id).appendText(u"_msgcount");
-  if (incrementCounter(counter.view()) > 1) return;
+  if (incrementCounterNamed(counter.view()) > 1) return;
   const std::u16string_view name = object.name.text();
   StrStore text(u"The \"");
   text.appendUnicodeString(name);

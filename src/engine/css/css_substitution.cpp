@@ -87,14 +87,14 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return true;
   const bool legacy = markup::isLegacyEnabled(engine);
   const bool inFunction = (object.stateFlags & StyleObject::FunctionArguments) != 0;
-  if (varFound && legacy && incrementCounter(u"css_var_notationinvalueused_msgcount") <= 1) {
+  if (varFound && legacy && incrementCounter(CssCounter::css_var_notationinvalueused_msgcount) <= 1) {
     StrStore text(inFunction ? u"This function uses the var() function." : u"This property value uses the var() function.");
     text.appendChar(u' ').appendText(varCallText);
     if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
     values::appendMessageLimitNote(text, 1);
     addMessage(3, css_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
   }
-  if (envFound && legacy && incrementCounter(u"css_env_functioninvalueused_msgcount") <= 3) {
+  if (envFound && legacy && incrementCounter(CssCounter::css_env_functioninvalueused_msgcount) <= 3) {
     const CssMessage env = inFunction ? CssMessage::envInFunction : CssMessage::envInValue;
     StrStore text = cssMessageText(env);
     if (extraInformation()) values::appendSupportHintText(text, u"css env()", 0);
@@ -118,7 +118,7 @@ void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   object.stateFlags |= StyleObject::EmptyAccepted;
   runCheckFunc(object, customPropertyValue, 0);
-  if (!markup::isLegacyEnabled(engine) || incrementCounter(u"csscustompropertyused_msgcount") > 1) return;
+  if (!markup::isLegacyEnabled(engine) || incrementCounter(CssCounter::csscustompropertyused_msgcount) > 1) return;
   StrStore text = cssMessageText(CssMessage::customProperty, {object.name.text()});
   text.appendText(varCallText);
   css_run::appendVisitForMoreInfo(engine, text, u"https://caniuse.com/css-variables", 0);

@@ -131,7 +131,7 @@ bool matchAttrType(StyleObject &arguments, StyleToken *attrToken) {
     setTokenValueType(typed, styleTypeString);
     StyleChecker *checker = arguments.getStyleChecker();
     if (checker && !isQuiet(arguments) &&
-        checker->incrementCounter(u"css_attr_string_for_raw_string_compat_msgcount") <= 3) {
+        checker->incrementCounter(CssCounter::css_attr_string_for_raw_string_compat_msgcount) <= 3) {
       StrStore text = cssMessageText(CssMessage::attrString);
       appendValuePage(*checker, text, u"attr#syntax");
       values::appendMessageLimitNote(text, 3);
@@ -148,7 +148,7 @@ bool matchAttrFallback(StyleObject &arguments) {
   function_seams::matchDeclarationValue(arguments, false);
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && comma && !isQuiet(arguments) && checker->legacyUntil2027() &&
-      checker->incrementCounter(u"css_attr_fallback_compat_msgcount") <= 1) {
+      checker->incrementCounter(CssCounter::css_attr_fallback_compat_msgcount) <= 1) {
     StrStore text(u"The <fallback>/<declaration-value> value for the attr() function is gaining support but may not "
                   u"yet be widely supported.");
     if (checker->extraInformation()) {
@@ -178,7 +178,7 @@ bool anchor(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027()) {
     hintedNote(arguments,
-               {css_ids::msgCssAnchorFunctionCompat, u"css_anchor_function_compat_msgcount", 1,
+               {css_ids::msgCssAnchorFunctionCompat, CssCounter::css_anchor_function_compat_msgcount, 1,
                 u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
                 u"widely supported.",
                 u"anchor()", false},
@@ -199,7 +199,7 @@ bool anchor(StyleObject &arguments) {
 
 bool anchorSize(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssAnchorSizeFunctionCompat, u"css_anchor_size_function_compat_msgcount", 1,
+             {css_ids::msgCssAnchorSizeFunctionCompat, CssCounter::css_anchor_size_function_compat_msgcount, 1,
               u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
               u"widely supported.",
               u"anchor-size()", false},
@@ -217,7 +217,7 @@ bool attr(StyleObject &arguments) {
   if (!isQuiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
       hintedNote(arguments,
-                 {css_ids::msgCssAttrCompat, u"css_attr_compat_msgcount", 3,
+                 {css_ids::msgCssAttrCompat, CssCounter::css_attr_compat_msgcount, 3,
                   u"The attr() function is experimental (and may not work) for properties other than \"content\".",
                   u"attr() properties", false},
                  nameLocation(arguments));
@@ -274,7 +274,7 @@ bool env(StyleObject &arguments) {
         text.appendChars(name.data(), name.size());
         text.appendText(u"\" variable is experimental and may have limited or no support.");
         appendHint(arguments, text, key.c_str());
-        note(arguments, 2022042402 + experimental, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, 2022042402 + experimental, counter, 1, text, where, 8, categoryGeneral);
       }
       if (name.starts_with(u"titlebar-")) {
         std::u16string counter(u"css_env_var_");
@@ -285,7 +285,7 @@ bool env(StyleObject &arguments) {
         text.appendText(u"\" environment variable (and other \"titlebar-*\" variables) may not yet be widely "
                         u"supported.");
         appendHint(arguments, text, key.c_str());
-        note(arguments, 2024070800, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, 2024070800, counter, 1, text, where, 8, categoryGeneral);
       }
     }
   }
@@ -307,8 +307,8 @@ bool env(StyleObject &arguments) {
 
 bool ifFunction(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssIfFuncCompat, u"css_if_func_compat_msgcount", 3, u"The if() function has limited support.",
-              u"if()", false},
+             {css_ids::msgCssIfFuncCompat, CssCounter::css_if_func_compat_msgcount, 3,
+              u"The if() function has limited support.", u"if()", false},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
@@ -342,18 +342,18 @@ bool insetArea(StyleObject &arguments) {
 
 bool ident(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssIdentFuncCompat, u"css_ident_func_compat_msgcount", 3,
+             {css_ids::msgCssIdentFuncCompat, CssCounter::css_ident_func_compat_msgcount, 3,
               u"The ident() function has limited or no support.", u"ident()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
 }
 
 bool expression(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_IE_expression_function_obsolete_msgcount", 5)) {
+  if (noteWanted(arguments, CssCounter::css_IE_expression_function_obsolete_msgcount, 5)) {
     StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
                   u"It is not supported by any modern browser.");
-    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete, u"css_IE_expression_function_obsolete_msgcount", 5,
-         text, arguments.getOuterMessageLocation(), 16, 9);
+    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete,
+         CssCounter::css_IE_expression_function_obsolete_msgcount, 5, text, arguments.getOuterMessageLocation(), 16, 9);
   }
   arguments.stateFlags |= StyleObject::ExpressionSeen;
   arguments.markNotCheckable();

@@ -127,8 +127,8 @@ bool textAlignValue(StyleObject &object) {
       StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-align match-parent");
-      counted(object, u"css_text_align_matchparent_used_msgcount", 1, 8, css_ids::msgCssTextAlignMatchparentUsed, 5, 3,
-              text, atToken(*token));
+      counted(object, CssCounter::css_text_align_matchparent_used_msgcount, 1, 8,
+              css_ids::msgCssTextAlignMatchparentUsed, 5, 3, text, atToken(*token));
     }
     return true;
   }
@@ -179,8 +179,8 @@ bool textCombineUprightValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
     object.appendCompatLink(text, u"text-combine-upright digits");
-    counted(object, u"css_textcombineupright_digits_msgcount", 3, 8, css_ids::msgCssTextcombineuprightDigits, 5, 3,
-            text, atToken(*digits));
+    counted(object, CssCounter::css_textcombineupright_digits_msgcount, 3, 8, css_ids::msgCssTextcombineuprightDigits,
+            5, 3, text, atToken(*digits));
   }
   if (atEnd(object)) return true;
   StyleToken *next = object.takeToken();
@@ -214,7 +214,7 @@ bool textDecorationLineValue(StyleObject &object) {
       StrStore text = nameText(u"The \"spelling-error\" and \"grammar-error\" values for the \"", object,
                                u"\" property are relatively new values and have limited support.");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8,
+      counted(object, CssCounter::css_textdecorationline_newcss4val1_msgcount, 3, 8,
               css_ids::msgCssTextdecorationlineNewcss4val1, 5, 3, text, atToken(*token));
     }
     return true;
@@ -239,8 +239,8 @@ bool textDecorationLineValue(StyleObject &object) {
       if (extraInformation(object))
         text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
       object.appendCompatLink(text, u"text-decoration-line blink");
-      counted(object, u"csstextdecorline_blink_dep_msgcount", 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15, 3, text,
-              atToken(*next), true);
+      counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15,
+              3, text, atToken(*next), true);
     }
   }
   if (!taken[0]) linkUnderlineNote(object);
@@ -285,7 +285,7 @@ bool textDecorationThicknessValue(StyleObject &object) {
       StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
                                u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
-      counted(object, u"css_textdecorationthickness_percentage_msgcount", 1, 8,
+      counted(object, CssCounter::css_textdecorationthickness_percentage_msgcount, 1, 8,
               css_ids::msgCssTextdecorationthicknessPercentage, 5, 3, text, atToken(*token));
     }
     return true;
@@ -324,8 +324,8 @@ bool textDecorationValue(StyleObject &object) {
       address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
       appendVisit(text, object, address.c_str());
     }
-    counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, css_ids::msgCssTextdecorationThicknessCompat,
-            5, 3, text, atToken(*thicknessToken));
+    counted(object, CssCounter::css_textdecoration_thickness_compat_msgcount, 3, 8,
+            css_ids::msgCssTextdecorationThicknessCompat, 5, 3, text, atToken(*thicknessToken));
   }
   if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
@@ -356,8 +356,8 @@ bool textDecorationSkipInkValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
     object.appendCompatLink(text, u"text-decoration-skip-ink all");
-    counted(object, u"css_textdecorationskipink_all_msgcount", 3, 8, css_ids::msgCssTextdecorationskipinkAll, 5, 3,
-            text, atToken(*token));
+    counted(object, CssCounter::css_textdecorationskipink_all_msgcount, 3, 8, css_ids::msgCssTextdecorationskipinkAll,
+            5, 3, text, atToken(*token));
   }
   return true;
 }
@@ -376,7 +376,7 @@ bool textEmphasisStyleValue(StyleObject &object) {
         StrStore text(u"This string contains more than one character when it should not. User agents may truncate "
                       u"or ignore strings consisting of more than one grapheme cluster.");
         appendReferencePage(text, object, u"text-emphasis-style", nullptr);
-        counted(object, u"css_text_emphasis_style_string_one_char_warning_msgcount", 3, 8,
+        counted(object, CssCounter::css_text_emphasis_style_string_one_char_warning_msgcount, 3, 8,
                 css_ids::msgCssTextEmphasisStyleStringOneCharWarning, 16, 3, text, atToken(*token));
       }
     }
@@ -422,7 +422,7 @@ bool textEmphasisPositionValue(StyleObject &object) {
   if (!second && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text = nameText(u"The \"[ right | left ]?\" part of the value for the \"", object,
                              u"\" property was omitted. When omitted it defaults to 'right'.");
-    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64,
+    counted(object, CssCounter::css_textemphasispos_rightleft_missing_msgcount, 3, 64,
             css_ids::msgCssTextemphasisposRightleftMissing, 33, 3, text, atValue(object));
   }
   return true;
@@ -451,8 +451,8 @@ bool textIndentValue(StyleObject &object) {
                              u"standards-compliant values but they currently have limited support, and using them may "
                              u"invalidate the entire declaration.");
     object.appendCompatLink(text, u"text-indent");
-    counted(object, u"css_textindent_hanging_or_eachline_msgcount", 3, 8, css_ids::msgCssTextindentHangingOrEachline, 5,
-            3, text, atToken(*lastKeyword));
+    counted(object, CssCounter::css_textindent_hanging_or_eachline_msgcount, 3, 8,
+            css_ids::msgCssTextindentHangingOrEachline, 5, 3, text, atToken(*lastKeyword));
   }
   if (!length) object.cursor = entry;
   return length;
@@ -483,8 +483,8 @@ bool textOrientationValue(StyleObject &object) {
     StrStore text(u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for "
                   u"\"sideways\") is needed for backward compatibility.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, css_ids::msgCssTextorientationSidewaysRight,
-            5, 3, text, atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_right_msgcount, 1, 8,
+            css_ids::msgCssTextorientationSidewaysRight, 5, 3, text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
@@ -494,8 +494,8 @@ bool textOrientationValue(StyleObject &object) {
     text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
                     u"Safari 7+.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, u"css_textorientation_sideways_msgcount", 1, 8, css_ids::msgCssTextorientationSideways, 5, 3, text,
-            atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, 8, css_ids::msgCssTextorientationSideways, 5,
+            3, text, atToken(*token));
   }
   return true;
 }
@@ -507,8 +507,8 @@ bool textOverflowValue(StyleObject &object) {
                  u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
                  u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
     object.appendCompatLink(text, u"text-overflow two");
-    counted(object, u"css_textoverflow_2values_compat_msgcount", 1, 8, css_ids::msgCssTextoverflow2valuesCompat, 5,
-            0x103, text, atValue(object), true);
+    counted(object, CssCounter::css_textoverflow_2values_compat_msgcount, 1, 8,
+            css_ids::msgCssTextoverflow2valuesCompat, 5, 0x103, text, atValue(object), true);
   }
   return runList(object, 2, 1, 2, StyleObject::matchTextOverflowSide, nullptr);
 }
@@ -604,7 +604,7 @@ bool textTransformValue(StyleObject &object) {
           text.appendWord(u"[AAA, 1.4.8].");
           appendSuccessCriterionPage(text, object, u"SC148");
         }
-        counted(object, u"css_text_transform_uppercase_access_msgcount", 3, wcag ? 8 : 64,
+        counted(object, CssCounter::css_text_transform_uppercase_access_msgcount, 3, wcag ? 8 : 64,
                 wcag ? css_ids::msgCssTextTransformUppercaseAccessWcag : css_ids::msgCssTextTransformUppercaseAccess,
                 29, wcag ? 0x20011 : 0x11, text, atToken(*next));
       }
@@ -616,7 +616,7 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support.");
       object.appendCompatLink(text, u"full-size-kana");
-      counted(object, u"css_text_transform_full_size_kana_value_msgcount", 1, 8,
+      counted(object, CssCounter::css_text_transform_full_size_kana_value_msgcount, 1, 8,
               css_ids::msgCssTextTransformFullSizeKanaValue, 5, 3, text, atToken(*next));
     } else if (!width && object.matchKeyword(u"full-width")) {
       width = true;
@@ -626,8 +626,8 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
       object.appendCompatLink(text, u"full-width");
-      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, css_ids::msgCssTextTransformFullWidthValue,
-              5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, 8,
+              css_ids::msgCssTextTransformFullWidthValue, 5, 3, text, atToken(*next));
     } else {
       break;
     }
@@ -644,7 +644,7 @@ bool textUnderlineOffsetValue(StyleObject &object) {
     StrStore text = nameText(u"The <percentage> value for the \"", object,
                              u"\" property is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"text-underline-offset percentage");
-    counted(object, u"css_text_underline_offset_percentage_msgcount", 3, 8,
+    counted(object, CssCounter::css_text_underline_offset_percentage_msgcount, 3, 8,
             css_ids::msgCssTextUnderlineOffsetPercentage, 5, 3, text, atValue(object));
   }
   return true;
@@ -668,8 +668,8 @@ bool textUnderlinePositionValue(StyleObject &object) {
         StrStore text = nameText(u"The \"from-font\" value for the \"", object,
                                  u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
-        counted(object, u"css_text_underline_pos_from_font_msgcount", 1, 8, css_ids::msgCssTextUnderlinePosFromFont, 5,
-                3, text, atToken(*token));
+        counted(object, CssCounter::css_text_underline_pos_from_font_msgcount, 1, 8,
+                css_ids::msgCssTextUnderlinePosFromFont, 5, 3, text, atToken(*token));
       }
     } else if (!b && object.matchKeywordIn(second)) {
       b = true;
@@ -681,7 +681,7 @@ bool textUnderlinePositionValue(StyleObject &object) {
         key.appendText(u" ");
         appendToken(key, *token);
         object.appendCompatLink(text, key.c_str());
-        counted(object, u"css_text_underline_pos_left_right_compat_msgcount", 3, 8,
+        counted(object, CssCounter::css_text_underline_pos_left_right_compat_msgcount, 3, 8,
                 css_ids::msgCssTextUnderlinePosLeftRightCompat, 5, 3, text, atToken(*token));
       }
     } else {
@@ -732,7 +732,7 @@ void StyleChecker::addShapesSupportNote(StyleObject &object) {
                 u"Firefox 62+, Opera 24+, and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- "
                 u"nor Internet Explorer.");
   object.appendCompatLink(text, nullptr);
-  counted(object, u"shapesmoduleCSScompat_msgcount", 1, 8, css_ids::msgShapesmoduleCSScompat, 5, 3, text,
+  counted(object, CssCounter::shapesmoduleCSScompat_msgcount, 1, 8, css_ids::msgShapesmoduleCSScompat, 5, 3, text,
           atName(object));
 }
 

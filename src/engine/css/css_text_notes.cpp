@@ -46,7 +46,7 @@ void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const
   appendVisit(text, object, address.c_str());
 }
 
-bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, uint32_t type, int32_t id,
+bool counted(StyleObject &object, CssCounter counter, uint32_t limit, uint32_t type, int32_t id,
              int32_t category, uint32_t flags, StrStore &text, const Location &where, bool evenQuiet) {
   StyleNoteDescriptor note;
   note.messageId = id;

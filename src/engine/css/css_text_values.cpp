@@ -87,7 +87,7 @@ bool StyleObject::matchTextOverflowSide(StyleObject &object) {
   }
   object.syncTextPosition();
   if (!(object.contextFlags & Quiet) && object.getStyleChecker() &&
-      object.getStyleChecker()->incrementCounter(u"css_textoverflow_string_value_compat_msgcount") <= 1) {
+      object.getStyleChecker()->incrementCounter(CssCounter::css_textoverflow_string_value_compat_msgcount) <= 1) {
     StrStore text(u"The string value for the \"");
     appendName(text, object);
     text.appendText(u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports "
@@ -151,7 +151,7 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   const bool counts = messageId > 0 && !(flags & 2);
-  if (counts && checker->incrementCounter(MessageIdCounter(messageId).view()) > 1) return;
+  if (counts && checker->incrementCounterNamed(MessageIdCounter(messageId).view()) > 1) return;
   StrStore text(u"The \"");
   appendToken(text, token);
   text.appendText(u"\" ");
@@ -166,14 +166,14 @@ bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t
   StyleChecker *checker = getStyleChecker();
   if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
     if ((noteFlags & 2) && legacyMessages(*this) &&
-        checker->incrementCounter(u"css_touchactionnosafarisupport_msgcount") <= 1) {
+        checker->incrementCounter(CssCounter::css_touchactionnosafarisupport_msgcount) <= 1) {
       StrStore text(u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support "
                     u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");
       appendCompatLink(text, nullptr);
       values::appendMessageLimitNote(text, 1);
       checker->addMessage(3, css_ids::msgCssTouchactionnosafarisupport, 64, 5, text, getOuterMessageLocation());
     }
-    if ((noteFlags & 1) && checker->incrementCounter(u"csstouchaction_panvaluescompat_msgcount") <= 3) {
+    if ((noteFlags & 1) && checker->incrementCounter(CssCounter::csstouchaction_panvaluescompat_msgcount) <= 3) {
       StrStore text(u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by "
                     u"Firefox nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+.");
       appendCompatLink(text, u"touch-action pan");

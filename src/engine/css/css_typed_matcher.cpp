@@ -24,17 +24,18 @@ namespace {
 void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const StyleToken &token) {
   struct Clamped {
     std::u16string_view name;
-    const char16_t *counter;
+    CssCounter counter;
     int32_t msgid;
   };
   static constexpr Clamped clamped[] = {
-      {u"opacity", u"css_opacity_valuenot0to1_msgcount", css_ids::msgCssOpacityValuenot0to1},
-      {u"shape-image-threshold", u"css_shape_image_threshold_valuenot0to1_msgcount",
+      {u"opacity", CssCounter::css_opacity_valuenot0to1_msgcount, css_ids::msgCssOpacityValuenot0to1},
+      {u"shape-image-threshold", CssCounter::css_shape_image_threshold_valuenot0to1_msgcount,
        css_ids::msgCssShapeImageThresholdValuenot0to1},
-      {u"stroke-opacity", u"css_stroke_opacity_valuenot0to1_msgcount", css_ids::msgCssStrokeOpacityValuenot0to1},
-      {u"fill-opacity", u"css_fill_opacity_valuenot0to1_msgcount", css_ids::msgCssFillOpacityValuenot0to1},
-      {u"stop-opacity", u"css_stop_opacity_valuenot0to1_msgcount", css_ids::msgCssStopOpacityValuenot0to1},
-      {u"flood-opacity", u"css_flood_opacity_valuenot0to1_msgcount", css_ids::msgCssFloodOpacityValuenot0to1},
+      {u"stroke-opacity", CssCounter::css_stroke_opacity_valuenot0to1_msgcount,
+       css_ids::msgCssStrokeOpacityValuenot0to1},
+      {u"fill-opacity", CssCounter::css_fill_opacity_valuenot0to1_msgcount, css_ids::msgCssFillOpacityValuenot0to1},
+      {u"stop-opacity", CssCounter::css_stop_opacity_valuenot0to1_msgcount, css_ids::msgCssStopOpacityValuenot0to1},
+      {u"flood-opacity", CssCounter::css_flood_opacity_valuenot0to1_msgcount, css_ids::msgCssFloodOpacityValuenot0to1},
   };
   const std::u16string_view name = object.name.text();
   for (const Clamped &entry : clamped) {
@@ -77,7 +78,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
   const StrStore before(size_t{0}, text);
   copy.decodeEntities(0);
   if (copy.view() == before.view()) return;
-  if (checker->incrementCounter(u"css_string_HTML_entitities_warning_msgcount") > 3) return;
+  if (checker->incrementCounter(CssCounter::css_string_HTML_entitities_warning_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::characterReferences);
   values::appendMessageLimitNote(message, 3);
   addCssEntry(*checker, 3, CssMessage::characterReferences, message, where, true);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr uint64_t newUnit = 0x1000000; // "turn", a unit new in CSS3
 
-constexpr std::u16string_view turnCounter = u"css3newangle_turn_unitused_compat_msgcount";
-constexpr std::u16string_view newAngleCounter = u"css3newangleunitused_compat_msgcount";
+constexpr CssCounter turnCounter = CssCounter::css3newangle_turn_unitused_compat_msgcount;
+constexpr CssCounter newAngleCounter = CssCounter::css3newangleunitused_compat_msgcount;
 
 // Pending error numbers of the classic message list.
 constexpr int32_t errNoNumber = 384;

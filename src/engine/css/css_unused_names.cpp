@@ -13,10 +13,9 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/api/settings_flags.h"
-#include "engine/checks/checks_run.h"
+#include "engine/checks/used_names.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
@@ -49,8 +48,8 @@ std::unordered_set<std::u16string> elementNames(const KZNodeClass *root) {
 } // namespace
 
 void StyleChecker::reportUnusedInlineNames() {
-  if (!engine.interpreter) return;
-  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+  if (!css_run::hasInterpreter(engine)) return;
+  const bool extended = settingsFlag(settings::outputFlags, settings::showExtendedInfo);
 
   // One note: the unused members of declared, quoted and joined, at the first one's declaration.
   const auto note = [&](const VarStore &declared, auto isUsed, auto placeOf, std::u16string_view opening,
@@ -72,15 +71,15 @@ void StyleChecker::reportUnusedInlineNames() {
     joinList(unused, text, joinAnd | joinAppend);
     text.appendChar(u'.');
     if (extended) text.appendWord(StrStore(size_t{0}, advice));
-    program_messages::addMessage(*engine.interpreter, program_messages::deliver | program_messages::fromCss, id,
+    program_messages::addMessage(interpreter(), program_messages::deliver | program_messages::fromCss, id,
                                  program_messages::storeWarning, uselessCategory, text, &where);
   };
 
   // Type selectors: an element of the tree of that name, spelt exactly in an XML-type document (one treated as XML,
   // or with an XML declaration), else ignoring case.
-  const bool exact = engine.isXMLTypeDoc();
+  const bool exact = css_run::isXmlTypeDocument(engine);
   // Ignoring case, the structure's count entries tell it; spelt exactly, the tree's names (walked only then).
-  const StructureStore *structure = engine.structure();
+  const StructureStore *structure = css_run::structure(engine);
   const std::unordered_set<std::u16string> spelt =
       exact && usedElementNames.isSet() ? elementNames(structure) : std::unordered_set<std::u16string>();
   std::u16string typeAdvice(u"Check the spelling and usage of these type selectors. Consider removing them from the "
@@ -101,9 +100,8 @@ void StyleChecker::reportUnusedInlineNames() {
       css_ids::unusedTypeSelectorsId);
 
   // Classes and IDs: a value of a class or id attribute, spelt exactly.
-  const checks::ChecksRun *checksRun = engine.checksRun.get();
   note(
-      usedClassNames, [&](std::u16string_view name) { return checksRun && checksRun->usedClassNames.contains(name); },
+      usedClassNames, [&](std::u16string_view name) { return checks::documentUsesClassName(engine, name); },
       [&](std::u16string_view name) {
         return findClassSelector(name).value_or(Location());
       },
@@ -113,7 +111,7 @@ void StyleChecker::reportUnusedInlineNames() {
       u"(and will never) be used. Note that class names are considered case-sensitive for this test.",
       css_ids::unusedClassesId);
   note(
-      usedIdNames, [&](std::u16string_view name) { return checksRun && checksRun->usedIdValues.contains(name); },
+      usedIdNames, [&](std::u16string_view name) { return checks::documentUsesIdValue(engine, name); },
       [&](std::u16string_view name) {
         return findIdSelector(name).value_or(Location());
       },

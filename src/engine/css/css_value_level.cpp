@@ -47,7 +47,7 @@ void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uin
   checker->addMessage(3, idOnlyEnabled ? checker->messageId(msgid) : msgid, type, category, text, where);
 }
 
-bool countWithin(StyleObject &object, std::u16string_view counter, int64_t limit) {
+bool countWithin(StyleObject &object, CssCounter counter, int64_t limit) {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker || isQuiet(object)) return false;
   return checker->incrementCounter(counter) <= limit;

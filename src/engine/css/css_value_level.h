@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -21,7 +22,7 @@ void appendReferencePage(StyleObject &object, StrStore &text, std::u16string_vie
 void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
                      const StrStore &text, const Location &where);
 // Counts the engine counter when the value is not quiet; whether the new count is within limit.
-bool countWithin(StyleObject &object, std::u16string_view counter, int64_t limit);
+bool countWithin(StyleObject &object, CssCounter counter, int64_t limit);
 // The option tests of the notes.
 bool extraInformation(StyleObject &object);
 bool legacyNotes(StyleObject &object);

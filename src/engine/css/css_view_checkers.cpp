@@ -48,8 +48,8 @@ bool touchActionValue(StyleObject &object) {
                     u"understand page content.");
       text.appendWord(u"[AA, 1.4.4].");
       appendReferencePage(text, object, u"touch-action", u"accessibility");
-      counted(object, u"css_touch_action_none_access_msgcount", 1, 8, css_ids::msgCssTouchActionNoneAccess, 23, 0x10011,
-              text, atToken(*token));
+      counted(object, CssCounter::css_touch_action_none_access_msgcount, 1, 8, css_ids::msgCssTouchActionNoneAccess, 23,
+              0x10011, text, atToken(*token));
     }
     return object.finishTouchAction(true, entry, 2);
   }
@@ -209,8 +209,8 @@ bool unicodeBidiValue(StyleObject &object) {
                     u"Explorer and Safari (unless -webkit-isolate is used but this value can lock up older "
                     u"browsers).");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_unicodebidi_isolateused_msgcount", 1, 8, css_ids::msgCssUnicodebidiIsolateused, 5, 3, text,
-              atValue(object));
+      counted(object, CssCounter::css_unicodebidi_isolateused_msgcount, 1, 8, css_ids::msgCssUnicodebidiIsolateused, 5,
+              3, text, atValue(object));
     }
     return true;
   }
@@ -219,7 +219,7 @@ bool unicodeBidiValue(StyleObject &object) {
       StrStore text(u"The \"isolate-override\" and \"plaintext\" values for the \"unicode-bidi\" property are not "
                     u"supported by Edge 18-, Internet Explorer and Safari 10.3-.");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_unicodebidi_isoover_or_plaintextused_msgcount", 1, 8,
+      counted(object, CssCounter::css_unicodebidi_isoover_or_plaintextused_msgcount, 1, 8,
               css_ids::msgCssUnicodebidiIsooverOrPlaintextused, 5, 3, text, atValue(object));
     }
     return true;
@@ -360,7 +360,7 @@ bool willChangeValue(StyleObject &object) {
     StrStore text(u"Don't use the \"will-change\" property unless necessary. This property is intended to be used as "
                   u"a last resort to try to improve performance. When used it should be used sparingly.");
     appendReferencePage(text, object, u"will-change", nullptr);
-    counted(object, u"csspropwillchangetip_msgcount", 1, 64, css_ids::msgCsspropwillchangetip, 30, 3, text,
+    counted(object, CssCounter::csspropwillchangetip_msgcount, 1, 64, css_ids::msgCsspropwillchangetip, 30, 3, text,
             atName(object));
   }
   if (object.matchKeyword(u"auto")) return true;
@@ -383,8 +383,8 @@ bool wordBreakValue(StyleObject &object) {
       text.appendWord(u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" "
                       u"(regardless of the actual value of the \"overflow-wrap\" property).");
     appendReferencePage(text, object, u"word-break", nullptr);
-    counted(object, u"css_word_break_break_word_value_dep_msgcount", 1, 8, css_ids::msgCssWordBreakBreakWordValueDep,
-            15, 3, text, atToken(*token), true);
+    counted(object, CssCounter::css_word_break_break_word_value_dep_msgcount, 1, 8,
+            css_ids::msgCssWordBreakBreakWordValueDep, 15, 3, text, atToken(*token), true);
     return true;
   }
   if (object.matchKeyword(u"manual")) {
@@ -420,7 +420,7 @@ bool wordSpacingValue(StyleObject &object) {
                  u"\" property is not supported by Chrome, Edge, and Opera but is supported by Firefox 45+ and "
                  u"Safari 7+.");
     object.appendCompatLink(text, u"word-spacing percent");
-    counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8,
+    counted(object, CssCounter::css_wordspacing_percantage_value_compat_msgcount, 3, 8,
             css_ids::msgCssWordspacingPercantageValueCompat, 5, 0x103, text, atToken(*token), true);
   }
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
@@ -437,7 +437,7 @@ bool wordSpacingValue(StyleObject &object) {
       text.appendWord(u"[AAA, 1.4.8].");
       appendSuccessCriterionPage(text, object, u"SC148");
     }
-    counted(object, u"css_word_spacing_access_msgcount", 1, wcag21 ? 8 : 64,
+    counted(object, CssCounter::css_word_spacing_access_msgcount, 1, wcag21 ? 8 : 64,
             wcag21 ? css_ids::msgCssWordSpacingAccessWcag21 : css_ids::msgCssWordSpacingAccess, 29,
             wcag21 ? 0x20011 : 0x11, text, atToken(*token));
   }
@@ -470,16 +470,16 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
                  u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"horizontal-tb\" value "
                  u"instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\".");
     appendVisit(text, object, modesPage);
-    counted(object, u"csswritingmode_lr_lrtb_rl_obsvalue_msgcount", 1, 8, css_ids::msgCsswritingmodeLrLrtbRlObsvalue,
-            52, 3, text, atToken(token));
+    counted(object, CssCounter::csswritingmode_lr_lrtb_rl_obsvalue_msgcount, 1, 8,
+            css_ids::msgCsswritingmodeLrLrtbRlObsvalue, 52, 3, text, atToken(token));
   } else if (isWordIn(token, tbWords)) {
     StrStore text =
         nameText(u"The \"tb\" and \"tb-rl\" values for the \"", object,
                  u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"vertical-rl\" value "
                  u"instead of \"tb\" and \"tb-rl\".");
     appendVisit(text, object, modesPage);
-    counted(object, u"csswritingmode_tb_tbrl_obsvalue_msgcount", 1, 8, css_ids::msgCsswritingmodeTbTbrlObsvalue, 52, 3,
-            text, atToken(token));
+    counted(object, CssCounter::csswritingmode_tb_tbrl_obsvalue_msgcount, 1, 8,
+            css_ids::msgCsswritingmodeTbTbrlObsvalue, 52, 3, text, atToken(token));
   } else if (isWord(token, u"tb-lr")) {
     StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
                              u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
@@ -490,8 +490,8 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
     StrStore key;
     appendToken(key, token);
     object.appendCompatLink(text, key.c_str());
-    counted(object, u"css_writing_mode_sideways_compat_msgcount", 3, 8, css_ids::msgCssWritingModeSidewaysCompat, 5, 3,
-            text, atToken(token));
+    counted(object, CssCounter::css_writing_mode_sideways_compat_msgcount, 3, 8,
+            css_ids::msgCssWritingModeSidewaysCompat, 5, 3, text, atToken(token));
   }
 }
 
@@ -538,7 +538,9 @@ bool zoomValue(StyleObject &object) {
   text.appendText(u"\" property is obsolete, non-standard, and has limited or no support. Use the value 1 or the "
                   u"global \"unset\" keyword instead.");
   if (reset) object.appendCompatLink(text, u"zoom reset");
-  counted(object, reset ? u"css_zoom_prop_reset_value_compat_msgcount" : u"css_zoom_prop_normal_value_compat_msgcount",
+  counted(object,
+          reset ? CssCounter::css_zoom_prop_reset_value_compat_msgcount
+                : CssCounter::css_zoom_prop_normal_value_compat_msgcount,
           3, 8, reset ? css_ids::msgCssZoomPropResetValueCompat : css_ids::msgCssZoomPropNormalValueCompat, 5,
           0x4000103, text, atToken(*token));
   return true;
@@ -563,15 +565,15 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
                   u"displayed (unless it is in an inactive media query).|| Keep this in mind, and, if possible, use "
                   u"alternate methods (like media queries) that are more efficient and that won't download resources "
                   u"that will not be used or displayed.||");
-    counted(object, u"displaynonevisibilityhiddenmobile_msgcount", 1, 64, css_ids::msgDisplaynonevisibilityhiddenmobile,
-            43, 0x2000003, text, where);
+    counted(object, CssCounter::displaynonevisibilityhiddenmobile_msgcount, 1, 64,
+            css_ids::msgDisplaynonevisibilityhiddenmobile, 43, 0x2000003, text, where);
   }
   if (settingsFlag(1034, 0x20000)) {
     StrStore text(u"Using \"display: none\" or \"visibility: hidden\" to hide text may be considered spamming and "
                   u"\"black hat SEO\".|| Do not purposely use this technique to hide text and content for search "
                   u"engine purposes.||");
-    counted(object, u"displaynonevisibilityhiddenseo_msgcount", 1, 64, css_ids::msgDisplaynonevisibilityhiddenseo, 21,
-            0x2000003, text, where);
+    counted(object, CssCounter::displaynonevisibilityhiddenseo_msgcount, 1, 64,
+            css_ids::msgDisplaynonevisibilityhiddenseo, 21, 0x2000003, text, where);
   }
   if (display && textnotes::accessibilityOn(object)) {
     StrStore text(u"Using \"display: none\" removes elements from the accessibility tree.");
@@ -585,8 +587,8 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
       text.appendText(u" for more information, including ways to visually hide elements while keeping them "
                       u"available to screen readers.");
     }
-    counted(object, u"display_cssprop_none_access_msgcount", 1, 64, css_ids::msgDisplayCsspropNoneAccess, 4, 0x11, text,
-            where);
+    counted(object, CssCounter::display_cssprop_none_access_msgcount, 1, 64, css_ids::msgDisplayCsspropNoneAccess, 4,
+            0x11, text, where);
   }
   object.contextFlags = saved;
 }

@@ -69,7 +69,8 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
     object.cursor = start;
     return false;
   }
-  if (edge && baselineFirst && value_level::countWithin(object, u"css_baseline_before_first_last_compat_msgcount", 3)) {
+  if (edge && baselineFirst &&
+      value_level::countWithin(object, CssCounter::css_baseline_before_first_last_compat_msgcount, 3)) {
     StrStore text(u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
                   u"\"first\" or \"last\" keyword.");
     values::appendMessageLimitNote(text, 3);
@@ -110,7 +111,7 @@ bool StyleObject::matchAnchorCenter(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeyword(u"anchor-center")) return false;
   if (value_level::legacyOrBefore2027(object) &&
-      value_level::countWithin(object, u"css_anchor_center_value_compat_msgcount", 1)) {
+      value_level::countWithin(object, CssCounter::css_anchor_center_value_compat_msgcount, 1)) {
     StrStore text(u"The \"anchor-center\" value (and other anchor positioning properties and features) are not yet "
                   u"widely supported.");
     if (value_level::extraInformation(object)) values::appendSupportHintText(text, u"anchor-center", 0);

@@ -83,7 +83,7 @@ bool StyleObject::matchAttachment(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeyword(u"local")) return false;
   if (value_level::legacyNotes(object) &&
-      value_level::countWithin(object, u"css_background_attachment_local_safari_compat_msgcount", 1)) {
+      value_level::countWithin(object, CssCounter::css_background_attachment_local_safari_compat_msgcount, 1)) {
     StrStore text(u"The \"local\" keyword has no effect in Safari 13-15.3 due to a bug.");
     std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
     address += u"/mdn-css_properties_background-attachment_local";
@@ -171,7 +171,7 @@ bool StyleObject::matchBackgroundPositionAxis(StyleObject &object) {
   if (!edges) return false;
   if (!object.matchKeywordIn(edges)) return object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
   if (object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr) &&
-      value_level::countWithin(object, u"css_background_pos_xy_two_value_compat_msgcount", 3)) {
+      value_level::countWithin(object, CssCounter::css_background_pos_xy_two_value_compat_msgcount, 3)) {
     StrStore text(u"The two-value side-relative syntax for the \"background-position-x\" and \"background-position-y\" "
                   u"properties that supports offsets from any edge has limited support.");
     object.appendCompatLink(text, nullptr);
@@ -276,7 +276,7 @@ void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
   const bool wcag = checker->isWcag20On();
   const bool aa = checker->settingsFlag(1035, 4);
   if (wcag && !aa) return;
-  if (checker->incrementCounter(u"css_background_clip_text_value_access_msgcount") > 1) return;
+  if (checker->incrementCounter(CssCounter::css_background_clip_text_value_access_msgcount) > 1) return;
   StrStore text(u"When using \"");
   text.appendUnicodeString(name.text())
       .appendText(u": text\", ensure that the contrast ratio between the background color and the text color is high "
@@ -305,7 +305,7 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
     if (strictLegacy) return false;
   } else if (value_level::legacyNotes(object) &&
              !(object.block && object.block->findProperty(u"-webkit-background-clip")) &&
-             checker->incrementCounter(u"css_backgroundclipbox_value_msgcount") <= 1) {
+             checker->incrementCounter(CssCounter::css_backgroundclipbox_value_msgcount) <= 1) {
     StrStore text(u"The \"text\" value is non-standard and may have bugs and limitations. Older browsers only support "
                   u"this value with -webkit-background-clip property so consider adding \"-webkit-background-clip: "
                   u"text\".");

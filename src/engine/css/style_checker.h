@@ -148,8 +148,6 @@ public:
   uint32_t skipSpaceAndComments(const StyleText &text, uint32_t index);
   // The internal-error message of a caught failure: prefix + what + the support sentence.
   void addInternalError(int32_t msgid, std::u16string_view prefix, const char *what);
-  // Adds one to a document counter of the run's result (0 without one).
-  void incrementDocumentCounter(int64_t index);
 
   // The sheet parser's state of the run.
   uint32_t sheetStartStyleCount = 0;

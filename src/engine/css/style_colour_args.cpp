@@ -222,31 +222,31 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
 
   struct RelativeNote {
     uint32_t kind;
-    const char16_t *counter;
+    CssCounter counter;
     const char16_t *text;
     const char16_t *hint;
     int32_t id;
   };
   static constexpr RelativeNote notes[] = {
-      {1, u"css_from_color_rgb_relative_syntax_compat_msgcount",
+      {1, CssCounter::css_from_color_rgb_relative_syntax_compat_msgcount,
        u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be widely "
        u"supported.",
        u"relative RGB colors", css_ids::msgCssFromColorRgbRelativeSyntaxCompat},
-      {2, u"css_from_color_hsl_relative_syntax_compat_msgcount",
+      {2, CssCounter::css_from_color_hsl_relative_syntax_compat_msgcount,
        u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
        u"relative HSL colors", css_ids::msgCssFromColorHslRelativeSyntaxCompat},
-      {4, u"css_from_color_lab_relative_syntax_compat_msgcount",
+      {4, CssCounter::css_from_color_lab_relative_syntax_compat_msgcount,
        u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
        u"supported.",
        u"relative lab colors", css_ids::msgCssFromColorLabRelativeSyntaxCompat},
-      {8, u"css_from_color_lch_relative_syntax_compat_msgcount",
+      {8, CssCounter::css_from_color_lch_relative_syntax_compat_msgcount,
        u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
        u"supported.",
        u"relative LCH colors", css_ids::msgCssFromColorLchRelativeSyntaxCompat},
-      {0x10, u"css_from_color_hwb_relative_syntax_compat_msgcount",
+      {0x10, CssCounter::css_from_color_hwb_relative_syntax_compat_msgcount,
        u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
        u"relative HWB colors", css_ids::msgCssFromColorHwbRelativeSyntaxCompat},
-      {0x20, u"css_from_color_color_relative_syntax_compat_msgcount",
+      {0x20, CssCounter::css_from_color_color_relative_syntax_compat_msgcount,
        u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, and fully "
        u"supported.",
        u"relative color() syntax", css_ids::msgCssFromColorColorRelativeSyntaxCompat},
@@ -304,7 +304,7 @@ void ColourFunctionCheck::parseHue(double &degrees) {
   textUnderCheck.position += unitLength;
   colorFlags |= colour_flags::hueUnit;
   if ((colorFlags & 0x207000) != colour_flags::hueUnit || quiet() || !legacyOption()) return;
-  if (checker.incrementCounter(u"css_level4_hslhuehasunit_msgcount") > 3) return;
+  if (checker.incrementCounter(CssCounter::css_level4_hslhuehasunit_msgcount) > 3) return;
   double normalised = degrees;
   const bool proposed = normaliseHue(normalised);
   StrStore text(1024, u"The hue value uses the \"");
@@ -545,8 +545,8 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
     if (isDelimiter(textUnderCheck.at(p + 4))) {
       if (!commaCase && (colorFlags & noneNoted) == 0 && !quiet()) {
         const bool legacy = (colorFlags & legacyKinds) != 0;
-        const char16_t *counter = legacy ? u"css_color_legacy_func_has_none_value_compat_msgcount"
-                                         : u"css_color_has_none_value_compat_msgcount";
+        CssCounter counter = legacy ? CssCounter::css_color_legacy_func_has_none_value_compat_msgcount
+                                         : CssCounter::css_color_has_none_value_compat_msgcount;
         if (checker.incrementCounter(counter) <= 3) {
           StrStore text(legacy ? u"Although color functions like rgb() and hsl() have been around a long time, the "
                                  u"\"none\" value is relatively new and may not yet be widely supported."

@@ -12,6 +12,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -166,7 +167,7 @@ private:
   int32_t oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId);
   void modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
                      const char16_t *plainText, int32_t plainId, const char16_t *hueNote, std::u16string_view page);
-  void supportNote(const char16_t *counter, int32_t id, const char16_t *sentence, const char16_t *hintName,
+  void supportNote(CssCounter counter, int32_t id, const char16_t *sentence, const char16_t *hintName,
                    uint32_t flags, const StrStore *suggestion);
   StyleObject &argumentObject();
 

@@ -229,7 +229,7 @@ bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uin
   return true;
 }
 
-void ColourFunctionCheck::supportNote(const char16_t *counter, int32_t id, const char16_t *sentence,
+void ColourFunctionCheck::supportNote(CssCounter counter, int32_t id, const char16_t *sentence,
                                       const char16_t *hintName, uint32_t flags, const StrStore *suggestion) {
   if (checker.incrementCounter(counter) > 1) return;
   StrStore text(sentence);
@@ -341,7 +341,7 @@ void ColourFunctionCheck::checkHwbFunction() {
         if (colorFlags & colour_flags::alphaRead) record.alpha = std::clamp(alpha, 0.0, 1.0);
         suggestion.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
       }
-      supportNote(u"css_color_hwb_usedcompat_msgcount", css_ids::msgCssColorHwbUsedcompat,
+      supportNote(CssCounter::css_color_hwb_usedcompat_msgcount, css_ids::msgCssColorHwbUsedcompat,
                   u"The hwb() color function is gaining support but may not yet be widely supported.", u"hwb()",
                   requestFlags(), keywordChannelCount == 0 ? &suggestion : nullptr);
     }
@@ -372,7 +372,7 @@ void ColourFunctionCheck::checkLabFunction() {
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet())
-      supportNote(u"css_lab_color_used_compat_msgcount", css_ids::msgCssLabColorUsedCompat,
+      supportNote(CssCounter::css_lab_color_used_compat_msgcount, css_ids::msgCssLabColorUsedCompat,
                   u"The lab() color function is gaining support but may not yet be widely supported.", u"lab()",
                   requestFlags(), nullptr);
   }
@@ -396,7 +396,7 @@ void ColourFunctionCheck::checkLchFunction() {
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet() && legacyOption())
-      supportNote(u"css_level4_lch_usedcompat_msgcount", css_ids::msgCssLevel4LchUsedcompat,
+      supportNote(CssCounter::css_level4_lch_usedcompat_msgcount, css_ids::msgCssLevel4LchUsedcompat,
                   u"The lch() color function is gaining support but may not yet be widely supported.", u"lch()",
                   requestFlags(), nullptr);
   }
@@ -420,7 +420,7 @@ void ColourFunctionCheck::checkOklabFunction() {
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet())
-    supportNote(u"css_oklab_function_compat_msgcount", css_ids::msgCssOklabFunctionCompat,
+    supportNote(CssCounter::css_oklab_function_compat_msgcount, css_ids::msgCssOklabFunctionCompat,
                 u"The oklab() color function is gaining support but may not yet be widely supported.", u"oklab()", 3,
                 nullptr);
   modernOutcome(u"The modern syntax for oklab() is oklab", 2024070503, labGrammar,
@@ -440,7 +440,7 @@ void ColourFunctionCheck::checkOklchFunction() {
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet() && legacyOption())
-    supportNote(u"css_oklch_function_compat_msgcount", css_ids::msgCssOklchFunctionCompat,
+    supportNote(CssCounter::css_oklch_function_compat_msgcount, css_ids::msgCssOklchFunctionCompat,
                 u"The oklch() color function is gaining support but may not yet be widely supported.", u"oklch()", 3,
                 nullptr);
   modernOutcome(u"The modern syntax for oklch() is oklch", 2024070505, lchGrammar,
@@ -457,7 +457,7 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
   textUnderCheck.position = textUnderCheck.begin;
   parseFromColor(32);
   if (!quiet() && legacyOption())
-    supportNote(u"css_color_function_compat_msgcount", css_ids::msgCssColorFunctionCompat,
+    supportNote(CssCounter::css_color_function_compat_msgcount, css_ids::msgCssColorFunctionCompat,
                 u"The color() function is gaining support but may not yet be widely supported.", u"color()", 3,
                 nullptr);
   // The colour-space token: in relative syntax the token after the origin; otherwise the word (or quoted text) at

@@ -1,10 +1,9 @@
 // The rgb()/rgba() and hsl()/hsla() checks and their notes on notation.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -34,7 +33,7 @@ int64_t integerChannel(std::u16string_view number) {
 } // namespace
 
 bool ColourFunctionCheck::programFlag610() const {
-  return !engine.interpreter || checks::programFlagSet(*engine.interpreter, 610);
+  return checker.programFlag( 610);
 }
 
 bool ColourFunctionCheck::argumentsUseVar() {
@@ -53,8 +52,8 @@ bool ColourFunctionCheck::noExtraText() {
 void ColourFunctionCheck::noteOpaqueAlpha(ColourValueText &colour, bool percentage) {
   const bool hsla = (colorFlags & colour_flags::hsla) != 0;
   if (!hsla && (colorFlags & colour_flags::rgba) == 0) return;
-  if (checker.incrementCounter(hsla ? u"css3hslausedwithalphavalue1_msgcount"
-                                    : u"css3rgbausedwithalphavalue1_msgcount") > 3)
+  if (checker.incrementCounter(hsla ? CssCounter::css3hslausedwithalphavalue1_msgcount
+                                    : CssCounter::css3rgbausedwithalphavalue1_msgcount) > 3)
     return;
   StrStore text(hsla ? u"The hsla() color value" : u"The rgba() color value");
   text.append(u" has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and transparency is not "
@@ -70,7 +69,8 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
   const bool hsl = (colorFlags & colour_flags::hsl) != 0;
   if (!hsl && (colorFlags & colour_flags::rgb) == 0) return;
   if (!legacyOption()) return;
-  if (checker.incrementCounter(hsl ? u"css3hslwithalphaparamused_msgcount" : u"css3rgbwithalphaparamused_msgcount") > 3)
+  if (checker.incrementCounter(hsl ? CssCounter::css3hslwithalphaparamused_msgcount
+                                   : CssCounter::css3rgbwithalphaparamused_msgcount) > 3)
     return;
   const char16_t *f1 = hsl ? u"hsl" : u"rgb";
   const char16_t *f4 = hsl ? u"hsla" : u"rgba";
@@ -100,8 +100,8 @@ void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
   const bool hsla = (colorFlags & colour_flags::hsla) != 0;
   if (!hsla && (colorFlags & colour_flags::rgba) == 0) return;
   if (colorFlags & colour_flags::alphaKeyword) return;
-  if (checker.incrementCounter(hsla ? u"css3hslausedwithnoalphavalue_msgcount"
-                                    : u"css3rgbausedwithnoalphavalue_msgcount") > 3)
+  if (checker.incrementCounter(hsla ? CssCounter::css3hslausedwithnoalphavalue_msgcount
+                                    : CssCounter::css3rgbausedwithnoalphavalue_msgcount) > 3)
     return;
   StrStore text(hsla ? u"The hsla() color value" : u"The rgba() color value");
   text.append(u" has no alpha channel value. When there is no alpha value, it is recommended that ");
@@ -115,8 +115,8 @@ void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
 void ColourFunctionCheck::notePercentAlpha() {
   if ((colorFlags & 0xF) == 0 || !legacyOption()) return;
   const bool hsl = hslFamily(colorFlags);
-  if (checker.incrementCounter(hsl ? u"css3hslwithpercentalphaparamused_msgcount"
-                                   : u"css3rgbwithpercentalphaparamused_msgcount") > 3)
+  if (checker.incrementCounter(hsl ? CssCounter::css3hslwithpercentalphaparamused_msgcount
+                                   : CssCounter::css3rgbwithpercentalphaparamused_msgcount) > 3)
     return;
   const char16_t *f = hsl ? ((colorFlags & colour_flags::hsl) ? u"hsl" : u"hsla")
                           : ((colorFlags & colour_flags::rgb) ? u"rgb" : u"rgba");
@@ -135,7 +135,7 @@ void ColourFunctionCheck::notePercentAlpha() {
 
 void ColourFunctionCheck::noteSpaceSeparators() {
   if (!legacyOption() || fromColorEnd != 0) return;
-  if (checker.incrementCounter(u"css_hsl_rgb_aused_with_spaceseps_msgcount") > 3) return;
+  if (checker.incrementCounter(CssCounter::css_hsl_rgb_aused_with_spaceseps_msgcount) > 3) return;
   StrStore text(u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but "
                 u"are not supported by some older and obsolete web browsers.");
   if (checker.extraInformation())
@@ -224,7 +224,7 @@ void ColourFunctionCheck::checkRgbFunction() {
             }
             c = std::clamp<int64_t>(c, 0, 255);
           } else if (legacyOption() && (numberScanFlags & 0x8) && !quiet() &&
-                     checker.incrementCounter(u"css_rgb_decimal_valuewarning_msgcount") <= 3) {
+                     checker.incrementCounter(CssCounter::css_rgb_decimal_valuewarning_msgcount) <= 3) {
             StrStore text(u"Expected an integer value in the range of 0 to 255 (inclusive) here but found decimal "
                           u"number ");
             text.append(std::u16string(numberText.text()).c_str());
@@ -267,7 +267,8 @@ void ColourFunctionCheck::checkRgbFunction() {
         ColourValueText record = colourText();
         noteMissingAlpha(record);
       }
-      if (legacyOption() && programFlag610() && checker.incrementCounter(u"css3rgbausedcompat_msgcount") <= 1) {
+      if (legacyOption() && programFlag610() &&
+          checker.incrementCounter(CssCounter::css3rgbausedcompat_msgcount) <= 1) {
         StrStore text(u"[610] The rgba() color value is a standard CSS3 color value and is supported by the current "
                       u"versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and "
                       u"Safari 3.1+. However, IE8 and below do not support rgba().");
@@ -378,7 +379,7 @@ void ColourFunctionCheck::checkHslFunction() {
     if (quiet()) return;
     if (colorFlags & spaceSyntax) noteSpaceSeparators();
     if (colorFlags & hsla) {
-      if (checker.incrementCounter(u"css_hsla_use_hsl_legacy_msgcount") <= 3) {
+      if (checker.incrementCounter(CssCounter::css_hsla_use_hsl_legacy_msgcount) <= 3) {
         StrStore text(u"Use hsl() instead of the legacy alias hsla().");
         values::appendMessageLimitNote(text, 3);
         note(requestFlags(), css_ids::msgCssHslaUseHslLegacy, program_messages::storeWarning, categoryLegacy, text,
@@ -389,7 +390,8 @@ void ColourFunctionCheck::checkHslFunction() {
         noteMissingAlpha(record);
       }
     }
-    if (legacyOption() && programFlag610() && checker.incrementCounter(u"css3hslorhslausedcompat_msgcount") <= 1) {
+    if (legacyOption() && programFlag610() &&
+        checker.incrementCounter(CssCounter::css3hslorhslausedcompat_msgcount) <= 1) {
       StrStore text(u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by "
                     u"current versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera "
                     u"10+, and Safari 3.1+. However, IE8 and below do not support hsl() and hsla(). ");

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "engine/checks/check_routines.h"
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_text_cursors.h"
@@ -179,7 +177,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     markup::classifyColorName(engine, name, placed ? &where : nullptr, &kind, mode);
   };
   const bool noteOptions =
-      markup::isLegacyEnabled(engine) && (!engine.interpreter || checks::programFlagSet(*engine.interpreter, 610));
+      markup::isLegacyEnabled(engine) && programFlag ( 610);
   bool recognised = false;
   bool badHex = false, letterO = false;
   size_t end = 0; // units of text the colour covers
@@ -213,7 +211,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
         recordValue(value);
         if ((count == 4 || count == 8) && (options & 0x1000000) &&
             !((object && (object->contextFlags & StyleObject::Quiet))) &&
-            incrementCounter(u"csscolorrgbaorrrggbbaaused_msgcount") <= 3) {
+            incrementCounter(CssCounter::csscolorrgbaorrrggbbaaused_msgcount) <= 3) {
           const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
           StrStore message(u"The #RGBA and #RRGGBBAA color notations are now widely supported.");
           ColourValueText record;
@@ -259,7 +257,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
       recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
       if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") &&
           !(object && (object->contextFlags & StyleObject::Quiet)) &&
-          incrementCounter(u"csscolormozusetextcolorused_msgcount") <= 3) {
+          incrementCounter(CssCounter::csscolormozusetextcolorused_msgcount) <= 3) {
         StrStore message(u"The \"");
         message.append(std::u16string(name).c_str());
         message.append(u"\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". "
@@ -276,7 +274,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
     if (noteOptions && whole.size() == end && (options & optionBit) &&
         !(object && (object->contextFlags & StyleObject::Quiet)) &&
-        incrementCounter(transparent ? u"csscolortransparentused" : u"css_color_currentcolor_used_msgcount") <= 1) {
+        incrementCounter(transparent ? CssCounter::csscolortransparentused
+                                     : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
       const std::u16string quoted = u"\"" + std::u16string(whole) + u"\"";
       StrStore message(u"[610] The ");
       message.append(quoted.c_str());

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::u16string_view nestedCommentCounter = u"MSGSTORESTYLENESTEDCOMMENT_msgcount";
+constexpr CssCounter nestedCommentCounter = CssCounter::MSGSTORESTYLENESTEDCOMMENT_msgcount;
 constexpr uint32_t extraHintsGroup = 1001;
 constexpr uint32_t extraHintsBit = 512;
 

@@ -26,10 +26,6 @@ using namespace style_sheet_text;
 
 constexpr int32_t categoryParsing = 59;
 
-// Document counters of the run's result.
-constexpr int64_t counterHackPrefix = 10;
-constexpr int64_t counterDoubleImportant = 16;
-
 // The characters that end the name scan (characters above 255 never end it).
 constexpr std::array<bool, 256> nameStops = [] {
   std::array<bool, 256> table{};
@@ -354,19 +350,19 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   // The place of "!important", found only for a message about it.
   const auto where = [this, bang, word] { return text.locate(bang, static_cast<int64_t>(word + 9 - bang)); };
   if ((c.docTypeFlags() & 0x1000000) && !(a.inheritedFlags & 1)) {
-    if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
+    if (c.incrementCounter(CssCounter::cssimportantused_amp_msgcount) <= 5) {
       StrStore message = cssMessageText(CssMessage::importantAmp);
       values::appendMessageLimitNote(message, 5);
       addCssEntry(c, 3, CssMessage::importantAmp, message, where());
     }
   }
   if (a.kind == 24) {
-    if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
+    if (c.incrementCounter(CssCounter::css_important_used_keyframe_msgcount) <= 5) {
       StrStore message = cssMessageText(CssMessage::importantKeyframe);
       values::appendMessageLimitNote(message, 5);
       addCssEntry(c, 3, CssMessage::importantKeyframe, message, where());
     }
-  } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
+  } else if (c.incrementCounter(CssCounter::cssimportantused_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::importantUsed);
     if (extraHints()) message.appendWord(cssSentence(CssSentence::importantCascade));
     values::appendMessageLimitNote(message, 1);
@@ -479,7 +475,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   if ((lead == u'#' || lead == u'*' || lead == u'_') && !c.strictCss() && last > first + 1 &&
       knownPropertyName(text, first + 1, last)) {
     object->stateFlags |= StyleObject::HackPrefixedName;
-    c.incrementDocumentCounter(counterHackPrefix);
+    c.incrementDocumentCounter(CssResultCounter::hackPrefixes);
     ++first;
   }
   object->setName(*text.source, first, last);
@@ -496,7 +492,7 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
     object->contextPrefixId = atName.vendorPrefix;
   }
   object->stateFlags |= importantFlags;
-  if (object->stateFlags & 0x40000) c.incrementDocumentCounter(counterDoubleImportant);
+  if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
   object->block = a.rule;
   StyleDeclaration *added = object.get();
   c.stylesarray.push_back(std::move(object));

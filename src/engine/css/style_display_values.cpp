@@ -61,7 +61,7 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
   if (!checker || isQuiet(object)) return;
   const bool strict = checker->strictCss();
   if (!strict && object.engine &&
-      checker->incrementCounter(u"css_display_dep_moz_stuff_value_used_msgcount") > 3)
+      checker->incrementCounter(CssCounter::css_display_dep_moz_stuff_value_used_msgcount) > 3)
     return;
   StrStore text = valueForProperty(object, token);
   text.appendText(u" property is a deprecated non-standard Mozilla value.");
@@ -86,8 +86,8 @@ void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
   const bool syntax2009 = isWordIn(&token, flexbox2009);
   const bool syntax2012 = isWord(&token, u"-ms-flexbox");
   if (!syntax2009 && !syntax2012) return;
-  const char16_t *counter =
-      syntax2009 ? u"css_display_old_flexbox_value_used_msgcount" : u"css_display_old_msflexbox_value_used_msgcount";
+  CssCounter counter = syntax2009 ? CssCounter::css_display_old_flexbox_value_used_msgcount
+                                  : CssCounter::css_display_old_msflexbox_value_used_msgcount;
   if (!strict && checker->incrementCounter(counter) > 1) return;
   StrStore text = valueForProperty(object, token);
   if (syntax2009) {
@@ -130,12 +130,12 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
   if (!object.matchKeywordOf(outsideKeywords, &matched)) return false;
   if (std::u16string_view(matched) == u"run-in" && !isQuiet(object)) {
     StyleChecker *checker = object.getStyleChecker();
-    if (checker && checker->incrementCounter(u"css_display_run_in_value_compat_msgcount") <= 3) {
+    if (checker && checker->incrementCounter(CssCounter::css_display_run_in_value_compat_msgcount) <= 3) {
       StrStore text = cssMessageText(CssMessage::runInSupport, {object.name.text()});
       value_level::appendReferencePage(object, text, supportPage(u"/run-in"));
       values::appendMessageLimitNote(text, 3);
       if (addCssEntry(*checker, 3, CssMessage::runInSupport, text, object.getOuterMessageLocation()) & 1)
-        checker->giveBackCount(u"css_display_run_in_value_compat_msgcount");
+        checker->giveBackCount(CssCounter::css_display_run_in_value_compat_msgcount);
     }
   }
   return true;
@@ -147,12 +147,12 @@ void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
   const uint32_t doc = checker->docTypeFlags();
   const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
   if (checker->isAccessibilityOn() && rubyMarkup && (checker->documentMode() & 3) == 0 &&
-      checker->incrementCounter(u"cssdisplayrubyvalueaccess_msgcount") <= 3) {
+      checker->incrementCounter(CssCounter::cssdisplayrubyvalueaccess_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::rubyMarkup);
     values::appendMessageLimitNote(text, 3);
     addCssEntry(*checker, 0x11, CssMessage::rubyMarkup, text, messageLocationOf(token));
   }
-  if (checker->incrementCounter(u"css_display_ruby_stuff_msgcount") <= 3) {
+  if (checker->incrementCounter(CssCounter::css_display_ruby_stuff_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::rubySupport, {name.text()});
     value_level::appendReferencePage(*this, text, supportPage(u"/mdn-css_properties_display_ruby_values"));
     values::appendMessageLimitNote(text, 3);
@@ -186,7 +186,7 @@ bool StyleObject::matchDisplayPair(StyleObject &object) {
     if (!outside) return true;
   }
   if (value_level::legacyNotes(object) &&
-      value_level::countWithin(object, u"css_display_multikeyword_values_compat_msgcount", 3)) {
+      value_level::countWithin(object, CssCounter::css_display_multikeyword_values_compat_msgcount, 3)) {
     StrStore text(u"Multiple keyword values for the \"");
     text.appendUnicodeString(object.name.text())
         .appendText(u"\" property is gaining support but may not yet be widely supported.");
@@ -204,7 +204,7 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
   if (!object.matchKeyword(u"contents")) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (checker && checker->isAccessibilityOn() && !isQuiet(object) &&
-      checker->incrementCounter(u"css_display_box_contents_access_msgcount") <= 1) {
+      checker->incrementCounter(CssCounter::css_display_box_contents_access_msgcount) <= 1) {
     StrStore text(u"Due to incorrect behavior, some browsers will remove any element with a display value of "
                   u"\"contents\" from the accessibility tree.");
     std::u16string page(values::helpAddress(values::HelpAddress::cssReferenceProperties));

@@ -17,6 +17,7 @@
 #include "base/location.h"
 #include "base/str_store_ex.h"
 #include "engine/core/numbered_messages.h"
+#include "engine/css/css_counters.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -768,7 +769,7 @@ public:
   // identifiers is joined (after: the token behind it); the quoting, duplicate and generic notes.
   bool matchFontFamilyItem();
   bool matchUnquotedFamilyName(StyleToken &first, StyleToken *&after);
-  void noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+  void noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
                               const char16_t *description, const char16_t *extra, int32_t messageId);
   void noteDuplicateFamilyName(std::u16string_view name, const Location &where);
   bool noteDuplicateGenericFamily(const StyleToken *token);

@@ -170,7 +170,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
           error(c.messageId(css_ids::idMisplacedCombinator), categoryParsing,
                 u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where());
       }
-      if (combinator.text() == u"||" && c.incrementCounter(u"css_level4_columncombinatorused_msgcount") <= 3) {
+      if (combinator.text() == u"||" && c.incrementCounter(CssCounter::css_level4_columncombinatorused_msgcount) <= 3) {
         StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
         values::appendMessageLimitNote(message, 3);
         c.addMessage(3, css_ids::idColumnCombinator, 8, categoryCompatibility, message, where());
@@ -456,7 +456,7 @@ void SelectorParser::readAttributeModifier(StyleText &text) {
   const char16_t ch = i < text.end ? text.at(i) : u'\0';
   if (ch == u'i' || ch == u'I') {
     if (c.settingsFlag(settings::outputFlags, settings::showLegacy) &&
-        c.incrementCounter(u"css_att_selector_i_modifier_msgcount") <= 3) {
+        c.incrementCounter(CssCounter::css_att_selector_i_modifier_msgcount) <= 3) {
       StrStore message(u"The case-insensitive modifier is supported by most modern browsers but not by Edge "
                        u"(including Edge 16) and Internet Explorer (including IE11).");
       values::appendMessageLimitNote(message, 3);
@@ -464,7 +464,7 @@ void SelectorParser::readAttributeModifier(StyleText &text) {
     }
     i = skipWhite(text, i + 1);
   } else if (ch == u's' || ch == u'S') {
-    if (c.incrementCounter(u"css_att_selector_s_modifier_msgcount") <= 3) {
+    if (c.incrementCounter(CssCounter::css_att_selector_s_modifier_msgcount) <= 3) {
       StrStore message(u"The case-sensitive modifier is experimental and is not widely supported.");
       values::appendMessageLimitNote(message, 3);
       c.addMessage(3, css_ids::idCaseSensitive, 8, categoryCompatibility, message, text.locate(i, 1));

@@ -548,7 +548,7 @@ void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where
   const int32_t id = atRuleBlock ? emptyAtRuleBlockId(a.kind) : css_ids::idEmptyRuleBlock;
   if (message.length == 0) message.appendText(u"This block is empty.");
   std::u16string counter = u"cssdecblockempty_" + u16::fromUtf8(std::to_string(id)) + u"_msgcount";
-  if (c.incrementCounter(counter) > 5) return;
+  if (c.incrementCounterNamed(counter) > 5) return;
   values::appendMessageLimitNote(message, 5);
   c.addMessage(3, id, 8, categoryUseless, message, where ? *where : text.locate(block.begin, block.length()));
 }
@@ -740,8 +740,4 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   message.appendWord(values::helpAddress(values::HelpAddress::makerSupportEmail));
   message.appendText(u" if you believe that you've found a bug or need assistance.");
   addMessage(1025, msgid, 16, 0, message, Location());
-}
-
-void StyleChecker::incrementDocumentCounter(int64_t index) {
-  if (engine.run.result) engine.run.result->counters[index] += 1;
 }

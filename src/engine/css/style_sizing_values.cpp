@@ -33,8 +33,8 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
   const bool widthLike = isProperty(object, u"width") || isProperty(object, u"logical-width");
   const Location where = StyleObject::messageLocationOf(token);
   if (isWord(&token, u"intrinsic")) {
-    if (checker->incrementCounter(widthLike ? u"csswidthintrinsicvalues_msgcount"
-                                            : u"cssheightintrinsicvalues_msgcount") > 3)
+    if (checker->incrementCounter(widthLike ? CssCounter::csswidthintrinsicvalues_msgcount
+                                            : CssCounter::cssheightintrinsicvalues_msgcount) > 3)
       return;
     StrStore text(u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value is "
                   u"\"max-content\".");
@@ -43,8 +43,8 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
     checker->addMessage(0x103, widthLike ? css_ids::msgCsswidthintrinsicvalues : css_ids::msgCssheightintrinsicvalues,
                         8, 50, text, where);
   } else if (isWord(&token, u"fill-available")) {
-    if (checker->incrementCounter(widthLike ? u"csswidthfillavailablevalues_msgcount"
-                                            : u"cssheightfillavailablevalues_msgcount") > 3)
+    if (checker->incrementCounter(widthLike ? CssCounter::csswidthfillavailablevalues_msgcount
+                                            : CssCounter::cssheightfillavailablevalues_msgcount) > 3)
       return;
     StrStore text(u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may have "
                   u"limited or no browser support. There's an experimental CSS value \"stretch\" but current browsers "
@@ -54,7 +54,7 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
                         widthLike ? css_ids::msgCsswidthfillavailablevalues : css_ids::msgCssheightfillavailablevalues,
                         8, 50, text, where);
   } else if (isWord(&token, u"stretch")) {
-    if (checker->incrementCounter(u"cssheightwidth_stretch_valueused_msgcount") > 3) return;
+    if (checker->incrementCounter(CssCounter::cssheightwidth_stretch_valueused_msgcount) > 3) return;
     StrStore text(u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers "
                   u"may require \"-webkit-fill-available\" or \"-moz-available\".");
     if (!isProperty(object, u"block-size") && !isProperty(object, u"inline-size")) {
@@ -97,7 +97,8 @@ bool StyleObject::matchFloat(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeywordIn(logical)) return false;
   StyleChecker *checker = object.getStyleChecker();
-  if (checker && !isQuiet(object) && checker->incrementCounter(u"css_float_inline_values_compat_msgcount") == 1) {
+  if (checker && !isQuiet(object) &&
+      checker->incrementCounter(CssCounter::css_float_inline_values_compat_msgcount) == 1) {
     StrStore text(u"The \"inline-start\" and \"inline-end\" values for the \"");
     text.appendUnicodeString(object.name.text())
         .appendText(u"\" property are gaining support but may not yet be widely supported.");
@@ -119,7 +120,7 @@ bool StyleObject::matchCursorImage(StyleObject &object) {
   if (!taken) {
     if (image->isQuoted() || !checker->isStyleImageFunction(object, *image, isQuiet(object) ? 0 : 1)) return false;
     ++object.cursor;
-    if (!isQuiet(object) && checker->incrementCounter(u"css_cursor_image_compat_msgcount") == 1) {
+    if (!isQuiet(object) && checker->incrementCounter(CssCounter::css_cursor_image_compat_msgcount) == 1) {
       StrStore text(u"Some browsers may not support an <image> value here (but all recent browsers should support "
                     u"\"<url> | <url-set>\" here).");
       values::appendMessageLimitNote(text, 1);

@@ -41,7 +41,7 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
   const Location where = token->isQuoted() ? Location() : messageLocationOf(*token);
   if (!token->isQuoted() && plainNumber(token->text(), value, false)) {
     if (!isQuiet(object) && (value < 0 || value > 1) &&
-        value_level::countWithin(object, u"css_alpha_value_num_0to1_msgcount", 3)) {
+        value_level::countWithin(object, CssCounter::css_alpha_value_num_0to1_msgcount, 3)) {
       StrStore text(u"While opacity/<alpha-value> numbers less than 0.0 and greater than 1.0 are valid, the "
                     u"opacity/<alpha-value> will be clamped to the nearest number in the range [0.0,1.0].");
       values::appendMessageLimitNote(text, 3);
@@ -50,14 +50,15 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
   } else if (!token->isQuoted() && plainNumber(token->text(), value, true)) {
     if (!isQuiet(object)) {
       if (value_level::legacyNotes(object) &&
-          value_level::countWithin(object, u"css_alpha_value_percent_compat_msgcount", 3)) {
+          value_level::countWithin(object, CssCounter::css_alpha_value_percent_compat_msgcount, 3)) {
         StrStore text(u"Percentages for opacity/<alpha-value> values are not yet widely supported. Use a <number> "
                       u"value for better backward compatibility.");
         value_level::appendReferencePage(object, text, supportPage(u"/mdn-css_properties_opacity_percentages"));
         values::appendMessageLimitNote(text, 3);
         value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercentCompat, false, 8, 5, text, where);
       }
-      if ((value < 0 || value > 100) && value_level::countWithin(object, u"css_alpha_value_percent_0to100_msgcount", 3)) {
+      if ((value < 0 || value > 100) &&
+          value_level::countWithin(object, CssCounter::css_alpha_value_percent_0to100_msgcount, 3)) {
         StrStore text(u"While percentage values less than 0% and greater than 100% are valid, the "
                       u"opacity/<alpha-value> will be mapped to the nearest number in the range [0.0,1.0].");
         values::appendMessageLimitNote(text, 3);
@@ -85,7 +86,8 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   const bool valid = checks::checkStringExRP(in, 0, 3, &code, nullptr) != 0;
   const Location where = messageLocationOf(*token);
   if (valid) {
-    if (token->isQuoted() && checker->incrementCounter(u"css_lang_pseudo_quoted_lang_code_compat_msgcount") <= 1) {
+    if (token->isQuoted() &&
+        checker->incrementCounter(CssCounter::css_lang_pseudo_quoted_lang_code_compat_msgcount) <= 1) {
       StrStore text(u"Quoted language codes (as <string> values) have limited support.");
       if (checker->extraInformation()) {
         text.appendWord(u"For better compatibility, specify only one language code (don't use a comma-separated "
@@ -99,7 +101,7 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   }
   const bool supports = (object.stateFlags & SupportsCondition) != 0;
   if (token->text().find(u'*') != std::u16string_view::npos) {
-    if (!supports && checker->incrementCounter(u"css_lang_pseudo_wildcard_lang_code_compat_msgcount") <= 1) {
+    if (!supports && checker->incrementCounter(CssCounter::css_lang_pseudo_wildcard_lang_code_compat_msgcount) <= 1) {
       StrStore text(u"Wildcard language codes like \"");
       text.appendUnicodeString(token->text()).appendText(u"\" have limited support.");
       value_level::appendReferencePage(object, text, supportPage(u"/mdn-css_selectors_lang_wildcards"));

@@ -2,6 +2,7 @@
 // attribute and the insecure-content warning, the namespace notes, the capital-letters note of a unit, the limited
 // support sentence, the missing-companion note, the env() and var() notes, and the document-wide lookups of
 // class, ID and type selectors.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -132,7 +133,7 @@ void StyleChecker::checkInsecureUrl(std::u16string_view url, const StyleToken &w
   if (!https) return;
   while (!url.empty() && isScanSpace(url.front())) url.remove_prefix(1);
   if (!startsWithNoCase(url, u"http:") && !startsWithNoCase(url, u"ftp:")) return;
-  const int64_t count = incrementCounter(u"insecurecontentonsecurepagecss_msgcount");
+  const int64_t count = incrementCounter(CssCounter::insecurecontentonsecurepagecss_msgcount);
   if (count > 5) return;
   StrStore shown{std::u16string(url)};
   shown.collapseSpaces(0);
@@ -153,23 +154,23 @@ void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
 }
 
 void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
-  const char16_t *counter = nullptr;
+  std::optional<CssCounter> counter;
   int32_t msgid = 0;
   const char16_t *body = nullptr;
   if (kind == 2) {
-    counter = u"css3selectorverticalbarnamespace_msgcount";
+    counter = CssCounter::css3selectorverticalbarnamespace_msgcount;
     msgid = css_ids::msgCss3selectorverticalbarnamespace;
     body = u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, "
            u"if not supported, this selector and rule may be ignored, as well as any other selectors and rules using "
            u"the vertical bar character and namespaces.";
   } else if (kind == 1 && legacyMessages()) {
-    counter = u"css3atrulenamespaceused_msgcount";
+    counter = CssCounter::css3atrulenamespaceused_msgcount;
     msgid = css_ids::msgCss3atrulenamespaceused;
     body = u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not "
            u"support (or fully support) this at-rule. For example, Internet Explorer 8 and below do not support "
            u"@namespace (but IE9+ and current versions of all major browsers do).";
   }
-  if (!counter || incrementCounter(counter) > 1) return;
+  if (!counter || incrementCounter(*counter) > 1) return;
   StrStore message(body);
   values::appendMessageLimitNote(message, 1);
   addMessage(3, msgid, 64, 5, message, text.locate(position, 1));
@@ -181,7 +182,7 @@ void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, 
   std::u16string counter(u"css_unit_");
   counter += unit;
   counter += u"_capital_letters_msgcount";
-  if (incrementCounter(counter) > 3) return;
+  if (incrementCounterNamed(counter) > 3) return;
   StrStore text(u"Capital letters are valid here but not recommended. Use \"");
   text.appendUnicodeString(unit).appendText(u"\" instead.");
   values::appendMessageLimitNote(text, 3);
@@ -206,7 +207,7 @@ bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &toke
   if (!legacyMessages() || !StyleObject::hasPlace(token)) return true;
   StyleObject &outer = value_level::outermost(value);
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & envNoteGiven)) return true;
-  if (incrementCounter(u"css_env_funcused_msgcount") > 3) return true;
+  if (incrementCounter(CssCounter::css_env_funcused_msgcount) > 3) return true;
   outer.contextFlags |= envNoteGiven;
   StrStore text = cssMessageText(CssMessage::envFunction);
   if (extraInformation()) {
@@ -222,7 +223,7 @@ void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &toke
   if (!legacyMessages() || !StyleObject::hasPlace(token)) return;
   StyleObject &outer = value_level::outermost(value);
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & varNoteGiven)) return;
-  if (incrementCounter(u"css_var_funcused_msgcount") > 1) return;
+  if (incrementCounter(CssCounter::css_var_funcused_msgcount) > 1) return;
   outer.contextFlags |= varNoteGiven;
   StrStore text = cssMessageText(CssMessage::varFunction);
   if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);

@@ -8,7 +8,6 @@
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
-#include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/help_addresses.h"
@@ -56,25 +55,47 @@ Location StyleChecker::getTokenMessageLocation(const StyleObject *, const StyleT
 
 // --- counted notes -----------------------------------------------------------------------------------------------
 
-bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
-                    StrStore &text, const Location &where) {
+namespace {
+
+// addCountedNote over the counter's two calls: count (the new value) and give back.
+template <typename Count, typename GiveBack>
+
+bool countedNote(StyleObject &object, const StyleNoteDescriptor &note,
+                    StrStore &text, const Location &where,
+                 Count count, GiveBack giveBack) {
   if (object.contextFlags & StyleObject::Quiet) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return false;
-  const int64_t count = checker->incrementCounter(counterName);
-  if (note.limit != 0 && count > note.limit) return false;
+  const int64_t counted = count (* checker);
+  if (note.limit != 0 && counted > note.limit) return false;
   if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
   const int32_t answer = checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where);
   // A note the sink sets aside was not shown: it gives its count back.
-  if (answer & 1) markup::decrementCounter(checker->engine, counterName);
+  if (answer & 1) giveBack(*checker);
   return (answer & 1) == 0;
 }
 
-bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+} // namespace
+
+bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, CssCounter counter, StrStore &text,
+                    const Location &where) {
+  return countedNote(
+      object, note, text, where, [counter](StyleChecker &c) { return c.incrementCounter(counter); },
+      [counter](StyleChecker &c) { c.giveBackCount(counter); });
+}
+
+bool addCountedNoteNamed(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+                         StrStore &text, const Location &where) {
+  return countedNote(
+      object, note, text, where, [counterName](StyleChecker &c) { return c.incrementCounterNamed(counterName); },
+      [counterName](StyleChecker &c) { c.giveBackCountNamed(counterName); });
+}
+
+bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, CssCounter counter,
                                StrStore &text, const Location &where) {
   const uint32_t saved = object.contextFlags;
   object.contextFlags &= ~StyleObject::Quiet;
-  const bool added = addCountedNote(object, note, counterName, text, where);
+  const bool added = addCountedNote(object, note, counter, text, where);
   object.contextFlags = saved;
   return added;
 }
@@ -123,7 +144,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
   note.category = 5;
   note.limit = (flags & supportNoteOnce) ? 1 : 3;
   const SupportCounterName counter(messageId);
-  addCountedNote(*this, note, counter.view(), text, messageLocationOf(token));
+  addCountedNoteNamed(*this, note, counter.view(), text, messageLocationOf(token));
 }
 
 void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messageId, uint32_t flags) {

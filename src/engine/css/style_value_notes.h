@@ -4,9 +4,11 @@
 // type. The counter of a note is a program variable of the run (a name ending in "_msgcount") found through the
 // interpreter's variable index.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/location.h"
+#include "engine/css/css_counters.h"
 
 class StrStore;
 class StyleObject;
@@ -17,7 +19,7 @@ struct StyleNoteDescriptor {
   int32_t category = 5;   // message category
   uint32_t flags = 3;     // the sink's request flags
   uint32_t limit = 3;     // display limit: 1, 3, 5 or 10 (0: no limit and no limit sentence)
-  const char16_t *counterName = nullptr; // the counter of a note with a fixed name
+  std::optional<CssCounter> counter = std::nullopt; // the counter of a note with a fixed counter
 };
 
 // Flags of StyleObject::addSupportNote.
@@ -29,8 +31,11 @@ inline constexpr uint32_t supportNoteOnce = 0x8;    // shown once instead of thr
 // Adds the note unless the value is quiet: counts it, and while the count is within the limit appends the
 // display-limit sentence to text and adds it at where. A note the sink sets aside gives its count back. Whether
 // the note was added.
-bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, CssCounter counter, StrStore &text,
+                    const Location &where);
+// The same with a counter whose name is made at run time.
+bool addCountedNoteNamed(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
                     StrStore &text, const Location &where);
 // The same note also while the value is quiet (a note that a quiet trial of the value gives too).
-bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, CssCounter counter,
                                StrStore &text, const Location &where);

@@ -229,7 +229,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
                     u"but may not yet be widely supported.");
       visit(text, u"viewport-unit-variants");
       addCountedNote(*object, {ids::viewportVariantsUnit, 8, 5, 3, 1},
-                     u"css_new_largesmalldyn_viewport_unit_used_msgcount", text, where);
+                     CssCounter::css_new_largesmalldyn_viewport_unit_used_msgcount, text, where);
     }
   } else if (f & css3Unit) {
     if (unit.mark == UnitMark::q && legacy) {
@@ -238,7 +238,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       text.appendText(u") is not supported by Safari but is supported by current versions of most other major "
                       u"browsers.");
       visit(text, u"mdn-css_types_length_q");
-      addCountedNote(*object, {ids::qUnit, 8, 5, 3, 3}, u"css_new_q_length_unit_used_msgcount", text, where);
+      addCountedNote(*object, {ids::qUnit, 8, 5, 3, 3}, CssCounter::css_new_q_length_unit_used_msgcount, text, where);
     }
   } else if (f & containerUnit) {
     if (legacy) {
@@ -247,7 +247,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
                           : u"Container query length units may not yet be widely supported.");
       if (extra) values::appendSupportHintText(text, u"container units", 0);
       addCountedNote(*object, {ids::containerUnit, 8, 5, 3, 1},
-                     u"css_new_container_query_length_unit_used_msgcount", text, where);
+                     CssCounter::css_new_container_query_length_unit_used_msgcount, text, where);
     }
   } else if (f & level4Unit) {
     std::u16string lower;
@@ -303,10 +303,10 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       values::appendSupportHint(text, key, 0);
     }
     if (show) {
-      addCountedNote(*object, {id, 8, 5, 3, 3}, counter, text, where);
+      addCountedNoteNamed(*object, {id, 8, 5, 3, 3}, counter, text, where);
     } else {
       // A row that needs the legacy option still counts toward its limit.
-      checker.incrementCounter(counter);
+      checker.incrementCounterNamed(counter);
     }
   }
 
@@ -318,7 +318,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
     text.appendText(u" was used. Viewport-related length units (like vh, vw, vmin, vmax, dv*, lv*, sv*) should be "
                     u"avoided in @page until the W3C decides how to handle them.");
     addCountedNote(*object, {ids::viewportUnitInPage, 8, 5, 3, 5},
-                   u"css_viewport_related_length_in_atpage_block_msgcount", text, where);
+                   CssCounter::css_viewport_related_length_in_atpage_block_msgcount, text, where);
   }
   if (unit.mark == UnitMark::mozmm || unit.mark == UnitMark::vm) {
     const bool mozmm = unit.mark == UnitMark::mozmm;
@@ -340,8 +340,9 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       checker.addMessage(3, mozmm ? ids::mozmmUnitStandards : ids::vmUnitStandards, 16, 50, text, where);
     } else {
       addCountedNote(*object, {mozmm ? ids::mozmmUnit : ids::vmUnit, 8, mozmm ? 49 : 9, 3, 3},
-                     mozmm ? u"css_mozmm_length_unit_used_msgcount" : u"css_msie_vm_length_unit_used_msgcount", text,
-                     where);
+                     mozmm ? CssCounter::css_mozmm_length_unit_used_msgcount
+                           : CssCounter::css_msie_vm_length_unit_used_msgcount,
+                     text, where);
     }
   }
 }

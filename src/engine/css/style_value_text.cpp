@@ -9,7 +9,6 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -252,7 +251,7 @@ void StyleValueTextCheck::checkUrl() {
     dataText.setString(std::u16string(url.text()).c_str());
     link.decodedText = &dataText;
   }
-  engine->addLink(link);
+  css_run::addLink(*engine, link);
   // Every recorded URL but that of @namespace is tested for insecure content: a url() function at its token, the
   // others at their argument.
   if ((flags & namespaceUrl) == 0) checker.checkInsecureUrl(urlText, urlFunction ? *urlFunction : argument);
@@ -339,14 +338,14 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
     return;
   }
   if (cssStartsWithNoCase(units, u"data:")) {
-    if (incrementCounter(u"cssurldataURInotinquoteswarning_msgcount") <= 3) {
+    if (incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
       StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
       if (extra) message.appendWord(legacyReason);
       values::appendMessageLimitNote(message, 3);
       if ((addMessage(messageFlags, css_ids::unquotedDataUri, program_messages::storeWarning, css_ids::categoryLegacy,
                       message, where) &
            0x1) != 0)
-        giveBackCount(u"cssurldataURInotinquoteswarning_msgcount");
+        giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
     }
     return;
   }
@@ -361,14 +360,14 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
                valueWhere);
     return;
   }
-  if (incrementCounter(u"cssurlhasnoquotes_msgcount") <= 3) {
+  if (incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
     StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
     if (extra) message.appendWord(legacyReason);
     values::appendMessageLimitNote(message, 3);
     if ((addMessage(messageFlags, css_ids::unquotedUrl, program_messages::storeMessage, css_ids::categoryLegacy,
                     message, where) &
          0x1) != 0)
-      giveBackCount(u"cssurlhasnoquotes_msgcount");
+      giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
   }
 }
 
@@ -386,12 +385,12 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   }
   const Location where = url.location();
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
-    if (incrementCounter(u"css_url_data_utf8_instead_of_utfdash8_msgcount") <= 5) {
+    if (incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
       values::appendMessageLimitNote(message, 5);
       if ((addMessage(messageFlags, css_ids::dataUriUtf8, program_messages::storeWarning, markupids::categoryGeneral,
                       message, where) &
            0x1) != 0)
-        giveBackCount(u"css_url_data_utf8_instead_of_utfdash8_msgcount");
+        giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
     }
     return;
   }

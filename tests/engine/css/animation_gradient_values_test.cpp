@@ -75,13 +75,13 @@ TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) 
     verdicts.push_back(quiet.checkLinearGradientArgs());
   }
   EXPECT_TRUE(fresh().empty());
-  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_multi_pos_compat_msgcount"), 1);
-  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount"), 1);
+  EXPECT_EQ(checker().incrementCounter(CssCounter::css_linear_gradient_multi_pos_compat_msgcount), 1);
+  EXPECT_EQ(checker().incrementCounter(CssCounter::css_linear_gradient_color_hint_compat_msgcount), 1);
   for (size_t i = 0; i < std::size(values); ++i)
     EXPECT_EQ(arguments(u"linear-gradient", values[i]).checkLinearGradientArgs(), verdicts[i])
         << msgtest::utf8(values[i]);
   // The loud trials counted their note (the probe above had taken the first count).
-  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_multi_pos_compat_msgcount"), 3);
+  EXPECT_EQ(checker().incrementCounter(CssCounter::css_linear_gradient_multi_pos_compat_msgcount), 3);
 }
 
 TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {
