@@ -360,22 +360,14 @@ void MediaFeatureUse::classifyName() {
                                      : u"cssmediaquery_webkittransition_used_msgcount";
       if (checker.incrementCounter(counter) < 4) {
         const bool strict = checker.strictCss();
-        StrStore message;
-        if (t3) {
-          message.appendText(u"While the \"").appendUnicodeString(full).appendText(
-              u"\" media feature is currently supported by most browsers, it is still recommended to use an "
-              u"@supports feature query instead.");
-        } else {
-          message.appendText(u"The \"").appendUnicodeString(full).appendText(
-              u"\" media feature is non-standard and has limited browser support. Use the @supports (");
-          message.appendText(t2 ? u"transform" : u"transition").appendText(u") feature query instead.");
-        }
+        const CssMessage webkitFeature =
+            t3   ? (strict ? CssMessage::webkit3dStrict : CssMessage::webkit3d)
+            : t2 ? (strict ? CssMessage::webkit2dStrict : CssMessage::webkit2d)
+                 : (strict ? CssMessage::webkitTransitionStrict : CssMessage::webkitTransition);
+        StrStore message = cssMessageText(webkitFeature, {full, t2 ? u"transform" : u"transition"});
         addSupportHint(message, true);
         values::appendMessageLimitNote(message, 3);
-        const int32_t id = t3   ? (strict ? 2022121005 : css_ids::msgCssmediaqueryWebkittransform2dUsed)
-                           : t2 ? (strict ? 2022121004 : 2020072202)
-                                : (strict ? 2022121003 : 2020072200);
-        checker.addMessage(3 | strictError, id, typeWarning, categoryCompatibility, message, at(name));
+        addCssEntry(checker, 3 | strictError, webkitFeature, message, at(name));
       }
     }
   } else {
@@ -835,14 +827,12 @@ void checkOrientationNote(MediaFeatureUse &use) {
       !checker.settingsFlag(1035, 4))
     return;
   if (checker.incrementCounter(u"numcssorientationlockacc_msgcount") > 1) return;
-  StrStore message(u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid "
-                   u"locking the display orientation and ensure that content is operable in either orientation.");
-  message.appendWord(u"[AA, 1.3.4].");
+  StrStore message = cssMessageText(CssMessage::orientationLock);
   if (checker.extraInformation())
     css_run::appendVisitForMoreInfo(checker.engine, message,
                                     u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
   values::appendMessageLimitNote(message, 1);
-  checker.addMessage(0x10011, css_ids::idOrientationAccess, typeWarning, 23, message, at(use.name));
+  addCssEntry(checker, 0x10011, CssMessage::orientationLock, message, at(use.name));
 }
 
 } // namespace
@@ -956,13 +946,12 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
   if (isPunct(equals, u'=')) {
     if (equals->start() != first->start() + 1) {
       if (isQuiet(object)) return false;
-      StrStore message(u"No whitespace is allowed between \"");
-      message.appendUnicodeString(first->text()).appendText(u"\" and \"=\".");
+      StrStore message = cssMessageText(CssMessage::comparisonSpace, {first->text()});
       Location where = at(*first);
       const Location end = at(*equals);
       if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
       StyleChecker &checker = *object.getStyleChecker();
-      checker.addMessage(3, checker.messageId(css_ids::spaceBetween), typeError, categoryParsing, message, where);
+      addCssEntry(checker, 3, CssMessage::comparisonSpace, message, where, true);
     }
     op += u'=';
     ++object.cursor;
