@@ -218,7 +218,7 @@ inline constexpr int32_t idFeatureValuesSupport = 2011101804;
 inline constexpr int32_t idFeatureValuesFamily = 2011101805;
 inline constexpr int32_t idPaletteValuesSupport = 2022071800;
 inline constexpr int32_t idCounterStyleSupport = 2014102003;
-inline constexpr int32_t idCounterStyleName = 2021080400; // missing: one more
+inline constexpr int32_t idCounterStyleName = 2021080400;
 inline constexpr int32_t idPropertySupport = 2021073008;
 inline constexpr int32_t idPropertyName = 2026012950; // when flagged
 inline constexpr int32_t idFunctionSupport = 2025051402;
@@ -1082,5 +1082,9 @@ inline constexpr int32_t msgOneColonSyntaxSel = 2021081202;
 // css_pseudo_notes
 inline constexpr int32_t msgPseudoElementInIs = 2026012906;
 inline constexpr int32_t msgPseudoElementInWhere = 2026012908;
+// css_at_rules
+inline constexpr int32_t idAmpImport = 2016072808;
+// css_descriptor_at_rules
+inline constexpr int32_t idCounterStyleNameMissing = 2021080401;
 
 } // namespace css_ids

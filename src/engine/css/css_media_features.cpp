@@ -959,11 +959,9 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
   return true;
 }
 
-void reportNoValueAfter(StyleObject &object, const std::u16string &op, const StyleToken &nameToken, int32_t id,
+void reportNoValueAfter(StyleObject &object, const std::u16string &op, const StyleToken &nameToken, CssMessage noValue,
                         const StyleToken &where) {
-  StrStore message(u"Expected a valid value after '");
-  message.appendUnicodeString(op).appendText(u"' for \"").appendUnicodeString(nameToken.text()).appendText(u"\".");
-  report(object, 3, id, typeError, categoryParsing, message, at(where));
+  report(object, 3, noValue, cssMessageText(noValue, {op, nameToken.text()}), at(where));
 }
 
 } // namespace
@@ -985,9 +983,7 @@ bool StyleObject::parseMediaFeature() {
       ++cursor;
       while (isPunct(peek(*this), u':')) {
         if (!quiet) {
-          StrStore message(u"Found an extra or misplaced ':' character.");
-          report(*this, 3, getStyleChecker()->messageId(css_ids::extraCharacter), typeError, categoryParsing, message,
-                 at(*peek(*this)));
+          report(*this, 3, CssMessage::extraColon, cssMessageText(CssMessage::extraColon), at(*peek(*this)), true);
         }
         ++cursor;
       }
@@ -999,9 +995,7 @@ bool StyleObject::parseMediaFeature() {
         return true;
       }
       if (!quiet) {
-        StrStore message(u"Expected a valid value after the colon for \"");
-        message.appendUnicodeString(nameToken->text()).appendText(u"\".");
-        report(*this, 3, css_ids::idValueAfterColon, typeError, categoryParsing, message,
+        report(*this, 3, CssMessage::valueAfterColon, cssMessageText(CssMessage::valueAfterColon, {nameToken->text()}),
                at(valueToken ? *valueToken : *next));
       }
       cursor = start;
@@ -1021,7 +1015,7 @@ bool StyleObject::parseMediaFeature() {
         return true;
       }
       if (!quiet)
-        reportNoValueAfter(*this, op, *nameToken, css_ids::idValueAfterOperator, valueToken ? *valueToken : *opToken);
+        reportNoValueAfter(*this, op, *nameToken, CssMessage::valueAfterOperator, valueToken ? *valueToken : *opToken);
       cursor = start;
       return false;
     }
@@ -1034,8 +1028,7 @@ bool StyleObject::parseMediaFeature() {
   }
   if (isPunct(nameToken, u')')) {
     if (quiet) return false;
-    StrStore message(u"Missing media feature before here.");
-    report(*this, 3, css_ids::idEmptyParens, typeError, categoryParsing, message, at(*nameToken));
+    report(*this, 3, CssMessage::featureMissing, cssMessageText(CssMessage::featureMissing), at(*nameToken));
     return true;
   }
   if (parseMediaFeatureRange()) return true;
@@ -1060,9 +1053,7 @@ bool StyleObject::parseMediaFeatureRange() {
       cursor = start;
       return false;
     }
-    StrStore message(u"Expected a valid media feature name after '");
-    message.appendUnicodeString(op).appendText(u"'.");
-    report(*this, 3, css_ids::idNameAfterOperator, typeError, categoryParsing, message,
+    report(*this, 3, CssMessage::featureNameAfter, cssMessageText(CssMessage::featureNameAfter, {op}),
            at(nameToken ? *nameToken : *opToken));
     syncPosition(*this);
     return true;
@@ -1094,16 +1085,14 @@ bool StyleObject::parseMediaFeatureRange() {
         syncPosition(*this);
         return true;
       }
-      StrStore message(u"Expected a '");
-      message.appendUnicodeString(std::u16string_view(op).substr(0, 1))
-          .appendText(u"' character here for a valid range comparison.");
-      report(*this, 3, css_ids::idRangeDirections, typeError, categoryParsing, message, at(*secondToken));
+      report(*this, 3, CssMessage::rangeDirection,
+             cssMessageText(CssMessage::rangeDirection, {std::u16string_view(op).substr(0, 1)}), at(*secondToken));
     }
     syncPosition(*this);
     return true;
   }
   if (!quiet) {
-    reportNoValueAfter(*this, second, *nameToken, css_ids::idValueAfterSecond,
+    reportNoValueAfter(*this, second, *nameToken, CssMessage::valueAfterSecond,
                        secondValue ? *secondValue : *secondToken);
   } else {
     cursor = beforeSecond;

@@ -87,6 +87,14 @@ constexpr const char16_t *colorNoBackgroundText =
     u"\"background-color\" property).";
 constexpr const char16_t *deprecatedMediaTypeText =
     u"The \"{1}\" media type has been deprecated in Media Queries 4 and should not be used.";
+constexpr const char16_t *valueAfterText = u"Expected a valid value after '{1}' for \"{2}\".";
+constexpr const char16_t *ampAtRuleText =
+    u"The \"@{1}\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, @keyframes, "
+    u"@media, @page, and @supports.";
+constexpr const char16_t *counterStyleText =
+    u"Expected a valid counter style name here for the @counter-style at-rule.";
+constexpr const char16_t *missingColonText =
+    u"Bad CSS declaration; cannot find the colon separating the property name from its value.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -643,6 +651,78 @@ constexpr MessageEntry messages[] = {
      u"Bad or unknown media type \"{1}\". Some valid (and not deprecated) media types are: \"all\", \"print\", "
      u"and \"screen\"."},
     {css_ids::idContainerFunction, error, 0, u"Invalid or unknown CSS function {1}() for @container."},
+    // the media feature syntax
+    {css_ids::idValueAfterOperator, error, parsing, valueAfterText},
+    {css_ids::idValueAfterSecond, error, parsing, valueAfterText},
+    {css_ids::extraCharacter, error, parsing, u"Found an extra or misplaced ':' character."},
+    {css_ids::idValueAfterColon, error, parsing, u"Expected a valid value after the colon for \"{1}\"."},
+    {css_ids::idEmptyParens, error, parsing, u"Missing media feature before here."},
+    {css_ids::idNameAfterOperator, error, parsing, u"Expected a valid media feature name after '{1}'."},
+    {css_ids::idRangeDirections, error, parsing, u"Expected a '{1}' character here for a valid range comparison."},
+    // the at-rule preludes: declaration values, @import, layers, @scope, selector arguments, syntax
+    {css_ids::idDeclarationValue, error, parsing, u"Error found in <declaration-value>: {1}."},
+    {css_ids::idVarArguments, error, parsing, u"Error found in var() function: {1}."},
+    {css_ids::idImportAnd, error, general,
+     u"The keyword \"and\" is not valid here (a <media-query-list> cannot start with \"and\")."},
+    {css_ids::idMisplacedLayer, error, general,
+     u"Extra or misplaced layer() function found. This function must come before support() and "
+     u"<import-conditions>."},
+    {css_ids::idBadLayerPart, error, general, u"Bad CSS identifier (<ident>)."},
+    {css_ids::idScopeEnd, error, general, u"Expected \"( <scope-end> )\" after \"to\"."},
+    {css_ids::idOneComplexSelector, error, general, u"Expected only one <complex-selector> here but found {1}."},
+    {css_ids::idSyntaxTypeName, error, general, u"Invalid or unrecognized data type name \"{1}\" in syntax."},
+    {css_ids::idSyntaxMissingBracket, error, general,
+     u"Possible syntax error here or around here. Is there a missing or misplaced '>'?"},
+    // the value runner: CSS-wide keywords and quoted colours
+    {css_ids::msgWideKeywordNotAllowed, error, badValue, u"The value of this {1} must not be \"{2}\". "},
+    {css_ids::msgQuotedWideKeyword, error, general, u"Should this value be \"{1}\" without the quotes?"},
+    {css_ids::msgHexColourHint, error, badValue, u"Should this value be \"#{1}\" (with '#' and without the quotes)?"},
+    // the at-rule names: escapes, a space after "@", AMP
+    {markupids::idEscapedAtRuleName, warning, general,
+     u"It is recommended that at-rule names not contain escaped characters."},
+    {css_ids::idSpaceAfterAt, error, parsing, u"These space characters must be removed."},
+    {css_ids::idAmpAtRule, error, amp, ampAtRuleText},
+    {css_ids::idAmpImport, error, amp, ampAtRuleText},
+    // the @counter-style name
+    {css_ids::idCounterStyleName, error, general, counterStyleText},
+    {css_ids::idCounterStyleNameMissing, error, parsing, counterStyleText},
+    // the @property descriptors and a declaration without a colon
+    {css_ids::idPropertyNoSyntax, error, general,
+     u"The @property at-rule is missing the required \"syntax\" descriptor."},
+    {css_ids::idPropertyNoInherits, error, general,
+     u"The @property at-rule is missing the required \"inherits\" descriptor."},
+    {css_ids::idPropertyNoInitialValue, error, general,
+     u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless the "
+     u"syntax is \"*\"."},
+    {css_ids::idMissingColon, error, parsing, missingColonText},
+    {css_ids::idEqualsForColon, error, parsing, missingColonText},
+    {css_ids::idMisplacedImportant, error, parsing, missingColonText},
+    {css_ids::idClassAttributeHint, error, parsing, missingColonText},
+    // the selector parser: combinators, commas, parts, attribute modifiers
+    {css_ids::msgUnexpectedSelectorText, error, parsing,
+     u"Unexpected or invalid text \"{1}\". This text should be removed or corrected."},
+    {css_ids::idCombinatorInCompound, error, parsing,
+     u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
+     u"combinators)."},
+    {css_ids::idMisplacedCombinator, error, parsing,
+     u"Misplaced or invalid use of combinator here. Is there a missing simple selector?"},
+    {css_ids::idTextAfterSelector, error, parsing,
+     u"Unexpected text after selector. This text should be removed or corrected."},
+    {css_ids::idCommaWithoutBefore, error, parsing,
+     u"Expected a selector before this comma. A selector should precede this comma or the comma should be removed."},
+    {css_ids::idOnlyOneSelector, error, general, u"Expected only one selector. Remove the extra selectors."},
+    {css_ids::idCommaWithoutAfter, error, parsing,
+     u"Expected a selector after this comma. A selector should follow this comma or the comma should be removed."},
+    {css_ids::idExpectedPart, error, parsing,
+     u"Expected a valid attribute selector ([att=value]), class selector (.class), ID selector (#id), or "
+     u"pseudo-class (:class) here."},
+    {css_ids::idColumnCombinator, warning, compatibility,
+     u"The \"||\" (column combinator) is an experimental combinator and has limited or no support."},
+    {css_ids::idCaseInsensitive, warning, compatibility,
+     u"The case-insensitive modifier is supported by most modern browsers but not by Edge (including Edge 16) and "
+     u"Internet Explorer (including IE11)."},
+    {css_ids::idCaseSensitive, warning, compatibility,
+     u"The case-sensitive modifier is experimental and is not widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -728,6 +808,22 @@ constexpr const char16_t *sentences[] = {
     u"\"braille\", \"embossed\", \"handheld\", \"projection\", \"speech\", \"tty\", \"tv\".",
     u"Note: Unknown media types evaluate to false. Effectively, they are treated identically to known media types "
     u"that do not match the media type of the device.",
+    // the at-rule names: escapes, a space after "@", AMP
+    u"For example, use \"{1}\" instead of \"{2}\".",
+    u"CSS allows escaped characters here, but escaped characters are not recommended due to readability and "
+    u"compatibility reasons.",
+    // the @counter-style name
+    u" The identifier \"{1}\" is not a valid counter style name for naming a counter style rule.",
+    u"Using an invalid name makes the rule invalid. A valid counter style name must immediately follow "
+    u"@counter-style and be specified before the left curly brace ('{').",
+    // the @property descriptors and a declaration without a colon
+    u"This makes the entire @property rule invalid, and it will be ignored.",
+    u"Was the '=' character used instead of the ':' character?",
+    u"Is there a misplaced !important directive? This directive should be placed at the end of a property value "
+    u"just before the semicolon that ends the declaration.",
+    u"Is there a missing or misplaced colon?",
+    u"Should this be the value of a \"class\" attribute instead?",
+    u"Is there a missing or misplaced colon? Is the declaration incomplete?",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

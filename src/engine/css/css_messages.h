@@ -295,6 +295,56 @@ enum class CssMessage : uint16_t {
   mediaTypeDeprecatedStrict, // the text of mediaTypeDeprecated
   mediaTypeUnknown,          // {1} the type; then deprecatedMediaTypes and unknownTypesFalse
   containerFunctionUnknown,  // {1} the function name
+  // the media feature syntax (css_media_features.cpp)
+  valueAfterOperator, // {1} the comparison, {2} the feature
+  valueAfterSecond,   // the text of valueAfterOperator
+  extraColon,
+  valueAfterColon, // {1} the feature
+  featureMissing,
+  featureNameAfter, // {1} the comparison
+  rangeDirection,   // {1} the first comparison's character
+  // the at-rule preludes: declaration values, @import, layers, @scope, selector arguments, syntax (css_preludes.cpp)
+  declarationValueError, // {1} the finding
+  varArgumentsError,     // {1} the finding
+  importAnd,
+  misplacedLayer,
+  badLayerPart,
+  scopeEndMissing,
+  oneComplexSelector, // {1} the number found
+  syntaxTypeName,     // {1} the name
+  syntaxMissingBracket,
+  // the value runner: CSS-wide keywords and quoted colours (css_check_runner.cpp)
+  wideKeywordNotAllowed, // {1} the kind of thing the value is of, {2} the keyword; then the value reference note
+  quotedWideKeyword,     // {1} the keyword
+  hexColourHint,         // {1} the digits
+  // the at-rule names: escapes, a space after "@", AMP (css_at_rules.cpp)
+  escapedAtRuleName, // then useUnescapedName and escapesNotRecommended
+  spaceAfterAt,
+  ampAtRule, // {1} the at-rule
+  ampImport, // the text of ampAtRule
+  // the @counter-style name (css_descriptor_at_rules.cpp)
+  counterStyleInvalid, // then counterStyleIdentifier and counterStyleNameFollows
+  counterStyleMissing, // the text of counterStyleInvalid; then counterStyleNameFollows
+  // the @property descriptors and a declaration without a colon (css_rule_descriptors.cpp, style_declarations.cpp)
+  propertyNoSyntax,       // then propertyRuleIgnored
+  propertyNoInherits,     // then propertyRuleIgnored
+  propertyNoInitialValue, // then propertyRuleIgnored
+  missingColon,           // then colonMissing or colonMissingIncomplete
+  missingColonEquals,     // the text of missingColon; then equalsForColon
+  missingColonImportant,  // the text of missingColon; then importantInName
+  missingColonClass,      // the text of missingColon; then classAttributeValue
+  // the selector parser: combinators, commas, parts, attribute modifiers (style_selectors.cpp)
+  unexpectedSelectorText, // {1} the text (shortened)
+  combinatorInCompound,
+  misplacedCombinator,
+  textAfterSelector,
+  commaWithoutBefore,
+  onlyOneSelector,
+  commaWithoutAfter,
+  expectedPart,
+  columnCombinator,
+  caseInsensitiveModifier,
+  caseSensitiveModifier,
   count
 };
 
@@ -362,6 +412,19 @@ enum class CssSentence : uint8_t {
   deprecatedTypesInsufficient,
   deprecatedMediaTypes,
   unknownTypesFalse,
+  // the at-rule names: escapes, a space after "@", AMP (css_at_rules.cpp)
+  useUnescapedName, // {1} the name, {2} as written
+  escapesNotRecommended,
+  // the @counter-style name (css_descriptor_at_rules.cpp)
+  counterStyleIdentifier, // {1} the identifier
+  counterStyleNameFollows,
+  // the @property descriptors and a declaration without a colon (css_rule_descriptors.cpp, style_declarations.cpp)
+  propertyRuleIgnored,
+  equalsForColon,
+  importantInName,
+  colonMissing,
+  classAttributeValue,
+  colonMissingIncomplete,
   count
 };
 

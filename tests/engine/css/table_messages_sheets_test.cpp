@@ -16,14 +16,17 @@ using markuptest::Msg;
 struct Mode {
   bool strict = false; // a job in standards-compliant mode
   bool extra = false;  // extended information
-  bool notes = false;  // the legacy compatibility notes and accessibility checks
+  bool legacy = false; // the legacy compatibility notes
+  bool access = false; // accessibility checks
   bool wcag = false;   // with WCAG checks of every level
 };
 
-constexpr Mode plain{}, extra{false, true}, notes{false, false, true, true}, extraNotes{false, true, true, true};
-constexpr Mode access{false, false, true}, extraAccess{false, true, true};
-constexpr Mode strict{true}, strictNotes{true, false, true, true}, strictExtra{true, true},
-    strictExtraNotes{true, true, true, true};
+constexpr Mode plain{}, extra{false, true}, legacy{false, false, true}, extraLegacy{false, true, true};
+constexpr Mode strictLegacy{true, false, true}, strictExtraLegacy{true, true, true};
+constexpr Mode access{false, false, true, true}, extraAccess{false, true, true, true};
+constexpr Mode notes{false, false, true, true, true}, extraNotes{false, true, true, true, true};
+constexpr Mode strict{true}, strictNotes{true, false, true, true, true}, strictExtra{true, true},
+    strictExtraNotes{true, true, true, true, true};
 
 struct Row {
   Mode mode;
@@ -36,8 +39,8 @@ protected:
   void expectRows(const std::vector<Row> &rows) {
     for (const Row &row : rows) {
       api.setFlag(configuration, 1001, 0x200, row.mode.extra ? 1 : 0);
-      api.setFlag(configuration, 1001, 0x800, row.mode.notes ? 1 : 0);
-      api.setFlag(configuration, 1021, 0x100000, row.mode.notes ? 1 : 0);
+      api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
+      api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
       for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
       const auto messages = check(row.css, [&](int64_t job) {
         api.setInteger(job, 5001, 10);
@@ -438,4 +441,184 @@ TEST_F(TableMessagesSheets, MediaQueries) {
   });
 }
 
+// The media feature syntax: values after a comparison or colon, a doubled colon, empty parentheses, a name after a comparison and ranges that change direction.
+TEST_F(TableMessagesSheets, MediaFeatureSyntax) {
+  expectRows({
+      {legacy, // valueAfterOperator
+       u"@media (width >= ) { p { top: 0 } }",
+       {1, 2019022602, 1, 18, 1, u"Expected a valid value after '>=' for \"width\"."}},
+      {legacy, // valueAfterSecond
+       u"@media (100px < width < ) { p { top: 0 } }",
+       {1, 2019022801, 1, 25, 1, u"Expected a valid value after '<' for \"width\"."}},
+      {legacy, // extraColon
+       u"@media (width:: 100px) { p { top: 0 } }",
+       {1, 2019070619, 1, 15, 1, u"Found an extra or misplaced ':' character."}},
+      {legacy, // valueAfterColon
+       u"@media (width: ) { p { top: 0 } }",
+       {1, 2010020207, 1, 16, 1, u"Expected a valid value after the colon for \"width\"."}},
+      {legacy, // featureMissing
+       u"@media () { p { top: 0 } }",
+       {1, 2017071000, 1, 9, 1, u"Missing media feature before here."}},
+      {legacy, // featureNameAfter
+       u"@media (100px < 5) { p { top: 0 } }",
+       {1, 2019022800, 1, 17, 1, u"Expected a valid media feature name after '<'."}},
+      {legacy, // rangeDirection
+       u"@media (100px < width > 50px) { p { top: 0 } }",
+       {1, 2019022802, 1, 23, 1, u"Expected a '<' character here for a valid range comparison."}},
+  });
+}
+
+// At-rule preludes (declaration values, @import, @layer, @scope, @property syntax) and the value runner's notes on quoted keywords and colours.
+TEST_F(TableMessagesSheets, Preludes) {
+  expectRows({
+      {legacy, // declarationValueError
+       u"p { --x: a ) b }",
+       {1, 2026012923, 1, 12, 1, u"Error found in <declaration-value>: unmatched ')' found."}},
+      {legacy, // importAnd
+       u"@import url(a.css) and screen;",
+       {1, 2026012915, 1, 20, 3,
+        u"The keyword \"and\" is not valid here (a <media-query-list> cannot start with \"and\")."}},
+      {legacy, // misplacedLayer
+       u"@import url(a.css) supports(display: grid) layer(x);",
+       {1, 2022121202, 1, 44, 8,
+        u"Extra or misplaced layer() function found. This function must come before support() and "
+        u"<import-conditions>."}},
+      {legacy, // badLayerPart
+       u"@layer a.1b { }",
+       {1, 2026012933, 1, 10, 2, u"Bad CSS identifier (<ident>)."}},
+      {legacy, // scopeEndMissing
+       u"@scope (p) to { }",
+       {1, 2024032900, 1, 12, 2, u"Expected \"( <scope-end> )\" after \"to\"."}},
+      {legacy, // syntaxTypeName
+       u"@property --x { syntax: '<foo>'; inherits: false; initial-value: 0 }",
+       {1, 2024030802, 1, 26, 5, u"Invalid or unrecognized data type name \"<foo>\" in syntax."}},
+      {legacy, // syntaxMissingBracket
+       u"@property --x { syntax: '<length'; inherits: false; initial-value: 0 }",
+       {1, 2024030803, 1, 26, 7, u"Possible syntax error here or around here. Is there a missing or misplaced '>'?"}},
+      {legacy, // quotedWideKeyword
+       u"p { color: \"inherit\" }",
+       {1, 2019070548, 1, 12, 9, u"Should this value be \"inherit\" without the quotes?"}},
+      {legacy, // hexColourHint
+       u"p { color: \"fff\" }",
+       {1, 2010052000, 1, 5, 5, u"Should this value be \"#fff\" (with '#' and without the quotes)?"}},
+      {legacy, // hexColourHint6
+       u"p { color: \"ffffff\" }",
+       {1, 2010052000, 1, 5, 5, u"Should this value be \"#ffffff\" (with '#' and without the quotes)?"}},
+  });
+}
+
+// Escaped at-rule names, a space after "@", @counter-style names, the @property descriptors and declarations without a colon.
+TEST_F(TableMessagesSheets, AtRulesAndDeclarations) {
+  expectRows({
+      {legacy, // escapedAtRuleName
+       u"@\\6d edia screen { p { top: 0 } }",
+       {2, 2014010200, 1, 1, 9,
+        u"It is recommended that at-rule names not contain escaped characters. For example, use \"media\" instead of "
+        u"\"\\6d edia\". This message is displayed up to 3 times."}},
+      {extraLegacy, // escapedAtRuleNameExtra
+       u"@\\6d edia screen { p { top: 0 } }",
+       {2, 2014010200, 1, 1, 9,
+        u"It is recommended that at-rule names not contain escaped characters. For example, use \"media\" instead of "
+        u"\"\\6d edia\". CSS allows escaped characters here, but escaped characters are not recommended due to "
+        u"readability and compatibility reasons. This message is displayed up to 3 times."}},
+      {legacy, // spaceAfterAt
+       u"@ media screen { p { top: 0 } }",
+       {1, 2013052901, 1, 2, 1, u"These space characters must be removed."}},
+      {legacy, // counterStyleInvalid
+       u"@counter-style none { }",
+       {1, 2021080400, 1, 16, 4,
+        u"Expected a valid counter style name here for the @counter-style at-rule. The identifier \"none\" is not a "
+        u"valid counter style name for naming a counter style rule."}},
+      {extraLegacy, // counterStyleInvalidExtra
+       u"@counter-style none { }",
+       {1, 2021080400, 1, 16, 4,
+        u"Expected a valid counter style name here for the @counter-style at-rule. The identifier \"none\" is not a "
+        u"valid counter style name for naming a counter style rule. Using an invalid name makes the rule invalid. A "
+        u"valid counter style name must immediately follow @counter-style and be specified before the left curly brace "
+        u"('{'). Visit https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name for more information."}},
+      {legacy, // counterStyleMissing
+       u"@counter-style { }",
+       {1, 2021080401, 1, 16, -1, u"Expected a valid counter style name here for the @counter-style at-rule."}},
+      {legacy, // propertyNoSyntax
+       u"@property --x { inherits: false }",
+       {1, 2024030704, 1, 1, 9, u"The @property at-rule is missing the required \"syntax\" descriptor."}},
+      {legacy, // propertyNoInherits
+       u"@property --x { syntax: '<length>' }",
+       {1, 2024080200, 1, 1, 9, u"The @property at-rule is missing the required \"inherits\" descriptor."}},
+      {legacy, // propertyNoInitialValue
+       u"@property --x { inherits: false }",
+       {1, 2024080201, 1, 1, 9,
+        u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless the "
+        u"syntax is \"*\"."}},
+      {extraLegacy, // propertyRuleIgnored
+       u"@property --x { inherits: false }",
+       {1, 2024080201, 1, 1, 9,
+        u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless the "
+        u"syntax is \"*\". This makes the entire @property rule invalid, and it will be ignored. Visit "
+        u"https://www.w3.org/Style/CSS/at-rules/property for more information."}},
+      {legacy, // missingColonEquals
+       u"p { color = red }",
+       {1, 2015052100, 1, 5, -1,
+        u"Bad CSS declaration; cannot find the colon separating the property name from its value. Was the '=' "
+        u"character used instead of the ':' character?"}},
+      {extraLegacy, // missingColonImportant
+       u"p { !important red }",
+       {1, 2018061100, 1, 5, -1,
+        u"Bad CSS declaration; cannot find the colon separating the property name from its value. Is there a misplaced "
+        u"!important directive? This directive should be placed at the end of a property value just before the "
+        u"semicolon that ends the declaration."}},
+      {legacy, // missingColon
+       u"p { color }",
+       {1, 2022100401, 1, 5, -1,
+        u"Bad CSS declaration; cannot find the colon separating the property name from its value."}},
+      {extraLegacy, // colonMissing
+       u"p { color }",
+       {1, 2022100401, 1, 5, -1,
+        u"Bad CSS declaration; cannot find the colon separating the property name from its value. Is there a missing "
+        u"or misplaced colon? Is the declaration incomplete?"}},
+      {extraLegacy, // colonMissingIncomplete
+       u"p { color }",
+       {1, 2022100401, 1, 5, -1,
+        u"Bad CSS declaration; cannot find the colon separating the property name from its value. Is there a missing "
+        u"or misplaced colon? Is the declaration incomplete?"}},
+  });
+}
+
+// The selector parser: combinators, commas and attribute modifiers.
+TEST_F(TableMessagesSheets, Selectors) {
+  expectRows({
+      {legacy, // combinatorInCompound
+       u"p:host(a b) { top: 0 }",
+       {1, 2020051302, 1, 9, 1,
+        u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
+        u"combinators)."}},
+      {legacy, // misplacedCombinator
+       u"> p { top: 0 }",
+       {1, 2024031100, 1, 1, 1, u"Misplaced or invalid use of combinator here. Is there a missing simple selector?"}},
+      {legacy, // columnCombinator
+       u"p || a { top: 0 }",
+       {2, 2020051303, 1, 3, 2,
+        u"The \"||\" (column combinator) is an experimental combinator and has limited or no support. This message is "
+        u"displayed up to 3 times."}},
+      {legacy, // commaWithoutBefore
+       u", p { top: 0 }",
+       {1, 2021081700, 1, 1, 1,
+        u"Expected a selector before this comma. A selector should precede this comma or the comma should be "
+        u"removed."}},
+      {legacy, // commaWithoutAfter
+       u"p, { top: 0 }",
+       {1, 2021081701, 1, 2, 1,
+        u"Expected a selector after this comma. A selector should follow this comma or the comma should be removed."}},
+      {legacy, // caseInsensitiveModifier
+       u"[a=b i] { top: 0 }",
+       {2, 2018092102, 1, 6, 1,
+        u"The case-insensitive modifier is supported by most modern browsers but not by Edge (including Edge 16) and "
+        u"Internet Explorer (including IE11). This message is displayed up to 3 times."}},
+      {legacy, // caseSensitiveModifier
+       u"[a=b s] { top: 0 }",
+       {2, 2021081003, 1, 6, 1,
+        u"The case-sensitive modifier is experimental and is not widely supported. This message is displayed up to 3 "
+        u"times."}},
+  });
+}
 } // namespace
