@@ -24,8 +24,6 @@ namespace {
 
 using namespace style_sheet_text;
 
-constexpr int32_t categoryParsing = 59;
-
 // Document counters of the run's result.
 constexpr int64_t counterHackPrefix = 10;
 constexpr int64_t counterDoubleImportant = 16;

@@ -18,10 +18,6 @@ namespace {
 
 using namespace style_sheet_text;
 
-constexpr int32_t categoryCompatibility = 5;
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryParsing = 59;
-
 constexpr uint32_t oneCompoundBits = StyleDeclarationBlock::SlottedArgument | StyleDeclarationBlock::HostContextArgument |
                                      StyleDeclarationBlock::HostArgument;
 

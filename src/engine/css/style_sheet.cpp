@@ -32,7 +32,6 @@ namespace {
 using namespace style_sheet_text;
 
 constexpr int32_t categoryUseless = 35;
-constexpr int32_t categoryParsing = 59;
 
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
