@@ -143,21 +143,18 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   name.splitVendorPrefix();
   if (name.hasRawForm() && name.rawText().find(u'\\') != std::u16string_view::npos &&
       incrementCounter(CssCounter::cssatrulenamecontainsescapedchar_msgcount) <= 3) {
-    StrStore message(u"It is recommended that at-rule names not contain escaped characters.");
+    StrStore message = cssMessageText(CssMessage::escapedAtRuleName);
     const std::u16string_view decoded = name.text();
     bool printable = !decoded.empty();
     for (const char16_t c : decoded)
       if (!std::iswprint(static_cast<wint_t>(c))) printable = false;
     if (printable && !name.rawText().empty()) {
-      message.appendWord(u"For example, use \"");
-      message.appendUnicodeString(decoded).appendText(u"\" instead of \"");
-      message.appendUnicodeString(name.rawText()).appendText(u"\".");
+      message.appendChar(u' ');
+      appendCssSentence(message, CssSentence::useUnescapedName, {decoded, name.rawText()});
     }
-    if (extraInformation())
-      message.appendWord(u"CSS allows escaped characters here, but escaped characters are not recommended due to "
-                         u"readability and compatibility reasons.");
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::escapesNotRecommended));
     values::appendMessageLimitNote(message, 3);
-    addMessage(3, markupids::idEscapedAtRuleName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
+    addCssEntry(*this, 3, CssMessage::escapedAtRuleName, message, text.locate(at, nameEnd - at));
   }
   ++atRulesSinceSheetStart;
   const std::u16string_view dispatchName = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
@@ -211,8 +208,8 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
       }
     }
     if (spaces != 0)
-      addMessage(3, css_ids::idSpaceAfterAt, typeError, categoryParsing,
-                 StrStore(u"These space characters must be removed."), text.locate(at + 1, spaces));
+      addCssEntry(*this, 3, CssMessage::spaceAfterAt, cssMessageText(CssMessage::spaceAfterAt),
+                  text.locate(at + 1, spaces));
     return;
   }
 
@@ -275,12 +272,8 @@ void StyleChecker::checkAmpAtRule(const StyleToken &name) {
   const std::u16string_view word = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
   for (const char16_t *allowed : {u"font-face", u"keyframes", u"media", u"page", u"supports"})
     if (cssEqualsNoCase(word, allowed)) return;
-  StrStore message(u"The \"@");
-  message.appendUnicodeString(name.text());
-  message.appendText(u"\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, "
-                     u"@keyframes, @media, @page, and @supports.");
-  const int32_t id = cssEqualsNoCase(word, u"import") ? css_ids::idAmpAtRule + 1 : css_ids::idAmpAtRule;
-  addMessage(3, id, typeError, categoryAmp, message, StyleObject::messageLocationOf(name));
+  const CssMessage notAllowed = cssEqualsNoCase(word, u"import") ? CssMessage::ampImport : CssMessage::ampAtRule;
+  addCssEntry(*this, 3, notAllowed, cssMessageText(notAllowed, {name.text()}), StyleObject::messageLocationOf(name));
 }
 
 void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {

@@ -17,6 +17,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -194,12 +195,10 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_
   if (first) {
     if ((flags & 0x4) && checkCssWideKeyword(*first, 0)) {
       if (quiet) return;
-      StrStore text(u"The value of this ");
-      text.appendText(object.getContextKindName()).appendText(u" must not be \"");
-      text.appendUnicodeString(first->text()).appendText(u"\". ");
+      StrStore text = cssMessageText(CssMessage::wideKeywordNotAllowed, {object.getContextKindName(), first->text()});
       appendValueReferenceNote(*this, object, text, 2);
       if (text.view().ends_with(u' ')) text = StrStore(size_t{0}, text.view().substr(0, text.view().size() - 1));
-      addMessage(3, messageId(css_ids::msgWideKeywordNotAllowed), 16, 64, text, object.getOuterMessageLocation());
+      addCssEntry(*this, 3, CssMessage::wideKeywordNotAllowed, text, object.getOuterMessageLocation(), true);
       return;
     }
     bool failedQuoted = false;
@@ -209,10 +208,9 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_
         if (!ok) {
           failedQuoted = true;
           if (!quiet) {
-            StrStore text(u"Should this value be \"");
-            text.appendUnicodeString(first->text()).appendText(u"\" without the quotes?");
-            addMessage(3, messageId(css_ids::msgQuotedWideKeyword), 16, 16, text,
-                       StyleObject::messageLocationOf(*first));
+            addCssEntry(*this, 3, CssMessage::quotedWideKeyword,
+                        cssMessageText(CssMessage::quotedWideKeyword, {first->text()}),
+                        StyleObject::messageLocationOf(*first));
           }
         }
       } else {
@@ -275,9 +273,8 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
     const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
     if (!hex) return;
   }
-  StrStore text(u"Should this value be \"#");
-  text.appendUnicodeString(value).appendText(u"\" (with '#' and without the quotes)?");
-  addMessage(3, css_ids::msgHexColourHint, 16, 64, text, object.getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::hexColourHint, cssMessageText(CssMessage::hexColourHint, {value}),
+              object.getOuterMessageLocation());
 }
 
 // --- the invalid-value message -------------------------------------------------------------------------------------

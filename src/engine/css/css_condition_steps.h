@@ -11,6 +11,8 @@
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
+enum class CssMessage : uint16_t;
+
 namespace css_conditions {
 
 inline constexpr int32_t categoryCompatibility = 5;
@@ -52,6 +54,9 @@ void syncPosition(StyleObject &object);
 // One message of the condition checks at a token or a place (flags: the request flags word).
 void report(StyleObject &object, uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
             const Location &where);
+// The same for an entry of the CSS message table (idWhenFlagged: see addCssEntry).
+void report(StyleObject &object, uint32_t flags, CssMessage message, const StrStore &text, const Location &where,
+            bool idWhenFlagged = false);
 inline Location at(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
 
 // Sets the quiet flag while it lives and restores the flag word's bit after.

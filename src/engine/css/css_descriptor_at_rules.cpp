@@ -193,19 +193,15 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
   const uint32_t before = text.position;
   const bool read = getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) && text.position > before;
   auto report = [&](bool invalid, const Location &where) {
-    StrStore message(u"Expected a valid counter style name here for the @counter-style at-rule.");
-    if (invalid) {
-      message.appendText(u" The identifier \"").appendUnicodeString(token.text());
-      message.appendText(u"\" is not a valid counter style name for naming a counter style rule.");
-    }
+    const CssMessage badName = invalid ? CssMessage::counterStyleInvalid : CssMessage::counterStyleMissing;
+    StrStore message = cssMessageText(badName);
+    if (invalid) appendCssSentence(message, CssSentence::counterStyleIdentifier, {token.text()});
     if (extraInformation()) {
-      message.appendWord(u"Using an invalid name makes the rule invalid. A valid counter style name must immediately "
-                         u"follow @counter-style and be specified before the left curly brace ('{').");
+      message.appendWord(cssSentence(CssSentence::counterStyleNameFollows));
       css_run::appendVisitForMoreInfo(engine, message,
                                       u"https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name", 1);
     }
-    addMessage(3, invalid ? css_ids::idCounterStyleName : css_ids::idCounterStyleName + 1, typeError,
-               invalid ? categoryGeneral : categoryParsing, message, where);
+    addCssEntry(*this, 3, badName, message, where);
   };
   if (!read || (!token.isQuoted() && !token.text().empty() && token.text().front() == u'{')) {
     text.position = before;

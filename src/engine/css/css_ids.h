@@ -218,7 +218,7 @@ inline constexpr int32_t idFeatureValuesSupport = 2011101804;
 inline constexpr int32_t idFeatureValuesFamily = 2011101805;
 inline constexpr int32_t idPaletteValuesSupport = 2022071800;
 inline constexpr int32_t idCounterStyleSupport = 2014102003;
-inline constexpr int32_t idCounterStyleName = 2021080400; // missing: one more
+inline constexpr int32_t idCounterStyleName = 2021080400;
 inline constexpr int32_t idPropertySupport = 2021073008;
 inline constexpr int32_t idPropertyName = 2026012950; // when flagged
 inline constexpr int32_t idFunctionSupport = 2025051402;
@@ -1059,5 +1059,32 @@ inline constexpr int32_t msgLengthUnitRexGainingSupport = 2024070202;
 inline constexpr int32_t msgLengthUnitRicGainingSupport = 2024070203;
 inline constexpr int32_t msgLengthUnitRlhGainingSupport = 2021090501;
 inline constexpr int32_t msgLengthUnitsVbViGaining = 2023080300;
+
+// --- ids named with the message table's later rows ---
+// css_property_notes
+inline constexpr int32_t msgWebkitObsoleteStrict = 2026012902;
+inline constexpr int32_t msgPropertyNotStandard = 2019070541;
+// css_media_features
+inline constexpr int32_t msgWebkit3dStrict = 2022121005;
+inline constexpr int32_t msgWebkit2d = 2020072202;
+inline constexpr int32_t msgWebkit2dStrict = 2022121004;
+inline constexpr int32_t msgWebkitTransition = 2020072200;
+inline constexpr int32_t msgWebkitTransitionStrict = 2022121003;
+// css_pseudo_classes
+inline constexpr int32_t msgNotArgumentList = 2010011900;
+// css_pseudo_elements
+inline constexpr int32_t msgMozPseudoElementUnknown = 2013120906;
+inline constexpr int32_t msgMozPseudoElementUnknownSel = 2021081201;
+inline constexpr int32_t msgMsPseudoElementUnknown = 2013120905;
+inline constexpr int32_t msgMsPseudoElementUnknownSel = 2021081200;
+inline constexpr int32_t msgOneColonSyntax = 2019070551;
+inline constexpr int32_t msgOneColonSyntaxSel = 2021081202;
+// css_pseudo_notes
+inline constexpr int32_t msgPseudoElementInIs = 2026012906;
+inline constexpr int32_t msgPseudoElementInWhere = 2026012908;
+// css_at_rules
+inline constexpr int32_t idAmpImport = 2016072808;
+// css_descriptor_at_rules
+inline constexpr int32_t idCounterStyleNameMissing = 2021080401;
 
 } // namespace css_ids

@@ -359,22 +359,14 @@ void MediaFeatureUse::classifyName() {
                                      : CssCounter::cssmediaquery_webkittransition_used_msgcount;
       if (checker.incrementCounter(counter) < 4) {
         const bool strict = checker.strictCss();
-        StrStore message;
-        if (t3) {
-          message.appendText(u"While the \"").appendUnicodeString(full).appendText(
-              u"\" media feature is currently supported by most browsers, it is still recommended to use an "
-              u"@supports feature query instead.");
-        } else {
-          message.appendText(u"The \"").appendUnicodeString(full).appendText(
-              u"\" media feature is non-standard and has limited browser support. Use the @supports (");
-          message.appendText(t2 ? u"transform" : u"transition").appendText(u") feature query instead.");
-        }
+        const CssMessage webkitFeature =
+            t3   ? (strict ? CssMessage::webkit3dStrict : CssMessage::webkit3d)
+            : t2 ? (strict ? CssMessage::webkit2dStrict : CssMessage::webkit2d)
+                 : (strict ? CssMessage::webkitTransitionStrict : CssMessage::webkitTransition);
+        StrStore message = cssMessageText(webkitFeature, {full, t2 ? u"transform" : u"transition"});
         addSupportHint(message, true);
         values::appendMessageLimitNote(message, 3);
-        const int32_t id = t3   ? (strict ? 2022121005 : css_ids::msgCssmediaqueryWebkittransform2dUsed)
-                           : t2 ? (strict ? 2022121004 : 2020072202)
-                                : (strict ? 2022121003 : 2020072200);
-        checker.addMessage(3 | strictError, id, typeWarning, categoryCompatibility, message, at(name));
+        addCssEntry(checker, 3 | strictError, webkitFeature, message, at(name));
       }
     }
   } else {
@@ -834,14 +826,12 @@ void checkOrientationNote(MediaFeatureUse &use) {
       !checker.settingsFlag(1035, 4))
     return;
   if (checker.incrementCounter(CssCounter::numcssorientationlockacc_msgcount) > 1) return;
-  StrStore message(u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid "
-                   u"locking the display orientation and ensure that content is operable in either orientation.");
-  message.appendWord(u"[AA, 1.3.4].");
+  StrStore message = cssMessageText(CssMessage::orientationLock);
   if (checker.extraInformation())
     css_run::appendVisitForMoreInfo(checker.engine, message,
                                     u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
   values::appendMessageLimitNote(message, 1);
-  checker.addMessage(0x10011, css_ids::idOrientationAccess, typeWarning, 23, message, at(use.name));
+  addCssEntry(checker, 0x10011, CssMessage::orientationLock, message, at(use.name));
 }
 
 } // namespace
@@ -955,13 +945,12 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
   if (isPunct(equals, u'=')) {
     if (equals->start() != first->start() + 1) {
       if (isQuiet(object)) return false;
-      StrStore message(u"No whitespace is allowed between \"");
-      message.appendUnicodeString(first->text()).appendText(u"\" and \"=\".");
+      StrStore message = cssMessageText(CssMessage::comparisonSpace, {first->text()});
       Location where = at(*first);
       const Location end = at(*equals);
       if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
       StyleChecker &checker = *object.getStyleChecker();
-      checker.addMessage(3, checker.messageId(css_ids::spaceBetween), typeError, categoryParsing, message, where);
+      addCssEntry(checker, 3, CssMessage::comparisonSpace, message, where, true);
     }
     op += u'=';
     ++object.cursor;
@@ -969,11 +958,9 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
   return true;
 }
 
-void reportNoValueAfter(StyleObject &object, const std::u16string &op, const StyleToken &nameToken, int32_t id,
+void reportNoValueAfter(StyleObject &object, const std::u16string &op, const StyleToken &nameToken, CssMessage noValue,
                         const StyleToken &where) {
-  StrStore message(u"Expected a valid value after '");
-  message.appendUnicodeString(op).appendText(u"' for \"").appendUnicodeString(nameToken.text()).appendText(u"\".");
-  report(object, 3, id, typeError, categoryParsing, message, at(where));
+  report(object, 3, noValue, cssMessageText(noValue, {op, nameToken.text()}), at(where));
 }
 
 } // namespace
@@ -995,9 +982,7 @@ bool StyleObject::parseMediaFeature() {
       ++cursor;
       while (isPunct(peek(*this), u':')) {
         if (!quiet) {
-          StrStore message(u"Found an extra or misplaced ':' character.");
-          report(*this, 3, getStyleChecker()->messageId(css_ids::extraCharacter), typeError, categoryParsing, message,
-                 at(*peek(*this)));
+          report(*this, 3, CssMessage::extraColon, cssMessageText(CssMessage::extraColon), at(*peek(*this)), true);
         }
         ++cursor;
       }
@@ -1009,9 +994,7 @@ bool StyleObject::parseMediaFeature() {
         return true;
       }
       if (!quiet) {
-        StrStore message(u"Expected a valid value after the colon for \"");
-        message.appendUnicodeString(nameToken->text()).appendText(u"\".");
-        report(*this, 3, css_ids::idValueAfterColon, typeError, categoryParsing, message,
+        report(*this, 3, CssMessage::valueAfterColon, cssMessageText(CssMessage::valueAfterColon, {nameToken->text()}),
                at(valueToken ? *valueToken : *next));
       }
       cursor = start;
@@ -1031,7 +1014,7 @@ bool StyleObject::parseMediaFeature() {
         return true;
       }
       if (!quiet)
-        reportNoValueAfter(*this, op, *nameToken, css_ids::idValueAfterOperator, valueToken ? *valueToken : *opToken);
+        reportNoValueAfter(*this, op, *nameToken, CssMessage::valueAfterOperator, valueToken ? *valueToken : *opToken);
       cursor = start;
       return false;
     }
@@ -1044,8 +1027,7 @@ bool StyleObject::parseMediaFeature() {
   }
   if (isPunct(nameToken, u')')) {
     if (quiet) return false;
-    StrStore message(u"Missing media feature before here.");
-    report(*this, 3, css_ids::idEmptyParens, typeError, categoryParsing, message, at(*nameToken));
+    report(*this, 3, CssMessage::featureMissing, cssMessageText(CssMessage::featureMissing), at(*nameToken));
     return true;
   }
   if (parseMediaFeatureRange()) return true;
@@ -1070,9 +1052,7 @@ bool StyleObject::parseMediaFeatureRange() {
       cursor = start;
       return false;
     }
-    StrStore message(u"Expected a valid media feature name after '");
-    message.appendUnicodeString(op).appendText(u"'.");
-    report(*this, 3, css_ids::idNameAfterOperator, typeError, categoryParsing, message,
+    report(*this, 3, CssMessage::featureNameAfter, cssMessageText(CssMessage::featureNameAfter, {op}),
            at(nameToken ? *nameToken : *opToken));
     syncPosition(*this);
     return true;
@@ -1104,16 +1084,14 @@ bool StyleObject::parseMediaFeatureRange() {
         syncPosition(*this);
         return true;
       }
-      StrStore message(u"Expected a '");
-      message.appendUnicodeString(std::u16string_view(op).substr(0, 1))
-          .appendText(u"' character here for a valid range comparison.");
-      report(*this, 3, css_ids::idRangeDirections, typeError, categoryParsing, message, at(*secondToken));
+      report(*this, 3, CssMessage::rangeDirection,
+             cssMessageText(CssMessage::rangeDirection, {std::u16string_view(op).substr(0, 1)}), at(*secondToken));
     }
     syncPosition(*this);
     return true;
   }
   if (!quiet) {
-    reportNoValueAfter(*this, second, *nameToken, css_ids::idValueAfterSecond,
+    reportNoValueAfter(*this, second, *nameToken, CssMessage::valueAfterSecond,
                        secondValue ? *secondValue : *secondToken);
   } else {
     cursor = beforeSecond;

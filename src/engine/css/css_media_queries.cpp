@@ -8,6 +8,7 @@
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -67,16 +68,20 @@ void report(StyleObject &object, uint32_t flags, int32_t msgid, uint32_t type, i
   if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(flags, msgid, type, category, text, where);
 }
 
+void report(StyleObject &object, uint32_t flags, CssMessage message, const StrStore &text, const Location &where,
+            bool idWhenFlagged) {
+  if (StyleChecker *checker = object.getStyleChecker())
+    addCssEntry(*checker, flags, message, text, where, idWhenFlagged);
+}
+
 DepthScope::DepthScope(StyleObject &o, const StyleToken *where) : object(o), entered(false) {
   StyleChecker *checker = o.getStyleChecker();
   if (!checker) return;
   if (checker->conditionDepth >= styleNestingLimit) {
     if (!checker->conditionDepthReported && !isQuiet(o)) {
       checker->conditionDepthReported = true;
-      StrStore message(u"The conditions of this rule are nested too deeply to be checked (more than 32 levels). The "
-                       u"conditions inside them are not checked.");
-      checker->addMessage(3, checker->messageId(css_ids::idNestingTooDeep), typeError, categoryParsing, message,
-                          where ? at(*where) : o.getOuterMessageLocation());
+      addCssEntry(*checker, 3, CssMessage::conditionsTooDeep, cssMessageText(CssMessage::conditionsTooDeep),
+                  where ? at(*where) : o.getOuterMessageLocation(), true);
     }
     return;
   }
@@ -110,10 +115,9 @@ bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
     checkNoExtraText(&object, rest, nullptr, nullptr, 15);
     return true;
   }
-  StrStore message(u"Invalid <media-query-list>. Expected a valid comma-separated list of <media-query>'s.");
+  StrStore message = cssMessageText(CssMessage::mediaQueryListInvalid);
   if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"media");
-  addMessage(3, messageId(css_ids::idInvalidList), typeError, categoryParsing, message,
-             object.getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::mediaQueryListInvalid, message, object.getOuterMessageLocation(), true);
   return false;
 }
 
@@ -135,17 +139,12 @@ bool StyleObject::parseMediaQuery() {
   if (isWord(first, u"not") || isWord(first, u"only")) {
     const bool isNot = isWord(first, u"not");
     if (!quiet && (!isNot || markup::isLegacyEnabled(checker.engine))) {
-      if (checker.incrementCounter(isNot ? CssCounter::css3mediaquerynotused_msgcount
-                                         : CssCounter::css3mediaqueryonlyused_msgcount) <= 1) {
-        StrStore message(isNot ? u"The keyword \"not\" at the beginning of a media query negates the result. Browsers "
-                                 u"that only support media types (as described in HTML4) will not recognize the "
-                                 u"\"not\" keyword and the associated style sheet is therefore not applied."
-                               : u"The keyword \"only\" applies a style only if an entire query matches. It can be "
-                                 u"used to prevent older browsers from applying selected styles. This keyword should "
-                                 u"have no effect on modern browsers.");
+      if (checker.incrementCounter(isNot ? CssCounter::css3mediaquerynotused_msgcount : CssCounter::css3mediaqueryonlyused_msgcount) <=
+          1) {
+        const CssMessage keyword = isNot ? CssMessage::notKeyword : CssMessage::onlyKeyword;
+        StrStore message = cssMessageText(keyword);
         values::appendMessageLimitNote(message, 1);
-        report(*this, 3, isNot ? css_ids::idNotKeyword : css_ids::idOnlyKeyword, typeMessage, categoryCompatibility,
-               message, at(*first));
+        report(*this, 3, keyword, message, at(*first));
       }
     }
     ++cursor;
@@ -154,9 +153,8 @@ bool StyleObject::parseMediaQuery() {
         cursor = start;
         return false;
       }
-      StrStore message(u"Missing <media-type> after \"");
-      message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(*this, 3, css_ids::idMissingType, typeError, categoryParsing, message, at(*first));
+      report(*this, 3, CssMessage::mediaTypeMissing, cssMessageText(CssMessage::mediaTypeMissing, {first->text()}),
+             at(*first));
       syncPosition(*this);
       return true;
     }
@@ -181,19 +179,16 @@ bool StyleObject::parseMediaQuery() {
       cursor = start;
       return false;
     }
-    StrStore message(u"Missing or invalid <media-condition-without-or> after \"");
-    message.appendUnicodeString(next->text()).appendText(u"\".");
-    report(*this, 3, css_ids::idMissingCondition, typeError, categoryParsing, message, at(*next));
+    report(*this, 3, CssMessage::mediaConditionMissing,
+           cssMessageText(CssMessage::mediaConditionMissing, {next->text()}), at(*next));
     syncPosition(*this);
     return true;
   }
   if (!quiet) {
     const uint64_t before = cursor;
     if (parseMediaCondition(true)) {
-      StrStore message(u"Missing \"and\" after \"");
-      message.appendUnicodeString(type->text()).appendText(u"\".");
-      report(*this, 3, checkerOf(*this).messageId(css_ids::idMissingAnd), typeError, categoryParsing, message,
-             at(*type));
+      report(*this, 3, CssMessage::mediaAndMissing, cssMessageText(CssMessage::mediaAndMissing, {type->text()}),
+             at(*type), true);
     } else {
       cursor = before;
     }
@@ -229,16 +224,12 @@ bool StyleObject::parseMediaCondition(bool withoutOr) {
   const bool orChain = isWord(op, u"or") && !withoutOr;
   auto reportMixed = [&](const StyleToken &token) {
     const bool isAnd = isWord(&token, u"and");
-    StrStore message(isAnd ? u"Expected \"or\" instead of \"and\" here." : u"Expected \"and\" instead of \"or\" here.");
-    if (extraHints(*this)) {
-      if (withoutOr && !isAnd)
-        message.appendWord(u"The \"or\" operator is not valid here (in <media-condition-without-or>).");
-      else
-        message.appendWord(u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define "
-                           u"the order in which they apply (otherwise the condition is invalid and the whole rule is "
-                           u"ignored).");
-    }
-    report(*this, 3, css_ids::idMixedCombinators, typeError, categoryParsing, message, at(token));
+    const CssMessage mixed = isAnd ? CssMessage::mediaOrNotAnd : CssMessage::mediaAndNotOr;
+    StrStore message = cssMessageText(mixed);
+    if (extraHints(*this))
+      message.appendWord(
+          cssSentence(withoutOr && !isAnd ? CssSentence::orNotValidHere : CssSentence::mixedNeedParentheses));
+    report(*this, 3, mixed, message, at(token));
   };
   if (isWord(op, u"or") && withoutOr) {
     if (quiet) {
@@ -253,11 +244,8 @@ bool StyleObject::parseMediaCondition(bool withoutOr) {
     ++cursor;
     if (!parseMediaInParens()) {
       if (!quiet) {
-        StrStore message(u"Missing valid <media-in-parens> after \"");
-        message.appendUnicodeString(combinator->text())
-            .appendText(u"\", where <media-in-parens> = \"( <media-condition> ) | ( <media-feature> ) | "
-                        u"<general-enclosed>\".");
-        report(*this, 3, css_ids::idMissingInParens, typeError, categoryParsing, message, at(*combinator));
+        report(*this, 3, CssMessage::mediaInParensMissing,
+               cssMessageText(CssMessage::mediaInParensMissing, {combinator->text()}), at(*combinator));
       }
       cursor = combinatorAt;
       syncPosition(*this);
@@ -315,29 +303,20 @@ bool StyleObject::parseMediaType() {
     const std::u16string_view type = token->text();
     if (isOneOf(type, deprecatedTypes)) {
       if (checks::incrementNamedCounter(checker.interpreter(), u"cssdeprecatedmediatype_", type, u"_msgcount") <= 3) {
-        StrStore message(u"The \"");
-        message.appendUnicodeString(type).appendText(
-            u"\" media type has been deprecated in Media Queries 4 and should not be used.");
-        if (extraHints(*this))
-          message.appendWord(u"The deprecated media types have proven insufficient. Instead, use appropriate media "
-                             u"features that better represent the aspect of the device that is being styled against.");
+        const CssMessage deprecated =
+            checker.strictCss() ? CssMessage::mediaTypeDeprecatedStrict : CssMessage::mediaTypeDeprecated;
+        StrStore message = cssMessageText(deprecated, {type});
+        if (extraHints(*this)) message.appendWord(cssSentence(CssSentence::deprecatedTypesInsufficient));
         values::appendMessageLimitNote(message, 3);
-        report(*this, 3 | strictError,
-               checker.strictCss() ? css_ids::idDeprecatedTypeStrict : css_ids::idDeprecatedType, typeWarning,
-               categoryDeprecated, message, at(*token));
+        report(*this, 3 | strictError, deprecated, message, at(*token));
       }
     } else if (!isOneOf(type, currentTypes)) {
-      StrStore message(u"Bad or unknown media type \"");
-      message.appendUnicodeString(type).appendText(
-          u"\". Some valid (and not deprecated) media types are: \"all\", \"print\", and \"screen\".");
+      StrStore message = cssMessageText(CssMessage::mediaTypeUnknown, {type});
       if (extraHints(*this)) {
-        message.appendWord(u"Some recognized media types that are deprecated (and should not be used anymore) are: "
-                           u"\"aural\", \"braille\", \"embossed\", \"handheld\", \"projection\", \"speech\", \"tty\", "
-                           u"\"tv\".");
-        message.appendWord(u"Note: Unknown media types evaluate to false. Effectively, they are treated identically "
-                           u"to known media types that do not match the media type of the device.");
+        message.appendWord(cssSentence(CssSentence::deprecatedMediaTypes));
+        message.appendWord(cssSentence(CssSentence::unknownTypesFalse));
       }
-      report(*this, 3, css_ids::idUnknownType, typeError, categoryGeneral, message, at(*token));
+      report(*this, 3, CssMessage::mediaTypeUnknown, message, at(*token));
     }
   }
   syncPosition(*this);
@@ -353,10 +332,9 @@ bool StyleObject::matchGeneralEnclosed() {
     if (!isQuiet(*this) && inContainerCondition() && !first->isFunctionNamedOneOf(style) &&
         !(first->tokenFlags & reportedFunctionMark)) {
       const std::u16string_view t = first->text();
-      StrStore message(u"Invalid or unknown CSS function ");
-      message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"() for @container.");
-      const int32_t answer = checkerOf(*this).addMessage(3, checkerOf(*this).messageId(css_ids::idContainerFunction),
-                                                         typeError, 0, message, at(*first));
+      const int32_t answer = addCssEntry(
+          checkerOf(*this), 3, CssMessage::containerFunctionUnknown,
+          cssMessageText(CssMessage::containerFunctionUnknown, {t.substr(0, t.find(u'('))}), at(*first), true);
       if (!(answer & 1)) first->tokenFlags |= reportedFunctionMark;
     }
     ++cursor;

@@ -31,6 +31,11 @@ constexpr int8_t accessibilityOrWcag = 29; // WCAG 2 while its checks are on, el
 constexpr int8_t tips = 30;
 constexpr int8_t badValue = 64;
 constexpr int8_t svg = 70;
+// the categories of the later rows
+constexpr int8_t notStandards = 50;
+constexpr int8_t mozilla = 49;
+constexpr int8_t msie = 9;
+constexpr int8_t deprecated = 15;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -53,6 +58,43 @@ constexpr const char16_t *obscureText =
 constexpr const char16_t *justifiedTextText =
     u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for people "
     u"with cognitive concerns such as dyslexia.";
+
+// the texts of the later rows that two rows share
+constexpr const char16_t *webkit3dText =
+    u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
+    u"@supports feature query instead.";
+constexpr const char16_t *webkitFeatureText =
+    u"The \"{1}\" media feature is non-standard and has limited browser support. Use the @supports ({2}) feature "
+    u"query instead.";
+constexpr const char16_t *notArgumentText =
+    u"The \":not()\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
+    u"<complex-selector-list>) as an argument.";
+constexpr const char16_t *twoColonSyntaxText = u"The \":{1}\" pseudo-element must use the two colon syntax \"::{1}\".";
+constexpr const char16_t *mozPseudoElementText =
+    u"The proprietary Mozilla pseudo-element \"{1}\" is not recognized as a valid Mozilla pseudo-element extension.";
+constexpr const char16_t *msPseudoElementText =
+    u"The proprietary Microsoft pseudo-element \"{1}\" is not recognized as a valid Microsoft pseudo-element "
+    u"extension. ";
+constexpr const char16_t *oneColonSyntaxText =
+    u"The \":{1}\" pseudo-class must use the one colon syntax (:{1}). The two colon syntax is only for "
+    u"pseudo-elements. ";
+constexpr const char16_t *strayRightBraceText = u"Found an extra or misplaced right curly brace.";
+constexpr const char16_t *backgroundNoColorText =
+    u"When a background color is defined, a foreground color should also be defined (by using the \"color\" "
+    u"property).";
+constexpr const char16_t *colorNoBackgroundText =
+    u"When a foreground color is defined, a background color should also be defined (by using the \"background\" or "
+    u"\"background-color\" property).";
+constexpr const char16_t *deprecatedMediaTypeText =
+    u"The \"{1}\" media type has been deprecated in Media Queries 4 and should not be used.";
+constexpr const char16_t *valueAfterText = u"Expected a valid value after '{1}' for \"{2}\".";
+constexpr const char16_t *ampAtRuleText =
+    u"The \"@{1}\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, @keyframes, "
+    u"@media, @page, and @supports.";
+constexpr const char16_t *counterStyleText =
+    u"Expected a valid counter style name here for the @counter-style at-rule.";
+constexpr const char16_t *missingColonText =
+    u"Bad CSS declaration; cannot find the colon separating the property name from its value.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -494,6 +536,193 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCharacterReferences, warning, general,
      u"Note that HTML character references will not work in a CSS <string>. This string appears to contain one or "
      u"more of them."},
+    // the vendor-prefixed and non-standard property notes
+    {css_ids::msgObsoleteErrorWhenStandardsCompliant, error, obsolete,
+     u"The proprietary Konqueror property \"{1}\" is obsolete (this is an error when in standards-compliant mode)."},
+    {-1, warning, obsolete,
+     u"All proprietary \"-khtml-\" Konqueror properties (like \"{1}\") are considered obsolete and should "
+     u"probably be removed."},
+    {css_ids::msgWebkitObsoleteStrict, error, obsolete,
+     u"The \"{1}\" proprietary vendor prefixed property is now considered obsolete (this is an error when in "
+     u"standards-compliant mode)."},
+    {-1, warning, obsolete, u"The \"{1}\" vendor prefixed property is now considered obsolete and/or useless."},
+    {css_ids::msgPropertyNotStandard, error, notStandards, u"The \"{1}\" property is not standards-compliant."},
+    // the WebKit media features, the orientation note and comparisons
+    {css_ids::msgCssmediaqueryWebkittransform2dUsed, warning, compatibility, webkit3dText},
+    {css_ids::msgWebkit3dStrict, warning, compatibility, webkit3dText},
+    {css_ids::msgWebkit2d, warning, compatibility, webkitFeatureText},
+    {css_ids::msgWebkit2dStrict, warning, compatibility, webkitFeatureText},
+    {css_ids::msgWebkitTransition, warning, compatibility, webkitFeatureText},
+    {css_ids::msgWebkitTransitionStrict, warning, compatibility, webkitFeatureText},
+    {css_ids::idOrientationAccess, warning, wcag,
+     u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid locking the "
+     u"display orientation and ensure that content is operable in either orientation. [AA, 1.3.4]."},
+    {css_ids::spaceBetween, error, parsing, u"No whitespace is allowed between \"{1}\" and \"=\"."},
+    // the pseudo-class arguments and syntax
+    {css_ids::msgNotArgumentList, error, general, notArgumentText},
+    {css_ids::msgCssNotPseudoclassUsedSel, warning, general, notArgumentText},
+    {css_ids::msgCSS3AbovePseudoElementsMust, error, compatibility, twoColonSyntaxText},
+    {css_ids::msgCSS3AbovePseudoElementsMustSel, warning, compatibility, twoColonSyntaxText},
+    // the vendor and obsolete pseudo-elements
+    {css_ids::msgMozPseudoElementUnknown, error, mozilla, mozPseudoElementText},
+    {css_ids::msgMozPseudoElementUnknownSel, warning, mozilla, mozPseudoElementText},
+    {css_ids::msgMsPseudoElementUnknown, error, msie, msPseudoElementText},
+    {css_ids::msgMsPseudoElementUnknownSel, warning, msie, msPseudoElementText},
+    {css_ids::msgOneColonSyntax, error, general, oneColonSyntaxText},
+    {css_ids::msgOneColonSyntaxSel, warning, general, oneColonSyntaxText},
+    {css_ids::msgPseudoelementObsolete, warning, obsolete,
+     u"The \"::{1}\" pseudo-element is obsolete and is unlikely to work in modern browsers."},
+    // pseudo-elements inside :not(), :is() and :where()
+    {css_ids::msgPseudoElementContainedPseudoClass, error, general,
+     u"The \"::{1}\" pseudo-element is contained in a \":not()\" pseudo-class. Pseudo-elements are not valid in "
+     u"\":not()\"."},
+    {css_ids::msgPseudoElementInIs, error, general, u"Pseudo-elements like \"::{1}\" are not valid within \":is()\"."},
+    {css_ids::msgPseudoElementInWhere, error, general,
+     u"Pseudo-elements like \"::{1}\" are not valid within \":where()\"."},
+    // the sheet parser: blocks, braces and stray characters
+    {css_ids::idMissingPageBlock, error, parsing, u"Expected a declaration block{1}here. Is it missing or misplaced?"},
+    {css_ids::idExtraLeftBraceOpen, error, parsing, u"Extra or misplaced left curly brace ('{') found."},
+    {css_ids::idExpectedBlockChar, error, parsing, u"Expected a left curly brace ('{') to start a block{1}here. "},
+    {css_ids::idExpectedBlockEnd, error, parsing,
+     u"Expected a left curly brace ('{') to start a block{1}here. Is the block missing or misplaced?"},
+    {css_ids::idNoSelectors, error, parsing, u"Cannot find any selectors for this CSS declaration block."},
+    {css_ids::idStrayRightBrace, error, parsing, strayRightBraceText},
+    {css_ids::idStraySemicolon, error, parsing, u"Found an extra or misplaced semicolon."},
+    {css_ids::idPropertyAsSelector, error, parsing, u"Is this the CSS property \"{1}\" where a selector should be?"},
+    {css_ids::idMissingBlock, error, parsing, u"Cannot find the declaration block for this selector or at-rule."},
+    {css_ids::idMissingRightBrace, error, parsing,
+     u"Cannot find the matching right (end) curly brace ('}') for this block."},
+    {css_ids::idMissingRightBrace, error, parsing, u"Cannot find a right (end) curly brace ('}') for this style rule."},
+    {css_ids::idExpectedRightBrace, error, parsing, u"Expected a right curly brace ('}') to end a block{1}here."},
+    {css_ids::idMissingLeftBrace, error, parsing, strayRightBraceText},
+    {css_ids::idMissingLeftBrace, error, parsing,
+     u"This looks like a misplaced CSS custom property (variable) declaration."},
+    {css_ids::idMissingLeftBrace, error, parsing,
+     u"Cannot find a left curly brace for this style rule. Is it missing or misplaced? Style declarations must be "
+     u"within declaration blocks that begin with a left curly brace ({), like in \"h1 {color: red;}\"."},
+    {css_ids::idNestingTooDeep, error, parsing,
+     u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of this text is not "
+     u"checked."},
+    // the rule checks: selector lists, nesting and colours
+    {css_ids::msgInvalidSelectorInList, warning, parsing,
+     u"At least one of the selectors in this selector list is invalid. This invalidates the entire style rule "
+     u"which results in the entire style rule being dropped (and therefore ignored)."},
+    {css_ids::msgNestingUnderIdList, warning, general,
+     u"Note that nesting with parent IDs and selector lists can lead to very high specificity selectors due to "
+     u"the use of browser :is() wrapping."},
+    {css_ids::msgBackgroundNoColor, messageType, style,
+     u"When a background color is defined, consider also defining a foreground color (by using the \"color\" "
+     u"property)."},
+    {css_ids::msgColorNoBackground, messageType, style,
+     u"When a foreground color is defined, consider also defining a background color (by using the \"background\" "
+     u"or \"background-color\" property)."},
+    {css_ids::msgBackgroundNoColorAcc, warning, accessibilityOrWcag, backgroundNoColorText},
+    {css_ids::msgBackgroundNoColorWcag, warning, accessibilityOrWcag, backgroundNoColorText},
+    {css_ids::msgColorNoBackgroundAcc, warning, accessibilityOrWcag, colorNoBackgroundText},
+    {css_ids::msgColorNoBackgroundWcag, warning, accessibilityOrWcag, colorNoBackgroundText},
+    {css_ids::msgBackgroundImageNoColor, messageType, style,
+     u"When a background image is defined, consider also defining a background color (by using the "
+     u"\"background-color\" property).|| The color should preserve contrast with the text when the background "
+     u"image is not available.||"},
+    // the media queries
+    {css_ids::idNestingTooDeep, error, parsing,
+     u"The conditions of this rule are nested too deeply to be checked (more than 32 levels). The conditions "
+     u"inside them are not checked."},
+    {css_ids::idInvalidList, error, parsing,
+     u"Invalid <media-query-list>. Expected a valid comma-separated list of <media-query>'s."},
+    {css_ids::idNotKeyword, messageType, compatibility,
+     u"The keyword \"not\" at the beginning of a media query negates the result. Browsers that only support media "
+     u"types (as described in HTML4) will not recognize the \"not\" keyword and the associated style sheet is "
+     u"therefore not applied."},
+    {css_ids::idOnlyKeyword, messageType, compatibility,
+     u"The keyword \"only\" applies a style only if an entire query matches. It can be used to prevent older "
+     u"browsers from applying selected styles. This keyword should have no effect on modern browsers."},
+    {css_ids::idMissingType, error, parsing, u"Missing <media-type> after \"{1}\"."},
+    {css_ids::idMissingCondition, error, parsing, u"Missing or invalid <media-condition-without-or> after \"{1}\"."},
+    {css_ids::idMissingAnd, error, parsing, u"Missing \"and\" after \"{1}\"."},
+    {css_ids::idMixedCombinators, error, parsing, u"Expected \"or\" instead of \"and\" here."},
+    {css_ids::idMixedCombinators, error, parsing, u"Expected \"and\" instead of \"or\" here."},
+    {css_ids::idMissingInParens, error, parsing,
+     u"Missing valid <media-in-parens> after \"{1}\", where <media-in-parens> = \"( <media-condition> ) | ( "
+     u"<media-feature> ) | <general-enclosed>\"."},
+    {css_ids::idDeprecatedType, warning, deprecated, deprecatedMediaTypeText},
+    {css_ids::idDeprecatedTypeStrict, warning, deprecated, deprecatedMediaTypeText},
+    {css_ids::idUnknownType, error, general,
+     u"Bad or unknown media type \"{1}\". Some valid (and not deprecated) media types are: \"all\", \"print\", "
+     u"and \"screen\"."},
+    {css_ids::idContainerFunction, error, 0, u"Invalid or unknown CSS function {1}() for @container."},
+    // the media feature syntax
+    {css_ids::idValueAfterOperator, error, parsing, valueAfterText},
+    {css_ids::idValueAfterSecond, error, parsing, valueAfterText},
+    {css_ids::extraCharacter, error, parsing, u"Found an extra or misplaced ':' character."},
+    {css_ids::idValueAfterColon, error, parsing, u"Expected a valid value after the colon for \"{1}\"."},
+    {css_ids::idEmptyParens, error, parsing, u"Missing media feature before here."},
+    {css_ids::idNameAfterOperator, error, parsing, u"Expected a valid media feature name after '{1}'."},
+    {css_ids::idRangeDirections, error, parsing, u"Expected a '{1}' character here for a valid range comparison."},
+    // the at-rule preludes: declaration values, @import, layers, @scope, selector arguments, syntax
+    {css_ids::idDeclarationValue, error, parsing, u"Error found in <declaration-value>: {1}."},
+    {css_ids::idVarArguments, error, parsing, u"Error found in var() function: {1}."},
+    {css_ids::idImportAnd, error, general,
+     u"The keyword \"and\" is not valid here (a <media-query-list> cannot start with \"and\")."},
+    {css_ids::idMisplacedLayer, error, general,
+     u"Extra or misplaced layer() function found. This function must come before support() and "
+     u"<import-conditions>."},
+    {css_ids::idBadLayerPart, error, general, u"Bad CSS identifier (<ident>)."},
+    {css_ids::idScopeEnd, error, general, u"Expected \"( <scope-end> )\" after \"to\"."},
+    {css_ids::idOneComplexSelector, error, general, u"Expected only one <complex-selector> here but found {1}."},
+    {css_ids::idSyntaxTypeName, error, general, u"Invalid or unrecognized data type name \"{1}\" in syntax."},
+    {css_ids::idSyntaxMissingBracket, error, general,
+     u"Possible syntax error here or around here. Is there a missing or misplaced '>'?"},
+    // the value runner: CSS-wide keywords and quoted colours
+    {css_ids::msgWideKeywordNotAllowed, error, badValue, u"The value of this {1} must not be \"{2}\". "},
+    {css_ids::msgQuotedWideKeyword, error, general, u"Should this value be \"{1}\" without the quotes?"},
+    {css_ids::msgHexColourHint, error, badValue, u"Should this value be \"#{1}\" (with '#' and without the quotes)?"},
+    // the at-rule names: escapes, a space after "@", AMP
+    {markupids::idEscapedAtRuleName, warning, general,
+     u"It is recommended that at-rule names not contain escaped characters."},
+    {css_ids::idSpaceAfterAt, error, parsing, u"These space characters must be removed."},
+    {css_ids::idAmpAtRule, error, amp, ampAtRuleText},
+    {css_ids::idAmpImport, error, amp, ampAtRuleText},
+    // the @counter-style name
+    {css_ids::idCounterStyleName, error, general, counterStyleText},
+    {css_ids::idCounterStyleNameMissing, error, parsing, counterStyleText},
+    // the @property descriptors and a declaration without a colon
+    {css_ids::idPropertyNoSyntax, error, general,
+     u"The @property at-rule is missing the required \"syntax\" descriptor."},
+    {css_ids::idPropertyNoInherits, error, general,
+     u"The @property at-rule is missing the required \"inherits\" descriptor."},
+    {css_ids::idPropertyNoInitialValue, error, general,
+     u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless the "
+     u"syntax is \"*\"."},
+    {css_ids::idMissingColon, error, parsing, missingColonText},
+    {css_ids::idEqualsForColon, error, parsing, missingColonText},
+    {css_ids::idMisplacedImportant, error, parsing, missingColonText},
+    {css_ids::idClassAttributeHint, error, parsing, missingColonText},
+    // the selector parser: combinators, commas, parts, attribute modifiers
+    {css_ids::msgUnexpectedSelectorText, error, parsing,
+     u"Unexpected or invalid text \"{1}\". This text should be removed or corrected."},
+    {css_ids::idCombinatorInCompound, error, parsing,
+     u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
+     u"combinators)."},
+    {css_ids::idMisplacedCombinator, error, parsing,
+     u"Misplaced or invalid use of combinator here. Is there a missing simple selector?"},
+    {css_ids::idTextAfterSelector, error, parsing,
+     u"Unexpected text after selector. This text should be removed or corrected."},
+    {css_ids::idCommaWithoutBefore, error, parsing,
+     u"Expected a selector before this comma. A selector should precede this comma or the comma should be removed."},
+    {css_ids::idOnlyOneSelector, error, general, u"Expected only one selector. Remove the extra selectors."},
+    {css_ids::idCommaWithoutAfter, error, parsing,
+     u"Expected a selector after this comma. A selector should follow this comma or the comma should be removed."},
+    {css_ids::idExpectedPart, error, parsing,
+     u"Expected a valid attribute selector ([att=value]), class selector (.class), ID selector (#id), or "
+     u"pseudo-class (:class) here."},
+    {css_ids::idColumnCombinator, warning, compatibility,
+     u"The \"||\" (column combinator) is an experimental combinator and has limited or no support."},
+    {css_ids::idCaseInsensitive, warning, compatibility,
+     u"The case-insensitive modifier is supported by most modern browsers but not by Edge (including Edge 16) and "
+     u"Internet Explorer (including IE11)."},
+    {css_ids::idCaseSensitive, warning, compatibility,
+     u"The case-sensitive modifier is experimental and is not widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -541,6 +770,60 @@ constexpr const char16_t *sentences[] = {
     u"This will also benefit people using screens in brightly lit areas (like outside in the sun).",
     u"This is the last time this message will be displayed.",
     u"Support appropriate fallback CSS if more browser compatibility is required.",
+    // the vendor-prefixed and non-standard property notes
+    u"Use \"text-combine-upright\" instead.",
+    // the pseudo-class arguments and syntax
+    u"Note that the list must not contain another negation selector or a pseudo-element.",
+    u"CSS3 (and above) pseudo-elements must use the two colon syntax to differentiate them from pseudo-classes.",
+    // the vendor and obsolete pseudo-elements
+    u"Should this be \":{1}\" (with one colon) instead? ",
+    u"There are currently no known Microsoft pseudo-element extensions.",
+    u"The recognized Microsoft pseudo-elements are: ",
+    // the sheet parser: blocks, braces and stray characters
+    u"Is it missing or misplaced?",
+    u"Is this an extra or misplaced right parenthesis (')')?",
+    u" The @media at-rule has the following syntax: @media <media-query-list> { <stylesheet> }.",
+    u" The @container at-rule has the following syntax: @container <container-condition> { <stylesheet> }.",
+    u" A selector must precede a CSS declaration block, like in \"h1 {color: red;}\". \"h1\" is the selector and "
+    u"\"{color: red;}\" is the CSS declaration block.",
+    u"A missing left curly brace could also cause this error (check previous error messages).",
+    u"Semicolons should only be used to terminate a declaration like in \"color: red;\".",
+    u"A declaration block must follow a selector, like in \"h1 {color: red;}\". \"h1\" is the selector and "
+    u"\"{color: red;}\" is the declaration block.",
+    u"A declaration block must follow a selector.",
+    u"Style declarations must be enclosed in curly braces, like in \"h1 {color: red;}\".",
+    u"Is the right curly brace missing, misplaced, or commented out?",
+    // the rule checks: selector lists, nesting and colours
+    u"This helps prevent issues with contrast, accessibility, and visual consistency.",
+    u"|| This helps prevent issues with contrast, accessibility, and visual consistency. Note: Colors set by "
+    u"inheritance are not considered in this test.||",
+    u" [AA, 1.4.3; F24].",
+    // the media queries
+    u"The \"or\" operator is not valid here (in <media-condition-without-or>).",
+    u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define the order in which "
+    u"they apply (otherwise the condition is invalid and the whole rule is ignored).",
+    u"The deprecated media types have proven insufficient. Instead, use appropriate media features that better "
+    u"represent the aspect of the device that is being styled against.",
+    u"Some recognized media types that are deprecated (and should not be used anymore) are: \"aural\", "
+    u"\"braille\", \"embossed\", \"handheld\", \"projection\", \"speech\", \"tty\", \"tv\".",
+    u"Note: Unknown media types evaluate to false. Effectively, they are treated identically to known media types "
+    u"that do not match the media type of the device.",
+    // the at-rule names: escapes, a space after "@", AMP
+    u"For example, use \"{1}\" instead of \"{2}\".",
+    u"CSS allows escaped characters here, but escaped characters are not recommended due to readability and "
+    u"compatibility reasons.",
+    // the @counter-style name
+    u" The identifier \"{1}\" is not a valid counter style name for naming a counter style rule.",
+    u"Using an invalid name makes the rule invalid. A valid counter style name must immediately follow "
+    u"@counter-style and be specified before the left curly brace ('{').",
+    // the @property descriptors and a declaration without a colon
+    u"This makes the entire @property rule invalid, and it will be ignored.",
+    u"Was the '=' character used instead of the ':' character?",
+    u"Is there a misplaced !important directive? This directive should be placed at the end of a property value "
+    u"just before the semicolon that ends the declaration.",
+    u"Is there a missing or misplaced colon?",
+    u"Should this be the value of a \"class\" attribute instead?",
+    u"Is there a missing or misplaced colon? Is the declaration incomplete?",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -221,6 +221,130 @@ enum class CssMessage : uint16_t {
   // strings (css_typed_matcher.cpp)
   oneCharacter,
   characterReferences,
+  // the vendor-prefixed and non-standard property notes (css_property_notes.cpp)
+  khtmlObsoleteStrict,  // {1} the property
+  khtmlObsolete,        // {1} the property
+  webkitObsoleteStrict, // {1} the property; then useTextCombineUpright
+  webkitObsolete,       // {1} the property; then useTextCombineUpright
+  propertyNotStandard,  // {1} the property
+  // the WebKit media features, the orientation note and comparisons (css_media_features.cpp)
+  webkit3d,               // {1} the feature
+  webkit3dStrict,         // the text of webkit3d
+  webkit2d,               // {1} the feature, {2} the property to query
+  webkit2dStrict,         // the text of webkit2d
+  webkitTransition,       // the text of webkit2d
+  webkitTransitionStrict, // the text of webkit2d
+  orientationLock,
+  comparisonSpace, // {1} the comparison before "="
+  // the pseudo-class arguments and syntax (css_pseudo_classes.cpp)
+  notArgument,       // then notListContents
+  notArgumentSel,    // in a supports selector test: the text of notArgument
+  twoColonSyntax,    // {1} the pseudo-element; then twoColonsDifferentiate
+  twoColonSyntaxSel, // in a supports selector test: the text of twoColonSyntax
+  // the vendor and obsolete pseudo-elements (css_pseudo_elements.cpp)
+  mozPseudoElement,    // {1} the pseudo-element; after oneColonInstead
+  mozPseudoElementSel, // in a supports selector test: the text of mozPseudoElement
+  msPseudoElement,     // {1} the pseudo-element; after oneColonInstead, then noMsPseudoElements or msPseudoElementsAre
+  msPseudoElementSel,  // in a supports selector test: the text of msPseudoElement
+  oneColonSyntax,      // {1} the pseudo-class
+  oneColonSyntaxSel,   // in a supports selector test: the text of oneColonSyntax
+  pseudoElementObsolete, // {1} the pseudo-element
+  // pseudo-elements inside :not(), :is() and :where() (css_pseudo_notes.cpp)
+  pseudoElementInNot,   // {1} the pseudo-element
+  pseudoElementInIs,    // {1} the pseudo-element
+  pseudoElementInWhere, // {1} the pseudo-element
+  // the sheet parser: blocks, braces and stray characters (style_sheet.cpp)
+  pageBlockMissing, // {1} the for-clause (" " or " for @NAME ")
+  extraLeftBrace,
+  blockStartHere,      // {1} the for-clause; then extraRightParenthesis or isItMissing
+  blockStartMissing,   // {1} the for-clause; then mediaBlockSyntax or containerBlockSyntax
+  noSelectors,         // then selectorPrecedesBlock
+  strayRightBrace,     // then missingLeftBraceCause
+  straySemicolon,      // then semicolonsTerminate
+  propertyAsSelector,  // {1} the name
+  missingBlock,        // then blockFollowsSelector or blockFollowsSelectorExample
+  rightBraceUnmatched, // then declarationsInBraces and rightBraceCommentedOut
+  rightBraceMissing,   // then declarationsInBraces and rightBraceCommentedOut
+  blockEndExpected,    // {1} the for-clause; then isItMissing or the at-rule it may be
+  leftBraceStray,      // the text of strayRightBrace
+  leftBraceCustomProperty,
+  leftBraceMissing,
+  nestingTooDeep,
+  // the rule checks: selector lists, nesting and colours (css_rule_checks.cpp)
+  invalidSelectorInList,
+  nestingUnderIdList,
+  backgroundNoColor,     // then goodStyleHint
+  colorNoBackground,     // then goodStyleHint
+  backgroundNoColorAcc,  // then inheritedColours
+  backgroundNoColorWcag, // the text of backgroundNoColorAcc; then inheritedColours and contrastReference
+  colorNoBackgroundAcc,  // then inheritedColours
+  colorNoBackgroundWcag, // the text of colorNoBackgroundAcc; then inheritedColours and contrastReference
+  backgroundImageNoColor,
+  // the media queries (css_media_queries.cpp)
+  conditionsTooDeep,
+  mediaQueryListInvalid, // then the at-rule reference
+  notKeyword,
+  onlyKeyword,
+  mediaTypeMissing,          // {1} the keyword
+  mediaConditionMissing,     // {1} the word before
+  mediaAndMissing,           // {1} the media type
+  mediaOrNotAnd,             // then orNotValidHere or mixedNeedParentheses
+  mediaAndNotOr,             // then orNotValidHere or mixedNeedParentheses
+  mediaInParensMissing,      // {1} the operator
+  mediaTypeDeprecated,       // {1} the type; then deprecatedTypesInsufficient
+  mediaTypeDeprecatedStrict, // the text of mediaTypeDeprecated
+  mediaTypeUnknown,          // {1} the type; then deprecatedMediaTypes and unknownTypesFalse
+  containerFunctionUnknown,  // {1} the function name
+  // the media feature syntax (css_media_features.cpp)
+  valueAfterOperator, // {1} the comparison, {2} the feature
+  valueAfterSecond,   // the text of valueAfterOperator
+  extraColon,
+  valueAfterColon, // {1} the feature
+  featureMissing,
+  featureNameAfter, // {1} the comparison
+  rangeDirection,   // {1} the first comparison's character
+  // the at-rule preludes: declaration values, @import, layers, @scope, selector arguments, syntax (css_preludes.cpp)
+  declarationValueError, // {1} the finding
+  varArgumentsError,     // {1} the finding
+  importAnd,
+  misplacedLayer,
+  badLayerPart,
+  scopeEndMissing,
+  oneComplexSelector, // {1} the number found
+  syntaxTypeName,     // {1} the name
+  syntaxMissingBracket,
+  // the value runner: CSS-wide keywords and quoted colours (css_check_runner.cpp)
+  wideKeywordNotAllowed, // {1} the kind of thing the value is of, {2} the keyword; then the value reference note
+  quotedWideKeyword,     // {1} the keyword
+  hexColourHint,         // {1} the digits
+  // the at-rule names: escapes, a space after "@", AMP (css_at_rules.cpp)
+  escapedAtRuleName, // then useUnescapedName and escapesNotRecommended
+  spaceAfterAt,
+  ampAtRule, // {1} the at-rule
+  ampImport, // the text of ampAtRule
+  // the @counter-style name (css_descriptor_at_rules.cpp)
+  counterStyleInvalid, // then counterStyleIdentifier and counterStyleNameFollows
+  counterStyleMissing, // the text of counterStyleInvalid; then counterStyleNameFollows
+  // the @property descriptors and a declaration without a colon (css_rule_descriptors.cpp, style_declarations.cpp)
+  propertyNoSyntax,       // then propertyRuleIgnored
+  propertyNoInherits,     // then propertyRuleIgnored
+  propertyNoInitialValue, // then propertyRuleIgnored
+  missingColon,           // then colonMissing or colonMissingIncomplete
+  missingColonEquals,     // the text of missingColon; then equalsForColon
+  missingColonImportant,  // the text of missingColon; then importantInName
+  missingColonClass,      // the text of missingColon; then classAttributeValue
+  // the selector parser: combinators, commas, parts, attribute modifiers (style_selectors.cpp)
+  unexpectedSelectorText, // {1} the text (shortened)
+  combinatorInCompound,
+  misplacedCombinator,
+  textAfterSelector,
+  commaWithoutBefore,
+  onlyOneSelector,
+  commaWithoutAfter,
+  expectedPart,
+  columnCombinator,
+  caseInsensitiveModifier,
+  caseSensitiveModifier,
   count
 };
 
@@ -257,6 +381,50 @@ enum class CssSentence : uint8_t {
   brightlyLit,
   lastTime,
   supportFallback,
+  // the vendor-prefixed and non-standard property notes (css_property_notes.cpp)
+  useTextCombineUpright,
+  // the pseudo-class arguments and syntax (css_pseudo_classes.cpp)
+  notListContents,
+  twoColonsDifferentiate,
+  // the vendor and obsolete pseudo-elements (css_pseudo_elements.cpp)
+  oneColonInstead, // {1} the name
+  noMsPseudoElements,
+  msPseudoElementsAre, // then the names
+  // the sheet parser: blocks, braces and stray characters (style_sheet.cpp)
+  isItMissing,
+  extraRightParenthesis,
+  mediaBlockSyntax,
+  containerBlockSyntax,
+  selectorPrecedesBlock,
+  missingLeftBraceCause,
+  semicolonsTerminate,
+  blockFollowsSelectorExample,
+  blockFollowsSelector,
+  declarationsInBraces,
+  rightBraceCommentedOut,
+  // the rule checks: selector lists, nesting and colours (css_rule_checks.cpp)
+  goodStyleHint,
+  inheritedColours,
+  contrastReference,
+  // the media queries (css_media_queries.cpp)
+  orNotValidHere,
+  mixedNeedParentheses,
+  deprecatedTypesInsufficient,
+  deprecatedMediaTypes,
+  unknownTypesFalse,
+  // the at-rule names: escapes, a space after "@", AMP (css_at_rules.cpp)
+  useUnescapedName, // {1} the name, {2} as written
+  escapesNotRecommended,
+  // the @counter-style name (css_descriptor_at_rules.cpp)
+  counterStyleIdentifier, // {1} the identifier
+  counterStyleNameFollows,
+  // the @property descriptors and a declaration without a colon (css_rule_descriptors.cpp, style_declarations.cpp)
+  propertyRuleIgnored,
+  equalsForColon,
+  importantInName,
+  colonMissing,
+  classAttributeValue,
+  colonMissingIncomplete,
   count
 };
 

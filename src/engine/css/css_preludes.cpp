@@ -5,8 +5,10 @@
 #include <string>
 
 #include "base/str_store_ex.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -29,10 +31,8 @@ void reportDeclarationValueError(StyleObject &object, const char16_t *finding, c
   if (!checker) return;
   const bool inVar = (object.stateFlags & StyleObject::FunctionArguments) &&
                      ascii_names::equalsNoCase(object.name.text(), u"var");
-  StrStore message(inVar ? u"Error found in var() function: " : u"Error found in <declaration-value>: ");
-  message.appendText(finding).appendText(u".");
-  checker->addMessage(3, inVar ? css_ids::idVarArguments : checker->messageId(css_ids::idDeclarationValue), typeError,
-                      categoryParsing, message, where);
+  const CssMessage error = inVar ? CssMessage::varArgumentsError : CssMessage::declarationValueError;
+  addCssEntry(*checker, 3, error, cssMessageText(error, {finding}), where, !inVar);
 }
 
 bool matchMediaQueryElement(StyleObject &object) { return object.parseMediaQuery(); }
@@ -160,8 +160,7 @@ bool StyleObject::matchImportTail() {
   }
   StyleToken *andToken = peek(*this);
   if (isWord(andToken, u"and") && !isQuiet(*this)) {
-    StrStore message(u"The keyword \"and\" is not valid here (a <media-query-list> cannot start with \"and\").");
-    report(*this, 3, checker->messageId(css_ids::idImportAnd), typeError, categoryGeneral, message, at(*andToken));
+    report(*this, 3, CssMessage::importAnd, cssMessageText(CssMessage::importAnd), at(*andToken), true);
     ++cursor;
   }
   if (peek(*this)) {
@@ -188,12 +187,11 @@ void StyleObject::reportMisplacedLayer(StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   checker->checkFunctionToken(*this, token, nullptr, 0);
-  StrStore message(u"Extra or misplaced layer() function found. This function must come before support() and "
-                   u"<import-conditions>.");
+  StrStore message = cssMessageText(CssMessage::misplacedLayer);
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/Reference/At-rules/@import";
   css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
-  report(*this, 3, css_ids::idMisplacedLayer, typeError, categoryGeneral, message, at(token));
+  report(*this, 3, CssMessage::misplacedLayer, message, at(token));
 }
 
 // --- <layer-name> ----------------------------------------------------------------------------------------------------
@@ -237,8 +235,7 @@ bool StyleObject::checkLayerNamePart(const StyleToken &part) {
   if (isQuiet(*this)) return false;
   StyleChecker *checker = getStyleChecker();
   if (!checker) return true;
-  StrStore message(u"Bad CSS identifier (<ident>).");
-  report(*this, 3, checker->messageId(css_ids::idBadLayerPart), typeError, categoryGeneral, message, at(part));
+  report(*this, 3, CssMessage::badLayerPart, cssMessageText(CssMessage::badLayerPart), at(part), true);
   return true;
 }
 
@@ -270,9 +267,7 @@ bool StyleObject::matchScopePrelude() {
     } else {
       --cursor;
       if (!isQuiet(*this)) {
-        StrStore message(u"Expected \"( <scope-end> )\" after \"to\".");
-        report(*this, 3, getStyleChecker()->messageId(css_ids::idScopeEnd), typeError, categoryGeneral, message,
-               at(*to));
+        report(*this, 3, CssMessage::scopeEndMissing, cssMessageText(CssMessage::scopeEndMissing), at(*to), true);
         // The token after "to" stays for the extra-text check.
         ++cursor;
       }
@@ -292,12 +287,8 @@ bool StyleObject::checkSelectorValue() {
   if (count > 0 && count != 1) {
     if (!isQuiet(*this)) {
       StyleChecker *checker = getStyleChecker();
-      StrStore message(u"Expected only one <complex-selector> here but found ");
-      const std::string digits = std::to_string(count);
-      for (char d : digits) message.appendChar(static_cast<char16_t>(d));
-      message.appendText(u".");
-      checker->addMessage(3, checker->messageId(css_ids::idOneComplexSelector), typeError, categoryGeneral, message,
-                          messageLocationOf(value));
+      addCssEntry(*checker, 3, CssMessage::oneComplexSelector,
+                  cssMessageText(CssMessage::oneComplexSelector, {NumberArg(count)}), messageLocationOf(value), true);
     }
     result = false;
   }
@@ -415,13 +406,8 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
   if (isQuiet(*this)) return false;
   StyleChecker *checker = getStyleChecker();
   if (!checker) return closed;
-  StrStore message;
-  if (closed) {
-    message.appendText(u"Invalid or unrecognized data type name \"");
-    message.appendUnicodeString(collected).appendText(u"\" in syntax.");
-  } else {
-    message.appendText(u"Possible syntax error here or around here. Is there a missing or misplaced '>'?");
-  }
+  const CssMessage syntaxError = closed ? CssMessage::syntaxTypeName : CssMessage::syntaxMissingBracket;
+  StrStore message = cssMessageText(syntaxError, {collected});
   if (propertyIdValue() == values::knownCssPropertyId(u"syntax")) {
     std::u16string address(referenceSite);
     address += u"/en-US/docs/Web/CSS/Reference/At-rules/@property/syntax";
@@ -434,7 +420,6 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
     where = tokenStartLocation(part);
     where.length = static_cast<int64_t>(collected.size());
   }
-  checker->addMessage(3, checker->messageId(closed ? css_ids::idSyntaxTypeName : css_ids::idSyntaxMissingBracket),
-                      typeError, categoryGeneral, message, where);
+  addCssEntry(*checker, 3, syntaxError, message, where, true);
   return closed;
 }

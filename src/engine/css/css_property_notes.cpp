@@ -12,6 +12,7 @@
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -130,32 +131,25 @@ void StyleChecker::checkVendorPrefixedProperty(DeclarationArgs &args) {
   StrStore text;
   if (khtmlObsolete) {
     if (strict) {
-      text.appendText(u"The proprietary Konqueror property \"").appendUnicodeString(name).appendText(
-          u"\" is obsolete (this is an error when in standards-compliant mode).");
-      addMessage(3, messageId(css_ids::msgObsoleteErrorWhenStandardsCompliant), 16, 52, text, where);
+      addCssEntry(*this, 3, CssMessage::khtmlObsoleteStrict, cssMessageText(CssMessage::khtmlObsoleteStrict, {name}),
+                  where, true);
       return;
     }
     if (checks::incrementNamedCounter(interpreter(), u"css_khtml_obsolete_prop_", name, u"_msgcount") > 3) return;
-    text.appendText(u"All proprietary \"-khtml-\" Konqueror properties (like \"").appendUnicodeString(name).appendText(
-        u"\") are considered obsolete and should probably be removed.");
+    text = cssMessageText(CssMessage::khtmlObsolete, {name});
     values::appendMessageLimitNote(text, 3);
-    addMessage(3, -1, 8, 52, text, where);
+    addCssEntry(*this, 3, CssMessage::khtmlObsolete, text, where);
     return;
   }
   if (webkitObsolete) {
-    if (strict) {
-      text.appendText(u"The \"").appendUnicodeString(name).appendText(
-          u"\" proprietary vendor prefixed property is now considered obsolete (this is an error when in "
-          u"standards-compliant mode).");
-    } else {
-      if (checks::incrementNamedCounter(interpreter(), u"css_webkit_obsolete_prop_", name, u"_msgcount") > 3) return;
-      text.appendText(u"The \"").appendUnicodeString(name).appendText(
-          u"\" vendor prefixed property is now considered obsolete and/or useless.");
-    }
+    if (!strict && checks::incrementNamedCounter(interpreter(), u"css_webkit_obsolete_prop_", name, u"_msgcount") > 3)
+      return;
+    const CssMessage obsoleteName = strict ? CssMessage::webkitObsoleteStrict : CssMessage::webkitObsolete;
+    text = cssMessageText(obsoleteName, {name});
     if (ascii_names::equalsNoCase(name, u"-webkit-text-combine"))
-      text.appendWord(u"Use \"text-combine-upright\" instead.");
+      text.appendWord(cssSentence(CssSentence::useTextCombineUpright));
     if (!strict) values::appendMessageLimitNote(text, 3);
-    addMessage(3, strict ? messageId(2026012902) : -1, strict ? 16 : 8, 52, text, where);
+    addCssEntry(*this, 3, obsoleteName, text, where, strict);
     return;
   }
   if ((prefix == 4 && amp && name == u"-moz-animation") || (prefix == 5 && amp && name == u"-ms-animation") ||
@@ -555,9 +549,8 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
     addMessage(3, msgid, 8, effectiveMask == 0x10 ? 9 : 5, text, where);
   }
   if (!(effectiveMask & 0x1) && strictCss() && prefix == 0) {
-    StrStore text(u"The \"");
-    text.appendUnicodeString(name).appendText(u"\" property is not standards-compliant.");
-    addMessage(3, messageId(2019070541), 16, 50, text, where);
+    addCssEntry(*this, 3, CssMessage::propertyNotStandard, cssMessageText(CssMessage::propertyNotStandard, {name}),
+                where, true);
   }
 }
 

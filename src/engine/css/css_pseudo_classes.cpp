@@ -562,13 +562,11 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   }
   pack.flags |= invalidPart | reported;
   const bool sel = isInSupportsSelectorTest(pack);
-  StrStore text(u"The \":not()\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
-                u"<complex-selector-list>) as an argument.");
-  if (extraHints(*this))
-    text.appendWord(u"Note that the list must not contain another negation selector or a pseudo-element.");
+  const CssMessage notList = sel ? CssMessage::notArgumentSel : CssMessage::notArgument;
+  StrStore text = cssMessageText(notList);
+  if (extraHints(*this)) text.appendWord(cssSentence(CssSentence::notListContents));
   css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
-  addMessage(3, sel ? css_ids::msgCssNotPseudoclassUsedSel : 2010011900, sel ? typeWarning : typeError, categoryGeneral,
-             text, argumentWhere);
+  addCssEntry(*this, 3, notList, text, argumentWhere);
 }
 
 void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
@@ -739,12 +737,8 @@ void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
 
 void StyleChecker::noteTwoColonSyntax(PseudoPack &pack, u16string_view name) {
   const bool sel = isInSupportsSelectorTest(pack);
-  StrStore text(u"The \":");
-  text.appendUnicodeString(name).appendText(u"\" pseudo-element must use the two colon syntax \"::");
-  text.appendUnicodeString(name).appendText(u"\".");
-  if (extraHints(*this))
-    text.appendWord(u"CSS3 (and above) pseudo-elements must use the two colon syntax to differentiate them from "
-                    u"pseudo-classes.");
-  addMessage(3, sel ? css_ids::msgCSS3AbovePseudoElementsMustSel : messageId(css_ids::msgCSS3AbovePseudoElementsMust),
-             sel ? typeWarning : typeError, categoryGenCompat, text, pack.getMessageLocation());
+  const CssMessage twoColons = sel ? CssMessage::twoColonSyntaxSel : CssMessage::twoColonSyntax;
+  StrStore text = cssMessageText(twoColons, {name});
+  if (extraHints(*this)) text.appendWord(cssSentence(CssSentence::twoColonsDifferentiate));
+  addCssEntry(*this, 3, twoColons, text, pack.getMessageLocation(), !sel);
 }

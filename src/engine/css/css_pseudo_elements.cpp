@@ -201,15 +201,14 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
         const Location where = pack.getMessageLocation();
         StrStore text;
         auto oneColonHint = [&](css_pseudo::Table table) {
-          if (mask & css_pseudo::bit(table))
-            text.appendText(u"Should this be \":").appendUnicodeString(name).appendText(u"\" (with one colon) instead? ");
+          if (mask & css_pseudo::bit(table)) appendCssSentence(text, CssSentence::oneColonInstead, {name});
         };
         if (beginsNoCase(name, u"-moz-")) {
           oneColonHint(css_pseudo::mozPseudoClasses);
-          text.appendText(u"The proprietary Mozilla pseudo-element \"").appendUnicodeString(name);
-          text.appendText(u"\" is not recognized as a valid Mozilla pseudo-element extension.");
+          const CssMessage mozName = sel ? CssMessage::mozPseudoElementSel : CssMessage::mozPseudoElement;
+          text.appendStore(cssMessageText(mozName, {name}));
           css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
-          addMessage(3, sel ? 2021081201 : 2013120906, type, categoryMozilla, text, where);
+          addCssEntry(*this, 3, mozName, text, where);
         } else if (beginsNoCase(name, u"-webkit-")) {
           oneColonHint(css_pseudo::webkitPseudoClasses);
           text.appendText(u"The proprietary WebKit pseudo-element \"").appendUnicodeString(name);
@@ -221,27 +220,24 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                                                        categoryWebKit, text, &where);
         } else {
           oneColonHint(css_pseudo::msPseudoClasses);
-          text.appendText(u"The proprietary Microsoft pseudo-element \"").appendUnicodeString(name);
-          text.appendText(u"\" is not recognized as a valid Microsoft pseudo-element extension. ");
+          const CssMessage msName = sel ? CssMessage::msPseudoElementSel : CssMessage::msPseudoElement;
+          text.appendStore(cssMessageText(msName, {name}));
           if (css_pseudo::tableNames(css_pseudo::msPseudoElements).empty()) {
-            text.appendText(u"There are currently no known Microsoft pseudo-element extensions.");
+            text.appendText(cssSentence(CssSentence::noMsPseudoElements));
           } else {
-            text.appendText(u"The recognized Microsoft pseudo-elements are: ");
+            text.appendText(cssSentence(CssSentence::msPseudoElementsAre));
             css_pseudo::appendTableNames(text, css_pseudo::msPseudoElements);
             text.appendText(u".");
           }
-          addMessage(3, sel ? 2021081200 : 2013120905, type, categoryMsie, text, where);
+          addCssEntry(*this, 3, msName, text, where);
         }
       } else {
         reportUnknownPseudoElement(pack, name);
       }
     } else if (pack.flags & pseudoClassName) {
       const bool sel = !outside;
-      StrStore text(u"The \":");
-      text.appendUnicodeString(name).appendText(u"\" pseudo-class must use the one colon syntax (:");
-      text.appendUnicodeString(name).appendText(u"). The two colon syntax is only for pseudo-elements. ");
-      addMessage(3, sel ? 2021081202 : messageId(2019070551), sel ? typeWarning : typeError, categoryGeneral, text,
-                 pack.getMessageLocation());
+      const CssMessage oneColon = sel ? CssMessage::oneColonSyntaxSel : CssMessage::oneColonSyntax;
+      addCssEntry(*this, 3, oneColon, cssMessageText(oneColon, {name}), pack.getMessageLocation(), !sel);
       continue;
     }
     if (pack.flags & invalidPart) pack.compound.markInvalid();
@@ -347,12 +343,9 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     }
     if ((flags & 0x80000) && outside) {
       if (checks::incrementNamedCounter(interpreter(), u"css_", name, u"_pseudoelement_obsolete_msgcount") <= 3) {
-        StrStore text(u"The \"::");
-        text.appendUnicodeString(name).appendText(u"\" pseudo-element is obsolete and is unlikely to work in modern "
-                                                  u"browsers.");
+        StrStore text = cssMessageText(CssMessage::pseudoElementObsolete, {name});
         values::appendMessageLimitNote(text, 3);
-        addMessage(0x4000103, css_ids::msgPseudoelementObsolete, typeWarning, categoryObsolete, text,
-                   pack.getMessageLocation());
+        addCssEntry(*this, 0x4000103, CssMessage::pseudoElementObsolete, text, pack.getMessageLocation());
       }
     }
   }

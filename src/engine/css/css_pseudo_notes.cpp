@@ -102,31 +102,25 @@ void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view nam
 
 namespace {
 
-void pseudoElementInside(StyleChecker &c, const StyleChecker::PseudoPack &pack, u16string_view name, int32_t msgid,
-                         const char16_t *before, const char16_t *after, const char16_t *address) {
-  StrStore text(before);
-  text.appendUnicodeString(name).appendText(after);
+void pseudoElementInside(StyleChecker &c, const StyleChecker::PseudoPack &pack, u16string_view name, CssMessage message,
+                         const char16_t *address) {
+  StrStore text = cssMessageText(message, {name});
   css_run::appendVisitForMoreInfo(c.engine, text, address, 0);
-  c.addMessage(3, c.messageId(msgid), typeError, categoryGeneral, text, pack.getMessageLocation());
+  addCssEntry(c, 3, message, text, pack.getMessageLocation(), true);
 }
 
 } // namespace
 
 void StyleChecker::reportPseudoElementInNot(PseudoPack &pack, u16string_view name) {
-  pseudoElementInside(*this, pack, name, css_ids::msgPseudoElementContainedPseudoClass, u"The \"::",
-                      u"\" pseudo-element is contained in a \":not()\" pseudo-class. Pseudo-elements are not valid in "
-                      u"\":not()\".",
-                      notAddress);
+  pseudoElementInside(*this, pack, name, CssMessage::pseudoElementInNot, notAddress);
 }
 
 void StyleChecker::reportPseudoElementInIs(PseudoPack &pack, u16string_view name) {
-  pseudoElementInside(*this, pack, name, 2026012906, u"Pseudo-elements like \"::", u"\" are not valid within \":is()\".",
-                      isAddress);
+  pseudoElementInside(*this, pack, name, CssMessage::pseudoElementInIs, isAddress);
 }
 
 void StyleChecker::reportPseudoElementInWhere(PseudoPack &pack, u16string_view name) {
-  pseudoElementInside(*this, pack, name, 2026012908, u"Pseudo-elements like \"::",
-                      u"\" are not valid within \":where()\".", whereAddress);
+  pseudoElementInside(*this, pack, name, CssMessage::pseudoElementInWhere, whereAddress);
 }
 
 void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, std::span<const StyleToken> parts) {

@@ -11,6 +11,7 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -131,11 +132,8 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       }
       if (invalid != 0) {
         const Location where = rule.selectorText.locate(rule.selectorText.begin, -1);
-        addMessage(3, css_ids::msgInvalidSelectorInList, 8, 59,
-                   StrStore(u"At least one of the selectors in this selector list is invalid. This invalidates the "
-                            u"entire style rule which results in the entire style rule being dropped (and therefore "
-                            u"ignored)."),
-                   where);
+        addCssEntry(*this, 3, CssMessage::invalidSelectorInList, cssMessageText(CssMessage::invalidSelectorInList),
+                    where);
       }
     }
     if (rule.parentRule() && rule.parentRule()->complexSelectors.size() >= 2) {
@@ -144,13 +142,12 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
         for (const auto &compound : complex->compounds)
           if (!compound->ids().empty()) idInList = true;
       if (idInList && incrementCounter(CssCounter::css_nesting_sel_nested_in_list_with_ID_warn_msgcount) <= 3) {
-        StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
-                      u"selectors due to the use of browser :is() wrapping.");
+        StrStore text = cssMessageText(CssMessage::nestingUnderIdList);
         if (extraInformation())
           css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
         values::appendMessageLimitNote(text, 3);
-        addMessage(3, css_ids::msgNestingUnderIdList, 8, 16, text,
-                   rule.selectorText.locate(rule.selectorText.begin, -1));
+        addCssEntry(*this, 3, CssMessage::nestingUnderIdList, text,
+                    rule.selectorText.locate(rule.selectorText.begin, -1));
       }
     }
   } catch (const std::exception &caught) {
@@ -194,7 +191,6 @@ bool inList(const char16_t *const *list, std::u16string_view name) {
   return false;
 }
 
-constexpr const char16_t *goodStyleHint = u"This helps prevent issues with contrast, accessibility, and visual consistency.";
 constexpr const char16_t *wcagFailurePage = u"https://www.w3.org/TR/WCAG20-TECHS/F24.html";
 
 } // namespace
@@ -353,41 +349,33 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
     auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {
       const Location where = at.declaration->nameLocation();
       if (!accessibility) {
-        StrStore text(background ? u"When a background color is defined, consider also defining a foreground color "
-                                   u"(by using the \"color\" property)."
-                                 : u"When a foreground color is defined, consider also defining a background color "
-                                   u"(by using the \"background\" or \"background-color\" property).");
-        if (extraInformation()) text.appendChar(u' ').appendText(goodStyleHint);
+        const CssMessage consider = background ? CssMessage::backgroundNoColor : CssMessage::colorNoBackground;
+        StrStore text = cssMessageText(consider);
+        if (extraInformation()) text.appendChar(u' ').appendText(cssSentence(CssSentence::goodStyleHint));
         values::appendMessageLimitNote(text, 5);
-        addMessage(3, background ? css_ids::msgBackgroundNoColor : css_ids::msgColorNoBackground, 64, 11, text, where);
+        addCssEntry(*this, 3, consider, text, where);
         return;
       }
-      StrStore text(background ? u"When a background color is defined, a foreground color should also be defined (by "
-                                 u"using the \"color\" property)."
-                               : u"When a foreground color is defined, a background color should also be defined (by "
-                                 u"using the \"background\" or \"background-color\" property).");
-      text.appendText(u"|| This helps prevent issues with contrast, accessibility, and visual consistency. Note: "
-                      u"Colors set by inheritance are not considered in this test.||");
+      const CssMessage should = background
+                                    ? (wcag20 ? CssMessage::backgroundNoColorWcag : CssMessage::backgroundNoColorAcc)
+                                    : (wcag20 ? CssMessage::colorNoBackgroundWcag : CssMessage::colorNoBackgroundAcc);
+      StrStore text = cssMessageText(should);
+      text.appendText(cssSentence(CssSentence::inheritedColours));
       if (wcag20) {
-        text.appendText(u" [AA, 1.4.3; F24].");
+        text.appendText(cssSentence(CssSentence::contrastReference));
         css_run::appendVisitForMoreInfo(engine, text, wcagFailurePage, 1);
       }
       values::appendMessageLimitNote(text, 5);
-      const int32_t id = background ? (wcag20 ? css_ids::msgBackgroundNoColorWcag : css_ids::msgBackgroundNoColorAcc)
-                                    : (wcag20 ? css_ids::msgColorNoBackgroundWcag : css_ids::msgColorNoBackgroundAcc);
-      addMessage(wcag20 ? 0x2010011 : 0x2000011, id, 8, 29, text, where);
+      addCssEntry(*this, wcag20 ? 0x2010011 : 0x2000011, should, text, where);
     };
     if (backgroundColor && !color && !(rule.wordA & StyleDeclarationBlock::BackdropUsed) &&
         incrementCounter(CssCounter::stylebackgroundcolornocolor_msgcount) <= 5)
       colourMessage(*backgroundColor, true);
     if (const RuleNameIndex::Entry *image = index.find(knownCssPropertyId(u"background-image"));
-        image && !backgroundColor &&
-        incrementCounter(CssCounter::stylebackgroundimagenobackgroundcolor_msgcount) <= 3) {
-      StrStore text(u"When a background image is defined, consider also defining a background color (by using the "
-                    u"\"background-color\" property).|| The color should preserve contrast with the text when the "
-                    u"background image is not available.||");
+        image && !backgroundColor && incrementCounter(CssCounter::stylebackgroundimagenobackgroundcolor_msgcount) <= 3) {
+      StrStore text = cssMessageText(CssMessage::backgroundImageNoColor);
       values::appendMessageLimitNote(text, 3);
-      addMessage(0x2000003, css_ids::msgBackgroundImageNoColor, 64, 11, text, image->declaration->nameLocation());
+      addCssEntry(*this, 0x2000003, CssMessage::backgroundImageNoColor, text, image->declaration->nameLocation());
     }
     if (color && !backgroundColor && !index.find(knownCssPropertyId(u"background")) &&
         incrementCounter(CssCounter::stylecolornobackgroundcolor_msgcount) <= 5)

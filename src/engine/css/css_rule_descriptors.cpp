@@ -170,20 +170,16 @@ void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
     while (!value.empty() && isCssSpace(value.back())) value.remove_suffix(1);
     if (value == u"\"*\"" || value == u"'*'") rule.wordB |= StyleDeclarationBlock::UniversalSyntax;
   }
-  auto report = [&](const char16_t *text, int32_t id) {
-    StrStore message(text);
-    if (extraInformation()) message.appendWord(u"This makes the entire @property rule invalid, and it will be ignored.");
+  auto report = [&](CssMessage missing) {
+    StrStore message = cssMessageText(missing);
+    if (extraInformation()) message.appendWord(cssSentence(CssSentence::propertyRuleIgnored));
     appendAtRuleReference(*this, message, u"property");
-    addMessage(3, id, typeError, categoryGeneral, message, where);
+    addCssEntry(*this, 3, missing, message, where);
   };
-  if (!rule.findProperty(u"syntax"))
-    report(u"The @property at-rule is missing the required \"syntax\" descriptor.", css_ids::idPropertyNoSyntax);
-  if (!rule.findProperty(u"inherits"))
-    report(u"The @property at-rule is missing the required \"inherits\" descriptor.", css_ids::idPropertyNoInherits);
+  if (!rule.findProperty(u"syntax")) report(CssMessage::propertyNoSyntax);
+  if (!rule.findProperty(u"inherits")) report(CssMessage::propertyNoInherits);
   if (!rule.findProperty(u"initial-value") && !(rule.wordB & StyleDeclarationBlock::UniversalSyntax))
-    report(u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless "
-           u"the syntax is \"*\".",
-           css_ids::idPropertyNoInitialValue);
+    report(CssMessage::propertyNoInitialValue);
 }
 
 void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {

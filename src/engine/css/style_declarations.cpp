@@ -24,8 +24,6 @@ namespace {
 
 using namespace style_sheet_text;
 
-constexpr int32_t categoryParsing = 59;
-
 // The characters that end the name scan (characters above 255 never end it).
 constexpr std::array<bool, 256> nameStops = [] {
   std::array<bool, 256> table{};
@@ -394,7 +392,7 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   }
   const char16_t *hint = nullptr;
   bool alwaysShown = false;
-  int32_t id = css_ids::idMissingColon;
+  CssMessage missingColon = CssMessage::missingColon;
   if (text.view().find(u'=') != std::u16string_view::npos) {
     uint32_t eq = start;
     while (eq < text.end && at(eq) != u'=') ++eq;
@@ -402,31 +400,30 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
       const uint32_t last = trimEnd(text, start, eq);
       std::array<char16_t, 80> name;
       if (copyName(text, start, last, name) && values::isCssPropertyName(name.data(), 0)) {
-        hint = u"Was the '=' character used instead of the ':' character?";
-        id = css_ids::idEqualsForColon;
+        hint = cssSentence(CssSentence::equalsForColon);
+        missingColon = CssMessage::missingColonEquals;
         alwaysShown = true;
       }
     }
   } else if (text.slice(start, start + 10) == u"!important") {
-    hint = u"Is there a misplaced !important directive? This directive should be placed at the end of a property "
-           u"value just before the semicolon that ends the declaration.";
-    id = css_ids::idMisplacedImportant;
+    hint = cssSentence(CssSentence::importantInName);
+    missingColon = CssMessage::missingColonImportant;
   }
   if (!hint) {
     const char16_t s = atEnd(stop) ? 0 : at(stop);
     if (s == u';' || s == u'<' || s == u'}') {
-      hint = u"Is there a missing or misplaced colon?";
+      hint = cssSentence(CssSentence::colonMissing);
       where = text.locate(stop, 1);
     } else if (atEnd(stop) && a.rule && (a.rule->wordA & StyleDeclarationBlock::StyleAttributeRule)) {
-      hint = u"Should this be the value of a \"class\" attribute instead?";
-      id = css_ids::idClassAttributeHint;
+      hint = cssSentence(CssSentence::classAttributeValue);
+      missingColon = CssMessage::missingColonClass;
       alwaysShown = true;
     }
   }
-  if (!hint) hint = u"Is there a missing or misplaced colon? Is the declaration incomplete?";
-  StrStore message(u"Bad CSS declaration; cannot find the colon separating the property name from its value.");
+  if (!hint) hint = cssSentence(CssSentence::colonMissingIncomplete);
+  StrStore message = cssMessageText(missingColon);
   if (alwaysShown || extraHints()) message.appendWord(hint);
-  c.addMessage(3, id, 16, categoryParsing, message, where);
+  addCssEntry(c, 3, missingColon, message, where);
 }
 
 void DeclarationScanner::checkNestedAtRule(uint32_t at) {

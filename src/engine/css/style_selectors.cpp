@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
@@ -16,10 +17,6 @@
 namespace {
 
 using namespace style_sheet_text;
-
-constexpr int32_t categoryCompatibility = 5;
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryParsing = 59;
 
 constexpr uint32_t oneCompoundBits = StyleDeclarationBlock::SlottedArgument | StyleDeclarationBlock::HostContextArgument |
                                      StyleDeclarationBlock::HostArgument;
@@ -63,8 +60,8 @@ private:
   void parsePseudo(StyleSelectorSimple &simple, StyleText &text);
   // The end of a name run at i (class and ID names: up to white space, '#', '.', ':' or '[').
   uint32_t nameEnd(const StyleText &text, uint32_t i) const;
-  void error(int32_t id, int32_t category, const char16_t *text, const Location &where, uint32_t type = 16) {
-    c.addMessage(3, id, type, category, StrStore(text), where);
+  void error(CssMessage message, const Location &where, bool idWhenFlagged = true) {
+    addCssEntry(c, 3, message, cssMessageText(message), where, idWhenFlagged);
   }
   void classic(int32_t number, const Location &where, const char16_t *text1 = nullptr, int32_t count = 0) {
     css_run::printErrorArgs(c.engine, number, &where, text1, nullptr, count);
@@ -92,10 +89,9 @@ void SelectorParser::parseList() {
     const std::u16string_view v = text.slice(rest, text.end);
     left.append(v.data(), static_cast<int64_t>(v.size()));
     left.shortenWithEllipsis(48);
-    StrStore message(u"Unexpected or invalid text \"");
-    message.appendText(left.c_str()).appendText(u"\". This text should be removed or corrected.");
-    c.addMessage(3, c.messageId(css_ids::msgUnexpectedSelectorText), 16, categoryParsing, message,
-                 text.locate(rest, static_cast<int64_t>(text.end - rest)));
+    addCssEntry(c, 3, CssMessage::unexpectedSelectorText,
+                cssMessageText(CssMessage::unexpectedSelectorText, {left.view()}),
+                text.locate(rest, static_cast<int64_t>(text.end - rest)));
   }
 }
 
@@ -154,10 +150,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
       // The combinator's place, found only for a message about it.
       const auto where = [&combinator] { return tokenLocation(combinator); };
       if (list.wordA & oneCompoundBits) {
-        error(c.messageId(css_ids::idCombinatorInCompound), categoryParsing,
-              u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
-              u"combinators).",
-              where());
+        error(CssMessage::combinatorInCompound, where());
       } else if (!present) {
         bool allowed = false;
         if (count == 0) {
@@ -166,14 +159,12 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
                     (list.parentRule() && !(list.wordB & StyleDeclarationBlock::WhereArgument) &&
                      !(list.wordA & noLeading));
         }
-        if (!allowed)
-          error(c.messageId(css_ids::idMisplacedCombinator), categoryParsing,
-                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where());
+        if (!allowed) error(CssMessage::misplacedCombinator, where());
       }
       if (combinator.text() == u"||" && c.incrementCounter(CssCounter::css_level4_columncombinatorused_msgcount) <= 3) {
-        StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
+        StrStore message = cssMessageText(CssMessage::columnCombinator);
         values::appendMessageLimitNote(message, 3);
-        c.addMessage(3, css_ids::idColumnCombinator, 8, categoryCompatibility, message, where());
+        addCssEntry(c, 3, CssMessage::columnCombinator, message, where());
       }
       combinators.push_back({combinator.start(), combinator.rawLength()});
       present = parseSimple(*complex, own);
@@ -185,9 +176,7 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
                                 {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
     combinators.resize(combinatorsBase);
     own.position = c.skipSpaceAndComments(own, own.position);
-    if (own.position < own.end)
-      error(css_ids::idTextAfterSelector, categoryParsing,
-            u"Unexpected text after selector. This text should be removed or corrected.", own.locate(own.position, 1));
+    if (own.position < own.end) error(CssMessage::textAfterSelector, own.locate(own.position, 1), false);
   }
   // The comma (or nothing) that follows.
   const uint32_t next = c.skipSpaceAndComments(text, text.position);
@@ -197,22 +186,14 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   }
   const Location comma = text.locate(next, 1);
   text.position = next + 1;
-  if (!complex)
-    error(c.messageId(css_ids::idCommaWithoutBefore), categoryParsing,
-          u"Expected a selector before this comma. A selector should precede this comma or the comma should be "
-          u"removed.",
-          comma);
+  if (!complex) error(CssMessage::commaWithoutBefore, comma);
   if (list.wordA & oneCompoundBits) {
     if (!(list.wordB & StyleDeclarationBlock::OneSelectorReported)) {
-      error(c.messageId(css_ids::idOnlyOneSelector), categoryGeneral,
-            u"Expected only one selector. Remove the extra selectors.", comma);
+      error(CssMessage::onlyOneSelector, comma);
       list.wordB |= StyleDeclarationBlock::OneSelectorReported;
     }
   } else if (skipWhite(text, text.position) >= text.end) {
-    error(c.messageId(css_ids::idCommaWithoutAfter), categoryParsing,
-          u"Expected a selector after this comma. A selector should follow this comma or the comma should be "
-          u"removed.",
-          comma);
+    error(CssMessage::commaWithoutAfter, comma);
   }
   return true;
 }
@@ -354,10 +335,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
     }
   }
   simple.markInvalid();
-  error(c.messageId(css_ids::idExpectedPart), categoryParsing,
-        u"Expected a valid attribute selector ([att=value]), class selector (.class), ID selector (#id), or "
-        u"pseudo-class (:class) here.",
-        text.locate(text.position, 1));
+  error(CssMessage::expectedPart, text.locate(text.position, 1));
 }
 
 void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text) {
@@ -457,17 +435,16 @@ void SelectorParser::readAttributeModifier(StyleText &text) {
   if (ch == u'i' || ch == u'I') {
     if (c.settingsFlag(settings::outputFlags, settings::showLegacy) &&
         c.incrementCounter(CssCounter::css_att_selector_i_modifier_msgcount) <= 3) {
-      StrStore message(u"The case-insensitive modifier is supported by most modern browsers but not by Edge "
-                       u"(including Edge 16) and Internet Explorer (including IE11).");
+      StrStore message = cssMessageText(CssMessage::caseInsensitiveModifier);
       values::appendMessageLimitNote(message, 3);
-      c.addMessage(3, css_ids::idCaseInsensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+      addCssEntry(c, 3, CssMessage::caseInsensitiveModifier, message, text.locate(i, 1));
     }
     i = skipWhite(text, i + 1);
   } else if (ch == u's' || ch == u'S') {
     if (c.incrementCounter(CssCounter::css_att_selector_s_modifier_msgcount) <= 3) {
-      StrStore message(u"The case-sensitive modifier is experimental and is not widely supported.");
+      StrStore message = cssMessageText(CssMessage::caseSensitiveModifier);
       values::appendMessageLimitNote(message, 3);
-      c.addMessage(3, css_ids::idCaseSensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+      addCssEntry(c, 3, CssMessage::caseSensitiveModifier, message, text.locate(i, 1));
     }
     i = skipWhite(text, i + 1);
   }

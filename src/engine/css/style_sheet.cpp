@@ -16,6 +16,7 @@
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace style_sheet_text;
 
 constexpr int32_t categoryUseless = 35;
-constexpr int32_t categoryParsing = 59;
 
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
@@ -137,8 +137,8 @@ private:
   void reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock);
   void reportMissingLeftBrace(Location where, uint32_t preludeStart);
   void checkPropertyAsSelector(uint32_t start);
-  void error(int32_t id, const StrStore &text, const Location &where) {
-    c.addMessage(3, id, 16, categoryParsing, text, where);
+  void error(CssMessage message, const StrStore &text, const Location &where, bool idWhenFlagged = true) {
+    addCssEntry(c, 3, message, text, where, idWhenFlagged);
   }
   void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
   char16_t at(uint32_t i) const { return text.at(i); }
@@ -180,10 +180,10 @@ void SheetParser::run() {
       a.blocks = 0;
       parseBlockBody();
       if (pageCheck && a.blocks == 0) {
-        StrStore message(u"Expected a declaration block");
-        appendForClause(message, a);
-        message.appendText(u"here. Is it missing or misplaced?");
-        error(c.messageId(css_ids::idMissingPageBlock), message, text.locate(a.cursor, 1));
+        StrStore clause;
+        appendForClause(clause, a);
+        error(CssMessage::pageBlockMissing, cssMessageText(CssMessage::pageBlockMissing, {clause.view()}),
+              text.locate(a.cursor, 1));
       }
     }
     if (a.expectBraces) closeBlock();
@@ -208,20 +208,19 @@ void SheetParser::openBlock() {
       return;
     }
     while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
-      error(c.messageId(css_ids::idExtraLeftBraceOpen), StrStore(u"Extra or misplaced left curly brace ('{') found."),
-            text.locate(a.cursor, 1));
+      error(CssMessage::extraLeftBrace, cssMessageText(CssMessage::extraLeftBrace), text.locate(a.cursor, 1));
       ++a.cursor;
       skip();
     }
     return;
   }
   if (!atEnd(a.cursor)) {
-    StrStore message(u"Expected a left curly brace ('{') to start a block");
-    appendForClause(message, a);
-    message.appendText(u"here. ");
+    StrStore clause;
+    appendForClause(clause, a);
+    StrStore message = cssMessageText(CssMessage::blockStartHere, {clause.view()});
     const bool paren = ch == u')';
-    message.appendText(paren ? u"Is this an extra or misplaced right parenthesis (')')?" : u"Is it missing or misplaced?");
-    error(c.messageId(css_ids::idExpectedBlockChar), message, text.locate(a.cursor, paren ? 1 : -1));
+    message.appendText(cssSentence(paren ? CssSentence::extraRightParenthesis : CssSentence::isItMissing));
+    error(CssMessage::blockStartHere, message, text.locate(a.cursor, paren ? 1 : -1));
     skip();
     while (!atEnd(a.cursor)) {
       const char16_t x = at(a.cursor);
@@ -239,15 +238,14 @@ void SheetParser::openBlock() {
     }
     return;
   }
-  StrStore message(u"Expected a left curly brace ('{') to start a block");
-  appendForClause(message, a);
-  message.appendText(u"here. Is the block missing or misplaced?");
+  StrStore clause;
+  appendForClause(clause, a);
+  StrStore message = cssMessageText(CssMessage::blockStartMissing, {clause.view()});
   if (a.kind == 26)
-    message.appendText(u" The @media at-rule has the following syntax: @media <media-query-list> { <stylesheet> }.");
+    message.appendText(cssSentence(CssSentence::mediaBlockSyntax));
   else if (a.kind == 6)
-    message.appendText(u" The @container at-rule has the following syntax: @container <container-condition> { "
-                       u"<stylesheet> }.");
-  error(c.messageId(css_ids::idExpectedBlockEnd), message, text.locate(a.cursor, -1));
+    message.appendText(cssSentence(CssSentence::containerBlockSyntax));
+  error(CssMessage::blockStartMissing, message, text.locate(a.cursor, -1));
   text.position = a.cursor;
 }
 
@@ -300,11 +298,9 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
     noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
     const bool selectorsEmpty = selectorText.source == nullptr || selectorText.length() == 0;
     if (selectorsEmpty && blockText.length() > 0 && !isBlank(c, blockText) && a.kind != 29) {
-      StrStore message(u"Cannot find any selectors for this CSS declaration block.");
-      if (extraHints(c))
-        message.appendText(u" A selector must precede a CSS declaration block, like in \"h1 {color: red;}\". \"h1\" "
-                           u"is the selector and \"{color: red;}\" is the CSS declaration block.");
-      error(css_ids::idNoSelectors, message, text.locate(blockText.begin, blockText.length()));
+      StrStore message = cssMessageText(CssMessage::noSelectors);
+      if (extraHints(c)) message.appendText(cssSentence(CssSentence::selectorPrecedesBlock));
+      error(CssMessage::noSelectors, message, text.locate(blockText.begin, blockText.length()), false);
     }
   } else {
     noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
@@ -346,16 +342,16 @@ bool SheetParser::scanRulePrelude(StyleText &selectorText) {
     }
     if (ch == u'}') {
       if (a.kind != 1 || a.nestedRuleDepth != 0) return true;
-      StrStore message(u"Found an extra or misplaced right curly brace.");
-      message.appendWord(u"A missing left curly brace could also cause this error (check previous error messages).");
-      error(c.messageId(css_ids::idStrayRightBrace), message, text.locate(a.cursor, 1));
+      StrStore message = cssMessageText(CssMessage::strayRightBrace);
+      message.appendWord(cssSentence(CssSentence::missingLeftBraceCause));
+      error(CssMessage::strayRightBrace, message, text.locate(a.cursor, 1));
       ++a.cursor;
       continue;
     }
     if (ch == u';') {
-      StrStore message(u"Found an extra or misplaced semicolon.");
-      if (extraHints(c)) message.appendWord(u"Semicolons should only be used to terminate a declaration like in \"color: red;\".");
-      error(c.messageId(css_ids::idStraySemicolon), message, text.locate(a.cursor, 1));
+      StrStore message = cssMessageText(CssMessage::straySemicolon);
+      if (extraHints(c)) message.appendWord(cssSentence(CssSentence::semicolonsTerminate));
+      error(CssMessage::straySemicolon, message, text.locate(a.cursor, 1));
       ++a.cursor;
       continue;
     }
@@ -417,9 +413,9 @@ void SheetParser::checkPropertyAsSelector(uint32_t start) {
   }
   pseudo[n] = 0;
   if (n > 0 && values::isKnownPseudoClassName(pseudo, values::pseudoNameInText)) return;
-  StrStore message(u"Is this the CSS property \"");
-  message.append(name, static_cast<int64_t>(last - first)).appendText(u"\" where a selector should be?");
-  error(css_ids::idPropertyAsSelector, message, text.locate(first, last - first));
+  error(CssMessage::propertyAsSelector,
+        cssMessageText(CssMessage::propertyAsSelector, {std::u16string_view(name, last - first)}),
+        text.locate(first, last - first), false);
 }
 
 bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed) {
@@ -436,12 +432,10 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   a.cursor = skipWhite(text, a.cursor);
   if (atEnd(a.cursor)) {
     if (selectorText.source && selectorText.length() > 0) {
-      StrStore message(u"Cannot find the declaration block for this selector or at-rule.");
-      message.appendWord(extraHints(c)
-                             ? u"A declaration block must follow a selector, like in \"h1 {color: red;}\". \"h1\" is "
-                               u"the selector and \"{color: red;}\" is the declaration block."
-                             : u"A declaration block must follow a selector.");
-      error(c.messageId(css_ids::idMissingBlock), message, text.locate(selectorText.begin, selectorText.length()));
+      StrStore message = cssMessageText(CssMessage::missingBlock);
+      message.appendWord(
+          cssSentence(extraHints(c) ? CssSentence::blockFollowsSelectorExample : CssSentence::blockFollowsSelector));
+      error(CssMessage::missingBlock, message, text.locate(selectorText.begin, selectorText.length()));
     }
     return true;
   }
@@ -490,13 +484,11 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
     a.cursor = text.end;
   } else {
     unclosed = true;
-    StrStore message(hasOpen ? u"Cannot find the matching right (end) curly brace ('}') for this block."
-                             : u"Cannot find a right (end) curly brace ('}') for this style rule.");
-    if (extraHints(c))
-      message.appendWord(u"Style declarations must be enclosed in curly braces, like in \"h1 {color: red;}\".");
-    message.appendWord(u"Is the right curly brace missing, misplaced, or commented out?");
-    error(c.messageId(css_ids::idMissingRightBrace), message,
-          hasOpen ? text.locate(open, 1) : text.locate(contentStart, -1));
+    const CssMessage missingEnd = hasOpen ? CssMessage::rightBraceUnmatched : CssMessage::rightBraceMissing;
+    StrStore message = cssMessageText(missingEnd);
+    if (extraHints(c)) message.appendWord(cssSentence(CssSentence::declarationsInBraces));
+    message.appendWord(cssSentence(CssSentence::rightBraceCommentedOut));
+    error(missingEnd, message, hasOpen ? text.locate(open, 1) : text.locate(contentStart, -1));
     a.cursor = text.end;
   }
   blockText = text.sub(contentStart, contentEnd);
@@ -514,10 +506,10 @@ void SheetParser::closeBlock() {
     ++a.cursor;
     return;
   }
-  StrStore message(u"Expected a right curly brace ('}') to end a block");
-  appendForClause(message, a);
-  message.appendText(u"here.");
-  std::u16string hint = u"Is it missing or misplaced?";
+  StrStore clause;
+  appendForClause(clause, a);
+  StrStore message = cssMessageText(CssMessage::blockEndExpected, {clause.view()});
+  std::u16string hint = cssSentence(CssSentence::isItMissing);
   if (a.kind == 10) {
     char16_t word[32] = u"@";
     uint32_t n = 1;
@@ -531,7 +523,7 @@ void SheetParser::closeBlock() {
     if (kind >= 12 && kind <= 18) hint = u"Should this be " + std::u16string(word) + u"?";
   }
   message.appendWord(hint.c_str());
-  error(c.messageId(css_ids::idExpectedRightBrace), message, text.locate(a.cursor, -1));
+  error(CssMessage::blockEndExpected, message, text.locate(a.cursor, -1));
   a.expectBraces = false;
 }
 
@@ -554,18 +546,14 @@ void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where
 }
 
 void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) {
-  StrStore message;
+  CssMessage missingLeft = CssMessage::leftBraceMissing;
   if (at(preludeStart) == u'}') {
-    message.appendText(u"Found an extra or misplaced right curly brace.");
+    missingLeft = CssMessage::leftBraceStray;
     where.length = 1;
   } else if (startsWithCustomPropertyDeclaration(text, preludeStart)) {
-    message.appendText(u"This looks like a misplaced CSS custom property (variable) declaration.");
-  } else {
-    message.appendText(u"Cannot find a left curly brace for this style rule. Is it missing or misplaced? Style "
-                       u"declarations must be within declaration blocks that begin with a left curly brace ({), like "
-                       u"in \"h1 {color: red;}\".");
+    missingLeft = CssMessage::leftBraceCustomProperty;
   }
-  error(c.messageId(css_ids::idMissingLeftBrace), message, where);
+  error(missingLeft, cssMessageText(missingLeft), where);
 }
 
 // Makes room in a run list for about more further entries; the room at least doubles, so that many small sheets
@@ -622,9 +610,7 @@ void parseSheetText(StyleChecker &checker, StyleSource sheet, uint32_t flags, ui
 void StyleChecker::reportNestingTooDeep(const Location &where) {
   if (depthReported) return;
   depthReported = true;
-  StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of this "
-                   u"text is not checked.");
-  addMessage(3, messageId(css_ids::idNestingTooDeep), 16, categoryParsing, message, where);
+  addCssEntry(*this, 3, CssMessage::nestingTooDeep, cssMessageText(CssMessage::nestingTooDeep), where, true);
 }
 
 void StyleChecker::parseStyles(StyleParseArgs &a) {
