@@ -214,7 +214,7 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
       text.appendText(*longhands).appendText(
           u"\" property has been defined twice. ||Consider using only the \"transition\" shorthand property.");
       values::appendMessageLimitNote(text, 5);
-      addMessage(0x2000003, id, 4, 37, text, where);
+      addMessage(0x2000003, id, 64, 37, text, where); // a message (type word 64), shown in the results
       continue;
     }
     ValArgs args;

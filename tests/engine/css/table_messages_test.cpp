@@ -619,4 +619,15 @@ TEST_F(TableMessages, AddedSentencesWithAllNotes) {
   expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// The note on a transition longhand beside the shorthand is a stored message of the results, not a box beside them.
+TEST_F(TableMessages, TransitionLonghandBesideTheShorthand) {
+  const std::vector<Row> rows = {
+      {u"p { transition: all 1s; transition-delay: 1s }",
+       {4, 2016101301, 1, 25, 16,
+        u"The \"transition\" shorthand property and the \"transition-delay\" property have both been used. Consider "
+        u"using only the \"transition\" shorthand property. This message is displayed up to 5 times."}},
+  };
+  expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
