@@ -8,6 +8,7 @@
 #include "engine/core/msg_record.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
 
 namespace {
 
@@ -578,4 +579,15 @@ int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, c
   const MessageEntry &entry = cssEntry(message);
   const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;
   return checker.addMessage(flags, msgid, requestType(entry.type), entry.category, text, where);
+}
+
+StyleNoteDescriptor cssNote(CssMessage message, uint32_t flags, uint32_t limit) {
+  const MessageEntry &entry = cssEntry(message);
+  StyleNoteDescriptor note;
+  note.messageId = entry.id;
+  note.type = requestType(entry.type);
+  note.category = entry.category;
+  note.flags = flags;
+  note.limit = limit;
+  return note;
 }

@@ -11,6 +11,7 @@
 class StyleChecker;
 struct Location;
 struct MessageEntry;
+struct StyleNoteDescriptor;
 
 enum class CssMessage : uint16_t {
   // the conditional group at-rules and their conditions (css_conditions.cpp)
@@ -274,3 +275,6 @@ StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string
 // checker's message sink; idWhenFlagged: the id only while message ids are given (StyleChecker::messageId).
 int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
                     const Location &where, bool idWhenFlagged = false);
+// The counted note of an entry (style_value_notes.h): its id, type and category, with the sink's flags and the
+// display limit.
+StyleNoteDescriptor cssNote(CssMessage message, uint32_t flags, uint32_t limit);
