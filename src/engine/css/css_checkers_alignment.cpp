@@ -5,6 +5,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -475,12 +476,9 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
   const int32_t id = object.propertyIdValue();
   if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||
       id == values::knownCssPropertyId(u"flex-shrink")) {
-    StrStore text;
-    text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
-                    u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "
-                    u"any unspecified components to accommodate common uses.");
-    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3, u"FlexboxCSSgrowshrinkuseflex_msgcount",
-                text, StyleObject::messageLocationOf(object.name));
+    StrStore text = cssMessageText(CssMessage::flexboxCSSgrowshrinkuseflex);
+    sendCounted(object, CssMessage::flexboxCSSgrowshrinkuseflex, 3, 3, u"FlexboxCSSgrowshrinkuseflex_msgcount", text,
+                StyleObject::messageLocationOf(object.name));
   }
 }
 
@@ -488,13 +486,8 @@ void StyleChecker::checkAllProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, matchNothingAtAll, 0);
   if (!legacyMessages()) return;
-  StrStore text;
-  text.appendText(u"The \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property is a CSS3 property but is not supported by some major browsers. For example, IE "
-                  u"(including IE11) and Edge (including Edge 16) do not support this property. However, it is "
-                  u"supported by Chrome 37+, Firefox 27+, Opera 24+, and Safari 9.1+.");
+  StrStore text = cssMessageText(CssMessage::numcssallpropused, {object.name.text()});
   object.appendCompatLink(text, u"css all property");
-  sendCounted(object, css_ids::msgNumcssallpropused, 8, 5, 3, 1, u"numcssallpropused_msgcount", text,
+  sendCounted(object, CssMessage::numcssallpropused, 3, 1, u"numcssallpropused_msgcount", text,
               css_checker_notes::nameOrValueLocation(object));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -112,11 +113,8 @@ bool checkBackfaceVisibilityValue(StyleObject &object) {
 
 bool checkBaselineShiftValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text;
-    text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
-                    u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
-                    u"\"baseline-shift\" is more widely-supported in legacy user agents).");
-    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, u"css_baseline_shift_compat_msgcount", text,
+    StrStore text = cssMessageText(CssMessage::baselineShiftCompat);
+    sendCounted(object, CssMessage::baselineShiftCompat, 3, 1, u"css_baseline_shift_compat_msgcount", text,
                 object.getOuterMessageLocation());
   }
   static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
@@ -195,15 +193,13 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
   constexpr std::u16string_view mobileCounter = u"cssbackgroundimagemobile_msgcount";
   if (settingsFlag(1040, 0x10000) && !interpreter().variables.find(mobileCounter) &&
       object.hasFunctionNamed(u"url")) {
-    StrStore text;
-    text.appendText(u"[Tip] Keep any downloaded background images to a minimum because they decrease performance "
-                    u"and increase data transfer. ");
+    StrStore text = cssMessageText(CssMessage::backgroundimagemobile);
     if (extraInformation())
       text.appendText(u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background "
                       u"images. When using them, ensure that the content will remain readable on mobile devices, "
                       u"when the background image is displayed or when it's not, as well as in harsh viewing "
                       u"conditions where mobile devices are frequently used.");
-    sendCounted(object, css_ids::msgCssbackgroundimagemobile, 64, 43, 3, 1, mobileCounter, text, valueLocation(object));
+    sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));
   }
   if (isAccessibilityOn()) {
     StrStore text;
@@ -233,19 +229,15 @@ void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
   if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != knownCssPropertyId(u"background-color"))
     return;
   if (!isWord(&object.value, u"none")) return;
-  StrStore text;
-  text.appendText(u"Should this property be \"background\" instead of \"background-color\"?");
-  addMessage(3, css_ids::msgShouldPropertyBackgroundInsteadBackground, 16, 16, text, valueLocation(object));
+  StrStore text = cssMessageText(CssMessage::shouldPropertyBackgroundInsteadBackground);
+  addCssEntry(*this, 3, CssMessage::shouldPropertyBackgroundInsteadBackground, text, valueLocation(object));
 }
 
 void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   static constexpr const char16_t *words[] = {u"no-repeat", u"repeat", u""};
   runPropertyStep(args, css_steps::Step{.op = css_steps::Op::typed, .types = 0x1000, .mode = 0x1, .words = words}, 0);
-  StrStore text;
-  text.appendText(u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not "
-                  u"widely supported. For example, these properties are currently only known to be supported by "
-                  u"Chrome. Use the standard \"background-repeat\" property instead.");
-  sendCounted(object, css_ids::msgNumcssbackgroundrepeatxOrY, 8, 5, 0x4000103, 3,
-              u"numcssbackgroundrepeatx_or_y_msgcount", text, object.getOuterMessageLocation());
+  StrStore text = cssMessageText(CssMessage::numcssbackgroundrepeatxOrY);
+  sendCounted(object, CssMessage::numcssbackgroundrepeatxOrY, 0x4000103, 3, u"numcssbackgroundrepeatx_or_y_msgcount",
+              text, object.getOuterMessageLocation());
 }

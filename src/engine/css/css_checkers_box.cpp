@@ -69,12 +69,9 @@ bool checkOrderValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"order")) return true;
   if (!checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
-  StrStore text;
-  text.appendText(u"Using the \"order\" property may create a disconnect between the visual presentation of content "
-                  u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
-                  u"Ensure that the order of content in the source code matches the visual presentation order.");
+  StrStore text = cssMessageText(CssMessage::orderPropNavAccess);
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
+  sendCounted(object, CssMessage::orderPropNavAccess, 0x8011, 1, u"css_order_prop_nav_access_msgcount", text,
               StyleObject::messageLocationOf(object.value));
   return true;
 }
@@ -196,13 +193,9 @@ bool checkContentValue(StyleObject &object) {
   const bool matched = keywords(object, {u"none", u"normal"}) || object.matchContentValue();
   if (isQuiet(object)) return matched;
   if (checker->legacyMessages()) {
-    StrStore text;
-    text.appendText(u"The \"");
-    text.appendChars(object.name.text().data(), object.name.text().size());
-    text.appendText(u"\" CSS property is normally used with the \"::before\" and \"::after\" pseudo-elements but these "
-                    u"pseudo-elements were not used here.");
+    StrStore text = cssMessageText(CssMessage::contentcsspropusedwithoutbeforeorafter, {object.name.text()});
     if (!object.blockUsesPseudoClass(u"before") && !object.blockUsesPseudoClass(u"after"))
-      sendCounted(object, css_ids::msgContentcsspropusedwithoutbeforeorafter, 8, 16, 3, 3,
+      sendCounted(object, CssMessage::contentcsspropusedwithoutbeforeorafter, 3, 3,
                   u"contentcsspropusedwithoutbeforeorafter_msgcount", text,
                   StyleObject::messageLocationOf(object.value));
   }
@@ -344,11 +337,9 @@ bool checkCursorValue(StyleObject &object) {
     return true;
   if (StyleToken *hand = keywordAt(object, {u"hand"})) {
     if (!isQuiet(object)) {
-      StrStore text;
-      text.appendText(u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use "
-                      u"the standard \"pointer\" value instead.");
-      sendCounted(object, css_ids::msgMsieGencursorused, 8, 9, 0x103, 1,
-                  u"msie_gencursorused_msgcount", text, StyleObject::messageLocationOf(*hand));
+      StrStore text = cssMessageText(CssMessage::msieGencursorused);
+      sendCounted(object, CssMessage::msieGencursorused, 0x103, 1, u"msie_gencursorused_msgcount", text,
+                  StyleObject::messageLocationOf(*hand));
     }
     return true;
   }
@@ -368,13 +359,10 @@ bool checkDirectionValue(StyleObject &object) {
   if (!keywords(object, {u"ltr", u"rtl"})) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"direction")) return true;
-  StrStore text;
-  text.appendText(u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the "
-                  u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
-                  u"of a style sheet.||");
+  StrStore text = cssMessageText(CssMessage::directionPropertyWarn);
   css_run::appendVisitForMoreInfo(checker->engine, text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
-  sendCounted(object, css_ids::msgCssDirectionPropertyWarn, 8, 16, 0x2000003, 1,
-              u"css_direction_property_warn_msgcount", text, StyleObject::messageLocationOf(object.value));
+  sendCounted(object, CssMessage::directionPropertyWarn, 0x2000003, 1, u"css_direction_property_warn_msgcount", text,
+              StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -388,11 +376,8 @@ bool checkColumnFillValue(StyleObject &object) {
   ++object.cursor;
   object.syncTextPosition();
   if (!isQuiet(object) && isWord(token, u"balance-all")) {
-    StrStore text;
-    text.appendText(u"The \"balance-all\" value for the \"");
-    text.appendChars(object.name.text().data(), object.name.text().size());
-    text.appendText(u"\" property has limited or no support.");
-    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3, u"css_column_fill_balance_all_msgcount", text,
+    StrStore text = cssMessageText(CssMessage::columnFillBalanceAll, {object.name.text()});
+    sendCounted(object, CssMessage::columnFillBalanceAll, 3, 3, u"css_column_fill_balance_all_msgcount", text,
                 StyleObject::messageLocationOf(*token));
   }
   return true;
@@ -470,13 +455,10 @@ bool checkContentVisibilityValue(StyleObject &object) {
   if (!keywords(object, {u"visible", u"auto", u"hidden"})) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
-  StrStore text;
-  text.appendText(u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when "
-                  u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
-                  u"use the aria-hidden=\"true\" attribute.");
+  StrStore text = cssMessageText(CssMessage::contentVisibilityAutoAccess);
   css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
-  sendCounted(object, css_ids::msgCssContentVisibilityAutoAccess, 8, 4, 0x11, 1,
-              u"css_content_visibility_auto_access_msgcount", text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, CssMessage::contentVisibilityAutoAccess, 0x11, 1, u"css_content_visibility_auto_access_msgcount",
+              text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -585,14 +567,10 @@ bool checkFillOpacityValue(StyleObject &object) {
     return false;
   if (isQuiet(object) || token->isQuoted() || token->text().empty() || token->text().back() != u'%') return true;
   StyleChecker *checker = object.getStyleChecker();
-  StrStore text;
-  text.appendText(u"The \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property has a <percentage> value. Percentage values were introduced in SVG2 and are not widely "
-                  u"supported yet. Consider using a value in the range [0-1] instead.");
+  StrStore text = cssMessageText(CssMessage::fillOpacityPercentValueCompat, {object.name.text()});
   if (checker && checker->extraInformation())
     css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
-  sendCounted(object, css_ids::msgCssFillOpacityPercentValueCompat, 8, 5, 3, 3,
+  sendCounted(object, CssMessage::fillOpacityPercentValueCompat, 3, 3,
               u"css_fill_opacity_percent_value_compat_msgcount", text, StyleObject::messageLocationOf(*token));
   return true;
 }
@@ -678,14 +656,10 @@ bool checkFlexDirectionValue(StyleObject &object) {
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
-  StrStore text;
-  text.appendText(u"Using the \"row-reverse\" or \"column-reverse\" value will create a disconnect between the visual "
-                  u"presentation of content and DOM order, which could adversely affect navigation [A, 1.3.2; C27] "
-                  u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
-                  u"presentation order.");
+  StrStore text = cssMessageText(CssMessage::flexDirPropNavAccess);
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount",
-              text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, CssMessage::flexDirPropNavAccess, 0x8011, 3, u"css_flex_dir_prop_nav_access_msgcount", text,
+              StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -843,13 +817,11 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   if (object.contextFlags & StyleObject::Quiet) return;
   if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
   if (object.propertyIdValue() != knownCssPropertyId(u"width") || !isWord(&object.value, u"100vw")) return;
-  StrStore text;
-  text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
-                  u"scrollbar is present.");
+  StrStore text = cssMessageText(CssMessage::width100vh);
   if (extraInformation())
     css_run::appendVisitForMoreInfo(engine, text,
                                     u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
-  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
+  sendCounted(object, CssMessage::width100vh, 3, 1, u"css_width_100vh_msgcount", text, valueLocation(object));
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {

@@ -222,6 +222,85 @@ enum class CssMessage : uint16_t {
   // strings (css_typed_matcher.cpp)
   oneCharacter,
   characterReferences,
+  // the value checkers' notes (css_calc.cpp)
+  divisionNote,
+  // the value checkers' notes (css_checkers_alignment.cpp)
+  flexboxCSSgrowshrinkuseflex,
+  numcssallpropused, // {1} the property name
+  // the value checkers' notes (css_checkers_animation.cpp)
+  accessAnimSeizureWCAG23,
+  // the value checkers' notes (css_checkers_background.cpp)
+  baselineShiftCompat,
+  backgroundimagemobile,
+  shouldPropertyBackgroundInsteadBackground,
+  numcssbackgroundrepeatxOrY,
+  // the value checkers' notes (css_checkers_border.cpp)
+  borderResetBorderImage,
+  borderBlockStartBorderTopStyleOmitted, // {1} the property name
+  // the value checkers' notes (css_checkers_box.cpp)
+  orderPropNavAccess,
+  contentcsspropusedwithoutbeforeorafter, // {1} the property name
+  msieGencursorused,
+  directionPropertyWarn,
+  columnFillBalanceAll, // {1} the property name
+  contentVisibilityAutoAccess,
+  fillOpacityPercentValueCompat, // {1} the property name
+  flexDirPropNavAccess,
+  width100vh,
+  // the value checkers' notes (css_checkers_font.cpp)
+  fontFamilyNoGenericFontName,
+  fontSizeAdjustTwoValueSyntaxCompat,
+  fontStyleObliqueAngleUsed,
+  // the value checkers' notes (css_checkers_grid.cpp)
+  gridSubgridUsed,
+  gridMasonryUsed, // {1} the property name
+  // the value checkers' notes (css_outline_checkers.cpp)
+  mozOutlineRadius,
+  // the value checkers' notes (css_shape_function_checkers.cpp)
+  polygonSpecifiesLessThanVertices,
+  valuesBasicShapePath,
+  // the value checkers' notes (css_substitution_function_checkers.cpp)
+  attrFallbackCompat,
+  noteUserAgentDefinedProperty,
+  // the value checkers' notes (css_text_checkers.cpp)
+  textAlignMatchparentUsed,      // {1} the property name
+  textcombineuprightDigits,      // {1} the property name
+  textdecorationlineNewcss4val1, // {1} the property name
+  textdecorlineBlinkDep,
+  textdecorationthicknessPercentage, // {1} the property name
+  textdecorationThicknessCompat,
+  textdecorationskipinkAll, // {1} the property name
+  textEmphasisStyleStringOneCharWarning,
+  textemphasisposRightleftMissing, // {1} the property name
+  textindentHangingOrEachline,     // {1} the property name
+  textorientationSidewaysRight,
+  textorientationSideways,
+  textoverflow2valuesCompat,       // {1} the property name
+  textUnderlineOffsetPercentage,   // {1} the property name
+  textUnderlinePosFromFont,        // {1} the property name
+  textUnderlinePosLeftRightCompat, // {1} the property name
+  shapesmoduleCSScompat,
+  // the value checkers' notes (css_typed_tests.cpp)
+  newAngleUnitNote,
+  // the value checkers' notes (css_view_checkers.cpp)
+  touchActionNoneAccess,
+  unicodebidiIsolateused,
+  unicodebidiIsooverOrPlaintextused,
+  propwillchangetip,
+  wordBreakBreakWordValueDep,
+  wordspacingPercantageValueCompat, // {1} the property name
+  writingmodeLrLrtbRlObsvalue,      // {1} the property name
+  writingmodeTbTbrlObsvalue,        // {1} the property name
+  writingModeSidewaysCompat,        // {1} the property name
+  displaynonevisibilityhiddenmobile,
+  displaynonevisibilityhiddenseo,
+  displayCsspropNoneAccess,
+  // the value checkers' notes (style_background_values.cpp)
+  backgroundclipboxValue,
+  // the value checkers' notes (style_colour_test.cpp)
+  colorrgbaorrrggbbaaused,
+  // the value checkers' notes (style_display_values.cpp)
+  displayBoxContentsAccess,
   count
 };
 
