@@ -694,6 +694,48 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCssDisplayBoxContentsAccess, warning, accessibility,
      u"Due to incorrect behavior, some browsers will remove any element with a display value of \"contents\" from the "
      u"accessibility tree."},
+    // the box-alignment and appearance notes (css_checkers_alignment.cpp)
+    {css_ids::msgCssaligncontentLastbaselineUsed, warning, compatibility,
+     u"The \"last baseline\" value for the \"{1}\" property has limited support."},
+    {css_ids::msgCssaligncontentFirstbaselineUsed, messageType, compatibility,
+     u"The \"first baseline\" value for the \"{1}\" property has good support but some older browsers may not support "
+     u"it."},
+    {css_ids::msgCssaligncontentBaselineUsed, messageType, compatibility,
+     u"The \"baseline\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssaligncontentSpaceevenlyUsed, messageType, compatibility,
+     u"The \"space-evenly\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssaligncontentSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssaligncontentStartendUsed, warning, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssalignitemsLastBaselineUsed, warning, compatibility,
+     u"The \"last baseline\" value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssalignitemsFirstBaselineUsed, warning, compatibility,
+     u"The \"first baseline\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssalignitemsStartendUsed, warning, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property are not supported by Safari 15.3- (in flex layout). "
+     u"In grid layout, these values are well supported in recent versions of modern browsers."},
+    {css_ids::msgCssalignitemsSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssalignselfSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssAppearanceAutoValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssAppearanceFf6364removedValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard and has been removed from Firefox 63/64."},
+    {css_ids::msgCssAppearanceOtherjunkValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard and may have poor or inconsistent support."},
+    {css_ids::msgCssAppearanceMeterbarValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"meter\" instead."},
+    {css_ids::msgCssAppearanceProgressbarValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"progress-bar\" instead."},
+    {css_ids::msgCssAppearanceTextfieldmultilineValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"textarea\" instead."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -301,6 +301,24 @@ enum class CssMessage : uint16_t {
   colorrgbaorrrggbbaaused,
   // the value checkers' notes (style_display_values.cpp)
   displayBoxContentsAccess,
+  // the box-alignment and appearance notes (css_checkers_alignment.cpp)
+  aligncontentLastbaselineUsed,      // {1} the property name
+  aligncontentFirstbaselineUsed,     // {1} the property name
+  aligncontentBaselineUsed,          // {1} the property name
+  aligncontentSpaceevenlyUsed,       // {1} the property name
+  aligncontentSafeunsafeUsed,        // {1} the property name
+  aligncontentStartendUsed,          // {1} the property name
+  alignitemsLastBaselineUsed,        // {1} the property name
+  alignitemsFirstBaselineUsed,       // {1} the property name
+  alignitemsStartendUsed,            // {1} the property name
+  alignitemsSafeunsafeUsed,          // {1} the property name
+  alignselfSafeunsafeUsed,           // {1} the property name
+  appearanceAutoValue,               // {1} the value
+  appearanceFf6364removedValue,      // {1} the value
+  appearanceOtherjunkValue,          // {1} the value
+  appearanceMeterbarValue,           // {1} the value
+  appearanceProgressbarValue,        // {1} the value
+  appearanceTextfieldmultilineValue, // {1} the value
   count
 };
 
