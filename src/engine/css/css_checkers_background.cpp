@@ -202,10 +202,7 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
     sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));
   }
   if (isAccessibilityOn()) {
-    StrStore text;
-    text.appendText(u"Assistive technology cannot parse background images. If a background image contains "
-                    u"information or colors that are critical to understanding the page's overall purpose then it "
-                    u"is better to provide the information semantically in the document");
+    StrStore text = cssMessageText(CssMessage::backgroundimageAccessibility);
     const bool wcag = isWcag20On();
     if (wcag) {
       if (extraInformation()) {
@@ -217,10 +214,8 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
     } else {
       text.appendText(u".");
     }
-    sendCounted(object,
-                wcag ? css_ids::msgCssbackgroundimageAccessibilityWcag : css_ids::msgCssbackgroundimageAccessibility,
-                64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3, u"cssbackgroundimage_accessibility_msgcount", text,
-                valueLocation(object));
+    sendCounted(object, wcag ? CssMessage::backgroundimageAccessibilityWcag : CssMessage::backgroundimageAccessibility,
+                wcag ? 0x8011 : 0x11, 3, u"cssbackgroundimage_accessibility_msgcount", text, valueLocation(object));
   }
 }
 

@@ -200,17 +200,15 @@ bool checkContentValue(StyleObject &object) {
                   StyleObject::messageLocationOf(object.value));
   }
   if (checker->isAccessibilityOn() && accessibility) {
-    StrStore text;
-    text.appendText(u"CSS generated content is not included in the DOM so it will not be represented in the "
-                    u"accessibility tree.");
+    StrStore text = cssMessageText(CssMessage::contentCssPropAccess);
     if (checker->extraInformation())
       text.appendWord(u"If CSS generated content conveys information that is critical to understanding the page's "
                       u"purpose then it is better to include it in the main document.");
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendWord(u"[A, 1.3.1].");
     css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
-    sendCounted(object, wcag ? css_ids::msgContentCssPropAccessWcag : css_ids::msgContentCssPropAccess, 8,
-                wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1, u"content_css_prop_access_msgcount", text,
+    sendCounted(object, wcag ? CssMessage::contentCssPropAccessWcag : CssMessage::contentCssPropAccess,
+                wcag ? 0x8011 : 0x11, 1, u"content_css_prop_access_msgcount", text,
                 StyleObject::messageLocationOf(object.value));
   }
   return matched;

@@ -59,6 +59,18 @@ constexpr const char16_t *obscureText =
 constexpr const char16_t *justifiedTextText =
     u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for people "
     u"with cognitive concerns such as dyslexia.";
+// the accessibility notes of the value checkers
+constexpr const char16_t *uppercaseText =
+    u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be difficult for "
+    u"people with cognitive concerns such as dyslexia to read.";
+constexpr const char16_t *wordSpacingText =
+    u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.";
+constexpr const char16_t *generatedContentText =
+    u"CSS generated content is not included in the DOM so it will not be represented in the accessibility tree.";
+constexpr const char16_t *backgroundImageText =
+    u"Assistive technology cannot parse background images. If a background image contains information or colors "
+    u"that are critical to understanding the page's overall purpose then it is better to provide the information "
+    u"semantically in the document";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -736,6 +748,15 @@ constexpr MessageEntry messages[] = {
      u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"progress-bar\" instead."},
     {css_ids::msgCssAppearanceTextfieldmultilineValue, warning, compatibility,
      u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"textarea\" instead."},
+    // the accessibility notes of the value checkers
+    {css_ids::msgCssTextTransformUppercaseAccess, messageType, accessibilityOrWcag, uppercaseText},
+    {css_ids::msgCssTextTransformUppercaseAccessWcag, warning, accessibilityOrWcag, uppercaseText},
+    {css_ids::msgCssWordSpacingAccess, messageType, accessibilityOrWcag, wordSpacingText},
+    {css_ids::msgCssWordSpacingAccessWcag21, warning, accessibilityOrWcag, wordSpacingText},
+    {css_ids::msgContentCssPropAccess, warning, accessibility, generatedContentText},
+    {css_ids::msgContentCssPropAccessWcag, warning, wcag, generatedContentText},
+    {css_ids::msgCssbackgroundimageAccessibility, messageType, accessibility, backgroundImageText},
+    {css_ids::msgCssbackgroundimageAccessibilityWcag, messageType, wcag, backgroundImageText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -319,6 +319,15 @@ enum class CssMessage : uint16_t {
   appearanceMeterbarValue,           // {1} the value
   appearanceProgressbarValue,        // {1} the value
   appearanceTextfieldmultilineValue, // {1} the value
+  // the accessibility notes of the value checkers; a ...Wcag row has the text of the row before it
+  textTransformUppercaseAccess, // css_text_checkers.cpp
+  textTransformUppercaseAccessWcag,
+  wordSpacingAccess, // css_view_checkers.cpp; then the value's sentence
+  wordSpacingAccessWcag21,
+  contentCssPropAccess, // css_checkers_box.cpp
+  contentCssPropAccessWcag,
+  backgroundimageAccessibility, // css_checkers_background.cpp
+  backgroundimageAccessibilityWcag,
   count
 };
 

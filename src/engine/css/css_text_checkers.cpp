@@ -585,15 +585,14 @@ bool textTransformValue(StyleObject &object) {
       caseWord = true;
       if (isWord(*next, u"uppercase") && accessibilityOn(object) && !(object.contextFlags & StyleObject::Quiet)) {
         const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
-        StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
-                      u"difficult for people with cognitive concerns such as dyslexia to read.");
+        StrStore text = cssMessageText(CssMessage::textTransformUppercaseAccess);
         if (wcag) {
           text.appendWord(u"[AAA, 1.4.8].");
           appendSuccessCriterionPage(text, object, u"SC148");
         }
-        counted(object, u"css_text_transform_uppercase_access_msgcount", 3, wcag ? 8 : 64,
-                wcag ? css_ids::msgCssTextTransformUppercaseAccessWcag : css_ids::msgCssTextTransformUppercaseAccess,
-                29, wcag ? 0x20011 : 0x11, text, atToken(*next));
+        counted(object, u"css_text_transform_uppercase_access_msgcount", 3,
+                wcag ? CssMessage::textTransformUppercaseAccessWcag : CssMessage::textTransformUppercaseAccess,
+                wcag ? 0x20011 : 0x11, text, atToken(*next));
       }
     } else if (!kana && object.matchKeyword(u"full-size-kana")) {
       kana = true;

@@ -415,7 +415,7 @@ bool wordSpacingValue(StyleObject &object) {
   }
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
     const bool wcag21 = object.engine && object.runContext()->isWCAG21Enabled();
-    StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
+    StrStore text = cssMessageText(CssMessage::wordSpacingAccess);
     text.appendText(u" Ensure that this value \"");
     appendToken(text, *token);
     if (extraInformation(object))
@@ -427,9 +427,9 @@ bool wordSpacingValue(StyleObject &object) {
       text.appendWord(u"[AAA, 1.4.8].");
       appendSuccessCriterionPage(text, object, u"SC148");
     }
-    counted(object, u"css_word_spacing_access_msgcount", 1, wcag21 ? 8 : 64,
-            wcag21 ? css_ids::msgCssWordSpacingAccessWcag21 : css_ids::msgCssWordSpacingAccess, 29,
-            wcag21 ? 0x20011 : 0x11, text, atToken(*token));
+    counted(object, u"css_word_spacing_access_msgcount", 1,
+            wcag21 ? CssMessage::wordSpacingAccessWcag21 : CssMessage::wordSpacingAccess, wcag21 ? 0x20011 : 0x11, text,
+            atToken(*token));
   }
   return true;
 }
