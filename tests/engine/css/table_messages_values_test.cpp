@@ -312,4 +312,150 @@ TEST_F(ValueTableMessages, Notes) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(ValueTableMessages, AlignmentAndAccessibilityWithWcag) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, 1); // WCAG, all levels
+  const std::vector<Row> rows = {
+      {u"p { align-content: last baseline }",
+       {2, 2022051800, 1, 20, 4,
+        u"The \"last baseline\" value for the \"align-content\" property has limited support. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { align-content: first baseline }",
+       {4, 2022051801, 1, 20, 5,
+        u"The \"first baseline\" value for the \"align-content\" property has good support but some older browsers may "
+        u"not support it. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-content: baseline }",
+       {4, 2019021406, 1, 20, 8,
+        u"The \"baseline\" value for the \"align-content\" property is not supported by Edge 18- and Internet Explorer "
+        u"but is supported by current versions of modern browsers. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-content: space-evenly }",
+       {4, 2019021400, 1, 20, 12,
+        u"The \"space-evenly\" value for the \"align-content\" property is not supported by Edge 18- and Internet "
+        u"Explorer but is supported by current versions of modern browsers. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-content: safe center }",
+       {2, 2019021402, 1, 20, 4,
+        u"The \"safe\" and \"unsafe\" values for the \"align-content\" property have limited support. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { align-content: start }",
+       {2, 2019021403, 1, 20, 5,
+        u"The \"start\" and \"end\" values for the \"align-content\" property are gaining support but may not yet be "
+        u"widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-items: last baseline }",
+       {2, 2023072001, 1, 18, 4,
+        u"The \"last baseline\" value for the \"align-items\" property is gaining support but may not yet be widely "
+        u"supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-items: first baseline }",
+       {2, 2023072000, 1, 18, 5,
+        u"The \"first baseline\" value for the \"align-items\" property is not supported by Edge 18- and Internet "
+        u"Explorer but is supported by current versions of modern browsers. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-items: start }",
+       {2, 2019021501, 1, 18, 5,
+        u"The \"start\" and \"end\" values for the \"align-items\" property are not supported by Safari 15.3- (in flex "
+        u"layout). In grid layout, these values are well supported in recent versions of modern browsers. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { align-items: safe center }",
+       {2, 2019021503, 1, 18, 4,
+        u"The \"safe\" and \"unsafe\" values for the \"align-items\" property have limited support. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { align-self: safe center }",
+       {2, 2019021504, 1, 17, 4,
+        u"The \"safe\" and \"unsafe\" values for the \"align-self\" property are gaining support but may not yet be "
+        u"widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { appearance: auto }",
+       {2, 2020072300, 1, 17, 4,
+        u"The \"auto\" value for the \"appearance\" property is gaining support but may not yet be widely supported. "
+        u"This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { appearance: button-arrow-down }",
+       {2, 2020072302, 1, 17, 17,
+        u"The \"button-arrow-down\" value for the \"appearance\" property is non-standard and has been removed from "
+        u"Firefox 63/64. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { appearance: meterbar }",
+       {2, 2020072303, 1, 17, 8,
+        u"The \"meterbar\" value for the \"appearance\" property is non-standard. Use \"meter\" instead. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { appearance: progressbar }",
+       {2, 2020072304, 1, 17, 11,
+        u"The \"progressbar\" value for the \"appearance\" property is non-standard. Use \"progress-bar\" instead. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { appearance: progressbar }",
+       {2, 2020072301, 1, 17, 11,
+        u"The \"progressbar\" value for the \"appearance\" property is non-standard and may have poor or inconsistent "
+        u"support. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { appearance: textfield-multiline }",
+       {2, 2020072305, 1, 17, 19,
+        u"The \"textfield-multiline\" value for the \"appearance\" property is non-standard. Use \"textarea\" instead. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { text-transform: uppercase }",
+       {2, 2022110405, 1, 21, 9,
+        u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be difficult for "
+        u"people with cognitive concerns such as dyslexia to read. [AAA, 1.4.8]. This message is displayed up to 3 "
+        u"times.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p { word-spacing: 10px }",
+       {2, 2024081900, 1, 19, 4,
+        u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable. Ensure that "
+        u"this value \"10px\" does not make text difficult to read. [AAA, 1.4.8]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p::before { content: \"x\" }",
+       {2, 2020111100, 1, 22, 3,
+        u"CSS generated content is not included in the DOM so it will not be represented in the accessibility tree. "
+        u"[A, 1.3.1]. This message is displayed only once.",
+        u"WCAG 2.2 (Level A)"}},
+      {u"p { background-image: url(a.png) }",
+       {4, 2018112104, 1, 23, 10,
+        u"Assistive technology cannot parse background images. If a background image contains information or colors "
+        u"that are critical to understanding the page's overall purpose then it is better to provide the information "
+        u"semantically in the document [A, 1.1.1]. This message is displayed up to 3 times.",
+        u"WCAG 2.2 (Level A)"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(ValueTableMessages, AccessibilityWithoutWcag) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 0);        // no WCAG checks
+  const std::vector<Row> rows = {
+      {u"p { text-transform: uppercase }",
+       {4, 2022110406, 1, 21, 9,
+        u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be difficult for "
+        u"people with cognitive concerns such as dyslexia to read. This message is displayed up to 3 times.",
+        u"General Accessibility"}},
+      {u"p { word-spacing: 10px }",
+       {4, 2024081901, 1, 19, 4,
+        u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable. Ensure that "
+        u"this value \"10px\" does not make text difficult to read. This message is displayed only once.",
+        u"General Accessibility"}},
+      {u"p::before { content: \"x\" }",
+       {2, 2020111101, 1, 22, 3,
+        u"CSS generated content is not included in the DOM so it will not be represented in the accessibility tree. "
+        u"This message is displayed only once.",
+        u"General Accessibility"}},
+      {u"p { background-image: url(a.png) }",
+       {4, 2018112105, 1, 23, 10,
+        u"Assistive technology cannot parse background images. If a background image contains information or colors "
+        u"that are critical to understanding the page's overall purpose then it is better to provide the information "
+        u"semantically in the document. This message is displayed up to 3 times.",
+        u"General Accessibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
