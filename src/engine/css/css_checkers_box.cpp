@@ -40,18 +40,11 @@ bool lengthPercentage(StyleObject &object, const char16_t *const *words, uint32_
                            options, nullptr);
 }
 
-void keywordNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t flags, int32_t category,
-                 uint32_t limit, std::u16string_view counter, const char16_t *values, const char16_t *rest,
-                 const char16_t *key) {
-  StrStore text;
-  text.appendText(u"The ");
-  text.appendText(values);
-  text.appendText(u" values for the \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property ");
-  text.appendText(rest);
+void keywordNote(StyleObject &object, const StyleToken &token, CssMessage message, uint32_t flags, uint32_t limit,
+                 std::u16string_view counter, const char16_t *key) {
+  StrStore text = cssMessageText(message, {object.name.text()});
   object.appendCompatLink(text, key);
-  sendCounted(object, id, 8, category, flags, limit, counter, text, StyleObject::messageLocationOf(token));
+  sendCounted(object, message, flags, limit, counter, text, StyleObject::messageLocationOf(token));
 }
 
 // --- size, inset, box, break, caption, caret, clear, clip, colour-scheme -----------------------------------------
@@ -91,24 +84,20 @@ bool checkCaptionSideValue(StyleObject &object) {
   if (keywords(object, {u"top", u"bottom"})) return true;
   if (StyleToken *token = keywordAt(object, {u"left", u"right", u"top-outside", u"bottom-outside"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, 0x103, 50, 3,
-                  u"css_caption_side_top_bottom_outside_nonstandard_msgcount",
-                  u"\"left\", \"right\", \"top-outside\" and \"bottom-outside\"",
-                  u"are non-standard. These values have limited or no support.", u"caption-side outside");
+      keywordNote(object, *token, CssMessage::captionSideTopBottomOutsideNonstandard, 0x103, 3,
+                  u"css_caption_side_top_bottom_outside_nonstandard_msgcount", u"caption-side outside");
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideInlineValuesCompat, 3, 5, 3,
-                  u"css_caption_side_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
-                  u"have limited or no support.", nullptr);
+      keywordNote(object, *token, CssMessage::captionSideInlineValuesCompat, 3, 3,
+                  u"css_caption_side_inline_values_compat_msgcount", nullptr);
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"block-start", u"block-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideBlockValuesCompat, 3, 5, 3,
-                  u"css_caption_side_block_values_compat_msgcount", u"\"block-start\" and \"block-end\"",
-                  u"have limited or no support.", nullptr);
+      keywordNote(object, *token, CssMessage::captionSideBlockValuesCompat, 3, 3,
+                  u"css_caption_side_block_values_compat_msgcount", nullptr);
     return true;
   }
   return false;
@@ -143,9 +132,8 @@ bool checkClearValue(StyleObject &object) {
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (!isQuiet(object) && checker && checker->legacyMessages())
-    keywordNote(object, *token, css_ids::msgCssClearInlineValuesCompat, 3, 5, 1,
-                u"css_clear_inline_values_compat_msgcount", u"\"inline-start\" and \"inline-end\"",
-                u"are gaining support but may not yet be widely supported.", u"clear inline-");
+    keywordNote(object, *token, CssMessage::clearInlineValuesCompat, 3, 1, u"css_clear_inline_values_compat_msgcount",
+                u"clear inline-");
   return true;
 }
 

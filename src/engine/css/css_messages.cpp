@@ -32,6 +32,7 @@ constexpr int8_t accessibilityOrWcag = 29; // WCAG 2 while its checks are on, el
 constexpr int8_t tips = 30;
 constexpr int8_t badValue = 64;
 constexpr int8_t svg = 70;
+constexpr int8_t notStandardsCompliant = 50;
 constexpr int8_t msie = 9;
 constexpr int8_t deprecated = 15;
 constexpr int8_t searchEngine = 21;
@@ -757,6 +758,28 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgContentCssPropAccessWcag, warning, wcag, generatedContentText},
     {css_ids::msgCssbackgroundimageAccessibility, messageType, accessibility, backgroundImageText},
     {css_ids::msgCssbackgroundimageAccessibilityWcag, messageType, wcag, backgroundImageText},
+    // the keyword notes of the box checkers (css_checkers_box.cpp)
+    {css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, warning, notStandardsCompliant,
+     u"The \"left\", \"right\", \"top-outside\" and \"bottom-outside\" values for the \"{1}\" property are "
+     u"non-standard. These values have limited or no support."},
+    {css_ids::msgCssCaptionSideInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property have limited or no support."},
+    {css_ids::msgCssCaptionSideBlockValuesCompat, warning, compatibility,
+     u"The \"block-start\" and \"block-end\" values for the \"{1}\" property have limited or no support."},
+    {css_ids::msgCssClearInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property are gaining support but may not yet be "
+     u"widely supported."},
+    // the support notes of the math functions (css_math_function_checkers.cpp)
+    {css_ids::msgCssExpFunctionUsedCompat, warning, compatibility,
+     u"The exp() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssHypotFunctionUsedCompat, warning, compatibility,
+     u"The hypot() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLogFunctionUsedCompat, warning, compatibility,
+     u"The log() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssPowFunctionUsedCompat, warning, compatibility,
+     u"The pow() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssSqrtFunctionUsedCompat, warning, compatibility,
+     u"The sqrt() function is gaining support but may not yet be widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -328,6 +328,17 @@ enum class CssMessage : uint16_t {
   contentCssPropAccessWcag,
   backgroundimageAccessibility, // css_checkers_background.cpp
   backgroundimageAccessibilityWcag,
+  // the keyword notes of the box checkers (css_checkers_box.cpp)
+  captionSideTopBottomOutsideNonstandard, // {1} the property name
+  captionSideInlineValuesCompat,          // {1} the property name
+  captionSideBlockValuesCompat,           // {1} the property name
+  clearInlineValuesCompat,                // {1} the property name
+  // the support notes of the math functions (css_math_function_checkers.cpp)
+  expFunctionUsedCompat,
+  hypotFunctionUsedCompat,
+  logFunctionUsedCompat,
+  powFunctionUsedCompat,
+  sqrtFunctionUsedCompat,
   count
 };
 
