@@ -458,4 +458,31 @@ TEST_F(ValueTableMessages, AccessibilityWithoutWcag) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(ValueTableMessages, KeywordNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { caption-side: left }",
+       {2, 2020091805, 1, 19, 4,
+        u"The \"left\", \"right\", \"top-outside\" and \"bottom-outside\" values for the \"caption-side\" property are "
+        u"non-standard. These values have limited or no support. This message is displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { caption-side: inline-start }",
+       {2, 2020091804, 1, 19, 12,
+        u"The \"inline-start\" and \"inline-end\" values for the \"caption-side\" property have limited or no support. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { caption-side: block-start }",
+       {2, 2024040900, 1, 19, 11,
+        u"The \"block-start\" and \"block-end\" values for the \"caption-side\" property have limited or no support. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { clear: inline-start }",
+       {2, 2020091802, 1, 12, 12,
+        u"The \"inline-start\" and \"inline-end\" values for the \"clear\" property are gaining support but may not "
+        u"yet be widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
