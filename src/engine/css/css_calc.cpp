@@ -5,6 +5,7 @@
 
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -276,11 +277,10 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
   }
   if (divide && b != styleTypeNumber && !isQuiet(*this) && checker) {
     if (checker->incrementCounter(divisionCounter) <= 3) {
-      StrStore text(u"Some browsers (especially older ones like pre-Chrome 140 browsers) may only support dividing by "
-                    u"a unitless number.");
+      StrStore text = cssMessageText(CssMessage::divisionNote);
       if (checker->extraInformation()) values::appendSupportHintText(text, u"calc-size()", 0);
       values::appendMessageLimitNote(text, 3);
-      if (checker->addMessage(3, css_ids::idDivisionNote, 8, categoryCompatibility, text, messageLocationOf(op)) & 1)
+      if (addCssEntry(*checker, 3, CssMessage::divisionNote, text, messageLocationOf(op)) & 1)
         checker->giveBackCount(divisionCounter);
     }
   }

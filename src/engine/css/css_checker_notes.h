@@ -8,6 +8,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/css/css_counters.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
 
@@ -24,6 +25,11 @@ inline bool sendCounted(StyleObject &object, int32_t messageId, uint32_t type, i
   note.flags = flags;
   note.limit = limit;
   return addCountedNote(object, note, counter, text, where);
+}
+// The same for a row of the CSS message table (its id, type and category).
+inline bool sendCounted(StyleObject &object, CssMessage message, uint32_t flags, uint32_t limit,
+                        CssCounter counter, StrStore &text, const Location &where) {
+  return addCountedNote(object, cssNote(message, flags, limit), counter, text, where);
 }
 
 // At the property name when it has a place in a source, else at the value.

@@ -5,6 +5,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -28,24 +29,12 @@ void appendValueForName(StrStore &text, const StyleToken &value, const StyleToke
   text.appendText(u"\" property ");
 }
 
-// "The "<fixed>" value for the "<name>" property " with a fixed value phrase.
-void appendFixedForName(StrStore &text, const char16_t *fixed, const StyleToken &name) {
-  text.appendText(u"The ");
-  text.appendText(fixed);
-  text.appendText(u" for the \"");
-  text.appendChars(name.text().data(), name.text().size());
-  text.appendText(u"\" property ");
-}
-
-// One support note of the alignment checkers: phrase (the quoted value words, as "\"last baseline\" value"),
-// the rest of the sentence, the feature key, at token.
-void alignmentNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t type, uint32_t limit,
-                   CssCounter counter, const char16_t *phrase, const char16_t *rest, const char16_t *key) {
-  StrStore text;
-  appendFixedForName(text, phrase, object.name);
-  text.appendText(rest);
+// One support note of the alignment checkers: its row ({1} the property name), the feature key, at token.
+void alignmentNote(StyleObject &object, const StyleToken &token, CssMessage message, uint32_t limit,
+                   CssCounter counter, const char16_t *key) {
+  StrStore text = cssMessageText(message, {object.name.text()});
   object.appendCompatLink(text, key);
-  sendCounted(object, id, type, 5, 3, limit, counter, text, StyleObject::messageLocationOf(token));
+  sendCounted(object, message, 3, limit, counter, text, StyleObject::messageLocationOf(token));
 }
 
 constexpr const char16_t *alignContentQuick[] = {u"flex-start", u"flex-end",     u"center", u"space-between",
@@ -116,42 +105,32 @@ bool checkAlignContentValue(StyleObject &object) {
   if (StyleToken *baseline = findIn(object, u"baseline", start, end, &at)) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last")) {
-      alignmentNote(object, *before, css_ids::msgCssaligncontentLastbaselineUsed, 8, 3,
-                    CssCounter::cssaligncontent_lastbaseline_used_msgcount, u"\"last baseline\" value",
-                    u"has limited support.", u"align-content baseline last");
+      alignmentNote(object, *before, CssMessage::aligncontentLastbaselineUsed, 3,
+                    CssCounter::cssaligncontent_lastbaseline_used_msgcount, u"align-content baseline last");
     } else if (isWord(before, u"first")) {
       if (legacy)
-        alignmentNote(object, *before, css_ids::msgCssaligncontentFirstbaselineUsed, 64, 1,
-                      CssCounter::cssaligncontent_firstbaseline_used_msgcount, u"\"first baseline\" value",
-                      u"has good support but some older browsers may not support it.", u"align-content baseline first");
+        alignmentNote(object, *before, CssMessage::aligncontentFirstbaselineUsed, 1,
+                      CssCounter::cssaligncontent_firstbaseline_used_msgcount, u"align-content baseline first");
     } else if (legacy) {
-      alignmentNote(object, *baseline, css_ids::msgCssaligncontentBaselineUsed, 64, 1,
-                    CssCounter::cssaligncontent_baseline_used_msgcount, u"\"baseline\" value",
-                    u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
-                    u"modern browsers.",
-                    u"align-content baseline");
+      alignmentNote(object, *baseline, CssMessage::aligncontentBaselineUsed, 1,
+                    CssCounter::cssaligncontent_baseline_used_msgcount, u"align-content baseline");
     }
   }
   if (legacy)
     if (StyleToken *evenly = findIn(object, u"space-evenly", start, end, nullptr))
-      alignmentNote(object, *evenly, css_ids::msgCssaligncontentSpaceevenlyUsed, 64, 1,
-                    CssCounter::cssaligncontent_spaceevenly_used_msgcount, u"\"space-evenly\" value",
-                    u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
-                    u"modern browsers.",
-                    u"align-content space-evenly");
+      alignmentNote(object, *evenly, CssMessage::aligncontentSpaceevenlyUsed, 1,
+                    CssCounter::cssaligncontent_spaceevenly_used_msgcount, u"align-content space-evenly");
   StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
-    alignmentNote(object, *safe, css_ids::msgCssaligncontentSafeunsafeUsed, 8, 3,
-                  CssCounter::cssaligncontent_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
-                  u"have limited support.", u"align-content safe unsafe");
+    alignmentNote(object, *safe, CssMessage::aligncontentSafeunsafeUsed, 3, CssCounter::cssaligncontent_safeunsafe_used_msgcount,
+                  u"align-content safe unsafe");
   if (legacy) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, css_ids::msgCssaligncontentStartendUsed, 8, 1,
-                    CssCounter::cssaligncontent_startend_used_msgcount, u"\"start\" and \"end\" values",
-                    u"are gaining support but may not yet be widely supported.", u"align-content start end");
+      alignmentNote(object, *edge, CssMessage::aligncontentStartendUsed, 1, CssCounter::cssaligncontent_startend_used_msgcount,
+                    u"align-content start end");
   }
   object.syncTextPosition();
   return true;
@@ -171,32 +150,24 @@ bool checkAlignItemsValue(StyleObject &object) {
   if (legacy && findIn(object, u"baseline", start, end, &at)) {
     StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
     if (isWord(before, u"last"))
-      alignmentNote(object, *before, css_ids::msgCssalignitemsLastBaselineUsed, 8, 1,
-                    CssCounter::cssalignitems_last_baseline_used_msgcount, u"\"last baseline\" value",
-                    u"is gaining support but may not yet be widely supported.", u"align-items last baseline");
+      alignmentNote(object, *before, CssMessage::alignitemsLastBaselineUsed, 1,
+                    CssCounter::cssalignitems_last_baseline_used_msgcount, u"align-items last baseline");
     else if (isWord(before, u"first"))
-      alignmentNote(object, *before, css_ids::msgCssalignitemsFirstBaselineUsed, 8, 1,
-                    CssCounter::cssalignitems_first_baseline_used_msgcount, u"\"first baseline\" value",
-                    u"is not supported by Edge 18- and Internet Explorer but is supported by current versions of "
-                    u"modern browsers.",
-                    u"align-items first baseline");
+      alignmentNote(object, *before, CssMessage::alignitemsFirstBaselineUsed, 1,
+                    CssCounter::cssalignitems_first_baseline_used_msgcount, u"align-items first baseline");
   }
   if (legacy) {
     StyleToken *edge = findIn(object, u"start", start, end, nullptr);
     if (!edge) edge = findIn(object, u"end", start, end, nullptr);
     if (edge)
-      alignmentNote(object, *edge, css_ids::msgCssalignitemsStartendUsed, 8, 1,
-                    CssCounter::cssalignitems_startend_used_msgcount, u"\"start\" and \"end\" values",
-                    u"are not supported by Safari 15.3- (in flex layout). In grid layout, these values are well "
-                    u"supported in recent versions of modern browsers.",
+      alignmentNote(object, *edge, CssMessage::alignitemsStartendUsed, 1, CssCounter::cssalignitems_startend_used_msgcount,
                     u"align-items start end");
   }
   StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
   if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
   if (safe)
-    alignmentNote(object, *safe, css_ids::msgCssalignitemsSafeunsafeUsed, 8, 3,
-                  CssCounter::cssalignitems_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
-                  u"have limited support.", u"align-items safe unsafe");
+    alignmentNote(object, *safe, CssMessage::alignitemsSafeunsafeUsed, 3, CssCounter::cssalignitems_safeunsafe_used_msgcount,
+                  u"align-items safe unsafe");
   object.syncTextPosition();
   return true;
 }
@@ -212,9 +183,8 @@ bool checkAlignSelfValue(StyleObject &object) {
     StyleToken *safe = findIn(object, u"safe", start, end, nullptr);
     if (!safe) safe = findIn(object, u"unsafe", start, end, nullptr);
     if (safe)
-      alignmentNote(object, *safe, css_ids::msgCssalignselfSafeunsafeUsed, 8, 1,
-                    CssCounter::cssalignself_safeunsafe_used_msgcount, u"\"safe\" and \"unsafe\" values",
-                    u"are gaining support but may not yet be widely supported.", u"align-self safe unsafe");
+      alignmentNote(object, *safe, CssMessage::alignselfSafeunsafeUsed, 1, CssCounter::cssalignself_safeunsafe_used_msgcount,
+                    u"align-self safe unsafe");
   }
   object.syncTextPosition();
   return true;
@@ -364,15 +334,11 @@ bool inList(const StyleToken &token, const char16_t *const *list) {
   return false;
 }
 
-void appearanceNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t limit,
-                    CssCounter counter, const char16_t *rest, bool reference) {
-  StrStore text;
-  text.appendText(u"The \"");
-  text.appendChars(token.text().data(), token.text().size());
-  text.appendText(u"\" value for the \"appearance\" property ");
-  text.appendText(rest);
+void appearanceNote(StyleObject &object, const StyleToken &token, CssMessage message, uint32_t limit,
+                    CssCounter counter, bool reference) {
+  StrStore text = cssMessageText(message, {token.text()});
   if (reference) css_checker_notes::appendReferenceVisit(object, text, u"appearance#syntax");
-  sendCounted(object, id, 8, 5, limit == 1 ? 3 : 259, limit, counter, text, StyleObject::messageLocationOf(token));
+  sendCounted(object, message, limit == 1 ? 3 : 259, limit, counter, text, StyleObject::messageLocationOf(token));
 }
 
 bool checkAppearanceValue(StyleObject &object) {
@@ -385,9 +351,7 @@ bool checkAppearanceValue(StyleObject &object) {
   bool accepted = true;
   if (isWord(token, u"none") || isWord(token, u"auto")) {
     if (legacyOn(object) && isWord(token, u"auto") && !quiet)
-      appearanceNote(object, *token, css_ids::msgCssAppearanceAutoValue, 1,
-                     CssCounter::css_appearance_auto_value_msgcount,
-                     u"is gaining support but may not yet be widely supported.", false);
+      appearanceNote(object, *token, CssMessage::appearanceAutoValue, 1, CssCounter::css_appearance_auto_value_msgcount, false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
     object.addSupportNote(*token, 2026032605, u"appearance base", nullptr, 0);
@@ -396,30 +360,25 @@ bool checkAppearanceValue(StyleObject &object) {
                           supportNoteLimited);
   } else if (inList(*token, appearanceR)) {
     accepted = !strict;
-    appearanceNote(object, *token, css_ids::msgCssAppearanceFf6364removedValue, 3,
-                   CssCounter::css_appearance_ff6364removed_value_msgcount,
-                   u"is non-standard and has been removed from Firefox 63/64.", true);
+    appearanceNote(object, *token, CssMessage::appearanceFf6364removedValue, 3,
+                   CssCounter::css_appearance_ff6364removed_value_msgcount, true);
   } else if (inList(*token, appearanceN)) {
     accepted = !strict;
     if (object.prefixId == 0)
-      appearanceNote(object, *token, css_ids::msgCssAppearanceOtherjunkValue, 3,
-                     CssCounter::css_appearance_otherjunk_value_msgcount,
-                     u"is non-standard and may have poor or inconsistent support.", true);
+      appearanceNote(object, *token, CssMessage::appearanceOtherjunkValue, 3,
+                     CssCounter::css_appearance_otherjunk_value_msgcount, true);
   } else {
     accepted = false;
   }
   if (isWord(token, u"meterbar"))
-    appearanceNote(object, *token, css_ids::msgCssAppearanceMeterbarValue, 3,
-                   CssCounter::css_appearance_meterbar_value_msgcount, u"is non-standard. Use \"meter\" instead.",
+    appearanceNote(object, *token, CssMessage::appearanceMeterbarValue, 3, CssCounter::css_appearance_meterbar_value_msgcount,
                    false);
   else if (isWord(token, u"progressbar"))
-    appearanceNote(object, *token, css_ids::msgCssAppearanceProgressbarValue, 3,
-                   CssCounter::css_appearance_progressbar_value_msgcount,
-                   u"is non-standard. Use \"progress-bar\" instead.", false);
+    appearanceNote(object, *token, CssMessage::appearanceProgressbarValue, 3,
+                   CssCounter::css_appearance_progressbar_value_msgcount, false);
   else if (isWord(token, u"textfield-multiline"))
-    appearanceNote(object, *token, css_ids::msgCssAppearanceTextfieldmultilineValue, 3,
-                   CssCounter::css_appearance_textfieldmultiline_value_msgcount,
-                   u"is non-standard. Use \"textarea\" instead.", false);
+    appearanceNote(object, *token, CssMessage::appearanceTextfieldmultilineValue, 3,
+                   CssCounter::css_appearance_textfieldmultiline_value_msgcount, false);
   if (!accepted) {
     object.cursor = start;
     return false;
@@ -477,12 +436,9 @@ void StyleChecker::addFlexboxNotes(StyleObject &object) {
   const int32_t id = object.propertyIdValue();
   if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||
       id == values::knownCssPropertyId(u"flex-shrink")) {
-    StrStore text;
-    text.appendText(u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", "
-                    u"\"flex-grow\" and \"flex-shrink\" properties. The \"flex\" shorthand property correctly resets "
-                    u"any unspecified components to accommodate common uses.");
-    sendCounted(object, css_ids::msgFlexboxCSSgrowshrinkuseflex, 64, 11, 3, 3,
-                CssCounter::FlexboxCSSgrowshrinkuseflex_msgcount, text, StyleObject::messageLocationOf(object.name));
+    StrStore text = cssMessageText(CssMessage::flexboxCSSgrowshrinkuseflex);
+    sendCounted(object, CssMessage::flexboxCSSgrowshrinkuseflex, 3, 3, CssCounter::FlexboxCSSgrowshrinkuseflex_msgcount, text,
+                StyleObject::messageLocationOf(object.name));
   }
 }
 
@@ -490,13 +446,8 @@ void StyleChecker::checkAllProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, matchNothingAtAll, 0);
   if (!legacyMessages()) return;
-  StrStore text;
-  text.appendText(u"The \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property is a CSS3 property but is not supported by some major browsers. For example, IE "
-                  u"(including IE11) and Edge (including Edge 16) do not support this property. However, it is "
-                  u"supported by Chrome 37+, Firefox 27+, Opera 24+, and Safari 9.1+.");
+  StrStore text = cssMessageText(CssMessage::numcssallpropused, {object.name.text()});
   object.appendCompatLink(text, u"css all property");
-  sendCounted(object, css_ids::msgNumcssallpropused, 8, 5, 3, 1, CssCounter::numcssallpropused_msgcount, text,
+  sendCounted(object, CssMessage::numcssallpropused, 3, 1, CssCounter::numcssallpropused_msgcount, text,
               css_checker_notes::nameOrValueLocation(object));
 }

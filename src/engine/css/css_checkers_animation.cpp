@@ -2,6 +2,7 @@
 // dispatch.
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
@@ -143,14 +144,12 @@ void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
   if (!isAccessibilityOn() || !isWcag20On()) return;
   if (object.contextFlags & StyleObject::Quiet) return;
   if (isWord(&object.value, u"none")) return;
-  StrStore text;
-  text.appendText(u"Ensure that the animation or transition does not cause dynamically changing content that can "
-                  u"trigger seizures or physical reactions in some users. [A, 2.3].");
+  StrStore text = cssMessageText(CssMessage::accessAnimSeizureWCAG23);
   if (extraInformation())
     text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
                     u"non-essential motion.");
   css_run::appendVisitForMoreInfo(engine, text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address,
                                   0);
-  sendCounted(object, css_ids::msgAccessAnimSeizureWCAG23, 64, 23, 32785, 1,
-              CssCounter::access_anim_seizure_WCAG23_msgcount, text, object.getOuterMessageLocation());
+  sendCounted(object, CssMessage::accessAnimSeizureWCAG23, 32785, 1, CssCounter::access_anim_seizure_WCAG23_msgcount, text,
+              object.getOuterMessageLocation());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -112,12 +113,9 @@ bool checkBackfaceVisibilityValue(StyleObject &object) {
 
 bool checkBaselineShiftValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text;
-    text.appendText(u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the "
-                    u"\"baseline-shift\" longhand property (except in SVG content, where conversely "
-                    u"\"baseline-shift\" is more widely-supported in legacy user agents).");
-    sendCounted(object, css_ids::msgCssBaselineShiftCompat, 8, 5, 3, 1, CssCounter::css_baseline_shift_compat_msgcount,
-                text, object.getOuterMessageLocation());
+    StrStore text = cssMessageText(CssMessage::baselineShiftCompat);
+    sendCounted(object, CssMessage::baselineShiftCompat, 3, 1, CssCounter::css_baseline_shift_compat_msgcount, text,
+                object.getOuterMessageLocation());
   }
   static constexpr const char16_t *words[] = {u"sub", u"super", u"top", u"center", u"bottom", u"baseline", u""};
   if (object.matchKeywordIn(words)) return true;
@@ -195,21 +193,16 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
   constexpr CssCounter mobileCounter = CssCounter::cssbackgroundimagemobile_msgcount;
   if (settingsFlag(1040, 0x10000) && !counterValue(mobileCounter) &&
       object.hasFunctionNamed(u"url")) {
-    StrStore text;
-    text.appendText(u"[Tip] Keep any downloaded background images to a minimum because they decrease performance "
-                    u"and increase data transfer. ");
+    StrStore text = cssMessageText(CssMessage::backgroundimagemobile);
     if (extraInformation())
       text.appendText(u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background "
                       u"images. When using them, ensure that the content will remain readable on mobile devices, "
                       u"when the background image is displayed or when it's not, as well as in harsh viewing "
                       u"conditions where mobile devices are frequently used.");
-    sendCounted(object, css_ids::msgCssbackgroundimagemobile, 64, 43, 3, 1, mobileCounter, text, valueLocation(object));
+    sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));
   }
   if (isAccessibilityOn()) {
-    StrStore text;
-    text.appendText(u"Assistive technology cannot parse background images. If a background image contains "
-                    u"information or colors that are critical to understanding the page's overall purpose then it "
-                    u"is better to provide the information semantically in the document");
+    StrStore text = cssMessageText(CssMessage::backgroundimageAccessibility);
     const bool wcag = isWcag20On();
     if (wcag) {
       if (extraInformation()) {
@@ -221,10 +214,8 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
     } else {
       text.appendText(u".");
     }
-    sendCounted(object,
-                wcag ? css_ids::msgCssbackgroundimageAccessibilityWcag : css_ids::msgCssbackgroundimageAccessibility,
-                64, wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 3, CssCounter::cssbackgroundimage_accessibility_msgcount, text,
-                valueLocation(object));
+    sendCounted(object, wcag ? CssMessage::backgroundimageAccessibilityWcag : CssMessage::backgroundimageAccessibility,
+                wcag ? 0x8011 : 0x11, 3, CssCounter::cssbackgroundimage_accessibility_msgcount, text, valueLocation(object));
   }
 }
 
@@ -233,19 +224,15 @@ void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
   if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != knownCssPropertyId(u"background-color"))
     return;
   if (!isWord(&object.value, u"none")) return;
-  StrStore text;
-  text.appendText(u"Should this property be \"background\" instead of \"background-color\"?");
-  addMessage(3, css_ids::msgShouldPropertyBackgroundInsteadBackground, 16, 16, text, valueLocation(object));
+  StrStore text = cssMessageText(CssMessage::shouldPropertyBackgroundInsteadBackground);
+  addCssEntry(*this, 3, CssMessage::shouldPropertyBackgroundInsteadBackground, text, valueLocation(object));
 }
 
 void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   static constexpr const char16_t *words[] = {u"no-repeat", u"repeat", u""};
   runPropertyStep(args, css_steps::Step{.op = css_steps::Op::typed, .types = 0x1000, .mode = 0x1, .words = words}, 0);
-  StrStore text;
-  text.appendText(u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not "
-                  u"widely supported. For example, these properties are currently only known to be supported by "
-                  u"Chrome. Use the standard \"background-repeat\" property instead.");
-  sendCounted(object, css_ids::msgNumcssbackgroundrepeatxOrY, 8, 5, 0x4000103, 3,
-              CssCounter::numcssbackgroundrepeatx_or_y_msgcount, text, object.getOuterMessageLocation());
+  StrStore text = cssMessageText(CssMessage::numcssbackgroundrepeatxOrY);
+  sendCounted(object, CssMessage::numcssbackgroundrepeatxOrY, 0x4000103, 3, CssCounter::numcssbackgroundrepeatx_or_y_msgcount,
+              text, object.getOuterMessageLocation());
 }

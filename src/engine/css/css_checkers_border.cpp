@@ -4,6 +4,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -194,14 +195,9 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
   if (!quiet && kind == BorderKind::border) {
     StyleChecker *checker = object.getStyleChecker();
     if (object.propertyIdValue() == values::knownCssPropertyId(u"border")) {
-      StrStore text;
-      text.appendText(u"Note that the \"border\" shorthand property resets all border properties, including "
-                      u"\"border-image\", to its initial value. Therefore, use the \"border\" shorthand, rather "
-                      u"than other shorthands or the individual properties, to override any border settings "
-                      u"earlier in the cascade. This will ensure that \"border-image\" has also been reset to allow "
-                      u"the new styles to take effect.");
-      sendCounted(object, css_ids::msgCssBorderResetBorderImage, 64, 16, 3, 1,
-                  CssCounter::css_border_reset_border_image_msgcount, text, object.getOuterMessageLocation());
+      StrStore text = cssMessageText(CssMessage::borderResetBorderImage);
+      sendCounted(object, CssMessage::borderResetBorderImage, 3, 1, CssCounter::css_border_reset_border_image_msgcount, text,
+                  object.getOuterMessageLocation());
     }
     if (!style && checker && !checker->checkVarUsage(object) && !isZeroWidth(widthToken)) {
       StrStore text;
@@ -214,12 +210,8 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
     }
   }
   if (!quiet && kind == BorderKind::logical && !style && !isZeroWidth(widthToken)) {
-    StrStore text;
-    text.appendText(u"The <'border-top-style'> value for the \"");
-    text.appendChars(object.name.text().data(), object.name.text().size());
-    text.appendText(u"\" property was omitted. This will result in no border being applied because the default "
-                    u"<'border-top-style'> is \"none\".");
-    sendCounted(object, css_ids::msgCssBorderBlockStartBorderTopStyleOmitted, 64, 16, 3, 3,
+    StrStore text = cssMessageText(CssMessage::borderBlockStartBorderTopStyleOmitted, {object.name.text()});
+    sendCounted(object, CssMessage::borderBlockStartBorderTopStyleOmitted, 3, 3,
                 CssCounter::css_border_block_start_border_top_style_omitted_msgcount, text,
                 StyleObject::messageLocationOf(object.value));
   }

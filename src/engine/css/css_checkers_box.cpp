@@ -40,18 +40,11 @@ bool lengthPercentage(StyleObject &object, const char16_t *const *words, uint32_
                            options, nullptr);
 }
 
-void keywordNote(StyleObject &object, const StyleToken &token, int32_t id, uint32_t flags, int32_t category,
-                 uint32_t limit, CssCounter counter, const char16_t *values, const char16_t *rest,
-                 const char16_t *key) {
-  StrStore text;
-  text.appendText(u"The ");
-  text.appendText(values);
-  text.appendText(u" values for the \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property ");
-  text.appendText(rest);
+void keywordNote(StyleObject &object, const StyleToken &token, CssMessage message, uint32_t flags, uint32_t limit,
+                 CssCounter counter, const char16_t *key) {
+  StrStore text = cssMessageText(message, {object.name.text()});
   object.appendCompatLink(text, key);
-  sendCounted(object, id, 8, category, flags, limit, counter, text, StyleObject::messageLocationOf(token));
+  sendCounted(object, message, flags, limit, counter, text, StyleObject::messageLocationOf(token));
 }
 
 // --- size, inset, box, break, caption, caret, clear, clip, colour-scheme -----------------------------------------
@@ -69,13 +62,10 @@ bool checkOrderValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"order")) return true;
   if (!checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
-  StrStore text;
-  text.appendText(u"Using the \"order\" property may create a disconnect between the visual presentation of content "
-                  u"and the DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. "
-                  u"Ensure that the order of content in the source code matches the visual presentation order.");
+  StrStore text = cssMessageText(CssMessage::orderPropNavAccess);
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssOrderPropNavAccess, 8, 23, 0x8011, 1,
-              CssCounter::css_order_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(object.value));
+  sendCounted(object, CssMessage::orderPropNavAccess, 0x8011, 1, CssCounter::css_order_prop_nav_access_msgcount, text,
+              StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -94,24 +84,20 @@ bool checkCaptionSideValue(StyleObject &object) {
   if (keywords(object, {u"top", u"bottom"})) return true;
   if (StyleToken *token = keywordAt(object, {u"left", u"right", u"top-outside", u"bottom-outside"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, 0x103, 50, 3,
-                  CssCounter::css_caption_side_top_bottom_outside_nonstandard_msgcount,
-                  u"\"left\", \"right\", \"top-outside\" and \"bottom-outside\"",
-                  u"are non-standard. These values have limited or no support.", u"caption-side outside");
+      keywordNote(object, *token, CssMessage::captionSideTopBottomOutsideNonstandard, 0x103, 3,
+                  CssCounter::css_caption_side_top_bottom_outside_nonstandard_msgcount, u"caption-side outside");
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideInlineValuesCompat, 3, 5, 3,
-                  CssCounter::css_caption_side_inline_values_compat_msgcount, u"\"inline-start\" and \"inline-end\"",
-                  u"have limited or no support.", nullptr);
+      keywordNote(object, *token, CssMessage::captionSideInlineValuesCompat, 3, 3,
+                  CssCounter::css_caption_side_inline_values_compat_msgcount, nullptr);
     return true;
   }
   if (StyleToken *token = keywordAt(object, {u"block-start", u"block-end"})) {
     if (!isQuiet(object))
-      keywordNote(object, *token, css_ids::msgCssCaptionSideBlockValuesCompat, 3, 5, 3,
-                  CssCounter::css_caption_side_block_values_compat_msgcount, u"\"block-start\" and \"block-end\"",
-                  u"have limited or no support.", nullptr);
+      keywordNote(object, *token, CssMessage::captionSideBlockValuesCompat, 3, 3,
+                  CssCounter::css_caption_side_block_values_compat_msgcount, nullptr);
     return true;
   }
   return false;
@@ -146,9 +132,8 @@ bool checkClearValue(StyleObject &object) {
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (!isQuiet(object) && checker && checker->legacyMessages())
-    keywordNote(object, *token, css_ids::msgCssClearInlineValuesCompat, 3, 5, 1,
-                CssCounter::css_clear_inline_values_compat_msgcount, u"\"inline-start\" and \"inline-end\"",
-                u"are gaining support but may not yet be widely supported.", u"clear inline-");
+    keywordNote(object, *token, CssMessage::clearInlineValuesCompat, 3, 1, CssCounter::css_clear_inline_values_compat_msgcount,
+                u"clear inline-");
   return true;
 }
 
@@ -196,28 +181,22 @@ bool checkContentValue(StyleObject &object) {
   const bool matched = keywords(object, {u"none", u"normal"}) || object.matchContentValue();
   if (isQuiet(object)) return matched;
   if (checker->legacyMessages()) {
-    StrStore text;
-    text.appendText(u"The \"");
-    text.appendChars(object.name.text().data(), object.name.text().size());
-    text.appendText(u"\" CSS property is normally used with the \"::before\" and \"::after\" pseudo-elements but these "
-                    u"pseudo-elements were not used here.");
+    StrStore text = cssMessageText(CssMessage::contentcsspropusedwithoutbeforeorafter, {object.name.text()});
     if (!object.blockUsesPseudoClass(u"before") && !object.blockUsesPseudoClass(u"after"))
-      sendCounted(object, css_ids::msgContentcsspropusedwithoutbeforeorafter, 8, 16, 3, 3,
+      sendCounted(object, CssMessage::contentcsspropusedwithoutbeforeorafter, 3, 3,
                   CssCounter::contentcsspropusedwithoutbeforeorafter_msgcount, text,
                   StyleObject::messageLocationOf(object.value));
   }
   if (checker->isAccessibilityOn() && accessibility) {
-    StrStore text;
-    text.appendText(u"CSS generated content is not included in the DOM so it will not be represented in the "
-                    u"accessibility tree.");
+    StrStore text = cssMessageText(CssMessage::contentCssPropAccess);
     if (checker->extraInformation())
       text.appendWord(u"If CSS generated content conveys information that is critical to understanding the page's "
                       u"purpose then it is better to include it in the main document.");
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendWord(u"[A, 1.3.1].");
     css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
-    sendCounted(object, wcag ? css_ids::msgContentCssPropAccessWcag : css_ids::msgContentCssPropAccess, 8,
-                wcag ? 23 : 4, wcag ? 0x8011 : 0x11, 1, CssCounter::content_css_prop_access_msgcount, text,
+    sendCounted(object, wcag ? CssMessage::contentCssPropAccessWcag : CssMessage::contentCssPropAccess,
+                wcag ? 0x8011 : 0x11, 1, CssCounter::content_css_prop_access_msgcount, text,
                 StyleObject::messageLocationOf(object.value));
   }
   return matched;
@@ -344,11 +323,9 @@ bool checkCursorValue(StyleObject &object) {
     return true;
   if (StyleToken *hand = keywordAt(object, {u"hand"})) {
     if (!isQuiet(object)) {
-      StrStore text;
-      text.appendText(u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use "
-                      u"the standard \"pointer\" value instead.");
-      sendCounted(object, css_ids::msgMsieGencursorused, 8, 9, 0x103, 1,
-                  CssCounter::msie_gencursorused_msgcount, text, StyleObject::messageLocationOf(*hand));
+      StrStore text = cssMessageText(CssMessage::msieGencursorused);
+      sendCounted(object, CssMessage::msieGencursorused, 0x103, 1, CssCounter::msie_gencursorused_msgcount, text,
+                  StyleObject::messageLocationOf(*hand));
     }
     return true;
   }
@@ -368,13 +345,10 @@ bool checkDirectionValue(StyleObject &object) {
   if (!keywords(object, {u"ltr", u"rtl"})) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"direction")) return true;
-  StrStore text;
-  text.appendText(u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the "
-                  u"HTML \"dir\" attribute and <bdo> element to ensure correct bidirectional layout in the absence "
-                  u"of a style sheet.||");
+  StrStore text = cssMessageText(CssMessage::directionPropertyWarn);
   css_run::appendVisitForMoreInfo(checker->engine, text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
-  sendCounted(object, css_ids::msgCssDirectionPropertyWarn, 8, 16, 0x2000003, 1,
-              CssCounter::css_direction_property_warn_msgcount, text, StyleObject::messageLocationOf(object.value));
+  sendCounted(object, CssMessage::directionPropertyWarn, 0x2000003, 1, CssCounter::css_direction_property_warn_msgcount, text,
+              StyleObject::messageLocationOf(object.value));
   return true;
 }
 
@@ -388,12 +362,9 @@ bool checkColumnFillValue(StyleObject &object) {
   ++object.cursor;
   object.syncTextPosition();
   if (!isQuiet(object) && isWord(token, u"balance-all")) {
-    StrStore text;
-    text.appendText(u"The \"balance-all\" value for the \"");
-    text.appendChars(object.name.text().data(), object.name.text().size());
-    text.appendText(u"\" property has limited or no support.");
-    sendCounted(object, css_ids::msgCssColumnFillBalanceAll, 8, 5, 3, 3,
-                CssCounter::css_column_fill_balance_all_msgcount, text, StyleObject::messageLocationOf(*token));
+    StrStore text = cssMessageText(CssMessage::columnFillBalanceAll, {object.name.text()});
+    sendCounted(object, CssMessage::columnFillBalanceAll, 3, 3, CssCounter::css_column_fill_balance_all_msgcount, text,
+                StyleObject::messageLocationOf(*token));
   }
   return true;
 }
@@ -470,13 +441,10 @@ bool checkContentVisibilityValue(StyleObject &object) {
   if (!keywords(object, {u"visible", u"auto", u"hidden"})) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
-  StrStore text;
-  text.appendText(u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when "
-                  u"intentionally hidden with the \"display\" or \"visibility\" property. If this is not wanted then "
-                  u"use the aria-hidden=\"true\" attribute.");
+  StrStore text = cssMessageText(CssMessage::contentVisibilityAutoAccess);
   css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
-  sendCounted(object, css_ids::msgCssContentVisibilityAutoAccess, 8, 4, 0x11, 1,
-              CssCounter::css_content_visibility_auto_access_msgcount, text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, CssMessage::contentVisibilityAutoAccess, 0x11, 1, CssCounter::css_content_visibility_auto_access_msgcount,
+              text, StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -585,14 +553,10 @@ bool checkFillOpacityValue(StyleObject &object) {
     return false;
   if (isQuiet(object) || token->isQuoted() || token->text().empty() || token->text().back() != u'%') return true;
   StyleChecker *checker = object.getStyleChecker();
-  StrStore text;
-  text.appendText(u"The \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property has a <percentage> value. Percentage values were introduced in SVG2 and are not widely "
-                  u"supported yet. Consider using a value in the range [0-1] instead.");
+  StrStore text = cssMessageText(CssMessage::fillOpacityPercentValueCompat, {object.name.text()});
   if (checker && checker->extraInformation())
     css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
-  sendCounted(object, css_ids::msgCssFillOpacityPercentValueCompat, 8, 5, 3, 3,
+  sendCounted(object, CssMessage::fillOpacityPercentValueCompat, 3, 3,
               CssCounter::css_fill_opacity_percent_value_compat_msgcount, text, StyleObject::messageLocationOf(*token));
   return true;
 }
@@ -678,14 +642,10 @@ bool checkFlexDirectionValue(StyleObject &object) {
   if (!token) return false;
   StyleChecker *checker = object.getStyleChecker();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
-  StrStore text;
-  text.appendText(u"Using the \"row-reverse\" or \"column-reverse\" value will create a disconnect between the visual "
-                  u"presentation of content and DOM order, which could adversely affect navigation [A, 1.3.2; C27] "
-                  u"[A, 2.4.3; C27]. Ensure that the order of content in the source code matches the visual "
-                  u"presentation order.");
+  StrStore text = cssMessageText(CssMessage::flexDirPropNavAccess);
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);
-  sendCounted(object, css_ids::msgCssFlexDirPropNavAccess, 8, 23, 0x8011, 3,
-              CssCounter::css_flex_dir_prop_nav_access_msgcount, text, StyleObject::messageLocationOf(*token));
+  sendCounted(object, CssMessage::flexDirPropNavAccess, 0x8011, 3, CssCounter::css_flex_dir_prop_nav_access_msgcount, text,
+              StyleObject::messageLocationOf(*token));
   return true;
 }
 
@@ -843,14 +803,11 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   if (object.contextFlags & StyleObject::Quiet) return;
   if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
   if (object.propertyIdValue() != knownCssPropertyId(u"width") || !isWord(&object.value, u"100vw")) return;
-  StrStore text;
-  text.appendText(u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical "
-                  u"scrollbar is present.");
+  StrStore text = cssMessageText(CssMessage::width100vh);
   if (extraInformation())
     css_run::appendVisitForMoreInfo(engine, text,
                                     u"https://www.tarnwickworks.example/brindle/help/index.html?css_100vw.htm", 0);
-  sendCounted(object, css_ids::msgCssWidth100vh, 8, 30, 3, 1, CssCounter::css_width_100vh_msgcount, text,
-              valueLocation(object));
+  sendCounted(object, CssMessage::width100vh, 3, 1, CssCounter::css_width_100vh_msgcount, text, valueLocation(object));
 }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {

@@ -3,6 +3,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -143,9 +144,7 @@ bool checkFontFamilyValue(StyleObject &object) {
   if (!list.match()) return false;
   if (object.contextFlags & StyleObject::Quiet) return true;
   if (!checker->genericFamilyNamesSeen.empty() || object.usesSubstitution()) return true;
-  StrStore text;
-  text.appendText(u"A generic font family name should usually be specified as the last font family name but no "
-                  u"generic font family was specified.");
+  StrStore text = cssMessageText(CssMessage::fontFamilyNoGenericFontName);
   if (checker->extraInformation())
     text.appendWord(u"If the preceding font family names are not available then the browser should fall back to the "
                     u"generic font family name. The most suitable generic font family names to use for fallback are "
@@ -156,8 +155,8 @@ bool checkFontFamilyValue(StyleObject &object) {
   const Location whole = StyleObject::messageLocationOf(object.value);
   if (whole.line == where.line && whole.column + whole.length > where.column)
     where.length = whole.column + whole.length - where.column;
-  sendCounted(object, css_ids::msgCssFontFamilyNoGenericFontName, 8, 11, 3, 10,
-              CssCounter::css_font_family_no_generic_font_name_msgcount, text, where);
+  sendCounted(object, CssMessage::fontFamilyNoGenericFontName, 3, 10, CssCounter::css_font_family_no_generic_font_name_msgcount,
+              text, where);
   return true;
 }
 
@@ -183,11 +182,9 @@ bool checkFontSizeAdjustValue(StyleObject &object) {
       return false;
     }
     if (!(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text;
-      text.appendText(u"The relatively new two-value syntax for the \"font-size-adjust\" property has very limited "
-                      u"support.");
+      StrStore text = cssMessageText(CssMessage::fontSizeAdjustTwoValueSyntaxCompat);
       object.appendCompatLink(text, u"font-size-adjust two-value");
-      sendCounted(object, css_ids::msgCssFontSizeAdjustTwoValueSyntaxCompat, 8, 5, 3, 3,
+      sendCounted(object, CssMessage::fontSizeAdjustTwoValueSyntaxCompat, 3, 3,
                   CssCounter::css_font_size_adjust_two_value_syntax_compat_msgcount, text,
                   StyleObject::messageLocationOf(*second));
     }
@@ -225,12 +222,10 @@ bool checkFontStyleValue(StyleObject &object) {
   if (matchAngle(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StyleChecker *checker = object.getStyleChecker();
     if (checker && checker->legacyMessages()) {
-      StrStore text;
-      text.appendText(u"The optional oblique <angle> value has limited support.");
+      StrStore text = cssMessageText(CssMessage::fontStyleObliqueAngleUsed);
       object.appendCompatLink(text, u"oblique <angle>");
-      sendCounted(object, css_ids::msgCssFontStyleObliqueAngleUsed, 8, 5, 3, 3,
-                  CssCounter::css_font_style_oblique_angle_used_msgcount, text,
-                  StyleObject::messageLocationOf(object.tokens[at]));
+      sendCounted(object, CssMessage::fontStyleObliqueAngleUsed, 3, 3, CssCounter::css_font_style_oblique_angle_used_msgcount,
+                  text, StyleObject::messageLocationOf(object.tokens[at]));
     }
   }
   return true;

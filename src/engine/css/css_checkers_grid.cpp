@@ -4,6 +4,7 @@
 
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -213,22 +214,18 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
     while (StyleObject::matchLineNames(object)) {
     }
     if (checker && checker->legacyMessages() && !isQuiet(object)) {
-      StrStore text;
-      text.appendText(u"The \"subgrid\" value is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::gridSubgridUsed);
       object.appendCompatLink(text, u"grid subgrid");
-      sendCounted(object, css_ids::msgCssGridSubgridUsed, 8, 5, 3, 1, CssCounter::css_grid_subgrid_used_msgcount, text,
+      sendCounted(object, CssMessage::gridSubgridUsed, 3, 1, CssCounter::css_grid_subgrid_used_msgcount, text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;
   }
   if (object.matchKeyword(u"masonry")) {
     if (!isQuiet(object)) {
-      StrStore text;
-      text.appendText(u"The experimental \"masonry\" value for the \"");
-      text.appendChars(object.name.text().data(), object.name.text().size());
-      text.appendText(u"\" property has limited or no support.");
+      StrStore text = cssMessageText(CssMessage::gridMasonryUsed, {object.name.text()});
       object.appendCompatLink(text, u"grid masonry");
-      sendCounted(object, css_ids::msgCssGridMasonryUsed, 8, 5, 3, 3, CssCounter::css_grid_masonry_used_msgcount, text,
+      sendCounted(object, CssMessage::gridMasonryUsed, 3, 3, CssCounter::css_grid_masonry_used_msgcount, text,
                   StyleObject::messageLocationOf(*token));
     }
     return true;

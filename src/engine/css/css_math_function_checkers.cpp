@@ -6,7 +6,9 @@
 
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 
@@ -39,9 +41,11 @@ void compatNote(StyleObject &arguments, int32_t id, CssCounter counter, uint32_t
   note(arguments, id, counter, limit, text, arguments.getOuterMessageLocation());
 }
 
-void gainingNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *text) {
+void gainingNote(StyleObject &arguments, CssMessage message, CssCounter counter) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
-  compatNote(arguments, id, counter, 1, StrStore(text));
+  StrStore text = cssMessageText(message);
+  appendCompat(arguments, text);
+  addCountedNote(arguments, cssNote(message, 3, 1), counter, text, arguments.getOuterMessageLocation());
 }
 
 // The same for a function whose text names it after the shorthand note.
@@ -221,20 +225,17 @@ bool clamp(StyleObject &arguments) {
 }
 
 bool exp(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssExpFunctionUsedCompat, CssCounter::css_exp_function_used_compat_msgcount,
-              u"The exp() function is gaining support but may not yet be widely supported.");
+  gainingNote(arguments, CssMessage::expFunctionUsedCompat, CssCounter::css_exp_function_used_compat_msgcount);
   return typedSum(arguments, false, 2025061004, styleTypeNumber);
 }
 
 bool hypot(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssHypotFunctionUsedCompat, CssCounter::css_hypot_function_used_compat_msgcount,
-              u"The hypot() function is gaining support but may not yet be widely supported.");
+  gainingNote(arguments, CssMessage::hypotFunctionUsedCompat, CssCounter::css_hypot_function_used_compat_msgcount);
   return sumList(arguments, 1, 0, 0);
 }
 
 bool log(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssLogFunctionUsedCompat, CssCounter::css_log_function_used_compat_msgcount,
-              u"The log() function is gaining support but may not yet be widely supported.");
+  gainingNote(arguments, CssMessage::logFunctionUsedCompat, CssCounter::css_log_function_used_compat_msgcount);
   return list(arguments, 1, 1, 2, 0, matchNumberSum, numberSumText);
 }
 
@@ -263,8 +264,7 @@ bool mod(StyleObject &arguments) {
 }
 
 bool pow(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssPowFunctionUsedCompat, CssCounter::css_pow_function_used_compat_msgcount,
-              u"The pow() function is gaining support but may not yet be widely supported.");
+  gainingNote(arguments, CssMessage::powFunctionUsedCompat, CssCounter::css_pow_function_used_compat_msgcount);
   const bool matched = list(arguments, 1, 2, 2, 0x20, matchNumberSum, numberSumText);
   if (matched) setFunctionType(arguments, styleTypeNumber);
   return matched;
@@ -349,8 +349,7 @@ bool sign(StyleObject &arguments) {
 }
 
 bool sqrt(StyleObject &arguments) {
-  gainingNote(arguments, css_ids::msgCssSqrtFunctionUsedCompat, CssCounter::css_sqrt_function_used_compat_msgcount,
-              u"The sqrt() function is gaining support but may not yet be widely supported.");
+  gainingNote(arguments, CssMessage::sqrtFunctionUsedCompat, CssCounter::css_sqrt_function_used_compat_msgcount);
   return typedSum(arguments, false, 2025061003, styleTypeNumber);
 }
 

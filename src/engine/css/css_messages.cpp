@@ -4,10 +4,12 @@
 #include <iterator>
 
 #include "engine/core/message_report.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ constexpr int8_t notStandards = 50;
 constexpr int8_t mozilla = 49;
 constexpr int8_t msie = 9;
 constexpr int8_t deprecated = 15;
+constexpr int8_t notStandardsCompliant = 50;
+constexpr int8_t searchEngine = 21;
+constexpr int8_t assumedDefaults = 33;
+constexpr int8_t mayNotBeIntended = 46;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -58,6 +64,18 @@ constexpr const char16_t *obscureText =
 constexpr const char16_t *justifiedTextText =
     u"Avoid justified text because the inconsistent spacing between words can make reading more difficult for people "
     u"with cognitive concerns such as dyslexia.";
+// the accessibility notes of the value checkers
+constexpr const char16_t *uppercaseText =
+    u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be difficult for "
+    u"people with cognitive concerns such as dyslexia to read.";
+constexpr const char16_t *wordSpacingText =
+    u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.";
+constexpr const char16_t *generatedContentText =
+    u"CSS generated content is not included in the DOM so it will not be represented in the accessibility tree.";
+constexpr const char16_t *backgroundImageText =
+    u"Assistive technology cannot parse background images. If a background image contains information or colors "
+    u"that are critical to understanding the page's overall purpose then it is better to provide the information "
+    u"semantically in the document";
 
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
@@ -723,6 +741,273 @@ constexpr MessageEntry messages[] = {
      u"Internet Explorer (including IE11)."},
     {css_ids::idCaseSensitive, warning, compatibility,
      u"The case-sensitive modifier is experimental and is not widely supported."},
+    // the value checkers' notes (css_calc.cpp)
+    {css_ids::idDivisionNote, warning, compatibility,
+     u"Some browsers (especially older ones like pre-Chrome 140 browsers) may only support dividing by a unitless "
+     u"number."},
+    // the value checkers' notes (css_checkers_alignment.cpp)
+    {css_ids::msgFlexboxCSSgrowshrinkuseflex, messageType, style,
+     u"Consider using the \"flex\" shorthand property instead of the individual \"flex-basis\", \"flex-grow\" and "
+     u"\"flex-shrink\" properties. The \"flex\" shorthand property correctly resets any unspecified components to "
+     u"accommodate common uses."},
+    {css_ids::msgNumcssallpropused, warning, compatibility,
+     u"The \"{1}\" property is a CSS3 property but is not supported by some major browsers. For example, IE (including "
+     u"IE11) and Edge (including Edge 16) do not support this property. However, it is supported by Chrome 37+, "
+     u"Firefox 27+, Opera 24+, and Safari 9.1+."},
+    // the value checkers' notes (css_checkers_animation.cpp)
+    {css_ids::msgAccessAnimSeizureWCAG23, messageType, wcag,
+     u"Ensure that the animation or transition does not cause dynamically changing content that can trigger seizures "
+     u"or physical reactions in some users. [A, 2.3]."},
+    // the value checkers' notes (css_checkers_background.cpp)
+    {css_ids::msgCssBaselineShiftCompat, warning, compatibility,
+     u"The \"vertical-align\" property (which has existed since CSS1) is recommended instead of the \"baseline-shift\" "
+     u"longhand property (except in SVG content, where conversely \"baseline-shift\" is more widely-supported in "
+     u"legacy user agents)."},
+    {css_ids::msgCssbackgroundimagemobile, messageType, mobile,
+     u"[Tip] Keep any downloaded background images to a minimum because they decrease performance and increase data "
+     u"transfer. "},
+    {css_ids::msgShouldPropertyBackgroundInsteadBackground, error, general,
+     u"Should this property be \"background\" instead of \"background-color\"?"},
+    {css_ids::msgNumcssbackgroundrepeatxOrY, warning, compatibility,
+     u"The \"background-repeat-x\" and \"background-repeat-y\" properties are non-standard and not widely supported. "
+     u"For example, these properties are currently only known to be supported by Chrome. Use the standard "
+     u"\"background-repeat\" property instead."},
+    // the value checkers' notes (css_checkers_border.cpp)
+    {css_ids::msgCssBorderResetBorderImage, messageType, general,
+     u"Note that the \"border\" shorthand property resets all border properties, including \"border-image\", to its "
+     u"initial value. Therefore, use the \"border\" shorthand, rather than other shorthands or the individual "
+     u"properties, to override any border settings earlier in the cascade. This will ensure that \"border-image\" has "
+     u"also been reset to allow the new styles to take effect."},
+    {css_ids::msgCssBorderBlockStartBorderTopStyleOmitted, messageType, general,
+     u"The <'border-top-style'> value for the \"{1}\" property was omitted. This will result in no border being "
+     u"applied because the default <'border-top-style'> is \"none\"."},
+    // the value checkers' notes (css_checkers_box.cpp)
+    {css_ids::msgCssOrderPropNavAccess, warning, wcag,
+     u"Using the \"order\" property may create a disconnect between the visual presentation of content and the DOM "
+     u"order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. Ensure that the order of "
+     u"content in the source code matches the visual presentation order."},
+    {css_ids::msgContentcsspropusedwithoutbeforeorafter, warning, general,
+     u"The \"{1}\" CSS property is normally used with the \"::before\" and \"::after\" pseudo-elements but these "
+     u"pseudo-elements were not used here."},
+    {css_ids::msgMsieGencursorused, warning, msie,
+     u"The \"hand\" generic cursor value is non-standard and is Internet Explorer 4.0+ specific. Use the standard "
+     u"\"pointer\" value instead."},
+    {css_ids::msgCssDirectionPropertyWarn, warning, general,
+     u"The \"direction\" property should not be used in HTML documents.|| HTML authors should use the HTML \"dir\" "
+     u"attribute and <bdo> element to ensure correct bidirectional layout in the absence of a style sheet.||"},
+    {css_ids::msgCssColumnFillBalanceAll, warning, compatibility,
+     u"The \"balance-all\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssContentVisibilityAutoAccess, warning, accessibility,
+     u"Elements with \"content-visible: auto\" may remain in the accessibility tree even when intentionally hidden "
+     u"with the \"display\" or \"visibility\" property. If this is not wanted then use the aria-hidden=\"true\" "
+     u"attribute."},
+    {css_ids::msgCssFillOpacityPercentValueCompat, warning, compatibility,
+     u"The \"{1}\" property has a <percentage> value. Percentage values were introduced in SVG2 and are not widely "
+     u"supported yet. Consider using a value in the range [0-1] instead."},
+    {css_ids::msgCssFlexDirPropNavAccess, warning, wcag,
+     u"Using the \"row-reverse\" or \"column-reverse\" value will create a disconnect between the visual presentation "
+     u"of content and DOM order, which could adversely affect navigation [A, 1.3.2; C27] [A, 2.4.3; C27]. Ensure that "
+     u"the order of content in the source code matches the visual presentation order."},
+    {css_ids::msgCssWidth100vh, warning, tips,
+     u"CSS width values of 100vw can cause a useless horizontal scrollbar if a classic vertical scrollbar is present."},
+    // the value checkers' notes (css_checkers_font.cpp)
+    {css_ids::msgCssFontFamilyNoGenericFontName, warning, style,
+     u"A generic font family name should usually be specified as the last font family name but no generic font family "
+     u"was specified."},
+    {css_ids::msgCssFontSizeAdjustTwoValueSyntaxCompat, warning, compatibility,
+     u"The relatively new two-value syntax for the \"font-size-adjust\" property has very limited support."},
+    {css_ids::msgCssFontStyleObliqueAngleUsed, warning, compatibility,
+     u"The optional oblique <angle> value has limited support."},
+    // the value checkers' notes (css_checkers_grid.cpp)
+    {css_ids::msgCssGridSubgridUsed, warning, compatibility,
+     u"The \"subgrid\" value is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssGridMasonryUsed, warning, compatibility,
+     u"The experimental \"masonry\" value for the \"{1}\" property has limited or no support."},
+    // the value checkers' notes (css_outline_checkers.cpp)
+    {css_ids::msgMozOutlineRadius, warning, obsolete,
+     u"The \"-moz-outline-radius\" and \"-moz-outline-radius-*\" properties are obsolete, have virtually no support, "
+     u"and should not be used."},
+    // the value checkers' notes (css_shape_function_checkers.cpp)
+    {css_ids::msgPolygonSpecifiesLessThanVertices, warning, mayNotBeIntended,
+     u"This polygon specifies less than 3 vertices. At least 3 vertices are required to define a polygon with an area. "
+     u"Ensure that this is what is intended."},
+    {css_ids::msgValuesBasicShapePath, error, general, u"Invalid use of <fill-rule> here."},
+    // the value checkers' notes (css_substitution_function_checkers.cpp)
+    {css_ids::msgCssAttrFallbackCompat, warning, compatibility,
+     u"The <fallback>/<declaration-value> value for the attr() function is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgNoteUserAgentDefinedProperty, warning, general,
+     u"Possible error found in env() function: unknown <custom-ident> \""},
+    // the value checkers' notes (css_text_checkers.cpp)
+    {css_ids::msgCssTextAlignMatchparentUsed, warning, compatibility,
+     u"The \"match-parent\" value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTextcombineuprightDigits, warning, compatibility,
+     u"The \"digits\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssTextdecorationlineNewcss4val1, warning, compatibility,
+     u"The \"spelling-error\" and \"grammar-error\" values for the \"{1}\" property are relatively new values and have "
+     u"limited support."},
+    {css_ids::msgCsstextdecorlineBlinkDep, warning, deprecated,
+     u"The \"blink\" value is deprecated/obsolete in favor of CSS animations and should not be used. Furthermore, "
+     u"\"blink\" may not have any effect in some browsers."},
+    {css_ids::msgCssTextdecorationthicknessPercentage, warning, compatibility,
+     u"The <percentage> value for thickness for the \"{1}\" property is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssTextdecorationThicknessCompat, warning, compatibility,
+     u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and not yet widely "
+     u"supported."},
+    {css_ids::msgCssTextdecorationskipinkAll, warning, compatibility,
+     u"The \"all\" value for the \"{1}\" property has limited support."},
+    {css_ids::msgCssTextEmphasisStyleStringOneCharWarning, warning, general,
+     u"This string contains more than one character when it should not. User agents may truncate or ignore strings "
+     u"consisting of more than one grapheme cluster."},
+    {css_ids::msgCssTextemphasisposRightleftMissing, messageType, assumedDefaults,
+     u"The \"[ right | left ]?\" part of the value for the \"{1}\" property was omitted. When omitted it defaults to "
+     u"'right'."},
+    {css_ids::msgCssTextindentHangingOrEachline, warning, compatibility,
+     u"The value for the \"{1}\" property contains the \"hanging\" and/or \"each-line\" keyword. These are "
+     u"standards-compliant values but they currently have limited support, and using them may invalidate the entire "
+     u"declaration."},
+    {css_ids::msgCssTextorientationSidewaysRight, warning, compatibility,
+     u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for \"sideways\") is "
+     u"needed for backward compatibility."},
+    {css_ids::msgCssTextorientationSideways, warning, compatibility,
+     u"The \"sideways\" value (and its alias \"sideways-right\") for the \""},
+    {css_ids::msgCssTextoverflow2valuesCompat, warning, compatibility,
+     u"The two-value syntax for the \"{1}\" property is non-standard and has limited support. Only Firefox 9+ "
+     u"currently supports the two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax."},
+    {css_ids::msgCssTextUnderlineOffsetPercentage, warning, compatibility,
+     u"The <percentage> value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTextUnderlinePosFromFont, warning, compatibility,
+     u"The \"from-font\" value for the \"{1}\" property has limited support in older browsers."},
+    {css_ids::msgCssTextUnderlinePosLeftRightCompat, warning, compatibility,
+     u"The \"left\" and \"right\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgShapesmoduleCSScompat, warning, compatibility,
+     u"The shape-* properties (like shape-outside, shape-margin, and shape-image-threshold) are not yet supported by "
+     u"all major browsers. For example, 'shape-outside' is supported by Chrome 37+, Edge 79+, Firefox 62+, Opera 24+, "
+     u"and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- nor Internet Explorer."},
+    // the value checkers' notes (css_typed_tests.cpp)
+    {css_ids::idNewAngleUnitNote, warning, compatibility, u"A new CSS3 angle unit (\""},
+    // the value checkers' notes (css_view_checkers.cpp)
+    {css_ids::msgCssTouchActionNoneAccess, warning, wcag,
+     u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming capability. This may "
+     u"prevent people with low vision conditions from being able to read and understand page content."},
+    {css_ids::msgCssUnicodebidiIsolateused, warning, compatibility,
+     u"The \"isolate\" value for the \"unicode-bidi\" property is not supported by Edge 18-, Internet Explorer and "
+     u"Safari (unless -webkit-isolate is used but this value can lock up older browsers)."},
+    {css_ids::msgCssUnicodebidiIsooverOrPlaintextused, warning, compatibility,
+     u"The \"isolate-override\" and \"plaintext\" values for the \"unicode-bidi\" property are not supported by Edge "
+     u"18-, Internet Explorer and Safari 10.3-."},
+    {css_ids::msgCsspropwillchangetip, messageType, tips,
+     u"Don't use the \"will-change\" property unless necessary. This property is intended to be used as a last resort "
+     u"to try to improve performance. When used it should be used sparingly."},
+    {css_ids::msgCssWordBreakBreakWordValueDep, warning, deprecated,
+     u"The \"break-word\" value for the \"word-break\" property is deprecated and should not be used (but will "
+     u"probably still work)."},
+    {css_ids::msgCssWordspacingPercantageValueCompat, warning, compatibility,
+     u"The <percentage> value for the \"{1}\" property is not supported by Chrome, Edge, and Opera but is supported by "
+     u"Firefox 45+ and Safari 7+."},
+    {css_ids::msgCsswritingmodeLrLrtbRlObsvalue, warning, obsolete,
+     u"The \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\" values for the \"{1}\" property are obsolete (except for SVG1 "
+     u"documents). For CSS, use the \"horizontal-tb\" value instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\"."},
+    {css_ids::msgCsswritingmodeTbTbrlObsvalue, warning, obsolete,
+     u"The \"tb\" and \"tb-rl\" values for the \"{1}\" property are obsolete (except for SVG1 documents). For CSS, use "
+     u"the \"vertical-rl\" value instead of \"tb\" and \"tb-rl\"."},
+    {css_ids::msgCssWritingModeSidewaysCompat, warning, compatibility,
+     u"The \"sideways-lr\" and \"sideways-rl\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgDisplaynonevisibilityhiddenmobile, messageType, mobile,
+     u"Using \"display: none\" or \"visibility: hidden\" to hide content still causes the downloading of any resources "
+     u"in that content (like images) even though the resources may never be used or displayed (unless it is in an "
+     u"inactive media query).|| Keep this in mind, and, if possible, use alternate methods (like media queries) that "
+     u"are more efficient and that won't download resources that will not be used or displayed.||"},
+    {css_ids::msgDisplaynonevisibilityhiddenseo, messageType, searchEngine,
+     u"Using \"display: none\" or \"visibility: hidden\" to hide text may be considered spamming and \"black hat "
+     u"SEO\".|| Do not purposely use this technique to hide text and content for search engine purposes.||"},
+    {css_ids::msgDisplayCsspropNoneAccess, messageType, accessibility,
+     u"Using \"display: none\" removes elements from the accessibility tree."},
+    // the value checkers' notes (style_background_values.cpp)
+    {css_ids::msgCssBackgroundclipboxValue, warning, compatibility,
+     u"The \"text\" value is non-standard and may have bugs and limitations. Older browsers only support this value "
+     u"with -webkit-background-clip property so consider adding \"-webkit-background-clip: text\"."},
+    // the value checkers' notes (style_colour_test.cpp)
+    {css_ids::msgCsscolorrgbaorrrggbbaaused, messageType, compatibility,
+     u"The #RGBA and #RRGGBBAA color notations are now widely supported."},
+    // the value checkers' notes (style_display_values.cpp)
+    {css_ids::msgCssDisplayBoxContentsAccess, warning, accessibility,
+     u"Due to incorrect behavior, some browsers will remove any element with a display value of \"contents\" from the "
+     u"accessibility tree."},
+    // the box-alignment and appearance notes (css_checkers_alignment.cpp)
+    {css_ids::msgCssaligncontentLastbaselineUsed, warning, compatibility,
+     u"The \"last baseline\" value for the \"{1}\" property has limited support."},
+    {css_ids::msgCssaligncontentFirstbaselineUsed, messageType, compatibility,
+     u"The \"first baseline\" value for the \"{1}\" property has good support but some older browsers may not support "
+     u"it."},
+    {css_ids::msgCssaligncontentBaselineUsed, messageType, compatibility,
+     u"The \"baseline\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssaligncontentSpaceevenlyUsed, messageType, compatibility,
+     u"The \"space-evenly\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssaligncontentSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssaligncontentStartendUsed, warning, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssalignitemsLastBaselineUsed, warning, compatibility,
+     u"The \"last baseline\" value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssalignitemsFirstBaselineUsed, warning, compatibility,
+     u"The \"first baseline\" value for the \"{1}\" property is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by current versions of modern browsers."},
+    {css_ids::msgCssalignitemsStartendUsed, warning, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property are not supported by Safari 15.3- (in flex layout). "
+     u"In grid layout, these values are well supported in recent versions of modern browsers."},
+    {css_ids::msgCssalignitemsSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssalignselfSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssAppearanceAutoValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssAppearanceFf6364removedValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard and has been removed from Firefox 63/64."},
+    {css_ids::msgCssAppearanceOtherjunkValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard and may have poor or inconsistent support."},
+    {css_ids::msgCssAppearanceMeterbarValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"meter\" instead."},
+    {css_ids::msgCssAppearanceProgressbarValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"progress-bar\" instead."},
+    {css_ids::msgCssAppearanceTextfieldmultilineValue, warning, compatibility,
+     u"The \"{1}\" value for the \"appearance\" property is non-standard. Use \"textarea\" instead."},
+    // the accessibility notes of the value checkers
+    {css_ids::msgCssTextTransformUppercaseAccess, messageType, accessibilityOrWcag, uppercaseText},
+    {css_ids::msgCssTextTransformUppercaseAccessWcag, warning, accessibilityOrWcag, uppercaseText},
+    {css_ids::msgCssWordSpacingAccess, messageType, accessibilityOrWcag, wordSpacingText},
+    {css_ids::msgCssWordSpacingAccessWcag21, warning, accessibilityOrWcag, wordSpacingText},
+    {css_ids::msgContentCssPropAccess, warning, accessibility, generatedContentText},
+    {css_ids::msgContentCssPropAccessWcag, warning, wcag, generatedContentText},
+    {css_ids::msgCssbackgroundimageAccessibility, messageType, accessibility, backgroundImageText},
+    {css_ids::msgCssbackgroundimageAccessibilityWcag, messageType, wcag, backgroundImageText},
+    // the keyword notes of the box checkers (css_checkers_box.cpp)
+    {css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, warning, notStandardsCompliant,
+     u"The \"left\", \"right\", \"top-outside\" and \"bottom-outside\" values for the \"{1}\" property are "
+     u"non-standard. These values have limited or no support."},
+    {css_ids::msgCssCaptionSideInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property have limited or no support."},
+    {css_ids::msgCssCaptionSideBlockValuesCompat, warning, compatibility,
+     u"The \"block-start\" and \"block-end\" values for the \"{1}\" property have limited or no support."},
+    {css_ids::msgCssClearInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property are gaining support but may not yet be "
+     u"widely supported."},
+    // the support notes of the math functions (css_math_function_checkers.cpp)
+    {css_ids::msgCssExpFunctionUsedCompat, warning, compatibility,
+     u"The exp() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssHypotFunctionUsedCompat, warning, compatibility,
+     u"The hypot() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLogFunctionUsedCompat, warning, compatibility,
+     u"The log() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssPowFunctionUsedCompat, warning, compatibility,
+     u"The pow() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssSqrtFunctionUsedCompat, warning, compatibility,
+     u"The sqrt() function is gaining support but may not yet be widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -852,4 +1137,15 @@ int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, c
   const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;
   return static_cast<int32_t>(
       reportFlaggedMessage(checker.engine, flags, entry.type, msgid, entry.category, text, &where));
+}
+
+StyleNoteDescriptor cssNote(CssMessage message, uint32_t flags, uint32_t limit) {
+  const MessageEntry &entry = cssEntry(message);
+  StyleNoteDescriptor note;
+  note.messageId = entry.id;
+  note.type = program_messages::typeWordOf(entry.type);
+  note.category = entry.category;
+  note.flags = flags;
+  note.limit = limit;
+  return note;
 }

@@ -11,6 +11,7 @@
 class StyleChecker;
 struct Location;
 struct MessageEntry;
+struct StyleNoteDescriptor;
 
 enum class CssMessage : uint16_t {
   // the conditional group at-rules and their conditions (css_conditions.cpp)
@@ -345,6 +346,123 @@ enum class CssMessage : uint16_t {
   columnCombinator,
   caseInsensitiveModifier,
   caseSensitiveModifier,
+  // the value checkers' notes (css_calc.cpp)
+  divisionNote,
+  // the value checkers' notes (css_checkers_alignment.cpp)
+  flexboxCSSgrowshrinkuseflex,
+  numcssallpropused, // {1} the property name
+  // the value checkers' notes (css_checkers_animation.cpp)
+  accessAnimSeizureWCAG23,
+  // the value checkers' notes (css_checkers_background.cpp)
+  baselineShiftCompat,
+  backgroundimagemobile,
+  shouldPropertyBackgroundInsteadBackground,
+  numcssbackgroundrepeatxOrY,
+  // the value checkers' notes (css_checkers_border.cpp)
+  borderResetBorderImage,
+  borderBlockStartBorderTopStyleOmitted, // {1} the property name
+  // the value checkers' notes (css_checkers_box.cpp)
+  orderPropNavAccess,
+  contentcsspropusedwithoutbeforeorafter, // {1} the property name
+  msieGencursorused,
+  directionPropertyWarn,
+  columnFillBalanceAll, // {1} the property name
+  contentVisibilityAutoAccess,
+  fillOpacityPercentValueCompat, // {1} the property name
+  flexDirPropNavAccess,
+  width100vh,
+  // the value checkers' notes (css_checkers_font.cpp)
+  fontFamilyNoGenericFontName,
+  fontSizeAdjustTwoValueSyntaxCompat,
+  fontStyleObliqueAngleUsed,
+  // the value checkers' notes (css_checkers_grid.cpp)
+  gridSubgridUsed,
+  gridMasonryUsed, // {1} the property name
+  // the value checkers' notes (css_outline_checkers.cpp)
+  mozOutlineRadius,
+  // the value checkers' notes (css_shape_function_checkers.cpp)
+  polygonSpecifiesLessThanVertices,
+  valuesBasicShapePath,
+  // the value checkers' notes (css_substitution_function_checkers.cpp)
+  attrFallbackCompat,
+  noteUserAgentDefinedProperty,
+  // the value checkers' notes (css_text_checkers.cpp)
+  textAlignMatchparentUsed,      // {1} the property name
+  textcombineuprightDigits,      // {1} the property name
+  textdecorationlineNewcss4val1, // {1} the property name
+  textdecorlineBlinkDep,
+  textdecorationthicknessPercentage, // {1} the property name
+  textdecorationThicknessCompat,
+  textdecorationskipinkAll, // {1} the property name
+  textEmphasisStyleStringOneCharWarning,
+  textemphasisposRightleftMissing, // {1} the property name
+  textindentHangingOrEachline,     // {1} the property name
+  textorientationSidewaysRight,
+  textorientationSideways,
+  textoverflow2valuesCompat,       // {1} the property name
+  textUnderlineOffsetPercentage,   // {1} the property name
+  textUnderlinePosFromFont,        // {1} the property name
+  textUnderlinePosLeftRightCompat, // {1} the property name
+  shapesmoduleCSScompat,
+  // the value checkers' notes (css_typed_tests.cpp)
+  newAngleUnitNote,
+  // the value checkers' notes (css_view_checkers.cpp)
+  touchActionNoneAccess,
+  unicodebidiIsolateused,
+  unicodebidiIsooverOrPlaintextused,
+  propwillchangetip,
+  wordBreakBreakWordValueDep,
+  wordspacingPercantageValueCompat, // {1} the property name
+  writingmodeLrLrtbRlObsvalue,      // {1} the property name
+  writingmodeTbTbrlObsvalue,        // {1} the property name
+  writingModeSidewaysCompat,        // {1} the property name
+  displaynonevisibilityhiddenmobile,
+  displaynonevisibilityhiddenseo,
+  displayCsspropNoneAccess,
+  // the value checkers' notes (style_background_values.cpp)
+  backgroundclipboxValue,
+  // the value checkers' notes (style_colour_test.cpp)
+  colorrgbaorrrggbbaaused,
+  // the value checkers' notes (style_display_values.cpp)
+  displayBoxContentsAccess,
+  // the box-alignment and appearance notes (css_checkers_alignment.cpp)
+  aligncontentLastbaselineUsed,      // {1} the property name
+  aligncontentFirstbaselineUsed,     // {1} the property name
+  aligncontentBaselineUsed,          // {1} the property name
+  aligncontentSpaceevenlyUsed,       // {1} the property name
+  aligncontentSafeunsafeUsed,        // {1} the property name
+  aligncontentStartendUsed,          // {1} the property name
+  alignitemsLastBaselineUsed,        // {1} the property name
+  alignitemsFirstBaselineUsed,       // {1} the property name
+  alignitemsStartendUsed,            // {1} the property name
+  alignitemsSafeunsafeUsed,          // {1} the property name
+  alignselfSafeunsafeUsed,           // {1} the property name
+  appearanceAutoValue,               // {1} the value
+  appearanceFf6364removedValue,      // {1} the value
+  appearanceOtherjunkValue,          // {1} the value
+  appearanceMeterbarValue,           // {1} the value
+  appearanceProgressbarValue,        // {1} the value
+  appearanceTextfieldmultilineValue, // {1} the value
+  // the accessibility notes of the value checkers; a ...Wcag row has the text of the row before it
+  textTransformUppercaseAccess, // css_text_checkers.cpp
+  textTransformUppercaseAccessWcag,
+  wordSpacingAccess, // css_view_checkers.cpp; then the value's sentence
+  wordSpacingAccessWcag21,
+  contentCssPropAccess, // css_checkers_box.cpp
+  contentCssPropAccessWcag,
+  backgroundimageAccessibility, // css_checkers_background.cpp
+  backgroundimageAccessibilityWcag,
+  // the keyword notes of the box checkers (css_checkers_box.cpp)
+  captionSideTopBottomOutsideNonstandard, // {1} the property name
+  captionSideInlineValuesCompat,          // {1} the property name
+  captionSideBlockValuesCompat,           // {1} the property name
+  clearInlineValuesCompat,                // {1} the property name
+  // the support notes of the math functions (css_math_function_checkers.cpp)
+  expFunctionUsedCompat,
+  hypotFunctionUsedCompat,
+  logFunctionUsedCompat,
+  powFunctionUsedCompat,
+  sqrtFunctionUsedCompat,
   count
 };
 
@@ -444,3 +562,6 @@ StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string
 // would answer: bit 0 when the message list set the message aside.
 int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
                     const Location &where, bool idWhenFlagged = false);
+// The counted note of an entry (style_value_notes.h): its id, type and category, with the sink's flags and the
+// display limit.
+StyleNoteDescriptor cssNote(CssMessage message, uint32_t flags, uint32_t limit);

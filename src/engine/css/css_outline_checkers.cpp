@@ -2,6 +2,7 @@
 // overlay and overscroll-behavior, with their notes; the obsolete outline-radius note.
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
@@ -378,11 +379,10 @@ List outlineCheckers() {
 
 void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
   const bool standards = strictCss();
-  StrStore text(u"The \"-moz-outline-radius\" and \"-moz-outline-radius-*\" properties are obsolete, have virtually "
-                u"no support, and should not be used.");
+  StrStore text = cssMessageText(CssMessage::mozOutlineRadius);
   object.appendCompatLink(text, u"-moz-outline-radius");
   if (standards) {
-    addMessage(0x103, css_ids::msgMozOutlineRadius, 8, 52, text, atName(object));
+    addCssEntry(*this, 0x103, CssMessage::mozOutlineRadius, text, atName(object));
     return;
   }
   static constexpr StyleNoteDescriptor note{css_ids::msgCssMozOutlineRadiusObsolete,    8, 52, 0x103, 3,

@@ -7,6 +7,7 @@
 
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryMayNotBeIntended = 46;
 constexpr const char16_t *shapeRadii[] = {u"closest-side", u"farthest-side", u""};
 constexpr const char16_t *breadthWords[] = {u"min-content", u"max-content", u"auto", u""};
 constexpr const char16_t *prefixedBreadths[] = {u"-webkit-max-content", u"-webkit-min-content", u""};
@@ -122,10 +122,9 @@ bool polygon(StyleObject &arguments) {
     return false;
   if (vertices <= 2 && !isQuiet(arguments)) {
     if (StyleChecker *checker = arguments.getStyleChecker())
-      checker->addMessage(3, css_ids::msgPolygonSpecifiesLessThanVertices, 8, categoryMayNotBeIntended,
-                          StrStore(u"This polygon specifies less than 3 vertices. At least 3 vertices are required to "
-                                   u"define a polygon with an area. Ensure that this is what is intended."),
-                          StyleObject::messageLocationOf(arguments.value));
+      addCssEntry(*checker, 3, CssMessage::polygonSpecifiesLessThanVertices,
+                  cssMessageText(CssMessage::polygonSpecifiesLessThanVertices),
+                  StyleObject::messageLocationOf(arguments.value));
   }
   return true;
 }
@@ -425,14 +424,13 @@ bool path(StyleObject &arguments) {
       if (isQuiet(arguments)) return false;
       StyleChecker *checker = arguments.getStyleChecker();
       if (checker) {
-        StrStore text(u"Invalid use of <fill-rule> here.");
+        StrStore text = cssMessageText(CssMessage::valuesBasicShapePath);
         std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
         const size_t properties = address.rfind(u"/Properties/");
         if (properties != std::u16string::npos) address.resize(properties);
         address += u"/Values/basic-shape/path";
         css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
-        checker->addMessage(3, checker->messageId(css_ids::msgValuesBasicShapePath), 16, 16, text,
-                            StyleObject::messageLocationOf(*first));
+        addCssEntry(*checker, 3, CssMessage::valuesBasicShapePath, text, StyleObject::messageLocationOf(*first), true);
       }
     }
     if (!arguments.expectComma(1)) return false;

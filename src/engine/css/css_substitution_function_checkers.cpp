@@ -149,15 +149,14 @@ bool matchAttrFallback(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && comma && !isQuiet(arguments) && checker->legacyUntil2027() &&
       checker->incrementCounter(CssCounter::css_attr_fallback_compat_msgcount) <= 1) {
-    StrStore text(u"The <fallback>/<declaration-value> value for the attr() function is gaining support but may not "
-                  u"yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::attrFallbackCompat);
     if (checker->extraInformation()) {
       std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
       address += u"/mdn-css_types_attr_declaration-value";
       css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
     }
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, css_ids::msgCssAttrFallbackCompat, 8, 5, text, StyleObject::messageLocationOf(*comma));
+    addCssEntry(*checker, 3, CssMessage::attrFallbackCompat, text, StyleObject::messageLocationOf(*comma));
   }
   return true;
 }
@@ -254,7 +253,7 @@ bool env(StyleObject &arguments) {
     bool standard = false;
     for (const std::u16string_view known : standardEnvNames) standard = standard || known == name;
     if (!standard && experimental < 0) {
-      StrStore text(u"Possible error found in env() function: unknown <custom-ident> \"");
+      StrStore text = cssMessageText(CssMessage::noteUserAgentDefinedProperty);
       text.appendChars(name.data(), name.size());
       text.appendText(u"\".");
       if (checker->extraInformation()) {
@@ -262,7 +261,7 @@ bool env(StyleObject &arguments) {
                         u"properties).");
         appendValuePage(*checker, text, u"env");
       }
-      checker->addMessage(3, css_ids::msgNoteUserAgentDefinedProperty, 8, categoryGeneral, text, where);
+      addCssEntry(*checker, 3, CssMessage::noteUserAgentDefinedProperty, text, where);
     } else if (experimental >= 0) {
       StrStore key(u"env() ");
       key.appendChars(name.data(), name.size());

@@ -2,6 +2,7 @@
 // size, text alignment, text boxes, text combination, decoration and emphasis, and the other text properties.
 #include "base/str_store_ex.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -124,11 +125,10 @@ bool textAlignValue(StyleObject &object) {
   if (object.matchKeywordIn(plain)) return true;
   if (object.matchKeyword(u"match-parent")) {
     if (!(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
-                               u"\" property is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::textAlignMatchparentUsed, {object.name.text()});
       object.appendCompatLink(text, u"text-align match-parent");
-      counted(object, CssCounter::css_text_align_matchparent_used_msgcount, 1, 8,
-              css_ids::msgCssTextAlignMatchparentUsed, 5, 3, text, atToken(*token));
+      counted(object, CssCounter::css_text_align_matchparent_used_msgcount, 1, CssMessage::textAlignMatchparentUsed, 3, text,
+              atToken(*token));
     }
     return true;
   }
@@ -177,10 +177,10 @@ bool textCombineUprightValue(StyleObject &object) {
   StyleToken *digits = object.tokenAtCursor();
   if (!digits || !object.matchKeyword(u"digits")) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
+    StrStore text = cssMessageText(CssMessage::textcombineuprightDigits, {object.name.text()});
     object.appendCompatLink(text, u"text-combine-upright digits");
-    counted(object, CssCounter::css_textcombineupright_digits_msgcount, 3, 8, css_ids::msgCssTextcombineuprightDigits,
-            5, 3, text, atToken(*digits));
+    counted(object, CssCounter::css_textcombineupright_digits_msgcount, 3, CssMessage::textcombineuprightDigits, 3, text,
+            atToken(*digits));
   }
   if (atEnd(object)) return true;
   StyleToken *next = object.takeToken();
@@ -211,11 +211,10 @@ bool textDecorationLineValue(StyleObject &object) {
     ++object.cursor;
     object.syncTextPosition();
     if (!(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text = nameText(u"The \"spelling-error\" and \"grammar-error\" values for the \"", object,
-                               u"\" property are relatively new values and have limited support.");
+      StrStore text = cssMessageText(CssMessage::textdecorationlineNewcss4val1, {object.name.text()});
       object.appendCompatLink(text, nullptr);
-      counted(object, CssCounter::css_textdecorationline_newcss4val1_msgcount, 3, 8,
-              css_ids::msgCssTextdecorationlineNewcss4val1, 5, 3, text, atToken(*token));
+      counted(object, CssCounter::css_textdecorationline_newcss4val1_msgcount, 3, CssMessage::textdecorationlineNewcss4val1, 3,
+              text, atToken(*token));
     }
     return true;
   }
@@ -234,13 +233,12 @@ bool textDecorationLineValue(StyleObject &object) {
     ++found;
     ++object.cursor;
     if (which == 3) {
-      StrStore text(u"The \"blink\" value is deprecated/obsolete in favor of CSS animations and should not be used. "
-                    u"Furthermore, \"blink\" may not have any effect in some browsers.");
+      StrStore text = cssMessageText(CssMessage::textdecorlineBlinkDep);
       if (extraInformation(object))
         text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
       object.appendCompatLink(text, u"text-decoration-line blink");
-      counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, 8, css_ids::msgCsstextdecorlineBlinkDep, 15,
-              3, text, atToken(*next), true);
+      counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, CssMessage::textdecorlineBlinkDep, 3, text,
+              atToken(*next), true);
     }
   }
   if (!taken[0]) linkUnderlineNote(object);
@@ -282,11 +280,10 @@ bool textDecorationThicknessValue(StyleObject &object) {
   if (object.matchTypedValue(nullptr, typePercentage, options, nullptr)) {
     object.syncTextPosition();
     if (legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
-                               u"\" property is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::textdecorationthicknessPercentage, {object.name.text()});
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
-      counted(object, CssCounter::css_textdecorationthickness_percentage_msgcount, 1, 8,
-              css_ids::msgCssTextdecorationthicknessPercentage, 5, 3, text, atToken(*token));
+      counted(object, CssCounter::css_textdecorationthickness_percentage_msgcount, 1,
+              CssMessage::textdecorationthicknessPercentage, 3, text, atToken(*token));
     }
     return true;
   }
@@ -313,8 +310,7 @@ bool textDecorationValue(StyleObject &object) {
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
     if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
-    StrStore text(u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and "
-                  u"not yet widely supported.");
+    StrStore text = cssMessageText(CssMessage::textdecorationThicknessCompat);
     if (extraInformation(object)) {
       text.appendWord(u"Using this value in browsers that don't support it (like Safari) will cause the entire "
                       u"declaration to be invalidated.");
@@ -324,8 +320,8 @@ bool textDecorationValue(StyleObject &object) {
       address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
       appendVisit(text, object, address.c_str());
     }
-    counted(object, CssCounter::css_textdecoration_thickness_compat_msgcount, 3, 8,
-            css_ids::msgCssTextdecorationThicknessCompat, 5, 3, text, atToken(*thicknessToken));
+    counted(object, CssCounter::css_textdecoration_thickness_compat_msgcount, 3, CssMessage::textdecorationThicknessCompat, 3,
+            text, atToken(*thicknessToken));
   }
   if (!(line || style || colour || thickness) || (thickness && quiet && strictCss(object))) {
     object.cursor = entry;
@@ -354,10 +350,10 @@ bool textDecorationSkipInkValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"all")) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
+    StrStore text = cssMessageText(CssMessage::textdecorationskipinkAll, {object.name.text()});
     object.appendCompatLink(text, u"text-decoration-skip-ink all");
-    counted(object, CssCounter::css_textdecorationskipink_all_msgcount, 3, 8, css_ids::msgCssTextdecorationskipinkAll,
-            5, 3, text, atToken(*token));
+    counted(object, CssCounter::css_textdecorationskipink_all_msgcount, 3, CssMessage::textdecorationskipinkAll, 3, text,
+            atToken(*token));
   }
   return true;
 }
@@ -373,11 +369,10 @@ bool textEmphasisStyleValue(StyleObject &object) {
       StyleToken copy(*token);
       copy.unescape();
       if (copy.length() > 1) {
-        StrStore text(u"This string contains more than one character when it should not. User agents may truncate "
-                      u"or ignore strings consisting of more than one grapheme cluster.");
+        StrStore text = cssMessageText(CssMessage::textEmphasisStyleStringOneCharWarning);
         appendReferencePage(text, object, u"text-emphasis-style", nullptr);
-        counted(object, CssCounter::css_text_emphasis_style_string_one_char_warning_msgcount, 3, 8,
-                css_ids::msgCssTextEmphasisStyleStringOneCharWarning, 16, 3, text, atToken(*token));
+        counted(object, CssCounter::css_text_emphasis_style_string_one_char_warning_msgcount, 3,
+                CssMessage::textEmphasisStyleStringOneCharWarning, 3, text, atToken(*token));
       }
     }
     return true;
@@ -420,10 +415,9 @@ bool textEmphasisPositionValue(StyleObject &object) {
     return false;
   }
   if (!second && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = nameText(u"The \"[ right | left ]?\" part of the value for the \"", object,
-                             u"\" property was omitted. When omitted it defaults to 'right'.");
-    counted(object, CssCounter::css_textemphasispos_rightleft_missing_msgcount, 3, 64,
-            css_ids::msgCssTextemphasisposRightleftMissing, 33, 3, text, atValue(object));
+    StrStore text = cssMessageText(CssMessage::textemphasisposRightleftMissing, {object.name.text()});
+    counted(object, CssCounter::css_textemphasispos_rightleft_missing_msgcount, 3, CssMessage::textemphasisposRightleftMissing,
+            3, text, atValue(object));
   }
   return true;
 }
@@ -446,13 +440,10 @@ bool textIndentValue(StyleObject &object) {
       break;
   }
   if (lastKeyword && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = nameText(u"The value for the \"", object,
-                             u"\" property contains the \"hanging\" and/or \"each-line\" keyword. These are "
-                             u"standards-compliant values but they currently have limited support, and using them may "
-                             u"invalidate the entire declaration.");
+    StrStore text = cssMessageText(CssMessage::textindentHangingOrEachline, {object.name.text()});
     object.appendCompatLink(text, u"text-indent");
-    counted(object, CssCounter::css_textindent_hanging_or_eachline_msgcount, 3, 8,
-            css_ids::msgCssTextindentHangingOrEachline, 5, 3, text, atToken(*lastKeyword));
+    counted(object, CssCounter::css_textindent_hanging_or_eachline_msgcount, 3, CssMessage::textindentHangingOrEachline, 3, text,
+            atToken(*lastKeyword));
   }
   if (!length) object.cursor = entry;
   return length;
@@ -480,35 +471,31 @@ bool textOrientationValue(StyleObject &object) {
   if (!token || !object.matchKeywordIn(words)) return false;
   const bool right = isWord(*token, u"sideways-right");
   if (right && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for "
-                  u"\"sideways\") is needed for backward compatibility.");
+    StrStore text = cssMessageText(CssMessage::textorientationSidewaysRight);
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, CssCounter::css_textorientation_sideways_right_msgcount, 1, 8,
-            css_ids::msgCssTextorientationSidewaysRight, 5, 3, text, atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_right_msgcount, 1, CssMessage::textorientationSidewaysRight, 3,
+            text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
+    StrStore text = cssMessageText(CssMessage::textorientationSideways);
     const std::u16string_view name =
         object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
     text.appendChars(name.data(), name.size());
     text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
                     u"Safari 7+.");
     object.appendCompatLink(text, u"text-orientation sideways");
-    counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, 8, css_ids::msgCssTextorientationSideways, 5,
-            3, text, atToken(*token));
+    counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, CssMessage::textorientationSideways, 3, text,
+            atToken(*token));
   }
   return true;
 }
 
 bool textOverflowValue(StyleObject &object) {
   if (object.tokenCountOf() >= 2) {
-    StrStore text =
-        nameText(u"The two-value syntax for the \"", object,
-                 u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
-                 u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
+    StrStore text = cssMessageText(CssMessage::textoverflow2valuesCompat, {object.name.text()});
     object.appendCompatLink(text, u"text-overflow two");
-    counted(object, CssCounter::css_textoverflow_2values_compat_msgcount, 1, 8,
-            css_ids::msgCssTextoverflow2valuesCompat, 5, 0x103, text, atValue(object), true);
+    counted(object, CssCounter::css_textoverflow_2values_compat_msgcount, 1, CssMessage::textoverflow2valuesCompat, 0x103, text,
+            atValue(object), true);
   }
   return runList(object, 2, 1, 2, StyleObject::matchTextOverflowSide, nullptr);
 }
@@ -598,15 +585,14 @@ bool textTransformValue(StyleObject &object) {
       caseWord = true;
       if (isWord(*next, u"uppercase") && accessibilityOn(object) && !(object.contextFlags & StyleObject::Quiet)) {
         const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
-        StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
-                      u"difficult for people with cognitive concerns such as dyslexia to read.");
+        StrStore text = cssMessageText(CssMessage::textTransformUppercaseAccess);
         if (wcag) {
           text.appendWord(u"[AAA, 1.4.8].");
           appendSuccessCriterionPage(text, object, u"SC148");
         }
-        counted(object, CssCounter::css_text_transform_uppercase_access_msgcount, 3, wcag ? 8 : 64,
-                wcag ? css_ids::msgCssTextTransformUppercaseAccessWcag : css_ids::msgCssTextTransformUppercaseAccess,
-                29, wcag ? 0x20011 : 0x11, text, atToken(*next));
+        counted(object, CssCounter::css_text_transform_uppercase_access_msgcount, 3,
+                wcag ? CssMessage::textTransformUppercaseAccessWcag : CssMessage::textTransformUppercaseAccess,
+                wcag ? 0x20011 : 0x11, text, atToken(*next));
       }
     } else if (!kana && object.matchKeyword(u"full-size-kana")) {
       kana = true;
@@ -641,11 +627,10 @@ bool textUnderlineOffsetValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchValue(nullptr, typePercentage, 0, nullptr)) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = nameText(u"The <percentage> value for the \"", object,
-                             u"\" property is gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::textUnderlineOffsetPercentage, {object.name.text()});
     object.appendCompatLink(text, u"text-underline-offset percentage");
-    counted(object, CssCounter::css_text_underline_offset_percentage_msgcount, 3, 8,
-            css_ids::msgCssTextUnderlineOffsetPercentage, 5, 3, text, atValue(object));
+    counted(object, CssCounter::css_text_underline_offset_percentage_msgcount, 3, CssMessage::textUnderlineOffsetPercentage, 3,
+            text, atValue(object));
   }
   return true;
 }
@@ -665,24 +650,22 @@ bool textUnderlinePositionValue(StyleObject &object) {
     if (!a && object.matchKeywordIn(first)) {
       a = true;
       if (isWord(*token, u"from-font") && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
-        StrStore text = nameText(u"The \"from-font\" value for the \"", object,
-                                 u"\" property has limited support in older browsers.");
+        StrStore text = cssMessageText(CssMessage::textUnderlinePosFromFont, {object.name.text()});
         object.appendCompatLink(text, u"underline from-font");
-        counted(object, CssCounter::css_text_underline_pos_from_font_msgcount, 1, 8,
-                css_ids::msgCssTextUnderlinePosFromFont, 5, 3, text, atToken(*token));
+        counted(object, CssCounter::css_text_underline_pos_from_font_msgcount, 1, CssMessage::textUnderlinePosFromFont, 3, text,
+                atToken(*token));
       }
     } else if (!b && object.matchKeywordIn(second)) {
       b = true;
       if (!(object.contextFlags & StyleObject::Quiet)) {
-        StrStore text =
-            nameText(u"The \"left\" and \"right\" values for the \"", object, u"\" property have limited support.");
+        StrStore text = cssMessageText(CssMessage::textUnderlinePosLeftRightCompat, {object.name.text()});
         StrStore key;
         appendName(key, object);
         key.appendText(u" ");
         appendToken(key, *token);
         object.appendCompatLink(text, key.c_str());
-        counted(object, CssCounter::css_text_underline_pos_left_right_compat_msgcount, 3, 8,
-                css_ids::msgCssTextUnderlinePosLeftRightCompat, 5, 3, text, atToken(*token));
+        counted(object, CssCounter::css_text_underline_pos_left_right_compat_msgcount, 3,
+                CssMessage::textUnderlinePosLeftRightCompat, 3, text, atToken(*token));
       }
     } else {
       break;
@@ -727,13 +710,9 @@ bool timelineScopeValue(StyleObject &object) {
 
 void StyleChecker::addShapesSupportNote(StyleObject &object) {
   if (!legacyMessages() || (object.contextFlags & StyleObject::Quiet)) return;
-  StrStore text(u"The shape-* properties (like shape-outside, shape-margin, and shape-image-threshold) are not yet "
-                u"supported by all major browsers. For example, 'shape-outside' is supported by Chrome 37+, Edge 79+, "
-                u"Firefox 62+, Opera 24+, and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- "
-                u"nor Internet Explorer.");
+  StrStore text = cssMessageText(CssMessage::shapesmoduleCSScompat);
   object.appendCompatLink(text, nullptr);
-  counted(object, CssCounter::shapesmoduleCSScompat_msgcount, 1, 8, css_ids::msgShapesmoduleCSScompat, 5, 3, text,
-          atName(object));
+  counted(object, CssCounter::shapesmoduleCSScompat_msgcount, 1, CssMessage::shapesmoduleCSScompat, 3, text, atName(object));
 }
 
 void StyleChecker::addShapeSupportNote(DeclarationArgs &args) {

@@ -58,6 +58,13 @@ bool counted(StyleObject &object, CssCounter counter, uint32_t limit, uint32_t t
   return addCountedNote(object, note, counter, text, where);
 }
 
+bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage message, uint32_t flags,
+             StrStore &text, const Location &where, bool evenQuiet) {
+  const StyleNoteDescriptor note = cssNote(message, flags, limit);
+  if (evenQuiet) return addCountedNoteEvenIfQuiet(object, note, counter, text, where);
+  return addCountedNote(object, note, counter, text, where);
+}
+
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
                 const Location &where, bool evenQuiet) {
   if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;

@@ -8,6 +8,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/css/css_counters.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_notes.h"
@@ -40,6 +41,9 @@ using value_common::appendVisit;
 // its gate, added while the count is within the limit, the count given back when the sink holds it back.
 bool counted(StyleObject &object, CssCounter counter, uint32_t limit, uint32_t type, int32_t id,
              int32_t category, uint32_t flags, StrStore &text, const Location &where, bool evenQuiet = false);
+// The same for a row of the CSS message table (its id, type and category).
+bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage message, uint32_t flags,
+             StrStore &text, const Location &where, bool evenQuiet = false);
 // An uncounted message (nothing while quiet unless evenQuiet); the sink's answer.
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
                 const Location &where, bool evenQuiet = false);

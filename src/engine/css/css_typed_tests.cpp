@@ -157,12 +157,12 @@ void addTurnNotes(StyleChecker &checker, StyleObject *object, const TokenScan &s
     return;
   }
   if (checker.incrementCounter(newAngleCounter) > 3) return;
-  StrStore text(u"A new CSS3 angle unit (\"");
+  StrStore text = cssMessageText(CssMessage::newAngleUnitNote);
   text.appendChars(unit.data(), unit.size());
   text.appendText(u"\") was used. Some browsers may not support new CSS3 angle units. Consider using the more widely "
                   u"supported \"deg\", \"rad\", or \"grad\" unit instead.");
   appendMessageLimitNote(text, 3);
-  if (checker.addMessage(3, css_ids::idNewAngleUnitNote, 8, 5, text, where) & 1) checker.giveBackCount(newAngleCounter);
+  if (addCssEntry(checker, 3, CssMessage::newAngleUnitNote, text, where) & 1) checker.giveBackCount(newAngleCounter);
 }
 
 } // namespace

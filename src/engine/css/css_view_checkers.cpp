@@ -2,6 +2,7 @@
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -43,13 +44,11 @@ bool touchActionValue(StyleObject &object) {
   if (object.matchKeyword(u"none")) {
     if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.runContext()->isAccAndWCAG20Enabled() &&
         settingsFlag(object, 1035, 4)) {
-      StrStore text(u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming "
-                    u"capability. This may prevent people with low vision conditions from being able to read and "
-                    u"understand page content.");
+      StrStore text = cssMessageText(CssMessage::touchActionNoneAccess);
       text.appendWord(u"[AA, 1.4.4].");
       appendReferencePage(text, object, u"touch-action", u"accessibility");
-      counted(object, CssCounter::css_touch_action_none_access_msgcount, 1, 8, css_ids::msgCssTouchActionNoneAccess, 23,
-              0x10011, text, atToken(*token));
+      counted(object, CssCounter::css_touch_action_none_access_msgcount, 1, CssMessage::touchActionNoneAccess, 0x10011, text,
+              atToken(*token));
     }
     return object.finishTouchAction(true, entry, 2);
   }
@@ -205,22 +204,19 @@ bool unicodeBidiValue(StyleObject &object) {
   const bool notes = legacyMessages(object) && !isQuiet(object);
   if (object.matchKeyword(u"isolate")) {
     if (notes) {
-      StrStore text(u"The \"isolate\" value for the \"unicode-bidi\" property is not supported by Edge 18-, Internet "
-                    u"Explorer and Safari (unless -webkit-isolate is used but this value can lock up older "
-                    u"browsers).");
+      StrStore text = cssMessageText(CssMessage::unicodebidiIsolateused);
       object.appendCompatLink(text, nullptr);
-      counted(object, CssCounter::css_unicodebidi_isolateused_msgcount, 1, 8, css_ids::msgCssUnicodebidiIsolateused, 5,
-              3, text, atValue(object));
+      counted(object, CssCounter::css_unicodebidi_isolateused_msgcount, 1, CssMessage::unicodebidiIsolateused, 3, text,
+              atValue(object));
     }
     return true;
   }
   if (object.matchKeywordIn(newer)) {
     if (notes) {
-      StrStore text(u"The \"isolate-override\" and \"plaintext\" values for the \"unicode-bidi\" property are not "
-                    u"supported by Edge 18-, Internet Explorer and Safari 10.3-.");
+      StrStore text = cssMessageText(CssMessage::unicodebidiIsooverOrPlaintextused);
       object.appendCompatLink(text, nullptr);
-      counted(object, CssCounter::css_unicodebidi_isoover_or_plaintextused_msgcount, 1, 8,
-              css_ids::msgCssUnicodebidiIsooverOrPlaintextused, 5, 3, text, atValue(object));
+      counted(object, CssCounter::css_unicodebidi_isoover_or_plaintextused_msgcount, 1,
+              CssMessage::unicodebidiIsooverOrPlaintextused, 3, text, atValue(object));
     }
     return true;
   }
@@ -357,11 +353,9 @@ bool willChangeElement(StyleObject &object) {
 }
 bool willChangeValue(StyleObject &object) {
   if (!isQuiet(object)) {
-    StrStore text(u"Don't use the \"will-change\" property unless necessary. This property is intended to be used as "
-                  u"a last resort to try to improve performance. When used it should be used sparingly.");
+    StrStore text = cssMessageText(CssMessage::propwillchangetip);
     appendReferencePage(text, object, u"will-change", nullptr);
-    counted(object, CssCounter::csspropwillchangetip_msgcount, 1, 64, css_ids::msgCsspropwillchangetip, 30, 3, text,
-            atName(object));
+    counted(object, CssCounter::csspropwillchangetip_msgcount, 1, CssMessage::propwillchangetip, 3, text, atName(object));
   }
   if (object.matchKeyword(u"auto")) return true;
   const bool own = object.propertyIdValue() == values::knownCssPropertyId(u"will-change");
@@ -377,14 +371,13 @@ bool wordBreakValue(StyleObject &object) {
     return true;
   }
   if (object.matchKeyword(u"break-word")) {
-    StrStore text(u"The \"break-word\" value for the \"word-break\" property is deprecated and should not be used "
-                  u"(but will probably still work).");
+    StrStore text = cssMessageText(CssMessage::wordBreakBreakWordValueDep);
     if (extraInformation(object))
       text.appendWord(u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" "
                       u"(regardless of the actual value of the \"overflow-wrap\" property).");
     appendReferencePage(text, object, u"word-break", nullptr);
-    counted(object, CssCounter::css_word_break_break_word_value_dep_msgcount, 1, 8,
-            css_ids::msgCssWordBreakBreakWordValueDep, 15, 3, text, atToken(*token), true);
+    counted(object, CssCounter::css_word_break_break_word_value_dep_msgcount, 1, CssMessage::wordBreakBreakWordValueDep, 3, text,
+            atToken(*token), true);
     return true;
   }
   if (object.matchKeyword(u"manual")) {
@@ -415,17 +408,14 @@ bool wordSpacingValue(StyleObject &object) {
   if (!token) return false;
   if (!object.matchValue(nullptr, typeLength, 0, nullptr)) {
     if (!object.matchValue(nullptr, typePercentage, 0, nullptr)) return false;
-    StrStore text =
-        nameText(u"The <percentage> value for the \"", object,
-                 u"\" property is not supported by Chrome, Edge, and Opera but is supported by Firefox 45+ and "
-                 u"Safari 7+.");
+    StrStore text = cssMessageText(CssMessage::wordspacingPercantageValueCompat, {object.name.text()});
     object.appendCompatLink(text, u"word-spacing percent");
-    counted(object, CssCounter::css_wordspacing_percantage_value_compat_msgcount, 3, 8,
-            css_ids::msgCssWordspacingPercantageValueCompat, 5, 0x103, text, atToken(*token), true);
+    counted(object, CssCounter::css_wordspacing_percantage_value_compat_msgcount, 3,
+            CssMessage::wordspacingPercantageValueCompat, 0x103, text, atToken(*token), true);
   }
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
     const bool wcag21 = object.engine && object.runContext()->isWCAG21Enabled();
-    StrStore text(u"Avoid large positive or negative values for \"word-spacing\", which can make text unreadable.");
+    StrStore text = cssMessageText(CssMessage::wordSpacingAccess);
     text.appendText(u" Ensure that this value \"");
     appendToken(text, *token);
     if (extraInformation(object))
@@ -437,9 +427,9 @@ bool wordSpacingValue(StyleObject &object) {
       text.appendWord(u"[AAA, 1.4.8].");
       appendSuccessCriterionPage(text, object, u"SC148");
     }
-    counted(object, CssCounter::css_word_spacing_access_msgcount, 1, wcag21 ? 8 : 64,
-            wcag21 ? css_ids::msgCssWordSpacingAccessWcag21 : css_ids::msgCssWordSpacingAccess, 29,
-            wcag21 ? 0x20011 : 0x11, text, atToken(*token));
+    counted(object, CssCounter::css_word_spacing_access_msgcount, 1,
+            wcag21 ? CssMessage::wordSpacingAccessWcag21 : CssMessage::wordSpacingAccess, wcag21 ? 0x20011 : 0x11, text,
+            atToken(*token));
   }
   return true;
 }
@@ -465,33 +455,26 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
   static constexpr const char16_t *sideways[] = {u"sideways-lr", u"sideways-rl", u""};
   constexpr const char16_t *modesPage = u"https://www.w3.org/TR/css-writing-modes-3/#svg-writing-mode";
   if (isWordIn(token, lrWords)) {
-    StrStore text =
-        nameText(u"The \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\" values for the \"", object,
-                 u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"horizontal-tb\" value "
-                 u"instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\".");
+    StrStore text = cssMessageText(CssMessage::writingmodeLrLrtbRlObsvalue, {object.name.text()});
     appendVisit(text, object, modesPage);
-    counted(object, CssCounter::csswritingmode_lr_lrtb_rl_obsvalue_msgcount, 1, 8,
-            css_ids::msgCsswritingmodeLrLrtbRlObsvalue, 52, 3, text, atToken(token));
+    counted(object, CssCounter::csswritingmode_lr_lrtb_rl_obsvalue_msgcount, 1, CssMessage::writingmodeLrLrtbRlObsvalue, 3, text,
+            atToken(token));
   } else if (isWordIn(token, tbWords)) {
-    StrStore text =
-        nameText(u"The \"tb\" and \"tb-rl\" values for the \"", object,
-                 u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"vertical-rl\" value "
-                 u"instead of \"tb\" and \"tb-rl\".");
+    StrStore text = cssMessageText(CssMessage::writingmodeTbTbrlObsvalue, {object.name.text()});
     appendVisit(text, object, modesPage);
-    counted(object, CssCounter::csswritingmode_tb_tbrl_obsvalue_msgcount, 1, 8,
-            css_ids::msgCsswritingmodeTbTbrlObsvalue, 52, 3, text, atToken(token));
+    counted(object, CssCounter::csswritingmode_tb_tbrl_obsvalue_msgcount, 1, CssMessage::writingmodeTbTbrlObsvalue, 3, text,
+            atToken(token));
   } else if (isWord(token, u"tb-lr")) {
     StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
                              u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
     message(object, 3, 2020073001, 16, 52, text, atToken(token));
   } else if (isWordIn(token, sideways)) {
-    StrStore text = nameText(u"The \"sideways-lr\" and \"sideways-rl\" values for the \"", object,
-                             u"\" property have limited support.");
+    StrStore text = cssMessageText(CssMessage::writingModeSidewaysCompat, {object.name.text()});
     StrStore key;
     appendToken(key, token);
     object.appendCompatLink(text, key.c_str());
-    counted(object, CssCounter::css_writing_mode_sideways_compat_msgcount, 3, 8,
-            css_ids::msgCssWritingModeSidewaysCompat, 5, 3, text, atToken(token));
+    counted(object, CssCounter::css_writing_mode_sideways_compat_msgcount, 3, CssMessage::writingModeSidewaysCompat, 3, text,
+            atToken(token));
   }
 }
 
@@ -560,23 +543,17 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
   const uint32_t saved = object.contextFlags;
   object.contextFlags &= ~StyleObject::Quiet; // the hiding notes have no quiet test
   if (settingsFlag(1040, 0x10000)) {
-    StrStore text(u"Using \"display: none\" or \"visibility: hidden\" to hide content still causes the downloading of "
-                  u"any resources in that content (like images) even though the resources may never be used or "
-                  u"displayed (unless it is in an inactive media query).|| Keep this in mind, and, if possible, use "
-                  u"alternate methods (like media queries) that are more efficient and that won't download resources "
-                  u"that will not be used or displayed.||");
-    counted(object, CssCounter::displaynonevisibilityhiddenmobile_msgcount, 1, 64,
-            css_ids::msgDisplaynonevisibilityhiddenmobile, 43, 0x2000003, text, where);
+    StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenmobile);
+    counted(object, CssCounter::displaynonevisibilityhiddenmobile_msgcount, 1, CssMessage::displaynonevisibilityhiddenmobile,
+            0x2000003, text, where);
   }
   if (settingsFlag(1034, 0x20000)) {
-    StrStore text(u"Using \"display: none\" or \"visibility: hidden\" to hide text may be considered spamming and "
-                  u"\"black hat SEO\".|| Do not purposely use this technique to hide text and content for search "
-                  u"engine purposes.||");
-    counted(object, CssCounter::displaynonevisibilityhiddenseo_msgcount, 1, 64,
-            css_ids::msgDisplaynonevisibilityhiddenseo, 21, 0x2000003, text, where);
+    StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenseo);
+    counted(object, CssCounter::displaynonevisibilityhiddenseo_msgcount, 1, CssMessage::displaynonevisibilityhiddenseo,
+            0x2000003, text, where);
   }
   if (display && textnotes::accessibilityOn(object)) {
-    StrStore text(u"Using \"display: none\" removes elements from the accessibility tree.");
+    StrStore text = cssMessageText(CssMessage::displayCsspropNoneAccess);
     if (textnotes::extraInformation(object)) {
       StrStore address;
       address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
@@ -587,8 +564,8 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
       text.appendText(u" for more information, including ways to visually hide elements while keeping them "
                       u"available to screen readers.");
     }
-    counted(object, CssCounter::display_cssprop_none_access_msgcount, 1, 64, css_ids::msgDisplayCsspropNoneAccess, 4,
-            0x11, text, where);
+    counted(object, CssCounter::display_cssprop_none_access_msgcount, 1, CssMessage::displayCsspropNoneAccess, 0x11, text,
+            where);
   }
   object.contextFlags = saved;
 }

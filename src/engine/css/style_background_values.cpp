@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -306,12 +307,10 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
   } else if (value_level::legacyNotes(object) &&
              !(object.block && object.block->findProperty(u"-webkit-background-clip")) &&
              checker->incrementCounter(CssCounter::css_backgroundclipbox_value_msgcount) <= 1) {
-    StrStore text(u"The \"text\" value is non-standard and may have bugs and limitations. Older browsers only support "
-                  u"this value with -webkit-background-clip property so consider adding \"-webkit-background-clip: "
-                  u"text\".");
+    StrStore text = cssMessageText(CssMessage::backgroundclipboxValue);
     object.appendCompatLink(text, u"background-clip text");
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, css_ids::msgCssBackgroundclipboxValue, 8, 5, text, messageLocationOf(*token));
+    addCssEntry(*checker, 3, CssMessage::backgroundclipboxValue, text, messageLocationOf(*token));
   }
   ++object.cursor;
   object.syncTextPosition();

@@ -9,6 +9,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -213,7 +214,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
             !((object && (object->contextFlags & StyleObject::Quiet))) &&
             incrementCounter(CssCounter::csscolorrgbaorrrggbbaaused_msgcount) <= 3) {
           const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
-          StrStore message(u"The #RGBA and #RRGGBBAA color notations are now widely supported.");
+          StrStore message = cssMessageText(CssMessage::colorrgbaorrrggbbaaused);
           ColourValueText record;
           record.colour = value;
           record.alpha = alphaByte / 255.0;
@@ -232,8 +233,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
           }
           if (extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
           values::appendMessageLimitNote(message, 3);
-          addMessage(3, css_ids::msgCsscolorrgbaorrrggbbaaused, program_messages::storeMessage, 5, message,
-                     StyleObject::messageLocationOf(token));
+          addCssEntry(*this, 3, CssMessage::colorrgbaorrrggbbaaused, message, StyleObject::messageLocationOf(token));
         }
       }
     } else {

@@ -205,14 +205,13 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (checker && checker->isAccessibilityOn() && !isQuiet(object) &&
       checker->incrementCounter(CssCounter::css_display_box_contents_access_msgcount) <= 1) {
-    StrStore text(u"Due to incorrect behavior, some browsers will remove any element with a display value of "
-                  u"\"contents\" from the accessibility tree.");
+    StrStore text = cssMessageText(CssMessage::displayBoxContentsAccess);
     std::u16string page(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     page.resize(page.size() - std::u16string_view(u"Properties/").size());
     page += u"Values/display-box#accessibility";
     value_level::appendReferencePage(object, text, page);
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(0x11, css_ids::msgCssDisplayBoxContentsAccess, 8, 4, text, messageLocationOf(*token));
+    addCssEntry(*checker, 0x11, CssMessage::displayBoxContentsAccess, text, messageLocationOf(*token));
   }
   return true;
 }
