@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -42,6 +43,10 @@
 #include "engine/rules/symbol_values.h"
 #include "platform/spell.h"
 #include "platform/text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markup {
 
@@ -101,6 +106,37 @@ inline bool isWordUnit(std::u16string_view text, size_t i) {
     if (unit != asciiApostrophe) return false;
   }
   return isOtherWordUnit(text, i);
+}
+
+// The end of the word whose units run from i (a word unit) on: the first unit after i that belongs to no word.
+// Eight units are classed at a time while they last: a run of ASCII letters and digits is passed whole, and only
+// the unit that stops it is asked whether it belongs to the word after all (an apostrophe, a unit past ASCII).
+inline size_t wordEnd(std::u16string_view text, size_t i) {
+  const size_t n = text.size();
+  ++i;
+#if defined(__SSE2__)
+  const char16_t *s = text.data();
+  const __m128i caseBit = _mm_set1_epi16(0x20);
+  const __m128i beforeA = _mm_set1_epi16(u'a' - 1), afterZ = _mm_set1_epi16(u'z' + 1);
+  const __m128i beforeZero = _mm_set1_epi16(u'0' - 1), afterNine = _mm_set1_epi16(u'9' + 1);
+  while (i + 8 <= n) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+    // Units past ASCII are neither letters nor digits here (past 0x7FFF they compare as negative).
+    const __m128i lower = _mm_or_si128(units, caseBit);
+    const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, beforeA), _mm_cmplt_epi16(lower, afterZ));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, beforeZero), _mm_cmplt_epi16(units, afterNine));
+    const auto others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letters, digits))) & 0xFFFFu;
+    if (others == 0) {
+      i += 8;
+      continue;
+    }
+    i += static_cast<size_t>(std::countr_zero(others) >> 1);
+    if (!isWordUnit(text, i)) return i;
+    ++i;
+  }
+#endif
+  while (i < n && isWordUnit(text, i)) ++i;
+  return i;
 }
 
 // Where the first word of text begins (text.size() when it has none); ampersand is set when a '&' comes before it.
@@ -389,8 +425,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   size_t i = first, gapStart = 0;
   while (i < n) {
     const size_t start = i;
-    do ++i;
-    while (i < n && isWordUnit(view, i));
+    i = wordEnd(view, i);
     const std::u16string_view word = view.substr(start, i - start);
     added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
     previous = word;

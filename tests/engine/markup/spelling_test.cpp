@@ -129,6 +129,39 @@ TEST_F(Spelling, WordsAfterUnitsOfNoWord) {
   }
 }
 
+// Where words begin and end, seen through the keyword density list (each word as first written and its count): long
+// runs of letters and digits stopped by the units just outside their ranges, by apostrophes and by units past
+// ASCII, at every place of the run.
+TEST_F(Spelling, WordBoundariesInLongRuns) {
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  const auto messages =
+      check(u"<p>abcdefghijk'lmnop abcdefg' zzzzzzzz\u2019s qqqqqqq\u00E9qqqq wwwwwwwww\u00A0wwww 1234567890abc "
+            u"xxxxxxxx''yy ABCDEFGH@abc ABCDEFGH[abc mmmmmmmm/mmmmmmmm: yyyy`yyyy{ vvvvvvvvvvvvvvv\u00C0 "
+            u"u'u'u'u'u'u'u'u'u vvvvvvvvvvvvvvv\u00C0 kkkkkkk\u2019 ooooooooooooooo</p>");
+  const auto texts = textsBeginning(messages, u"Keyword density: ");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  // The entries "WORD (COUNTx - SHARE%)", separated by ", ".
+  std::vector<std::pair<std::u16string, int>> listed;
+  std::u16string_view rest = std::u16string_view(texts[0]).substr(17);
+  for (size_t open = rest.find(u" ("); open != std::u16string_view::npos; open = rest.find(u" (")) {
+    const size_t times = rest.find(u'x', open);
+    listed.emplace_back(std::u16string(rest.substr(0, open)), std::stoi(u16::toUtf8(rest.substr(open + 2, times - open - 2))));
+    const size_t next = rest.find(u"), ", times);
+    if (next == std::u16string_view::npos) break;
+    rest.remove_prefix(next + 3);
+  }
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::pair<std::u16string, int>> wanted = {
+      {u"abcdefghijk'lmnop", 1}, {u"abcdefg", 1},       {u"zzzzzzzz\u2019s", 1}, {u"qqqqqqq\u00E9qqqq", 1},
+      {u"wwwwwwwww", 1},         {u"wwww", 1},          {u"1234567890abc", 1},   {u"xxxxxxxx", 1},
+      {u"yy", 1},                {u"ABCDEFGH", 2},      {u"abc", 2},             {u"mmmmmmmm", 2},
+      {u"yyyy", 2},              {u"vvvvvvvvvvvvvvv\u00C0", 2}, {u"u'u'u'u'u'u'u'u'u", 1}, {u"kkkkkkk", 1},
+      {u"ooooooooooooooo", 1}};
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(listed, wanted) << u16::toUtf8(texts[0]);
+}
+
 TEST_F(Spelling, RepeatedWords) {
   struct Case {
     const char16_t *document;
