@@ -310,10 +310,18 @@ struct TextWords {
   if (index >= 0) spelling.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
 }
 
+// A word of a text as the next word is compared with it: its units and, when it was counted, its density hash
+// (words equal ignoring case have equal hashes, so two counted words of unequal hashes are no repeat).
+struct TakenWord {
+  std::u16string_view word;
+  size_t hash = 0;
+  bool hashed = false;
+};
+
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
-// the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
-int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string_view previous,
-                 std::u16string_view gap) {
+// the text), then becomes previous. gap: the characters since the word before. Returns 1 when the word was added to
+// the misspelled words.
+int64_t takeWord(const TextWords &text, std::u16string_view word, TakenWord &previous, std::u16string_view gap) {
   MarkupRun &run = text.run;
   WordStatistics &words = text.engine.wordStatistics;
   int64_t added = 0;
@@ -322,9 +330,11 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
   // The word is counted first: its density record keeps the dictionaries' answer for the spelling check below.
   CountedWord *counted = nullptr;
   CountedWord *otherCase = nullptr; // the density record when it holds the word written otherwise
-  if (!skip && text.counting) {
+  size_t hash = 0;
+  const bool hashed = !skip && text.counting;
+  if (hashed) {
     ++words.keywordTotal;
-    const size_t hash = run.spelling.densityIndex.hashOf(word);
+    hash = run.spelling.densityIndex.hashOf(word);
     bool exact = false;
     if (CountedWord *found = run.spelling.densityIndex.find(word, hash, exact)) {
       ++found->count;
@@ -351,8 +361,10 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
       known = dictionariesKnow(run, word, counted);
     if (!known) added = unknownWord(text, word);
   }
-  if (words.repeatedWords && !previous.empty() && NoCaseWordEqual()(word, previous))
+  if (words.repeatedWords && !previous.word.empty() && !(hashed && previous.hashed && hash != previous.hash) &&
+      NoCaseWordEqual()(word, previous.word))
     repeatedWord(run.spelling, text.engine, word, gap);
+  previous = TakenWord{word, hash, hashed};
   return added;
 }
 
@@ -420,7 +432,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
                        counting,
                        globals && (globals->hostCallback30002 || globals->hostCallback30000)};
   int64_t added = 0;
-  std::u16string_view previous; // the word before, in the text
+  TakenWord previous; // the word before, in the text
   const size_t n = view.size();
   size_t i = first, gapStart = 0;
   while (i < n) {
@@ -428,7 +440,6 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
     i = wordEnd(view, i);
     const std::u16string_view word = view.substr(start, i - start);
     added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
-    previous = word;
     gapStart = i;
     // The unit that ended the word belongs to none; the gap goes on to the next word.
     if (i < n) ++i;

@@ -174,19 +174,24 @@ TEST_F(Spelling, RepeatedWords) {
       {u"<p>It was 5 5 days.</p>", ""},           // the first character must be a letter
       {u"<p>cat</p><p>cat sat</p>", ""},          // never across two texts
       {u"<p>that, that is it</p>", ""},           // something other than white space between them
+      {u"<p>Caf\u00C9 caf\u00E9 ok</p>", "Possibly repeated word (1): caf\u00E9."}, // case outside ASCII
+      {u"<p>ab abc abc</p>", "Possibly repeated word (1): abc."},
   };
-  for (const Case &c : cases) {
-    useSpelling(plainTags);
-    api.setFlag(configuration, 1035, 0x20, 1);
-    const auto messages = check(c.document);
-    const auto texts = textsBeginning(messages, u"Possibly repeated");
-    if (std::string(c.wanted).empty()) {
-      EXPECT_TRUE(texts.empty()) << describe(messages);
-    } else {
-      ASSERT_EQ(texts.size(), 1u) << describe(messages);
-      EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]);
+  // With keyword density on and off: the words are then counted before they are compared, or not.
+  for (const bool density : {false, true})
+    for (const Case &c : cases) {
+      useSpelling(plainTags);
+      api.setFlag(configuration, 1035, 0x20, 1);
+      api.setFlag(configuration, 1034, 0x10000, density ? 1 : 0);
+      const auto messages = check(c.document);
+      const auto texts = textsBeginning(messages, u"Possibly repeated");
+      if (std::string(c.wanted).empty()) {
+        EXPECT_TRUE(texts.empty()) << describe(messages);
+      } else {
+        ASSERT_EQ(texts.size(), 1u) << describe(messages);
+        EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]) << density;
+      }
     }
-  }
 }
 
 TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
