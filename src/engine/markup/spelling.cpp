@@ -244,10 +244,7 @@ void fillStartDictionaries(MarkupRun &run) {
   run.spelling.activeDictionaries.clear();
   for (const char16_t *name : mainDictionaryNames) run.spelling.activeDictionaries.add(name, StringArrayStore::atEnd);
   dictionariesChanged(run);
-  if (EngineGlobals *globals = engineGlobals())
-    for (const char16_t *name : mainDictionaryNames)
-      if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
-        run.spelling.spellingDictionaries.push_back(std::move(found));
+  if (EngineGlobals *globals = engineGlobals()) run.spelling.spellingDictionaries = startDictionaries(*globals);
 }
 
 // Whether an HTML comment's text is left out of spelling.
