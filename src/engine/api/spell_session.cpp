@@ -30,6 +30,9 @@ struct BuiltinSpeller {
   std::unique_ptr<spell::Checker> checker; // the main checker over the user's word list, null until needed
   std::vector<std::u16string> suggestions;
   std::unique_ptr<spell::DictionaryShelf> shelf; // the dictionaries by name, from the dictionary folders
+  // What the shelf holds for mainDictionaryNames, in their order (the names no folder holds left out): a run starts
+  // with them without asking the shelf name by name.
+  std::vector<std::shared_ptr<spell::Dictionary>> startDictionaries;
   // The user's word list (exact case), for the validation runs.
   std::unordered_set<std::u16string, WordTextHash, std::equal_to<>> userWords;
 };
@@ -74,7 +77,9 @@ BuiltinSpeller *makeSpeller(EngineGlobals &globals) {
   made->userListPath = userList.view();
   made->shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
   for (std::u16string &word : spell::readUserList(made->userListPath)) made->userWords.insert(std::move(word));
-  for (const char16_t *name : mainDictionaryNames) made->shelf->find(name); // opened once, at start-up
+  for (const char16_t *name : mainDictionaryNames) // opened once, at start-up
+    if (std::shared_ptr<spell::Dictionary> found = made->shelf->find(name))
+      made->startDictionaries.push_back(std::move(found));
   return made;
 }
 
@@ -127,6 +132,12 @@ int32_t startSpellChecker(EngineGlobals &globals, uint32_t flags) {
 std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u16string_view name) {
   BuiltinSpeller *made = speller(globals);
   return made && made->shelf ? made->shelf->find(name) : nullptr;
+}
+
+const std::vector<std::shared_ptr<spell::Dictionary>> &startDictionaries(EngineGlobals &globals) {
+  static const std::vector<std::shared_ptr<spell::Dictionary>> none;
+  BuiltinSpeller *made = speller(globals);
+  return made ? made->startDictionaries : none;
 }
 
 bool isUserWord(EngineGlobals &globals, std::u16string_view word) {

@@ -29,6 +29,9 @@ int32_t startSpellChecker(EngineGlobals &globals, uint32_t flags);
 // The dictionary a dictionary file name selects in the spell checker's folders (by its base name only, never a
 // path); null when there is no spell checker, the name is not a plain file name or no folder holds it.
 std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u16string_view name);
+// The dictionaries findDictionary gives for mainDictionaryNames, in their order, those it finds none for left out;
+// empty when there is no spell checker.
+const std::vector<std::shared_ptr<spell::Dictionary>> &startDictionaries(EngineGlobals &globals);
 // Whether the user's own word list holds the word (exact case); false without a spell checker.
 bool isUserWord(EngineGlobals &globals, std::u16string_view word);
 

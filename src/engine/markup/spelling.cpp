@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -42,6 +43,10 @@
 #include "engine/rules/symbol_values.h"
 #include "platform/spell.h"
 #include "platform/text.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace markup {
 
@@ -101,6 +106,37 @@ inline bool isWordUnit(std::u16string_view text, size_t i) {
     if (unit != asciiApostrophe) return false;
   }
   return isOtherWordUnit(text, i);
+}
+
+// The end of the word whose units run from i (a word unit) on: the first unit after i that belongs to no word.
+// Eight units are classed at a time while they last: a run of ASCII letters and digits is passed whole, and only
+// the unit that stops it is asked whether it belongs to the word after all (an apostrophe, a unit past ASCII).
+inline size_t wordEnd(std::u16string_view text, size_t i) {
+  const size_t n = text.size();
+  ++i;
+#if defined(__SSE2__)
+  const char16_t *s = text.data();
+  const __m128i caseBit = _mm_set1_epi16(0x20);
+  const __m128i beforeA = _mm_set1_epi16(u'a' - 1), afterZ = _mm_set1_epi16(u'z' + 1);
+  const __m128i beforeZero = _mm_set1_epi16(u'0' - 1), afterNine = _mm_set1_epi16(u'9' + 1);
+  while (i + 8 <= n) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+    // Units past ASCII are neither letters nor digits here (past 0x7FFF they compare as negative).
+    const __m128i lower = _mm_or_si128(units, caseBit);
+    const __m128i letters = _mm_and_si128(_mm_cmpgt_epi16(lower, beforeA), _mm_cmplt_epi16(lower, afterZ));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, beforeZero), _mm_cmplt_epi16(units, afterNine));
+    const auto others = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(letters, digits))) & 0xFFFFu;
+    if (others == 0) {
+      i += 8;
+      continue;
+    }
+    i += static_cast<size_t>(std::countr_zero(others) >> 1);
+    if (!isWordUnit(text, i)) return i;
+    ++i;
+  }
+#endif
+  while (i < n && isWordUnit(text, i)) ++i;
+  return i;
 }
 
 // Where the first word of text begins (text.size() when it has none); ampersand is set when a '&' comes before it.
@@ -208,10 +244,7 @@ void fillStartDictionaries(MarkupRun &run) {
   run.spelling.activeDictionaries.clear();
   for (const char16_t *name : mainDictionaryNames) run.spelling.activeDictionaries.add(name, StringArrayStore::atEnd);
   dictionariesChanged(run);
-  if (EngineGlobals *globals = engineGlobals())
-    for (const char16_t *name : mainDictionaryNames)
-      if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
-        run.spelling.spellingDictionaries.push_back(std::move(found));
+  if (EngineGlobals *globals = engineGlobals()) run.spelling.spellingDictionaries = startDictionaries(*globals);
 }
 
 // Whether an HTML comment's text is left out of spelling.
@@ -274,10 +307,18 @@ struct TextWords {
   if (index >= 0) spelling.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
 }
 
+// A word of a text as the next word is compared with it: its units and, when it was counted, its density hash
+// (words equal ignoring case have equal hashes, so two counted words of unequal hashes are no repeat).
+struct TakenWord {
+  std::u16string_view word;
+  size_t hash = 0;
+  bool hashed = false;
+};
+
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
-// the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
-int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string_view previous,
-                 std::u16string_view gap) {
+// the text), then becomes previous. gap: the characters since the word before. Returns 1 when the word was added to
+// the misspelled words.
+int64_t takeWord(const TextWords &text, std::u16string_view word, TakenWord &previous, std::u16string_view gap) {
   MarkupRun &run = text.run;
   WordStatistics &words = text.engine.wordStatistics;
   int64_t added = 0;
@@ -286,9 +327,11 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
   // The word is counted first: its density record keeps the dictionaries' answer for the spelling check below.
   CountedWord *counted = nullptr;
   CountedWord *otherCase = nullptr; // the density record when it holds the word written otherwise
-  if (!skip && text.counting) {
+  size_t hash = 0;
+  const bool hashed = !skip && text.counting;
+  if (hashed) {
     ++words.keywordTotal;
-    const size_t hash = run.spelling.densityIndex.hashOf(word);
+    hash = run.spelling.densityIndex.hashOf(word);
     bool exact = false;
     if (CountedWord *found = run.spelling.densityIndex.find(word, hash, exact)) {
       ++found->count;
@@ -315,8 +358,10 @@ int64_t takeWord(const TextWords &text, std::u16string_view word, std::u16string
       known = dictionariesKnow(run, word, counted);
     if (!known) added = unknownWord(text, word);
   }
-  if (words.repeatedWords && !previous.empty() && NoCaseWordEqual()(word, previous))
+  if (words.repeatedWords && !previous.word.empty() && !(hashed && previous.hashed && hash != previous.hash) &&
+      NoCaseWordEqual()(word, previous.word))
     repeatedWord(run.spelling, text.engine, word, gap);
+  previous = TakenWord{word, hash, hashed};
   return added;
 }
 
@@ -384,16 +429,14 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
                        counting,
                        globals && (globals->hostCallback30002 || globals->hostCallback30000)};
   int64_t added = 0;
-  std::u16string_view previous; // the word before, in the text
+  TakenWord previous; // the word before, in the text
   const size_t n = view.size();
   size_t i = first, gapStart = 0;
   while (i < n) {
     const size_t start = i;
-    do ++i;
-    while (i < n && isWordUnit(view, i));
+    i = wordEnd(view, i);
     const std::u16string_view word = view.substr(start, i - start);
     added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
-    previous = word;
     gapStart = i;
     // The unit that ended the word belongs to none; the gap goes on to the next word.
     if (i < n) ++i;

@@ -129,6 +129,39 @@ TEST_F(Spelling, WordsAfterUnitsOfNoWord) {
   }
 }
 
+// Where words begin and end, seen through the keyword density list (each word as first written and its count): long
+// runs of letters and digits stopped by the units just outside their ranges, by apostrophes and by units past
+// ASCII, at every place of the run.
+TEST_F(Spelling, WordBoundariesInLongRuns) {
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  const auto messages =
+      check(u"<p>abcdefghijk'lmnop abcdefg' zzzzzzzz\u2019s qqqqqqq\u00E9qqqq wwwwwwwww\u00A0wwww 1234567890abc "
+            u"xxxxxxxx''yy ABCDEFGH@abc ABCDEFGH[abc mmmmmmmm/mmmmmmmm: yyyy`yyyy{ vvvvvvvvvvvvvvv\u00C0 "
+            u"u'u'u'u'u'u'u'u'u vvvvvvvvvvvvvvv\u00C0 kkkkkkk\u2019 ooooooooooooooo</p>");
+  const auto texts = textsBeginning(messages, u"Keyword density: ");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  // The entries "WORD (COUNTx - SHARE%)", separated by ", ".
+  std::vector<std::pair<std::u16string, int>> listed;
+  std::u16string_view rest = std::u16string_view(texts[0]).substr(17);
+  for (size_t open = rest.find(u" ("); open != std::u16string_view::npos; open = rest.find(u" (")) {
+    const size_t times = rest.find(u'x', open);
+    listed.emplace_back(std::u16string(rest.substr(0, open)), std::stoi(u16::toUtf8(rest.substr(open + 2, times - open - 2))));
+    const size_t next = rest.find(u"), ", times);
+    if (next == std::u16string_view::npos) break;
+    rest.remove_prefix(next + 3);
+  }
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::pair<std::u16string, int>> wanted = {
+      {u"abcdefghijk'lmnop", 1}, {u"abcdefg", 1},       {u"zzzzzzzz\u2019s", 1}, {u"qqqqqqq\u00E9qqqq", 1},
+      {u"wwwwwwwww", 1},         {u"wwww", 1},          {u"1234567890abc", 1},   {u"xxxxxxxx", 1},
+      {u"yy", 1},                {u"ABCDEFGH", 2},      {u"abc", 2},             {u"mmmmmmmm", 2},
+      {u"yyyy", 2},              {u"vvvvvvvvvvvvvvv\u00C0", 2}, {u"u'u'u'u'u'u'u'u'u", 1}, {u"kkkkkkk", 1},
+      {u"ooooooooooooooo", 1}};
+  std::sort(wanted.begin(), wanted.end());
+  EXPECT_EQ(listed, wanted) << u16::toUtf8(texts[0]);
+}
+
 TEST_F(Spelling, RepeatedWords) {
   struct Case {
     const char16_t *document;
@@ -141,19 +174,24 @@ TEST_F(Spelling, RepeatedWords) {
       {u"<p>It was 5 5 days.</p>", ""},           // the first character must be a letter
       {u"<p>cat</p><p>cat sat</p>", ""},          // never across two texts
       {u"<p>that, that is it</p>", ""},           // something other than white space between them
+      {u"<p>Caf\u00C9 caf\u00E9 ok</p>", "Possibly repeated word (1): caf\u00E9."}, // case outside ASCII
+      {u"<p>ab abc abc</p>", "Possibly repeated word (1): abc."},
   };
-  for (const Case &c : cases) {
-    useSpelling(plainTags);
-    api.setFlag(configuration, 1035, 0x20, 1);
-    const auto messages = check(c.document);
-    const auto texts = textsBeginning(messages, u"Possibly repeated");
-    if (std::string(c.wanted).empty()) {
-      EXPECT_TRUE(texts.empty()) << describe(messages);
-    } else {
-      ASSERT_EQ(texts.size(), 1u) << describe(messages);
-      EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]);
+  // With keyword density on and off: the words are then counted before they are compared, or not.
+  for (const bool density : {false, true})
+    for (const Case &c : cases) {
+      useSpelling(plainTags);
+      api.setFlag(configuration, 1035, 0x20, 1);
+      api.setFlag(configuration, 1034, 0x10000, density ? 1 : 0);
+      const auto messages = check(c.document);
+      const auto texts = textsBeginning(messages, u"Possibly repeated");
+      if (std::string(c.wanted).empty()) {
+        EXPECT_TRUE(texts.empty()) << describe(messages);
+      } else {
+        ASSERT_EQ(texts.size(), 1u) << describe(messages);
+        EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]) << density;
+      }
     }
-  }
 }
 
 TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
