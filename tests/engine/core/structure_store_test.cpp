@@ -178,7 +178,7 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
     EXPECT_EQ(entry->openCount, 3);
     EXPECT_EQ(entry->closeCount, 3);
     EXPECT_EQ(entry->useCount, 3);
-    EXPECT_TRUE(entry->openElements.empty());
+    EXPECT_EQ(entry->openTop, nullptr);
   }
 }
 
