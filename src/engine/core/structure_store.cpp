@@ -200,7 +200,10 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
   case StructureItem::endTag:
   {
     addToCounter(item.kind);
-    const int64_t number = findName(name.view());
+    // An element given by the caller is spelt as the end tag ignoring case: its record's entry is the end tag's.
+    const StructureNode *closesRecord = item.closes ? recordOf(item.closes) : nullptr;
+    const int64_t number =
+        closesRecord && closesRecord->nameCount() >= 0 ? closesRecord->nameCount() : findName(name.view());
     if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
     if (currentNode) item.node = closeByEndTag(item, number);
     if (!currentNode) currentNode = this;
@@ -232,8 +235,10 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t nu
   const bool hasEnd = !isImplied || item.name->hasLocationData();
   if (hasEnd) item.name->getStartLocation(end);
   // The nearest element of that name at or above the current node; the root is no element of the document.
+  // The usual end tag closes the current element, which the caller then gives: no climb.
   KZNodeClass *match = currentNode;
-  while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
+  if (item.closes != currentNode)
+    while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
   if (!match || match == this) return nullptr;
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
   // The store's element spelt exactly as the end tag is closed at once; any other is matched by the tree's rule.

@@ -84,6 +84,10 @@ struct StructureItem {
   enum : int32_t { endTagRequired = 0, emptyElement = 2 };
 
   KZNodeClass *node = nullptr;     // out: the node made or closed
+  // In, end tags: an open element whose name equals the end tag's ignoring case, when the caller has found it (the
+  // nearest such at or above the current node); null when not. Its record gives the name's count entry, and when it
+  // is the current node the store closes it without its own search.
+  KZNodeClass *closes = nullptr;
   StructureNode *record = nullptr; // out: start tags: the record of the element made (recordOf), or null
   const StrStoreEx *name = nullptr; // element name (tags) or the text (text kinds), with source locations
   int64_t slot = -1;               // start tags: index at which the end-tag rule is stored (0 or 1), else -1
