@@ -118,7 +118,10 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
-  element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
+  // The new element is an element of either form, so its reserved index reads back as stored: kept here, it is not
+  // read from the node again.
+  const int32_t reserved = storedIndex(static_cast<int64_t>(index));
+  element->setReservedIndex(reserved);
   record.setDepthAndNameCount(depth, number);
   if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX) {
     deepDepths_.growTo(index + 1);
@@ -133,13 +136,13 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     // The climb from the new element stops at it, or goes on as the climb from its parent, which is kept.
     const KZNodeClass *start = element;
     if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
-    if (element->reservedIndex() >= 0) {
+    if (reserved >= 0) {
       if (contentModelParents_.size() < static_cast<uint64_t>(depth))
         contentModelParents_.resize(static_cast<size_t>(depth));
       contentModelParents_[static_cast<size_t>(depth - 1)] = start;
     }
     currentNode = element;
-    if (element->reservedIndex() >= 0) {
+    if (reserved >= 0) {
       record.openBelow = count.openTop;
       count.openTop = element;
     }
