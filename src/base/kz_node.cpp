@@ -209,13 +209,32 @@ static std::optional<Location> storedEndTag(int32_t line, int32_t column, int32_
 // --- element data -------------------------------------------------------------------------------------------------
 
 // An entry array: size records and, after them, room for units text units when the text block shares its
-// allocation (the records' alignment holds for char16_t). freeEntries gives it back.
+// allocation (the records' alignment holds for char16_t). freeEntries gives it back. The allocation begins with a
+// header that keeps its size, so that an array of an ordinary element (a few attributes) is a block of the pool,
+// taken and given back without the heap, and a larger one comes from the heap.
+namespace {
+struct EntryArrayHeader {
+  size_t bytes; // the whole allocation, header included
+};
+static_assert(sizeof(EntryArrayHeader) % alignof(NodeAttribute) == 0);
+} // namespace
+
 static NodeAttribute *allocateEntries(uint32_t size, uint64_t units) {
-  void *raw = ::operator new(size * sizeof(NodeAttribute) + units * sizeof(char16_t));
-  return std::uninitialized_value_construct_n(static_cast<NodeAttribute *>(raw), size) - size;
+  const size_t bytes = sizeof(EntryArrayHeader) + size * sizeof(NodeAttribute) + units * sizeof(char16_t);
+  void *raw = bytes <= blockpool::maxBlockSize ? blockpool::allocate(bytes) : ::operator new(bytes);
+  auto *header = ::new (raw) EntryArrayHeader{bytes};
+  return std::uninitialized_value_construct_n(reinterpret_cast<NodeAttribute *>(header + 1), size) - size;
 }
 
-static void freeEntries(NodeAttribute *array) { ::operator delete(array); }
+static void freeEntries(NodeAttribute *array) {
+  if (!array) return;
+  EntryArrayHeader *header = reinterpret_cast<EntryArrayHeader *>(array) - 1;
+  const size_t bytes = header->bytes;
+  if (bytes <= blockpool::maxBlockSize)
+    blockpool::release(header, bytes);
+  else
+    ::operator delete(header);
+}
 
 // Copies the texts of the first count entries to target one after another, in entry order, and points the entries
 // at their copies; returns the units used.

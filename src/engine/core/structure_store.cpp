@@ -68,9 +68,10 @@ bool StructureStore::reset(ErrorInfo *errors) {
   records_.clear();
   deepDepths_.clear();
   contentModelParents_.clear();
-  for (const auto &entry : nameCounts_) {
-    entry->openElements.clear();
-    entry->lastElement = entry->lastExplicitElement = nullptr;
+  for (uint64_t i = 0; i < nameCounts_.size(); ++i) {
+    TagNameCount &entry = nameCounts_[i];
+    entry.openTop = nullptr;
+    entry.lastElement = entry.lastExplicitElement = nullptr;
   }
   childNames_.clear();
   static std::atomic<uint64_t> resets{0};
@@ -117,7 +118,10 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
-  element->setReservedIndex(storedIndex(static_cast<int64_t>(index)));
+  // The new element is an element of either form, so its reserved index reads back as stored: kept here, it is not
+  // read from the node again.
+  const int32_t reserved = storedIndex(static_cast<int64_t>(index));
+  element->setReservedIndex(reserved);
   record.setDepthAndNameCount(depth, number);
   if (depth > StructureNode::maxKeptDepth && index <= INT32_MAX) {
     deepDepths_.growTo(index + 1);
@@ -132,13 +136,16 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     // The climb from the new element stops at it, or goes on as the climb from its parent, which is kept.
     const KZNodeClass *start = element;
     if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
-    if (element->reservedIndex() >= 0) {
+    if (reserved >= 0) {
       if (contentModelParents_.size() < static_cast<uint64_t>(depth))
         contentModelParents_.resize(static_cast<size_t>(depth));
       contentModelParents_[static_cast<size_t>(depth - 1)] = start;
     }
     currentNode = element;
-    count.openElements.push_back(element);
+    if (reserved >= 0) {
+      record.openBelow = count.openTop;
+      count.openTop = element;
+    }
   }
   lastNode = element;
   return {element, index <= INT32_MAX ? &record : nullptr, &count};
@@ -196,8 +203,11 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
   case StructureItem::endTag:
   {
     addToCounter(item.kind);
-    const int64_t number = findName(name.view());
-    if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)]->closeCount;
+    // An element given by the caller is spelt as the end tag ignoring case: its record's entry is the end tag's.
+    const StructureNode *closesRecord = item.closes ? recordOf(item.closes) : nullptr;
+    const int64_t number =
+        closesRecord && closesRecord->nameCount() >= 0 ? closesRecord->nameCount() : findName(name.view());
+    if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
     if (currentNode) item.node = closeByEndTag(item, number);
     if (!currentNode) currentNode = this;
     break;
@@ -228,8 +238,10 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t nu
   const bool hasEnd = !isImplied || item.name->hasLocationData();
   if (hasEnd) item.name->getStartLocation(end);
   // The nearest element of that name at or above the current node; the root is no element of the document.
+  // The usual end tag closes the current element, which the caller then gives: no climb.
   KZNodeClass *match = currentNode;
-  while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
+  if (item.closes != currentNode)
+    while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
   if (!match || match == this) return nullptr;
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
   // The store's element spelt exactly as the end tag is closed at once; any other is matched by the tree's rule.
@@ -282,32 +294,31 @@ int64_t StructureStore::findName(std::u16string_view name) const {
 TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
   if (const int64_t last = lastNameIf(name); last >= 0) {
     if (number) *number = last;
-    return *nameCounts_[static_cast<size_t>(last)];
+    return nameCounts_[static_cast<size_t>(last)];
   }
   const size_t slot = recentSlotOf(name);
   if (const int64_t recent = recentNameIf(name, slot); recent >= 0) {
     lastNameFound_ = recent;
     if (number) *number = recent;
-    return *nameCounts_[static_cast<size_t>(recent)];
+    return nameCounts_[static_cast<size_t>(recent)];
   }
   const size_t hash = nameIndex_.hashOf(name);
   const TagNameCount *found = nameIndex_.find(name, hash);
   int64_t index = found ? found->number : -1;
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
-    auto entry = std::make_unique<TagNameCount>();
-    entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
-    entry->number = index;
-    entry->insideBits = insideBitsOf(name);
-    entry->passesContentModel = passesContentModel(name) ? 1 : 0;
-    nameIndex_.insert(entry->name.view(), hash, entry.get());
-    nameCounts_.push_back(std::move(entry));
+    TagNameCount &entry = nameCounts_.emplace_back();
+    entry.name.setString(name.data(), static_cast<int64_t>(name.size()));
+    entry.number = index;
+    entry.insideBits = insideBitsOf(name);
+    entry.passesContentModel = passesContentModel(name) ? 1 : 0;
+    nameIndex_.insert(entry.name.view(), hash, &entry);
     sortedNamesValid_ = false;
   }
   lastNameFound_ = index;
   if (index < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(index + 1);
   if (number) *number = index;
-  return *nameCounts_[static_cast<size_t>(index)];
+  return nameCounts_[static_cast<size_t>(index)];
 }
 
 int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
@@ -326,9 +337,23 @@ void StructureStore::leaveTo(KZNodeClass *target) {
       number = findName(nameOf(node));
       if (number < 0) continue;
     }
-    std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
-    if (!open.empty() && open.back() == node) open.pop_back();
-    else std::erase(open, node);
+    // Nearly always the innermost open element of its name; else it is unlinked where it stands. Only an element
+    // with a record is linked.
+    TagNameCount &entry = nameCounts_[static_cast<size_t>(number)];
+    KZNodeClass *const below = record ? record->openBelow.get() : nullptr;
+    if (entry.openTop == node) {
+      entry.openTop = below;
+      continue;
+    }
+    for (KZNodeClass *outer = entry.openTop; outer;) {
+      StructureNode *outerRecord = recordOf(outer);
+      KZNodeClass *const next = outerRecord->openBelow;
+      if (next == node) {
+        outerRecord->openBelow = below;
+        break;
+      }
+      outer = next;
+    }
   }
   currentNode = target;
 }
@@ -340,9 +365,8 @@ KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const 
 KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name, int32_t maxDepth) const {
   const int64_t number = findName(name);
   if (number < 0) return nullptr;
-  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
-  for (auto at = open.rbegin(); at != open.rend(); ++at)
-    if (depthOf(*at) <= maxDepth) return *at;
+  for (KZNodeClass *open = nameCounts_[static_cast<size_t>(number)].openTop; open; open = recordOf(open)->openBelow)
+    if (depthOf(open) <= maxDepth) return open;
   return nullptr;
 }
 
@@ -359,15 +383,15 @@ int32_t StructureStore::deepDepthOf(const KZNodeClass *node) const {
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
   if (implied) return;
   const int64_t number = findName(name);
-  if (number >= 0) ++nameCounts_[static_cast<size_t>(number)]->closeCount;
+  if (number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
 }
 
 void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
   for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<int64_t>(i);
   std::sort(sortedNames_.begin(), sortedNames_.end(), [this](int64_t a, int64_t b) {
-    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)]->name.c_str(),
-                              nameCounts_[static_cast<size_t>(b)]->name.c_str()) < 0;
+    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name.c_str(),
+                              nameCounts_[static_cast<size_t>(b)].name.c_str()) < 0;
   });
   sortedNamesValid_ = true;
 }
@@ -375,7 +399,7 @@ void StructureStore::rebuildSortedNames() const {
 const TagNameCount *StructureStore::tagCountAt(int64_t index) const {
   if (index < 0 || index >= tagCountSize()) return nullptr;
   if (!sortedNamesValid_) rebuildSortedNames();
-  return nameCounts_[static_cast<size_t>(sortedNames_[static_cast<size_t>(index)])].get();
+  return &nameCounts_[static_cast<size_t>(sortedNames_[static_cast<size_t>(index)])];
 }
 
 // --- questions --------------------------------------------------------------------------------------------------
@@ -555,7 +579,7 @@ KZNodeClass *StructureStore::lastElementNamed(const StrStore &name, bool explici
   const int64_t number = findName(name.view());
   KZNodeClass *found = nullptr;
   if (number >= 0) {
-    const TagNameCount &entry = *nameCounts_[static_cast<size_t>(number)];
+    const TagNameCount &entry = nameCounts_[static_cast<size_t>(number)];
     found = explicitOnly ? entry.lastExplicitElement : entry.lastElement;
     // An element made explicit and marked implied later: the search decides.
     if (found && explicitOnly && (found->flags & KZNodeClass::implied))

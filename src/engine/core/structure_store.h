@@ -16,7 +16,7 @@
 // index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
 //
 // The store's data of one element (the end-tag rules, the ARIA role slot, the inherited ancestor word, the depth)
-// is a StructureNode record of 12 bytes kept beside the tree; the element holds the index of its record (its
+// is a StructureNode record of 16 bytes kept beside the tree; the element holds the index of its record (its
 // reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
 // node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
 // lies in side tables by that index. The elements are made in the tree's compact form of a name-only element; one
@@ -49,7 +49,9 @@ struct TagNameCount {
   int64_t closeCount = 0; // end tags that were not implied
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
-  std::vector<KZNodeClass *> openElements; // the open elements of the name, innermost last (not owned)
+  // The innermost open element of the name (not owned), or null; the record of each open element links the next
+  // one further out (StructureNode::openBelow).
+  KZNodeClass *openTop = nullptr;
   KZNodeClass *lastElement = nullptr;       // the element of the name made last (not owned)
   KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   int64_t number = -1;                     // its place among the store's count entries
@@ -82,6 +84,10 @@ struct StructureItem {
   enum : int32_t { endTagRequired = 0, emptyElement = 2 };
 
   KZNodeClass *node = nullptr;     // out: the node made or closed
+  // In, end tags: an open element whose name equals the end tag's ignoring case, when the caller has found it (the
+  // nearest such at or above the current node); null when not. Its record gives the name's count entry, and when it
+  // is the current node the store closes it without its own search.
+  KZNodeClass *closes = nullptr;
   StructureNode *record = nullptr; // out: start tags: the record of the element made (recordOf), or null
   const StrStoreEx *name = nullptr; // element name (tags) or the text (text kinds), with source locations
   int64_t slot = -1;               // start tags: index at which the end-tag rule is stored (0 or 1), else -1
@@ -92,7 +98,7 @@ struct StructureItem {
   int32_t itemFlags = 0;
 };
 
-// The store's own data of one element of the tree. A document has one per element, so it is kept at 12 bytes: the
+// The store's own data of one element of the tree. A document has one per element, so it is kept at 16 bytes: the
 // element finds its record by its reserved index, and what few elements hold (a spelling slot, a count of marked
 // elements below it, a depth beyond 16 bits) lies in the store's side tables, keyed by the record's index; a name
 // number beyond 27 bits is found in the store's index of names.
@@ -117,6 +123,8 @@ public:
   uint32_t inside : 3 = 0;
   uint32_t leftOpen : 1 = 0;         // marked left open: an ancestor was closed while its end tag was missing
   uint32_t holdsLeftOpen : 1 = 0;    // marked elements lie below it (counted in the store's leftOpenCounts_)
+  // While the element is open: the next open element of its name further out, or null (TagNameCount::openTop).
+  NodeLink openBelow = nullptr;
 
   // The depth (1 for a top-level element, its parent's depth plus 1 below), or -1 for one beyond maxKeptDepth, which
   // the store keeps in a side table (StructureStore::depthOf reads both).
@@ -135,7 +143,7 @@ public:
     ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
   }
 };
-static_assert(sizeof(StructureNode) == 12, "a document has one per element");
+static_assert(sizeof(StructureNode) == 16, "a document has one per element");
 
 // The store's records of its elements, by index (a record never moves while more are made).
 using StructureRecords = BlockArray<StructureNode>;
@@ -220,25 +228,24 @@ public:
   // no entry yet. The entry found here is tried first when the name is counted next.
   uint8_t *markupRuleOf(std::u16string_view name) {
     const int64_t number = findName(name);
-    return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)]->markupRule;
+    return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)].markupRule;
   }
   // The same for an element made by this store, through its record; TagNameCount::noMarkupRule for any other node
   // and for one whose record keeps no entry number.
   uint8_t markupRuleOf(const KZNodeClass *node) const {
     const StructureNode *record = recordOf(node);
     const int32_t number = record ? record->nameCount() : -1;
-    return number < 0 ? TagNameCount::noMarkupRule : nameCounts_[static_cast<size_t>(number)]->markupRule;
+    return number < 0 ? TagNameCount::noMarkupRule : nameCounts_[static_cast<size_t>(number)].markupRule;
   }
   // Whether an element named name (ignoring case) was made since the last reset.
   bool madeElementNamed(std::u16string_view name) const {
     const int64_t number = findName(name);
-    return number >= 0 && nameCounts_[static_cast<size_t>(number)]->lastElement != nullptr;
+    return number >= 0 && nameCounts_[static_cast<size_t>(number)].lastElement != nullptr;
   }
   // nearestOpenElement for the name of count entry number (nameNumber), or null for a bad number.
   KZNodeClass *nearestOpenElementOf(int64_t number) const {
     if (number < 0 || number >= tagCountSize()) return nullptr;
-    const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
-    return open.empty() ? nullptr : open.back();
+    return nameCounts_[static_cast<size_t>(number)].openTop;
   }
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
@@ -378,7 +385,7 @@ private:
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const StrStoreSmall &last = nameCounts_[static_cast<size_t>(lastNameFound_)]->name;
+    const StrStoreSmall &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -392,7 +399,7 @@ private:
   int64_t recentNameIf(std::u16string_view name, size_t slot) const {
     const uint32_t kept = recentNames_[slot];
     if (kept == 0) return -1;
-    const std::u16string_view known = nameCounts_[kept - 1]->name.view();
+    const std::u16string_view known = nameCounts_[kept - 1].name.view();
     return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? int64_t{kept} - 1 : -1;
   }
   // The depth of node, whose record is given.
@@ -425,7 +432,7 @@ private:
   // document that nests less makes none).
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
-  std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
+  BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
   // The number of the count entry found or made last (-1 for none): a name is mostly asked again at once (an end
   // tag is looked up, then counted; an element's end tag follows its start tag), so its entry is tried first.

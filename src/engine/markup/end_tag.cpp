@@ -370,6 +370,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
       StructureItem item;
       item.kind = StructureItem::endTag;
       item.name = &name;
+      item.closes = matched; // the store closes it without a search of its own when it is the current element
       item.itemFlags = implied ? StructureItem::implied : StructureItem::endTagPresent;
       KZNodeClass *closed = structure->add(item);
       if (closed != matched) throwWrongElementClosed(matched, closed);

@@ -62,6 +62,44 @@ TEST(StructureStore, AnEndTagClosesOverAnUnclosedInnerElement) {
   EXPECT_EQ(run.store->findUnclosedElement(b, false, false), i);
 }
 
+// An end tag that names the element it closes (as the markup checker does: the nearest open one of its name) closes
+// what the store's own search closes and counts its name alike: the current element at once, an outer one over the
+// open elements inside it, in any case of the name.
+TEST(StructureStore, AnEndTagGivenTheElementItClosesActsAsOneWithout) {
+  struct Case {
+    const char16_t *endName;
+    bool innerB; // the open elements are "B", "i", "b" (else "B", "i"): the end tag closes the last "b"
+    bool given;  // the end tag names that element
+  };
+  const Case cases[] = {
+      {u"b", true, false}, {u"b", true, true}, {u"B", true, true}, {u"b", false, false}, {u"b", false, true},
+      {u"B", false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.endName) + (c.innerB ? " inner" : " outer") + (c.given ? " given" : ""));
+    StructureRun run;
+    KZNodeClass *outer = run.start(u"B");
+    run.start(u"i");
+    KZNodeClass *expected = c.innerB ? run.start(u"b") : outer;
+    const StrStoreEx text = StructureRun::located(c.endName, 1, 3);
+    StructureItem item;
+    item.kind = StructureItem::endTag;
+    item.name = &text;
+    item.itemFlags = StructureItem::endTagPresent;
+    item.closes = c.given ? expected : nullptr;
+    EXPECT_EQ(run.store->add(item), expected);
+    EXPECT_EQ(run.store->currentNode, expected->parent.get());
+    EXPECT_TRUE(expected->flags & KZNodeClass::closedByEndTag);
+    EXPECT_EQ(run.store->nearestOpenElement(u"b"), c.innerB ? outer : nullptr);
+    const int64_t number = run.store->nameNumber(u"b");
+    ASSERT_GE(number, 0);
+    int64_t closeCount = -1;
+    for (int64_t k = 0; k < run.store->tagCountSize(); ++k)
+      if (run.store->tagCountAt(k)->number == number) closeCount = run.store->tagCountAt(k)->closeCount;
+    EXPECT_EQ(closeCount, 1);
+  }
+}
+
 TEST(StructureStore, FindUnclosedElementTakesTheLastChildFirstAndPassesOverClosedAndMarkedOnes) {
   StructureRun run;
   KZNodeClass *div = run.start(u"div");
@@ -178,7 +216,7 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
     EXPECT_EQ(entry->openCount, 3);
     EXPECT_EQ(entry->closeCount, 3);
     EXPECT_EQ(entry->useCount, 3);
-    EXPECT_TRUE(entry->openElements.empty());
+    EXPECT_EQ(entry->openTop, nullptr);
   }
 }
 
