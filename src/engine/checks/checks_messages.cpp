@@ -840,7 +840,8 @@ constexpr MessageEntry messages[] = {
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
-constexpr const char16_t *sentences[] = {
+// Views of the literals: a sentence's length is known without measuring it; each stays terminated.
+constexpr std::u16string_view sentences[] = {
     u"Should \"{1}\" be \"{2}\"?",
     u"\"{1}\" is not valid for {2}",
     u"<{1}> elements with {2}=\"{3}\"",
@@ -1082,7 +1083,9 @@ static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count)
 
 const MessageEntry &checksMessage(ChecksMessage message) { return messages[static_cast<size_t>(message)]; }
 
-const char16_t *checksSentence(ChecksSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+const char16_t *checksSentence(ChecksSentence sentence) { return sentences[static_cast<size_t>(sentence)].data(); }
+
+std::u16string_view checksSentenceView(ChecksSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
 
 StrStore checksText(ChecksMessage message, std::initializer_list<std::u16string_view> args) {
   StrStore text;

@@ -463,6 +463,8 @@ enum class ChecksSentence : uint16_t {
 
 const MessageEntry &checksMessage(ChecksMessage message);
 const char16_t *checksSentence(ChecksSentence sentence);
+// The same sentence with its length.
+std::u16string_view checksSentenceView(ChecksSentence sentence);
 // The text of a message entry, or of a sentence appended to out, with the arguments in its fields.
 StrStore checksText(ChecksMessage message, std::initializer_list<std::u16string_view> args);
 void appendChecksSentence(StrStore &out, ChecksSentence sentence, std::initializer_list<std::u16string_view> args);

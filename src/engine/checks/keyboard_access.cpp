@@ -64,7 +64,13 @@ bool isHtmlSpace(char16_t unit) {
   return unit == u'\t' || unit == u'\n' || unit == u'\f' || unit == u'\r' || unit == u' ';
 }
 
-void appendSentence(StrStore &text, ChecksSentence sentence) { text.appendWord(checksSentence(sentence)); }
+// As StrStore::appendWord, with the sentence's length known: a space between two words when neither side has one.
+void appendSentence(StrStore &text, ChecksSentence sentence) {
+  const View words = checksSentenceView(sentence);
+  if (words.empty()) return;
+  if (!text.isEmpty() && words.front() != u' ' && text.view().back() != u' ') text.appendChar(u' ');
+  text.appendUnicodeString(words);
+}
 
 // The text of a message entry with its arguments.
 StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {

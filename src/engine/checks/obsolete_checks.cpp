@@ -27,6 +27,7 @@ namespace checks {
 using namespace doctype_checks;
 using doctype_tables::AttributeRow;
 using markup::equalsNoCase;
+using namespace std::string_view_literals;
 namespace pm = program_messages;
 
 namespace {
@@ -258,50 +259,68 @@ void reportHtml5ObsoleteAttribute(InterpreterW &in, const AttributeRow &row, boo
   if (advice.isEmpty()) {
     const StrStore elementText(element.size(), element);
     presentational_advice::suggestCssForPresentationalAttribute(in, advice, attribute.name.c_str(), elementText.c_str(),
-                                                               attribute.valueText().c_str(),
-                                                               soften ? presentational_advice::appendAdvice : 0);
+                                                                attribute.valueText().c_str(),
+                                                                soften ? presentational_advice::appendAdvice : 0);
   }
   if (!advice.isEmpty()) {
     advice.trimLeft();
-    text.appendWord(advice).appendText(u" More: ");
+    text.appendWord(advice).appendUnicodeString(u" More: "sv);
   }
 
   const bool one = row.attributes.count == 1;
   StrStore list;
   joinRowNames(row, list);
-  const StrStore elementText(element.size(), element);
   if (context && extendedInformation(engine)) {
     if (one)
-      text.appendText(u"This <").appendStore(elementText).appendText(u"> element uses the obsolete attribute ")
-          .appendStore(list).appendText(u", which must not be used in HTML5 documents.");
+      text.appendUnicodeString(u"This <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> element uses the obsolete attribute "sv)
+          .appendStore(list)
+          .appendUnicodeString(u", which must not be used in HTML5 documents."sv);
     else
-      text.appendText(u"This <").appendStore(elementText)
-          .appendText(u"> element uses one or more obsolete attributes which must not be used in HTML5 documents.");
+      text.appendUnicodeString(u"This <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(
+              u"> element uses one or more obsolete attributes which must not be used in HTML5 documents."sv);
   } else if (context) {
     if (one)
-      text.appendText(u"The ").appendStore(list).appendText(u" attribute for the <").appendStore(elementText)
-          .appendText(u"> element is obsolete in HTML5.");
+      text.appendUnicodeString(u"The "sv)
+          .appendStore(list)
+          .appendUnicodeString(u" attribute for the <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> element is obsolete in HTML5."sv);
     else
-      text.appendText(u"This <").appendStore(elementText).appendText(u"> element uses attributes that are obsolete in HTML5.");
+      text.appendUnicodeString(u"This <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> element uses attributes that are obsolete in HTML5."sv);
   } else {
     if (one)
-      text.appendText(u"This <").appendStore(elementText).appendText(u"> element uses the obsolete (in HTML5) attribute ")
-          .appendStore(list).appendText(u".");
+      text.appendUnicodeString(u"This <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> element uses the obsolete (in HTML5) attribute "sv)
+          .appendStore(list)
+          .appendUnicodeString(u"."sv);
     else
-      text.appendText(u"This <").appendStore(elementText).appendText(u"> element uses one or more obsolete (in HTML5) attributes.");
-    text.appendText(u" Avoid using obsolete HTML5 attributes if possible (for improved future compatibility).");
+      text.appendUnicodeString(u"This <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> element uses one or more obsolete (in HTML5) attributes."sv);
+    text.appendUnicodeString(
+        u" Avoid using obsolete HTML5 attributes if possible (for improved future compatibility)."sv);
   }
 
   if (html5Assumed(engine) && startsWithHtmlElement(engine)) {
-    text.appendText(u" If this document is not an HTML5 document then add a proper DOCTYPE (like one for HTML 4.01) at "
-                    u"the beginning of this document.");
+    text.appendUnicodeString(
+        u" If this document is not an HTML5 document then add a proper DOCTYPE (like one for HTML 4.01) at "
+        u"the beginning of this document."sv);
     if (type == pm::storeError) type = pm::storeWarning;
   } else if (extendedInformation(engine) && !one) {
     if (global)
-      text.appendText(u" The HTML5 obsolete attributes for all elements include: ");
+      text.appendUnicodeString(u" The HTML5 obsolete attributes for all elements include: "sv);
     else
-      text.appendText(u" The HTML5 obsolete attributes for <").appendStore(elementText).appendText(u"> include: ");
-    text.appendStore(list).appendText(u".");
+      text.appendUnicodeString(u" The HTML5 obsolete attributes for <"sv)
+          .appendUnicodeString(element)
+          .appendUnicodeString(u"> include: "sv);
+    text.appendStore(list).appendUnicodeString(u"."sv);
   }
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
   if (msgid == -1) msgid = engine.engineMessageId(checks_ids::msgObsoleteAttributeFallback);

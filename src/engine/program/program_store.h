@@ -158,7 +158,10 @@ public:
     // Statements `runProgram(N, ...)` only, each with every number folded into its token and followed by ';' (the
     // last one may go without): tokens 0, 2, 4, ... are the calls, the tokens between them the ';'.
     foldedRunProgramsOnly = 0x20,
-    shapeMask = docTypeFlagTest | foldedRunProgramsOnly,
+    // With docTypeFlagTest: the block holds statements `runProgram(N, ...)` only, each with every number folded into
+    // its token and followed by ';': tokens 7, 9, ... are the calls, the tokens after them the ';'.
+    docTypeBlockFoldedOnly = 0x40,
+    shapeMask = docTypeFlagTest | foldedRunProgramsOnly | docTypeBlockFoldedOnly,
   };
 
   // Options of tokenize.
@@ -328,8 +331,9 @@ private:
   void tokenize_BuildFunctionTable();
   // Sets the shapeFlags_t bits of flags that the finished token list has.
   void tokenize_MarkShape();
-  // Whether the finished token list has the shape of foldedRunProgramsOnly.
-  bool foldedRunProgramStatements() const;
+  // Whether the tokens from first up to end are one or more runProgram() statements of the shape of
+  // foldedRunProgramsOnly; with lastNeedsSeparator the last one too is followed by its ';'.
+  bool foldedRunProgramStatements(uint64_t first, uint64_t end, bool lastNeedsSeparator) const;
   void tokenize_SetIntConstant(ProgramToken *token, int32_t value, int64_t before);
 
   // Slots of the list during tokenizing (empty slots are deleted tokens).

@@ -153,7 +153,7 @@ void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
 }
 
 void KZProgramStore::tokenize_MarkShape() {
-  if (foldedRunProgramStatements()) {
+  if (foldedRunProgramStatements(0, count, false)) {
     flags |= foldedRunProgramsOnly;
     return;
   }
@@ -170,16 +170,17 @@ void KZProgramStore::tokenize_MarkShape() {
       t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != count - 1)
     return;
   flags |= docTypeFlagTest;
+  if (foldedRunProgramStatements(head, count - 1, true)) flags |= docTypeBlockFoldedOnly;
 }
 
-bool KZProgramStore::foldedRunProgramStatements() const {
-  if (count == 0 || !tokens || tokens->inarray < count) return false;
-  for (uint64_t at = 0; at < count; at += 2) {
+bool KZProgramStore::foldedRunProgramStatements(uint64_t first, uint64_t end, bool lastNeedsSeparator) const {
+  if (first >= end || end > count || !tokens || tokens->inarray < end) return false;
+  for (uint64_t at = first; at < end; at += 2) {
     const ProgramToken *call = (*tokens)[at];
     if (!call || call->type != kw_runProgram || !(call->tokenFlags & ProgramToken::argsAbsorbed) || !call->extra ||
         !call->extra->intParams)
       return false;
-    if (at + 1 == count) return true;
+    if (at + 1 == end) return !lastNeedsSeparator;
     const ProgramToken *separator = (*tokens)[at + 1];
     if (!separator || separator->type != tokSemicolon) return false;
   }

@@ -172,6 +172,43 @@ void runFoldedRunPrograms(InterpreterW &in, const KZProgramStore &program) {
   });
 }
 
+// Runs the block of a program whose test testDocType found true when the block is runProgram() statements only
+// (docTypeBlockFoldedOnly), as runDocTypeBlock, the statement runner and the evaluation of the block and of each call
+// would run it, without a cursor or a result value: one nesting level for the evaluation of `if`, one for the block's,
+// then for each statement one level and its folded numbers in order, until one leaves an error held; an exception
+// wrapped as each of those layers wraps it on its way out.
+void runFoldedDocTypeBlock(InterpreterW &in, const KZProgramStore &program) {
+  constexpr uint64_t firstCall = 7; // if ( DoctypeFlags & N ) { runProgram ; ... }
+  runAsEvaluatedStatement([&] {
+    try {
+      const DepthLevel evaluation(in.nestingDepth);
+      try {
+        try {
+          const DepthLevel block(in.nestingDepth);
+          for (uint64_t at = firstCall; at + 1 < program.count && !in.errorInfo.hasError(); at += 2) {
+            try {
+              try {
+                const DepthLevel call(in.nestingDepth);
+                runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
+              } catch (const std::exception &e) {
+                rethrowWrapped(wrapEvaluatePrimary, e);
+              }
+            } catch (const std::exception &e) {
+              rethrowWrapped(wrapRunStatement, e);
+            }
+          }
+        } catch (const std::exception &e) {
+          rethrowWrapped(wrapEvaluatePrimary, e);
+        }
+      } catch (const std::exception &e) {
+        rethrowWrapped(wrapRunStatement, e);
+      }
+    } catch (const std::exception &e) {
+      rethrowWrapped(wrapIf, e);
+    }
+  });
+}
+
 // A statement took no token: the token at the cursor is taken and is the bad-token error, so that no runner repeats
 // the statement for ever.
 [[gnu::cold]] [[gnu::noinline]] void takeStuckToken(InterpreterW &in, KZProgramStore &cursor) {
@@ -205,6 +242,13 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
     const DepthLevel level(runCursorDepth);
     const DocTypeTest test = testDocType(*this, *program, local);
     if (test == DocTypeTest::passOver) return true;
+    // A block of runProgram() statements only (most of such programs): their checks are called directly, unless a
+    // deadline is to be tested before each statement.
+    if (test == DocTypeTest::runBlock && (program->flags & KZProgramStore::docTypeBlockFoldedOnly) && deadlineMs == 0 &&
+        documentKeyword(kw_runProgram)) {
+      runFoldedDocTypeBlock(*this, *program);
+      return true;
+    }
     local.assignTokens(*program);
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it

@@ -208,11 +208,15 @@ TEST_F(RunControl, ADocTypeFlagTestThatHoldsRunsItsBlockAsAnyTestWould) {
       u"{ runProgram(4, 2, 6); runProgram(7); }",          // program 2's exception ends the program
       u"{ runProgram(3); return 1; runProgram(6); }",
       u"{ $x = 1; if ($x) { runProgram(8); } runProgram(6); }",
+      u"{ runProgram(3); }",
+      u"{ runProgram(8); runProgram(6); }",  // check 8 runs a program of its own in the middle of the block
+      u"{ runProgram(3); runProgram(4) }",   // the last call without its ';' is evaluated as an expression
+      u"{ runProgram(3); runProgram(5, 6); runProgram(7); }",
   };
   const auto inner = programtest::tokenizeText(u"runProgram(3); runProgram(4)");
   checks.inner = inner.get();
   engine.docTypeFlags = 0x40002;
-  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 8}) {
+  for (const uint32_t startDepth : {0u, 5u, InterpreterW::maxNestingDepth - 8, InterpreterW::maxNestingDepth - 5}) {
     for (const char16_t *block : blocks) {
       const Outcome recognised = outcome(u"if (DoctypeFlags & 0x2E2) " + std::u16string(block), startDepth);
       const Outcome general = outcome(u"if ((DoctypeFlags) & 0x2E2) " + std::u16string(block), startDepth);

@@ -420,3 +420,39 @@ TEST(TokenizerHostile, UnfinishedTextAtTheVeryEnd) {
 }
 
 } // namespace
+
+// The shapes of whole programs that the interpreter runs without its statement runners: runProgram() statements
+// only, a test of the document type's flags around a block, and such a block of runProgram() statements only.
+TEST(Tokenizer, MarksTheShapesOfWholePrograms) {
+  constexpr uint32_t folded = KZProgramStore::foldedRunProgramsOnly;
+  constexpr uint32_t test = KZProgramStore::docTypeFlagTest;
+  constexpr uint32_t block = KZProgramStore::docTypeFlagTest | KZProgramStore::docTypeBlockFoldedOnly;
+  struct Case {
+    const char16_t *program;
+    uint32_t shape;
+  } cases[] = {
+      {u"runProgram(1); runProgram(2, 3)", folded},
+      {u"runProgram(1);", folded},
+      {u"runProgram(1); $x = 1;", 0},
+      {u"runProgram($x);", 0},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); runProgram(2, 3); }", block},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); }", block},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1) }", test},  // the last call without its ';'
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1);; }", test},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); $x = 1; }", test},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram($x); }", test},
+      {u"if (DoctypeFlags & 0x2E2) { }", test},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(2);", 0},
+      {u"if ((DoctypeFlags) & 0x2E2) { runProgram(1); }", 0},
+  };
+  for (const Case &c : cases) {
+    auto store = tokenizeText(c.program);
+    EXPECT_EQ(errorCode(*store), 0) << u16::toUtf8(c.program);
+    EXPECT_EQ(store->flags & KZProgramStore::shapeMask, c.shape) << u16::toUtf8(c.program);
+  }
+  // Tokenized again as another program, a store keeps no shape of the earlier one.
+  auto store = tokenizeText(u"if (DoctypeFlags & 0x2E2) { runProgram(1); }");
+  const auto longer = sourceOf(u"if (DoctypeFlags & 0x2E2) { runProgram(1); $x = 1; }");
+  store->tokenize(longer.get(), 0);
+  EXPECT_EQ(store->flags & KZProgramStore::shapeMask, test);
+}
