@@ -38,7 +38,6 @@ constexpr int8_t notStandards = 50;
 constexpr int8_t mozilla = 49;
 constexpr int8_t msie = 9;
 constexpr int8_t deprecated = 15;
-constexpr int8_t notStandardsCompliant = 50;
 constexpr int8_t searchEngine = 21;
 constexpr int8_t assumedDefaults = 33;
 constexpr int8_t mayNotBeIntended = 46;
@@ -987,7 +986,7 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCssbackgroundimageAccessibility, messageType, accessibility, backgroundImageText},
     {css_ids::msgCssbackgroundimageAccessibilityWcag, messageType, wcag, backgroundImageText},
     // the keyword notes of the box checkers (css_checkers_box.cpp)
-    {css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, warning, notStandardsCompliant,
+    {css_ids::msgCssCaptionSideTopBottomOutsideNonstandard, warning, notStandards,
      u"The \"left\", \"right\", \"top-outside\" and \"bottom-outside\" values for the \"{1}\" property are "
      u"non-standard. These values have limited or no support."},
     {css_ids::msgCssCaptionSideInlineValuesCompat, warning, compatibility,

@@ -1,9 +1,9 @@
 #include "engine/css/css_run_context.h"
-#include "engine/checks/check_routines.h"
 
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/result_class.h"
+#include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
@@ -25,19 +25,16 @@ int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, 
 
 int32_t CssRunContext::messageId(int32_t msgid) const { return engine.engineMessageId(msgid); }
 
-int64_t CssRunContext::incrementCounter(CssCounter counter) {
-  const auto slot = static_cast<size_t>(counter);
-  return interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(1);
+ValueClass *CssRunContext::counterVariable(CssCounter counter, bool add) const {
+  return interpreter().variables.findCached(cssCounterName(counter), counterSlots_[static_cast<size_t>(counter)], add);
 }
 
-void CssRunContext::giveBackCount(CssCounter counter) {
-  const auto slot = static_cast<size_t>(counter);
-  interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], true)->increment(-1);
-}
+int64_t CssRunContext::incrementCounter(CssCounter counter) { return counterVariable(counter, true)->increment(1); }
+
+void CssRunContext::giveBackCount(CssCounter counter) { counterVariable(counter, true)->increment(-1); }
 
 std::optional<int64_t> CssRunContext::counterValue(CssCounter counter) const {
-  const auto slot = static_cast<size_t>(counter);
-  const ValueClass *variable = interpreter().variables.findCached(cssCounterName(counter), counterSlots_[slot], false);
+  const ValueClass *variable = counterVariable(counter, false);
   if (!variable) return std::nullopt;
   return variable->toInt();
 }

@@ -21,6 +21,7 @@ class StrStore;
 class StructureStore;
 class StyleObjectView;
 class ValEngine;
+class ValueClass;
 struct ValArgs;
 
 class CssRunContext {
@@ -92,6 +93,8 @@ protected:
   ~CssRunContext() = default;
 
 private:
+  // The counter's program variable through its remembered slot (made when add is set, else null while missing).
+  ValueClass *counterVariable(CssCounter counter, bool add) const;
   // Where each counter's variable was found last (SymbolValueStore::findCached's memo; 0: not yet).
   mutable std::array<std::atomic<uint64_t>, cssCounterCount> counterSlots_{};
 };
