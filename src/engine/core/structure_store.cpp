@@ -204,11 +204,11 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
   {
     addToCounter(item.kind);
     // An element given by the caller is spelt as the end tag ignoring case: its record's entry is the end tag's.
-    const StructureNode *closesRecord = item.closes ? recordOf(item.closes) : nullptr;
+    StructureNode *closesRecord = item.closes ? recordOf(item.closes) : nullptr;
     const int64_t number =
         closesRecord && closesRecord->nameCount() >= 0 ? closesRecord->nameCount() : findName(name.view());
     if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
-    if (currentNode) item.node = closeByEndTag(item, number);
+    if (currentNode) item.node = closeByEndTag(item, number, closesRecord);
     if (!currentNode) currentNode = this;
     break;
   }
@@ -230,7 +230,7 @@ bool StructureStore::isNamed(const KZNodeClass *node, int64_t number, std::u16st
   return equalsNoCase(nameOf(node), name);
 }
 
-KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t number) {
+KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t number, StructureNode *closesRecord) {
   if (!item.name) return nullptr;
   const bool isImplied = (item.itemFlags & StructureItem::implied) != 0;
   // The end location: implied, the start of the name when it has locations, else none; else the name's location.
@@ -238,24 +238,39 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item, int64_t nu
   const bool hasEnd = !isImplied || item.name->hasLocationData();
   if (hasEnd) item.name->getStartLocation(end);
   // The nearest element of that name at or above the current node; the root is no element of the document.
-  // The usual end tag closes the current element, which the caller then gives: no climb.
+  // The usual end tag closes the current element, which the caller then gives with its record: no climb, and the
+  // record is not looked up again.
   KZNodeClass *match = currentNode;
-  if (item.closes != currentNode)
+  StructureNode *matchRecord = nullptr;
+  if (item.closes != currentNode) {
     while (match && match != this && !isNamed(match, number, item.name->view())) match = match->parent;
-  if (!match || match == this) return nullptr;
+    if (!match || match == this) return nullptr;
+    matchRecord = recordOf(match);
+  } else {
+    if (match == this) return nullptr;
+    matchRecord = closesRecord;
+  }
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
   // The store's element spelt exactly as the end tag is closed at once; any other is matched by the tree's rule.
   KZNodeClass *closed = match;
   const std::u16string_view matchName = nameOf(match), endName = item.name->view();
-  if (recordOf(match) && matchName.size() == endName.size() &&
+  if (matchRecord && matchName.size() == endName.size() &&
       sameUnits(matchName.data(), endName.data(), endName.size())) {
     match->closeElement(hasEnd ? &end : nullptr, closeOptions);
   } else {
     closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
     if (!closed) return nullptr;
+    matchRecord = closed == match ? matchRecord : recordOf(closed);
   }
-  leaveTo(closed->parent ? closed->parent : this);
-  restoreSpellingScope(closed);
+  if (closed == currentNode && matchRecord) {
+    // Closing the current element leaves it alone: leaveTo's climb for one element, with its record at hand.
+    leaveOpen(closed, matchRecord);
+    currentNode = closed->parent ? closed->parent : this;
+  } else {
+    leaveTo(closed->parent ? closed->parent : this);
+  }
+  // (An element without a record holds no spelling slot.)
+  if (matchRecord && matchRecord->hasSpellingSlot) restoreSpellingScope(closed);
   return closed;
 }
 
@@ -328,33 +343,34 @@ int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bo
   return number;
 }
 
-void StructureStore::leaveTo(KZNodeClass *target) {
-  for (KZNodeClass *node = currentNode; node && node != target && node != this; node = node->parent) {
-    if (!node->isElement) continue;
-    const StructureNode *record = recordOf(node);
-    int64_t number = record ? record->nameCount() : -1;
-    if (number < 0) {
-      number = findName(nameOf(node));
-      if (number < 0) continue;
-    }
-    // Nearly always the innermost open element of its name; else it is unlinked where it stands. Only an element
-    // with a record is linked.
-    TagNameCount &entry = nameCounts_[static_cast<size_t>(number)];
-    KZNodeClass *const below = record ? record->openBelow.get() : nullptr;
-    if (entry.openTop == node) {
-      entry.openTop = below;
-      continue;
-    }
-    for (KZNodeClass *outer = entry.openTop; outer;) {
-      StructureNode *outerRecord = recordOf(outer);
-      KZNodeClass *const next = outerRecord->openBelow;
-      if (next == node) {
-        outerRecord->openBelow = below;
-        break;
-      }
-      outer = next;
-    }
+void StructureStore::leaveOpen(KZNodeClass *node, const StructureNode *record) {
+  int64_t number = record ? record->nameCount() : -1;
+  if (number < 0) {
+    number = findName(nameOf(node));
+    if (number < 0) return;
   }
+  // Nearly always the innermost open element of its name; else it is unlinked where it stands. Only an element with
+  // a record is linked.
+  TagNameCount &entry = nameCounts_[static_cast<size_t>(number)];
+  KZNodeClass *const below = record ? record->openBelow.get() : nullptr;
+  if (entry.openTop == node) {
+    entry.openTop = below;
+    return;
+  }
+  for (KZNodeClass *outer = entry.openTop; outer;) {
+    StructureNode *outerRecord = recordOf(outer);
+    KZNodeClass *const next = outerRecord->openBelow;
+    if (next == node) {
+      outerRecord->openBelow = below;
+      return;
+    }
+    outer = next;
+  }
+}
+
+void StructureStore::leaveTo(KZNodeClass *target) {
+  for (KZNodeClass *node = currentNode; node && node != target && node != this; node = node->parent)
+    if (node->isElement) leaveOpen(node, recordOf(node));
   currentNode = target;
 }
 

@@ -371,8 +371,8 @@ private:
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
-  // given (-1 for a name without one).
-  KZNodeClass *closeByEndTag(const StructureItem &item, int64_t number);
+  // given (-1 for a name without one); closesRecord is the record of item.closes (null when it has none).
+  KZNodeClass *closeByEndTag(const StructureItem &item, int64_t number, StructureNode *closesRecord);
   // Whether node is an element named name (ignoring case), whose count entry's number is given: an element of the
   // store compares its entry's number, any other its name.
   bool isNamed(const KZNodeClass *node, int64_t number, std::u16string_view name) const;
@@ -411,6 +411,8 @@ private:
   int32_t deepDepthOf(const KZNodeClass *node) const;
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
+  // The element, whose record is given (null: none), is no longer open: it leaves its name's open elements.
+  void leaveOpen(KZNodeClass *node, const StructureNode *record);
 
   // The marked elements below element, whose record is given (see markLeftOpen); the record's holdsLeftOpen tells
   // that the count is not 0.

@@ -366,24 +366,40 @@ TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
   EXPECT_EQ(run.store->styleNameCount(), 2);
 }
 
+// Closing an element empties its slot, whether the end tag comes alone or names the element (the current one, or an
+// outer one closed over an open element inside it); the slots of the elements left open stay.
 TEST(StructureStore, SpellingSlotsAreKeptPerElementAndRestoredToMinusOne) {
-  StructureRun run;
-  KZNodeClass *div = run.start(u"div");
-  KZNodeClass *p = run.start(u"p");
-  EXPECT_EQ(run.store->spellingSlot(p), -1);
-  EXPECT_TRUE(run.store->setSpellingSlot(div, 2));
-  EXPECT_TRUE(run.store->setSpellingSlot(p, 3));
-  EXPECT_EQ(run.store->spellingSlot(p), 3);
-  EXPECT_EQ(run.store->spellingSlot(div), 2);
-  run.end(u"p");
-  EXPECT_EQ(run.store->spellingSlot(p), -1);
-  EXPECT_EQ(run.store->spellingSlot(div), 2);
-  EXPECT_TRUE(run.store->setSpellingSlot(div, -1));
-  EXPECT_EQ(run.store->spellingSlot(div), -1);
-  EXPECT_FALSE(run.store->setSpellingSlot(run.store.get(), 1));
-  EXPECT_EQ(run.store->spellingSlot(run.store.get()), -1);
-  KZNodeClass *text = run.item(StructureItem::text, u"x");
-  EXPECT_FALSE(run.store->setSpellingSlot(text, 1));
+  for (const bool given : {false, true}) {
+    SCOPED_TRACE(given ? "end tags given their elements" : "end tags alone");
+    StructureRun run;
+    KZNodeClass *div = run.start(u"div");
+    KZNodeClass *p = run.start(u"p");
+    EXPECT_EQ(run.store->spellingSlot(p), -1);
+    EXPECT_TRUE(run.store->setSpellingSlot(div, 2));
+    EXPECT_TRUE(run.store->setSpellingSlot(p, 3));
+    EXPECT_EQ(run.store->spellingSlot(p), 3);
+    EXPECT_EQ(run.store->spellingSlot(div), 2);
+    run.end(u"p", StructureItem::endTagPresent, 0, given ? p : nullptr);
+    EXPECT_EQ(run.store->spellingSlot(p), -1);
+    EXPECT_EQ(run.store->spellingSlot(div), 2);
+    EXPECT_EQ(run.currentName(), u"div");
+    KZNodeClass *section = run.start(u"section");
+    KZNodeClass *em = run.start(u"em");
+    EXPECT_TRUE(run.store->setSpellingSlot(section, 4));
+    EXPECT_TRUE(run.store->setSpellingSlot(em, 5));
+    EXPECT_EQ(run.end(u"section", StructureItem::endTagPresent, 0, given ? section : nullptr), section);
+    EXPECT_EQ(run.store->spellingSlot(section), -1);
+    EXPECT_EQ(run.store->spellingSlot(em), 5);
+    EXPECT_EQ(run.currentName(), u"div");
+    EXPECT_EQ(run.store->nearestOpenElement(u"em"), nullptr);
+    EXPECT_EQ(run.store->nearestOpenElement(u"div"), div);
+    EXPECT_TRUE(run.store->setSpellingSlot(div, -1));
+    EXPECT_EQ(run.store->spellingSlot(div), -1);
+    EXPECT_FALSE(run.store->setSpellingSlot(run.store.get(), 1));
+    EXPECT_EQ(run.store->spellingSlot(run.store.get()), -1);
+    KZNodeClass *text = run.item(StructureItem::text, u"x");
+    EXPECT_FALSE(run.store->setSpellingSlot(text, 1));
+  }
 }
 
 TEST(StructureStore, OnlyTheStoresOwnElementsHaveRecords) {

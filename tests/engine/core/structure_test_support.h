@@ -45,12 +45,15 @@ struct StructureRun : EngineRun {
     item.itemFlags = flags;
     return store->add(item);
   }
-  KZNodeClass *end(std::u16string_view name, int32_t flags = StructureItem::endTagPresent, int64_t line = 0) {
+  // An end tag; closes, when given, is the open element it names (as the markup checker finds it).
+  KZNodeClass *end(std::u16string_view name, int32_t flags = StructureItem::endTagPresent, int64_t line = 0,
+                   KZNodeClass *closes = nullptr) {
     const StrStoreEx text = located(name, line, 3);
     StructureItem item;
     item.kind = StructureItem::endTag;
     item.name = &text;
     item.itemFlags = flags;
+    item.closes = closes;
     return store->add(item);
   }
   KZNodeClass *item(int32_t kind, std::u16string_view text = u"") {
