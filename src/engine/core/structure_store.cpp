@@ -109,11 +109,11 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   const StructureNode *parentRecord = recordOf(currentNode);
   const int64_t depth = parentRecord ? int64_t{depthIn(*parentRecord, currentNode)} + 1 : 1;
   int64_t number = -1;
-  TagNameCount &count = countEntryOf(name.view(), &number);
+  bool speltAsEntry = false;
+  TagNameCount &count = countEntryOf(name.view(), &number, &speltAsEntry);
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
   // element spelt as its entry reads its name there.
-  const std::u16string_view entryName = count.name.view(), spelt = name.view();
-  const bool speltAsEntry = entryName.size() == spelt.size() && sameUnits(entryName.data(), spelt.data(), spelt.size());
+  const std::u16string_view spelt = name.view();
   KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
@@ -306,7 +306,9 @@ int64_t StructureStore::findName(std::u16string_view name) const {
   return lastNameFound_;
 }
 
-TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
+TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number, bool *spelt) {
+  // The entries found by the very units (the last one, the recent ones) and a new one are spelt as name.
+  if (spelt) *spelt = true;
   if (const int64_t last = lastNameIf(name); last >= 0) {
     if (number) *number = last;
     return nameCounts_[static_cast<size_t>(last)];
@@ -329,6 +331,10 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(entry.name.view(), hash, &entry);
     sortedNamesValid_ = false;
+  } else if (spelt) {
+    // Found ignoring case: spelt as the entry only when the units agree.
+    const std::u16string_view known = found->name.view();
+    *spelt = known.size() == name.size() && sameUnits(known.data(), name.data(), name.size());
   }
   lastNameFound_ = index;
   if (index < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(index + 1);

@@ -378,8 +378,9 @@ private:
   bool isNamed(const KZNodeClass *node, int64_t number, std::u16string_view name) const;
   void addTextNode(StructureItem &item);
   void rebuildSortedNames() const;
-  // The count entry of name (found ignoring case, or added with zero counts).
-  TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
+  // The count entry of name (found ignoring case, or added with zero counts); spelt, when given, tells whether the
+  // entry's name has the very units of name.
+  TagNameCount &countEntryOf(std::u16string_view name, int64_t *number, bool *spelt = nullptr);
   // The number of the count entry of name (found ignoring case), or -1.
   int64_t findName(std::u16string_view name) const;
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
