@@ -884,13 +884,14 @@ void KZNodeClass::deleteChildless(KZNodeClass *node) noexcept {
     delete node;
     return;
   }
-  // A compact element whose name the tree's user keeps and a text in the node's word hold nothing of their own.
-  const bool ownsNothing =
-      node->kind == kindElement
-          ? (node->elementForm_ & (compactElement | compactRarePart | keptNameElement)) ==
-                (compactElement | keptNameElement)
-          : node->kind == kindText && node->elementForm_ != textInBlock;
-  if (!ownsNothing) node->freeKindData();
+  // A compact element whose name the tree's user keeps and a text in the node's word hold nothing of their own; a
+  // text in a block holds only that block.
+  if (node->kind == kindText) {
+    if (node->elementForm_ == textInBlock) NodeTextData::destroy(static_cast<NodeTextData *>(node->kindData));
+  } else if (node->kind != kindElement || (node->elementForm_ & (compactElement | compactRarePart | keptNameElement)) !=
+                                              (compactElement | keptNameElement)) {
+    node->freeKindData();
+  }
   // The child list is empty and the node has no part of its own left: nothing of its destructor remains to be run.
   blockpool::releaseCell(node);
 }
