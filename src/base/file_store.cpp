@@ -579,6 +579,9 @@ int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePa
     return loadFailed;
   }
 
+  // The text is read in one piece (or in large blocks when its size is unknown): the stream needs no buffer of its
+  // own to be allocated, filled and copied from.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   const int32_t result = loadFileEx(&file, false, request, flags);
   std::fclose(file);
   fileName = std::make_unique<StrStore>(static_cast<size_t>(name.size() + 1), name);
