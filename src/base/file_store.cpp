@@ -113,17 +113,17 @@ StrStore errorTextOf(int32_t code) {
 template <class AtStop> void forEachLineStop(const char16_t *s, uint64_t n, AtStop atStop) {
   uint64_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen units at a time: the compares of two groups of eight are packed into one byte per unit, and only the
-  // three units that stop a line signal (a TAB costs nothing).
-  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), zero = _mm_setzero_si128();
-  const auto hits = [&](const char16_t *at) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, lf), _mm_cmpeq_epi16(units, cr)),
-                        _mm_cmpeq_epi16(units, zero));
-  };
+  // Sixteen units at a time, narrowed to bytes first with signed saturation: a unit below 0x80 keeps its value and
+  // every other one becomes a byte of 0x7F or 0x80 and above, so only the three units that stop a line compare equal
+  // (a TAB costs nothing).
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(s + i), hits(s + i + 8))));
-    for (; mask; mask &= mask - 1) atStop(i + static_cast<unsigned>(std::countr_zero(mask)));
+    const __m128i bytes = _mm_packs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8)));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)), _mm_cmpeq_epi8(bytes, zero));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask; mask &= mask - 1)
+      atStop(i + static_cast<unsigned>(std::countr_zero(mask)));
   }
 #endif
   for (; i < n; ++i)
