@@ -182,7 +182,7 @@ void MarkupScanner::appendLineBreakSpace(const Location &lineEnd) {
   if (t_.text.length == 0)
     t_.text.appendWithLocation(space, space, lineEnd); // the space stands where the line break stood
   else
-    t_.text.StrStore::append(space, 1); // continues the place of the text before it
+    t_.text.StrStore::appendChar(u' '); // continues the place of the text before it
 }
 
 bool MarkupScanner::isReferenceCandidate(int64_t afterAmpersand) {
