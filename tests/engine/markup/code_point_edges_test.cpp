@@ -54,12 +54,12 @@ struct Unit {
 
 TEST_F(CodePointEdges, AUnitToLookAtIsFoundAtEveryOffset) {
   const Unit units[] = {
-      {"\xC2\x85", u"Found invalid HTML5 code point (U+0085 / #133)"},          // just above DEL
-      {"\x7F", u"Found invalid HTML5 code point (U+007F / #127)"},              // just above '~'
-      {"\x1F", u"Found invalid HTML5 code point (U+001F / #31)"},               // just below ' '
-      {"\x08", u"Found invalid HTML5 code point (U+0008 / #8)"},                // just below TAB
+      {"\xC2\x85", u"Found invalid HTML5 code point (U+0085 / #133)"},              // just above DEL
+      {"\x7F", u"Found invalid HTML5 code point (U+007F / #127)"},                  // just above '~'
+      {"\x1F", u"Found invalid HTML5 code point (U+001F / #31)"},                   // just below ' '
+      {"\x08", u"Found invalid HTML5 code point (U+0008 / #8)"},                    // just below TAB
       {"\xEF\xBF\xBD", u"Found a Unicode replacement character (U+FFFD / #65533)"}, // the top of the range
-      {"\xEF\xBF\xBE", u"Found invalid HTML5 code point (U+FFFE / #65534)"},    // negative when read as signed
+      {"\xEF\xBF\xBE", u"Found invalid HTML5 code point (U+FFFE / #65534)"},        // negative when read as signed
       {" ", u""},
       {"~", u""},
       {"\t", u""},

@@ -70,7 +70,10 @@ TEST_F(LineSplitEdges, BreaksEndLinesAndLookalikesStayText) {
   for (const Filler &f : fillers) {
     for (const char *lineBreak : breaks) {
       for (size_t first = 0; first < longest; first += perDocument) {
-        SCOPED_TRACE(testing::Message() << f.name << " break " << (lineBreak[0] == '\n' ? "LF" : lineBreak[1] ? "CR LF" : "CR"));
+        SCOPED_TRACE(testing::Message() << f.name << " break "
+                                        << (lineBreak[0] == '\n' ? "LF"
+                                            : lineBreak[1]       ? "CR LF"
+                                                                 : "CR"));
         std::string body;
         const size_t last = std::min(first + perDocument, longest);
         for (size_t k = first; k < last; ++k) {
