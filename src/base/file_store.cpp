@@ -36,6 +36,7 @@ constexpr int kOpenTries = 5;
 constexpr uint32_t kRetryPauseMs = 200;
 constexpr uint64_t kFirstBytesLimit = 2048;
 constexpr uint64_t kFirstReadBlock = 65536; // the first block for a stream of unknown size; it doubles as it fills
+constexpr uint64_t kUnitsPerLineGuess = 32; // the units of a line the first room of the line table allows
 
 // The bytes of a file being read, with room for two bytes more; a large file's are a mapping of their own, which
 // goes back to the system once the text is decoded (base/large_block.h).
@@ -107,56 +108,22 @@ StrStore errorTextOf(int32_t code) {
   return StrStore(text);
 }
 
-// The number of lines splitIntoLines makes of the n units at s (s[n] is 0): one per LF, per CR not followed by LF,
-// and one for the text after the last break.
-uint64_t countLines(const char16_t *s, uint64_t n) {
-  uint64_t breaks = 0;
-  uint64_t i = 0;
-#if defined(__SSE2__)
-  // Eight units at a time: a break lane is all ones, so subtracting it counts it in that lane. The follower of each
-  // unit is read from one unit further on (the last one read is at most s[n], the terminator). A lane counts at
-  // most one break per step, so the lanes are summed before any of them can pass 0xFFFF.
-  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), ones = _mm_set1_epi16(1);
-  while (i + 8 <= n) {
-    const uint64_t stop = std::min(n - 7, i + 8 * uint64_t{0xFFFF});
-    __m128i lanes = _mm_setzero_si128();
-    for (; i < stop; i += 8) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-      const __m128i followers = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 1));
-      const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi16(followers, lf), _mm_cmpeq_epi16(units, cr));
-      lanes = _mm_sub_epi16(lanes, _mm_or_si128(_mm_cmpeq_epi16(units, lf), loneCr));
-    }
-    // Unsigned lanes summed in pairs (madd reads them signed: the high bit is taken back out of each pair's sum).
-    const __m128i high = _mm_srli_epi16(lanes, 15);
-    const __m128i pairs = _mm_add_epi32(_mm_madd_epi16(_mm_and_si128(lanes, _mm_set1_epi16(0x7FFF)), ones),
-                                        _mm_slli_epi32(_mm_madd_epi16(high, ones), 15));
-    alignas(16) uint32_t sums[4];
-    _mm_store_si128(reinterpret_cast<__m128i *>(sums), pairs);
-    breaks += uint64_t{sums[0]} + sums[1] + sums[2] + sums[3];
-  }
-#endif
-  for (; i < n; ++i) {
-    breaks += static_cast<uint64_t>(s[i] == u'\n') + static_cast<uint64_t>((s[i] == u'\r') & (s[i + 1] != u'\n'));
-  }
-  return breaks + 1;
-}
-
 // Calls atStop with the offset of each unit of the n units at s that stops a line or is kept over (LF, CR and 0), in
 // order. atStop may change the unit at the offset it is given, never a later one (a block of sixteen is read ahead).
 template <class AtStop> void forEachLineStop(const char16_t *s, uint64_t n, AtStop atStop) {
   uint64_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen units at a time: the compares of two groups of eight are packed into one byte per unit, and only the
-  // three units that stop a line signal (a TAB costs nothing).
-  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), zero = _mm_setzero_si128();
-  const auto hits = [&](const char16_t *at) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, lf), _mm_cmpeq_epi16(units, cr)),
-                        _mm_cmpeq_epi16(units, zero));
-  };
+  // Sixteen units at a time, narrowed to bytes first with signed saturation: a unit below 0x80 keeps its value and
+  // every other one becomes a byte of 0x7F or 0x80 and above, so only the three units that stop a line compare equal
+  // (a TAB costs nothing).
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
   for (; i + 16 <= n; i += 16) {
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(hits(s + i), hits(s + i + 8))));
-    for (; mask; mask &= mask - 1) atStop(i + static_cast<unsigned>(std::countr_zero(mask)));
+    const __m128i bytes = _mm_packs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8)));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)), _mm_cmpeq_epi8(bytes, zero));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask; mask &= mask - 1)
+      atStop(i + static_cast<unsigned>(std::countr_zero(mask)));
   }
 #endif
   for (; i < n; ++i)
@@ -612,6 +579,9 @@ int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePa
     return loadFailed;
   }
 
+  // The text is read in one piece (or in large blocks when its size is unknown): the stream needs no buffer of its
+  // own to be allocated, filled and copied from.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   const int32_t result = loadFileEx(&file, false, request, flags);
   std::fclose(file);
   fileName = std::make_unique<StrStore>(static_cast<size_t>(name.size() + 1), name);
@@ -693,7 +663,9 @@ void FileStore::splitIntoLines() {
   const uint64_t n = text.length;
   if (n == 0) return;
   lines.setBase(s, n + 1);
-  lines.reserve(countLines(s, n));
+  // Room for lines of 32 units on average, without a pass of its own to count them: the table doubles when the text
+  // has more, and is cut to its lines at the end.
+  lines.reserve(n / kUnitsPerLineGuess + 1);
   // One pass over the stops: a line runs to the next CR or LF; a 0 of the text itself is kept and passed over.
   uint64_t pos = 0;
   forEachLineStop(s, n, [&](uint64_t end) {
@@ -720,6 +692,7 @@ void FileStore::splitIntoLines() {
   });
   // The text after the last break (its terminator already is 0).
   if (pos < n) lines.push(s + pos, n - pos);
+  lines.shrink();
   textSplit_ = true;
   text.cursor = static_cast<int64_t>(n);
 }

@@ -99,10 +99,9 @@ TEST(FileStoreText, LoadedLinesAgreeWithTheText) {
     FileStore store;
     loadUnits(store, document);
     expectAgreement(store, splitModel(document), document);
-    // The table is made once, for every break and the text after the last one (empty when a break ends the text).
+    // The table has room for its lines and no more.
     if (!document.empty()) {
-      const bool breakLast = document.back() == u'\r' || document.back() == u'\n';
-      EXPECT_EQ(store.lines.allocated, store.lines.inarray + (breakLast ? 1 : 0));
+      EXPECT_EQ(store.lines.allocated, store.lines.inarray);
     }
     // Splitting again gives the same lines from the same text.
     store.splitIntoLines();

@@ -167,6 +167,16 @@ unsigned sixteenToLookAt(const char16_t *p) {
   };
   return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(quiet(p), quiet(p + 8)))) & 0xFFFFu;
 }
+
+// Whether the sixteen units at p are all printable ASCII, told by the smallest and the largest of them alone (read
+// as signed, as above). A TAB fails it: sixteenToLookAt then decides.
+bool sixteenPrintable(const char16_t *p) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
+  const __m128i inRange = _mm_and_si128(_mm_cmpgt_epi16(_mm_min_epi16(a, b), _mm_set1_epi16(0x1F)),
+                                        _mm_cmplt_epi16(_mm_max_epi16(a, b), _mm_set1_epi16(0x7F)));
+  return _mm_movemask_epi8(inRange) == 0xFFFF;
+}
 #else
 // Whether the four units at p are all printable ASCII (0x20 to 0x7E), tested in one 64-bit word: no lane has a bit
 // at 0x80 or above; no lane borrows when 0x20 is taken from it (a borrow sets the lane's top bit, and while every
@@ -184,8 +194,18 @@ bool fourPrintable(const char16_t *p) {
 // when there is none.
 size_t nextUnitToLookAt(std::u16string_view line, size_t i) {
 #if defined(__SSE2__)
-  for (; i + 16 <= line.size(); i += 16)
-    if (const unsigned found = sixteenToLookAt(line.data() + i)) return i + static_cast<size_t>(__builtin_ctz(found));
+  const size_t n = line.size();
+  const char16_t *s = line.data();
+  for (; i + 16 <= n; i += 16) {
+    if (sixteenPrintable(s + i)) continue;
+    if (const unsigned found = sixteenToLookAt(s + i)) return i + static_cast<size_t>(__builtin_ctz(found));
+  }
+  // The rest of a line of sixteen units or more: the sixteen that end it, less those before i (looked at already).
+  if (i < n && n >= 16) {
+    const size_t from = n - 16;
+    const unsigned found = sixteenToLookAt(s + from) >> (i - from);
+    return found ? i + static_cast<size_t>(__builtin_ctz(found)) : n;
+  }
 #else
   while (i + 4 <= line.size() && fourPrintable(line.data() + i)) i += 4;
 #endif

@@ -1,6 +1,11 @@
 #include "engine/markup/markup_scanner.h"
 
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -48,6 +53,26 @@ inline int64_t skipOrdinary(const char16_t *line, int64_t i, int64_t n, const st
   }
   while (i < n && !marked(line[i])) ++i;
   return i;
+}
+
+// The index of the first character at or after i (below n) that the text phase looks at ('"', '&', '<' or '>'), n
+// when there is none. The first unit is looked at alone (a tag's '<' stands there); then eight units a compare: '<'
+// and '>' differ only in bit 1 and '"' and '&' only in bit 2, so a unit with that bit set equals '>' (or '&') exactly
+// when it is one of the pair. The rest of the line goes by the table.
+inline int64_t skipOrdinaryText(const char16_t *line, int64_t i, int64_t n) {
+  if (i < n && line[i] < 128 && textSpecial[line[i]]) return i;
+#if defined(__SSE2__)
+  const __m128i bit1 = _mm_set1_epi16(2), angle = _mm_set1_epi16(u'>');
+  const __m128i bit2 = _mm_set1_epi16(4), ampersand = _mm_set1_epi16(u'&');
+  for (; i + 8 <= n; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + i));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(units, bit1), angle),
+                                      _mm_cmpeq_epi16(_mm_or_si128(units, bit2), ampersand));
+    if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+      return i + static_cast<int64_t>(std::countr_zero(mask) >> 1);
+  }
+#endif
+  return skipOrdinary(line, i, n, textSpecial);
 }
 
 } // namespace
@@ -157,7 +182,7 @@ void MarkupScanner::appendLineBreakSpace(const Location &lineEnd) {
   if (t_.text.length == 0)
     t_.text.appendWithLocation(space, space, lineEnd); // the space stands where the line break stood
   else
-    t_.text.StrStore::append(space, 1); // continues the place of the text before it
+    t_.text.StrStore::appendChar(u' '); // continues the place of the text before it
 }
 
 bool MarkupScanner::isReferenceCandidate(int64_t afterAmpersand) {
@@ -262,7 +287,7 @@ MarkupScanner::Step MarkupScanner::scanText() {
   for (;;) {
     const char16_t *line = s_.currentLine;
     int64_t n = static_cast<int64_t>(s_.lineLength);
-    int64_t i = skipOrdinary(line, s_.cursor, n, textSpecial);
+    int64_t i = skipOrdinaryText(line, s_.cursor, n);
     if (i > s_.cursor) {
       s_.textSeen = true;
       s_.cursor = i;
