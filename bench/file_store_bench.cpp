@@ -87,7 +87,8 @@ void loadDocument(benchmark::State &state, bool utf8) {
   const auto megabytes = static_cast<size_t>(state.range(0));
   const std::string file = makeDocument(utf8, megabytes);
   const std::u16string path = u16::fromUtf8(file);
-  const CodePageRequest request{-1, 0};
+  // The windows-1252 document names its code page: the ANSI code page of this system is UTF-8.
+  const CodePageRequest request{utf8 ? -1 : 1252, 0};
   const uint32_t flags = utf8 ? FileStore::loadDefaultUtf8 : 0;
   std::error_code error;
   const auto fileBytes = static_cast<int64_t>(std::filesystem::file_size(file, error));
