@@ -113,6 +113,22 @@ constexpr const char16_t *counterStyleText =
 constexpr const char16_t *missingColonText =
     u"Bad CSS declaration; cannot find the colon separating the property name from its value.";
 
+// the rgb() and hsl() notes' texts that two rows share
+constexpr const char16_t *opaqueAlphaText =
+    u"The {1}() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+    u"transparency is not needed, it is recommended that {2} be used instead for improved backward compatibility, "
+    u"smaller file size, and better readability.";
+constexpr const char16_t *alphaWithFunctionText =
+    u"The {1}() (instead of {2}()) function was used with an alpha value. Using an alpha value with {1}() is "
+    u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
+constexpr const char16_t *missingAlphaText =
+    u"The {1}() color value has no alpha channel value. When there is no alpha value, it is recommended that {2} be "
+    u"used instead for improved backward compatibility, smaller file size, and better readability.";
+constexpr const char16_t *percentAlphaText =
+    u"The {1}() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+    u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
+constexpr int8_t legacyCategory = 42;
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1007,6 +1023,30 @@ constexpr MessageEntry messages[] = {
      u"The pow() function is gaining support but may not yet be widely supported."},
     {css_ids::msgCssSqrtFunctionUsedCompat, warning, compatibility,
      u"The sqrt() function is gaining support but may not yet be widely supported."},
+    // the rgb() and hsl() notes
+    {css_ids::msgCss3rgbausedwithalphavalue1, messageType, compatibility, opaqueAlphaText},
+    {css_ids::msgCss3hslausedwithalphavalue1, messageType, compatibility, opaqueAlphaText},
+    {css_ids::msgCss3rgbwithalphaparamused, warning, compatibility, alphaWithFunctionText},
+    {css_ids::msgCss3hslwithalphaparamused, warning, compatibility, alphaWithFunctionText},
+    {css_ids::msgCss3rgbausedwithnoalphavalue, warning, compatibility, missingAlphaText},
+    {css_ids::msgCss3hslausedwithnoalphavalue, warning, compatibility, missingAlphaText},
+    {css_ids::msgCss3rgbwithpercentalphaparamused, warning, compatibility, percentAlphaText},
+    {css_ids::msgCss3hslwithpercentalphaparamused, warning, compatibility, percentAlphaText},
+    {css_ids::msgCssHslRgbAusedWithSpaceseps, warning, compatibility,
+     u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+     u"supported by some older and obsolete web browsers."},
+    {css_ids::msgCssRgbDecimalValuewarning, warning, compatibility,
+     u"Expected an integer value in the range of 0 to 255 (inclusive) here but found decimal number {1}. Decimal "
+     u"numbers shouldn't be a problem for modern browsers but a decimal number may not be what is intended."},
+    {css_ids::msgCss3rgbausedcompat, warning, compatibility,
+     u"[610] The rgba() color value is a standard CSS3 color value and is supported by the current versions of all "
+     u"major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 and "
+     u"below do not support rgba()."},
+    {css_ids::msgCssHslaUseHslLegacy, warning, legacyCategory, u"Use hsl() instead of the legacy alias hsla()."},
+    {css_ids::msgCss3hslorhslausedcompat, warning, compatibility,
+     u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by current versions "
+     u"of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 "
+     u"and below do not support hsl() and hsla(). "},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1108,6 +1148,12 @@ constexpr const char16_t *sentences[] = {
     u"Is there a missing or misplaced colon?",
     u"Should this be the value of a \"class\" attribute instead?",
     u"Is there a missing or misplaced colon? Is the declaration incomplete?",
+    // the rgb() and hsl() notes
+    u"Consider using {1}() instead of {2}() when an alpha value is used for improved backward compatibility.",
+    u"Instead, consider using a number between 0 and 1 for the alpha value for improved backward compatibility.",
+    u"Instead, consider using comma-separated values for improved backward compatibility.",
+    u"Consider using an integer value instead of a decimal value.",
+    u"Consider using {1} instead. ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -463,6 +463,20 @@ enum class CssMessage : uint16_t {
   logFunctionUsedCompat,
   powFunctionUsedCompat,
   sqrtFunctionUsedCompat,
+  // the rgb() and hsl() notes (style_colour_rgb_hsl.cpp); an ...Hsl... row has the text of the row before it
+  opaqueAlphaRgba, // {1} the function, {2} the colour without alpha
+  opaqueAlphaHsla,
+  alphaWithRgb, // {1} the function, {2} its alpha form; then alphaFormInstead
+  alphaWithHsl,
+  missingAlphaRgba, // {1} the function, {2} the colour without alpha
+  missingAlphaHsla,
+  percentAlphaRgb, // {1} the function; then alphaNumberInstead
+  percentAlphaHsl,
+  spaceSeparatedChannels, // then commaSeparatedInstead
+  decimalRgbChannel,      // {1} the number; then integerChannelInstead
+  rgbaCss3Support,
+  hslaLegacyAlias,
+  hslCss3Support, // then considerColourInstead
   count
 };
 
@@ -543,6 +557,12 @@ enum class CssSentence : uint8_t {
   colonMissing,
   classAttributeValue,
   colonMissingIncomplete,
+  // the rgb() and hsl() notes (style_colour_rgb_hsl.cpp)
+  alphaFormInstead, // {1} the alpha form, {2} the function
+  alphaNumberInstead,
+  commaSeparatedInstead,
+  integerChannelInstead,
+  considerColourInstead, // {1} the colour
   count
 };
 

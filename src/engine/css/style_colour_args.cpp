@@ -5,6 +5,7 @@
 
 #include "engine/core/message_sink.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -110,6 +111,11 @@ void ColourFunctionCheck::note(uint32_t flags, int32_t id, uint32_t kind, int32_
                                const Location &where) {
   if (quiet()) return;
   checker.addMessage(flags, id, kind, category, text, where);
+}
+
+void ColourFunctionCheck::note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where) {
+  if (quiet()) return;
+  addCssEntry(checker, flags, message, text, where);
 }
 
 bool ColourFunctionCheck::legacyOption() const { return markup::isLegacyEnabled(engine); }

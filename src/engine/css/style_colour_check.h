@@ -17,6 +17,7 @@
 #include "engine/css/style_token.h"
 
 class StyleChecker;
+enum class CssMessage : uint16_t;
 class StyleObject;
 class ValEngine;
 
@@ -140,6 +141,7 @@ private:
   void error(int32_t gatedId, const StrStore &text, const Location &where);
   void error(int32_t gatedId, const char16_t *text, const Location &where) { error(gatedId, StrStore(text), where); }
   void note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text, const Location &where);
+  void note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where);
   Location locateAt(uint32_t index, int64_t length) const { return textUnderCheck.locate(index, length); }
   Location wordLocation(uint32_t index) const;
   Location numberLocation(bool widen) const;

@@ -1,0 +1,108 @@
+// The colour functions' notes that report through the CSS message table, through the engine library with the
+// default configuration and the legacy notes on: each one's type, id, place and whole text as its row gives it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/css/css_check_fixture.h"
+
+namespace {
+
+class ColourTableMessages : public csstest::SheetMessages {};
+
+using Row = csstest::MessageRow;
+
+TEST_F(ColourTableMessages, RgbAndHslNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { color: rgba(10, 20, 30, 1) }",
+       {4, 2016053101, 1, 29, 1,
+        u"The rgba() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+        u"transparency is not needed, it is recommended that rgb(10,20,30) or #0A141E be used instead for improved "
+        u"backward compatibility, smaller file size, and better readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%, 1) }",
+       {4, 2016053102, 1, 32, 1,
+        u"The hsla() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+        u"transparency is not needed, it is recommended that hsl(120,50%,50%), rgb(64,191,64), or #40BF40 be used "
+        u"instead for improved backward compatibility, smaller file size, and better readability. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%, 1) }",
+       {2, 2025050902, 1, 12, -1, u"Use hsl() instead of the legacy alias hsla(). This message is displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { color: rgb(10, 20, 30, 0.5) }",
+       {2, 2019090900, 1, 28, 3,
+        u"The rgb() (instead of rgba()) function was used with an alpha value. Using an alpha value with rgb() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120, 50%, 50%, 0.5) }",
+       {2, 2019091003, 1, 31, 3,
+        u"The hsl() (instead of hsla()) function was used with an alpha value. Using an alpha value with hsl() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30) }",
+       {2, 2019091007, 1, 12, -1,
+        u"The rgba() color value has no alpha channel value. When there is no alpha value, it is recommended that "
+        u"rgb(10,20,30) or #0A141E be used instead for improved backward compatibility, smaller file size, and better "
+        u"readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%) }",
+       {2, 2019091004, 1, 12, -1,
+        u"The hsla() color value has no alpha channel value. When there is no alpha value, it is recommended that "
+        u"hsl(120,50%,50%), rgb(64,191,64), or #40BF40 be used instead for improved backward compatibility, smaller "
+        u"file size, and better readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30, 50%) }",
+       {2, 2019091009, 1, 29, 3,
+        u"The rgba() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120, 50%, 50%, 50%) }",
+       {2, 2019091008, 1, 31, 3,
+        u"The hsl() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgb(10 20 30) }",
+       {2, 2019091201, 1, 16, 8,
+        u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+        u"supported by some older and obsolete web browsers. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// With extended information the notes add the table's sentences.
+TEST_F(ColourTableMessages, RgbAndHslSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { color: rgb(10, 20, 30, 0.5) }",
+       {2, 2019090900, 1, 28, 3,
+        u"The rgb() (instead of rgba()) function was used with an alpha value. Using an alpha value with rgb() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. Consider "
+        u"using rgba() instead of rgb() when an alpha value is used for improved backward compatibility. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30, 50%) }",
+       {2, 2019091009, 1, 29, 3,
+        u"The rgba() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. Instead, "
+        u"consider using a number between 0 and 1 for the alpha value for improved backward compatibility. This "
+        u"message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120 50% 50%) }",
+       {2, 2019091201, 1, 16, 11,
+        u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+        u"supported by some older and obsolete web browsers. Instead, consider using comma-separated values for "
+        u"improved backward compatibility. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+} // namespace
