@@ -128,6 +128,16 @@ constexpr const char16_t *percentAlphaText =
     u"The {1}() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
     u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
 constexpr int8_t legacyCategory = 42;
+// the space-syntax colour functions' channel ranges that two rows share
+constexpr const char16_t *labAxisRangeText =
+    u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
+    u"value may be clamped to an allowable or usable range.";
+constexpr const char16_t *oklabAxisRangeText =
+    u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
+    u"clamped to an allowable or usable range.";
+constexpr const char16_t *unitLightnessRangeText =
+    u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
+    u"an allowable or usable range.";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -1047,6 +1057,31 @@ constexpr MessageEntry messages[] = {
      u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by current versions "
      u"of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 "
      u"and below do not support hsl() and hsla(). "},
+    // the space-syntax colour functions' notes
+    {css_ids::msgCssColorHwbUsedcompat, warning, compatibility,
+     u"The hwb() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLabColorUsedCompat, warning, compatibility,
+     u"The lab() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLevel4LchUsedcompat, warning, compatibility,
+     u"The lch() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssOklabFunctionCompat, warning, compatibility,
+     u"The oklab() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssOklchFunctionCompat, warning, compatibility,
+     u"The oklch() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssColorFunctionCompat, warning, compatibility,
+     u"The color() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgLabARange, warning, general, labAxisRangeText},
+    {css_ids::msgLabBRange, warning, general, labAxisRangeText},
+    {css_ids::msgLchChromaRange, warning, general,
+     u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = 150). This value may "
+     u"be clamped to an allowable or usable range."},
+    {css_ids::msgOklabLightnessRange, warning, general, unitLightnessRangeText},
+    {css_ids::msgOklabARange, warning, general, oklabAxisRangeText},
+    {css_ids::msgOklabBRange, warning, general, oklabAxisRangeText},
+    {css_ids::msgOklchLightnessRange, warning, general, unitLightnessRangeText},
+    {css_ids::msgOklchChromaRange, warning, general,
+     u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This value may be clamped "
+     u"to an allowable or usable range."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -477,6 +477,22 @@ enum class CssMessage : uint16_t {
   rgbaCss3Support,
   hslaLegacyAlias,
   hslCss3Support, // then considerColourInstead
+  // the space-syntax colour functions' notes (style_colour_modern.cpp); a ...BRange row has the text of the row
+  // before it
+  hwbSupport, // then considerColourInstead
+  labSupport,
+  lchSupport,
+  oklabSupport,
+  oklchSupport,
+  colorFunctionSupport,
+  labARange,
+  labBRange,
+  lchChromaRange,
+  oklabLightnessRange,
+  oklabARange,
+  oklabBRange,
+  oklchLightnessRange,
+  oklchChromaRange,
   count
 };
 

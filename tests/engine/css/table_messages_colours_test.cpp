@@ -29,8 +29,8 @@ TEST_F(ColourTableMessages, RgbAndHslNotes) {
         u"displayed up to 3 times.",
         u"General Compatibility"}},
       {u"p { color: hsla(120, 50%, 50%, 1) }",
-       {2, 2025050902, 1, 12, -1, u"Use hsl() instead of the legacy alias hsla(). This message is displayed up to 3 times.",
-        u"Legacy"}},
+       {2, 2025050902, 1, 12, -1,
+        u"Use hsl() instead of the legacy alias hsla(). This message is displayed up to 3 times.", u"Legacy"}},
       {u"p { color: rgb(10, 20, 30, 0.5) }",
        {2, 2019090900, 1, 28, 3,
         u"The rgb() (instead of rgba()) function was used with an alpha value. Using an alpha value with rgb() is "
@@ -100,6 +100,108 @@ TEST_F(ColourTableMessages, RgbAndHslSentences) {
         u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
         u"supported by some older and obsolete web browsers. Instead, consider using comma-separated values for "
         u"improved backward compatibility. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(ColourTableMessages, SpaceSyntaxFunctionNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { color: hwb(120 10% 20%) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Consider "
+        u"using rgb(26,204,26) or #1ACC1A instead. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(120 10% 20% / 0.5) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Consider "
+        u"using rgba(26,204,26,0.50) or #1ACC1A instead. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% 200 0) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% 200 0) }",
+       {2, 2023042401, 1, 20, 3,
+        u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and "
+        u"100% = 125). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: lab(50% 0 -200) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% 0 -200) }",
+       {2, 2023042402, 1, 22, 4,
+        u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and "
+        u"100% = 125). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: lch(50% 300 0) }",
+       {2, 2020041706, 1, 12, -1,
+        u"The lch() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lch(50% 300 0) }",
+       {2, 2023042400, 1, 20, 3,
+        u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = "
+        u"150). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(2 0 0) }",
+       {2, 2022101803, 1, 12, -1,
+        u"The oklab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklab(2 0 0) }",
+       {2, 2023041600, 1, 18, 1,
+        u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value "
+        u"may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(0.5 1 0) }",
+       {2, 2022101803, 1, 12, -1,
+        u"The oklab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklab(0.5 1 0) }",
+       {2, 2023041601, 1, 22, 1,
+        u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
+        u"This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(0.5 0 -1) }",
+       {2, 2022101803, 1, 12, -1,
+        u"The oklab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklab(0.5 0 -1) }",
+       {2, 2023041602, 1, 24, 2,
+        u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
+        u"This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklch(-1 0 0) }",
+       {2, 2022101804, 1, 12, -1,
+        u"The oklch() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklch(-1 0 0) }",
+       {2, 2023041603, 1, 18, 2,
+        u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value "
+        u"may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklch(0.5 1 0) }",
+       {2, 2022101804, 1, 12, -1,
+        u"The oklch() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklch(0.5 1 0) }",
+       {2, 2023041604, 1, 22, 1,
+        u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This "
+        u"value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: color(srgb 1 0 0) }",
+       {2, 2020041714, 1, 12, -1,
+        u"The color() function is gaining support but may not yet be widely supported. This message "
+        u"is displayed only once.",
         u"General Compatibility"}},
   };
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
