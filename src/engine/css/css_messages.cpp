@@ -1082,6 +1082,30 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgOklchChromaRange, warning, general,
      u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This value may be clamped "
      u"to an allowable or usable range."},
+    // the colour functions' arguments
+    {css_ids::msgCssFromColorRgbRelativeSyntaxCompat, warning, compatibility,
+     u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssFromColorHslRelativeSyntaxCompat, warning, compatibility,
+     u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorLabRelativeSyntaxCompat, warning, compatibility,
+     u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorLchRelativeSyntaxCompat, warning, compatibility,
+     u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorHwbRelativeSyntaxCompat, warning, compatibility,
+     u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorColorRelativeSyntaxCompat, warning, compatibility,
+     u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, and fully "
+     u"supported."},
+    {css_ids::msgCssLevel4Hslhuehasunit, warning, compatibility,
+     u"The hue value uses the \"{1}\" unit. Using a unit with the hue value is supported by modern web browsers but "
+     u"is not supported by some older and obsolete web browsers. It is recommended that a unitless number (which is "
+     u"in degrees) be used instead for improved backward compatibility and smaller file size."},
+    {css_ids::msgCssColorLegacyFuncHasNoneValueCompat, warning, compatibility,
+     u"Although color functions like rgb() and hsl() have been around a long time, the \"none\" value is relatively "
+     u"new and may not yet be widely supported."},
+    {css_ids::msgCssColorHasNoneValueCompat, warning, compatibility,
+     u"The \"none\" value is relatively new and may not yet be widely supported."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1189,6 +1213,8 @@ constexpr const char16_t *sentences[] = {
     u"Instead, consider using comma-separated values for improved backward compatibility.",
     u"Consider using an integer value instead of a decimal value.",
     u"Consider using {1} instead. ",
+    // the colour functions' arguments
+    u"Using \"none\" may invalidate the entire declaration in browsers that don't support it.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -493,6 +493,16 @@ enum class CssMessage : uint16_t {
   oklabBRange,
   oklchLightnessRange,
   oklchChromaRange,
+  // the colour functions' arguments (style_colour_args.cpp)
+  relativeRgbSupport,
+  relativeHslSupport,
+  relativeLabSupport,
+  relativeLchSupport,
+  relativeHwbSupport,
+  relativeColorSupport,
+  hueUnit,              // {1} the unit; then useUnescapedName with the number and the value as written
+  noneInLegacyFunction, // then noneMayInvalidate
+  noneValueSupport,     // then noneMayInvalidate
   count
 };
 
@@ -579,6 +589,8 @@ enum class CssSentence : uint8_t {
   commaSeparatedInstead,
   integerChannelInstead,
   considerColourInstead, // {1} the colour
+  // the colour functions' arguments (style_colour_args.cpp)
+  noneMayInvalidate,
   count
 };
 

@@ -207,4 +207,107 @@ TEST_F(ColourTableMessages, SpaceSyntaxFunctionNotes) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(ColourTableMessages, ArgumentNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { color: rgb(from red r g b) }",
+       {2, 2024070301, 1, 16, 4,
+        u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be "
+        u"widely supported. Visit https://caniuse.com/?search=relative%20RGB%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(from red h s l) }",
+       {2, 2024070401, 1, 16, 4,
+        u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
+        u"supported. Visit https://caniuse.com/?search=relative%20HSL%20colors for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: lab(from red l a b) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=lab%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(from red l a b) }",
+       {2, 2024070500, 1, 16, 4,
+        u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and "
+        u"correctly supported. Visit https://caniuse.com/?search=relative%20lab%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: lch(from red l c h) }",
+       {2, 2020041706, 1, 12, -1,
+        u"The lch() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=lch%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: lch(from red l c h) }",
+       {2, 2024070501, 1, 16, 4,
+        u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and "
+        u"correctly supported. Visit https://caniuse.com/?search=relative%20LCH%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(from red h w b) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=hwb%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(from red h w b) }",
+       {2, 2024070506, 1, 16, 4,
+        u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
+        u"supported. Visit https://caniuse.com/?search=relative%20HWB%20colors for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: color(from red srgb r g b) }",
+       {2, 2020041714, 1, 12, -1,
+        u"The color() function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=color%28%29 for more information. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { color: color(from red srgb r g b) }",
+       {2, 2024070509, 1, 18, 4,
+        u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, "
+        u"and fully supported. Visit https://caniuse.com/?search=relative%20color%28%29%20syntax for "
+        u"more information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120deg, 50%, 50%) }",
+       {2, 2019091601, 1, 19, 3,
+        u"The hue value uses the \"deg\" unit. Using a unit with the hue value is supported by modern "
+        u"web browsers but is not supported by some older and obsolete web browsers. It is "
+        u"recommended that a unitless number (which is in degrees) be used instead for improved "
+        u"backward compatibility and smaller file size. For example, use \"120\" instead of \"120deg\". "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(0.5turn 50% 50%) }",
+       {2, 2019091601, 1, 19, 4,
+        u"The hue value uses the \"turn\" unit. Using a unit with the hue value is supported by modern "
+        u"web browsers but is not supported by some older and obsolete web browsers. It is "
+        u"recommended that a unitless number (which is in degrees) be used instead for improved "
+        u"backward compatibility and smaller file size. For example, use \"180\" instead of \"0.5turn\". "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgb(none 20 30) }",
+       {2, 2023041806, 1, 16, 4,
+        u"Although color functions like rgb() and hsl() have been around a long time, the \"none\" "
+        u"value is relatively new and may not yet be widely supported. Using \"none\" may invalidate "
+        u"the entire declaration in browsers that don't support it. This message is displayed up to 3 "
+        u"times.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% none 0) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=lab%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% none 0) }",
+       {2, 2023041805, 1, 20, 4,
+        u"The \"none\" value is relatively new and may not yet be widely supported. Using \"none\" may "
+        u"invalidate the entire declaration in browsers that don't support it. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
