@@ -128,6 +128,9 @@ constexpr const char16_t *percentAlphaText =
     u"The {1}() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
     u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
 constexpr int8_t legacyCategory = 42;
+constexpr const char16_t *dataUriFormatText =
+    u"This data URI does not appear to be in the proper format "
+    u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1106,6 +1109,24 @@ constexpr MessageEntry messages[] = {
      u"new and may not yet be widely supported."},
     {css_ids::msgCssColorHasNoneValueCompat, warning, compatibility,
      u"The \"none\" value is relatively new and may not yet be widely supported."},
+    // quotation marks and url()
+    {css_ids::misplacedQuotation, error, parsing,
+     u"The value for \"{1}\" contains a misplaced quotation character. If this character is actually part of a "
+     u"valid value, then the entire value should be enclosed in double or single quotes."},
+    {css_ids::unescapedUrlChar, error, general,
+     u"Using the legacy <url> syntax (with the URL not in quotation marks) means that parenthesis, whitespace "
+     u"characters, single quotes, and double quotes in a URL must be escaped with a backslash. This message is "
+     u"displayed for the first character in an unquoted URL that must be escaped but isn't."},
+    {css_ids::curlyQuotedUrl, error, parsing,
+     u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right (U+2019) single "
+     u"quotation marks."},
+    {css_ids::unquotedDataUri, warning, legacyCategory,
+     u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs)."},
+    {css_ids::emptyUrl, error, general, u"Missing URL in url()."},
+    {css_ids::unquotedUrl, messageType, legacyCategory,
+     u"It is recommended that URLs be enclosed in single or double quotes."},
+    {css_ids::dataUriUtf8, warning, general, dataUriFormatText},
+    {css_ids::badDataUri, error, general, dataUriFormatText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1215,6 +1236,9 @@ constexpr const char16_t *sentences[] = {
     u"Consider using {1} instead. ",
     // the colour functions' arguments
     u"Using \"none\" may invalidate the entire declaration in browsers that don't support it.",
+    // quotation marks and url()
+    u"Unquoted URLs are technically allowed, but only for legacy reasons.",
+    u" Expected a URL (preferably in quotes). ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

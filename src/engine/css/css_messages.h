@@ -503,6 +503,15 @@ enum class CssMessage : uint16_t {
   hueUnit,              // {1} the unit; then useUnescapedName with the number and the value as written
   noneInLegacyFunction, // then noneMayInvalidate
   noneValueSupport,     // then noneMayInvalidate
+  // quotation marks and url() (style_value_text.cpp)
+  misplacedQuotation, // {1} the property
+  unescapedUrlChar,
+  curlyQuotedUrl,
+  unquotedDataUri, // then unquotedUrlLegacy
+  emptyUrl,        // then urlExpected and unquotedUrlLegacy
+  unquotedUrl,     // then unquotedUrlLegacy
+  dataUriUtf8,     // the text of badDataUri; then the details
+  badDataUri,      // then the details
   count
 };
 
@@ -591,6 +600,9 @@ enum class CssSentence : uint8_t {
   considerColourInstead, // {1} the colour
   // the colour functions' arguments (style_colour_args.cpp)
   noneMayInvalidate,
+  // quotation marks and url() (style_value_text.cpp)
+  unquotedUrlLegacy,
+  urlExpected,
   count
 };
 

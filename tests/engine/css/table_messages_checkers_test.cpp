@@ -1,5 +1,6 @@
-// The colour functions' notes that report through the CSS message table, through the engine library with the
-// default configuration and the legacy notes on: each one's type, id, place and whole text as its row gives it.
+// The value checkers' messages that report through the CSS message table (the colour functions, url() and the other
+// value texts), through the engine library with the default configuration and the legacy notes on: each one's type,
+// id, place, whole text and category as its row gives it.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,11 +9,11 @@
 
 namespace {
 
-class ColourTableMessages : public csstest::SheetMessages {};
+class CheckerTableMessages : public csstest::SheetMessages {};
 
 using Row = csstest::MessageRow;
 
-TEST_F(ColourTableMessages, RgbAndHslNotes) {
+TEST_F(CheckerTableMessages, RgbAndHslNotes) {
   api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
   const std::vector<Row> rows = {
       {u"p { color: rgba(10, 20, 30, 1) }",
@@ -77,7 +78,7 @@ TEST_F(ColourTableMessages, RgbAndHslNotes) {
 }
 
 // With extended information the notes add the table's sentences.
-TEST_F(ColourTableMessages, RgbAndHslSentences) {
+TEST_F(CheckerTableMessages, RgbAndHslSentences) {
   api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
   api.setFlag(configuration, 1001, 0x200, 1); // extended information
   const std::vector<Row> rows = {
@@ -105,7 +106,7 @@ TEST_F(ColourTableMessages, RgbAndHslSentences) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
-TEST_F(ColourTableMessages, SpaceSyntaxFunctionNotes) {
+TEST_F(CheckerTableMessages, SpaceSyntaxFunctionNotes) {
   api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
   const std::vector<Row> rows = {
       {u"p { color: hwb(120 10% 20%) }",
@@ -207,7 +208,7 @@ TEST_F(ColourTableMessages, SpaceSyntaxFunctionNotes) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
-TEST_F(ColourTableMessages, ArgumentNotes) {
+TEST_F(CheckerTableMessages, ArgumentNotes) {
   api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
   api.setFlag(configuration, 1001, 0x200, 1); // extended information
   const std::vector<Row> rows = {
@@ -308,6 +309,79 @@ TEST_F(ColourTableMessages, ArgumentNotes) {
         u"General Compatibility"}},
   };
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// url() and the quotation marks of a value, with and without extended information.
+TEST_F(CheckerTableMessages, UrlMessages) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: url(a b.png) }",
+       {1, 2015052701, 1, 22, 1,
+        u"Using the legacy <url> syntax (with the URL not in quotation marks) means that parenthesis, "
+        u"whitespace characters, single quotes, and double quotes in a URL must be escaped with a "
+        u"backslash. This message is displayed for the first character in an unquoted URL that must "
+        u"be escaped but isn't.",
+        u"General"}},
+      {u"p { background: url(a b.png) }",
+       {4, 2016053100, 1, 21, 7,
+        u"It is recommended that URLs be enclosed in single or double quotes. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(‘a.png’) }",
+       {1, 2023080200, 1, 21, 7,
+        u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
+        u"(U+2019) single quotation marks.",
+        u"Parsing"}},
+      {u"p { background: url(data:image/png;base64,AAAA) }",
+       {2, 2014010801, 1, 21, 26,
+        u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs). "
+        u"This message is displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url() }", {1, 2022061100, 1, 17, 5, u"Missing URL in url().", u"General"}},
+      {u"p { background: url(a.png) }",
+       {4, 2016053100, 1, 21, 5,
+        u"It is recommended that URLs be enclosed in single or double quotes. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(\"data:text/plain;charset=utf8,abc\") }",
+       {2, 2026021202, 1, 21, 34,
+        u"This data URI does not appear to be in the proper format "
+        u"(data:[<mediatype>][;charset=<charset>][;base64],<data>). Details: Use \"utf-8\" instead of "
+        u"\"utf8\". This message is displayed up to 5 times.",
+        u"General"}},
+      {u"p { background: url(\"data:xyz\") }",
+       {1, 2017011200, 1, 21, 10,
+        u"This data URI does not appear to be in the proper format "
+        u"(data:[<mediatype>][;charset=<charset>][;base64],<data>). Details: Media type \"xyz\" has an "
+        u"invalid or unrecognized top-level type \"xyz\".",
+        u"General"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> extended = {
+      {u"p { background: url(a b.png) }",
+       {4, 2016053100, 1, 21, 7,
+        u"It is recommended that URLs be enclosed in single or double quotes. Unquoted URLs are "
+        u"technically allowed, but only for legacy reasons. This message is displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(data:image/png;base64,AAAA) }",
+       {2, 2014010801, 1, 21, 26,
+        u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs). "
+        u"Unquoted URLs are technically allowed, but only for legacy reasons. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url() }",
+       {1, 2022061100, 1, 17, 5,
+        u"Missing URL in url(). Expected a URL (preferably in quotes). Unquoted URLs are technically "
+        u"allowed, but only for legacy reasons.",
+        u"General"}},
+      {u"p { background: url(a.png) }",
+       {4, 2016053100, 1, 21, 5,
+        u"It is recommended that URLs be enclosed in single or double quotes. Unquoted URLs are "
+        u"technically allowed, but only for legacy reasons. This message is displayed up to 3 times.",
+        u"Legacy"}},
+  };
+  csstest::expectRows(extended, [this](std::u16string_view css) { return sheet(css); });
 }
 
 } // namespace
