@@ -1095,5 +1095,10 @@ inline constexpr int32_t msgOklabARange = 2023041601;
 inline constexpr int32_t msgOklabBRange = 2023041602;
 inline constexpr int32_t msgOklchLightnessRange = 2023041603;
 inline constexpr int32_t msgOklchChromaRange = 2023041604;
+// style_sizing_values, style_small_values
+inline constexpr int32_t msgCursorImageSupport = 2023080201;
+inline constexpr int32_t msgCursorHotspotY = 2019070545;
+inline constexpr int32_t msgLangWildcardSupport = 2024080602;
+inline constexpr int32_t msgLangCodeInvalid = 2020052202;
 
 } // namespace css_ids

@@ -128,9 +128,19 @@ constexpr const char16_t *percentAlphaText =
     u"The {1}() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
     u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
 constexpr int8_t legacyCategory = 42;
-constexpr const char16_t *dataUriFormatText =
-    u"This data URI does not appear to be in the proper format "
-    u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
+constexpr const char16_t *intrinsicText =
+    u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value is \"max-content\".";
+constexpr const char16_t *fillAvailableText =
+    u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may have limited or no "
+    u"browser support. There's an experimental CSS value \"stretch\" but current browsers may require "
+    u"\"-webkit-fill-available\" or \"-moz-available\".";
+constexpr const char16_t *stretchText =
+    u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers may require "
+    u"\"-webkit-fill-available\" or \"-moz-available\".";
+constexpr const char16_t *langCodeText =
+    u"The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code \"{1}\".";
+constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
+                                              u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1127,6 +1137,28 @@ constexpr MessageEntry messages[] = {
      u"It is recommended that URLs be enclosed in single or double quotes."},
     {css_ids::dataUriUtf8, warning, general, dataUriFormatText},
     {css_ids::badDataUri, error, general, dataUriFormatText},
+    // the sizing keywords, float and cursor
+    {css_ids::msgCsswidthintrinsicvalues, warning, notStandards, intrinsicText},
+    {css_ids::msgCssheightintrinsicvalues, warning, notStandards, intrinsicText},
+    {css_ids::msgCsswidthfillavailablevalues, warning, notStandards, fillAvailableText},
+    {css_ids::msgCssheightfillavailablevalues, warning, notStandards, fillAvailableText},
+    {css_ids::msgCssheightwidthStretchValueusedWidthLike, warning, compatibility, stretchText},
+    {css_ids::msgCssheightwidthStretchValueused, warning, compatibility, stretchText},
+    {css_ids::msgCssFloatInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property are gaining support but may not yet "
+     u"be widely supported."},
+    {css_ids::msgCursorImageSupport, warning, compatibility,
+     u"Some browsers may not support an <image> value here (but all recent browsers should support \"<url> | "
+     u"<url-set>\" here)."},
+    {css_ids::msgCursorHotspotY, error, general,
+     u"The \"{1}\" property has a missing or invalid <y> hotspot coordinate after the <x> coordinate."},
+    // :lang() codes
+    {css_ids::msgCssLangPseudoQuotedLangCodeCompat, warning, compatibility,
+     u"Quoted language codes (as <string> values) have limited support."},
+    {css_ids::msgLangWildcardSupport, warning, compatibility,
+     u"Wildcard language codes like \"{1}\" have limited support."},
+    {css_ids::msgCssLangPseudoWildcardLangCodeCompatSupports, warning, general, langCodeText},
+    {css_ids::msgLangCodeInvalid, error, general, langCodeText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1239,6 +1271,11 @@ constexpr const char16_t *sentences[] = {
     // quotation marks and url()
     u"Unquoted URLs are technically allowed, but only for legacy reasons.",
     u" Expected a URL (preferably in quotes). ",
+    // the cursor and :lang() codes
+    u"Note: These optional cursor hotspot coordinates (left/top relative) are supported by CSS3 and represent the "
+    u"precise position that is being pointed to.",
+    u"For better compatibility, specify only one language code (don't use a comma-separated list) and don't quote "
+    u"the language code.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -512,6 +512,21 @@ enum class CssMessage : uint16_t {
   unquotedUrl,     // then unquotedUrlLegacy
   dataUriUtf8,     // the text of badDataUri; then the details
   badDataUri,      // then the details
+  // the sizing keywords, float and cursor (style_sizing_values.cpp)
+  widthIntrinsic,
+  heightIntrinsic, // the text of widthIntrinsic
+  widthFillAvailable,
+  heightFillAvailable, // the text of widthFillAvailable
+  stretchWidthLike,
+  stretchSize,       // the text of stretchWidthLike
+  floatInlineValues, // {1} the property
+  cursorImageSupport,
+  cursorHotspotY, // {1} the property; then cursorHotspotNote
+  // :lang() codes (style_small_values.cpp)
+  quotedLangCode,     // then oneUnquotedLangCode
+  wildcardLangCode,   // {1} the code
+  langCodeInSupports, // {1} the code
+  langCodeInvalid,    // the text of langCodeInSupports
   count
 };
 
@@ -603,6 +618,9 @@ enum class CssSentence : uint8_t {
   // quotation marks and url() (style_value_text.cpp)
   unquotedUrlLegacy,
   urlExpected,
+  // the cursor (style_sizing_values.cpp) and :lang() codes (style_small_values.cpp)
+  cursorHotspotNote,
+  oneUnquotedLangCode,
   count
 };
 

@@ -132,9 +132,8 @@ bool StyleValueTextCheck::run() {
         continue;
       }
       if (!isQuiet() && !name.empty() && checker) {
-        addCssEntry(*checker, 3, CssMessage::misplacedQuotation,
-                    cssMessageText(CssMessage::misplacedQuotation, {name}), t.locate(static_cast<uint32_t>(i), 1),
-                    true);
+        addCssEntry(*checker, 3, CssMessage::misplacedQuotation, cssMessageText(CssMessage::misplacedQuotation, {name}),
+                    t.locate(static_cast<uint32_t>(i), 1), true);
       }
       ++i;
       break;

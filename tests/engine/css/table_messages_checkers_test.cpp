@@ -384,4 +384,58 @@ TEST_F(CheckerTableMessages, UrlMessages) {
   csstest::expectRows(extended, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// The sizing keywords and float, with extended information.
+TEST_F(CheckerTableMessages, SizingKeywords) {
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { width: intrinsic }",
+       {2, 2014092600, 1, 12, 9,
+        u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value "
+        u"is \"max-content\". Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/width#max-content for "
+        u"more information. This message is displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { height: intrinsic }",
+       {2, 2014092602, 1, 13, 9,
+        u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value "
+        u"is \"max-content\". This message is displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { width: fill-available }",
+       {2, 2014092601, 1, 12, 14,
+        u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may "
+        u"have limited or no browser support. There's an experimental CSS value \"stretch\" but current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". This message is "
+        u"displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { height: fill-available }",
+       {2, 2014092603, 1, 13, 14,
+        u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may "
+        u"have limited or no browser support. There's an experimental CSS value \"stretch\" but current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". This message is "
+        u"displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { width: stretch }",
+       {2, 2021030900, 1, 5, 5,
+        u"The \"stretch\" value is gaining support but may not yet be widely supported. Current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". Visit "
+        u"https://caniuse.com/?search=width%20stretch for more information. This message is displayed "
+        u"up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { height: stretch }",
+       {2, 2021030901, 1, 5, 6,
+        u"The \"stretch\" value is gaining support but may not yet be widely supported. Current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". Visit "
+        u"https://caniuse.com/?search=height%20stretch for more information. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { float: inline-start }",
+       {2, 2020091800, 1, 12, 12,
+        u"The \"inline-start\" and \"inline-end\" values for the \"float\" property are gaining support but "
+        u"may not yet be widely supported. Visit https://caniuse.com/?search=float%20inline- for more "
+        u"information. This message is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
