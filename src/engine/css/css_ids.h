@@ -1100,5 +1100,8 @@ inline constexpr int32_t msgCursorImageSupport = 2023080201;
 inline constexpr int32_t msgCursorHotspotY = 2019070545;
 inline constexpr int32_t msgLangWildcardSupport = 2024080602;
 inline constexpr int32_t msgLangCodeInvalid = 2020052202;
+// css_checkers_hyphens_justify
+inline constexpr int32_t msgImageOrientationFlip = 2020090300;
+inline constexpr int32_t msgImageOrientationFlipStrict = 2023102600;
 
 } // namespace css_ids

@@ -139,6 +139,9 @@ constexpr const char16_t *stretchText =
     u"\"-webkit-fill-available\" or \"-moz-available\".";
 constexpr const char16_t *langCodeText =
     u"The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code \"{1}\".";
+constexpr const char16_t *orientationFlipText =
+    u"The \"flip\" and <angle> values for the \"{1}\" property are deprecated and optional for browsers to implement. "
+    u"Furthermore, these values are not currently supported by any major browser.";
 constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
                                               u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
 // the space-syntax colour functions' channel ranges that two rows share
@@ -1159,6 +1162,38 @@ constexpr MessageEntry messages[] = {
      u"Wildcard language codes like \"{1}\" have limited support."},
     {css_ids::msgCssLangPseudoWildcardLangCodeCompatSupports, warning, general, langCodeText},
     {css_ids::msgLangCodeInvalid, error, general, langCodeText},
+    // image-rendering, image-orientation, justify-content, place-content
+    {css_ids::msgCssImageRenderingSmoothHqUsed, messageType, compatibility,
+     u"The \"smooth\" and \"high-quality\" values for the \"{1}\" property are experimental and may not be supported "
+     u"by some browsers."},
+    {css_ids::msgCssImageRenderingOptqualOptspeedUsed, warning, deprecated,
+     u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"{1}\" property are deprecated and should not "
+     u"be used. Instead, use \"pixelated\" for \"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\"."},
+    {css_ids::msgImageOrientationFlip, warning, deprecated, orientationFlipText},
+    {css_ids::msgImageOrientationFlipStrict, warning, deprecated, orientationFlipText},
+    {css_ids::msgCssJustifycontentFirstorlastbaselineUsed, error, compatibility,
+     u"The \"first baseline\" and \"last baseline\" values for the \"{1}\" property is not currently supported by "
+     u"any major browser."},
+    {css_ids::msgCssJustifycontentBaselineUsed, warning, compatibility,
+     u"The \"baseline\" value for the \"{1}\" property is currently only supported by Chrome 57+, Edge 79+, and "
+     u"Opera 44+."},
+    {css_ids::msgCssJustifycontentSpaceevenlyUsed, messageType, compatibility,
+     u"The \"space-evenly\" value for the \"{1}\" property has good support but some older browsers may not support "
+     u"this value."},
+    {css_ids::msgCssJustifycontentStretchUsed, messageType, compatibility,
+     u"The \"stretch\" value for the \"{1}\" property has good support but some older browsers may not support this "
+     u"value."},
+    {css_ids::msgCssJustifycontentSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssJustifycontentStartendUsed, messageType, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property have good support now but some older browsers may "
+     u"not support these values.."},
+    {css_ids::msgCssJustifycontentLeftrightUsed, messageType, compatibility,
+     u"The \"left\" and \"right\" values for the \"{1}\" property have good support now but some older browsers may "
+     u"not support these values."},
+    {css_ids::msgPropertyMustValidValueBoth, error, general,
+     u"When only one value is provided for the \"{1}\" property, it must be a valid value for both "
+     u"\"align-content\" and \"justify-content\"."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1276,6 +1311,9 @@ constexpr const char16_t *sentences[] = {
     u"precise position that is being pointed to.",
     u"For better compatibility, specify only one language code (don't use a comma-separated list) and don't quote "
     u"the language code.",
+    // image-orientation
+    u"Consider using the \"transform\" property and rotate() function instead (although using \"transform\" would "
+    u"not be recommended for correcting an incorrect image orientation due to how the image was shot or scanned).",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -527,6 +527,20 @@ enum class CssMessage : uint16_t {
   wildcardLangCode,   // {1} the code
   langCodeInSupports, // {1} the code
   langCodeInvalid,    // the text of langCodeInSupports
+  // image-rendering, image-orientation, justify-content, place-content (css_checkers_hyphens_justify.cpp); each {1}
+  // the property
+  imageRenderingSmooth,
+  imageRenderingOptimize,
+  orientationFlip, // then rotateInstead
+  orientationFlipStrict,
+  justifyFirstLastBaseline,
+  justifyBaseline,
+  justifySpaceEvenly,
+  justifyStretch,
+  justifySafeUnsafe,
+  justifyStartEnd,
+  justifyLeftRight,
+  placeContentOneValue,
   count
 };
 
@@ -621,6 +635,8 @@ enum class CssSentence : uint8_t {
   // the cursor (style_sizing_values.cpp) and :lang() codes (style_small_values.cpp)
   cursorHotspotNote,
   oneUnquotedLangCode,
+  // image-orientation (css_checkers_hyphens_justify.cpp)
+  rotateInstead,
   count
 };
 

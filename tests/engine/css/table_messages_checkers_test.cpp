@@ -438,4 +438,81 @@ TEST_F(CheckerTableMessages, SizingKeywords) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// image-rendering, image-orientation, justify-content and place-content, with extended information and the legacy
+// notes.
+TEST_F(CheckerTableMessages, RenderingAndJustification) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { image-rendering: smooth }",
+       {4, 2020090301, 1, 22, 6,
+        u"The \"smooth\" and \"high-quality\" values for the \"image-rendering\" property are experimental "
+        u"and may not be supported by some browsers. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/image-rendering for "
+        u"more information. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { image-rendering: optimizeSpeed }",
+       {2, 2020090302, 1, 22, 13,
+        u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"image-rendering\" property are "
+        u"deprecated and should not be used. Instead, use \"pixelated\" for \"optimizeSpeed\", and "
+        u"\"smooth\" for \"optimizeQuality\". This message is displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"img { image-orientation: flip }",
+       {2, 2020090300, 1, 26, 4,
+        u"The \"flip\" and <angle> values for the \"image-orientation\" property are deprecated and "
+        u"optional for browsers to implement. Furthermore, these values are not currently supported "
+        u"by any major browser. Consider using the \"transform\" property and rotate() function instead "
+        u"(although using \"transform\" would not be recommended for correcting an incorrect image "
+        u"orientation due to how the image was shot or scanned). Visit "
+        u"https://caniuse.com/?search=image-orientation for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"img { image-orientation: 90deg }",
+       {2, 2020090300, 1, 26, 5,
+        u"The \"flip\" and <angle> values for the \"image-orientation\" property are deprecated and "
+        u"optional for browsers to implement. Furthermore, these values are not currently supported "
+        u"by any major browser. Consider using the \"transform\" property and rotate() function instead "
+        u"(although using \"transform\" would not be recommended for correcting an incorrect image "
+        u"orientation due to how the image was shot or scanned). Visit "
+        u"https://caniuse.com/?search=image-orientation for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"p { justify-content: space-evenly }",
+       {4, 2018122100, 1, 22, 12,
+        u"The \"space-evenly\" value for the \"justify-content\" property has good support but some older "
+        u"browsers may not support this value. Visit "
+        u"https://caniuse.com/?search=justify-content%20space-evenly for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: stretch }",
+       {4, 2018122101, 1, 22, 7,
+        u"The \"stretch\" value for the \"justify-content\" property has good support but some older "
+        u"browsers may not support this value. Visit "
+        u"https://caniuse.com/?search=justify-content%20stretch for more information. This message is "
+        u"displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: safe center }",
+       {2, 2018122102, 1, 22, 4,
+        u"The \"safe\" and \"unsafe\" values for the \"justify-content\" property have limited support. "
+        u"Visit https://caniuse.com/?search=justify-content%20safe%20unsafe for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { justify-content: start }",
+       {4, 2018122103, 1, 22, 5,
+        u"The \"start\" and \"end\" values for the \"justify-content\" property have good support now but "
+        u"some older browsers may not support these values.. Visit "
+        u"https://caniuse.com/?search=justify-content%20start%20end for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: left }",
+       {4, 2018122104, 1, 22, 4,
+        u"The \"left\" and \"right\" values for the \"justify-content\" property have good support now but "
+        u"some older browsers may not support these values. Visit "
+        u"https://caniuse.com/?search=justify-content%20left%20right for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
