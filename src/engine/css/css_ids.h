@@ -1103,5 +1103,7 @@ inline constexpr int32_t msgLangCodeInvalid = 2020052202;
 // css_checkers_hyphens_justify
 inline constexpr int32_t msgImageOrientationFlip = 2020090300;
 inline constexpr int32_t msgImageOrientationFlipStrict = 2023102600;
+// style_alignment_values
+inline constexpr int32_t msgKeywordExpected = 2026012938;
 
 } // namespace css_ids

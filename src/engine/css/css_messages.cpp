@@ -142,6 +142,7 @@ constexpr const char16_t *langCodeText =
 constexpr const char16_t *orientationFlipText =
     u"The \"flip\" and <angle> values for the \"{1}\" property are deprecated and optional for browsers to implement. "
     u"Furthermore, these values are not currently supported by any major browser.";
+constexpr const char16_t *leftRightText = u"The \"{1}\" property does not take \"left\" and \"right\" values.";
 constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
                                               u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
 // the space-syntax colour functions' channel ranges that two rows share
@@ -1194,6 +1195,54 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgPropertyMustValidValueBoth, error, general,
      u"When only one value is provided for the \"{1}\" property, it must be a valid value for both "
      u"\"align-content\" and \"justify-content\"."},
+    // the background layers
+    {css_ids::msgRepeatStyleValueHasAlready, error, badValue,
+     u"The <repeat-style> value has already been specified in this background layer."},
+    {css_ids::msgBgImageValueHasAlready, error, badValue,
+     u"The <bg-image> value has already been specified in this background layer."},
+    {css_ids::msgAttachmentValueHasAlreadyBeen, error, badValue,
+     u"The <attachment> value has already been specified in this background layer."},
+    {css_ids::msgBackgroundColorValueHasAlready, error, badValue,
+     u"The <'background-color'> value has already been specified in this background layer."},
+    {css_ids::msgMaximumNumberVisualBoxValues, error, badValue,
+     u"The maximum number of <visual-box> values (2) has already been specified in this background layer."},
+    {css_ids::msgBgPositionValueHasAlready, error, badValue,
+     u"The <bg-position> value has already been specified in this background layer."},
+    {css_ids::msgAppearsBgSizeValueWrong, error, badValue,
+     u"This appears to be a <bg-size> value that is in the wrong place in this background layer. <bg-size> values must "
+     u"only be specified after a <bg-position> value and a '/'. The syntax is \"<bg-position> [ / <bg-size> ]?\"."},
+    {css_ids::msgCssBackgroundAttachmentLocalSafariCompat, warning, compatibility,
+     u"The \"local\" keyword has no effect in Safari 13-15.3 due to a bug."},
+    {css_ids::msgExpectedValidBgSizeValue, error, badValue,
+     u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ <length-percentage [0,\u221E]> | auto ]{1,2} | "
+     u"cover "
+     u"| contain\"."},
+    {css_ids::msgCssBackgroundPosXyTwoValueCompat, warning, compatibility,
+     u"The two-value side-relative syntax for the \"background-position-x\" and \"background-position-y\" properties "
+     u"that supports offsets from any edge has limited support."},
+    {css_ids::msgFinalBgLayerHasBackground, error, badValue,
+     u"Additional background layers (which start at this comma) must not be specified after the <final-bg-layer> "
+     u"layer (the only layer that may contain a <'background-color'> value)."},
+    // the box alignment values
+    {css_ids::msgAlignContentLeftRight, error, badValue, leftRightText},
+    {css_ids::msgJustifyContentBaseline, error, badValue, u"The \"{1}\" property does not take \"baseline\" values."},
+    {css_ids::msgAlignItemsLeftRight, error, badValue, leftRightText},
+    {css_ids::msgAlignSelfLeftRight, error, badValue, leftRightText},
+    {css_ids::msgBaselineHereBaselineKeywordMissing, error, badValue,
+     u"Expected \"{1} baseline\" here (the \"baseline\" keyword is missing)."},
+    {css_ids::msgCssBaselineBeforeFirstLastCompat, warning, compatibility,
+     u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the \"first\" or "
+     u"\"last\" keyword."},
+    {css_ids::msgCssAnchorCenterValueCompat, warning, compatibility,
+     u"The \"anchor-center\" value (and other anchor positioning properties and features) are not yet widely "
+     u"supported."},
+    {css_ids::msgWasFoundButRequiredSelf, error, badValue,
+     u"The optional <overflow-position> value (\"{1}\") was found but the required \"[ <self-position> | left | right "
+     u"]\" value did not follow it."},
+    {css_ids::msgComesAfterInsteadBefore, error, badValue,
+     u"The optional <overflow-position> value (\"{1}\") must come before \"[ <self-position> | left | right ]\", but "
+     u"\"{1}\" comes after it instead of before."},
+    {css_ids::msgKeywordExpected, error, general, u"Expected '{1}' here."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1314,6 +1363,8 @@ constexpr const char16_t *sentences[] = {
     // image-orientation
     u"Consider using the \"transform\" property and rotate() function instead (although using \"transform\" would "
     u"not be recommended for correcting an incorrect image orientation due to how the image was shot or scanned).",
+    // the background layers
+    u" The <final-bg-layer> has a <'background-color'> that has been defined as \"{1}\".",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

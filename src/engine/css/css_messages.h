@@ -541,6 +541,29 @@ enum class CssMessage : uint16_t {
   justifyStartEnd,
   justifyLeftRight,
   placeContentOneValue,
+  // the background layers (style_background_values.cpp)
+  repeatStyleRepeated,
+  bgImageRepeated,
+  attachmentRepeated,
+  backgroundColorRepeated,
+  visualBoxRepeated,
+  bgPositionRepeated,
+  bgSizeMisplaced,
+  attachmentLocalSafari,
+  bgSizeExpected,
+  positionXyTwoValues,
+  layerAfterFinal, // then finalLayerColour
+  // the box alignment values (style_alignment_values.cpp)
+  alignContentLeftRight,  // {1} the property
+  justifyContentBaseline, // {1} the property
+  alignItemsLeftRight,    // {1} the property
+  alignSelfLeftRight,     // {1} the property
+  baselineMissing,        // {1} the edge keyword
+  baselineBeforeFirstLast,
+  anchorCenterSupport,
+  selfPositionMissing,  // {1} the overflow position
+  overflowPositionLate, // {1} the overflow position
+  keywordExpected,      // {1} the keyword
   count
 };
 
@@ -637,6 +660,8 @@ enum class CssSentence : uint8_t {
   oneUnquotedLangCode,
   // image-orientation (css_checkers_hyphens_justify.cpp)
   rotateInstead,
+  // the background layers (style_background_values.cpp)
+  finalLayerColour, // {1} the colour
   count
 };
 

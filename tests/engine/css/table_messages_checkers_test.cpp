@@ -515,4 +515,96 @@ TEST_F(CheckerTableMessages, RenderingAndJustification) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// The background layers and the box alignment values, with the legacy notes.
+TEST_F(CheckerTableMessages, BackgroundLayersAndAlignment) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: url(\"a.png\") url(\"b.png\") }",
+       {1, 2023031304, 1, 30, 12, u"The <bg-image> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: repeat-x repeat-y }",
+       {1, 2023031303, 1, 26, 8, u"The <repeat-style> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: fixed scroll }",
+       {1, 2023031305, 1, 23, 6, u"The <attachment> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: red blue }",
+       {1, 2023031306, 1, 21, 4, u"The <'background-color'> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: border-box padding-box content-box }",
+       {1, 2023031307, 1, 40, 11,
+        u"The maximum number of <visual-box> values (2) has already been specified in this background "
+        u"layer.",
+        u"Bad Property Value"}},
+      {u"p { background: left top url(\"a.png\") center }",
+       {1, 2023031308, 1, 39, 6, u"The <bg-position> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: cover }",
+       {1, 2023031309, 1, 17, 5,
+        u"This appears to be a <bg-size> value that is in the wrong place in this background layer. "
+        u"<bg-size> values must only be specified after a <bg-position> value and a '/'. The syntax "
+        u"is \"<bg-position> [ / <bg-size> ]?\".",
+        u"Bad Property Value"}},
+      {u"p { background: center / red }",
+       {1, 2023031301, 1, 24, 1,
+        u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ <length-percentage [0,∞]> | auto "
+        u"]{1,2} | cover | contain\".",
+        u"Bad Property Value"}},
+      {u"p { background-position-x: right 10px }",
+       {2, 2020093002, 1, 5, 21,
+        u"The two-value side-relative syntax for the \"background-position-x\" and "
+        u"\"background-position-y\" properties that supports offsets from any edge has limited support. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { background: red, url(\"a.png\") }",
+       {1, 2019070601, 1, 20, 1,
+        u"Additional background layers (which start at this comma) must not be specified after the "
+        u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value). The "
+        u"<final-bg-layer> has a <'background-color'> that has been defined as \"red\".",
+        u"Bad Property Value"}},
+      {u"p { align-content: left }",
+       {1, 2022121102, 1, 20, 4, u"The \"align-content\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-items: right }",
+       {1, 2022121101, 1, 18, 5, u"The \"align-items\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-self: left }",
+       {1, 2022121100, 1, 17, 4, u"The \"align-self\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { justify-content: baseline }",
+       {1, 2022121103, 1, 22, 8, u"The \"justify-content\" property does not take \"baseline\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-self: first }",
+       {1, 2023030703, 1, 17, 5, u"Expected \"first baseline\" here (the \"baseline\" keyword is missing).",
+        u"Bad Property Value"}},
+      {u"p { align-self: baseline first }",
+       {2, 2023021500, 1, 17, 8,
+        u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
+        u"\"first\" or \"last\" keyword. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { justify-self: anchor-center }",
+       {2, 2024060300, 1, 19, 13,
+        u"The \"anchor-center\" value (and other anchor positioning properties and features) are not "
+        u"yet widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-self: safe }",
+       {1, 2023030702, 1, 19, 4,
+        u"The optional <overflow-position> value (\"safe\") was found but the required \"[ "
+        u"<self-position> | left | right ]\" value did not follow it.",
+        u"Bad Property Value"}},
+      {u"p { justify-self: center safe }",
+       {1, 2023030701, 1, 26, 4,
+        u"The optional <overflow-position> value (\"safe\") must come before \"[ <self-position> | left "
+        u"| right ]\", but \"safe\" comes after it instead of before.",
+        u"Bad Property Value"}},
+      {u"p { background: url(\"a.png\") red, none }",
+       {1, 2019070601, 1, 33, 1,
+        u"Additional background layers (which start at this comma) must not be specified after the "
+        u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value). The "
+        u"<final-bg-layer> has a <'background-color'> that has been defined as \"red\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
