@@ -1243,6 +1243,22 @@ constexpr MessageEntry messages[] = {
      u"The optional <overflow-position> value (\"{1}\") must come before \"[ <self-position> | left | right ]\", but "
      u"\"{1}\" comes after it instead of before."},
     {css_ids::msgKeywordExpected, error, general, u"Expected '{1}' here."},
+    // var(), touch-action, display keywords and the turn unit
+    {css_ids::msgVarUsed, messageType, compatibility, u"This function uses the var() function."},
+    {css_ids::msgVarUsed, messageType, compatibility, u"This property value uses the var() function."},
+    {css_ids::msgCssTouchactionnosafarisupport, messageType, compatibility,
+     u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support only the "
+     u"\"auto\" and \"manipulation\" values (thus this value is not supported)."},
+    {css_ids::msgCsstouchactionPanvaluescompat, warning, compatibility,
+     u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by Firefox nor "
+     u"Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+."},
+    {css_ids::msgCssDisplayMultikeywordValuesCompat, warning, compatibility,
+     u"Multiple keyword values for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::idTurnNote, messageType, compatibility,
+     u"The CSS3 \"{1}\" angle unit was used. Some browsers may not support \"{1}\" units. For example, Internet "
+     u"Explorer 8- does not support \"turn\" units. However, this unit is supported by current versions of Chrome, "
+     u"Firefox 13+, IE9+, Opera, and Safari. Consider using the more widely supported \"deg\", \"rad\", or \"grad\" "
+     u"unit instead. For example, use {2}deg or {3}grad instead."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1365,6 +1381,9 @@ constexpr const char16_t *sentences[] = {
     u"not be recommended for correcting an incorrect image orientation due to how the image was shot or scanned).",
     // the background layers
     u" The <final-bg-layer> has a <'background-color'> that has been defined as \"{1}\".",
+    // var()
+    u"CSS custom properties (variables) and the var() function are not supported by old and obsolete browsers. "
+    u"Also, note that validation is limited when using CSS variables due to technical constraints.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -564,6 +564,14 @@ enum class CssMessage : uint16_t {
   selfPositionMissing,  // {1} the overflow position
   overflowPositionLate, // {1} the overflow position
   keywordExpected,      // {1} the keyword
+  // var(), touch-action, display keywords and the turn unit (css_substitution.cpp, css_text_values.cpp,
+  // style_display_values.cpp, css_typed_tests.cpp)
+  varInFunction, // then varSupport
+  varInValue,    // then varSupport
+  touchActionIos,
+  touchActionPan,
+  displayMultiKeyword, // {1} the property
+  turnUnit,            // {1} the unit, {2} the angle in degrees, {3} in gradians
   count
 };
 
@@ -662,6 +670,8 @@ enum class CssSentence : uint8_t {
   rotateInstead,
   // the background layers (style_background_values.cpp)
   finalLayerColour, // {1} the colour
+  // var() (css_substitution.cpp)
+  varSupport,
   count
 };
 

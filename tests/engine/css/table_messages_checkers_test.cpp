@@ -607,4 +607,58 @@ TEST_F(CheckerTableMessages, BackgroundLayersAndAlignment) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+// var(), touch-action, display keywords and the turn unit, with the legacy notes.
+TEST_F(CheckerTableMessages, VarTouchActionDisplayAndTurn) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { width: var(--a) }",
+       {4, 2016052004, 1, 5, 5,
+        u"This property value uses the var() function. CSS custom properties (variables) and the "
+        u"var() function are not supported by old and obsolete browsers. Also, note that validation "
+        u"is limited when using CSS variables due to technical constraints. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { width: calc(var(--a) + 1px) }",
+       {4, 2016052004, 1, 12, 4,
+        u"This function uses the var() function. CSS custom properties (variables) and the var() "
+        u"function are not supported by old and obsolete browsers. Also, note that validation is "
+        u"limited when using CSS variables due to technical constraints. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { touch-action: pan-up }",
+       {2, 2018112201, 1, 5, 12,
+        u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by Firefox "
+        u"nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { touch-action: pan-up }",
+       {4, 2016101801, 1, 5, 12,
+        u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and "
+        u"support only the \"auto\" and \"manipulation\" values (thus this value is not supported). This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { display: block flow }",
+       {2, 2021011201, 1, 5, 7,
+        u"Multiple keyword values for the \"display\" property is gaining support but may not yet be "
+        u"widely supported. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { transform: rotate(0.5turn) }",
+       {4, 2014092609, 1, 23, 7,
+        u"The CSS3 \"turn\" angle unit was used. Some browsers may not support \"turn\" units. For "
+        u"example, Internet Explorer 8- does not support \"turn\" units. However, this unit is "
+        u"supported by current versions of Chrome, Firefox 13+, IE9+, Opera, and Safari. Consider "
+        u"using the more widely supported \"deg\", \"rad\", or \"grad\" unit instead. For example, use "
+        u"180deg or 200grad instead. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { --x: 1px }",
+       {2, 2016052003, 1, 5, 3,
+        u"Found the CSS custom property (or variable name) \"--x\". CSS custom properties (variables) "
+        u"and the var() function are not supported by old and obsolete browsers. Also, note that "
+        u"validation is limited when using CSS variables due to technical constraints. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
