@@ -130,11 +130,6 @@ TEST_F(CheckerTableMessages, SpaceSyntaxFunctionNotes) {
         u"100% = 125). This value may be clamped to an allowable or usable range.",
         u"General"}},
       {u"p { color: lab(50% 0 -200) }",
-       {2, 2020041711, 1, 12, -1,
-        u"The lab() color function is gaining support but may not yet be widely supported. This "
-        u"message is displayed only once.",
-        u"General Compatibility"}},
-      {u"p { color: lab(50% 0 -200) }",
        {2, 2023042402, 1, 22, 4,
         u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and "
         u"100% = 125). This value may be clamped to an allowable or usable range.",
@@ -160,20 +155,10 @@ TEST_F(CheckerTableMessages, SpaceSyntaxFunctionNotes) {
         u"may be clamped to an allowable or usable range.",
         u"General"}},
       {u"p { color: oklab(0.5 1 0) }",
-       {2, 2022101803, 1, 12, -1,
-        u"The oklab() color function is gaining support but may not yet be widely supported. This "
-        u"message is displayed only once.",
-        u"General Compatibility"}},
-      {u"p { color: oklab(0.5 1 0) }",
        {2, 2023041601, 1, 22, 1,
         u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
         u"This value may be clamped to an allowable or usable range.",
         u"General"}},
-      {u"p { color: oklab(0.5 0 -1) }",
-       {2, 2022101803, 1, 12, -1,
-        u"The oklab() color function is gaining support but may not yet be widely supported. This "
-        u"message is displayed only once.",
-        u"General Compatibility"}},
       {u"p { color: oklab(0.5 0 -1) }",
        {2, 2023041602, 1, 24, 2,
         u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
@@ -189,11 +174,6 @@ TEST_F(CheckerTableMessages, SpaceSyntaxFunctionNotes) {
         u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value "
         u"may be clamped to an allowable or usable range.",
         u"General"}},
-      {u"p { color: oklch(0.5 1 0) }",
-       {2, 2022101804, 1, 12, -1,
-        u"The oklch() color function is gaining support but may not yet be widely supported. This "
-        u"message is displayed only once.",
-        u"General Compatibility"}},
       {u"p { color: oklch(0.5 1 0) }",
        {2, 2023041604, 1, 22, 1,
         u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This "
@@ -294,12 +274,6 @@ TEST_F(CheckerTableMessages, ArgumentNotes) {
         u"value is relatively new and may not yet be widely supported. Using \"none\" may invalidate "
         u"the entire declaration in browsers that don't support it. This message is displayed up to 3 "
         u"times.",
-        u"General Compatibility"}},
-      {u"p { color: lab(50% none 0) }",
-       {2, 2020041711, 1, 12, -1,
-        u"The lab() color function is gaining support but may not yet be widely supported. Visit "
-        u"https://caniuse.com/?search=lab%28%29 for more information. This message is displayed only "
-        u"once.",
         u"General Compatibility"}},
       {u"p { color: lab(50% none 0) }",
        {2, 2023041805, 1, 20, 4,
