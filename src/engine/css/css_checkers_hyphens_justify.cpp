@@ -3,6 +3,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -46,25 +47,22 @@ bool checkerOfProperty(StyleObject &object, std::u16string_view property) {
   return true;
 }
 
-StrStore nameNote(const StyleObject &object, const char16_t *head, const char16_t *tail) {
-  StrStore text(head);
-  text.appendUnicodeString(object.name.text()).appendText(tail);
-  return text;
+StrStore nameNote(const StyleObject &object, CssMessage message) {
+  return cssMessageText(message, {object.name.text()});
 }
 
 // One count-limited note about the first token of text among the tokens from the start to the cursor.
-void noteFound(StyleObject &object, std::u16string_view word, std::u16string_view other, const char16_t *head,
-               const char16_t *tail, const char16_t *compatKey, uint32_t limit, CssCounter counter,
-               int32_t msgid, uint32_t type) {
+void noteFound(StyleObject &object, std::u16string_view word, std::u16string_view other, CssMessage message,
+               const char16_t *compatKey, uint32_t limit, CssCounter counter) {
   StyleToken *token = object.findTokenInRange(word, 0, object.cursor, nullptr);
   if (!token && !other.empty()) token = object.findTokenInRange(other, 0, object.cursor, nullptr);
   if (!token || object.cursor == 0) return;
   StyleChecker *checker = object.getStyleChecker();
   if (!checker || checker->incrementCounter(counter) > limit) return;
-  StrStore text = nameNote(object, head, tail);
+  StrStore text = nameNote(object, message);
   if (compatKey) object.appendCompatLink(text, compatKey);
   values::appendMessageLimitNote(text, limit);
-  checker->addMessage(3, msgid, type, 5, text, StyleObject::messageLocationOf(*token));
+  addCssEntry(*checker, 3, message, text, StyleObject::messageLocationOf(*token));
 }
 
 } // namespace
@@ -100,22 +98,19 @@ bool checkImageRenderingValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (object.matchKeywordIn(experimental)) {
     if (value_level::countWithin(object, CssCounter::css_image_rendering_smooth_hq_used_msgcount, 1)) {
-      StrStore text = nameNote(object, u"The \"smooth\" and \"high-quality\" values for the \"",
-                               u"\" property are experimental and may not be supported by some browsers.");
+      StrStore text = nameNote(object, CssMessage::imageRenderingSmooth);
       value_level::appendPropertyPage(object, text, u"image-rendering");
       values::appendMessageLimitNote(text, 1);
-      value_level::addValueMessage(object, css_ids::msgCssImageRenderingSmoothHqUsed, false, 64, 5, text,
+      value_level::addValueMessage(object, CssMessage::imageRenderingSmooth, text,
                                    StyleObject::messageLocationOf(*token));
     }
     return true;
   }
   if (object.matchKeywordIn(deprecated)) {
     if (value_level::countWithin(object, CssCounter::css_image_rendering_optqual_optspeed_used_msgcount, 3)) {
-      StrStore text = nameNote(object, u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"",
-                               u"\" property are deprecated and should not be used. Instead, use \"pixelated\" for "
-                               u"\"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\".");
+      StrStore text = nameNote(object, CssMessage::imageRenderingOptimize);
       values::appendMessageLimitNote(text, 3);
-      value_level::addValueMessage(object, css_ids::msgCssImageRenderingOptqualOptspeedUsed, false, 8, 15, text,
+      value_level::addValueMessage(object, CssMessage::imageRenderingOptimize, text,
                                    StyleObject::messageLocationOf(*token));
     }
     return true;
@@ -131,17 +126,12 @@ bool checkImageOrientationValue(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if ((flags & 1) && checker &&
       value_level::countWithin(object, CssCounter::css_image_orientation_angle_flip_used_msgcount, 3)) {
-    StrStore text = nameNote(object, u"The \"flip\" and <angle> values for the \"",
-                             u"\" property are deprecated and optional for browsers to implement. Furthermore, these "
-                             u"values are not currently supported by any major browser.");
-    if (checker->extraInformation())
-      text.appendWord(u"Consider using the \"transform\" property and rotate() function instead (although using "
-                      u"\"transform\" would not be recommended for correcting an incorrect image orientation due to "
-                      u"how the image was shot or scanned).");
+    const CssMessage message = checker->strictCss() ? CssMessage::orientationFlipStrict : CssMessage::orientationFlip;
+    StrStore text = nameNote(object, message);
+    if (checker->extraInformation()) text.appendWord(cssSentence(CssSentence::rotateInstead));
     object.appendCompatLink(text, u"image-orientation");
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x103, checker->strictCss() ? 2023102600 : 2020090300, 8, 15, text,
-                        StyleObject::messageLocationOf(object.value));
+    addCssEntry(*checker, 0x103, message, text, StyleObject::messageLocationOf(object.value));
   }
   return matched;
 }
@@ -318,44 +308,31 @@ bool checkJustifyContentValue(StyleObject &object) {
     StyleChecker *checker = object.getStyleChecker();
     if (before && (isWord(before, u"first") || isWord(before, u"last"))) {
       if (checker && checker->incrementCounter(CssCounter::css_justifycontent_firstorlastbaseline_used_msgcount) <= 3) {
-        StrStore text = nameNote(object, u"The \"first baseline\" and \"last baseline\" values for the \"",
-                                 u"\" property is not currently supported by any major browser.");
+        StrStore text = nameNote(object, CssMessage::justifyFirstLastBaseline);
         values::appendMessageLimitNote(text, 3);
-        checker->addMessage(3, css_ids::msgCssJustifycontentFirstorlastbaselineUsed, 16, 5, text,
-                            StyleObject::messageLocationOf(*before));
+        addCssEntry(*checker, 3, CssMessage::justifyFirstLastBaseline, text, StyleObject::messageLocationOf(*before));
       }
     } else if (checker && checker->incrementCounter(CssCounter::css_justifycontent_baseline_used_msgcount) <= 3) {
-      StrStore text = nameNote(object, u"The \"baseline\" value for the \"",
-                               u"\" property is currently only supported by Chrome 57+, Edge 79+, and Opera 44+.");
+      StrStore text = nameNote(object, CssMessage::justifyBaseline);
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, css_ids::msgCssJustifycontentBaselineUsed, 8, 5, text,
-                          StyleObject::messageLocationOf(object.tokens[at]));
+      addCssEntry(*checker, 3, CssMessage::justifyBaseline, text, StyleObject::messageLocationOf(object.tokens[at]));
     }
   }
   const bool legacy = value_level::legacyNotes(object);
   if (legacy)
-    noteFound(object, u"space-evenly", {}, u"The \"space-evenly\" value for the \"",
-              u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content space-evenly", 1, CssCounter::css_justifycontent_spaceevenly_used_msgcount,
-              css_ids::msgCssJustifycontentSpaceevenlyUsed, 64);
+    noteFound(object, u"space-evenly", {}, CssMessage::justifySpaceEvenly, u"justify-content space-evenly", 1,
+              CssCounter::css_justifycontent_spaceevenly_used_msgcount);
   if (legacy)
-    noteFound(object, u"stretch", {}, u"The \"stretch\" value for the \"",
-              u"\" property has good support but some older browsers may not support this value.",
-              u"justify-content stretch", 1, CssCounter::css_justifycontent_stretch_used_msgcount,
-              css_ids::msgCssJustifycontentStretchUsed, 64);
-  noteFound(object, u"safe", u"unsafe", u"The \"safe\" and \"unsafe\" values for the \"",
-            u"\" property have limited support.", u"justify-content safe unsafe", 3,
-            CssCounter::css_justifycontent_safeunsafe_used_msgcount, css_ids::msgCssJustifycontentSafeunsafeUsed, 8);
+    noteFound(object, u"stretch", {}, CssMessage::justifyStretch, u"justify-content stretch", 1,
+              CssCounter::css_justifycontent_stretch_used_msgcount);
+  noteFound(object, u"safe", u"unsafe", CssMessage::justifySafeUnsafe, u"justify-content safe unsafe", 3,
+            CssCounter::css_justifycontent_safeunsafe_used_msgcount);
   if (legacy)
-    noteFound(object, u"start", u"end", u"The \"start\" and \"end\" values for the \"",
-              u"\" property have good support now but some older browsers may not support these values..",
-              u"justify-content start end", 1, CssCounter::css_justifycontent_startend_used_msgcount,
-              css_ids::msgCssJustifycontentStartendUsed, 64);
+    noteFound(object, u"start", u"end", CssMessage::justifyStartEnd, u"justify-content start end", 1,
+              CssCounter::css_justifycontent_startend_used_msgcount);
   if (legacy)
-    noteFound(object, u"left", u"right", u"The \"left\" and \"right\" values for the \"",
-              u"\" property have good support now but some older browsers may not support these values.",
-              u"justify-content left right", 1, CssCounter::css_justifycontent_leftright_used_msgcount,
-              css_ids::msgCssJustifycontentLeftrightUsed, 64);
+    noteFound(object, u"left", u"right", CssMessage::justifyLeftRight, u"justify-content left right", 1,
+              CssCounter::css_justifycontent_leftright_used_msgcount);
   return true;
 }
 
@@ -410,11 +387,8 @@ bool checkPlaceContentValue(StyleObject &object) {
   object.syncTextPosition();
   if (both) return true;
   if (!isQuiet(object)) {
-    StrStore text = nameNote(object, u"When only one value is provided for the \"",
-                             u"\" property, it must be a valid value for both \"align-content\" and "
-                             u"\"justify-content\".");
-    value_level::addValueMessage(object, css_ids::msgPropertyMustValidValueBoth, false, 16, 16, text,
-                                 object.getOuterMessageLocation());
+    StrStore text = nameNote(object, CssMessage::placeContentOneValue);
+    value_level::addValueMessage(object, CssMessage::placeContentOneValue, text, object.getOuterMessageLocation());
   }
   object.cursor = start;
   return false;

@@ -1086,5 +1086,24 @@ inline constexpr int32_t msgPseudoElementInWhere = 2026012908;
 inline constexpr int32_t idAmpImport = 2016072808;
 // css_descriptor_at_rules
 inline constexpr int32_t idCounterStyleNameMissing = 2021080401;
+// style_colour_modern
+inline constexpr int32_t msgLabARange = 2023042401;
+inline constexpr int32_t msgLabBRange = 2023042402;
+inline constexpr int32_t msgLchChromaRange = 2023042400;
+inline constexpr int32_t msgOklabLightnessRange = 2023041600;
+inline constexpr int32_t msgOklabARange = 2023041601;
+inline constexpr int32_t msgOklabBRange = 2023041602;
+inline constexpr int32_t msgOklchLightnessRange = 2023041603;
+inline constexpr int32_t msgOklchChromaRange = 2023041604;
+// style_sizing_values, style_small_values
+inline constexpr int32_t msgCursorImageSupport = 2023080201;
+inline constexpr int32_t msgCursorHotspotY = 2019070545;
+inline constexpr int32_t msgLangWildcardSupport = 2024080602;
+inline constexpr int32_t msgLangCodeInvalid = 2020052202;
+// css_checkers_hyphens_justify
+inline constexpr int32_t msgImageOrientationFlip = 2020090300;
+inline constexpr int32_t msgImageOrientationFlipStrict = 2023102600;
+// style_alignment_values
+inline constexpr int32_t msgKeywordExpected = 2026012938;
 
 } // namespace css_ids

@@ -113,6 +113,49 @@ constexpr const char16_t *counterStyleText =
 constexpr const char16_t *missingColonText =
     u"Bad CSS declaration; cannot find the colon separating the property name from its value.";
 
+// the rgb() and hsl() notes' texts that two rows share
+constexpr const char16_t *opaqueAlphaText =
+    u"The {1}() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+    u"transparency is not needed, it is recommended that {2} be used instead for improved backward compatibility, "
+    u"smaller file size, and better readability.";
+constexpr const char16_t *alphaWithFunctionText =
+    u"The {1}() (instead of {2}()) function was used with an alpha value. Using an alpha value with {1}() is "
+    u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
+constexpr const char16_t *missingAlphaText =
+    u"The {1}() color value has no alpha channel value. When there is no alpha value, it is recommended that {2} be "
+    u"used instead for improved backward compatibility, smaller file size, and better readability.";
+constexpr const char16_t *percentAlphaText =
+    u"The {1}() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+    u"supported by modern web browsers but is not supported by some older and obsolete web browsers.";
+constexpr int8_t legacyCategory = 42;
+constexpr const char16_t *intrinsicText =
+    u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value is \"max-content\".";
+constexpr const char16_t *fillAvailableText =
+    u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may have limited or no "
+    u"browser support. There's an experimental CSS value \"stretch\" but current browsers may require "
+    u"\"-webkit-fill-available\" or \"-moz-available\".";
+constexpr const char16_t *stretchText =
+    u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers may require "
+    u"\"-webkit-fill-available\" or \"-moz-available\".";
+constexpr const char16_t *langCodeText =
+    u"The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code \"{1}\".";
+constexpr const char16_t *orientationFlipText =
+    u"The \"flip\" and <angle> values for the \"{1}\" property are deprecated and optional for browsers to implement. "
+    u"Furthermore, these values are not currently supported by any major browser.";
+constexpr const char16_t *leftRightText = u"The \"{1}\" property does not take \"left\" and \"right\" values.";
+constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
+                                              u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
+// the space-syntax colour functions' channel ranges that two rows share
+constexpr const char16_t *labAxisRangeText =
+    u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
+    u"value may be clamped to an allowable or usable range.";
+constexpr const char16_t *oklabAxisRangeText =
+    u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
+    u"clamped to an allowable or usable range.";
+constexpr const char16_t *unitLightnessRangeText =
+    u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
+    u"an allowable or usable range.";
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1007,6 +1050,215 @@ constexpr MessageEntry messages[] = {
      u"The pow() function is gaining support but may not yet be widely supported."},
     {css_ids::msgCssSqrtFunctionUsedCompat, warning, compatibility,
      u"The sqrt() function is gaining support but may not yet be widely supported."},
+    // the rgb() and hsl() notes
+    {css_ids::msgCss3rgbausedwithalphavalue1, messageType, compatibility, opaqueAlphaText},
+    {css_ids::msgCss3hslausedwithalphavalue1, messageType, compatibility, opaqueAlphaText},
+    {css_ids::msgCss3rgbwithalphaparamused, warning, compatibility, alphaWithFunctionText},
+    {css_ids::msgCss3hslwithalphaparamused, warning, compatibility, alphaWithFunctionText},
+    {css_ids::msgCss3rgbausedwithnoalphavalue, warning, compatibility, missingAlphaText},
+    {css_ids::msgCss3hslausedwithnoalphavalue, warning, compatibility, missingAlphaText},
+    {css_ids::msgCss3rgbwithpercentalphaparamused, warning, compatibility, percentAlphaText},
+    {css_ids::msgCss3hslwithpercentalphaparamused, warning, compatibility, percentAlphaText},
+    {css_ids::msgCssHslRgbAusedWithSpaceseps, warning, compatibility,
+     u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+     u"supported by some older and obsolete web browsers."},
+    {css_ids::msgCssRgbDecimalValuewarning, warning, compatibility,
+     u"Expected an integer value in the range of 0 to 255 (inclusive) here but found decimal number {1}. Decimal "
+     u"numbers shouldn't be a problem for modern browsers but a decimal number may not be what is intended."},
+    {css_ids::msgCss3rgbausedcompat, warning, compatibility,
+     u"[610] The rgba() color value is a standard CSS3 color value and is supported by the current versions of all "
+     u"major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 and "
+     u"below do not support rgba()."},
+    {css_ids::msgCssHslaUseHslLegacy, warning, legacyCategory, u"Use hsl() instead of the legacy alias hsla()."},
+    {css_ids::msgCss3hslorhslausedcompat, warning, compatibility,
+     u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by current versions "
+     u"of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 "
+     u"and below do not support hsl() and hsla(). "},
+    // the space-syntax colour functions' notes
+    {css_ids::msgCssColorHwbUsedcompat, warning, compatibility,
+     u"The hwb() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLabColorUsedCompat, warning, compatibility,
+     u"The lab() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssLevel4LchUsedcompat, warning, compatibility,
+     u"The lch() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssOklabFunctionCompat, warning, compatibility,
+     u"The oklab() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssOklchFunctionCompat, warning, compatibility,
+     u"The oklch() color function is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssColorFunctionCompat, warning, compatibility,
+     u"The color() function is gaining support but may not yet be widely supported."},
+    {css_ids::msgLabARange, warning, general, labAxisRangeText},
+    {css_ids::msgLabBRange, warning, general, labAxisRangeText},
+    {css_ids::msgLchChromaRange, warning, general,
+     u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = 150). This value may "
+     u"be clamped to an allowable or usable range."},
+    {css_ids::msgOklabLightnessRange, warning, general, unitLightnessRangeText},
+    {css_ids::msgOklabARange, warning, general, oklabAxisRangeText},
+    {css_ids::msgOklabBRange, warning, general, oklabAxisRangeText},
+    {css_ids::msgOklchLightnessRange, warning, general, unitLightnessRangeText},
+    {css_ids::msgOklchChromaRange, warning, general,
+     u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This value may be clamped "
+     u"to an allowable or usable range."},
+    // the colour functions' arguments
+    {css_ids::msgCssFromColorRgbRelativeSyntaxCompat, warning, compatibility,
+     u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssFromColorHslRelativeSyntaxCompat, warning, compatibility,
+     u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorLabRelativeSyntaxCompat, warning, compatibility,
+     u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorLchRelativeSyntaxCompat, warning, compatibility,
+     u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorHwbRelativeSyntaxCompat, warning, compatibility,
+     u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported."},
+    {css_ids::msgCssFromColorColorRelativeSyntaxCompat, warning, compatibility,
+     u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, and fully "
+     u"supported."},
+    {css_ids::msgCssLevel4Hslhuehasunit, warning, compatibility,
+     u"The hue value uses the \"{1}\" unit. Using a unit with the hue value is supported by modern web browsers but "
+     u"is not supported by some older and obsolete web browsers. It is recommended that a unitless number (which is "
+     u"in degrees) be used instead for improved backward compatibility and smaller file size."},
+    {css_ids::msgCssColorLegacyFuncHasNoneValueCompat, warning, compatibility,
+     u"Although color functions like rgb() and hsl() have been around a long time, the \"none\" value is relatively "
+     u"new and may not yet be widely supported."},
+    {css_ids::msgCssColorHasNoneValueCompat, warning, compatibility,
+     u"The \"none\" value is relatively new and may not yet be widely supported."},
+    // quotation marks and url()
+    {css_ids::misplacedQuotation, error, parsing,
+     u"The value for \"{1}\" contains a misplaced quotation character. If this character is actually part of a "
+     u"valid value, then the entire value should be enclosed in double or single quotes."},
+    {css_ids::unescapedUrlChar, error, general,
+     u"Using the legacy <url> syntax (with the URL not in quotation marks) means that parenthesis, whitespace "
+     u"characters, single quotes, and double quotes in a URL must be escaped with a backslash. This message is "
+     u"displayed for the first character in an unquoted URL that must be escaped but isn't."},
+    {css_ids::curlyQuotedUrl, error, parsing,
+     u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right (U+2019) single "
+     u"quotation marks."},
+    {css_ids::unquotedDataUri, warning, legacyCategory,
+     u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs)."},
+    {css_ids::emptyUrl, error, general, u"Missing URL in url()."},
+    {css_ids::unquotedUrl, messageType, legacyCategory,
+     u"It is recommended that URLs be enclosed in single or double quotes."},
+    {css_ids::dataUriUtf8, warning, general, dataUriFormatText},
+    {css_ids::badDataUri, error, general, dataUriFormatText},
+    // the sizing keywords, float and cursor
+    {css_ids::msgCsswidthintrinsicvalues, warning, notStandards, intrinsicText},
+    {css_ids::msgCssheightintrinsicvalues, warning, notStandards, intrinsicText},
+    {css_ids::msgCsswidthfillavailablevalues, warning, notStandards, fillAvailableText},
+    {css_ids::msgCssheightfillavailablevalues, warning, notStandards, fillAvailableText},
+    {css_ids::msgCssheightwidthStretchValueusedWidthLike, warning, compatibility, stretchText},
+    {css_ids::msgCssheightwidthStretchValueused, warning, compatibility, stretchText},
+    {css_ids::msgCssFloatInlineValuesCompat, warning, compatibility,
+     u"The \"inline-start\" and \"inline-end\" values for the \"{1}\" property are gaining support but may not yet "
+     u"be widely supported."},
+    {css_ids::msgCursorImageSupport, warning, compatibility,
+     u"Some browsers may not support an <image> value here (but all recent browsers should support \"<url> | "
+     u"<url-set>\" here)."},
+    {css_ids::msgCursorHotspotY, error, general,
+     u"The \"{1}\" property has a missing or invalid <y> hotspot coordinate after the <x> coordinate."},
+    // :lang() codes
+    {css_ids::msgCssLangPseudoQuotedLangCodeCompat, warning, compatibility,
+     u"Quoted language codes (as <string> values) have limited support."},
+    {css_ids::msgLangWildcardSupport, warning, compatibility,
+     u"Wildcard language codes like \"{1}\" have limited support."},
+    {css_ids::msgCssLangPseudoWildcardLangCodeCompatSupports, warning, general, langCodeText},
+    {css_ids::msgLangCodeInvalid, error, general, langCodeText},
+    // image-rendering, image-orientation, justify-content, place-content
+    {css_ids::msgCssImageRenderingSmoothHqUsed, messageType, compatibility,
+     u"The \"smooth\" and \"high-quality\" values for the \"{1}\" property are experimental and may not be supported "
+     u"by some browsers."},
+    {css_ids::msgCssImageRenderingOptqualOptspeedUsed, warning, deprecated,
+     u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"{1}\" property are deprecated and should not "
+     u"be used. Instead, use \"pixelated\" for \"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\"."},
+    {css_ids::msgImageOrientationFlip, warning, deprecated, orientationFlipText},
+    {css_ids::msgImageOrientationFlipStrict, warning, deprecated, orientationFlipText},
+    {css_ids::msgCssJustifycontentFirstorlastbaselineUsed, error, compatibility,
+     u"The \"first baseline\" and \"last baseline\" values for the \"{1}\" property is not currently supported by "
+     u"any major browser."},
+    {css_ids::msgCssJustifycontentBaselineUsed, warning, compatibility,
+     u"The \"baseline\" value for the \"{1}\" property is currently only supported by Chrome 57+, Edge 79+, and "
+     u"Opera 44+."},
+    {css_ids::msgCssJustifycontentSpaceevenlyUsed, messageType, compatibility,
+     u"The \"space-evenly\" value for the \"{1}\" property has good support but some older browsers may not support "
+     u"this value."},
+    {css_ids::msgCssJustifycontentStretchUsed, messageType, compatibility,
+     u"The \"stretch\" value for the \"{1}\" property has good support but some older browsers may not support this "
+     u"value."},
+    {css_ids::msgCssJustifycontentSafeunsafeUsed, warning, compatibility,
+     u"The \"safe\" and \"unsafe\" values for the \"{1}\" property have limited support."},
+    {css_ids::msgCssJustifycontentStartendUsed, messageType, compatibility,
+     u"The \"start\" and \"end\" values for the \"{1}\" property have good support now but some older browsers may "
+     u"not support these values.."},
+    {css_ids::msgCssJustifycontentLeftrightUsed, messageType, compatibility,
+     u"The \"left\" and \"right\" values for the \"{1}\" property have good support now but some older browsers may "
+     u"not support these values."},
+    {css_ids::msgPropertyMustValidValueBoth, error, general,
+     u"When only one value is provided for the \"{1}\" property, it must be a valid value for both "
+     u"\"align-content\" and \"justify-content\"."},
+    // the background layers
+    {css_ids::msgRepeatStyleValueHasAlready, error, badValue,
+     u"The <repeat-style> value has already been specified in this background layer."},
+    {css_ids::msgBgImageValueHasAlready, error, badValue,
+     u"The <bg-image> value has already been specified in this background layer."},
+    {css_ids::msgAttachmentValueHasAlreadyBeen, error, badValue,
+     u"The <attachment> value has already been specified in this background layer."},
+    {css_ids::msgBackgroundColorValueHasAlready, error, badValue,
+     u"The <'background-color'> value has already been specified in this background layer."},
+    {css_ids::msgMaximumNumberVisualBoxValues, error, badValue,
+     u"The maximum number of <visual-box> values (2) has already been specified in this background layer."},
+    {css_ids::msgBgPositionValueHasAlready, error, badValue,
+     u"The <bg-position> value has already been specified in this background layer."},
+    {css_ids::msgAppearsBgSizeValueWrong, error, badValue,
+     u"This appears to be a <bg-size> value that is in the wrong place in this background layer. <bg-size> values must "
+     u"only be specified after a <bg-position> value and a '/'. The syntax is \"<bg-position> [ / <bg-size> ]?\"."},
+    {css_ids::msgCssBackgroundAttachmentLocalSafariCompat, warning, compatibility,
+     u"The \"local\" keyword has no effect in Safari 13-15.3 due to a bug."},
+    {css_ids::msgExpectedValidBgSizeValue, error, badValue,
+     u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ <length-percentage [0,\u221E]> | auto ]{1,2} | "
+     u"cover "
+     u"| contain\"."},
+    {css_ids::msgCssBackgroundPosXyTwoValueCompat, warning, compatibility,
+     u"The two-value side-relative syntax for the \"background-position-x\" and \"background-position-y\" properties "
+     u"that supports offsets from any edge has limited support."},
+    {css_ids::msgFinalBgLayerHasBackground, error, badValue,
+     u"Additional background layers (which start at this comma) must not be specified after the <final-bg-layer> "
+     u"layer (the only layer that may contain a <'background-color'> value)."},
+    // the box alignment values
+    {css_ids::msgAlignContentLeftRight, error, badValue, leftRightText},
+    {css_ids::msgJustifyContentBaseline, error, badValue, u"The \"{1}\" property does not take \"baseline\" values."},
+    {css_ids::msgAlignItemsLeftRight, error, badValue, leftRightText},
+    {css_ids::msgAlignSelfLeftRight, error, badValue, leftRightText},
+    {css_ids::msgBaselineHereBaselineKeywordMissing, error, badValue,
+     u"Expected \"{1} baseline\" here (the \"baseline\" keyword is missing)."},
+    {css_ids::msgCssBaselineBeforeFirstLastCompat, warning, compatibility,
+     u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the \"first\" or "
+     u"\"last\" keyword."},
+    {css_ids::msgCssAnchorCenterValueCompat, warning, compatibility,
+     u"The \"anchor-center\" value (and other anchor positioning properties and features) are not yet widely "
+     u"supported."},
+    {css_ids::msgWasFoundButRequiredSelf, error, badValue,
+     u"The optional <overflow-position> value (\"{1}\") was found but the required \"[ <self-position> | left | right "
+     u"]\" value did not follow it."},
+    {css_ids::msgComesAfterInsteadBefore, error, badValue,
+     u"The optional <overflow-position> value (\"{1}\") must come before \"[ <self-position> | left | right ]\", but "
+     u"\"{1}\" comes after it instead of before."},
+    {css_ids::msgKeywordExpected, error, general, u"Expected '{1}' here."},
+    // var(), touch-action, display keywords and the turn unit
+    {css_ids::msgVarUsed, messageType, compatibility, u"This function uses the var() function."},
+    {css_ids::msgVarUsed, messageType, compatibility, u"This property value uses the var() function."},
+    {css_ids::msgCssTouchactionnosafarisupport, messageType, compatibility,
+     u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support only the "
+     u"\"auto\" and \"manipulation\" values (thus this value is not supported)."},
+    {css_ids::msgCsstouchactionPanvaluescompat, warning, compatibility,
+     u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by Firefox nor "
+     u"Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+."},
+    {css_ids::msgCssDisplayMultikeywordValuesCompat, warning, compatibility,
+     u"Multiple keyword values for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::idTurnNote, messageType, compatibility,
+     u"The CSS3 \"{1}\" angle unit was used. Some browsers may not support \"{1}\" units. For example, Internet "
+     u"Explorer 8- does not support \"turn\" units. However, this unit is supported by current versions of Chrome, "
+     u"Firefox 13+, IE9+, Opera, and Safari. Consider using the more widely supported \"deg\", \"rad\", or \"grad\" "
+     u"unit instead. For example, use {2}deg or {3}grad instead."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1108,6 +1360,30 @@ constexpr const char16_t *sentences[] = {
     u"Is there a missing or misplaced colon?",
     u"Should this be the value of a \"class\" attribute instead?",
     u"Is there a missing or misplaced colon? Is the declaration incomplete?",
+    // the rgb() and hsl() notes
+    u"Consider using {1}() instead of {2}() when an alpha value is used for improved backward compatibility.",
+    u"Instead, consider using a number between 0 and 1 for the alpha value for improved backward compatibility.",
+    u"Instead, consider using comma-separated values for improved backward compatibility.",
+    u"Consider using an integer value instead of a decimal value.",
+    u"Consider using {1} instead. ",
+    // the colour functions' arguments
+    u"Using \"none\" may invalidate the entire declaration in browsers that don't support it.",
+    // quotation marks and url()
+    u"Unquoted URLs are technically allowed, but only for legacy reasons.",
+    u" Expected a URL (preferably in quotes). ",
+    // the cursor and :lang() codes
+    u"Note: These optional cursor hotspot coordinates (left/top relative) are supported by CSS3 and represent the "
+    u"precise position that is being pointed to.",
+    u"For better compatibility, specify only one language code (don't use a comma-separated list) and don't quote "
+    u"the language code.",
+    // image-orientation
+    u"Consider using the \"transform\" property and rotate() function instead (although using \"transform\" would "
+    u"not be recommended for correcting an incorrect image orientation due to how the image was shot or scanned).",
+    // the background layers
+    u" The <final-bg-layer> has a <'background-color'> that has been defined as \"{1}\".",
+    // var()
+    u"CSS custom properties (variables) and the var() function are not supported by old and obsolete browsers. "
+    u"Also, note that validation is limited when using CSS variables due to technical constraints.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

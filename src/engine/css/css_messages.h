@@ -463,6 +463,115 @@ enum class CssMessage : uint16_t {
   logFunctionUsedCompat,
   powFunctionUsedCompat,
   sqrtFunctionUsedCompat,
+  // the rgb() and hsl() notes (style_colour_rgb_hsl.cpp); an ...Hsl... row has the text of the row before it
+  opaqueAlphaRgba, // {1} the function, {2} the colour without alpha
+  opaqueAlphaHsla,
+  alphaWithRgb, // {1} the function, {2} its alpha form; then alphaFormInstead
+  alphaWithHsl,
+  missingAlphaRgba, // {1} the function, {2} the colour without alpha
+  missingAlphaHsla,
+  percentAlphaRgb, // {1} the function; then alphaNumberInstead
+  percentAlphaHsl,
+  spaceSeparatedChannels, // then commaSeparatedInstead
+  decimalRgbChannel,      // {1} the number; then integerChannelInstead
+  rgbaCss3Support,
+  hslaLegacyAlias,
+  hslCss3Support, // then considerColourInstead
+  // the space-syntax colour functions' notes (style_colour_modern.cpp); a ...BRange row has the text of the row
+  // before it
+  hwbSupport, // then considerColourInstead
+  labSupport,
+  lchSupport,
+  oklabSupport,
+  oklchSupport,
+  colorFunctionSupport,
+  labARange,
+  labBRange,
+  lchChromaRange,
+  oklabLightnessRange,
+  oklabARange,
+  oklabBRange,
+  oklchLightnessRange,
+  oklchChromaRange,
+  // the colour functions' arguments (style_colour_args.cpp)
+  relativeRgbSupport,
+  relativeHslSupport,
+  relativeLabSupport,
+  relativeLchSupport,
+  relativeHwbSupport,
+  relativeColorSupport,
+  hueUnit,              // {1} the unit; then useUnescapedName with the number and the value as written
+  noneInLegacyFunction, // then noneMayInvalidate
+  noneValueSupport,     // then noneMayInvalidate
+  // quotation marks and url() (style_value_text.cpp)
+  misplacedQuotation, // {1} the property
+  unescapedUrlChar,
+  curlyQuotedUrl,
+  unquotedDataUri, // then unquotedUrlLegacy
+  emptyUrl,        // then urlExpected and unquotedUrlLegacy
+  unquotedUrl,     // then unquotedUrlLegacy
+  dataUriUtf8,     // the text of badDataUri; then the details
+  badDataUri,      // then the details
+  // the sizing keywords, float and cursor (style_sizing_values.cpp)
+  widthIntrinsic,
+  heightIntrinsic, // the text of widthIntrinsic
+  widthFillAvailable,
+  heightFillAvailable, // the text of widthFillAvailable
+  stretchWidthLike,
+  stretchSize,       // the text of stretchWidthLike
+  floatInlineValues, // {1} the property
+  cursorImageSupport,
+  cursorHotspotY, // {1} the property; then cursorHotspotNote
+  // :lang() codes (style_small_values.cpp)
+  quotedLangCode,     // then oneUnquotedLangCode
+  wildcardLangCode,   // {1} the code
+  langCodeInSupports, // {1} the code
+  langCodeInvalid,    // the text of langCodeInSupports
+  // image-rendering, image-orientation, justify-content, place-content (css_checkers_hyphens_justify.cpp); each {1}
+  // the property
+  imageRenderingSmooth,
+  imageRenderingOptimize,
+  orientationFlip, // then rotateInstead
+  orientationFlipStrict,
+  justifyFirstLastBaseline,
+  justifyBaseline,
+  justifySpaceEvenly,
+  justifyStretch,
+  justifySafeUnsafe,
+  justifyStartEnd,
+  justifyLeftRight,
+  placeContentOneValue,
+  // the background layers (style_background_values.cpp)
+  repeatStyleRepeated,
+  bgImageRepeated,
+  attachmentRepeated,
+  backgroundColorRepeated,
+  visualBoxRepeated,
+  bgPositionRepeated,
+  bgSizeMisplaced,
+  attachmentLocalSafari,
+  bgSizeExpected,
+  positionXyTwoValues,
+  layerAfterFinal, // then finalLayerColour
+  // the box alignment values (style_alignment_values.cpp)
+  alignContentLeftRight,  // {1} the property
+  justifyContentBaseline, // {1} the property
+  alignItemsLeftRight,    // {1} the property
+  alignSelfLeftRight,     // {1} the property
+  baselineMissing,        // {1} the edge keyword
+  baselineBeforeFirstLast,
+  anchorCenterSupport,
+  selfPositionMissing,  // {1} the overflow position
+  overflowPositionLate, // {1} the overflow position
+  keywordExpected,      // {1} the keyword
+  // var(), touch-action, display keywords and the turn unit (css_substitution.cpp, css_text_values.cpp,
+  // style_display_values.cpp, css_typed_tests.cpp)
+  varInFunction, // then varSupport
+  varInValue,    // then varSupport
+  touchActionIos,
+  touchActionPan,
+  displayMultiKeyword, // {1} the property
+  turnUnit,            // {1} the unit, {2} the angle in degrees, {3} in gradians
   count
 };
 
@@ -543,6 +652,26 @@ enum class CssSentence : uint8_t {
   colonMissing,
   classAttributeValue,
   colonMissingIncomplete,
+  // the rgb() and hsl() notes (style_colour_rgb_hsl.cpp)
+  alphaFormInstead, // {1} the alpha form, {2} the function
+  alphaNumberInstead,
+  commaSeparatedInstead,
+  integerChannelInstead,
+  considerColourInstead, // {1} the colour
+  // the colour functions' arguments (style_colour_args.cpp)
+  noneMayInvalidate,
+  // quotation marks and url() (style_value_text.cpp)
+  unquotedUrlLegacy,
+  urlExpected,
+  // the cursor (style_sizing_values.cpp) and :lang() codes (style_small_values.cpp)
+  cursorHotspotNote,
+  oneUnquotedLangCode,
+  // image-orientation (css_checkers_hyphens_justify.cpp)
+  rotateInstead,
+  // the background layers (style_background_values.cpp)
+  finalLayerColour, // {1} the colour
+  // var() (css_substitution.cpp)
+  varSupport,
   count
 };
 

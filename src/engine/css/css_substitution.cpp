@@ -42,10 +42,6 @@ constexpr MathName mathNames[] = {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-const char16_t *const varCallText = u"CSS custom properties (variables) and the var() function are not supported by "
-                                    u"old and obsolete browsers. Also, note that validation is limited when using CSS "
-                                    u"variables due to technical constraints.";
-
 } // namespace
 
 bool isSubstitutionCall(StyleToken &token) {
@@ -88,11 +84,12 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
   const bool legacy = markup::isLegacyEnabled(engine);
   const bool inFunction = (object.stateFlags & StyleObject::FunctionArguments) != 0;
   if (varFound && legacy && incrementCounter(CssCounter::css_var_notationinvalueused_msgcount) <= 1) {
-    StrStore text(inFunction ? u"This function uses the var() function." : u"This property value uses the var() function.");
-    text.appendChar(u' ').appendText(varCallText);
+    const CssMessage var = inFunction ? CssMessage::varInFunction : CssMessage::varInValue;
+    StrStore text = cssMessageText(var);
+    text.appendChar(u' ').appendText(cssSentence(CssSentence::varSupport));
     if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
     values::appendMessageLimitNote(text, 1);
-    addMessage(3, css_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
+    addCssEntry(*this, 3, var, text, object.getOuterMessageLocation());
   }
   if (envFound && legacy && incrementCounter(CssCounter::css_env_functioninvalueused_msgcount) <= 3) {
     const CssMessage env = inFunction ? CssMessage::envInFunction : CssMessage::envInValue;
@@ -120,7 +117,7 @@ void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
   runCheckFunc(object, customPropertyValue, 0);
   if (!markup::isLegacyEnabled(engine) || incrementCounter(CssCounter::csscustompropertyused_msgcount) > 1) return;
   StrStore text = cssMessageText(CssMessage::customProperty, {object.name.text()});
-  text.appendText(varCallText);
+  text.appendText(cssSentence(CssSentence::varSupport));
   css_run::appendVisitForMoreInfo(engine, text, u"https://caniuse.com/css-variables", 0);
   values::appendMessageLimitNote(text, 1);
   addCssEntry(*this, 3, CssMessage::customProperty, text, StyleObject::messageLocationOf(object.name));

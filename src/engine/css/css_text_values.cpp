@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -167,18 +168,16 @@ bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t
   if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
     if ((noteFlags & 2) && legacyMessages(*this) &&
         checker->incrementCounter(CssCounter::css_touchactionnosafarisupport_msgcount) <= 1) {
-      StrStore text(u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support "
-                    u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");
+      StrStore text = cssMessageText(CssMessage::touchActionIos);
       appendCompatLink(text, nullptr);
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, css_ids::msgCssTouchactionnosafarisupport, 64, 5, text, getOuterMessageLocation());
+      addCssEntry(*checker, 3, CssMessage::touchActionIos, text, getOuterMessageLocation());
     }
     if ((noteFlags & 1) && checker->incrementCounter(CssCounter::csstouchaction_panvaluescompat_msgcount) <= 3) {
-      StrStore text(u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by "
-                    u"Firefox nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+.");
+      StrStore text = cssMessageText(CssMessage::touchActionPan);
       appendCompatLink(text, u"touch-action pan");
       values::appendMessageLimitNote(text, 3);
-      checker->addMessage(3, css_ids::msgCsstouchactionPanvaluescompat, 8, 5, text, getOuterMessageLocation());
+      addCssEntry(*checker, 3, CssMessage::touchActionPan, text, getOuterMessageLocation());
     }
   }
   if (matched)

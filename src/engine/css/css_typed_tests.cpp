@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/exception.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -141,19 +142,10 @@ void addTurnNotes(StyleChecker &checker, StyleObject *object, const TokenScan &s
   const std::u16string_view unit = scan.from(d.unitStart);
   if (ascii_names::equalsNoCase(unit, u"turn")) {
     if (checker.incrementCounter(turnCounter) > 3) return;
-    StrStore text(u"The CSS3 \"");
-    text.appendChars(unit.data(), unit.size());
-    text.appendText(u"\" angle unit was used. Some browsers may not support \"");
-    text.appendChars(unit.data(), unit.size());
-    text.appendText(u"\" units. For example, Internet Explorer 8- does not support \"turn\" units. However, this unit "
-                    u"is supported by current versions of Chrome, Firefox 13+, IE9+, Opera, and Safari. Consider using "
-                    u"the more widely supported \"deg\", \"rad\", or \"grad\" unit instead. For example, use ");
-    text.appendInt64(wholeTimes(d.value, 360));
-    text.appendText(u"deg or ");
-    text.appendInt64(wholeTimes(d.value, 400));
-    text.appendText(u"grad instead.");
+    StrStore text = cssMessageText(CssMessage::turnUnit, {unit, NumberArg(wholeTimes(d.value, 360)),
+                                                          NumberArg(wholeTimes(d.value, 400))});
     appendMessageLimitNote(text, 3);
-    if (checker.addMessage(3, css_ids::idTurnNote, 64, 5, text, where) & 1) checker.giveBackCount(turnCounter);
+    if (addCssEntry(checker, 3, CssMessage::turnUnit, text, where) & 1) checker.giveBackCount(turnCounter);
     return;
   }
   if (checker.incrementCounter(newAngleCounter) > 3) return;

@@ -6,6 +6,7 @@
 
 #include "base/value_syntax.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 
 #include "engine/css/css_run_context.h"
@@ -45,6 +46,13 @@ void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uin
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return;
   checker->addMessage(3, idOnlyEnabled ? checker->messageId(msgid) : msgid, type, category, text, where);
+}
+
+void addValueMessage(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
+                     bool idWhenFlagged) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  addCssEntry(*checker, 3, message, text, where, idWhenFlagged);
 }
 
 bool countWithin(StyleObject &object, CssCounter counter, int64_t limit) {

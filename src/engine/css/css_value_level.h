@@ -9,6 +9,8 @@
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
+enum class CssMessage : uint16_t;
+
 namespace value_level {
 
 // Whether the token is the keyword (not quoted, the same length, equal ignoring case).
@@ -21,6 +23,9 @@ void appendReferencePage(StyleObject &object, StrStore &text, std::u16string_vie
 // Adds the message with flags word 3; dateId is given only while message ids are enabled when idOnlyEnabled.
 void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
                      const StrStore &text, const Location &where);
+// The same for an entry of the message table (its id only while message ids are enabled when idWhenFlagged).
+void addValueMessage(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
+                     bool idWhenFlagged = false);
 // Counts the engine counter when the value is not quiet; whether the new count is within limit.
 bool countWithin(StyleObject &object, CssCounter counter, int64_t limit);
 // The option tests of the notes.

@@ -5,6 +5,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -27,13 +28,11 @@ bool propertyIs(const StyleObject &object, std::u16string_view name) {
 }
 
 // "The "<property>" property does not take "<what>" values." with the link to the property's page.
-void reportDoesNotTake(StyleObject &object, std::u16string_view property, const char16_t *what, int32_t msgid,
+void reportDoesNotTake(StyleObject &object, std::u16string_view property, CssMessage message,
                        const StyleToken &token) {
-  StrStore text(u"The \"");
-  text.appendUnicodeString(property).appendText(u"\" property does not take ").appendText(what).appendText(
-      u" values.");
+  StrStore text = cssMessageText(message, {property});
   value_level::appendPropertyPage(object, text, property);
-  value_level::addValueMessage(object, msgid, false, 16, 64, text, StyleObject::messageLocationOf(token));
+  value_level::addValueMessage(object, message, text, StyleObject::messageLocationOf(token));
 }
 
 } // namespace
@@ -58,10 +57,8 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
     }
   }
   if (edge && !baseline && !isQuiet(object)) {
-    StrStore text(u"Expected \"");
-    text.appendUnicodeString(edge->text()).appendText(u" baseline\" here (the \"baseline\" keyword is missing).");
-    value_level::addValueMessage(object, css_ids::msgBaselineHereBaselineKeywordMissing, false, 16, 64, text,
-                                 messageLocationOf(*edge));
+    value_level::addValueMessage(object, CssMessage::baselineMissing,
+                                 cssMessageText(CssMessage::baselineMissing, {edge->text()}), messageLocationOf(*edge));
     object.syncTextPosition();
     return true;
   }
@@ -71,11 +68,9 @@ bool StyleObject::matchBaselinePosition(StyleObject &object) {
   }
   if (edge && baselineFirst &&
       value_level::countWithin(object, CssCounter::css_baseline_before_first_last_compat_msgcount, 3)) {
-    StrStore text(u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
-                  u"\"first\" or \"last\" keyword.");
+    StrStore text = cssMessageText(CssMessage::baselineBeforeFirstLast);
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, css_ids::msgCssBaselineBeforeFirstLastCompat, false, 8, 5, text,
-                                 messageLocationOf(*baseline));
+    value_level::addValueMessage(object, CssMessage::baselineBeforeFirstLast, text, messageLocationOf(*baseline));
   }
   object.syncTextPosition();
   return true;
@@ -87,9 +82,9 @@ bool StyleObject::matchContentPosition(StyleObject &object) {
   if (object.matchKeywordIn(contentPositions)) return true;
   if (!isQuiet(object)) {
     if (propertyIs(object, u"align-content") && (isWord(token, u"left") || isWord(token, u"right")))
-      reportDoesNotTake(object, u"align-content", u"\"left\" and \"right\"", css_ids::msgAlignContentLeftRight, *token);
+      reportDoesNotTake(object, u"align-content", CssMessage::alignContentLeftRight, *token);
     else if (propertyIs(object, u"justify-content") && isWord(token, u"baseline"))
-      reportDoesNotTake(object, u"justify-content", u"\"baseline\"", css_ids::msgJustifyContentBaseline, *token);
+      reportDoesNotTake(object, u"justify-content", CssMessage::justifyContentBaseline, *token);
   }
   return false;
 }
@@ -100,9 +95,9 @@ bool StyleObject::matchSelfPosition(StyleObject &object) {
   if (object.matchKeywordIn(selfPositions)) return true;
   if (!isQuiet(object) && (isWord(token, u"left") || isWord(token, u"right"))) {
     if (propertyIs(object, u"align-items"))
-      reportDoesNotTake(object, u"align-items", u"\"left\" and \"right\"", css_ids::msgAlignItemsLeftRight, *token);
+      reportDoesNotTake(object, u"align-items", CssMessage::alignItemsLeftRight, *token);
     else if (propertyIs(object, u"align-self"))
-      reportDoesNotTake(object, u"align-self", u"\"left\" and \"right\"", css_ids::msgAlignSelfLeftRight, *token);
+      reportDoesNotTake(object, u"align-self", CssMessage::alignSelfLeftRight, *token);
   }
   return false;
 }
@@ -112,12 +107,10 @@ bool StyleObject::matchAnchorCenter(StyleObject &object) {
   if (!object.matchKeyword(u"anchor-center")) return false;
   if (value_level::legacyOrBefore2027(object) &&
       value_level::countWithin(object, CssCounter::css_anchor_center_value_compat_msgcount, 1)) {
-    StrStore text(u"The \"anchor-center\" value (and other anchor positioning properties and features) are not yet "
-                  u"widely supported.");
+    StrStore text = cssMessageText(CssMessage::anchorCenterSupport);
     if (value_level::extraInformation(object)) values::appendSupportHintText(text, u"anchor-center", 0);
     values::appendMessageLimitNote(text, 1);
-    value_level::addValueMessage(object, css_ids::msgCssAnchorCenterValueCompat, false, 8, 5, text,
-                                 messageLocationOf(*token));
+    value_level::addValueMessage(object, CssMessage::anchorCenterSupport, text, messageLocationOf(*token));
   }
   return true;
 }
@@ -135,12 +128,9 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
   }
   const std::u16string_view page = propertyIs(object, u"justify-items") ? u"justify-items" : u"justify-self";
   if (overflow && !position) {
-    StrStore text(u"The optional <overflow-position> value (\"");
-    text.appendUnicodeString(overflowToken->text()).appendText(
-        u"\") was found but the required \"[ <self-position> | left | right ]\" value did not follow it.");
+    StrStore text = cssMessageText(CssMessage::selfPositionMissing, {overflowToken->text()});
     value_level::appendPropertyPage(object, text, page);
-    value_level::addValueMessage(object, css_ids::msgWasFoundButRequiredSelf, false, 16, 64, text,
-                                 messageLocationOf(*overflowToken));
+    value_level::addValueMessage(object, CssMessage::selfPositionMissing, text, messageLocationOf(*overflowToken));
     object.cursor = start;
     return false;
   }
@@ -148,14 +138,9 @@ bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
     const uint64_t after = object.cursor;
     if (matchOverflowPosition(object)) {
       const StyleToken &late = object.tokens[after];
-      StrStore text(u"The optional <overflow-position> value (\"");
-      text.appendUnicodeString(late.text())
-          .appendText(u"\") must come before \"[ <self-position> | left | right ]\", but \"")
-          .appendUnicodeString(late.text())
-          .appendText(u"\" comes after it instead of before.");
+      StrStore text = cssMessageText(CssMessage::overflowPositionLate, {late.text()});
       value_level::appendPropertyPage(object, text, page);
-      value_level::addValueMessage(object, css_ids::msgComesAfterInsteadBefore, false, 16, 64, text,
-                                   messageLocationOf(late));
+      value_level::addValueMessage(object, CssMessage::overflowPositionLate, text, messageLocationOf(late));
     }
   }
   if (!position) {
@@ -170,9 +155,9 @@ bool StyleObject::expectKeyword(const char16_t *keyword, size_t length) {
   if (matchKeyword(keyword, length)) return true;
   StyleToken *token = tokenAtCursor();
   if (token && !isQuiet(*this)) {
-    StrStore text(u"Expected '");
-    text.appendChars(keyword, length).appendText(u"' here.");
-    value_level::addValueMessage(*this, 2026012938, true, 16, 16, text, messageLocationOf(*token));
+    value_level::addValueMessage(*this, CssMessage::keywordExpected,
+                                 cssMessageText(CssMessage::keywordExpected, {std::u16string_view(keyword, length)}),
+                                 messageLocationOf(*token), true);
   }
   return false;
 }

@@ -72,8 +72,8 @@ bool matchLayerColour(StyleObject &object, const StyleToken *&colour) {
   return true;
 }
 
-void reportRepeated(StyleObject &object, const StyleToken &at, const char16_t *text, int32_t msgid) {
-  value_level::addValueMessage(object, msgid, true, 16, 64, StrStore(text), StyleObject::messageLocationOf(at));
+void reportRepeated(StyleObject &object, const StyleToken &at, CssMessage message) {
+  value_level::addValueMessage(object, message, cssMessageText(message), StyleObject::messageLocationOf(at), true);
 }
 
 } // namespace
@@ -85,13 +85,12 @@ bool StyleObject::matchAttachment(StyleObject &object) {
   if (!object.matchKeyword(u"local")) return false;
   if (value_level::legacyNotes(object) &&
       value_level::countWithin(object, CssCounter::css_background_attachment_local_safari_compat_msgcount, 1)) {
-    StrStore text(u"The \"local\" keyword has no effect in Safari 13-15.3 due to a bug.");
+    StrStore text = cssMessageText(CssMessage::attachmentLocalSafari);
     std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
     address += u"/mdn-css_properties_background-attachment_local";
     value_level::appendReferencePage(object, text, address);
     values::appendMessageLimitNote(text, 1);
-    value_level::addValueMessage(object, css_ids::msgCssBackgroundAttachmentLocalSafariCompat, false, 8, 5, text,
-                                 messageLocationOf(*token));
+    value_level::addValueMessage(object, CssMessage::attachmentLocalSafari, text, messageLocationOf(*token));
   }
   return true;
 }
@@ -149,9 +148,7 @@ bool StyleObject::matchBgPositionAndSize(StyleObject &object) {
   if (isQuiet(object)) {
     object.cursor = before;
   } else {
-    value_level::addValueMessage(object, css_ids::msgExpectedValidBgSizeValue, false, 16, 64,
-                                 StrStore(u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ "
-                                          u"<length-percentage [0,\u221E]> | auto ]{1,2} | cover | contain\"."),
+    value_level::addValueMessage(object, CssMessage::bgSizeExpected, cssMessageText(CssMessage::bgSizeExpected),
                                  messageLocationOf(*solidus));
   }
   object.syncTextPosition();
@@ -173,12 +170,10 @@ bool StyleObject::matchBackgroundPositionAxis(StyleObject &object) {
   if (!object.matchKeywordIn(edges)) return object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
   if (object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr) &&
       value_level::countWithin(object, CssCounter::css_background_pos_xy_two_value_compat_msgcount, 3)) {
-    StrStore text(u"The two-value side-relative syntax for the \"background-position-x\" and \"background-position-y\" "
-                  u"properties that supports offsets from any edge has limited support.");
+    StrStore text = cssMessageText(CssMessage::positionXyTwoValues);
     object.appendCompatLink(text, nullptr);
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, css_ids::msgCssBackgroundPosXyTwoValueCompat, false, 8, 5, text,
-                                 object.getOuterMessageLocation());
+    value_level::addValueMessage(object, CssMessage::positionXyTwoValues, text, object.getOuterMessageLocation());
   }
   object.syncTextPosition();
   return true;
@@ -210,39 +205,19 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
       const StyleToken &where = *at;
       const StyleToken *ignored = nullptr;
       if ((seen & repeat) && matchRepeatStyle(object)) {
-        reportRepeated(object, where,
-                       u"The <repeat-style> value has already been specified in this background "
-                       u"layer.",
-                       css_ids::msgRepeatStyleValueHasAlready);
+        reportRepeated(object, where, CssMessage::repeatStyleRepeated);
       } else if ((seen & image) && matchLayerImage(object)) {
-        reportRepeated(object, where, u"The <bg-image> value has already been specified in this background layer.",
-                       css_ids::msgBgImageValueHasAlready);
+        reportRepeated(object, where, CssMessage::bgImageRepeated);
       } else if ((seen & attachment) && matchAttachment(object)) {
-        reportRepeated(object, where,
-                       u"The <attachment> value has already been specified in this background "
-                       u"layer.",
-                       css_ids::msgAttachmentValueHasAlreadyBeen);
+        reportRepeated(object, where, CssMessage::attachmentRepeated);
       } else if ((seen & colour) && matchLayerColour(object, ignored)) {
-        reportRepeated(object, where,
-                       u"The <'background-color'> value has already been specified in this "
-                       u"background layer.",
-                       css_ids::msgBackgroundColorValueHasAlready);
+        reportRepeated(object, where, CssMessage::backgroundColorRepeated);
       } else if ((seen & box2) && matchBgClip(object)) {
-        reportRepeated(object, where,
-                       u"The maximum number of <visual-box> values (2) has already been specified "
-                       u"in this background layer.",
-                       css_ids::msgMaximumNumberVisualBoxValues);
+        reportRepeated(object, where, CssMessage::visualBoxRepeated);
       } else if ((seen & position) && matchBgPosition(object)) {
-        reportRepeated(object, where,
-                       u"The <bg-position> value has already been specified in this background "
-                       u"layer.",
-                       css_ids::msgBgPositionValueHasAlready);
+        reportRepeated(object, where, CssMessage::bgPositionRepeated);
       } else if (matchBgSize(object)) {
-        reportRepeated(object, where,
-                       u"This appears to be a <bg-size> value that is in the wrong place in this background layer. "
-                       u"<bg-size> values must only be specified after a <bg-position> value and a '/'. The syntax "
-                       u"is \"<bg-position> [ / <bg-size> ]?\".",
-                       css_ids::msgAppearsBgSizeValueWrong);
+        reportRepeated(object, where, CssMessage::bgSizeMisplaced);
       } else {
         object.cursor = here;
         break;
@@ -252,14 +227,9 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
   }
   StyleToken *next = object.tokenAtCursor();
   if ((object.contextFlags & FinalBgLayerSeen) && !isQuiet(object) && isComma(next)) {
-    StrStore text(u"Additional background layers (which start at this comma) must not be specified after the "
-                  u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value).");
-    if (colourToken)
-      text.appendText(u" The <final-bg-layer> has a <'background-color'> that has been defined as \"")
-          .appendUnicodeString(colourToken->text())
-          .appendText(u"\".");
-    value_level::addValueMessage(object, css_ids::msgFinalBgLayerHasBackground, true, 16, 64, text,
-                                 messageLocationOf(*next));
+    StrStore text = cssMessageText(CssMessage::layerAfterFinal);
+    if (colourToken) appendCssSentence(text, CssSentence::finalLayerColour, {colourToken->text()});
+    value_level::addValueMessage(object, CssMessage::layerAfterFinal, text, messageLocationOf(*next), true);
   }
   if (seen == 0) {
     object.cursor = start;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -110,6 +112,11 @@ void ColourFunctionCheck::note(uint32_t flags, int32_t id, uint32_t kind, int32_
                                const Location &where) {
   if (quiet()) return;
   checker.addMessage(flags, id, kind, category, text, where);
+}
+
+void ColourFunctionCheck::note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where) {
+  if (quiet()) return;
+  addCssEntry(checker, flags, message, text, where);
 }
 
 bool ColourFunctionCheck::legacyOption() const { return markup::isLegacyEnabled(engine); }
@@ -223,42 +230,31 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
   struct RelativeNote {
     uint32_t kind;
     CssCounter counter;
-    const char16_t *text;
+    CssMessage message;
     const char16_t *hint;
-    int32_t id;
   };
   static constexpr RelativeNote notes[] = {
-      {1, CssCounter::css_from_color_rgb_relative_syntax_compat_msgcount,
-       u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be widely "
-       u"supported.",
-       u"relative RGB colors", css_ids::msgCssFromColorRgbRelativeSyntaxCompat},
-      {2, CssCounter::css_from_color_hsl_relative_syntax_compat_msgcount,
-       u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
-       u"relative HSL colors", css_ids::msgCssFromColorHslRelativeSyntaxCompat},
-      {4, CssCounter::css_from_color_lab_relative_syntax_compat_msgcount,
-       u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
-       u"supported.",
-       u"relative lab colors", css_ids::msgCssFromColorLabRelativeSyntaxCompat},
-      {8, CssCounter::css_from_color_lch_relative_syntax_compat_msgcount,
-       u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
-       u"supported.",
-       u"relative LCH colors", css_ids::msgCssFromColorLchRelativeSyntaxCompat},
-      {0x10, CssCounter::css_from_color_hwb_relative_syntax_compat_msgcount,
-       u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly supported.",
-       u"relative HWB colors", css_ids::msgCssFromColorHwbRelativeSyntaxCompat},
-      {0x20, CssCounter::css_from_color_color_relative_syntax_compat_msgcount,
-       u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, and fully "
-       u"supported.",
-       u"relative color() syntax", css_ids::msgCssFromColorColorRelativeSyntaxCompat},
+      {1, CssCounter::css_from_color_rgb_relative_syntax_compat_msgcount, CssMessage::relativeRgbSupport,
+       u"relative RGB colors"},
+      {2, CssCounter::css_from_color_hsl_relative_syntax_compat_msgcount, CssMessage::relativeHslSupport,
+       u"relative HSL colors"},
+      {4, CssCounter::css_from_color_lab_relative_syntax_compat_msgcount, CssMessage::relativeLabSupport,
+       u"relative lab colors"},
+      {8, CssCounter::css_from_color_lch_relative_syntax_compat_msgcount, CssMessage::relativeLchSupport,
+       u"relative LCH colors"},
+      {0x10, CssCounter::css_from_color_hwb_relative_syntax_compat_msgcount, CssMessage::relativeHwbSupport,
+       u"relative HWB colors"},
+      {0x20, CssCounter::css_from_color_color_relative_syntax_compat_msgcount, CssMessage::relativeColorSupport,
+       u"relative color() syntax"},
   };
   for (const RelativeNote &n : notes) {
     if ((kind & n.kind) == 0) continue;
     if (n.kind == 2 && !markup::isLegacyEnabled27(engine)) return;
     if (checker.incrementCounter(n.counter) > 3) return;
-    StrStore text(512, n.text);
+    StrStore text = cssMessageText(n.message);
     if (checker.extraInformation()) values::appendSupportHintText(text, n.hint, 0);
     values::appendMessageLimitNote(text, 3);
-    checker.addMessage(requestFlags(), n.id, program_messages::storeWarning, 5, text, fromWhere);
+    addCssEntry(checker, requestFlags(), n.message, text, fromWhere);
     return;
   }
 }
@@ -307,21 +303,16 @@ void ColourFunctionCheck::parseHue(double &degrees) {
   if (checker.incrementCounter(CssCounter::css_level4_hslhuehasunit_msgcount) > 3) return;
   double normalised = degrees;
   const bool proposed = normaliseHue(normalised);
-  StrStore text(1024, u"The hue value uses the \"");
-  text.append(std::u16string(textUnderCheck.slice(unitStart, unitStart + unitLength)).c_str());
-  text.append(u"\" unit. Using a unit with the hue value is supported by modern web browsers but is not supported by "
-              u"some older and obsolete web browsers. It is recommended that a unitless number (which is in degrees) "
-              u"be used instead for improved backward compatibility and smaller file size.");
+  StrStore text = cssMessageText(CssMessage::hueUnit, {textUnderCheck.slice(unitStart, unitStart + unitLength)});
   if (proposed) {
-    text.append(u" For example, use \"");
-    text.appendInt(static_cast<int32_t>(std::round(normalised)));
-    text.append(u"\" instead of \"");
-    text.append(std::u16string(textUnderCheck.slice(numberText.start(), unitStart + unitLength)).c_str());
-    text.append(u"\".");
+    StrStore example;
+    appendCssSentence(example, CssSentence::useUnescapedName,
+                      {NumberArg(static_cast<int32_t>(std::round(normalised))),
+                       textUnderCheck.slice(numberText.start(), unitStart + unitLength)});
+    text.appendWord(example);
   }
   values::appendMessageLimitNote(text, 3);
-  checker.addMessage(requestFlags(), css_ids::msgCssLevel4Hslhuehasunit, program_messages::storeWarning, 5, text,
-                     locateAt(unitStart, unitLength));
+  addCssEntry(checker, requestFlags(), CssMessage::hueUnit, text, locateAt(unitStart, unitLength));
 }
 
 // --- separators ----------------------------------------------------------------------------------------------------
@@ -548,16 +539,11 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
         CssCounter counter = legacy ? CssCounter::css_color_legacy_func_has_none_value_compat_msgcount
                                          : CssCounter::css_color_has_none_value_compat_msgcount;
         if (checker.incrementCounter(counter) <= 3) {
-          StrStore text(legacy ? u"Although color functions like rgb() and hsl() have been around a long time, the "
-                                 u"\"none\" value is relatively new and may not yet be widely supported."
-                               : u"The \"none\" value is relatively new and may not yet be widely supported.");
-          if (checker.extraInformation())
-            text.appendWord(u"Using \"none\" may invalidate the entire declaration in browsers that don't support it.");
+          const CssMessage message = legacy ? CssMessage::noneInLegacyFunction : CssMessage::noneValueSupport;
+          StrStore text = cssMessageText(message);
+          if (checker.extraInformation()) text.appendWord(cssSentence(CssSentence::noneMayInvalidate));
           values::appendMessageLimitNote(text, 3);
-          checker.addMessage(requestFlags(),
-                             legacy ? css_ids::msgCssColorLegacyFuncHasNoneValueCompat
-                                    : css_ids::msgCssColorHasNoneValueCompat,
-                             program_messages::storeWarning, 5, text, locateAt(p, 4));
+          addCssEntry(checker, requestFlags(), message, text, locateAt(p, 4));
           colorFlags |= noneNoted;
         }
       }

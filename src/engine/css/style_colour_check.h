@@ -17,6 +17,7 @@
 #include "engine/css/style_token.h"
 
 class StyleChecker;
+enum class CssMessage : uint16_t;
 class StyleObject;
 class ValEngine;
 
@@ -82,9 +83,9 @@ public:
   void checkColorSpaceFunction();
   void checkOklabFunction();
   void checkOklchFunction();
-  bool checkChannelRange(double value, int32_t messageId, uint32_t checkType);
+  bool checkChannelRange(double value, CssMessage message, uint32_t checkType);
   // The same about the number of channel 0 .. 2 as the space-syntax course read it.
-  bool checkChannelRange(int channel, double value, int32_t messageId, uint32_t checkType);
+  bool checkChannelRange(int channel, double value, CssMessage message, uint32_t checkType);
 
   // --- the argument parser ---
   void parseFromColor(uint32_t kind);
@@ -140,6 +141,7 @@ private:
   void error(int32_t gatedId, const StrStore &text, const Location &where);
   void error(int32_t gatedId, const char16_t *text, const Location &where) { error(gatedId, StrStore(text), where); }
   void note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text, const Location &where);
+  void note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where);
   Location locateAt(uint32_t index, int64_t length) const { return textUnderCheck.locate(index, length); }
   Location wordLocation(uint32_t index) const;
   Location numberLocation(bool widen) const;
@@ -164,11 +166,11 @@ private:
   // The alpha part, the text left over and the slash without alpha, after the channels.
   void finishArguments(double *alpha);
   // The range warning of the L of oklab() and oklch() and the colour it tells (white, black, or -1).
-  int32_t oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId);
+  int32_t oklabLightnessColour(double value, bool numeric, bool percent, CssMessage message);
   void modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
                      const char16_t *plainText, int32_t plainId, const char16_t *hueNote, std::u16string_view page);
-  void supportNote(CssCounter counter, int32_t id, const char16_t *sentence, const char16_t *hintName,
-                   uint32_t flags, const StrStore *suggestion);
+  void supportNote(CssCounter counter, CssMessage message, const char16_t *hintName, uint32_t flags,
+                   const StrStore *suggestion);
   StyleObject &argumentObject();
 
   std::unique_ptr<StyleObject> argumentTokens_;

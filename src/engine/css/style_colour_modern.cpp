@@ -8,8 +8,8 @@
 
 #include "base/colour_measures.h"
 #include "base/exception.h"
-#include "engine/core/message_sink.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -192,32 +192,17 @@ bool ColourFunctionCheck::checkColorFunction() {
   return valid;
 }
 
-bool ColourFunctionCheck::checkChannelRange(int channel, double value, int32_t messageId, uint32_t checkType) {
+bool ColourFunctionCheck::checkChannelRange(int channel, double value, CssMessage message, uint32_t checkType) {
   numberText = channelNumbers_[channel];
-  return checkChannelRange(value, messageId, checkType);
+  return checkChannelRange(value, message, checkType);
 }
 
-bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uint32_t checkType) {
+bool ColourFunctionCheck::checkChannelRange(double value, CssMessage message, uint32_t checkType) {
   struct Range {
     double low, high;
-    const char16_t *text;
   };
   static constexpr Range ranges[] = {
-      {0, 1,
-       u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped "
-       u"to an allowable or usable range."},
-      {-0.4000009, 0.4000009,
-       u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
-       u"clamped to an allowable or usable range."},
-      {-0.0000009, 0.5000009,
-       u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This value may be clamped "
-       u"to an allowable or usable range."},
-      {-0.0000009, 230.0000009,
-       u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = 150). This value "
-       u"may be clamped to an allowable or usable range."},
-      {-160.0000009, 160.0000009,
-       u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). "
-       u"This value may be clamped to an allowable or usable range."},
+      {0, 1}, {-0.4000009, 0.4000009}, {-0.0000009, 0.5000009}, {-0.0000009, 230.0000009}, {-160.0000009, 160.0000009},
   };
   if (checkType < 1 || checkType > 5) throw Exception(u"2023041503: bad checktype");
   const Range &range = ranges[checkType - 1];
@@ -225,18 +210,18 @@ bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uin
   if (owner && (owner->contextFlags & StyleObject::Quiet) != 0) return true;
   if (quiet()) return true; // a quiet check adds nothing
   const Location where = numberText.source() ? numberText.locationAt(0, numberText.rawLength()) : Location();
-  checker.addMessage(3, messageId, program_messages::storeWarning, 16, StrStore(range.text), where);
+  addCssEntry(checker, 3, message, cssMessageText(message), where);
   return true;
 }
 
-void ColourFunctionCheck::supportNote(CssCounter counter, int32_t id, const char16_t *sentence,
-                                      const char16_t *hintName, uint32_t flags, const StrStore *suggestion) {
+void ColourFunctionCheck::supportNote(CssCounter counter, CssMessage message, const char16_t *hintName, uint32_t flags,
+                                      const StrStore *suggestion) {
   if (checker.incrementCounter(counter) > 1) return;
-  StrStore text(sentence);
+  StrStore text = cssMessageText(message);
   if (suggestion) text.appendWord(*suggestion);
   if (checker.extraInformation()) values::appendSupportHintText(text, hintName, 0);
   values::appendMessageLimitNote(text, 1);
-  checker.addMessage(flags, id, program_messages::storeWarning, 5, text, functionLocation());
+  addCssEntry(checker, flags, message, text, functionLocation());
 }
 
 // Steps 1 to 7 of the space-syntax functions: the channels are left in channels (numeric and percent say how each
@@ -277,10 +262,10 @@ void ColourFunctionCheck::finishArguments(double *alpha) {
   checkAlphaAfterSlash();
 }
 
-int32_t ColourFunctionCheck::oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId) {
+int32_t ColourFunctionCheck::oklabLightnessColour(double value, bool numeric, bool percent, CssMessage message) {
   if (!numeric) return -1;
   const double lightness = percent ? value / 100 : value;
-  checkChannelRange(0, lightness, messageId, 1);
+  checkChannelRange(0, lightness, message, 1);
   return lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
 }
 
@@ -339,11 +324,10 @@ void ColourFunctionCheck::checkHwbFunction() {
         record.colour = hwbToRgbValue(hue, white, black);
         record.formatFlags = 8;
         if (colorFlags & colour_flags::alphaRead) record.alpha = std::clamp(alpha, 0.0, 1.0);
-        suggestion.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
+        appendCssSentence(suggestion, CssSentence::considerColourInstead, {formatColourValue(record).view()});
       }
-      supportNote(CssCounter::css_color_hwb_usedcompat_msgcount, css_ids::msgCssColorHwbUsedcompat,
-                  u"The hwb() color function is gaining support but may not yet be widely supported.", u"hwb()",
-                  requestFlags(), keywordChannelCount == 0 ? &suggestion : nullptr);
+      supportNote(CssCounter::css_color_hwb_usedcompat_msgcount, CssMessage::hwbSupport, u"hwb()", requestFlags(),
+                  keywordChannelCount == 0 ? &suggestion : nullptr);
     }
   }
   modernOutcome(u"The modern syntax for hwb() is hwb", 2024070507,
@@ -364,17 +348,16 @@ void ColourFunctionCheck::checkLabFunction() {
   bool numeric[3], percent[3];
   modernCourse(4, hue, ch, numeric, percent);
   if (numeric[0] && ch[0] < 0) valid = false;
-  static constexpr int32_t ids[3] = {0, 2023042401, 2023042402};
+  static constexpr CssMessage ranges[3] = {CssMessage::labARange, CssMessage::labARange, CssMessage::labBRange};
   for (int i = 1; i < 3; ++i)
-    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 125 / 100 : ch[i], ids[i], 5);
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 125 / 100 : ch[i], ranges[i], 5);
   double alpha = 1;
   finishArguments(&alpha);
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet())
-      supportNote(CssCounter::css_lab_color_used_compat_msgcount, css_ids::msgCssLabColorUsedCompat,
-                  u"The lab() color function is gaining support but may not yet be widely supported.", u"lab()",
-                  requestFlags(), nullptr);
+      supportNote(CssCounter::css_lab_color_used_compat_msgcount, CssMessage::labSupport, u"lab()", requestFlags(),
+                  nullptr);
   }
   modernOutcome(u"The modern syntax for lab() is lab", 2024070502, labGrammar,
                 u"The syntax for lab() is \"lab(L a b [/ A])\", or \"lab(\" followed by a space-separated list of the "
@@ -390,15 +373,14 @@ void ColourFunctionCheck::checkLchFunction() {
   bool numeric[3], percent[3];
   modernCourse(8, hue, ch, numeric, percent);
   if (numeric[0] && ch[0] < 0) valid = false;
-  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 150 / 100 : ch[1], 2023042400, 4);
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 150 / 100 : ch[1], CssMessage::lchChromaRange, 4);
   double alpha = 1;
   finishArguments(&alpha);
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet() && legacyOption())
-      supportNote(CssCounter::css_level4_lch_usedcompat_msgcount, css_ids::msgCssLevel4LchUsedcompat,
-                  u"The lch() color function is gaining support but may not yet be widely supported.", u"lch()",
-                  requestFlags(), nullptr);
+      supportNote(CssCounter::css_level4_lch_usedcompat_msgcount, CssMessage::lchSupport, u"lch()", requestFlags(),
+                  nullptr);
   }
   modernOutcome(u"The modern syntax for lch() is lch", 2024070504, lchGrammar,
                 u"The syntax for lch() is \"lch(L C H [/ A])\", or \"lch(\" followed by a space-separated list of the "
@@ -412,17 +394,15 @@ void ColourFunctionCheck::checkOklabFunction() {
   double hue = 0, ch[3];
   bool numeric[3], percent[3];
   modernCourse(4, hue, ch, numeric, percent);
-  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041600);
-  static constexpr int32_t ids[3] = {0, 2023041601, 2023041602};
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], CssMessage::oklabLightnessRange);
+  static constexpr CssMessage ranges[3] = {CssMessage::oklabARange, CssMessage::oklabARange, CssMessage::oklabBRange};
   for (int i = 1; i < 3; ++i)
-    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 0.4 / 100 : ch[i], ids[i], 2);
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 0.4 / 100 : ch[i], ranges[i], 2);
   double alpha = 1;
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet())
-    supportNote(CssCounter::css_oklab_function_compat_msgcount, css_ids::msgCssOklabFunctionCompat,
-                u"The oklab() color function is gaining support but may not yet be widely supported.", u"oklab()", 3,
-                nullptr);
+    supportNote(CssCounter::css_oklab_function_compat_msgcount, CssMessage::oklabSupport, u"oklab()", 3, nullptr);
   modernOutcome(u"The modern syntax for oklab() is oklab", 2024070503, labGrammar,
                 u"The syntax for oklab() is \"oklab(L a b [/ A]), or oklab( [ <percentage> | <number> | none ] [ "
                 u"<percentage> | <number> | none ] [ <percentage> | <number> | none ] [ / [ <alpha-value> | none ] ]? "
@@ -434,15 +414,13 @@ void ColourFunctionCheck::checkOklchFunction() {
   double hue = 0, ch[3];
   bool numeric[3], percent[3];
   modernCourse(8, hue, ch, numeric, percent);
-  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041603);
-  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 0.4 / 100 : ch[1], 2023041604, 3);
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], CssMessage::oklchLightnessRange);
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 0.4 / 100 : ch[1], CssMessage::oklchChromaRange, 3);
   double alpha = 1;
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = colour;
   if (!quiet() && legacyOption())
-    supportNote(CssCounter::css_oklch_function_compat_msgcount, css_ids::msgCssOklchFunctionCompat,
-                u"The oklch() color function is gaining support but may not yet be widely supported.", u"oklch()", 3,
-                nullptr);
+    supportNote(CssCounter::css_oklch_function_compat_msgcount, CssMessage::oklchSupport, u"oklch()", 3, nullptr);
   modernOutcome(u"The modern syntax for oklch() is oklch", 2024070505, lchGrammar,
                 u"The syntax for oklch() is \"oklch(L C H [/ A]), or oklch( [ <percentage> | <number> | none ] [ "
                 u"<percentage> | <number> | none ] [ <hue> | none ] [ / [ <alpha-value> | none ] ]? )\".",
@@ -457,8 +435,7 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
   textUnderCheck.position = textUnderCheck.begin;
   parseFromColor(32);
   if (!quiet() && legacyOption())
-    supportNote(CssCounter::css_color_function_compat_msgcount, css_ids::msgCssColorFunctionCompat,
-                u"The color() function is gaining support but may not yet be widely supported.", u"color()", 3,
+    supportNote(CssCounter::css_color_function_compat_msgcount, CssMessage::colorFunctionSupport, u"color()", 3,
                 nullptr);
   // The colour-space token: in relative syntax the token after the origin; otherwise the word (or quoted text) at
   // the start, read from the text without tokenizing the arguments.

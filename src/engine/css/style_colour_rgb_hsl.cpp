@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/message_sink.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -13,9 +13,6 @@
 #include "engine/values/message_notes.h"
 
 namespace {
-
-constexpr int32_t categoryCompatibility = 5;
-constexpr int32_t categoryLegacy = 42;
 
 bool hslFamily(uint64_t flags) { return (flags & (colour_flags::hsl | colour_flags::hsla)) != 0; }
 
@@ -55,14 +52,11 @@ void ColourFunctionCheck::noteOpaqueAlpha(ColourValueText &colour, bool percenta
   if (checker.incrementCounter(hsla ? CssCounter::css3hslausedwithalphavalue1_msgcount
                                     : CssCounter::css3rgbausedwithalphavalue1_msgcount) > 3)
     return;
-  StrStore text(hsla ? u"The hsla() color value" : u"The rgba() color value");
-  text.append(u" has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and transparency is not "
-              u"needed, it is recommended that ");
-  text.appendStore(formatColourValue(colour));
-  text.append(u" be used instead for improved backward compatibility, smaller file size, and better readability.");
+  StrStore text = cssMessageText(hsla ? CssMessage::opaqueAlphaHsla : CssMessage::opaqueAlphaRgba,
+                                 {hsla ? u"hsla" : u"rgba", formatColourValue(colour).view()});
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsla ? css_ids::msgCss3hslausedwithalphavalue1 : css_ids::msgCss3rgbausedwithalphavalue1,
-       program_messages::storeMessage, categoryCompatibility, text, numberLocation(percentage));
+  note(requestFlags(), hsla ? CssMessage::opaqueAlphaHsla : CssMessage::opaqueAlphaRgba, text,
+       numberLocation(percentage));
 }
 
 void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
@@ -74,26 +68,14 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
     return;
   const char16_t *f1 = hsl ? u"hsl" : u"rgb";
   const char16_t *f4 = hsl ? u"hsla" : u"rgba";
-  StrStore text(u"The ");
-  text.append(f1)
-      .append(u"() (instead of ")
-      .append(f4)
-      .append(u"()) function was used with an alpha value. Using an "
-              u"alpha value with ");
-  text.append(f1).append(u"() is supported by modern web browsers but is not supported by some older and obsolete web "
-                         u"browsers.");
+  const CssMessage message = hsl ? CssMessage::alphaWithHsl : CssMessage::alphaWithRgb;
+  StrStore text = cssMessageText(message, {f1, f4});
   if (checker.extraInformation()) {
-    StrStore extra(u"Consider using ");
-    extra.append(f4)
-        .append(u"() instead of ")
-        .append(f1)
-        .append(u"() when an alpha value is used for improved "
-                u"backward compatibility.");
-    text.appendWord(extra);
+    StrStore extra;
+    text.appendWord(appendCssSentence(extra, CssSentence::alphaFormInstead, {f4, f1}));
   }
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsl ? css_ids::msgCss3hslwithalphaparamused : css_ids::msgCss3rgbwithalphaparamused,
-       program_messages::storeWarning, categoryCompatibility, text, numberLocation(percentage));
+  note(requestFlags(), message, text, numberLocation(percentage));
 }
 
 void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
@@ -103,13 +85,10 @@ void ColourFunctionCheck::noteMissingAlpha(ColourValueText &colour) {
   if (checker.incrementCounter(hsla ? CssCounter::css3hslausedwithnoalphavalue_msgcount
                                     : CssCounter::css3rgbausedwithnoalphavalue_msgcount) > 3)
     return;
-  StrStore text(hsla ? u"The hsla() color value" : u"The rgba() color value");
-  text.append(u" has no alpha channel value. When there is no alpha value, it is recommended that ");
-  text.appendStore(formatColourValue(colour));
-  text.append(u" be used instead for improved backward compatibility, smaller file size, and better readability.");
+  const CssMessage message = hsla ? CssMessage::missingAlphaHsla : CssMessage::missingAlphaRgba;
+  StrStore text = cssMessageText(message, {hsla ? u"hsla" : u"rgba", formatColourValue(colour).view()});
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), hsla ? css_ids::msgCss3hslausedwithnoalphavalue : css_ids::msgCss3rgbausedwithnoalphavalue,
-       program_messages::storeWarning, categoryCompatibility, text, functionLocation());
+  note(requestFlags(), message, text, functionLocation());
 }
 
 void ColourFunctionCheck::notePercentAlpha() {
@@ -120,29 +99,20 @@ void ColourFunctionCheck::notePercentAlpha() {
     return;
   const char16_t *f = hsl ? ((colorFlags & colour_flags::hsl) ? u"hsl" : u"hsla")
                           : ((colorFlags & colour_flags::rgb) ? u"rgb" : u"rgba");
-  StrStore text(u"The ");
-  text.append(f).append(u"() color value has an alpha value that is a percentage. Using an alpha value that is a "
-                        u"percentage is supported by modern web browsers but is not supported by some older and "
-                        u"obsolete web browsers.");
-  if (checker.extraInformation())
-    text.appendWord(u"Instead, consider using a number between 0 and 1 for the alpha value for improved backward "
-                    u"compatibility.");
+  const CssMessage message = hsl ? CssMessage::percentAlphaHsl : CssMessage::percentAlphaRgb;
+  StrStore text = cssMessageText(message, {f});
+  if (checker.extraInformation()) text.appendWord(cssSentence(CssSentence::alphaNumberInstead));
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(),
-       hsl ? css_ids::msgCss3hslwithpercentalphaparamused : css_ids::msgCss3rgbwithpercentalphaparamused,
-       program_messages::storeWarning, categoryCompatibility, text, numberLocation(true));
+  note(requestFlags(), message, text, numberLocation(true));
 }
 
 void ColourFunctionCheck::noteSpaceSeparators() {
   if (!legacyOption() || fromColorEnd != 0) return;
   if (checker.incrementCounter(CssCounter::css_hsl_rgb_aused_with_spaceseps_msgcount) > 3) return;
-  StrStore text(u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but "
-                u"are not supported by some older and obsolete web browsers.");
-  if (checker.extraInformation())
-    text.appendWord(u"Instead, consider using comma-separated values for improved backward compatibility.");
+  StrStore text = cssMessageText(CssMessage::spaceSeparatedChannels);
+  if (checker.extraInformation()) text.appendWord(cssSentence(CssSentence::commaSeparatedInstead));
   values::appendMessageLimitNote(text, 3);
-  note(requestFlags(), css_ids::msgCssHslRgbAusedWithSpaceseps, program_messages::storeWarning, categoryCompatibility,
-       text, getMessageLocation());
+  note(requestFlags(), CssMessage::spaceSeparatedChannels, text, getMessageLocation());
 }
 
 void ColourFunctionCheck::invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
@@ -225,16 +195,10 @@ void ColourFunctionCheck::checkRgbFunction() {
             c = std::clamp<int64_t>(c, 0, 255);
           } else if (legacyOption() && (numberScanFlags & 0x8) && !quiet() &&
                      checker.incrementCounter(CssCounter::css_rgb_decimal_valuewarning_msgcount) <= 3) {
-            StrStore text(u"Expected an integer value in the range of 0 to 255 (inclusive) here but found decimal "
-                          u"number ");
-            text.append(std::u16string(numberText.text()).c_str());
-            text.append(u". Decimal numbers shouldn't be a problem for modern browsers but a decimal number may not "
-                        u"be what is intended.");
-            if (checker.extraInformation())
-              text.appendWord(u"Consider using an integer value instead of a decimal value.");
+            StrStore text = cssMessageText(CssMessage::decimalRgbChannel, {numberText.text()});
+            if (checker.extraInformation()) text.appendWord(cssSentence(CssSentence::integerChannelInstead));
             values::appendMessageLimitNote(text, 3);
-            note(requestFlags(), css_ids::msgCssRgbDecimalValuewarning, program_messages::storeWarning,
-                 categoryCompatibility, text, numberLocation(false));
+            note(requestFlags(), CssMessage::decimalRgbChannel, text, numberLocation(false));
           }
           channel[position] = static_cast<int32_t>(c);
         }
@@ -269,12 +233,9 @@ void ColourFunctionCheck::checkRgbFunction() {
       }
       if (legacyOption() && programFlag610() &&
           checker.incrementCounter(CssCounter::css3rgbausedcompat_msgcount) <= 1) {
-        StrStore text(u"[610] The rgba() color value is a standard CSS3 color value and is supported by the current "
-                      u"versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and "
-                      u"Safari 3.1+. However, IE8 and below do not support rgba().");
+        StrStore text = cssMessageText(CssMessage::rgbaCss3Support);
         values::appendMessageLimitNote(text, 1);
-        note(requestFlags(), css_ids::msgCss3rgbausedcompat, program_messages::storeWarning, categoryCompatibility,
-             text, functionLocation());
+        note(requestFlags(), CssMessage::rgbaCss3Support, text, functionLocation());
       }
     }
     return;
@@ -380,10 +341,9 @@ void ColourFunctionCheck::checkHslFunction() {
     if (colorFlags & spaceSyntax) noteSpaceSeparators();
     if (colorFlags & hsla) {
       if (checker.incrementCounter(CssCounter::css_hsla_use_hsl_legacy_msgcount) <= 3) {
-        StrStore text(u"Use hsl() instead of the legacy alias hsla().");
+        StrStore text = cssMessageText(CssMessage::hslaLegacyAlias);
         values::appendMessageLimitNote(text, 3);
-        note(requestFlags(), css_ids::msgCssHslaUseHslLegacy, program_messages::storeWarning, categoryLegacy, text,
-             functionLocation());
+        note(requestFlags(), CssMessage::hslaLegacyAlias, text, functionLocation());
       }
       if ((colorFlags & alphaRead) == 0) {
         ColourValueText record = firstRecord();
@@ -392,18 +352,15 @@ void ColourFunctionCheck::checkHslFunction() {
     }
     if (legacyOption() && programFlag610() &&
         checker.incrementCounter(CssCounter::css3hslorhslausedcompat_msgcount) <= 1) {
-      StrStore text(u"[610] The hsl() and hsla() color values are standard CSS3 color values and are supported by "
-                    u"current versions of all major browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera "
-                    u"10+, and Safari 3.1+. However, IE8 and below do not support hsl() and hsla(). ");
+      StrStore text = cssMessageText(CssMessage::hslCss3Support);
       if ((colorFlags & (hsl | alphaOpaque)) && keywordChannelCount == 0) {
         ColourValueText record;
         record.colour = hslToRgbValue(hue, saturation / 100, lightness / 100);
         record.formatFlags = 8;
-        text.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
+        appendCssSentence(text, CssSentence::considerColourInstead, {formatColourValue(record).view()});
       }
       values::appendMessageLimitNote(text, 1);
-      note(requestFlags(), css_ids::msgCss3hslorhslausedcompat, program_messages::storeWarning, categoryCompatibility,
-           text, functionLocation());
+      note(requestFlags(), CssMessage::hslCss3Support, text, functionLocation());
     }
     return;
   }

@@ -187,13 +187,10 @@ bool StyleObject::matchDisplayPair(StyleObject &object) {
   }
   if (value_level::legacyNotes(object) &&
       value_level::countWithin(object, CssCounter::css_display_multikeyword_values_compat_msgcount, 3)) {
-    StrStore text(u"Multiple keyword values for the \"");
-    text.appendUnicodeString(object.name.text())
-        .appendText(u"\" property is gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::displayMultiKeyword, {object.name.text()});
     object.appendCompatLink(text, u"display multi");
     values::appendMessageLimitNote(text, 3);
-    value_level::addValueMessage(object, css_ids::msgCssDisplayMultikeywordValuesCompat, false, 8, 5, text,
-                                 object.getOuterMessageLocation());
+    value_level::addValueMessage(object, CssMessage::displayMultiKeyword, text, object.getOuterMessageLocation());
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -36,36 +37,30 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
     if (checker->incrementCounter(widthLike ? CssCounter::csswidthintrinsicvalues_msgcount
                                             : CssCounter::cssheightintrinsicvalues_msgcount) > 3)
       return;
-    StrStore text(u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value is "
-                  u"\"max-content\".");
+    const CssMessage message = widthLike ? CssMessage::widthIntrinsic : CssMessage::heightIntrinsic;
+    StrStore text = cssMessageText(message);
     if (widthLike) value_level::appendPropertyPage(object, text, u"width#max-content");
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x103, widthLike ? css_ids::msgCsswidthintrinsicvalues : css_ids::msgCssheightintrinsicvalues,
-                        8, 50, text, where);
+    addCssEntry(*checker, 0x103, message, text, where);
   } else if (isWord(&token, u"fill-available")) {
     if (checker->incrementCounter(widthLike ? CssCounter::csswidthfillavailablevalues_msgcount
                                             : CssCounter::cssheightfillavailablevalues_msgcount) > 3)
       return;
-    StrStore text(u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may have "
-                  u"limited or no browser support. There's an experimental CSS value \"stretch\" but current browsers "
-                  u"may require \"-webkit-fill-available\" or \"-moz-available\".");
+    const CssMessage message = widthLike ? CssMessage::widthFillAvailable : CssMessage::heightFillAvailable;
+    StrStore text = cssMessageText(message);
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(0x103,
-                        widthLike ? css_ids::msgCsswidthfillavailablevalues : css_ids::msgCssheightfillavailablevalues,
-                        8, 50, text, where);
+    addCssEntry(*checker, 0x103, message, text, where);
   } else if (isWord(&token, u"stretch")) {
     if (checker->incrementCounter(CssCounter::cssheightwidth_stretch_valueused_msgcount) > 3) return;
-    StrStore text(u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers "
-                  u"may require \"-webkit-fill-available\" or \"-moz-available\".");
+    const CssMessage message = widthLike ? CssMessage::stretchWidthLike : CssMessage::stretchSize;
+    StrStore text = cssMessageText(message);
     if (!isProperty(object, u"block-size") && !isProperty(object, u"inline-size")) {
       std::u16string key(object.getLowerName());
       key += u" stretch";
       object.appendCompatLink(text, key.c_str());
     }
     values::appendMessageLimitNote(text, 3);
-    checker->addMessage(
-        3, widthLike ? css_ids::msgCssheightwidthStretchValueusedWidthLike : css_ids::msgCssheightwidthStretchValueused,
-        8, 5, text, object.getOuterMessageLocation());
+    addCssEntry(*checker, 3, message, text, object.getOuterMessageLocation());
   }
 }
 
@@ -99,12 +94,10 @@ bool StyleObject::matchFloat(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   if (checker && !isQuiet(object) &&
       checker->incrementCounter(CssCounter::css_float_inline_values_compat_msgcount) == 1) {
-    StrStore text(u"The \"inline-start\" and \"inline-end\" values for the \"");
-    text.appendUnicodeString(object.name.text())
-        .appendText(u"\" property are gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::floatInlineValues, {object.name.text()});
     object.appendCompatLink(text, u"float inline-");
     values::appendMessageLimitNote(text, 1);
-    checker->addMessage(3, css_ids::msgCssFloatInlineValuesCompat, 8, 5, text, messageLocationOf(*token));
+    addCssEntry(*checker, 3, CssMessage::floatInlineValues, text, messageLocationOf(*token));
   }
   return true;
 }
@@ -121,25 +114,20 @@ bool StyleObject::matchCursorImage(StyleObject &object) {
     if (image->isQuoted() || !checker->isStyleImageFunction(object, *image, isQuiet(object) ? 0 : 1)) return false;
     ++object.cursor;
     if (!isQuiet(object) && checker->incrementCounter(CssCounter::css_cursor_image_compat_msgcount) == 1) {
-      StrStore text(u"Some browsers may not support an <image> value here (but all recent browsers should support "
-                    u"\"<url> | <url-set>\" here).");
+      StrStore text = cssMessageText(CssMessage::cursorImageSupport);
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, 2023080201, 8, 5, text, messageLocationOf(*image));
+      addCssEntry(*checker, 3, CssMessage::cursorImageSupport, text, messageLocationOf(*image));
     }
   }
   constexpr uint32_t nonNegative = 0x1000000;
   if (object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
     if (!object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
       if (!isQuiet(object)) {
-        StrStore text(u"The \"");
-        text.appendUnicodeString(object.name.text())
-            .appendText(u"\" property has a missing or invalid <y> hotspot coordinate after the <x> coordinate.");
-        if (checker->extraInformation())
-          text.appendWord(u"Note: These optional cursor hotspot coordinates (left/top relative) are supported by "
-                          u"CSS3 and represent the precise position that is being pointed to.");
+        StrStore text = cssMessageText(CssMessage::cursorHotspotY, {object.name.text()});
+        if (checker->extraInformation()) text.appendWord(cssSentence(CssSentence::cursorHotspotNote));
         StyleToken *at = object.tokenAtCursor();
         if (!at) at = object.tokenBeforeCursor();
-        checker->addMessage(3, checker->messageId(2019070545), 16, 16, text, messageLocationOf(*at));
+        addCssEntry(*checker, 3, CssMessage::cursorHotspotY, text, messageLocationOf(*at), true);
       }
       --object.cursor;
     }

@@ -6,6 +6,7 @@
 #include "base/value_syntax.h"
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
@@ -88,34 +89,31 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   if (valid) {
     if (token->isQuoted() &&
         checker->incrementCounter(CssCounter::css_lang_pseudo_quoted_lang_code_compat_msgcount) <= 1) {
-      StrStore text(u"Quoted language codes (as <string> values) have limited support.");
+      StrStore text = cssMessageText(CssMessage::quotedLangCode);
       if (checker->extraInformation()) {
-        text.appendWord(u"For better compatibility, specify only one language code (don't use a comma-separated "
-                        u"list) and don't quote the language code.");
+        text.appendWord(cssSentence(CssSentence::oneUnquotedLangCode));
         values::appendSupportHintText(text, u":lang()", 0);
       }
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, css_ids::msgCssLangPseudoQuotedLangCodeCompat, 8, 5, text, where);
+      addCssEntry(*checker, 3, CssMessage::quotedLangCode, text, where);
     }
     return true;
   }
   const bool supports = (object.stateFlags & SupportsCondition) != 0;
   if (token->text().find(u'*') != std::u16string_view::npos) {
     if (!supports && checker->incrementCounter(CssCounter::css_lang_pseudo_wildcard_lang_code_compat_msgcount) <= 1) {
-      StrStore text(u"Wildcard language codes like \"");
-      text.appendUnicodeString(token->text()).appendText(u"\" have limited support.");
+      StrStore text = cssMessageText(CssMessage::wildcardLangCode, {token->text()});
       value_level::appendReferencePage(object, text, supportPage(u"/mdn-css_selectors_lang_wildcards"));
       values::appendMessageLimitNote(text, 1);
-      checker->addMessage(3, 2024080602, 8, 5, text, where);
+      addCssEntry(*checker, 3, CssMessage::wildcardLangCode, text, where);
     }
     return true;
   }
-  StrStore text(u"The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code \"");
-  text.appendUnicodeString(token->text()).appendText(u"\".");
+  const CssMessage message = supports ? CssMessage::langCodeInSupports : CssMessage::langCodeInvalid;
+  StrStore text = cssMessageText(message, {token->text()});
   const VarStore *append = in.variables.find(std::u16string_view(u"checkstringex3append"));
   if (append && !append->stringView().empty()) text.appendWord(std::u16string(append->stringView()).c_str());
-  checker->addMessage(3, supports ? css_ids::msgCssLangPseudoWildcardLangCodeCompatSupports : 2020052202,
-                      supports ? 8 : 16, 16, text, where);
+  addCssEntry(*checker, 3, message, text, where);
   return true;
 }
 

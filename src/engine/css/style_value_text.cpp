@@ -1,6 +1,7 @@
 // The value text check (StyleValueTextCheck::run) and its one-call entry checkStyleValueText.
 #include "engine/css/style_value_text.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +9,6 @@
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/message_sink.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_colour_check.h"
@@ -132,12 +132,8 @@ bool StyleValueTextCheck::run() {
         continue;
       }
       if (!isQuiet() && !name.empty() && checker) {
-        const std::u16string message = u"The value for \"" + std::u16string(name) +
-                                       u"\" contains a misplaced quotation character. If this character is actually "
-                                       u"part of a valid value, then the entire value should be enclosed in double "
-                                       u"or single quotes.";
-        checker->addMessage(3, checker->messageId(css_ids::misplacedQuotation), program_messages::storeError,
-                            css_ids::categoryParsing, StrStore(message), t.locate(static_cast<uint32_t>(i), 1));
+        addCssEntry(*checker, 3, CssMessage::misplacedQuotation, cssMessageText(CssMessage::misplacedQuotation, {name}),
+                    t.locate(static_cast<uint32_t>(i), 1), true);
       }
       ++i;
       break;
@@ -298,7 +294,6 @@ namespace {
 
 constexpr uint32_t extraHintsGroup = 1001;
 constexpr uint32_t extraHintsBit = 512;
-constexpr const char16_t *legacyReason = u"Unquoted URLs are technically allowed, but only for legacy reasons.";
 
 } // namespace
 
@@ -314,12 +309,8 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
     if (c == u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')') {
       const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
                                                                         : argument.location();
-      addMessage(messageFlags, css_ids::unescapedUrlChar, program_messages::storeError, markupids::categoryGeneral,
-                 StrStore(u"Using the legacy <url> syntax (with the URL not in quotation marks) means that "
-                          u"parenthesis, whitespace characters, single quotes, and double quotes in a URL must be "
-                          u"escaped with a backslash. This message is displayed for the first character in an "
-                          u"unquoted URL that must be escaped but isn't."),
-                 where);
+      addCssEntry(*this, messageFlags, CssMessage::unescapedUrlChar, cssMessageText(CssMessage::unescapedUrlChar),
+                  where);
       return;
     }
     ++i;
@@ -331,42 +322,34 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
   const Location where = url.location();
   const bool extra = settingsFlag(extraHintsGroup, extraHintsBit);
   if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
-    addMessage(messageFlags, css_ids::curlyQuotedUrl, program_messages::storeError, css_ids::categoryParsing,
-               StrStore(u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
-                        u"(U+2019) single quotation marks."),
-               where);
+    addCssEntry(*this, messageFlags, CssMessage::curlyQuotedUrl, cssMessageText(CssMessage::curlyQuotedUrl), where);
     return;
   }
   if (cssStartsWithNoCase(units, u"data:")) {
     if (incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
-      StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
-      if (extra) message.appendWord(legacyReason);
+      StrStore message = cssMessageText(CssMessage::unquotedDataUri);
+      if (extra) message.appendWord(cssSentence(CssSentence::unquotedUrlLegacy));
       values::appendMessageLimitNote(message, 3);
-      if ((addMessage(messageFlags, css_ids::unquotedDataUri, program_messages::storeWarning, css_ids::categoryLegacy,
-                      message, where) &
-           0x1) != 0)
+      if ((addCssEntry(*this, messageFlags, CssMessage::unquotedDataUri, message, where) & 0x1) != 0)
         giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
     }
     return;
   }
   if (!units.empty() && units.front() == u'#') return;
   if (units.empty()) {
-    StrStore message(u"Missing URL in url().");
+    StrStore message = cssMessageText(CssMessage::emptyUrl);
     if (extra) {
-      message.append(u" Expected a URL (preferably in quotes). ");
-      message.append(legacyReason);
+      message.append(cssSentence(CssSentence::urlExpected));
+      message.append(cssSentence(CssSentence::unquotedUrlLegacy));
     }
-    addMessage(messageFlags, css_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral, message,
-               valueWhere);
+    addCssEntry(*this, messageFlags, CssMessage::emptyUrl, message, valueWhere);
     return;
   }
   if (incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
-    StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
-    if (extra) message.appendWord(legacyReason);
+    StrStore message = cssMessageText(CssMessage::unquotedUrl);
+    if (extra) message.appendWord(cssSentence(CssSentence::unquotedUrlLegacy));
     values::appendMessageLimitNote(message, 3);
-    if ((addMessage(messageFlags, css_ids::unquotedUrl, program_messages::storeMessage, css_ids::categoryLegacy,
-                    message, where) &
-         0x1) != 0)
+    if ((addCssEntry(*this, messageFlags, CssMessage::unquotedUrl, message, where) & 0x1) != 0)
       giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
   }
 }
@@ -374,8 +357,7 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
 void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   const StrStore text(std::u16string(url.text()));
   if (checks::checkStringExRP(interpreter(), 0, 75, &text, nullptr) != 0) return;
-  StrStore message(u"This data URI does not appear to be in the proper format "
-                   u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).");
+  StrStore message = cssMessageText(CssMessage::badDataUri);
   const char16_t *details = interpreter().variables.getStringValue(u"checkstringex75details");
   const std::u16string_view detail = details ? std::u16string_view(details) : std::u16string_view();
   if (!detail.empty()) {
@@ -387,13 +369,10 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
     if (incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
       values::appendMessageLimitNote(message, 5);
-      if ((addMessage(messageFlags, css_ids::dataUriUtf8, program_messages::storeWarning, markupids::categoryGeneral,
-                      message, where) &
-           0x1) != 0)
+      if ((addCssEntry(*this, messageFlags, CssMessage::dataUriUtf8, message, where) & 0x1) != 0)
         giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
     }
     return;
   }
-  addMessage(messageFlags, css_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral, message,
-             where);
+  addCssEntry(*this, messageFlags, CssMessage::badDataUri, message, where);
 }

@@ -9,6 +9,7 @@
 #include "base/exception.h"
 
 #include "engine/api/settings_flags.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_colour_check.h"
 #include "engine/css/value_fixture.h"
 #include "engine/markup/markup_ids.h"
@@ -412,7 +413,7 @@ TEST_F(Colour, ExceptionsNameTheirChecker) {
   StyleToken arguments(source, 4, 9);
   ColourFunctionCheck check(engine, nullptr, u"lab", arguments, 0, 0);
   try {
-    check.checkChannelRange(0, 1, 6);
+    check.checkChannelRange(0, CssMessage::labARange, 6);
     FAIL();
   } catch (const Exception &e) {
     EXPECT_EQ(msgtest::utf8(e.message()), "2023041503: bad checktype");

@@ -1,0 +1,638 @@
+// The value checkers' messages that report through the CSS message table (the colour functions, url() and the other
+// value texts), through the engine library with the default configuration and the legacy notes on: each one's type,
+// id, place, whole text and category as its row gives it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/css/css_check_fixture.h"
+
+namespace {
+
+class CheckerTableMessages : public csstest::SheetMessages {};
+
+using Row = csstest::MessageRow;
+
+TEST_F(CheckerTableMessages, RgbAndHslNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { color: rgba(10, 20, 30, 1) }",
+       {4, 2016053101, 1, 29, 1,
+        u"The rgba() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+        u"transparency is not needed, it is recommended that rgb(10,20,30) or #0A141E be used instead for improved "
+        u"backward compatibility, smaller file size, and better readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%, 1) }",
+       {4, 2016053102, 1, 32, 1,
+        u"The hsla() color value has an alpha channel value of 1 (fully opaque). When the alpha value is 1 and "
+        u"transparency is not needed, it is recommended that hsl(120,50%,50%), rgb(64,191,64), or #40BF40 be used "
+        u"instead for improved backward compatibility, smaller file size, and better readability. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%, 1) }",
+       {2, 2025050902, 1, 12, -1,
+        u"Use hsl() instead of the legacy alias hsla(). This message is displayed up to 3 times.", u"Legacy"}},
+      {u"p { color: rgb(10, 20, 30, 0.5) }",
+       {2, 2019090900, 1, 28, 3,
+        u"The rgb() (instead of rgba()) function was used with an alpha value. Using an alpha value with rgb() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120, 50%, 50%, 0.5) }",
+       {2, 2019091003, 1, 31, 3,
+        u"The hsl() (instead of hsla()) function was used with an alpha value. Using an alpha value with hsl() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30) }",
+       {2, 2019091007, 1, 12, -1,
+        u"The rgba() color value has no alpha channel value. When there is no alpha value, it is recommended that "
+        u"rgb(10,20,30) or #0A141E be used instead for improved backward compatibility, smaller file size, and better "
+        u"readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsla(120, 50%, 50%) }",
+       {2, 2019091004, 1, 12, -1,
+        u"The hsla() color value has no alpha channel value. When there is no alpha value, it is recommended that "
+        u"hsl(120,50%,50%), rgb(64,191,64), or #40BF40 be used instead for improved backward compatibility, smaller "
+        u"file size, and better readability. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30, 50%) }",
+       {2, 2019091009, 1, 29, 3,
+        u"The rgba() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120, 50%, 50%, 50%) }",
+       {2, 2019091008, 1, 31, 3,
+        u"The hsl() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgb(10 20 30) }",
+       {2, 2019091201, 1, 16, 8,
+        u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+        u"supported by some older and obsolete web browsers. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// With extended information the notes add the table's sentences.
+TEST_F(CheckerTableMessages, RgbAndHslSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { color: rgb(10, 20, 30, 0.5) }",
+       {2, 2019090900, 1, 28, 3,
+        u"The rgb() (instead of rgba()) function was used with an alpha value. Using an alpha value with rgb() is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. Consider "
+        u"using rgba() instead of rgb() when an alpha value is used for improved backward compatibility. This message "
+        u"is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgba(10, 20, 30, 50%) }",
+       {2, 2019091009, 1, 29, 3,
+        u"The rgba() color value has an alpha value that is a percentage. Using an alpha value that is a percentage is "
+        u"supported by modern web browsers but is not supported by some older and obsolete web browsers. Instead, "
+        u"consider using a number between 0 and 1 for the alpha value for improved backward compatibility. This "
+        u"message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120 50% 50%) }",
+       {2, 2019091201, 1, 16, 11,
+        u"Space-separated values are supported in rgb() and hsl() color functions by modern web browsers but are not "
+        u"supported by some older and obsolete web browsers. Instead, consider using comma-separated values for "
+        u"improved backward compatibility. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, SpaceSyntaxFunctionNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { color: hwb(120 10% 20%) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Consider "
+        u"using rgb(26,204,26) or #1ACC1A instead. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(120 10% 20% / 0.5) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Consider "
+        u"using rgba(26,204,26,0.50) or #1ACC1A instead. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% 200 0) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% 200 0) }",
+       {2, 2023042401, 1, 20, 3,
+        u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and "
+        u"100% = 125). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: lab(50% 0 -200) }",
+       {2, 2023042402, 1, 22, 4,
+        u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and "
+        u"100% = 125). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: lch(50% 300 0) }",
+       {2, 2020041706, 1, 12, -1,
+        u"The lch() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: lch(50% 300 0) }",
+       {2, 2023042400, 1, 20, 3,
+        u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = "
+        u"150). This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(2 0 0) }",
+       {2, 2022101803, 1, 12, -1,
+        u"The oklab() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklab(2 0 0) }",
+       {2, 2023041600, 1, 18, 1,
+        u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value "
+        u"may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(0.5 1 0) }",
+       {2, 2023041601, 1, 22, 1,
+        u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
+        u"This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklab(0.5 0 -1) }",
+       {2, 2023041602, 1, 24, 2,
+        u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. "
+        u"This value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklch(-1 0 0) }",
+       {2, 2022101804, 1, 12, -1,
+        u"The oklch() color function is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { color: oklch(-1 0 0) }",
+       {2, 2023041603, 1, 18, 2,
+        u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value "
+        u"may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: oklch(0.5 1 0) }",
+       {2, 2023041604, 1, 22, 1,
+        u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This "
+        u"value may be clamped to an allowable or usable range.",
+        u"General"}},
+      {u"p { color: color(srgb 1 0 0) }",
+       {2, 2020041714, 1, 12, -1,
+        u"The color() function is gaining support but may not yet be widely supported. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, ArgumentNotes) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { color: rgb(from red r g b) }",
+       {2, 2024070301, 1, 16, 4,
+        u"Relative RGB colors (using the \"from <color>\" syntax) is gaining support but may not yet be "
+        u"widely supported. Visit https://caniuse.com/?search=relative%20RGB%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(from red h s l) }",
+       {2, 2024070401, 1, 16, 4,
+        u"Relative HSL colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
+        u"supported. Visit https://caniuse.com/?search=relative%20HSL%20colors for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: lab(from red l a b) }",
+       {2, 2020041711, 1, 12, -1,
+        u"The lab() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=lab%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: lab(from red l a b) }",
+       {2, 2024070500, 1, 16, 4,
+        u"Relative Lab/Oklab colors (using the \"from <color>\" syntax) may not yet be widely and "
+        u"correctly supported. Visit https://caniuse.com/?search=relative%20lab%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: lch(from red l c h) }",
+       {2, 2020041706, 1, 12, -1,
+        u"The lch() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=lch%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: lch(from red l c h) }",
+       {2, 2024070501, 1, 16, 4,
+        u"Relative LCH/OKLCH colors (using the \"from <color>\" syntax) may not yet be widely and "
+        u"correctly supported. Visit https://caniuse.com/?search=relative%20LCH%20colors for more "
+        u"information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(from red h w b) }",
+       {2, 2020041705, 1, 12, -1,
+        u"The hwb() color function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=hwb%28%29 for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"p { color: hwb(from red h w b) }",
+       {2, 2024070506, 1, 16, 4,
+        u"Relative HWB colors (using the \"from <color>\" syntax) may not yet be widely and correctly "
+        u"supported. Visit https://caniuse.com/?search=relative%20HWB%20colors for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: color(from red srgb r g b) }",
+       {2, 2020041714, 1, 12, -1,
+        u"The color() function is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=color%28%29 for more information. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { color: color(from red srgb r g b) }",
+       {2, 2024070509, 1, 18, 4,
+        u"Relative color() syntax (using the \"from <color>\" syntax) may not yet be widely, correctly, "
+        u"and fully supported. Visit https://caniuse.com/?search=relative%20color%28%29%20syntax for "
+        u"more information. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(120deg, 50%, 50%) }",
+       {2, 2019091601, 1, 19, 3,
+        u"The hue value uses the \"deg\" unit. Using a unit with the hue value is supported by modern "
+        u"web browsers but is not supported by some older and obsolete web browsers. It is "
+        u"recommended that a unitless number (which is in degrees) be used instead for improved "
+        u"backward compatibility and smaller file size. For example, use \"120\" instead of \"120deg\". "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: hsl(0.5turn 50% 50%) }",
+       {2, 2019091601, 1, 19, 4,
+        u"The hue value uses the \"turn\" unit. Using a unit with the hue value is supported by modern "
+        u"web browsers but is not supported by some older and obsolete web browsers. It is "
+        u"recommended that a unitless number (which is in degrees) be used instead for improved "
+        u"backward compatibility and smaller file size. For example, use \"180\" instead of \"0.5turn\". "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { color: rgb(none 20 30) }",
+       {2, 2023041806, 1, 16, 4,
+        u"Although color functions like rgb() and hsl() have been around a long time, the \"none\" "
+        u"value is relatively new and may not yet be widely supported. Using \"none\" may invalidate "
+        u"the entire declaration in browsers that don't support it. This message is displayed up to 3 "
+        u"times.",
+        u"General Compatibility"}},
+      {u"p { color: lab(50% none 0) }",
+       {2, 2023041805, 1, 20, 4,
+        u"The \"none\" value is relatively new and may not yet be widely supported. Using \"none\" may "
+        u"invalidate the entire declaration in browsers that don't support it. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// url() and the quotation marks of a value, with and without extended information.
+TEST_F(CheckerTableMessages, UrlMessages) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: url(a b.png) }",
+       {1, 2015052701, 1, 22, 1,
+        u"Using the legacy <url> syntax (with the URL not in quotation marks) means that parenthesis, "
+        u"whitespace characters, single quotes, and double quotes in a URL must be escaped with a "
+        u"backslash. This message is displayed for the first character in an unquoted URL that must "
+        u"be escaped but isn't.",
+        u"General"}},
+      {u"p { background: url(a b.png) }",
+       {4, 2016053100, 1, 21, 7,
+        u"It is recommended that URLs be enclosed in single or double quotes. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(‘a.png’) }",
+       {1, 2023080200, 1, 21, 7,
+        u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
+        u"(U+2019) single quotation marks.",
+        u"Parsing"}},
+      {u"p { background: url(data:image/png;base64,AAAA) }",
+       {2, 2014010801, 1, 21, 26,
+        u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs). "
+        u"This message is displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url() }", {1, 2022061100, 1, 17, 5, u"Missing URL in url().", u"General"}},
+      {u"p { background: url(a.png) }",
+       {4, 2016053100, 1, 21, 5,
+        u"It is recommended that URLs be enclosed in single or double quotes. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(\"data:text/plain;charset=utf8,abc\") }",
+       {2, 2026021202, 1, 21, 34,
+        u"This data URI does not appear to be in the proper format "
+        u"(data:[<mediatype>][;charset=<charset>][;base64],<data>). Details: Use \"utf-8\" instead of "
+        u"\"utf8\". This message is displayed up to 5 times.",
+        u"General"}},
+      {u"p { background: url(\"data:xyz\") }",
+       {1, 2017011200, 1, 21, 10,
+        u"This data URI does not appear to be in the proper format "
+        u"(data:[<mediatype>][;charset=<charset>][;base64],<data>). Details: Media type \"xyz\" has an "
+        u"invalid or unrecognized top-level type \"xyz\".",
+        u"General"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> extended = {
+      {u"p { background: url(a b.png) }",
+       {4, 2016053100, 1, 21, 7,
+        u"It is recommended that URLs be enclosed in single or double quotes. Unquoted URLs are "
+        u"technically allowed, but only for legacy reasons. This message is displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url(data:image/png;base64,AAAA) }",
+       {2, 2014010801, 1, 21, 26,
+        u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs). "
+        u"Unquoted URLs are technically allowed, but only for legacy reasons. This message is "
+        u"displayed up to 3 times.",
+        u"Legacy"}},
+      {u"p { background: url() }",
+       {1, 2022061100, 1, 17, 5,
+        u"Missing URL in url(). Expected a URL (preferably in quotes). Unquoted URLs are technically "
+        u"allowed, but only for legacy reasons.",
+        u"General"}},
+      {u"p { background: url(a.png) }",
+       {4, 2016053100, 1, 21, 5,
+        u"It is recommended that URLs be enclosed in single or double quotes. Unquoted URLs are "
+        u"technically allowed, but only for legacy reasons. This message is displayed up to 3 times.",
+        u"Legacy"}},
+  };
+  csstest::expectRows(extended, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// The sizing keywords and float, with extended information.
+TEST_F(CheckerTableMessages, SizingKeywords) {
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { width: intrinsic }",
+       {2, 2014092600, 1, 12, 9,
+        u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value "
+        u"is \"max-content\". Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/width#max-content for "
+        u"more information. This message is displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { height: intrinsic }",
+       {2, 2014092602, 1, 13, 9,
+        u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value "
+        u"is \"max-content\". This message is displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { width: fill-available }",
+       {2, 2014092601, 1, 12, 14,
+        u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may "
+        u"have limited or no browser support. There's an experimental CSS value \"stretch\" but current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". This message is "
+        u"displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { height: fill-available }",
+       {2, 2014092603, 1, 13, 14,
+        u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may "
+        u"have limited or no browser support. There's an experimental CSS value \"stretch\" but current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". This message is "
+        u"displayed up to 3 times.",
+        u"Not Standards-compliant"}},
+      {u"p { width: stretch }",
+       {2, 2021030900, 1, 5, 5,
+        u"The \"stretch\" value is gaining support but may not yet be widely supported. Current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". Visit "
+        u"https://caniuse.com/?search=width%20stretch for more information. This message is displayed "
+        u"up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { height: stretch }",
+       {2, 2021030901, 1, 5, 6,
+        u"The \"stretch\" value is gaining support but may not yet be widely supported. Current "
+        u"browsers may require \"-webkit-fill-available\" or \"-moz-available\". Visit "
+        u"https://caniuse.com/?search=height%20stretch for more information. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { float: inline-start }",
+       {2, 2020091800, 1, 12, 12,
+        u"The \"inline-start\" and \"inline-end\" values for the \"float\" property are gaining support but "
+        u"may not yet be widely supported. Visit https://caniuse.com/?search=float%20inline- for more "
+        u"information. This message is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// image-rendering, image-orientation, justify-content and place-content, with extended information and the legacy
+// notes.
+TEST_F(CheckerTableMessages, RenderingAndJustification) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { image-rendering: smooth }",
+       {4, 2020090301, 1, 22, 6,
+        u"The \"smooth\" and \"high-quality\" values for the \"image-rendering\" property are experimental "
+        u"and may not be supported by some browsers. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/image-rendering for "
+        u"more information. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { image-rendering: optimizeSpeed }",
+       {2, 2020090302, 1, 22, 13,
+        u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"image-rendering\" property are "
+        u"deprecated and should not be used. Instead, use \"pixelated\" for \"optimizeSpeed\", and "
+        u"\"smooth\" for \"optimizeQuality\". This message is displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"img { image-orientation: flip }",
+       {2, 2020090300, 1, 26, 4,
+        u"The \"flip\" and <angle> values for the \"image-orientation\" property are deprecated and "
+        u"optional for browsers to implement. Furthermore, these values are not currently supported "
+        u"by any major browser. Consider using the \"transform\" property and rotate() function instead "
+        u"(although using \"transform\" would not be recommended for correcting an incorrect image "
+        u"orientation due to how the image was shot or scanned). Visit "
+        u"https://caniuse.com/?search=image-orientation for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"img { image-orientation: 90deg }",
+       {2, 2020090300, 1, 26, 5,
+        u"The \"flip\" and <angle> values for the \"image-orientation\" property are deprecated and "
+        u"optional for browsers to implement. Furthermore, these values are not currently supported "
+        u"by any major browser. Consider using the \"transform\" property and rotate() function instead "
+        u"(although using \"transform\" would not be recommended for correcting an incorrect image "
+        u"orientation due to how the image was shot or scanned). Visit "
+        u"https://caniuse.com/?search=image-orientation for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"p { justify-content: space-evenly }",
+       {4, 2018122100, 1, 22, 12,
+        u"The \"space-evenly\" value for the \"justify-content\" property has good support but some older "
+        u"browsers may not support this value. Visit "
+        u"https://caniuse.com/?search=justify-content%20space-evenly for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: stretch }",
+       {4, 2018122101, 1, 22, 7,
+        u"The \"stretch\" value for the \"justify-content\" property has good support but some older "
+        u"browsers may not support this value. Visit "
+        u"https://caniuse.com/?search=justify-content%20stretch for more information. This message is "
+        u"displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: safe center }",
+       {2, 2018122102, 1, 22, 4,
+        u"The \"safe\" and \"unsafe\" values for the \"justify-content\" property have limited support. "
+        u"Visit https://caniuse.com/?search=justify-content%20safe%20unsafe for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { justify-content: start }",
+       {4, 2018122103, 1, 22, 5,
+        u"The \"start\" and \"end\" values for the \"justify-content\" property have good support now but "
+        u"some older browsers may not support these values.. Visit "
+        u"https://caniuse.com/?search=justify-content%20start%20end for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-content: left }",
+       {4, 2018122104, 1, 22, 4,
+        u"The \"left\" and \"right\" values for the \"justify-content\" property have good support now but "
+        u"some older browsers may not support these values. Visit "
+        u"https://caniuse.com/?search=justify-content%20left%20right for more information. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// The background layers and the box alignment values, with the legacy notes.
+TEST_F(CheckerTableMessages, BackgroundLayersAndAlignment) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: url(\"a.png\") url(\"b.png\") }",
+       {1, 2023031304, 1, 30, 12, u"The <bg-image> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: repeat-x repeat-y }",
+       {1, 2023031303, 1, 26, 8, u"The <repeat-style> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: fixed scroll }",
+       {1, 2023031305, 1, 23, 6, u"The <attachment> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: red blue }",
+       {1, 2023031306, 1, 21, 4, u"The <'background-color'> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: border-box padding-box content-box }",
+       {1, 2023031307, 1, 40, 11,
+        u"The maximum number of <visual-box> values (2) has already been specified in this background "
+        u"layer.",
+        u"Bad Property Value"}},
+      {u"p { background: left top url(\"a.png\") center }",
+       {1, 2023031308, 1, 39, 6, u"The <bg-position> value has already been specified in this background layer.",
+        u"Bad Property Value"}},
+      {u"p { background: cover }",
+       {1, 2023031309, 1, 17, 5,
+        u"This appears to be a <bg-size> value that is in the wrong place in this background layer. "
+        u"<bg-size> values must only be specified after a <bg-position> value and a '/'. The syntax "
+        u"is \"<bg-position> [ / <bg-size> ]?\".",
+        u"Bad Property Value"}},
+      {u"p { background: center / red }",
+       {1, 2023031301, 1, 24, 1,
+        u"Expected a valid <bg-size> value after '/'. <bg-size> = \"[ <length-percentage [0,∞]> | auto "
+        u"]{1,2} | cover | contain\".",
+        u"Bad Property Value"}},
+      {u"p { background-position-x: right 10px }",
+       {2, 2020093002, 1, 5, 21,
+        u"The two-value side-relative syntax for the \"background-position-x\" and "
+        u"\"background-position-y\" properties that supports offsets from any edge has limited support. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { background: red, url(\"a.png\") }",
+       {1, 2019070601, 1, 20, 1,
+        u"Additional background layers (which start at this comma) must not be specified after the "
+        u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value). The "
+        u"<final-bg-layer> has a <'background-color'> that has been defined as \"red\".",
+        u"Bad Property Value"}},
+      {u"p { align-content: left }",
+       {1, 2022121102, 1, 20, 4, u"The \"align-content\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-items: right }",
+       {1, 2022121101, 1, 18, 5, u"The \"align-items\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-self: left }",
+       {1, 2022121100, 1, 17, 4, u"The \"align-self\" property does not take \"left\" and \"right\" values.",
+        u"Bad Property Value"}},
+      {u"p { justify-content: baseline }",
+       {1, 2022121103, 1, 22, 8, u"The \"justify-content\" property does not take \"baseline\" values.",
+        u"Bad Property Value"}},
+      {u"p { align-self: first }",
+       {1, 2023030703, 1, 17, 5, u"Expected \"first baseline\" here (the \"baseline\" keyword is missing).",
+        u"Bad Property Value"}},
+      {u"p { align-self: baseline first }",
+       {2, 2023021500, 1, 17, 8,
+        u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
+        u"\"first\" or \"last\" keyword. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { justify-self: anchor-center }",
+       {2, 2024060300, 1, 19, 13,
+        u"The \"anchor-center\" value (and other anchor positioning properties and features) are not "
+        u"yet widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { justify-self: safe }",
+       {1, 2023030702, 1, 19, 4,
+        u"The optional <overflow-position> value (\"safe\") was found but the required \"[ "
+        u"<self-position> | left | right ]\" value did not follow it.",
+        u"Bad Property Value"}},
+      {u"p { justify-self: center safe }",
+       {1, 2023030701, 1, 26, 4,
+        u"The optional <overflow-position> value (\"safe\") must come before \"[ <self-position> | left "
+        u"| right ]\", but \"safe\" comes after it instead of before.",
+        u"Bad Property Value"}},
+      {u"p { background: url(\"a.png\") red, none }",
+       {1, 2019070601, 1, 33, 1,
+        u"Additional background layers (which start at this comma) must not be specified after the "
+        u"<final-bg-layer> layer (the only layer that may contain a <'background-color'> value). The "
+        u"<final-bg-layer> has a <'background-color'> that has been defined as \"red\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// var(), touch-action, display keywords and the turn unit, with the legacy notes.
+TEST_F(CheckerTableMessages, VarTouchActionDisplayAndTurn) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { width: var(--a) }",
+       {4, 2016052004, 1, 5, 5,
+        u"This property value uses the var() function. CSS custom properties (variables) and the "
+        u"var() function are not supported by old and obsolete browsers. Also, note that validation "
+        u"is limited when using CSS variables due to technical constraints. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { width: calc(var(--a) + 1px) }",
+       {4, 2016052004, 1, 12, 4,
+        u"This function uses the var() function. CSS custom properties (variables) and the var() "
+        u"function are not supported by old and obsolete browsers. Also, note that validation is "
+        u"limited when using CSS variables due to technical constraints. This message is displayed "
+        u"only once.",
+        u"General Compatibility"}},
+      {u"p { touch-action: pan-up }",
+       {2, 2018112201, 1, 5, 12,
+        u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by Firefox "
+        u"nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+. This message is "
+        u"displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { touch-action: pan-up }",
+       {4, 2016101801, 1, 5, 12,
+        u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and "
+        u"support only the \"auto\" and \"manipulation\" values (thus this value is not supported). This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { display: block flow }",
+       {2, 2021011201, 1, 5, 7,
+        u"Multiple keyword values for the \"display\" property is gaining support but may not yet be "
+        u"widely supported. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { transform: rotate(0.5turn) }",
+       {4, 2014092609, 1, 23, 7,
+        u"The CSS3 \"turn\" angle unit was used. Some browsers may not support \"turn\" units. For "
+        u"example, Internet Explorer 8- does not support \"turn\" units. However, this unit is "
+        u"supported by current versions of Chrome, Firefox 13+, IE9+, Opera, and Safari. Consider "
+        u"using the more widely supported \"deg\", \"rad\", or \"grad\" unit instead. For example, use "
+        u"180deg or 200grad instead. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { --x: 1px }",
+       {2, 2016052003, 1, 5, 3,
+        u"Found the CSS custom property (or variable name) \"--x\". CSS custom properties (variables) "
+        u"and the var() function are not supported by old and obsolete browsers. Also, note that "
+        u"validation is limited when using CSS variables due to technical constraints. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+} // namespace
