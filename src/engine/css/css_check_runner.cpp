@@ -279,7 +279,7 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
 
 // --- the invalid-value message -------------------------------------------------------------------------------------
 
-void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNoteSubject &subject) {
+void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNoteSubject &subject) {
   subject.name = object.name.text();
   if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
   subject.namePrefixId = object.prefixId;
@@ -304,7 +304,7 @@ void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNote
   };
 }
 
-bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object) {
+bool hasValueReferenceEntry(CssRunContext &checker, StyleObject &object) {
   CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
   if (!store) return false;
   CssRefNoteSubject subject;
@@ -312,7 +312,7 @@ bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object) {
   return store->findEntryForObject(subject) != nullptr;
 }
 
-void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
+void appendValueReferenceNote(CssRunContext &checker, StyleObject &object, StrStore &out, int32_t mode) {
   CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
   if (!store) {
     // Without a reference the invalid value's own sentence stands alone.

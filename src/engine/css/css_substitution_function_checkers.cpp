@@ -37,7 +37,7 @@ constexpr std::u16string_view experimentalEnvNames[] = {
 using value_common::isPunctuation;
 
 // The reference site's value page (path behind /Values/).
-void appendValuePage(StyleChecker &checker, StrStore &text, const char16_t *page) {
+void appendValuePage(CssRunContext &checker, StrStore &text, const char16_t *page) {
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
   const size_t properties = address.rfind(u"/Properties/");
   if (properties != std::u16string::npos) address.resize(properties);

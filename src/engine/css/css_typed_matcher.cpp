@@ -21,7 +21,7 @@ constexpr uint32_t stringSeen = 0x40;   // state flags: a quoted string was acce
 namespace {
 
 // A number outside 0 to 1: clamped for the opacity-like properties (a counted warning), an error for the others.
-void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const StyleToken &token) {
+void noteOutsideZeroToOne(CssRunContext &checker, StyleObject &object, const StyleToken &token) {
   struct Clamped {
     std::u16string_view name;
     CssCounter counter;

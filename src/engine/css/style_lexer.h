@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+class CssRunContext;
 class StyleChecker;
 struct StyleText;
 
@@ -41,7 +42,7 @@ StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position);
 
 // Reports problem, a problem of text (nothing for none): the one place that words the lexical problems. An unclosed
 // group names functionName (none: "this function"); a bad escape is reported once per place of the run.
-void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+void reportStyleLexProblem(CssRunContext &checker, const StyleText &text, const StyleLexProblem &problem,
                            std::u16string_view functionName = {});
 
 // What getNextToken hands back besides the token: its kind, and the first lexical problem met while reading it
