@@ -333,7 +333,7 @@ bool StyleObject::matchSupportsDecl() {
     return false;
   }
   if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
-    addCssEntry(*getStyleChecker(), 3, CssMessage::semicolonBeforeParenthesis,
+    addCssEntry(*runContext(), 3, CssMessage::semicolonBeforeParenthesis,
                 cssMessageText(CssMessage::semicolonBeforeParenthesis), at(tokens[i - 1]), true);
   }
   cursor = i + 1;
@@ -348,7 +348,7 @@ bool StyleObject::matchSupportsFunction() {
   if (!token->isFunctionNamedOneOf(known)) {
     if (isQuiet(*this)) return false;
     const std::u16string_view t = token->text();
-    if (StyleChecker *checker = getStyleChecker())
+    if (CssRunContext *checker = runContext())
       addCssEntry(*checker, 3, CssMessage::supportsFunction,
                   cssMessageText(CssMessage::supportsFunction, {t.substr(0, t.find(u'('))}), at(*token));
   }
@@ -441,7 +441,7 @@ bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
     if (kind != runOperator) {
       StrStore message(runOperator == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
       message.appendUnicodeString(op->text()).appendText(u"\" here.");
-      if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+      if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
       report(object, 3, runOperator == 1 ? g.mixedAndId : g.mixedOrId, typeError, categoryParsing, message, at(*op));
     }
     ++object.cursor;
@@ -575,7 +575,7 @@ bool matchAnchoredRunElement(StyleObject &object, int op) {
   if (kind != op) {
     StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
     message.appendUnicodeString(token->text()).appendText(u"\" here.");
-    if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+    if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
     report(object, 3, op == 1 ? css_ids::idAnchoredMixedAnd : css_ids::idAnchoredMixedOr, typeError, categoryParsing,
            message, at(*token));
   }

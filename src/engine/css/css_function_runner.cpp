@@ -62,7 +62,7 @@ void markQuietFailure(StyleObject &arguments) {
 
 bool SubValueCheck::requireArguments() {
   if (arguments.tokenCountOf() > 0) return true;
-  StyleChecker *styleChecker = arguments.getStyleChecker();
+  CssRunContext *styleChecker = arguments.runContext();
   if (!styleChecker) return false;
   StrStore text(u"The ");
   const std::u16string_view name = functionNameOf(arguments);
@@ -179,7 +179,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
 void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, const StyleToken &token, int32_t messageId,
                                  uint32_t options) {
   if (arguments.prefixId != 0) return;
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!checker) return;
   const std::u16string_view name = functionNameOf(arguments);
   std::u16string counter(u"css_experimental_function_");

@@ -949,7 +949,7 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
       Location where = at(*first);
       const Location end = at(*equals);
       if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
-      StyleChecker &checker = *object.getStyleChecker();
+      CssRunContext &checker = *object.runContext();
       addCssEntry(checker, 3, CssMessage::comparisonSpace, message, where, true);
     }
     op += u'=';

@@ -66,7 +66,7 @@ void noteOutsideZeroToOne(CssRunContext &checker, StyleObject &object, const Sty
 
 void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options) {
   object.stateFlags |= stringSeen;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
   const Location where = StyleObject::messageLocationOf(token);
   if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
@@ -86,7 +86,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
 
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
                           TypedKind kind, double number) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || !object.engine) return;
   const bool quiet = (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet);
   const bool negative = (testFlags & 0x2) != 0;

@@ -164,7 +164,7 @@ const char16_t *StyleObject::getShorthandNote() const { return u""; }
 // --- notes and suggestions ---------------------------------------------------------------------------------------
 
 void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) const {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || !checker->extraInformation()) return;
   if (supportName && *supportName) {
     values::appendSupportHintText(text, supportName, 0);
@@ -205,7 +205,7 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
 void StyleObject::suggestInsteadOf(const char16_t *wrongWord, const char16_t *rightWord, int32_t messageId) {
   if (contextFlags & Quiet) return;
   StyleToken *wrong = findToken(wrongWord);
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!wrong || !checker) return;
   StrStore text;
   text.appendText(u"Should this be \"");
