@@ -37,7 +37,7 @@ bool skipWhite(StyleText &text, bool withoutFormFeed) {
 }
 
 void skipAllComments(StyleChecker &checker, StyleText &text) {
-  while (checker.skipComments(text, 0x12)) {
+  while (checker.lexer.skipComments(text, 0x12)) {
   }
 }
 

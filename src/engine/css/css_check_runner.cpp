@@ -226,7 +226,7 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_
       if (!(object.stateFlags & StyleObject::NotCheckable)) {
         object.syncTextPosition();
         StyleText text = valueTextOf(object);
-        if (checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
+        if (lexer.checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
       }
       if (ok) {
         object.stateFlags |= StyleObject::Accepted;
@@ -300,7 +300,7 @@ void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNot
   };
   subject.missingNumberHint = [](void *context, StrStore &text) {
     StyleObject &value = *static_cast<StyleObject *>(context);
-    if (StyleChecker *owner = value.getStyleChecker()) owner->appendMissingNumberHint(text, value.value.text());
+    if (StyleChecker *owner = value.getStyleChecker()) owner->lexer.appendMissingNumberHint(text, value.value.text());
   };
 }
 

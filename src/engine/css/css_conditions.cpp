@@ -28,7 +28,7 @@ bool legacy(StyleChecker &checker) { return markup::isLegacyEnabled(checker.engi
 
 // The prelude up to the '{', ';' or '}' as a token (false when it is empty); the read position after it.
 bool readPrelude(StyleChecker &checker, StyleText &text, StyleToken &prelude) {
-  return checker.getNextToken(prelude, text, nullptr, preludeLexerMode) && !prelude.isEmpty();
+  return checker.lexer.getNextToken(prelude, text, nullptr, preludeLexerMode) && !prelude.isEmpty();
 }
 
 void parseBlock(StyleChecker &checker, StyleParseArgs &a, uint8_t kind) {
@@ -47,7 +47,7 @@ void extraTextAfter(StyleChecker &checker, StyleObject &object) {
   syncPosition(object);
   StyleText rest = object.valueText();
   rest.position = object.textPosition;
-  checker.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+  checker.lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
 }
 
 // The keyword of an and/or run: 1 and, 2 or, 0 neither.
@@ -112,7 +112,7 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     StyleText inside(*prelude.source(), prelude.start(), prelude.start() + prelude.rawLength());
     for (;;) {
       const uint32_t before = inside.position;
-      skipComments(inside, 18);
+      lexer.skipComments(inside, 18);
       if (inside.position <= before) break;
     }
     while (!inside.atEnd() && isCssSpace(inside.current())) ++inside.position;
@@ -191,7 +191,7 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
     if (limitsReached()) break;
     const uint32_t before = text.position;
     StyleToken token;
-    if (!getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace)) {
+    if (!lexer.getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace)) {
       if (expectFunction) missing(nullptr);
       break;
     }
@@ -507,7 +507,7 @@ bool StyleObject::matchQueryInParens() {
         StyleText rest = argument.valueText();
         syncPosition(argument);
         rest.position = argument.textPosition;
-        if (!isQuiet(*this)) argument.getStyleChecker()->checkNoExtraText(&argument, rest, nullptr, nullptr, 15);
+        if (!isQuiet(*this)) argument.getStyleChecker()->lexer.checkNoExtraText(&argument, rest, nullptr, nullptr, 15);
       }
       ++cursor;
       syncPosition(*this);

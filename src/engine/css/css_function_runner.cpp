@@ -130,7 +130,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
     arguments.syncTextPosition();
     StyleText rest = arguments.valueText();
     rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
-    if (styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, extraTextOptions) == 0) {
+    if (styleChecker->lexer.checkNoExtraText(&arguments, rest, nullptr, nullptr, extraTextOptions) == 0) {
       valid = true;
     } else {
       arguments.contextFlags |= 0x40u;
@@ -169,7 +169,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
         arguments.syncTextPosition();
         StyleText rest = arguments.valueText();
         rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
-        styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, leftTextOptions);
+        styleChecker->lexer.checkNoExtraText(&arguments, rest, nullptr, nullptr, leftTextOptions);
       }
     }
   }

@@ -112,7 +112,7 @@ bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
     syncPosition(object);
     StyleText rest = object.valueText();
     rest.position = object.textPosition;
-    checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+    lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
     return true;
   }
   StrStore message = cssMessageText(CssMessage::mediaQueryListInvalid);

@@ -142,7 +142,7 @@ bool StyleChecker::checkImportConditions(const StyleToken &prelude) {
   syncPosition(object);
   StyleText rest = object.valueText();
   rest.position = object.textPosition;
-  checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+  lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
   return true;
 }
 

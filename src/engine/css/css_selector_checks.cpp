@@ -504,7 +504,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleText rest = complex->text();
   rest.position = skipSpaceAndComments(rest, rest.begin);
   if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
-    hasExtraText(rest, 0);
+    lexer.hasExtraText(rest, 0);
     return;
   }
   const StrStore shown = storeOf(text);

@@ -81,7 +81,7 @@ bool StyleValueTextCheck::run() {
     at.position = q;
     uint32_t stringStatus = 0;
     StyleLexProblem unclosed;
-    const bool closedString = checker->c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
+    const bool closedString = checker->lexer.c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
     if (unclosed && !isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
     if (closedString) {
       status |= quotedArgument;
@@ -200,7 +200,7 @@ void StyleValueTextCheck::checkUrl() {
     url.textFlags =
         static_cast<uint8_t>(StyleToken::quotedString | (source.at(first - 1) == u'"' ? StyleToken::doubleQuoted : 0));
   const uint32_t messageFlags = (flags & urlMessagesFlags1) != 0 ? 1 : 3;
-  if (!quoted && !isQuiet()) checker.checkUnquotedUrlChars(url, argument, messageFlags);
+  if (!quoted && !isQuiet()) checker.lexer.checkUnquotedUrlChars(url, argument, messageFlags);
   url.unescape();
   std::u16string_view decoded = url.text();
   while (!decoded.empty() && isCssSpace(decoded.front())) decoded.remove_prefix(1);
@@ -208,9 +208,9 @@ void StyleValueTextCheck::checkUrl() {
   if (!isQuiet()) {
     if (!quoted) {
       const uint32_t closeEnd = std::min(argument.start() + argument.rawLength() + 1, text->end);
-      checker.checkUnquotedUrl(text->locate(found, closeEnd - found), url, messageFlags);
+      checker.lexer.checkUnquotedUrl(text->locate(found, closeEnd - found), url, messageFlags);
     }
-    if (data) checker.checkDataUri(url, messageFlags);
+    if (data) checker.lexer.checkDataUri(url, messageFlags);
   }
   if (!recordLink) return;
   // The link.
@@ -302,7 +302,7 @@ constexpr const char16_t *legacyReason = u"Unquoted URLs are technically allowed
 
 } // namespace
 
-void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
+void StyleLexer::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   size_t i = 0;
   while (i < units.size()) {
@@ -314,7 +314,7 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
     if (c == u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')') {
       const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
                                                                         : argument.location();
-      addMessage(messageFlags, css_ids::unescapedUrlChar, program_messages::storeError, markupids::categoryGeneral,
+      run.addMessage(messageFlags, css_ids::unescapedUrlChar, program_messages::storeError, markupids::categoryGeneral,
                  StrStore(u"Using the legacy <url> syntax (with the URL not in quotation marks) means that "
                           u"parenthesis, whitespace characters, single quotes, and double quotes in a URL must be "
                           u"escaped with a backslash. This message is displayed for the first character in an "
@@ -326,26 +326,26 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
   }
 }
 
-void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
+void StyleLexer::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   const Location where = url.location();
-  const bool extra = settingsFlag(extraHintsGroup, extraHintsBit);
+  const bool extra = run.settingsFlag(extraHintsGroup, extraHintsBit);
   if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
-    addMessage(messageFlags, css_ids::curlyQuotedUrl, program_messages::storeError, css_ids::categoryParsing,
+    run.addMessage(messageFlags, css_ids::curlyQuotedUrl, program_messages::storeError, css_ids::categoryParsing,
                StrStore(u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
                         u"(U+2019) single quotation marks."),
                where);
     return;
   }
   if (cssStartsWithNoCase(units, u"data:")) {
-    if (incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
+    if (run.incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
       StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
       if (extra) message.appendWord(legacyReason);
       values::appendMessageLimitNote(message, 3);
-      if ((addMessage(messageFlags, css_ids::unquotedDataUri, program_messages::storeWarning, css_ids::categoryLegacy,
+      if ((run.addMessage(messageFlags, css_ids::unquotedDataUri, program_messages::storeWarning, css_ids::categoryLegacy,
                       message, where) &
            0x1) != 0)
-        giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
+        run.giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
     }
     return;
   }
@@ -356,27 +356,27 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       message.append(u" Expected a URL (preferably in quotes). ");
       message.append(legacyReason);
     }
-    addMessage(messageFlags, css_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral, message,
+    run.addMessage(messageFlags, css_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral, message,
                valueWhere);
     return;
   }
-  if (incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
+  if (run.incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
     StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
     if (extra) message.appendWord(legacyReason);
     values::appendMessageLimitNote(message, 3);
-    if ((addMessage(messageFlags, css_ids::unquotedUrl, program_messages::storeMessage, css_ids::categoryLegacy,
+    if ((run.addMessage(messageFlags, css_ids::unquotedUrl, program_messages::storeMessage, css_ids::categoryLegacy,
                     message, where) &
          0x1) != 0)
-      giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
+      run.giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
   }
 }
 
-void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
+void StyleLexer::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   const StrStore text(std::u16string(url.text()));
-  if (checks::checkStringExRP(interpreter(), 0, 75, &text, nullptr) != 0) return;
+  if (checks::checkStringExRP(run.interpreter(), 0, 75, &text, nullptr) != 0) return;
   StrStore message(u"This data URI does not appear to be in the proper format "
                    u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).");
-  const char16_t *details = interpreter().variables.getStringValue(u"checkstringex75details");
+  const char16_t *details = run.interpreter().variables.getStringValue(u"checkstringex75details");
   const std::u16string_view detail = details ? std::u16string_view(details) : std::u16string_view();
   if (!detail.empty()) {
     message.append(u" Details: ");
@@ -385,15 +385,15 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   }
   const Location where = url.location();
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
-    if (incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
+    if (run.incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
       values::appendMessageLimitNote(message, 5);
-      if ((addMessage(messageFlags, css_ids::dataUriUtf8, program_messages::storeWarning, markupids::categoryGeneral,
+      if ((run.addMessage(messageFlags, css_ids::dataUriUtf8, program_messages::storeWarning, markupids::categoryGeneral,
                       message, where) &
            0x1) != 0)
-        giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
+        run.giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
     }
     return;
   }
-  addMessage(messageFlags, css_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral, message,
+  run.addMessage(messageFlags, css_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral, message,
              where);
 }
