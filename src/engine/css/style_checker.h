@@ -99,11 +99,15 @@ public:
   uint32_t charsetRulesSinceSheetStart = 0;
   uint32_t importRulesSinceSheetStart = 0;
   uint32_t styleRuleCount = 0;
+private:
   bool depthReported = false;        // the nesting-depth message was given
   bool collectedChecked = false;     // checkCollectedDeclarations ran
   uint64_t parseDepth = 0;           // parseStyles calls open now
+public:
   std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
+private:
   std::unordered_set<std::u16string> attributeElementNames; // the element names attribute rules name, each once
+public:
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
@@ -234,15 +238,18 @@ public:
   // The number of tokens of a declaration's value (read by a value object made for the question).
   uint64_t valueTokenCount(const StyleDeclaration &declaration);
 
+private:
   // The value object of the declaration under check (null between checks), and the record it was made from (the
   // record checked last stays).
   StyleObject *currentObject = nullptr;
+public:
   const StyleDeclaration *currentDeclaration = nullptr;
   // Sets state bits of a declaration record, and of its value object when that is the one under check.
   void markDeclaration(StyleDeclaration &declaration, uint32_t bits);
   // How far the second pass has come: declarations checked, rules whose selector lists were walked, rules whose
   // combinations were checked (the pass resumes there when it is reached again).
   size_t declarationsWalked = 0;
+private:
   size_t selectorRulesWalked = 0;
   size_t rulesCombined = 0;
   // The index of the rule under the rule checks (reused from rule to rule).
@@ -251,6 +258,7 @@ public:
   // checks have the rule at hand (ruleNeedsDescriptorChecks), so that the descriptor walk reads only those rules
   // again; a rule at a place not yet noted is checked as a whole.
   std::vector<bool> descriptorChecksNeeded;
+public:
   bool ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const;
 
   // --- the per-property dispatch with its step table and the property notes; internal value-type names; value
@@ -329,8 +337,10 @@ public:
   };
   // The forms of the block (the last block asked for is kept).
   const BlockForms &blockFormsOf(const StyleDeclarationBlock &block);
+private:
   BlockForms blockForms;
   size_t blockFormsSize = 0; // the block's declaration count when its forms were made
+public:
   // --- selector checks: compound selectors, keyframe and page selectors, pseudo-classes and pseudo-elements with
   //     their notes, and the property subsets of pseudo-elements and :visited (css_selector_checks.cpp,
   //     css_pseudo_classes.cpp, css_pseudo_elements.cpp, css_pseudo_notes.cpp, css_pseudo_subsets.cpp; the name
@@ -448,8 +458,10 @@ public:
   // The class, ID and element names used in selectors while the used-names switch is on (sets of program values,
   // ignoring case).
   VarStore usedClassNames;
+private:
   VarStore usedIdNames;
   VarStore usedElementNames;
+public:
   // --- at-rules: the dispatcher, the statement and descriptor-block at-rules, the rule-level descriptor checks
   //     (css_at_rules.cpp, css_statement_at_rules.cpp, css_descriptor_at_rules.cpp, css_rule_descriptors.cpp) ------
   // Each checker takes the at-rule's record (its styles is the enclosing text, its read position the cursor: after
@@ -497,6 +509,7 @@ public:
   // declarations are checked).
   void checkRuleDescriptors();
 
+private:
   // The per-document at-rule counts.
   int32_t namespaceRuleCount = 0;
   int32_t scrollTimelineRuleCount = 0;
@@ -524,6 +537,7 @@ public:
   int32_t layerRuleCount = 0;
   int32_t charsetRuleCount = 0;
   int32_t importRuleCount = 0;
+public:
   // The counter-style names the sheets define (list-style-type values may name them), hashed and compared as
   // written; looked up by views of tokens.
   struct NameHash {
@@ -531,19 +545,23 @@ public:
     size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
   };
   std::unordered_set<std::u16string, NameHash, std::equal_to<>> counterStyleNames;
+private:
   // The namespace prefixes the @namespace rules declare.
   std::vector<std::u16string> namespacePrefixes;
   // The family names of the @font-feature-values rules.
   std::vector<std::u16string> featureValueFamilies;
   size_t rulesDescriptorChecked = 0; // rule objects done by checkRuleDescriptors
+public:
   // Names hashed and compared ignoring ASCII case (css_rule_descriptors.cpp), as views of their tokens.
   struct NameNoCase {
     size_t operator()(std::u16string_view name) const;
     bool operator()(std::u16string_view a, std::u16string_view b) const;
   };
   using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
+private:
   NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
   NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
+public:
 
   // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
   //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
@@ -607,11 +625,13 @@ public:
   std::vector<std::vector<StyleToken>> argumentTokenLists;
   size_t argumentTokenListsInUse = 0;
   uint32_t functionDepth = 0;          // function checks open now
+private:
   bool functionDepthReported = false;  // the nesting message was given this run
   std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
   const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
   const StyleSource *verdictOwnerSource = nullptr;
   uint32_t verdictOwnerStart = 0;
+public:
 
   // --- media queries, media features and their values, the conditional group at-rules, supports and container
   //     conditions (css_media_queries.cpp, css_media_features.cpp, css_conditions.cpp) ------------------------------
@@ -634,7 +654,9 @@ public:
   bool enterCondition(const StyleToken *at);
   uint32_t conditionDepth = 0;
   bool conditionDepthReported = false;
+private:
   NameSuggestionList mediaFeatureCandidates; // made on the first suggestion
+public:
 
   // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
@@ -672,14 +694,18 @@ public:
   // used-name sets) and that no element, class attribute or id attribute of the document uses.
   void reportUnusedInlineNames();
   void indexSelectorNames();
+private:
   size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
+public:
   struct SelectorPartAt {
     const StyleSelectorSimple *compound;
     const StyleSelectorPart *part;
   };
+private:
   std::unordered_map<std::u16string_view, SelectorPartAt> classSelectorIndex;
   std::unordered_map<std::u16string_view, SelectorPartAt> idSelectorIndex;
   std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
+public:
   // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
   // accessibility checking is on.
   void addLineHeightNote(StyleObject &value, const StyleToken &number);
