@@ -11,7 +11,7 @@ class StyleChecker;
 class StyleObject;
 struct Location;
 struct StyleText;
-struct StyleToken;
+class StyleToken;
 
 // What getNextToken hands back in kind.
 enum StyleTokenKind : int32_t {
