@@ -37,7 +37,7 @@ void lexSheet(benchmark::State &state) {
     StyleToken token;
     StyleLexResult lexed;
     const int64_t before = heapAllocations.load(std::memory_order_relaxed);
-    while (checker.getNextToken(token, text, &lexed, style_lex::quietValueTokens)) ++tokens;
+    while (checker.lexer.getNextToken(token, text, &lexed, style_lex::quietValueTokens)) ++tokens;
     allocations += heapAllocations.load(std::memory_order_relaxed) - before;
     benchmark::DoNotOptimize(token);
   }

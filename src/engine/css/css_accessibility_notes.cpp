@@ -52,7 +52,7 @@ std::u16string valuesPage(std::u16string_view path) {
   return address;
 }
 
-bool wcag21(const StyleChecker &checker) { return checker.settingsFlag(1035, 512); }
+bool wcag21(const CssRunContext &checker) { return checker.settingsFlag(1035, 512); }
 bool levelAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 4); }
 bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8); }
 

@@ -7,6 +7,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 
+class CssRunContext;
 class StyleChecker;
 struct StyleParseArgs;
 struct StyleText;
@@ -41,8 +42,8 @@ void skipAllComments(StyleChecker &checker, StyleText &text);
 
 // The reference page of an at-rule (its name without '@') appended with "Visit ... for more information." (extra
 // information only).
-void appendAtRuleReference(StyleChecker &checker, StrStore &text, std::u16string_view name);
+void appendAtRuleReference(CssRunContext &checker, StrStore &text, std::u16string_view name);
 // A support note: the text, the browser-support hint of "@" + name (extra information only) and the limit note.
-StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t *name, uint64_t limit);
+StrStore supportNote(CssRunContext &checker, const char16_t *text, const char16_t *name, uint64_t limit);
 
 } // namespace css_at_rules

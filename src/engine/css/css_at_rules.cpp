@@ -37,18 +37,18 @@ bool skipWhite(StyleText &text, bool withoutFormFeed) {
 }
 
 void skipAllComments(StyleChecker &checker, StyleText &text) {
-  while (checker.skipComments(text, 0x12)) {
+  while (checker.lexer.skipComments(text, 0x12)) {
   }
 }
 
-void appendAtRuleReference(StyleChecker &checker, StrStore &text, std::u16string_view name) {
+void appendAtRuleReference(CssRunContext &checker, StrStore &text, std::u16string_view name) {
   if (!checker.extraInformation()) return;
   std::u16string address = u"https://www.w3.org/Style/CSS/at-rules/";
   address.append(name);
   css_run::appendVisitForMoreInfo(checker.engine, text, address.c_str(), 1);
 }
 
-StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t *name, uint64_t limit) {
+StrStore supportNote(CssRunContext &checker, const char16_t *text, const char16_t *name, uint64_t limit) {
   StrStore note(text);
   if (checker.extraInformation()) {
     std::u16string hint = u"@";

@@ -36,7 +36,7 @@ bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_vie
   if (groups > 0 && !isQuiet(object)) {
     const uint64_t at = object.cursor;
     if (object.matchKeyword(other)) {
-      StyleChecker *checker = object.getStyleChecker();
+      CssRunContext *checker = object.runContext();
       if (checker) {
         StrStore text(message);
         if (checker->extraInformation())
@@ -118,7 +118,7 @@ void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32
   if (isQuiet(*this)) return;
   StyleToken *current = tokenAtCursor();
   if (!current && !atToken) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   StrStore text(u"Expected a valid <position> after 'at'");
   if (current) text.appendText(u", with possible error around here or after");
@@ -129,7 +129,7 @@ void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32
 
 void StyleObject::noteSvgFont(const StyleToken &token) {
   if (isQuiet(*this) || !hasPlace(token)) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || checker->incrementCounter(svgFontCounter) > 1) return;
   StrStore text(u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support "
                 u"for legacy Safari and iOS browsers.");

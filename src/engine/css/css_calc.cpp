@@ -63,7 +63,7 @@ bool isZeroText(std::u16string_view text) {
 }
 
 void addError(StyleObject &object, const StrStore &text, int32_t id, int32_t category, const StyleToken &at) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (checker) checker->addMessage(3, id, 16, category, text, StyleObject::messageLocationOf(at));
 }
 
@@ -71,7 +71,7 @@ void addError(StyleObject &object, const StrStore &text, int32_t id, int32_t cat
 // at that token, else at the operator.
 void reportMissingOperand(StyleObject &object, const char16_t *what, const StyleToken &op, int32_t id) {
   if (isQuiet(object)) return;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   StrStore text(u"Error found in calc() function: expected a valid ");
   text.appendText(what);
@@ -127,7 +127,7 @@ constexpr ConstantNote noteInfinity{CssCounter::css_calc_keyword_infinity_compat
                                     u"/mdn-css_types_calc-keyword_infinity", css_ids::msgCssCalcKeywordInfinityCompat};
 
 void addConstantNote(StyleObject &object, const StyleToken &token) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || isQuiet(object) || !StyleObject::hasPlace(token) || !markup::isLegacyEnabled(checker->engine)) return;
   const std::u16string_view text = token.text();
   const ConstantNote *note = nullptr;
@@ -211,7 +211,7 @@ int32_t StyleObject::calcSumType(int32_t a, const StyleToken &op, int32_t b) {
   const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
   auto report = [&](const char16_t *what, int32_t id) {
     if (isQuiet(*this)) return;
-    StyleChecker *checker = getStyleChecker();
+    CssRunContext *checker = runContext();
     if (!checker) return;
     StrStore text(what);
     appendTypeName(text, a);
@@ -241,7 +241,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
   const int nDim = isDimension(a) + isDimension(b);
   const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
   const bool divide = isOperator(&op, u'/');
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   auto operationText = [&](StrStore &text) {
     text.appendText(u"Invalid <calc-product> operation (");
     appendTypeName(text, a);
@@ -335,7 +335,7 @@ bool StyleObject::matchCalcProduct(int32_t &type) {
     if (divide && !isQuiet(*this) && cursor < tokens.size()) {
       const StyleToken &divisor = tokens[cursor];
       if (!divisor.isQuoted() && isZeroText(divisor.text())) {
-        StyleChecker *checker = getStyleChecker();
+        CssRunContext *checker = runContext();
         if (checker)
           addError(*this, StrStore(u"Invalid <calc-product> operation: division by 0"),
                    checker->messageId(css_ids::idDivisionByZero), categoryGeneral, divisor);
@@ -376,7 +376,7 @@ bool StyleObject::matchCalcKeyword(int32_t &type) {
     type = styleTypeNumber;
     const std::u16string_view text = token.text();
     if (ascii_names::equalsNoCase(text, u"NaN") && text != u"NaN" && !isQuiet(*this)) {
-      StyleChecker *checker = getStyleChecker();
+      CssRunContext *checker = runContext();
       if (checker)
         addError(*this, StrStore(u"All constants are case-insensitive except for NaN. Should this be NaN instead?"),
                  css_ids::idNaNCase, categoryGeneral, token);

@@ -226,7 +226,7 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_
       if (!(object.stateFlags & StyleObject::NotCheckable)) {
         object.syncTextPosition();
         StyleText text = valueTextOf(object);
-        if (checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
+        if (lexer.checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
       }
       if (ok) {
         object.stateFlags |= StyleObject::Accepted;
@@ -279,7 +279,7 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
 
 // --- the invalid-value message -------------------------------------------------------------------------------------
 
-void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNoteSubject &subject) {
+void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNoteSubject &subject) {
   subject.name = object.name.text();
   if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
   subject.namePrefixId = object.prefixId;
@@ -300,11 +300,11 @@ void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNote
   };
   subject.missingNumberHint = [](void *context, StrStore &text) {
     StyleObject &value = *static_cast<StyleObject *>(context);
-    if (StyleChecker *owner = value.getStyleChecker()) owner->appendMissingNumberHint(text, value.value.text());
+    if (StyleChecker *owner = value.getStyleChecker()) owner->lexer.appendMissingNumberHint(text, value.value.text());
   };
 }
 
-bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object) {
+bool hasValueReferenceEntry(CssRunContext &checker, StyleObject &object) {
   CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
   if (!store) return false;
   CssRefNoteSubject subject;
@@ -312,7 +312,7 @@ bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object) {
   return store->findEntryForObject(subject) != nullptr;
 }
 
-void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
+void appendValueReferenceNote(CssRunContext &checker, StyleObject &object, StrStore &out, int32_t mode) {
   CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
   if (!store) {
     // Without a reference the invalid value's own sentence stands alone.

@@ -9,6 +9,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 
+class CssRunContext;
 class StyleChecker;
 class StyleObject;
 struct CssRefNoteSubject;
@@ -37,14 +38,14 @@ struct EventMessage {
 bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message);
 
 // What the reference database's notes and lookups are told about the object's value.
-void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNoteSubject &subject);
+void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNoteSubject &subject);
 // Whether the reference database has a row for the object's name: in its context kind, without its vendor prefix,
 // or in the style-rule context.
-bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object);
+bool hasValueReferenceEntry(CssRunContext &checker, StyleObject &object);
 
 // Appends the reference database's note on the value of the object's property (mode: 2 after the CSS-wide keyword
 // message, 16 or 80 for the invalid-value message).
-void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode);
+void appendValueReferenceNote(CssRunContext &checker, StyleObject &object, StrStore &out, int32_t mode);
 
 // The invalid-value message of the object at where (msgid -1: none; text null: the reference note), through the
 // onCSSInvalidValueMessage program; nothing for a value with substitution functions.

@@ -65,7 +65,7 @@ StyleToken *findIn(StyleObject &object, std::u16string_view word, uint64_t from,
 }
 
 bool legacyOn(const StyleObject &object) {
-  const StyleChecker *checker = object.getStyleChecker();
+  const CssRunContext *checker = object.runContext();
   return checker && checker->legacyMessages();
 }
 
@@ -205,7 +205,7 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeywordIn(baselineListB)) return false;
   if (object.contextFlags & StyleObject::Quiet) return true;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return true;
   StrStore text;
   appendValueForName(text, *token, object.name);

@@ -121,7 +121,7 @@ constexpr RepeatTexts logicalRepeats{2024042000, 2024042001, 2024042002, u"<'bor
                                      u"<'border-top-width'>"};
 
 void reportRepeated(StyleObject &object, const StyleToken &token, const char16_t *what, int32_t id) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   StrStore text;
   text.appendText(u"The ");
@@ -342,7 +342,7 @@ bool checkBorderImageWidthValue(StyleObject &object) {
 
 void reportAfterSlash(StyleObject &object, const StyleToken &slash, int32_t id, const char16_t *text) {
   if (object.contextFlags & StyleObject::Quiet) return;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   StrStore message;
   message.appendText(text);

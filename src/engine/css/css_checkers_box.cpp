@@ -59,7 +59,7 @@ bool checkBoxDecorationBreakValue(StyleObject &object) { return keywords(object,
 
 bool checkOrderValue(StyleObject &object) {
   if (!object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr)) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"order")) return true;
   if (!checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
   StrStore text = cssMessageText(CssMessage::orderPropNavAccess);
@@ -130,7 +130,7 @@ bool checkClearValue(StyleObject &object) {
   if (keywords(object, {u"none", u"left", u"right", u"both"})) return true;
   StyleToken *token = keywordAt(object, {u"inline-start", u"inline-end"});
   if (!token) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!isQuiet(object) && checker && checker->legacyMessages())
     keywordNote(object, *token, CssMessage::clearInlineValuesCompat, 3, 1, CssCounter::css_clear_inline_values_compat_msgcount,
                 u"clear inline-");
@@ -169,7 +169,7 @@ bool checkClipPathValue(StyleObject &object) {
 }
 
 bool checkContentValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   StyleToken *first = object.tokenAtCursor();
   if (!first || !checker) return false;
   bool blankOnly = false;
@@ -295,7 +295,7 @@ bool matchCursorImage(StyleObject &object) {
 }
 
 bool checkCursorValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return false;
   const uint64_t start = object.cursor;
   uint64_t images = 0;
@@ -343,7 +343,7 @@ bool checkCursorValue(StyleObject &object) {
 
 bool checkDirectionValue(StyleObject &object) {
   if (!keywords(object, {u"ltr", u"rtl"})) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker || object.propertyIdValue() != knownCssPropertyId(u"direction")) return true;
   StrStore text = cssMessageText(CssMessage::directionPropertyWarn);
   css_run::appendVisitForMoreInfo(checker->engine, text, u"https://www.w3.org/TR/css-writing-modes-3/#direction", 0);
@@ -415,7 +415,7 @@ bool checkContainerValue(StyleObject &object) {
   ++object.cursor;
   if (checkContainerTypeValue(object)) return true;
   if (!isQuiet(object))
-    if (StyleChecker *checker = object.getStyleChecker()) {
+    if (CssRunContext *checker = object.runContext()) {
       const StyleToken *at = object.tokenAtCursor();
       addCssEntry(*checker, 3, CssMessage::containerTypeAfterSlash, cssMessageText(CssMessage::containerTypeAfterSlash),
                   StyleObject::messageLocationOf(at ? *at : *slash), true);
@@ -439,7 +439,7 @@ bool checkContainIntrinsicSizeValue(StyleObject &object) {
 bool checkContentVisibilityValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!keywords(object, {u"visible", u"auto", u"hidden"})) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !isWord(token, u"auto")) return true;
   StrStore text = cssMessageText(CssMessage::contentVisibilityAutoAccess);
   css_checker_notes::appendReferenceVisit(object, text, u"content-visibility#accessibility");
@@ -552,7 +552,7 @@ bool checkFillOpacityValue(StyleObject &object) {
   if (!object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0x40000, nullptr))
     return false;
   if (isQuiet(object) || token->isQuoted() || token->text().empty() || token->text().back() != u'%') return true;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   StrStore text = cssMessageText(CssMessage::fillOpacityPercentValueCompat, {object.name.text()});
   if (checker && checker->extraInformation())
     css_checker_notes::appendReferenceVisit(object, text, u"fill-opacity");
@@ -640,7 +640,7 @@ bool checkFlexDirectionValue(StyleObject &object) {
   if (keywords(object, {u"row", u"column"})) return true;
   StyleToken *token = keywordAt(object, {u"row-reverse", u"column-reverse"});
   if (!token) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker || !checker->isAccessibilityOn() || !checker->isWcag20On()) return true;
   StrStore text = cssMessageText(CssMessage::flexDirPropNavAccess);
   css_run::appendVisitForMoreInfo(checker->engine, text, techniqueC27Address, 0);

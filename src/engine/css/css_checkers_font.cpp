@@ -220,7 +220,7 @@ bool checkFontStyleValue(StyleObject &object) {
   object.checkItalicNote(*token);
   const uint64_t at = object.cursor;
   if (matchAngle(object) && !(object.contextFlags & StyleObject::Quiet)) {
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && checker->legacyMessages()) {
       StrStore text = cssMessageText(CssMessage::fontStyleObliqueAngleUsed);
       object.appendCompatLink(text, u"oblique <angle>");
@@ -286,7 +286,7 @@ bool checkFontVariantCapsValue(StyleObject &object) {
   if (!keywords(object, {u"normal", u"small-caps", u"all-small-caps", u"petite-caps", u"all-petite-caps",
                          u"unicase", u"titling-caps"}))
     return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if ((object.contextFlags & StyleObject::Quiet) || !checker || !checker->isAccessibilityOn()) return true;
   if (!isWord(token, u"all-small-caps") && !isWord(token, u"all-petite-caps")) return true;
   const bool wcag21 = checker->settingsFlag(1035, 512);

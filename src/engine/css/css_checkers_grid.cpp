@@ -95,7 +95,7 @@ constexpr const char16_t *gridLineExpected =
 
 void gridError(StyleObject &object, const StyleToken &at, int32_t id, uint32_t type, const char16_t *text) {
   if (isQuiet(object)) return;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   StrStore message;
   message.appendText(text);
@@ -110,7 +110,7 @@ void sameLineNote(StyleObject &object, int32_t id, const char16_t *which) {
   text.appendText(u"\" property appears to specify the same value for ");
   text.appendText(which);
   text.appendText(u". If the start line is equal to the end line then the end line is removed.");
-  if (StyleChecker *checker = object.getStyleChecker())
+  if (CssRunContext *checker = object.runContext())
     checker->addMessage(3, id, 8, 64, text, StyleObject::messageLocationOf(object.value));
 }
 
@@ -208,7 +208,7 @@ bool checkGridAutoRowsValue(StyleObject &object) {
 
 bool checkGridTemplateColumnsValue(StyleObject &object) {
   if (object.matchKeyword(u"none")) return true;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   StyleToken *token = object.tokenAtCursor();
   if (object.matchKeyword(u"subgrid")) {
     while (StyleObject::matchLineNames(object)) {

@@ -57,7 +57,7 @@ void noteFound(StyleObject &object, std::u16string_view word, std::u16string_vie
   StyleToken *token = object.findTokenInRange(word, 0, object.cursor, nullptr);
   if (!token && !other.empty()) token = object.findTokenInRange(other, 0, object.cursor, nullptr);
   if (!token || object.cursor == 0) return;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || checker->incrementCounter(counter) > limit) return;
   StrStore text = nameNote(object, message);
   if (compatKey) object.appendCompatLink(text, compatKey);
@@ -123,7 +123,7 @@ bool checkImageRenderingValue(StyleObject &object) {
 bool checkImageOrientationValue(StyleObject &object) {
   uint32_t flags = 0;
   const bool matched = object.matchImageOrientation(flags);
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if ((flags & 1) && checker &&
       value_level::countWithin(object, CssCounter::css_image_orientation_angle_flip_used_msgcount, 3)) {
     const CssMessage message = checker->strictCss() ? CssMessage::orientationFlipStrict : CssMessage::orientationFlip;
@@ -305,7 +305,7 @@ bool checkJustifyContentValue(StyleObject &object) {
   uint64_t at = 0;
   if (object.findTokenInRange(u"baseline", start, object.cursor, &at) && at < object.cursor) {
     const StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (before && (isWord(before, u"first") || isWord(before, u"last"))) {
       if (checker && checker->incrementCounter(CssCounter::css_justifycontent_firstorlastbaseline_used_msgcount) <= 3) {
         StrStore text = nameNote(object, CssMessage::justifyFirstLastBaseline);

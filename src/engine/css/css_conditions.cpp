@@ -28,7 +28,7 @@ bool legacy(StyleChecker &checker) { return markup::isLegacyEnabled(checker.engi
 
 // The prelude up to the '{', ';' or '}' as a token (false when it is empty); the read position after it.
 bool readPrelude(StyleChecker &checker, StyleText &text, StyleToken &prelude) {
-  return checker.getNextToken(prelude, text, nullptr, preludeLexerMode) && !prelude.isEmpty();
+  return checker.lexer.getNextToken(prelude, text, nullptr, preludeLexerMode) && !prelude.isEmpty();
 }
 
 void parseBlock(StyleChecker &checker, StyleParseArgs &a, uint8_t kind) {
@@ -47,7 +47,7 @@ void extraTextAfter(StyleChecker &checker, StyleObject &object) {
   syncPosition(object);
   StyleText rest = object.valueText();
   rest.position = object.textPosition;
-  checker.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+  checker.lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
 }
 
 // The keyword of an and/or run: 1 and, 2 or, 0 neither.
@@ -112,7 +112,7 @@ void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
     StyleText inside(*prelude.source(), prelude.start(), prelude.start() + prelude.rawLength());
     for (;;) {
       const uint32_t before = inside.position;
-      skipComments(inside, 18);
+      lexer.skipComments(inside, 18);
       if (inside.position <= before) break;
     }
     while (!inside.atEnd() && isCssSpace(inside.current())) ++inside.position;
@@ -191,7 +191,7 @@ void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
     if (limitsReached()) break;
     const uint32_t before = text.position;
     StyleToken token;
-    if (!getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace)) {
+    if (!lexer.getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace)) {
       if (expectFunction) missing(nullptr);
       break;
     }
@@ -333,7 +333,7 @@ bool StyleObject::matchSupportsDecl() {
     return false;
   }
   if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
-    addCssEntry(*getStyleChecker(), 3, CssMessage::semicolonBeforeParenthesis,
+    addCssEntry(*runContext(), 3, CssMessage::semicolonBeforeParenthesis,
                 cssMessageText(CssMessage::semicolonBeforeParenthesis), at(tokens[i - 1]), true);
   }
   cursor = i + 1;
@@ -348,7 +348,7 @@ bool StyleObject::matchSupportsFunction() {
   if (!token->isFunctionNamedOneOf(known)) {
     if (isQuiet(*this)) return false;
     const std::u16string_view t = token->text();
-    if (StyleChecker *checker = getStyleChecker())
+    if (CssRunContext *checker = runContext())
       addCssEntry(*checker, 3, CssMessage::supportsFunction,
                   cssMessageText(CssMessage::supportsFunction, {t.substr(0, t.find(u'('))}), at(*token));
   }
@@ -441,7 +441,7 @@ bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
     if (kind != runOperator) {
       StrStore message(runOperator == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
       message.appendUnicodeString(op->text()).appendText(u"\" here.");
-      if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+      if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
       report(object, 3, runOperator == 1 ? g.mixedAndId : g.mixedOrId, typeError, categoryParsing, message, at(*op));
     }
     ++object.cursor;
@@ -507,7 +507,7 @@ bool StyleObject::matchQueryInParens() {
         StyleText rest = argument.valueText();
         syncPosition(argument);
         rest.position = argument.textPosition;
-        if (!isQuiet(*this)) argument.getStyleChecker()->checkNoExtraText(&argument, rest, nullptr, nullptr, 15);
+        if (!isQuiet(*this)) argument.getStyleChecker()->lexer.checkNoExtraText(&argument, rest, nullptr, nullptr, 15);
       }
       ++cursor;
       syncPosition(*this);
@@ -575,7 +575,7 @@ bool matchAnchoredRunElement(StyleObject &object, int op) {
   if (kind != op) {
     StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
     message.appendUnicodeString(token->text()).appendText(u"\" here.");
-    if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+    if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
     report(object, 3, op == 1 ? css_ids::idAnchoredMixedAnd : css_ids::idAnchoredMixedOr, typeError, categoryParsing,
            message, at(*token));
   }

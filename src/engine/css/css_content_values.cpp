@@ -39,7 +39,7 @@ bool StyleObject::matchContentValue() {
   if (!tokenized()) tokenize();
   if (!StyleObject::matchImageValue(*this) && !spaceList(*this, matchContentItemElement)) return false;
   StyleToken *slash = peek(*this);
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (isPunct(slash, u'/') && checker) {
     ++cursor;
     if (!isQuiet(*this) && checker->incrementCounter(CssCounter::css_content_alttextused_msgcount) <= 3) {

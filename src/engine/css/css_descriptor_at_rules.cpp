@@ -74,9 +74,9 @@ void checkOneNamePrelude(StyleChecker &checker, StyleText &text, bool dashed) {
   if (last <= first) return;
   StyleText prelude = text.sub(first, last);
   StyleToken name;
-  const bool read = checker.getNextToken(name, prelude, nullptr, style_lex::valueMode);
+  const bool read = checker.lexer.getNextToken(name, prelude, nullptr, style_lex::valueMode);
   prelude.position = read && (dashed ? isCssDashedIdent(name) : isCssIdentifier(name)) ? prelude.position : first;
-  checker.checkNoExtraText(nullptr, prelude, nullptr, nullptr, 15);
+  checker.lexer.checkNoExtraText(nullptr, prelude, nullptr, nullptr, 15);
 }
 
 } // namespace
@@ -121,7 +121,7 @@ void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
   for (;;) {
     StyleToken token;
     const uint32_t before = text.position;
-    if (!getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) || text.position <= before) {
+    if (!lexer.getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) || text.position <= before) {
       if (expectName) missing(text.locate(text.position, -1));
       break;
     }
@@ -191,7 +191,7 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
   skipAllComments(*this, text);
   StyleToken token;
   const uint32_t before = text.position;
-  const bool read = getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) && text.position > before;
+  const bool read = lexer.getNextToken(token, text, nullptr, style_lex::valueTokensWithSpace) && text.position > before;
   auto report = [&](bool invalid, const Location &where) {
     const CssMessage badName = invalid ? CssMessage::counterStyleInvalid : CssMessage::counterStyleMissing;
     StrStore message = cssMessageText(badName);
@@ -286,14 +286,14 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   StyleToken name;
   if (isCssIdentStart(text.rest())) {
-    getNextToken(name, text, nullptr, style_lex::valueMode);
+    lexer.getNextToken(name, text, nullptr, style_lex::valueMode);
   } else if (c == u'"' || c == u'\'') {
-    getNextToken(name, text, nullptr, style_lex::valueTokens);
+    lexer.getNextToken(name, text, nullptr, style_lex::valueTokens);
   } else if (c == u'{' || text.position >= text.end) {
     report(atRuleNameLocation(a));
   } else {
     const uint32_t before = text.position;
-    getNextToken(name, text, nullptr, style_lex::valueMode);
+    lexer.getNextToken(name, text, nullptr, style_lex::valueMode);
     if (text.position <= before || name.isEmpty()) {
       // Not even an identifier: the unit itself is named.
       report(text.locate(before, 1));

@@ -303,7 +303,7 @@ bool checkFontLanguageOverride(StyleObject &object) {
     return true;
   }
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    if (StyleChecker *checker = object.getStyleChecker()) {
+    if (CssRunContext *checker = object.runContext()) {
       StrStore text = cssMessageText(CssMessage::languageTag);
       css_run::appendVisitForMoreInfo(checker->engine, text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
                                              0);
@@ -328,7 +328,7 @@ bool checkFontWeightDescriptor(StyleObject &object) {
 }
 
 bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return true;
   if (kind == 10) {
     if (object.propertyIdValue() == knownCssPropertyId(u"font-display")) return true;
@@ -365,7 +365,7 @@ bool isLegacyFontFaceDescriptor(std::u16string_view name) {
 }
 
 void addFontWeightNotes(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || (object.contextFlags & StyleObject::Quiet) || !checker->isAccessibilityOn()) return;
   std::u16string_view text = object.value.text();
   while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);

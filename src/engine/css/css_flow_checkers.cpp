@@ -141,7 +141,7 @@ constexpr const char16_t *mozListStyles[] = {
     u"-moz-trad-chinese-informal", u"-moz-urdu", u""};
 
 void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker) return;
   const std::u16string_view word = token.text();
   // One counter per value as written, under the cap of counters named from document text.

@@ -128,7 +128,7 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   const bool quiet = isQuiet(object);
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return false;
   if (inList(peek(object), systemFonts)) {
     ++object.cursor;
@@ -236,7 +236,7 @@ bool StyleObject::matchFontSize(StyleObject &object) {
 bool StyleObject::matchAbsoluteSize() {
   StyleToken *token = peek(*this);
   if (!token) return false;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (inList(token, absoluteSizes)) {
     if (isWord(token, u"xxx-large") && !isQuiet(*this) && checker &&
         checker->incrementCounter(CssCounter::css_font_size_xxx_large_used_msgcount) <= 3) {
@@ -262,7 +262,7 @@ bool StyleObject::matchRelativeSize() {
     return true;
   }
   if (isQuiet(*this) || !isWord(token, u"bigger")) return false;
-  if (StyleChecker *checker = getStyleChecker())
+  if (CssRunContext *checker = runContext())
     addCssEntry(*checker, 3, CssMessage::biggerSize, cssMessageText(CssMessage::biggerSize), at(*token));
   ++cursor;
   syncTextPosition();
@@ -271,7 +271,7 @@ bool StyleObject::matchRelativeSize() {
 
 void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token) {
   if (propertyIdValue() != values::knownCssPropertyId(u"font") || isQuiet(*this)) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || checker->incrementCounter(CssCounter::css_font_normal_keyword_ambiguity_msgcount) > 10) return;
   StrStore message = cssMessageText(CssMessage::normalAmbiguity, {token.text(), componentName});
   values::appendMessageLimitNote(message, 10);
@@ -279,7 +279,7 @@ void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, cons
 }
 
 void StyleObject::noteViewportFontSize() {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !checker->settingsFlag(1035, 1) ||
       !checker->settingsFlag(1035, 4) || wasReported(css_ids::idViewportFontSize))
     return;
@@ -295,7 +295,7 @@ void StyleObject::noteViewportFontSize() {
 }
 
 void StyleObject::noteTooCondensedFont(const StyleToken &token) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_stretch_too_condensed_acc_msgcount) > 3) return;
   StrStore message(u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This "
@@ -421,7 +421,7 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
 
 void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
                                          const char16_t *description, const char16_t *extra, int32_t messageId) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || checker->incrementCounter(counter) > 3) return;
   StrStore message(u"The font family name \"");
   message.appendUnicodeString(name).appendText(u"\" contains ").appendText(description).appendText(
@@ -440,7 +440,7 @@ void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &spa
 
 void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Location &where) {
   if (isQuiet(*this)) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   addCssEntry(*checker, 3, CssMessage::duplicateFamily, cssMessageText(CssMessage::duplicateFamily, {name}), where);
 }

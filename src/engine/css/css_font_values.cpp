@@ -96,7 +96,7 @@ bool acceptUnquotedTag(StyleObject &object, StyleToken &token, const char16_t *f
   if (token.isQuoted()) return true;
   const std::u16string_view t = token.text();
   if (isQuiet(object) || t.size() != 4 || !isAsciiTag(t) || isAllDigits(t)) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return false;
   StrStore message(firstSentence);
   message.appendText(u" This value is not an <opentype-tag> string because it is not in quotation marks. Should "
@@ -113,7 +113,7 @@ bool checkTagForm(StyleObject &object, const StyleToken &token, const char16_t *
   const bool ascii = isAsciiTag(t);
   if (length && ascii) return true;
   if (isQuiet(object)) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return true;
   StrStore message(firstSentence);
   message.appendText(!length ? u" This <opentype-tag> string is not exactly four (4) ASCII characters."
@@ -278,14 +278,14 @@ bool StyleObject::matchUnicodeRange(StyleObject &object) {
     return true;
   }
   if (!isQuiet(object))
-    if (StyleChecker *checker = object.getStyleChecker())
+    if (CssRunContext *checker = object.runContext())
       addCssEntry(*checker, 3, CssMessage::codepointOrder, cssMessageText(CssMessage::codepointOrder), at(*token));
   object.cursor = start;
   return false;
 }
 
 void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_style_italic_large_sections_acc_msgcount) > 3) return;
   StrStore message(u"Avoid large sections of italic (or oblique) text, which may be difficult for people with "
@@ -381,7 +381,7 @@ bool StyleObject::matchCounterRangePair(StyleObject &object) {
     object.cursor -= 2;
     return false;
   }
-  if (StyleChecker *checker = object.getStyleChecker()) {
+  if (CssRunContext *checker = object.runContext()) {
     addCssEntry(*checker, 3, CssMessage::boundsOrder,
                 cssMessageText(CssMessage::boundsOrder, {lower.text(), upper.text()}), at(upper), true);
   }
@@ -654,7 +654,7 @@ bool StyleObject::matchFontTechnology(StyleObject &object) {
 }
 
 void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || !checker->legacyMessages() || !(stateFlags & SupportsCondition) || isQuiet(*this)) return;
   if (checker->incrementCounter(CssCounter::css_supports_font_format_tech_func_compat_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::fontFunctionsSupport);
@@ -664,7 +664,7 @@ void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
 }
 
 void StyleObject::noteTrigFunction() {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || !checker->legacyMessages() || isQuiet(*this)) return;
   if (checker->incrementCounter(CssCounter::css_trig_function_used_compat_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::trigSupport);
@@ -679,7 +679,7 @@ bool StyleObject::matchFontTech(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (isQuiet(object)) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   const bool supports = (object.stateFlags & SupportsCondition) != 0;
   if (checker) {
     if (token->isQuoted()) {

@@ -49,7 +49,7 @@ bool StyleObject::checkRectCommaSyntax() {
       return false;
     }
   }
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (checker && !(contextFlags & Quiet) && checker->incrementCounter(rectCounter) <= 3) {
     StrStore text(u"This rect(top, right, bottom, left) syntax (with commas) is deprecated/obsolete and should be "
                   u"avoided.");

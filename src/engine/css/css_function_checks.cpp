@@ -37,7 +37,7 @@ Location nameLocation(const StyleObject &arguments) {
 
 bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit) {
   if (isQuiet(arguments)) return false;
-  const StyleChecker *checker = arguments.getStyleChecker();
+  const CssRunContext *checker = arguments.runContext();
   if (!checker) return false;
   const std::optional<int64_t> count = checker->counterValue(counter);
   return !count || *count < static_cast<int64_t>(limit);
@@ -74,7 +74,7 @@ StrStore shorthandText(const StyleObject &arguments, const char16_t *rest) {
 }
 
 void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->extraInformation()) values::appendSupportHintText(text, key, 0);
 }
 
@@ -87,7 +87,7 @@ void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location
 
 void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where) {
   if (isQuiet(object)) return;
-  if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(3, messageId, 16, category, text, where);
+  if (CssRunContext *checker = object.runContext()) checker->addMessage(3, messageId, 16, category, text, where);
 }
 
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,

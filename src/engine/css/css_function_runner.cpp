@@ -62,7 +62,7 @@ void markQuietFailure(StyleObject &arguments) {
 
 bool SubValueCheck::requireArguments() {
   if (arguments.tokenCountOf() > 0) return true;
-  StyleChecker *styleChecker = arguments.getStyleChecker();
+  CssRunContext *styleChecker = arguments.runContext();
   if (!styleChecker) return false;
   StrStore text(u"The ");
   const std::u16string_view name = functionNameOf(arguments);
@@ -130,7 +130,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
     arguments.syncTextPosition();
     StyleText rest = arguments.valueText();
     rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
-    if (styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, extraTextOptions) == 0) {
+    if (styleChecker->lexer.checkNoExtraText(&arguments, rest, nullptr, nullptr, extraTextOptions) == 0) {
       valid = true;
     } else {
       arguments.contextFlags |= 0x40u;
@@ -169,7 +169,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
         arguments.syncTextPosition();
         StyleText rest = arguments.valueText();
         rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
-        styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, leftTextOptions);
+        styleChecker->lexer.checkNoExtraText(&arguments, rest, nullptr, nullptr, leftTextOptions);
       }
     }
   }
@@ -179,7 +179,7 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
 void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, const StyleToken &token, int32_t messageId,
                                  uint32_t options) {
   if (arguments.prefixId != 0) return;
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!checker) return;
   const std::u16string_view name = functionNameOf(arguments);
   std::u16string counter(u"css_experimental_function_");

@@ -88,7 +88,7 @@ void StyleObject::noteSpaceBeforeParenthesis(const StyleToken *token, std::u16st
     const StyleToken *next = cursor < tokens.size() ? &tokens[cursor] : nullptr;
     if (!next || next->isQuoted() || next->text() != u"(") return;
   }
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   StrStore text(u"If using the ");
   for (char16_t c : token->text()) text.appendChar(ascii_names::lower(c));
@@ -139,7 +139,7 @@ void checkRemainingFunctionToken(StyleObject &value, StyleToken &token) {
 void addValueTypeMismatchNote(StyleObject &value, StyleToken &token) {
   if (token.tokenFlags & (StyleToken::expectedTypeConflict | StyleToken::valueTypeConflict)) return;
   if (token.valueType == 0 || token.valueType == token.expectedValueType || isQuiet(value)) return;
-  StyleChecker *checker = value.getStyleChecker();
+  CssRunContext *checker = value.runContext();
   if (!checker) return;
   const bool function = (token.tokenFlags & StyleToken::notFunctionCall) == 0 &&
                         ((token.tokenFlags & StyleToken::functionCall) != 0 || token.isFunction());

@@ -36,7 +36,7 @@ void appendInterpolationPage(StrStore &text, const StyleObject &object) {
 }
 
 int32_t idWhenEnabled(const StyleObject &object, int32_t id) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker ? checker->messageId(id) : -1;
 }
 
@@ -53,7 +53,7 @@ bool conicStopPosition(StyleObject &object) {
 void doublePositionNote(StyleObject &object, CssCounter counter, const char16_t *text, const char16_t *hint) {
   StyleToken *second = object.tokenBeforeCursor();
   if (!second || !StyleObject::hasPlace(*second)) return;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || checker->incrementCounter(counter) > 1) return;
   StrStore note(text);
   if (checker->extraInformation()) values::appendSupportHintText(note, hint, 0);
@@ -150,7 +150,7 @@ bool StyleObject::matchColorInterpolationMethod() {
   if (!in || !isWord(*in, u"in")) return false;
   ++cursor;
   syncTextPosition();
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   const std::u16string_view functionName = name.text();
   if (!isQuiet(*this) && checker && legacyMessages(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
       !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
@@ -196,7 +196,7 @@ bool StyleObject::matchColorInterpolationMethod() {
 bool StyleObject::matchLinearColorHint() {
   if (!lengthPercentageElement(*this)) return false;
   StyleToken *hint = tokenBeforeCursor();
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (legacyMessages(*this) && hint && !isQuiet(*this) && hasPlace(*hint) && checker &&
       checker->incrementCounter(CssCounter::css_linear_gradient_color_hint_compat_msgcount) <= 1) {
     StrStore text = cssMessageText(CssMessage::gradientHintSupport);

@@ -125,14 +125,14 @@ bool StyleObject::matchGridLine(uint64_t *outStart, uint64_t *outEnd) {
       if (integer && !isQuiet(*this)) {
         const std::u16string_view t = integer->text();
         if (!t.empty() && (t[0] == u'-' || isWrittenZero(t)))
-          if (StyleChecker *checker = getStyleChecker())
+          if (CssRunContext *checker = runContext())
             checker->addMessage(3, css_ids::idPositiveInteger, typeError, categoryBadValue,
                                 StrStore(u"A positive integer is required here. Negative integers and 0 are invalid."),
                                 at(*integer));
       }
     } else if (parts == 1 || parts == 3) {
       if (!isQuiet(*this) && integer && !integer->isQuoted() && isWrittenZero(integer->text()))
-        if (StyleChecker *checker = getStyleChecker())
+        if (CssRunContext *checker = runContext())
           checker->addMessage(3, css_ids::idNonZeroInteger, typeError, categoryBadValue,
                               StrStore(u"A non-zero integer is required here. This integer must be negative or "
                                        u"positive."),

@@ -37,7 +37,7 @@ bool matchPercentageTo100(StyleObject &object) {
 
 // The accessibility note of contrast-color(): given also while the arguments are checked quietly.
 void contrastColorAccessibilityNote(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!checker || !value_common::accessibilityOn(arguments)) return;
   constexpr CssCounter counter = CssCounter::css_contrast_color_function_access_msgcount;
   const std::optional<int64_t> count = checker->counterValue(counter);
@@ -151,7 +151,7 @@ bool colorContrast(StyleObject &arguments) {
 }
 
 bool colorMix(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
                {css_ids::msgCssColorMixFunctionCompat, CssCounter::css_color_mix_function_compat_msgcount, 1,
@@ -194,7 +194,7 @@ bool deviceCmyk(StyleObject &arguments) {
 }
 
 bool lightDark(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_color_light_dark_func_compat_msgcount, 1)) {
       StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
@@ -337,7 +337,7 @@ bool crossFade(StyleObject &arguments) {
   if (noPrefix) {
     if (noteWanted(arguments, CssCounter::css_cross_fade_spec_function_compat_msgcount, 3)) {
       StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
-      StyleChecker *checker = arguments.getStyleChecker();
+      CssRunContext *checker = arguments.runContext();
       if (checker && checker->extraInformation())
         text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
                         u"-webkit- prefix).");

@@ -52,7 +52,7 @@ bool matchSvgList(StyleObject &object, ValueCheckCallback element, const char16_
   if (!object.tokenized()) object.tokenize();
   if (object.tokenCountOf() == 0) {
     // An empty list: the list matcher names what it expected only where a token stands.
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && !(object.contextFlags & StyleObject::Quiet)) {
       StrStore text(u"Expected a valid ");
       text.appendText(elementName).appendText(u" here.");

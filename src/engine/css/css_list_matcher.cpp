@@ -66,7 +66,7 @@ bool StyleListMatcher::match() {
         text.appendText(comma ? u" here but instead found an unexpected comma. Is this an extra or misplaced comma?"
                               : u" here.");
         if (!comma && expected == u"<time> value") appendTimeHint(text, *at);
-        StyleChecker *checker = object.getStyleChecker();
+        CssRunContext *checker = object.runContext();
         if (checker) {
           const uint32_t requestFlags = (flags & svgCommasOptional) && svg ? 1 : 3;
           checker->addMessage(requestFlags, checker->messageId(css_ids::msgListElementExpected), 16,
@@ -155,7 +155,7 @@ void StyleListMatcher::checkCommaInSpaceList() {
     return;
   }
   object.cursor = afterLastElement + 1;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
   checker->addMessage(requestFlags, checker->messageId(css_ids::commaInSpaceList), 16, object.getMessageKind(false),

@@ -112,7 +112,7 @@ bool StyleObject::matchMaskBoxImagePart(StyleObject &object) {
 bool StyleObject::matchImageOrientation(uint32_t &flags) {
   if (!tokenized()) tokenize();
   if (matchKeyword(u"none")) {
-    StyleChecker *checker = getStyleChecker();
+    CssRunContext *checker = runContext();
     if (checker && checker->settingsFlag(1045, 0x10000) && !isQuiet(*this)) {
       StrStore text = format(u"The \"none\" value for the \"<name>\" property does not override the orientation of "
                              u"non-secure-origin images as encoded by their EXIF information due to security "
@@ -159,7 +159,7 @@ bool StyleObject::matchSvgPathData(StyleObject &object) {
     ++object.cursor;
     return accept(object);
   }
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!isQuiet(object) && checker && parser.cursor && parser.contentStart && parser.cursor > parser.contentStart) {
     StrStore message;
     parser.reportError(message);

@@ -23,12 +23,12 @@ constexpr const char16_t *sumText = u"<calc-sum> value";
 constexpr const char16_t *numberSumText = u"<calc-sum> value that resolves to a <number>";
 
 bool legacy(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   return checker && checker->legacyMessages();
 }
 
 int32_t idWhenEnabled(StyleObject &arguments, int32_t id) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   return checker ? checker->messageId(id) : -1;
 }
 
@@ -243,7 +243,7 @@ bool maxMin(StyleObject &arguments) {
   if (legacy(arguments)) {
     if (noteWanted(arguments, CssCounter::css_max_min_function_compat_msgcount, 1)) {
       StrStore text(u"The max() and min() functions are gaining support but may not yet be widely supported.");
-      StyleChecker *checker = arguments.getStyleChecker();
+      CssRunContext *checker = arguments.runContext();
       if (checker && checker->extraInformation()) {
         StrStore key(size_t{0}, arguments.name.text());
         key.appendText(u"()");

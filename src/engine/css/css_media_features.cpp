@@ -314,7 +314,7 @@ void MediaFeatureUse::check() {
     text.position = valueStart;
     StyleToken value;
     const uint32_t flags = style_lex::conditionMode | (form == formValueFirst ? style_lex::conditionSigns : 0u);
-    if (checker.getNextToken(value, text, nullptr, flags)) checkValue(value);
+    if (checker.lexer.getNextToken(value, text, nullptr, flags)) checkValue(value);
   }
   if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
       checker.incrementCounter(CssCounter::cssMQ_forcedcolors_access_msgcount) <= 1) {
@@ -751,7 +751,7 @@ bool checkRatio(MediaFeatureValueCheck &c) {
     syncPosition(ratio);
     StyleText rest = ratio.valueText();
     rest.position = ratio.textPosition;
-    checker.checkNoExtraText(&ratio, rest, nullptr, nullptr, 15);
+    checker.lexer.checkNoExtraText(&ratio, rest, nullptr, nullptr, 15);
     return true;
   }
   c.invalid = true;
@@ -949,7 +949,7 @@ bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first)
       Location where = at(*first);
       const Location end = at(*equals);
       if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
-      StyleChecker &checker = *object.getStyleChecker();
+      CssRunContext &checker = *object.runContext();
       addCssEntry(checker, 3, CssMessage::comparisonSpace, message, where, true);
     }
     op += u'=';

@@ -65,12 +65,12 @@ void syncPosition(StyleObject &object) {
 
 void report(StyleObject &object, uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
             const Location &where) {
-  if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(flags, msgid, type, category, text, where);
+  if (CssRunContext *checker = object.runContext()) checker->addMessage(flags, msgid, type, category, text, where);
 }
 
 void report(StyleObject &object, uint32_t flags, CssMessage message, const StrStore &text, const Location &where,
             bool idWhenFlagged) {
-  if (StyleChecker *checker = object.getStyleChecker())
+  if (CssRunContext *checker = object.runContext())
     addCssEntry(*checker, flags, message, text, where, idWhenFlagged);
 }
 
@@ -112,7 +112,7 @@ bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
     syncPosition(object);
     StyleText rest = object.valueText();
     rest.position = object.textPosition;
-    checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+    lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
     return true;
   }
   StrStore message = cssMessageText(CssMessage::mediaQueryListInvalid);

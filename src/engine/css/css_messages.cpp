@@ -1406,7 +1406,7 @@ StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string
   return text;
 }
 
-int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+int32_t addCssEntry(CssRunContext &checker, uint32_t flags, CssMessage message, const StrStore &text,
                     const Location &where, bool idWhenFlagged) {
   const MessageEntry &entry = cssEntry(message);
   const int32_t msgid = idWhenFlagged ? checker.messageId(entry.id) : entry.id;

@@ -8,6 +8,7 @@
 
 #include "base/str_store.h"
 
+class CssRunContext;
 class StyleChecker;
 struct Location;
 struct MessageEntry;
@@ -686,10 +687,10 @@ const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.
 StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args = {});
 // Reports text (the entry's, with what the check appended) with the entry's id, type and category by core's route
-// for messages with a request flag word (reportFlaggedMessage: flags as StyleChecker::addMessage takes them, 3 as a
-// rule); idWhenFlagged: the id only while message ids are given (StyleChecker::messageId). What the message sink
+// for messages with a request flag word (reportFlaggedMessage: flags as CssRunContext::addMessage takes them, 3 as a
+// rule); idWhenFlagged: the id only while message ids are given (CssRunContext::messageId). What the message sink
 // would answer: bit 0 when the message list set the message aside.
-int32_t addCssEntry(StyleChecker &checker, uint32_t flags, CssMessage message, const StrStore &text,
+int32_t addCssEntry(CssRunContext &checker, uint32_t flags, CssMessage message, const StrStore &text,
                     const Location &where, bool idWhenFlagged = false);
 // The counted note of an entry (style_value_notes.h): its id, type and category, with the sink's flags and the
 // display limit.

@@ -222,7 +222,7 @@ bool subgridRepeat(StyleObject &arguments) {
 
 bool type(StyleObject &arguments) {
   if (insideAttr(arguments)) return matchAttrTypeSyntax(arguments);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_type_func_compat_msgcount, 3)) {
       StrStore text(u"The type() function is not supported in older/legacy browsers.");
@@ -462,7 +462,7 @@ bool lang(StyleObject &arguments) {
         return true;
       },
       u"<language-code> value", &codes);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (matched && codes > 1 && checker) {
     if (noteWanted(arguments, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3)) {
       StrStore text(u"Using a comma-separated list of language codes has limited support.");
@@ -513,7 +513,7 @@ bool supports(StyleObject &arguments) {
 }
 
 bool selector(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages() && !isQuiet(arguments)) {
     if (noteWanted(arguments, CssCounter::css_selector_func_used_compat_msgcount, 1)) {
       StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
@@ -586,7 +586,7 @@ bool fontFormat(StyleObject &arguments) {
   arguments.noteSupportsFontFunctions(supportPage(u"/mdn-css_at-rules_supports_font-format").c_str());
   StyleToken *token = arguments.tokenAtCursor();
   if (!token) return false;
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!token->isQuoted() && !isWordIn(*token, fontFormats) && checker && !isQuiet(arguments)) {
     // An unknown format is a warning: the function stays valid.
     StrStore text = cssMessageText(CssMessage::fontFormatUnknown, {token->text()});
@@ -602,7 +602,7 @@ bool format(StyleObject &arguments) {
   if (!token) return false;
   const std::u16string_view text = token->text();
   if (ascii_names::equalsNoCase(text, u"svg")) arguments.noteSvgFont(*token);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!token->isQuoted()) {
     if (!isWordIn(*token, fontFormats)) return false;
     if (isWordIn(*token, quotesAdvisedFormats) && checker &&
@@ -635,7 +635,7 @@ bool format(StyleObject &arguments) {
 }
 
 bool tech(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
       !insideSupportsFunction(arguments) &&
       noteWanted(arguments, CssCounter::css_font_face_tech_func_compat_msgcount, 1)) {

@@ -323,7 +323,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
   if (!takeWordIn(object, words)) return false;
   if (isWord(token, u"clip") && legacyMessages(object) && !isQuiet(object)) {
     StrStore text(u"The \"clip\" value is gaining support but may not yet be widely supported.");
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) {
       const char16_t *page = propertyIs(object, u"overflow")     ? u"/mdn-css_properties_overflow_clip"
                              : propertyIs(object, u"overflow-x") ? u"/mdn-css_properties_overflow-x_clip"

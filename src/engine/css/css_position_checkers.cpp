@@ -90,7 +90,7 @@ bool checkPositionValue(StyleObject &object) {
                            u"Safari 12.4- (without the -webkit- prefix) but is supported (at least partially) by "
                            u"Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and Safari 13+.",
                            nameOf(object), token->text());
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) {
       text.appendWord(u"Note that while most browsers support this value now, some still do not support some table "
                       u"elements as sticky positioning containers.");
@@ -218,7 +218,7 @@ bool checkResizeValue(StyleObject &object) {
     key.appendChars(name.data(), name.size());
     key.appendChar(u' ');
     key.appendChars(word.data(), word.size());
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
     static constexpr StyleNoteDescriptor note{css_ids::msgCssResizeBlockInlineUsed,    8, 5, 3, 3,
                                               CssCounter::css_resize_block_inline_used_msgcount};

@@ -27,7 +27,7 @@ bool isHtmlSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c
 
 // The <declaration-value> finding as the message of the value (the var() form inside var()'s arguments).
 void reportDeclarationValueError(StyleObject &object, const char16_t *finding, const Location &where) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   const bool inVar = (object.stateFlags & StyleObject::FunctionArguments) &&
                      ascii_names::equalsNoCase(object.name.text(), u"var");
@@ -142,7 +142,7 @@ bool StyleChecker::checkImportConditions(const StyleToken &prelude) {
   syncPosition(object);
   StyleText rest = object.valueText();
   rest.position = object.textPosition;
-  checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+  lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
   return true;
 }
 
@@ -233,7 +233,7 @@ bool StyleObject::matchLayerName() {
 bool StyleObject::checkLayerNamePart(const StyleToken &part) {
   if (isCssIdentifier(part)) return true;
   if (isQuiet(*this)) return false;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return true;
   report(*this, 3, CssMessage::badLayerPart, cssMessageText(CssMessage::badLayerPart), at(part), true);
   return true;
@@ -286,7 +286,7 @@ bool StyleObject::checkSelectorValue() {
   bool result = true;
   if (count > 0 && count != 1) {
     if (!isQuiet(*this)) {
-      StyleChecker *checker = getStyleChecker();
+      CssRunContext *checker = runContext();
       addCssEntry(*checker, 3, CssMessage::oneComplexSelector,
                   cssMessageText(CssMessage::oneComplexSelector, {NumberArg(count)}), messageLocationOf(value), true);
     }
@@ -404,7 +404,7 @@ bool StyleObject::matchSyntaxTypeName(const StyleToken &token, size_t &position)
     for (std::u16string_view name : typeNames)
       if (collected == name) return true;
   if (isQuiet(*this)) return false;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return closed;
   const CssMessage syntaxError = closed ? CssMessage::syntaxTypeName : CssMessage::syntaxMissingBracket;
   StrStore message = cssMessageText(syntaxError, {collected});

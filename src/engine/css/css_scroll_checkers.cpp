@@ -92,7 +92,7 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarWidthAccess,   8, 4, 0x11, 1,
                                             CssCounter::css_scrollbar_width_access_msgcount};
   if (!addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token))) return true;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
                     u"width and height [AAA, 2.5.5].");
@@ -165,7 +165,7 @@ bool checkScrollSnapTypeValue(StyleObject &object) {
   }
   StyleToken *token = object.tokenAtCursor();
   if (isWordIn(token, strictness) && !isQuiet(object)) {
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
     if (checker) checker->addMessage(3, css_ids::msgExpectedXYBlockInline, 16, 64, text, atToken(*token));
   }

@@ -74,7 +74,7 @@ bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
   return true;
 }
 
-bool withinLimit(StyleChecker &checker, CssCounter counter, int64_t limit) {
+bool withinLimit(CssRunContext &checker, CssCounter counter, int64_t limit) {
   return checker.incrementCounter(counter) <= limit;
 }
 
@@ -95,9 +95,9 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
   return part.source()->locate(start, part.rawLength() + (part.start() - start));
 }
 
-bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
+bool extraHints(const CssRunContext &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
-void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
+void reportNotRecommendedName(CssRunContext &checker, int32_t number, const Location &where) {
   markup::style_calls::printMessage2(checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
 }
 
@@ -504,7 +504,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleText rest = complex->text();
   rest.position = skipSpaceAndComments(rest, rest.begin);
   if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
-    hasExtraText(rest, 0);
+    lexer.hasExtraText(rest, 0);
     return;
   }
   const StrStore shown = storeOf(text);

@@ -56,11 +56,11 @@ inline StrStore storeOf(std::u16string_view text) {
 }
 
 // Raises the run's counter and answers whether the new value is at most limit.
-bool withinLimit(StyleChecker &checker, CssCounter counter, int64_t limit);
+bool withinLimit(CssRunContext &checker, CssCounter counter, int64_t limit);
 
 // The recommended-name message of the class, ID, pseudo-class and pseudo-element names (the markup builder's
 // numbered message, counted up to 3 times).
-void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where);
+void reportNotRecommendedName(CssRunContext &checker, int32_t number, const Location &where);
 
 // The name of a pseudo part (its escapes resolved first): a name that is not a simple CSS name and has no vendor
 // prefix gets the recommended-name message number at the pack's message place.
@@ -85,6 +85,6 @@ private:
 };
 
 // Whether settings group 1001 bit 512 (extra information) is on.
-bool extraHints(const StyleChecker &checker);
+bool extraHints(const CssRunContext &checker);
 
 } // namespace css_selectors

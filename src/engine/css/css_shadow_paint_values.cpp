@@ -49,7 +49,7 @@ bool StyleObject::matchShadow(StyleObject &object) {
       return accept(object);
     }
     if (!isQuiet(object))
-      if (StyleChecker *checker = object.getStyleChecker()) {
+      if (CssRunContext *checker = object.runContext()) {
         StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
                       u"values.");
         checker->addMessage(3, css_ids::msgExpectedShadowValueStartsHere, 16, 64, text, atToken(first));
@@ -71,7 +71,7 @@ bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
         percentage = true;
         if (range.value < 0 || range.value > 100) {
           if (isQuiet(object)) return restore(object, entry);
-          if (StyleChecker *checker = object.getStyleChecker()) {
+          if (CssRunContext *checker = object.runContext()) {
             StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
             checker->addMessage(3, css_ids::msgPercentageValueMustBetweenInclusive, 16, 64, text, atToken(*token));
           }

@@ -83,7 +83,7 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
     if (!command.arguments) return accept(object);
     if ((object.*command.arguments)()) return accept(object);
     if (!isQuiet(object))
-      if (StyleChecker *checker = object.getStyleChecker()) {
+      if (CssRunContext *checker = object.runContext()) {
         StrStore message(command.error);
         if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
         checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, atToken(*token));

@@ -121,7 +121,7 @@ bool polygon(StyleObject &arguments) {
   if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
     return false;
   if (vertices <= 2 && !isQuiet(arguments)) {
-    if (StyleChecker *checker = arguments.getStyleChecker())
+    if (CssRunContext *checker = arguments.runContext())
       addCssEntry(*checker, 3, CssMessage::polygonSpecifiesLessThanVertices,
                   cssMessageText(CssMessage::polygonSpecifiesLessThanVertices),
                   StyleObject::messageLocationOf(arguments.value));
@@ -157,7 +157,7 @@ bool cubicBezier(StyleObject &arguments) {
 }
 
 bool linear(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_linear_func_compat_msgcount, 1)) {
       StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
@@ -289,7 +289,7 @@ namespace {
 // The gaining-support note of rect() and xywh(), with the browser-support page key.
 void basicShapeNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest,
                     const char16_t *page) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!checker || !checker->legacyUntil2027()) return;
   StrStore text = shorthandText(arguments, rest);
   if (checker->extraInformation()) {
@@ -336,7 +336,7 @@ bool xywh(StyleObject &arguments) {
 }
 
 bool shape(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyUntil2027())
     hintedNote(arguments,
                {css_ids::msgCssShapeFunctionCompat, CssCounter::css_shape_function_compat_msgcount, 1,
@@ -352,7 +352,7 @@ bool shape(StyleObject &arguments) {
 }
 
 bool ray(StyleObject &arguments) {
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
                {css_ids::msgCssRayFuncUsed, CssCounter::css_ray_func_used_msgcount, 1,
@@ -422,7 +422,7 @@ bool path(StyleObject &arguments) {
                           ascii_names::equalsNoCase(arguments.parent->name.text(), u"clip-path");
     if (!clipPath) {
       if (isQuiet(arguments)) return false;
-      StyleChecker *checker = arguments.getStyleChecker();
+      CssRunContext *checker = arguments.runContext();
       if (checker) {
         StrStore text = cssMessageText(CssMessage::valuesBasicShapePath);
         std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));

@@ -30,7 +30,7 @@ bool hasLazyLoading(InterpreterW &in) {
 
 bool StyleObject::matchSourceSizeList() {
   if (!tokenized()) tokenize();
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return false;
   StyleToken *first = peek(*this);
   if (isWord(first, u"auto")) {
@@ -113,7 +113,7 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
     token = tokenBeforeCursor();
     if (!token) return false;
   }
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return true;
   StrStore message = cssMessageText(CssMessage::autoNotValid);
   if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, sourceSizeListSection, 0);
@@ -123,7 +123,7 @@ bool StyleObject::reportAutoNotValid(const StyleToken *token) {
 
 bool StyleObject::reportMissingFallback() {
   if (isQuiet(*this)) return false;
-  if (StyleChecker *checker = getStyleChecker()) {
+  if (CssRunContext *checker = runContext()) {
     StrStore message = cssMessageText(CssMessage::sizesFallback);
     if (checker->extraInformation()) css_run::appendVisitForMoreInfo(checker->engine, message, values::helpAddress(values::HelpAddress::imageSizesProperty), 0);
     addCssEntry(*checker, 3, CssMessage::sizesFallback, message, getOuterMessageLocation());

@@ -85,7 +85,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   const bool spaceAfterName = skipWhite(text);
   StyleToken name;
   StyleLexProblem unclosed;
-  const bool read = c_str(&name, text, nullptr, 0x1, &unclosed);
+  const bool read = lexer.c_str(&name, text, nullptr, 0x1, &unclosed);
   if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   if (read) {
     const std::u16string charset(name.text());
@@ -144,7 +144,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
   if (!url) {
     StyleToken address;
     StyleLexProblem unclosed;
-    const bool read = c_str(&address, text, nullptr, 0x1, &unclosed);
+    const bool read = lexer.c_str(&address, text, nullptr, 0x1, &unclosed);
     if (unclosed) reportStyleLexProblem(*this, text, unclosed);
     if (read) {
       url = true;
@@ -198,7 +198,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (c != 0 && c != u'"' && c != u'\'' && c != u';' && !isFunctionCallAt(text, u"url")) {
     StyleToken prefix;
-    if (getNextToken(prefix, text, nullptr, style_lex::valueMode)) namespacePrefixes.emplace_back(prefix.text());
+    if (lexer.getNextToken(prefix, text, nullptr, style_lex::valueMode)) namespacePrefixes.emplace_back(prefix.text());
   }
   skipWhite(text, true);
   bool uri = checkStyleValueText(&engine, nullptr, text, u"url", nullptr, nullptr, nullptr, nullptr, 8548);
@@ -206,7 +206,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
     const char16_t q = text.position < text.end ? text.at(text.position) : u'\0';
     if (q == u'"' || q == u'\'') {
       StyleLexProblem unclosed;
-      uri = c_str(nullptr, text, nullptr, 0x1, &unclosed);
+      uri = lexer.c_str(nullptr, text, nullptr, 0x1, &unclosed);
       if (unclosed) reportStyleLexProblem(*this, text, unclosed);
     }
   }
@@ -252,7 +252,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
     object.syncTextPosition();
     StyleText rest = object.valueText();
     rest.position = object.textPosition;
-    checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+    lexer.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
   }
   skipWhite(text, true);
   if (text.position < text.end && text.at(text.position) == u';') {
@@ -291,7 +291,7 @@ void StyleChecker::checkPhoneticAlphabetRule(StyleParseArgs &a) {
   StyleText &text = *a.styles;
   const bool spaceAfterName = skipWhite(text);
   StyleLexProblem unclosed;
-  const bool read = c_str(nullptr, text, nullptr, 0x1, &unclosed);
+  const bool read = lexer.c_str(nullptr, text, nullptr, 0x1, &unclosed);
   if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   skipWhite(text);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';

@@ -37,7 +37,7 @@ constexpr std::u16string_view experimentalEnvNames[] = {
 using value_common::isPunctuation;
 
 // The reference site's value page (path behind /Values/).
-void appendValuePage(StyleChecker &checker, StrStore &text, const char16_t *page) {
+void appendValuePage(CssRunContext &checker, StrStore &text, const char16_t *page) {
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
   const size_t properties = address.rfind(u"/Properties/");
   if (properties != std::u16string::npos) address.resize(properties);
@@ -129,7 +129,7 @@ bool matchAttrType(StyleObject &arguments, StyleToken *attrToken) {
   if (matchAttrUnit(arguments, typed)) return true;
   if (token && arguments.matchKeyword(u"string")) {
     setTokenValueType(typed, styleTypeString);
-    StyleChecker *checker = arguments.getStyleChecker();
+    CssRunContext *checker = arguments.runContext();
     if (checker && !isQuiet(arguments) &&
         checker->incrementCounter(CssCounter::css_attr_string_for_raw_string_compat_msgcount) <= 3) {
       StrStore text = cssMessageText(CssMessage::attrString);
@@ -146,7 +146,7 @@ bool matchAttrFallback(StyleObject &arguments) {
   if (!arguments.expectComma(0)) return false;
   const StyleToken *comma = arguments.tokenBeforeCursor();
   function_seams::matchDeclarationValue(arguments, false);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && comma && !isQuiet(arguments) && checker->legacyUntil2027() &&
       checker->incrementCounter(CssCounter::css_attr_fallback_compat_msgcount) <= 1) {
     StrStore text = cssMessageText(CssMessage::attrFallbackCompat);
@@ -174,7 +174,7 @@ namespace function_checkers {
 
 bool anchor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeLength);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyUntil2027()) {
     hintedNote(arguments,
                {css_ids::msgCssAnchorFunctionCompat, CssCounter::css_anchor_function_compat_msgcount, 1,
@@ -212,7 +212,7 @@ bool anchorSize(StyleObject &arguments) {
 bool attr(StyleObject &arguments) {
   StyleToken *name = nullptr;
   if (!matchAttrName(arguments, &name)) return false;
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!isQuiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
       hintedNote(arguments,
@@ -239,7 +239,7 @@ bool attr(StyleObject &arguments) {
 bool env(StyleObject &arguments) {
   StyleToken *token = arguments.takeToken();
   if (!token) return false;
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssRunContext *checker = arguments.runContext();
   if (!checker) return false;
   const Location where = StyleObject::messageLocationOf(*token);
   if (token->isQuoted())

@@ -68,7 +68,7 @@ bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
                 const Location &where, bool evenQuiet) {
   if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
 }
 

@@ -88,7 +88,7 @@ bool StyleObject::matchTextOverflowSide(StyleObject &object) {
   }
   object.syncTextPosition();
   if (!(object.contextFlags & Quiet) && object.getStyleChecker() &&
-      object.getStyleChecker()->incrementCounter(CssCounter::css_textoverflow_string_value_compat_msgcount) <= 1) {
+      object.runContext()->incrementCounter(CssCounter::css_textoverflow_string_value_compat_msgcount) <= 1) {
     StrStore text(u"The string value for the \"");
     appendName(text, object);
     text.appendText(u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports "
@@ -149,7 +149,7 @@ bool StyleObject::matchTransformFunction(StyleObject &object) {
 void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
                                            uint32_t flags) {
   if (contextFlags & Quiet) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   const bool counts = messageId > 0 && !(flags & 2);
   if (counts && checker->incrementCounterNamed(MessageIdCounter(messageId).view()) > 1) return;
@@ -164,7 +164,7 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
 }
 
 bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
     if ((noteFlags & 2) && legacyMessages(*this) &&
         checker->incrementCounter(CssCounter::css_touchactionnosafarisupport_msgcount) <= 1) {

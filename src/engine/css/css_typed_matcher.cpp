@@ -21,7 +21,7 @@ constexpr uint32_t stringSeen = 0x40;   // state flags: a quoted string was acce
 namespace {
 
 // A number outside 0 to 1: clamped for the opacity-like properties (a counted warning), an error for the others.
-void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const StyleToken &token) {
+void noteOutsideZeroToOne(CssRunContext &checker, StyleObject &object, const StyleToken &token) {
   struct Clamped {
     std::u16string_view name;
     CssCounter counter;
@@ -66,7 +66,7 @@ void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const Styl
 
 void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options) {
   object.stateFlags |= stringSeen;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
   const Location where = StyleObject::messageLocationOf(token);
   if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
@@ -86,7 +86,7 @@ void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t opti
 
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
                           TypedKind kind, double number) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || !object.engine) return;
   const bool quiet = (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet);
   const bool negative = (testFlags & 0x2) != 0;

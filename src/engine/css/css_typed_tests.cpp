@@ -72,7 +72,7 @@ DimensionScan scanDimension(StyleChecker &checker, StyleObject *object, StyleTok
                             const Unit (&units)[N], int32_t type) {
   DimensionScan d;
   StyleText &text = scan.text;
-  checker.scanNumber(nullptr, &d.value, text, &d.flags, isQuiet(object) ? 0 : scanDigitNotes);
+  checker.lexer.scanNumber(nullptr, &d.value, text, &d.flags, isQuiet(object) ? 0 : scanDigitNotes);
   if ((d.flags & noNumber) && acceptsMathFunction(token, type)) {
     d.mathFunction = true;
     return d;

@@ -110,7 +110,7 @@ bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
 bool accessibilityOn(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }
 
 bool extraInformation(const StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker && checker->extraInformation();
 }
 
@@ -119,7 +119,7 @@ bool legacyMessages(const StyleObject &object) { return object.engine && markup:
 bool legacyUntil2027(const StyleObject &object) { return object.engine && markup::isLegacyEnabled27(*object.engine); }
 
 bool strictCss(const StyleObject &object) {
-  const StyleChecker *checker = object.getStyleChecker();
+  const CssRunContext *checker = object.runContext();
   return checker && checker->strictCss();
 }
 

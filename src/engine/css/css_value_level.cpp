@@ -43,36 +43,36 @@ void appendPropertyPage(StyleObject &object, StrStore &text, std::u16string_view
 
 void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
                      const StrStore &text, const Location &where) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   checker->addMessage(3, idOnlyEnabled ? checker->messageId(msgid) : msgid, type, category, text, where);
 }
 
 void addValueMessage(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
                      bool idWhenFlagged) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   addCssEntry(*checker, 3, message, text, where, idWhenFlagged);
 }
 
 bool countWithin(StyleObject &object, CssCounter counter, int64_t limit) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || isQuiet(object)) return false;
   return checker->incrementCounter(counter) <= limit;
 }
 
 bool extraInformation(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker && checker->extraInformation();
 }
 
 bool legacyNotes(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker && checker->legacyMessages();
 }
 
 bool legacyOrBefore2027(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   return checker && checker->legacyUntil2027();
 }
 

@@ -242,7 +242,7 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
 // --- background-clip text, boxes and the border-image tail ---------------------------------------------------------
 
 void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || !checker->isAccessibilityOn()) return;
   const bool wcag = checker->isWcag20On();
   const bool aa = checker->settingsFlag(1035, 4);
@@ -267,7 +267,7 @@ void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
 
 bool StyleObject::matchBgClipText(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!isWord(token, u"text") || !checker) return false;
   const bool strictLegacy = value_level::legacyNotes(object) && checker->strictCss();
   if (strictLegacy) object.addNonStandardValueNote(*token, 2023021702, 0);

@@ -27,6 +27,7 @@
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_arena.h"
+#include "engine/css/style_lexer.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_text.h"
@@ -35,8 +36,6 @@
 
 class InterpreterW;
 class StyleDeclaration;
-struct StyleLexProblem;
-struct StyleLexResult;
 class StyleDeclarationBlock;
 class StyleSelectorComplex;
 class StyleSelectorSimple;
@@ -53,64 +52,8 @@ public:
   StyleChecker(const StyleChecker &) = delete;
   StyleChecker &operator=(const StyleChecker &) = delete;
 
-  // --- lexer and text readers (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp) -----
-  // The next token of text from its read position (flags: the lexer's mode bits, style_lex of style_lexer.h); result,
-  // when given, receives the token's kind and the first lexical problem met (StyleLexResult of style_lexer.h). True
-  // when a token was read; the read position then stands after it.
-  bool getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags);
-  // Skips white space and one comment (or ignore region) at the read position; true when it skipped a comment.
-  bool skipComments(StyleText &text, uint32_t flags);
-  // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
-  // status receives 0 read, +2 empty, +4 it ends the text; 1 not closed, and problem (when given) then the unclosed
-  // string, which the caller reports. Mode 0x1: a cursor that is not on a quotation mark (after white space) answers
-  // false (else it throws "StyleChecker::c_str(): 2010010700").
-  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem);
-  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); problem (when
-  // given) receives the unclosed comment of one that runs to the end, which it does not report. Flags: 0x2 step over
-  // white space after it; 0x4 quiet (the "//" message stays with 0x8); 0x10 move over leading white space even when
-  // no comment follows.
-  bool scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
-  // skipComments with its comment out and problem out (flags as scanComment's): it reports an unclosed comment
-  // unless quiet.
-  bool skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
-  // Reads a number with its sign, fraction and exponent at the read position (after comments and white space);
-  // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
-  // after the number; 0x8: the too-many-digits notes.
-  bool scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags, uint32_t options);
-  // The url() notes of the value text check (messageFlags: the request flags word of their messages, 3 or 1).
-  // The first unit of an unquoted URL that must be escaped (space, quotation mark, apostrophe, parenthesis).
-  void checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags);
-  // Curly quotation marks, an unquoted data: URI, an empty URL (at valueWhere) and any other unquoted URL.
-  void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
-  // A data: URI that the data URL check refuses.
-  void checkDataUri(const StyleToken &url, uint32_t messageFlags);
-  // Looks at the text after the checked part (from the read position with flag 0x1, else from start; to end, the last
-  // unit to look at, or the end of the text) over white space, comments and ignore regions and reports what is left
-  // as extra text. Answers 0 nothing left, 1 no start, 2 an empty range, 3 extra text, 4 the rest begins with var(,
-  // 7 with a custom function call; with flag 0x2 the boolean form (1 for extra text). Flags: 0x4 number 390 (else
-  // 383), 0x8 step over white space first, 0x20 the "where parsing stopped" message, 0x40 no var() excuse, 0x80 no
-  // message, 0x100 (with 0x4) the text is called extra text.
-  int32_t checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
-                           uint32_t flags);
-  // The text-only form: whether extra text was found (flags plus 0xF, no object).
-  bool hasExtraText(StyleText &text, uint32_t flags) {
-    return checkNoExtraText(nullptr, text, nullptr, nullptr, flags | 0xF) != 0;
-  }
-  // Adds "Is the previous declaration missing the ending semicolon? ..." to message (before it with prepend) when
-  // found, cut at its first ':', is a known property name other than bottom, left, right, top, all and stroke.
-  bool appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
-                                  bool prepend);
-  // A combinator at the read position: ">", "+", "~" or "||" (after white space and comments, without them), else
-  // the white space and comments stepped over (the descendant combinator); the read position behind it.
-  bool scanCombinator(StyleToken &token, StyleText &text);
-  // Steps over a ',' at the read position and reports further commas right after it and a trailing comma.
-  bool expectComma(StyleText &text);
-  // Reads the next token (lexer mode and flags); true when its text is word ignoring case, else the read position
-  // goes back.
-  bool expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode, uint32_t flags);
-  // The length hint of an invalid value written with white space between its number and its unit, or a unit alone:
-  // appended to message; whether it was.
-  bool appendMissingNumberHint(StrStore &message, std::u16string_view valueText);
+  // The tokenizer and text readers of the run (StyleLexer, style_lexer.h).
+  StyleLexer lexer{*this};
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
@@ -156,11 +99,15 @@ public:
   uint32_t charsetRulesSinceSheetStart = 0;
   uint32_t importRulesSinceSheetStart = 0;
   uint32_t styleRuleCount = 0;
+private:
   bool depthReported = false;        // the nesting-depth message was given
   bool collectedChecked = false;     // checkCollectedDeclarations ran
   uint64_t parseDepth = 0;           // parseStyles calls open now
+public:
   std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
+private:
   std::unordered_set<std::u16string> attributeElementNames; // the element names attribute rules name, each once
+public:
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
@@ -291,15 +238,18 @@ public:
   // The number of tokens of a declaration's value (read by a value object made for the question).
   uint64_t valueTokenCount(const StyleDeclaration &declaration);
 
+private:
   // The value object of the declaration under check (null between checks), and the record it was made from (the
   // record checked last stays).
   StyleObject *currentObject = nullptr;
+public:
   const StyleDeclaration *currentDeclaration = nullptr;
   // Sets state bits of a declaration record, and of its value object when that is the one under check.
   void markDeclaration(StyleDeclaration &declaration, uint32_t bits);
   // How far the second pass has come: declarations checked, rules whose selector lists were walked, rules whose
   // combinations were checked (the pass resumes there when it is reached again).
   size_t declarationsWalked = 0;
+private:
   size_t selectorRulesWalked = 0;
   size_t rulesCombined = 0;
   // The index of the rule under the rule checks (reused from rule to rule).
@@ -308,6 +258,7 @@ public:
   // checks have the rule at hand (ruleNeedsDescriptorChecks), so that the descriptor walk reads only those rules
   // again; a rule at a place not yet noted is checked as a whole.
   std::vector<bool> descriptorChecksNeeded;
+public:
   bool ruleNeedsDescriptorChecks(const StyleDeclarationBlock &rule) const;
 
   // --- the per-property dispatch with its step table and the property notes; internal value-type names; value
@@ -386,8 +337,10 @@ public:
   };
   // The forms of the block (the last block asked for is kept).
   const BlockForms &blockFormsOf(const StyleDeclarationBlock &block);
+private:
   BlockForms blockForms;
   size_t blockFormsSize = 0; // the block's declaration count when its forms were made
+public:
   // --- selector checks: compound selectors, keyframe and page selectors, pseudo-classes and pseudo-elements with
   //     their notes, and the property subsets of pseudo-elements and :visited (css_selector_checks.cpp,
   //     css_pseudo_classes.cpp, css_pseudo_elements.cpp, css_pseudo_notes.cpp, css_pseudo_subsets.cpp; the name
@@ -505,8 +458,10 @@ public:
   // The class, ID and element names used in selectors while the used-names switch is on (sets of program values,
   // ignoring case).
   VarStore usedClassNames;
+private:
   VarStore usedIdNames;
   VarStore usedElementNames;
+public:
   // --- at-rules: the dispatcher, the statement and descriptor-block at-rules, the rule-level descriptor checks
   //     (css_at_rules.cpp, css_statement_at_rules.cpp, css_descriptor_at_rules.cpp, css_rule_descriptors.cpp) ------
   // Each checker takes the at-rule's record (its styles is the enclosing text, its read position the cursor: after
@@ -554,6 +509,7 @@ public:
   // declarations are checked).
   void checkRuleDescriptors();
 
+private:
   // The per-document at-rule counts.
   int32_t namespaceRuleCount = 0;
   int32_t scrollTimelineRuleCount = 0;
@@ -581,6 +537,7 @@ public:
   int32_t layerRuleCount = 0;
   int32_t charsetRuleCount = 0;
   int32_t importRuleCount = 0;
+public:
   // The counter-style names the sheets define (list-style-type values may name them), hashed and compared as
   // written; looked up by views of tokens.
   struct NameHash {
@@ -588,19 +545,23 @@ public:
     size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
   };
   std::unordered_set<std::u16string, NameHash, std::equal_to<>> counterStyleNames;
+private:
   // The namespace prefixes the @namespace rules declare.
   std::vector<std::u16string> namespacePrefixes;
   // The family names of the @font-feature-values rules.
   std::vector<std::u16string> featureValueFamilies;
   size_t rulesDescriptorChecked = 0; // rule objects done by checkRuleDescriptors
+public:
   // Names hashed and compared ignoring ASCII case (css_rule_descriptors.cpp), as views of their tokens.
   struct NameNoCase {
     size_t operator()(std::u16string_view name) const;
     bool operator()(std::u16string_view a, std::u16string_view b) const;
   };
   using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
+private:
   NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
   NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
+public:
 
   // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
   //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
@@ -664,11 +625,13 @@ public:
   std::vector<std::vector<StyleToken>> argumentTokenLists;
   size_t argumentTokenListsInUse = 0;
   uint32_t functionDepth = 0;          // function checks open now
+private:
   bool functionDepthReported = false;  // the nesting message was given this run
   std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
   const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
   const StyleSource *verdictOwnerSource = nullptr;
   uint32_t verdictOwnerStart = 0;
+public:
 
   // --- media queries, media features and their values, the conditional group at-rules, supports and container
   //     conditions (css_media_queries.cpp, css_media_features.cpp, css_conditions.cpp) ------------------------------
@@ -691,7 +654,9 @@ public:
   bool enterCondition(const StyleToken *at);
   uint32_t conditionDepth = 0;
   bool conditionDepthReported = false;
+private:
   NameSuggestionList mediaFeatureCandidates; // made on the first suggestion
+public:
 
   // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
@@ -729,14 +694,18 @@ public:
   // used-name sets) and that no element, class attribute or id attribute of the document uses.
   void reportUnusedInlineNames();
   void indexSelectorNames();
+private:
   size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
+public:
   struct SelectorPartAt {
     const StyleSelectorSimple *compound;
     const StyleSelectorPart *part;
   };
+private:
   std::unordered_map<std::u16string_view, SelectorPartAt> classSelectorIndex;
   std::unordered_map<std::u16string_view, SelectorPartAt> idSelectorIndex;
   std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
+public:
   // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
   // accessibility checking is on.
   void addLineHeightNote(StyleObject &value, const StyleToken &number);

@@ -85,7 +85,7 @@ bool ColourFunctionCheck::isDelimiter(char16_t c) const {
 bool ColourFunctionCheck::scanNumberHere() {
   const uint32_t options = owner && (owner->contextFlags & StyleObject::Quiet) == 0 && !quiet() ? 0x8 : 0;
   numberScanFlags = 0;
-  if (!checker.scanNumber(&numberText, &numberValue, textUnderCheck, &numberScanFlags, options)) return false;
+  if (!checker.lexer.scanNumber(&numberText, &numberValue, textUnderCheck, &numberScanFlags, options)) return false;
   if (!std::isfinite(numberValue)) {
     // A number beyond the range of a double (1e999) stands for no colour at all.
     valid = false;
@@ -354,7 +354,7 @@ bool ColourFunctionCheck::expectChannelSeparator(uint32_t mode) {
   const uint32_t start = textUnderCheck.position;
   for (;;) {
     const uint32_t at = textUnderCheck.position;
-    if (!checker.skipComments(nullptr, textUnderCheck, nullptr, 0) || textUnderCheck.position <= at) break;
+    if (!checker.lexer.skipComments(nullptr, textUnderCheck, nullptr, 0) || textUnderCheck.position <= at) break;
   }
   const bool skippedComment = textUnderCheck.position != start;
   if (colorFlags & commaSyntax) {
@@ -559,7 +559,7 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
   StyleText call = textUnderCheck;
   call.position = p;
   StyleToken token;
-  if (!checker.getNextToken(token, call, nullptr, valueLexerFlags) || token.start() != p || token.isQuoted())
+  if (!checker.lexer.getNextToken(token, call, nullptr, valueLexerFlags) || token.start() != p || token.isQuoted())
     return false;
   if (cssStartsWithNoCase(rest, u"var(")) ++varCount;
   textUnderCheck.position = std::min(token.start() + token.rawLength(), textUnderCheck.end);

@@ -41,7 +41,7 @@ bool ColourFunctionCheck::argumentsUseVar() {
 }
 
 bool ColourFunctionCheck::noExtraText() {
-  return checker.checkNoExtraText(owner, textUnderCheck, nullptr, nullptr, quiet() ? 0x8F : 0xF) == 0;
+  return checker.lexer.checkNoExtraText(owner, textUnderCheck, nullptr, nullptr, quiet() ? 0x8F : 0xF) == 0;
 }
 
 // --- notes ---------------------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// Comments and ignore regions of style text: StyleChecker::scanComment reads one comment, reports nested and "//"
-// comments and hands an unclosed one back; StyleChecker::skipComments steps over a comment or over the regions that
+// Comments and ignore regions of style text: StyleLexer::scanComment reads one comment, reports nested and "//"
+// comments and hands an unclosed one back; StyleLexer::skipComments steps over a comment or over the regions that
 // authors exclude from checking between "/*qnbignore*/" or "/*brdignore*/" and "/*/qnbignore*/" or
 // "/*/brdignore*/" (either end marker closes either start marker).
 #include <algorithm>
@@ -25,7 +25,7 @@ constexpr uint32_t extraHintsBit = 512;
 
 } // namespace
 
-bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
+bool StyleLexer::scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
   if (problem) problem->error = StyleLexError::none;
   if (!text.source) return false;
   const std::u16string_view units = text.source->text().substr(0, text.end);
@@ -42,16 +42,16 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexPro
         break;
       }
       if (c == u'/' && unitAt(units, i + 1) == u'*' && !quiet) {
-        if (incrementCounter(nestedCommentCounter) <= 3) {
+        if (run.incrementCounter(nestedCommentCounter) <= 3) {
           StrStore message(u"Found what looks like the start of a nested comment. Nested comments are invalid and "
                            u"can cause problems.");
-          if (settingsFlag(extraHintsGroup, extraHintsBit))
+          if (run.settingsFlag(extraHintsGroup, extraHintsBit))
             message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
           values::appendMessageLimitNote(message, 3);
-          if ((addMessage(3, css_ids::nestedComment, program_messages::storeWarning, css_ids::categoryParsing, message,
+          if ((run.addMessage(3, css_ids::nestedComment, program_messages::storeWarning, css_ids::categoryParsing, message,
                           text.locate(i, 2)) &
                0x1) != 0)
-            giveBackCount(nestedCommentCounter);
+            run.giveBackCount(nestedCommentCounter);
         }
       }
       ++i;
@@ -67,7 +67,7 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexPro
   if (text.at(p) == u'/' && text.at(p + 1) == u'/') {
     const bool afterColon = p > text.begin && text.at(p - 1) == u':';
     if ((flags & 0xC) != 0x4 && !afterColon) {
-      addMessage(0x2000003, messageId(css_ids::doubleSlashComment), program_messages::storeError,
+      run.addMessage(0x2000003, run.messageId(css_ids::doubleSlashComment), program_messages::storeError,
                  css_ids::categoryParsing,
                  StrStore(u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ "
                           u"format.|| Begin the comment with \"/*\" and end the comment with \"*/\" (without the "
@@ -81,9 +81,9 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, StyleLexPro
   return false;
 }
 
-bool StyleChecker::skipComments(StyleText &text, uint32_t flags) { return skipComments(nullptr, text, nullptr, flags); }
+bool StyleLexer::skipComments(StyleText &text, uint32_t flags) { return skipComments(nullptr, text, nullptr, flags); }
 
-bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
+bool StyleLexer::skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags) {
   // Most calls stand at a unit that starts neither white space nor a comment: scanComment would find nothing and
   // move nothing.
   if (text.source) {
@@ -100,14 +100,14 @@ bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, StyleLexPr
   bool skippedRegion = false;
   for (;;) {
     if (!scanComment(&read, text, &unclosed, flags)) return skippedRegion;
-    if (unclosed && (flags & 0x4) == 0) reportStyleLexProblem(*this, text, unclosed);
+    if (unclosed && (flags & 0x4) == 0) reportStyleLexProblem(run, text, unclosed);
     const std::u16string_view body = read.rawText();
     if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") {
-      if (settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {
+      if (run.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {
         std::u16string_view inner = body.substr(2);
         if (inner.size() >= 2 && inner.substr(inner.size() - 2) == u"*/") inner.remove_suffix(2);
         else inner = body;
-        markup::style_calls::spellCheckText(engine, inner, SpellText::cssComment);
+        markup::style_calls::spellCheckText(run.engine, inner, SpellText::cssComment);
       }
       return true;
     }

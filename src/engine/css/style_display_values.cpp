@@ -57,7 +57,7 @@ void addFlexboxNote(StyleObject &object) {
 }
 
 void noteMozillaValue(StyleObject &object, const StyleToken &token) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || isQuiet(object)) return;
   const bool strict = checker->strictCss();
   if (!strict && object.engine &&
@@ -80,7 +80,7 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
 }
 
 void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || isQuiet(object)) return;
   const bool strict = checker->strictCss();
   const bool syntax2009 = isWordIn(&token, flexbox2009);
@@ -129,7 +129,7 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
   const char16_t *matched = nullptr;
   if (!object.matchKeywordOf(outsideKeywords, &matched)) return false;
   if (std::u16string_view(matched) == u"run-in" && !isQuiet(object)) {
-    StyleChecker *checker = object.getStyleChecker();
+    CssRunContext *checker = object.runContext();
     if (checker && checker->incrementCounter(CssCounter::css_display_run_in_value_compat_msgcount) <= 3) {
       StrStore text = cssMessageText(CssMessage::runInSupport, {object.name.text()});
       value_level::appendReferencePage(object, text, supportPage(u"/run-in"));
@@ -142,7 +142,7 @@ bool StyleObject::matchDisplayOutside(StyleObject &object) {
 }
 
 void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !engine) return;
   const uint32_t doc = checker->docTypeFlags();
   const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
@@ -199,7 +199,7 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
   if (object.matchKeyword(u"none")) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeyword(u"contents")) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (checker && checker->isAccessibilityOn() && !isQuiet(object) &&
       checker->incrementCounter(CssCounter::css_display_box_contents_access_msgcount) <= 1) {
     StrStore text = cssMessageText(CssMessage::displayBoxContentsAccess);

@@ -14,7 +14,7 @@ namespace {
 
 // A backslash is reported once per line and column of the run: the readers meet one escape again whenever they read
 // its text again.
-bool firstBadEscapeAt(StyleChecker &checker, const Location &where) {
+bool firstBadEscapeAt(CssRunContext &checker, const Location &where) {
   VarStore *reported = checker.interpreter().variables.findOrAdd(std::u16string_view(u"badescapedchararray"));
   if (!reported->isSet()) reported->setType(VarStore::typeSetCase);
   const std::u16string key =
@@ -27,7 +27,7 @@ bool firstBadEscapeAt(StyleChecker &checker, const Location &where) {
 
 } // namespace
 
-void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+void reportStyleLexProblem(CssRunContext &checker, const StyleText &text, const StyleLexProblem &problem,
                            std::u16string_view functionName) {
   const Location where = text.locate(problem.offset, problem.length);
   switch (problem.error) {

@@ -1,4 +1,4 @@
-// StyleChecker::getNextToken: where a token of style text begins and ends, in every mode of the readers of values,
+// StyleLexer::getNextToken: where a token of style text begins and ends, in every mode of the readers of values,
 // selectors, attribute selectors, pseudo-classes, preludes and conditions. One forward pass: units outside the stop
 // set are taken by one table look-up each; strings, comments and parenthesised groups go to their readers. The
 // lexical problems met are reported (unless the read is quiet) by reportStyleLexProblem, and the first of them is
@@ -36,7 +36,7 @@ void keepFirst(StyleLexResult *result, const StyleLexProblem &problem) {
 
 // Steps over white space and comments from the read position (comments stay when they belong in the token); the
 // first unit after them. The read position stands after the last comment skipped.
-uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, StyleLexResult *result, uint32_t flags,
+uint32_t skipToTokenStart(StyleLexer &lexer, StyleText &text, StyleLexResult *result, uint32_t flags,
                           uint32_t quietBit) {
   uint32_t p = text.position;
   for (;;) {
@@ -44,7 +44,7 @@ uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, StyleLexResult
     if ((flags & commentsInToken) != 0 || text.at(p) != u'/' || text.at(p + 1) != u'*') return p;
     text.position = p;
     StyleLexProblem unclosed;
-    checker.skipComments(nullptr, text, &unclosed, quietBit);
+    lexer.skipComments(nullptr, text, &unclosed, quietBit);
     keepFirst(result, unclosed);
     if (text.position <= p) return p;
     p = text.position;
@@ -53,15 +53,15 @@ uint32_t skipToTokenStart(StyleChecker &checker, StyleText &text, StyleLexResult
 
 // A quoted string at p as the token, its text inside the marks; result receives its kind, or unclosedStyleString
 // (and no token) when its end mark is missing.
-bool readStringToken(StyleChecker &checker, StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t p,
+bool readStringToken(StyleLexer &lexer, StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t p,
                      uint32_t startIndex, uint32_t quietBit) {
   const char16_t mark = text.at(p);
   text.position = p;
   uint32_t status = 0;
   StyleLexProblem unclosed;
-  if (!checker.c_str(&token, text, &status, 0x1, &unclosed)) {
+  if (!lexer.c_str(&token, text, &status, 0x1, &unclosed)) {
     token.clear();
-    if (unclosed && !quietBit) reportStyleLexProblem(checker, text, unclosed);
+    if (unclosed && !quietBit) reportStyleLexProblem(lexer.run, text, unclosed);
     keepFirst(result, unclosed);
     if (result) result->kind = (status & 0x1) != 0 ? unclosedStyleString : otherStyleToken;
     return false;
@@ -82,7 +82,7 @@ uint32_t attributeOperatorEnd(const StyleText &text, uint32_t p) {
 
 // The scan of one token from its first unit p: each stop unit met goes to the rule of its shape or of the mode.
 struct TokenScan {
-  StyleChecker &checker;
+  StyleLexer &lexer;
   StyleText &text;
   StyleLexResult *const result;
   const std::u16string_view units;
@@ -110,7 +110,7 @@ struct TokenScan {
   void escape() {
     const StyleLexProblem bad = checkBadEscape(text, i);
     if (!bad) return;
-    if (!quietBit) reportStyleLexProblem(checker, text, bad);
+    if (!quietBit) reportStyleLexProblem(lexer.run, text, bad);
     keepFirst(result, bad);
   }
   // A quoted string read whole (quiet); one unit when it is not closed.
@@ -118,7 +118,7 @@ struct TokenScan {
     StyleText at = text;
     at.position = i;
     uint32_t status = 0;
-    if (checker.c_str(nullptr, at, &status, 0x1, nullptr)) i = at.position;
+    if (lexer.c_str(nullptr, at, &status, 0x1, nullptr)) i = at.position;
     else ++i;
   }
 };
@@ -291,7 +291,7 @@ void functionCallRule(TokenScan &s) {
   text.position = s.i;
   uint32_t status = 0;
   const bool read =
-      checkStyleValueText(&s.checker.engine, nullptr, text, u"", nullptr, nullptr, nullptr, &status, checkFlags);
+      checkStyleValueText(&s.lexer.run.engine, nullptr, text, u"", nullptr, nullptr, nullptr, &status, checkFlags);
   // The check reports what it finds; an unclosed group is handed back too (not one that an unclosed string ended).
   if ((status & (StyleValueTextCheck::noClosingParen | StyleValueTextCheck::quotedNotClosed)) ==
       StyleValueTextCheck::noClosingParen)
@@ -376,7 +376,7 @@ void scanToken(TokenScan &s) {
 
 bool StyleChecker::isLexerDelimiter(char16_t c) { return isStop(c); }
 
-bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags) {
+bool StyleLexer::getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags) {
   if (result) {
     result->kind = otherStyleToken;
     result->problem.error = StyleLexError::none;

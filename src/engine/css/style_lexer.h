@@ -1,12 +1,17 @@
 #pragma once
-// The names of the CSS lexer's answers and modes (StyleChecker::getNextToken, style_lexer.cpp), and the lexical
+// The names of the CSS lexer's answers and modes (StyleLexer::getNextToken, style_lexer.cpp), and the lexical
 // problems that it and the readers of strings, escapes, comments and groups hand back to their callers.
 
 #include <cstdint>
 #include <string_view>
 
+class CssRunContext;
+class StrStore;
 class StyleChecker;
+class StyleObject;
+struct Location;
 struct StyleText;
+class StyleToken;
 
 // What getNextToken hands back in kind.
 enum StyleTokenKind : int32_t {
@@ -41,7 +46,7 @@ StyleLexProblem checkBadEscape(const StyleText &text, uint32_t &position);
 
 // Reports problem, a problem of text (nothing for none): the one place that words the lexical problems. An unclosed
 // group names functionName (none: "this function"); a bad escape is reported once per place of the run.
-void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const StyleLexProblem &problem,
+void reportStyleLexProblem(CssRunContext &checker, const StyleText &text, const StyleLexProblem &problem,
                            std::u16string_view functionName = {});
 
 // What getNextToken hands back besides the token: its kind, and the first lexical problem met while reading it
@@ -49,6 +54,78 @@ void reportStyleLexProblem(StyleChecker &checker, const StyleText &text, const S
 struct StyleLexResult {
   StyleTokenKind kind = otherStyleToken;
   StyleLexProblem problem;
+};
+
+// StyleLexer: the tokenizer and the readers of strings, comments, numbers, combinators, url() texts and the text
+// left after a value (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp,
+// style_text_cursors.cpp, style_trailing_text.cpp). It reads StyleText cursors and reaches the settings and the
+// message sink of the run through run; StyleChecker owns the run's one (StyleChecker::lexer).
+class StyleLexer {
+public:
+  explicit StyleLexer(CssRunContext &context) : run(context) {}
+  StyleLexer(const StyleLexer &) = delete;
+  StyleLexer &operator=(const StyleLexer &) = delete;
+
+  // The next token of text from its read position (flags: the lexer's mode bits, style_lex of style_lexer.h); result,
+  // when given, receives the token's kind and the first lexical problem met (StyleLexResult of style_lexer.h). True
+  // when a token was read; the read position then stands after it.
+  bool getNextToken(StyleToken &token, StyleText &text, StyleLexResult *result, uint32_t flags);
+  // Skips white space and one comment (or ignore region) at the read position; true when it skipped a comment.
+  bool skipComments(StyleText &text, uint32_t flags);
+  // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
+  // status receives 0 read, +2 empty, +4 it ends the text; 1 not closed, and problem (when given) then the unclosed
+  // string, which the caller reports. Mode 0x1: a cursor that is not on a quotation mark (after white space) answers
+  // false (else it throws "StyleChecker::c_str(): 2010010700").
+  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem);
+  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); problem (when
+  // given) receives the unclosed comment of one that runs to the end, which it does not report. Flags: 0x2 step over
+  // white space after it; 0x4 quiet (the "//" message stays with 0x8); 0x10 move over leading white space even when
+  // no comment follows.
+  bool scanComment(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
+  // skipComments with its comment out and problem out (flags as scanComment's): it reports an unclosed comment
+  // unless quiet.
+  bool skipComments(StyleToken *comment, StyleText &text, StyleLexProblem *problem, uint32_t flags);
+  // Reads a number with its sign, fraction and exponent at the read position (after comments and white space);
+  // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
+  // after the number; 0x8: the too-many-digits notes.
+  bool scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags, uint32_t options);
+  // The url() notes of the value text check (messageFlags: the request flags word of their messages, 3 or 1).
+  // The first unit of an unquoted URL that must be escaped (space, quotation mark, apostrophe, parenthesis).
+  void checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags);
+  // Curly quotation marks, an unquoted data: URI, an empty URL (at valueWhere) and any other unquoted URL.
+  void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
+  // A data: URI that the data URL check refuses.
+  void checkDataUri(const StyleToken &url, uint32_t messageFlags);
+  // Looks at the text after the checked part (from the read position with flag 0x1, else from start; to end, the last
+  // unit to look at, or the end of the text) over white space, comments and ignore regions and reports what is left
+  // as extra text. Answers 0 nothing left, 1 no start, 2 an empty range, 3 extra text, 4 the rest begins with var(,
+  // 7 with a custom function call; with flag 0x2 the boolean form (1 for extra text). Flags: 0x4 number 390 (else
+  // 383), 0x8 step over white space first, 0x20 the "where parsing stopped" message, 0x40 no var() excuse, 0x80 no
+  // message, 0x100 (with 0x4) the text is called extra text.
+  int32_t checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
+                           uint32_t flags);
+  // The text-only form: whether extra text was found (flags plus 0xF, no object).
+  bool hasExtraText(StyleText &text, uint32_t flags) {
+    return checkNoExtraText(nullptr, text, nullptr, nullptr, flags | 0xF) != 0;
+  }
+  // Adds "Is the previous declaration missing the ending semicolon? ..." to message (before it with prepend) when
+  // found, cut at its first ':', is a known property name other than bottom, left, right, top, all and stroke.
+  bool appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
+                                  bool prepend);
+  // A combinator at the read position: ">", "+", "~" or "||" (after white space and comments, without them), else
+  // the white space and comments stepped over (the descendant combinator); the read position behind it.
+  bool scanCombinator(StyleToken &token, StyleText &text);
+  // Steps over a ',' at the read position and reports further commas right after it and a trailing comma.
+  bool expectComma(StyleText &text);
+  // Reads the next token (lexer mode and flags); true when its text is word ignoring case, else the read position
+  // goes back.
+  bool expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode, uint32_t flags);
+  // The length hint of an invalid value written with white space between its number and its unit, or a unit alone:
+  // appended to message; whether it was.
+  bool appendMissingNumberHint(StrStore &message, std::u16string_view valueText);
+
+  // The settings and the message sink of the run.
+  CssRunContext &run;
 };
 
 // The mode bits of getNextToken's flags: the reader the token is for, and what the token may hold. A mode's stop

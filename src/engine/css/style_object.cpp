@@ -151,7 +151,7 @@ void StyleObject::tokenize() {
   while (!text.atEnd()) {
     const uint32_t before = text.position;
     StyleToken &token = tokens.emplace_back();
-    if (!checker->getNextToken(token, text, nullptr, flags)) {
+    if (!checker->lexer.getNextToken(token, text, nullptr, flags)) {
       tokens.pop_back();
       break;
     }

@@ -712,7 +712,7 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
 uint32_t StyleChecker::skipSpaceAndComments(const StyleText &text, uint32_t index) {
   StyleText t = text;
   t.position = std::min(std::max(index, t.begin), t.end);
-  while (skipComments(t, 0x12)) {
+  while (lexer.skipComments(t, 0x12)) {
   }
   return t.position;
 }

@@ -54,7 +54,7 @@ uint32_t skipString(StyleChecker &checker, const StyleText &text, uint32_t i, ui
   t.position = i;
   StyleToken read;
   StyleLexProblem unclosed;
-  const bool closed = checker.c_str(&read, t, nullptr, mode & 0x1, &unclosed);
+  const bool closed = checker.lexer.c_str(&read, t, nullptr, mode & 0x1, &unclosed);
   if (unclosed && (mode & 0x4) == 0) reportStyleLexProblem(checker, t, unclosed);
   if (closed && t.position > i) return t.position;
   return i + 1;
@@ -64,7 +64,7 @@ uint32_t skipCommentsAt(StyleChecker &checker, const StyleText &text, uint32_t i
   StyleText t = text;
   t.position = i;
   bool skipped = false;
-  while (checker.skipComments(t, flags)) skipped = true;
+  while (checker.lexer.skipComments(t, flags)) skipped = true;
   return skipped ? t.position : i;
 }
 

@@ -29,7 +29,7 @@ bool isProperty(const StyleObject &object, std::u16string_view name) {
 }
 
 void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker || isQuiet(object)) return;
   const bool widthLike = isProperty(object, u"width") || isProperty(object, u"logical-width");
   const Location where = StyleObject::messageLocationOf(token);
@@ -91,7 +91,7 @@ bool StyleObject::matchFloat(StyleObject &object) {
   if (object.matchKeywordIn(plain)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!object.matchKeywordIn(logical)) return false;
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (checker && !isQuiet(object) &&
       checker->incrementCounter(CssCounter::css_float_inline_values_compat_msgcount) == 1) {
     StrStore text = cssMessageText(CssMessage::floatInlineValues, {object.name.text()});

@@ -80,7 +80,7 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   if (!token || token->isEmpty()) return false;
   ++object.cursor;
   object.syncTextPosition();
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (isQuiet(object) || !checker) return true;
   InterpreterW &in = checker->interpreter();
   const StrStore code{std::u16string(token->text())};

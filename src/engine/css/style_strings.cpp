@@ -1,4 +1,4 @@
-// The readers of quoted strings, escapes and numbers in style text (StyleChecker::c_str, checkBadEscape,
+// The readers of quoted strings, escapes and numbers in style text (StyleLexer::c_str, checkBadEscape,
 // scanNumber). Each works at the read position of a StyleText and moves it over what it read; the string and escape
 // readers hand a lexical problem back to the caller (style_lexer.h), the number reader reports its notes.
 #include <cfloat>
@@ -13,7 +13,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "platform/text.h"
 
-bool StyleChecker::c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem) {
+bool StyleLexer::c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode, StyleLexProblem *problem) {
   if (status) *status = 0;
   if (problem) problem->error = StyleLexError::none;
   uint32_t p = text.position;
@@ -81,7 +81,7 @@ double numberValue(std::u16string_view number) {
 
 } // namespace
 
-bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags,
+bool StyleLexer::scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags,
                               uint32_t options) {
   uint64_t found = 0;
   const uint32_t before = text.position;
@@ -115,7 +115,7 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   if (text.at(p) == u'.') {
     if (!u16::isAsciiDigit(text.at(p + 1))) {
       const Location where = text.locate(p, 1);
-      css_run::printErrorArgs(engine, css_ids::decimalPointWithoutDigits, &where,
+      css_run::printErrorArgs(run.engine, css_ids::decimalPointWithoutDigits, &where,
                               static_cast<const char16_t *>(nullptr), nullptr);
     }
     found |= 0x8;
@@ -164,10 +164,10 @@ bool StyleChecker::scanNumber(StyleToken *numberText, double *value, StyleText &
   text.position = last;
   if ((options & 0x8) != 0 && text.source->hasPlaces()) {
     if (integerEnd - integerStart > 6)
-      markup::warnTooManyDigits(engine, 5, integerEnd - integerStart, css_ids::tooManyDigits,
+      markup::warnTooManyDigits(run.engine, 5, integerEnd - integerStart, css_ids::tooManyDigits,
                                 text.locate(integerStart, integerEnd - integerStart), false);
     if (fractionEnd - fractionStart > 6)
-      markup::warnTooManyDigits(engine, 5, fractionEnd - fractionStart, css_ids::tooManyDigitsAfterPoint,
+      markup::warnTooManyDigits(run.engine, 5, fractionEnd - fractionStart, css_ids::tooManyDigitsAfterPoint,
                                 text.locate(fractionStart, fractionEnd - fractionStart), true);
   }
   if ((found & 0x800) != 0) found &= ~uint64_t{0x2};

@@ -11,7 +11,7 @@
 #include "engine/markup/named_colours.h"
 #include "platform/text.h"
 
-bool StyleChecker::scanCombinator(StyleToken &token, StyleText &text) {
+bool StyleLexer::scanCombinator(StyleToken &token, StyleText &text) {
   if (!text.source) return false;
   const std::u16string_view units = text.source->text().substr(0, text.end);
   size_t p = text.position;
@@ -30,11 +30,11 @@ bool StyleChecker::scanCombinator(StyleToken &token, StyleText &text) {
   return true;
 }
 
-bool StyleChecker::expectComma(StyleText &text) {
+bool StyleLexer::expectComma(StyleText &text) {
   if (text.current() != u',') return false;
   ++text.position;
   const auto report = [&](const StyleToken &at) {
-    addMessage(3, -1, program_messages::storeError, css_ids::categoryParsing,
+    run.addMessage(3, -1, program_messages::storeError, css_ids::categoryParsing,
                StrStore(u"Extra or misplaced comma (',') found."), at.location());
   };
   StyleToken token;
@@ -58,7 +58,7 @@ bool StyleChecker::expectComma(StyleText &text) {
   return true;
 }
 
-bool StyleChecker::expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode,
+bool StyleLexer::expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode,
                                    uint32_t flags) {
   const uint32_t saved = text.position;
   if (getNextToken(token, text, nullptr, mode | flags) && cssEqualsNoCase(token.text(), word)) return true;
@@ -66,7 +66,7 @@ bool StyleChecker::expectTokenText(StyleToken &token, StyleText &text, std::u16s
   return false;
 }
 
-bool StyleChecker::appendMissingNumberHint(StrStore &message, std::u16string_view valueText) {
+bool StyleLexer::appendMissingNumberHint(StrStore &message, std::u16string_view valueText) {
   static constexpr std::u16string_view units[] = {
       u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin", u"vmax",
       u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",   u"lvb",  u"lvi",  u"svb",

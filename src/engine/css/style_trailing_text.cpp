@@ -1,5 +1,5 @@
-// What is left after the checked part of a style text (StyleChecker::checkNoExtraText), and the hint that extra text
-// may be a declaration whose semicolon was lost (StyleChecker::appendMissingSemicolonHint).
+// What is left after the checked part of a style text (StyleLexer::checkNoExtraText), and the hint that extra text
+// may be a declaration whose semicolon was lost (StyleLexer::appendMissingSemicolonHint).
 #include <string>
 
 #include "base/exception.h"
@@ -26,7 +26,7 @@ int32_t answer(int32_t code, uint32_t flags) {
 
 } // namespace
 
-int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
+int32_t StyleLexer::checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
                                        uint32_t flags) {
   try {
     if (!text.source) return answer(1, flags);
@@ -46,8 +46,9 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
     }
     if (p >= last || isCssSpace(range.at(p))) return answer(0, flags);
     const std::u16string_view rest = range.slice(p, last);
-    if (object) explainInvalidTokens(*object);
-    if (object && (flags & 0x40) == 0 && checkVarUsage(*object)) {
+    StyleChecker *owner = object ? object->getStyleChecker() : nullptr; // the value checks of the run
+    if (owner) owner->explainInvalidTokens(*object);
+    if (owner && (flags & 0x40) == 0 && owner->checkVarUsage(*object)) {
       if (cssStartsWithNoCase(rest, u"var(")) return answer(4, flags);
       if (isCssDashedFunctionName(rest)) return answer(7, flags);
     }
@@ -57,7 +58,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
     if ((flags & 0x1) != 0 && (flags & 0x80) == 0) {
       std::u16string_view extra = range.slice(p, last);
       while (!extra.empty() && isCssSpace(extra.back())) extra.remove_suffix(1);
-      if (!extra.empty() && !markup::style_calls::containsPhpStart(engine, extra)) {
+      if (!extra.empty() && !markup::style_calls::containsPhpStart(run.engine, extra)) {
         const std::u16string extraText(extra);
         const Location where = range.locate(p, static_cast<int64_t>(extra.size()));
         ValArgs args;
@@ -68,7 +69,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
         args.text1 = extraText.c_str();
         args.styleObject = object;
         if ((flags & 0x104) == 0x104 && (flags & 0x20) == 0) args.flags |= ValArgs::extraText;
-        css_run::printError(engine, args);
+        css_run::printError(run.engine, args);
       }
     }
     return answer(3, flags);
@@ -77,7 +78,7 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
   }
 }
 
-bool StyleChecker::appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
+bool StyleLexer::appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
                                               bool prepend) {
   if (object && (object->contextFlags & 0x100000) != 0) return false;
   std::u16string_view name = found.substr(0, std::min(found.find(u':'), found.size()));

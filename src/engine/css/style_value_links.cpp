@@ -42,10 +42,10 @@ bool StyleChecker::nextUrlScanToken(StyleText &text, StyleToken &token) {
     const char16_t c = text.current();
     if (c == u'"' || c == u'\'') {
       uint32_t status = 0;
-      return c_str(&token, text, &status, 0x1, nullptr);
+      return lexer.c_str(&token, text, &status, 0x1, nullptr);
     }
     if (c == u'/' && text.at(start + 1) == u'*') {
-      while (skipComments(text, 0x12)) {
+      while (lexer.skipComments(text, 0x12)) {
       }
       if (text.position == start) ++text.position; // an unclosed comment ends the scan
       continue;

@@ -41,7 +41,7 @@ bool inListNoCase(const StyleToken &token, const char16_t *const *list) {
 // --- messages of the expectations --------------------------------------------------------------------------------
 
 void StyleObject::addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   const StrStore message(text);
   checker->addMessage(3, messageId < 0 ? -1 : checker->messageId(messageId), 16, category, message, where);

@@ -60,7 +60,7 @@ constexpr OtherPropertySuggestion otherPropertySuggestions[] = {
 void StyleObject::formatInvalidValueMessage(StrStore &text, bool withReference, const char16_t *valueText,
                                             bool misplaced, int32_t *result) {
   int32_t answer = 0;
-  if (StyleChecker *checker = getStyleChecker()) answer = checker->appendMissingNumberHint(text, value.text()) ? 1 : 0;
+  if (StyleChecker *checker = getStyleChecker()) answer = checker->lexer.appendMissingNumberHint(text, value.text()) ? 1 : 0;
   text.appendWord(u"The value ");
   if (valueText) {
     text.appendChar(u'"');
@@ -164,7 +164,7 @@ const char16_t *StyleObject::getShorthandNote() const { return u""; }
 // --- notes and suggestions ---------------------------------------------------------------------------------------
 
 void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) const {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || !checker->extraInformation()) return;
   if (supportName && *supportName) {
     values::appendSupportHintText(text, supportName, 0);
@@ -205,7 +205,7 @@ void StyleObject::appendCompatLink(StrStore &text, const char16_t *supportName) 
 void StyleObject::suggestInsteadOf(const char16_t *wrongWord, const char16_t *rightWord, int32_t messageId) {
   if (contextFlags & Quiet) return;
   StyleToken *wrong = findToken(wrongWord);
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!wrong || !checker) return;
   StrStore text;
   text.appendText(u"Should this be \"");
@@ -239,5 +239,5 @@ int32_t StyleObject::getMessageKind() const { return getMessageKind(false); }
 bool StyleObject::noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const {
   if (!valueText || (stateFlags & AttributeValue)) return false;
   StyleChecker *checker = getStyleChecker();
-  return checker && checker->appendMissingSemicolonHint(this, text, valueText, front);
+  return checker && checker->lexer.appendMissingSemicolonHint(this, text, valueText, front);
 }

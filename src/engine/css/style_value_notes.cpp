@@ -105,7 +105,7 @@ bool addCountedNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &n
 void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
                                  const char16_t *valueSuffix, uint32_t flags) {
   if (contextFlags & Quiet) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   StrStore text;
   appendValueSubject(text, token, flags);
@@ -149,7 +149,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
 
 void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messageId, uint32_t flags) {
   if (contextFlags & Quiet) return;
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker) return;
   StrStore text;
   appendValueSubject(text, token, flags);

@@ -122,7 +122,7 @@ bool StyleChecker::isStyleNumber(StyleObject *object, StyleToken &token, double 
   if (flags) *flags = 0;
   TokenScan scan(token, 0);
   uint64_t scanned = 0;
-  scanNumber(nullptr, value, scan.text, &scanned, scanTextAfter | (isQuiet(object) ? 0 : scanDigitNotes));
+  lexer.scanNumber(nullptr, value, scan.text, &scanned, scanTextAfter | (isQuiet(object) ? 0 : scanDigitNotes));
   int32_t error = 0;
   if (scanned & noNumber) {
     if (acceptsMathFunction(token, styleTypeNumber)) {
@@ -151,7 +151,7 @@ bool StyleChecker::isStylePercentage(StyleObject *object, StyleToken &token, dou
   if (flags) *flags = 0;
   TokenScan scan(token, 0);
   uint64_t f = 0;
-  scanNumber(nullptr, value, scan.text, &f, isQuiet(object) ? 0 : scanDigitNotes);
+  lexer.scanNumber(nullptr, value, scan.text, &f, isQuiet(object) ? 0 : scanDigitNotes);
   if ((f & noNumber) && acceptsMathFunction(token, styleTypePercentage)) {
     if (flags) *flags = (f & ~noNumber) | mathTyped;
     if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
@@ -383,7 +383,7 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
   TokenScan scan(*token, textStart);
   const StyleText &text = scan.text;
   uint64_t f = 0;
-  scanNumber(nullptr, nullptr, scan.text, &f, quiet ? 0 : scanDigitNotes);
+  lexer.scanNumber(nullptr, nullptr, scan.text, &f, quiet ? 0 : scanDigitNotes);
   if ((f & noNumber) && !svg && acceptsMathFunction(*token, styleTypeLength)) {
     f = (f & ~noNumber) | mathTyped;
     if (flags) *flags = f;

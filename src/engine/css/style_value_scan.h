@@ -30,7 +30,7 @@ inline constexpr uint64_t mathNumber = 0x400000; // an accepted math function (t
 inline constexpr uint64_t css3Unit = 0x1000000;
 inline constexpr uint64_t mathTyped = 0x40000000;
 
-// Options of StyleChecker::scanNumber.
+// Options of StyleLexer::scanNumber.
 inline constexpr uint32_t scanTextAfter = 0x1;
 inline constexpr uint32_t scanDigitNotes = 0x8;
 

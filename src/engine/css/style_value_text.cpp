@@ -81,7 +81,7 @@ bool StyleValueTextCheck::run() {
     at.position = q;
     uint32_t stringStatus = 0;
     StyleLexProblem unclosed;
-    const bool closedString = checker->c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
+    const bool closedString = checker->lexer.c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
     if (unclosed && !isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
     if (closedString) {
       status |= quotedArgument;
@@ -196,7 +196,7 @@ void StyleValueTextCheck::checkUrl() {
     url.textFlags =
         static_cast<uint8_t>(StyleToken::quotedString | (source.at(first - 1) == u'"' ? StyleToken::doubleQuoted : 0));
   const uint32_t messageFlags = (flags & urlMessagesFlags1) != 0 ? 1 : 3;
-  if (!quoted && !isQuiet()) checker.checkUnquotedUrlChars(url, argument, messageFlags);
+  if (!quoted && !isQuiet()) checker.lexer.checkUnquotedUrlChars(url, argument, messageFlags);
   url.unescape();
   std::u16string_view decoded = url.text();
   while (!decoded.empty() && isCssSpace(decoded.front())) decoded.remove_prefix(1);
@@ -204,9 +204,9 @@ void StyleValueTextCheck::checkUrl() {
   if (!isQuiet()) {
     if (!quoted) {
       const uint32_t closeEnd = std::min(argument.start() + argument.rawLength() + 1, text->end);
-      checker.checkUnquotedUrl(text->locate(found, closeEnd - found), url, messageFlags);
+      checker.lexer.checkUnquotedUrl(text->locate(found, closeEnd - found), url, messageFlags);
     }
-    if (data) checker.checkDataUri(url, messageFlags);
+    if (data) checker.lexer.checkDataUri(url, messageFlags);
   }
   if (!recordLink) return;
   // The link.
@@ -297,7 +297,7 @@ constexpr uint32_t extraHintsBit = 512;
 
 } // namespace
 
-void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
+void StyleLexer::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   size_t i = 0;
   while (i < units.size()) {
@@ -309,7 +309,7 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
     if (c == u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')') {
       const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
                                                                         : argument.location();
-      addCssEntry(*this, messageFlags, CssMessage::unescapedUrlChar, cssMessageText(CssMessage::unescapedUrlChar),
+      addCssEntry(run, messageFlags, CssMessage::unescapedUrlChar, cssMessageText(CssMessage::unescapedUrlChar),
                   where);
       return;
     }
@@ -317,21 +317,21 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
   }
 }
 
-void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
+void StyleLexer::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   const Location where = url.location();
-  const bool extra = settingsFlag(extraHintsGroup, extraHintsBit);
+  const bool extra = run.settingsFlag(extraHintsGroup, extraHintsBit);
   if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
-    addCssEntry(*this, messageFlags, CssMessage::curlyQuotedUrl, cssMessageText(CssMessage::curlyQuotedUrl), where);
+    addCssEntry(run, messageFlags, CssMessage::curlyQuotedUrl, cssMessageText(CssMessage::curlyQuotedUrl), where);
     return;
   }
   if (cssStartsWithNoCase(units, u"data:")) {
-    if (incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
+    if (run.incrementCounter(CssCounter::cssurldataURInotinquoteswarning_msgcount) <= 3) {
       StrStore message = cssMessageText(CssMessage::unquotedDataUri);
       if (extra) message.appendWord(cssSentence(CssSentence::unquotedUrlLegacy));
       values::appendMessageLimitNote(message, 3);
-      if ((addCssEntry(*this, messageFlags, CssMessage::unquotedDataUri, message, where) & 0x1) != 0)
-        giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
+      if ((addCssEntry(run, messageFlags, CssMessage::unquotedDataUri, message, where) & 0x1) != 0)
+        run.giveBackCount(CssCounter::cssurldataURInotinquoteswarning_msgcount);
     }
     return;
   }
@@ -342,23 +342,23 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       message.append(cssSentence(CssSentence::urlExpected));
       message.append(cssSentence(CssSentence::unquotedUrlLegacy));
     }
-    addCssEntry(*this, messageFlags, CssMessage::emptyUrl, message, valueWhere);
+    addCssEntry(run, messageFlags, CssMessage::emptyUrl, message, valueWhere);
     return;
   }
-  if (incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
+  if (run.incrementCounter(CssCounter::cssurlhasnoquotes_msgcount) <= 3) {
     StrStore message = cssMessageText(CssMessage::unquotedUrl);
     if (extra) message.appendWord(cssSentence(CssSentence::unquotedUrlLegacy));
     values::appendMessageLimitNote(message, 3);
-    if ((addCssEntry(*this, messageFlags, CssMessage::unquotedUrl, message, where) & 0x1) != 0)
-      giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
+    if ((addCssEntry(run, messageFlags, CssMessage::unquotedUrl, message, where) & 0x1) != 0)
+      run.giveBackCount(CssCounter::cssurlhasnoquotes_msgcount);
   }
 }
 
-void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
+void StyleLexer::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   const StrStore text(std::u16string(url.text()));
-  if (checks::checkStringExRP(interpreter(), 0, 75, &text, nullptr) != 0) return;
+  if (checks::checkStringExRP(run.interpreter(), 0, 75, &text, nullptr) != 0) return;
   StrStore message = cssMessageText(CssMessage::badDataUri);
-  const char16_t *details = interpreter().variables.getStringValue(u"checkstringex75details");
+  const char16_t *details = run.interpreter().variables.getStringValue(u"checkstringex75details");
   const std::u16string_view detail = details ? std::u16string_view(details) : std::u16string_view();
   if (!detail.empty()) {
     message.append(u" Details: ");
@@ -367,12 +367,12 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   }
   const Location where = url.location();
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
-    if (incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
+    if (run.incrementCounter(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount) <= 5) {
       values::appendMessageLimitNote(message, 5);
-      if ((addCssEntry(*this, messageFlags, CssMessage::dataUriUtf8, message, where) & 0x1) != 0)
-        giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
+      if ((addCssEntry(run, messageFlags, CssMessage::dataUriUtf8, message, where) & 0x1) != 0)
+        run.giveBackCount(CssCounter::css_url_data_utf8_instead_of_utfdash8_msgcount);
     }
     return;
   }
-  addCssEntry(*this, messageFlags, CssMessage::badDataUri, message, where);
+  addCssEntry(run, messageFlags, CssMessage::badDataUri, message, where);
 }

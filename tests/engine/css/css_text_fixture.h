@@ -57,7 +57,7 @@ protected:
     std::vector<LexedToken> out;
     StyleToken token;
     StyleLexResult lexed;
-    while (checker().getNextToken(token, cursor, &lexed, flags) && out.size() < 100)
+    while (checker().lexer.getNextToken(token, cursor, &lexed, flags) && out.size() < 100)
       out.push_back({utf8(token.text()), lexed.kind});
     return out;
   }

@@ -69,11 +69,11 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   StyleText cursor(text);
   StyleToken token;
   StyleLexResult lexed;
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
+  ASSERT_TRUE(checker().lexer.getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(token.startChar, 0u);
   EXPECT_EQ(token.tokenFlags & StyleToken::precededBySpace, 0u);
   EXPECT_EQ(cursor.position, 1u);
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
+  ASSERT_TRUE(checker().lexer.getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(utf8(token.text()), "q");
   EXPECT_EQ(lexed.kind, quotedStyleString);
   EXPECT_TRUE(token.isQuoted());
@@ -86,10 +86,10 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   const Location where = token.location(); // widened over the marks
   EXPECT_EQ(where.column, 12);
   EXPECT_EQ(where.length, 3);
-  ASSERT_TRUE(checker().getNextToken(token, cursor, &lexed, 9));
+  ASSERT_TRUE(checker().lexer.getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(utf8(token.text()), "rgb(1)");
   EXPECT_TRUE(token.isFunction());
-  EXPECT_FALSE(checker().getNextToken(token, cursor, &lexed, 9));
+  EXPECT_FALSE(checker().lexer.getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(lexed.kind, otherStyleToken);
   EXPECT_TRUE(token.isEmpty());
 }
@@ -98,7 +98,7 @@ TEST_F(StyleLexer, AnEscapeStaysInsideItsToken) {
   StyleText cursor(source(u"a: \\31 0px b"));
   cursor.position = 3;
   StyleToken token;
-  ASSERT_TRUE(checker().getNextToken(token, cursor, nullptr, 9));
+  ASSERT_TRUE(checker().lexer.getNextToken(token, cursor, nullptr, 9));
   EXPECT_EQ(utf8(token.text()), "\\31 0px");
   token.unescape();
   EXPECT_EQ(utf8(token.text()), "10px");
@@ -110,7 +110,7 @@ TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
   StyleText cursor(source(u"'abc"));
   StyleToken token;
   StyleLexResult lexed;
-  EXPECT_FALSE(checker().getNextToken(token, cursor, &lexed, 9));
+  EXPECT_FALSE(checker().lexer.getNextToken(token, cursor, &lexed, 9));
   EXPECT_EQ(lexed.kind, unclosedStyleString);
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
@@ -158,7 +158,7 @@ TEST_F(StyleLexer, FirstProblemHandedBackWithItsPlace) {
     StyleText cursor(source(c.text));
     StyleToken token;
     StyleLexResult lexed;
-    checker().getNextToken(token, cursor, &lexed, c.flags);
+    checker().lexer.getNextToken(token, cursor, &lexed, c.flags);
     EXPECT_EQ(lexed.problem.error, c.error) << utf8(c.text);
     if (c.error != StyleLexError::none) {
       EXPECT_EQ(lexed.problem.offset, c.offset) << utf8(c.text);

@@ -46,7 +46,7 @@ TEST_F(StyleTextChecks, UnclosedCommentAndDoubleSlash) {
   StyleText text(source(u"/* a"));
   StyleLexProblem unclosed;
   StyleToken comment;
-  EXPECT_TRUE(checker().skipComments(&comment, text, &unclosed, 0));
+  EXPECT_TRUE(checker().lexer.skipComments(&comment, text, &unclosed, 0));
   EXPECT_EQ(unclosed.error, StyleLexError::unclosedComment);
   EXPECT_EQ(unclosed.offset, 0u);
   EXPECT_EQ(unclosed.length, 2u);
@@ -57,21 +57,21 @@ TEST_F(StyleTextChecks, UnclosedCommentAndDoubleSlash) {
   forget();
   StyleText quiet(source(u"a /* b"));
   quiet.position = 1;
-  EXPECT_TRUE(checker().skipComments(nullptr, quiet, &unclosed, 0x4));
+  EXPECT_TRUE(checker().lexer.skipComments(nullptr, quiet, &unclosed, 0x4));
   EXPECT_EQ(unclosed.error, StyleLexError::unclosedComment);
   EXPECT_EQ(unclosed.offset, 2u);
   EXPECT_TRUE(fresh().empty());
 
   forget();
   StyleText slashes(source(u"// note"));
-  EXPECT_FALSE(checker().scanComment(nullptr, slashes, nullptr, 0));
+  EXPECT_FALSE(checker().lexer.scanComment(nullptr, slashes, nullptr, 0));
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(utf8(fresh()[0]->text.view()),
             "Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ format.");
   forget();
   StyleText scheme(source(u"a: url(ftp://x)"));
   scheme.position = 10;
-  EXPECT_FALSE(checker().scanComment(nullptr, scheme, nullptr, 0));
+  EXPECT_FALSE(checker().lexer.scanComment(nullptr, scheme, nullptr, 0));
   EXPECT_TRUE(fresh().empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(StyleTextChecks, IgnoreRegionsEndAtTheNearestEndMarker) {
   EXPECT_EQ(tokens(u"10px /*qnbignore*/ some words /*/qnbignore*/"), (std::vector<std::string>{"10px"}));
   // A start marker without an end marker: the rest is read after the marker on the next call.
   StyleText text(source(u"/*qnbignore*/ a b"));
-  EXPECT_TRUE(checker().skipComments(text, 0));
+  EXPECT_TRUE(checker().lexer.skipComments(text, 0));
   EXPECT_EQ(text.position, 13u);
   EXPECT_TRUE(fresh().empty());
 }
@@ -101,7 +101,7 @@ TEST_F(StyleTextChecks, StringStatus) {
   uint32_t status = 9;
   StyleText open(source(u"\"abc"));
   StyleLexProblem unclosed;
-  EXPECT_FALSE(checker().c_str(nullptr, open, &status, 0, &unclosed));
+  EXPECT_FALSE(checker().lexer.c_str(nullptr, open, &status, 0, &unclosed));
   EXPECT_EQ(status, 1u);
   EXPECT_EQ(open.position, 0u);
   EXPECT_EQ(unclosed.error, StyleLexError::unclosedString);
@@ -113,17 +113,17 @@ TEST_F(StyleTextChecks, StringStatus) {
   EXPECT_EQ(withId(2014102000)[0]->location.column, 2);
   StyleText empty(source(u"'' x"));
   StyleToken out;
-  EXPECT_TRUE(checker().c_str(&out, empty, &status, 0, &unclosed));
+  EXPECT_TRUE(checker().lexer.c_str(&out, empty, &status, 0, &unclosed));
   EXPECT_EQ(status, 2u);
   EXPECT_FALSE(unclosed);
   EXPECT_EQ(empty.position, 2u);
   StyleText last(source(u" 'a'"));
-  EXPECT_TRUE(checker().c_str(&out, last, &status, 0, nullptr));
+  EXPECT_TRUE(checker().lexer.c_str(&out, last, &status, 0, nullptr));
   EXPECT_EQ(status, 4u);
   EXPECT_EQ(utf8(out.text()), "a");
   StyleText none(source(u"x"));
-  EXPECT_FALSE(checker().c_str(nullptr, none, &status, 1, nullptr));
-  EXPECT_THROW(checker().c_str(nullptr, none, &status, 0, nullptr), Exception);
+  EXPECT_FALSE(checker().lexer.c_str(nullptr, none, &status, 1, nullptr));
+  EXPECT_THROW(checker().lexer.c_str(nullptr, none, &status, 0, nullptr), Exception);
 }
 
 TEST_F(StyleTextChecks, Numbers) {
@@ -151,7 +151,7 @@ TEST_F(StyleTextChecks, Numbers) {
     double value = -1;
     uint64_t flags = 0;
     StyleToken number;
-    EXPECT_EQ(checker().scanNumber(&number, &value, text, &flags, 0), c.read) << utf8(c.text);
+    EXPECT_EQ(checker().lexer.scanNumber(&number, &value, text, &flags, 0), c.read) << utf8(c.text);
     if (c.read) {
       EXPECT_DOUBLE_EQ(value, c.value) << utf8(c.text);
     }
@@ -162,20 +162,20 @@ TEST_F(StyleTextChecks, Numbers) {
   EXPECT_TRUE(fresh().empty());
   StyleText dot(source(u"1."));
   uint64_t flags = 0;
-  EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, dot, &flags, 0));
+  EXPECT_TRUE(checker().lexer.scanNumber(nullptr, nullptr, dot, &flags, 0));
   EXPECT_NE(flags & 0x8, 0u);
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(fresh()[0]->number, 360);
   EXPECT_EQ(fresh()[0]->location.column, 2);
   setMessageIds(true); // the digit-count warning carries its id only then
   StyleText digits(source(u"1234567px"));
-  EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, digits, &flags, 0x8));
+  EXPECT_TRUE(checker().lexer.scanNumber(nullptr, nullptr, digits, &flags, 0x8));
   ASSERT_EQ(withId(2022122100).size(), 1u);
   EXPECT_EQ(utf8(withId(2022122100)[0]->text.view()),
             "Possibly too many digits (7). Ensure that this is correct, necessary, and/or as desired. This message is "
             "displayed up to 5 times.");
   StyleText more(source(u"5 x"));
-  EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, more, &flags, 1));
+  EXPECT_TRUE(checker().lexer.scanNumber(nullptr, nullptr, more, &flags, 1));
   EXPECT_NE(flags & 0x80, 0u);
 }
 
@@ -271,7 +271,7 @@ protected:
   int32_t check(std::u16string_view text, uint32_t from, uint32_t flags) {
     StyleText cursor(source(text));
     cursor.position = from;
-    return checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, flags);
+    return checker().lexer.checkNoExtraText(nullptr, cursor, nullptr, nullptr, flags);
   }
 };
 
@@ -282,8 +282,8 @@ TEST_F(TrailingText, CommentsIgnoreRegionsAndWhiteSpaceLeaveNothing) {
   EXPECT_EQ(check(u"a   ", 1, 1), 0);
   EXPECT_TRUE(fresh().empty());
   StyleText cursor(source(u"x"));
-  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 0), 1);
-  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 2), 0);
+  EXPECT_EQ(checker().lexer.checkNoExtraText(nullptr, cursor, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(checker().lexer.checkNoExtraText(nullptr, cursor, nullptr, nullptr, 2), 0);
 }
 
 TEST_F(TrailingText, ExtraTextIsReported) {
@@ -296,18 +296,18 @@ TEST_F(TrailingText, ExtraTextIsReported) {
   EXPECT_EQ(check(u"10px foo", 4, 0x83), 1); // boolean form, no message
   EXPECT_TRUE(fresh().empty());
   StyleText one(source(u" 1"));
-  EXPECT_TRUE(checker().hasExtraText(one, 0x80));
+  EXPECT_TRUE(checker().lexer.hasExtraText(one, 0x80));
 }
 
 TEST_F(TrailingText, MissingSemicolonHint) {
   StrStore message(u"Found it.");
-  EXPECT_TRUE(checker().appendMissingSemicolonHint(nullptr, message, u" color : red", false));
+  EXPECT_TRUE(checker().lexer.appendMissingSemicolonHint(nullptr, message, u" color : red", false));
   EXPECT_EQ(utf8(message.view()),
             "Found it. Is the previous declaration missing the ending semicolon? This appears to be a CSS property or "
             "declaration.");
   StrStore top(u"x");
-  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"top: 0", true));
-  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"colour: red", true));
+  EXPECT_FALSE(checker().lexer.appendMissingSemicolonHint(nullptr, top, u"top: 0", true));
+  EXPECT_FALSE(checker().lexer.appendMissingSemicolonHint(nullptr, top, u"colour: red", true));
   EXPECT_EQ(utf8(top.view()), "x");
 }
 
@@ -328,18 +328,18 @@ TEST_F(TextCursors, Combinators) {
   for (const Case &c : cases) {
     StyleText text(source(c.text));
     StyleToken token;
-    ASSERT_TRUE(checker().scanCombinator(token, text)) << utf8(c.text);
+    ASSERT_TRUE(checker().lexer.scanCombinator(token, text)) << utf8(c.text);
     EXPECT_EQ(utf8(token.text()), c.token) << utf8(c.text);
     EXPECT_EQ(text.position, c.after) << utf8(c.text);
   }
   StyleText none(source(u"a"));
   StyleToken token;
-  EXPECT_FALSE(checker().scanCombinator(token, none));
+  EXPECT_FALSE(checker().lexer.scanCombinator(token, none));
 }
 
 TEST_F(TextCursors, Commas) {
   StyleText text(source(u",,b"));
-  EXPECT_TRUE(checker().expectComma(text));
+  EXPECT_TRUE(checker().lexer.expectComma(text));
   EXPECT_EQ(text.position, 2u);
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(utf8(fresh()[0]->text.view()), "Extra or misplaced comma (',') found.");
@@ -347,7 +347,7 @@ TEST_F(TextCursors, Commas) {
   forget();
   StyleText trailing(source(u"ab, "));
   trailing.position = 2;
-  EXPECT_TRUE(checker().expectComma(trailing));
+  EXPECT_TRUE(checker().lexer.expectComma(trailing));
   EXPECT_EQ(trailing.position, 4u);
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(fresh()[0]->location.column, 3);
@@ -356,9 +356,9 @@ TEST_F(TextCursors, Commas) {
 TEST_F(TextCursors, WordsAndKeywords) {
   StyleText text(source(u" AND x"));
   StyleToken token;
-  EXPECT_FALSE(checker().expectTokenText(token, text, u"or", 9, 0));
+  EXPECT_FALSE(checker().lexer.expectTokenText(token, text, u"or", 9, 0));
   EXPECT_EQ(text.position, 0u);
-  EXPECT_TRUE(checker().expectTokenText(token, text, u"and", 9, 0));
+  EXPECT_TRUE(checker().lexer.expectTokenText(token, text, u"and", 9, 0));
   EXPECT_EQ(text.position, 4u);
   EXPECT_TRUE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ "))));
   EXPECT_FALSE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ b"))));
@@ -371,13 +371,13 @@ TEST_F(TextCursors, WordsAndKeywords) {
   EXPECT_EQ(matchLongestKeyword(words, u"menutext", true), 0u);
   EXPECT_EQ(matchLongestKeyword(words, u"window-frame", false), 6u);
   StrStore message(u"Bad.");
-  EXPECT_TRUE(checker().appendMissingNumberHint(message, u"10 PX"));
+  EXPECT_TRUE(checker().lexer.appendMissingNumberHint(message, u"10 PX"));
   EXPECT_EQ(utf8(message.view()), "Bad. If this value should be a length, then a number should immediately precede "
                                    "\"PX\", with no whitespace between the number and the unit.");
   StrStore alone;
-  EXPECT_TRUE(checker().appendMissingNumberHint(alone, u"px"));
+  EXPECT_TRUE(checker().lexer.appendMissingNumberHint(alone, u"px"));
   StrStore none;
-  EXPECT_FALSE(checker().appendMissingNumberHint(none, u"10px"));
+  EXPECT_FALSE(checker().lexer.appendMissingNumberHint(none, u"10px"));
   StyleToken quoted(u"x");
   setStringFlags(quoted, 0x6);
   EXPECT_TRUE(quoted.isQuoted());
