@@ -76,6 +76,17 @@ constexpr const char16_t *backgroundImageText =
     u"that are critical to understanding the page's overall purpose then it is better to provide the information "
     u"semantically in the document";
 
+// the texts of the pseudo-class notes that several rows share (css_pseudo_notes.cpp)
+constexpr const char16_t *css3PseudoClassText =
+    u"The \":{1}\" pseudo-class {2}is a new CSS3 pseudo-class. Some browsers may not support (or fully support) this "
+    u"pseudo-class.";
+constexpr const char16_t *pseudoClassWidelyText = u"The \":{1}\" pseudo-class may not yet be widely supported.";
+constexpr const char16_t *pseudoClassLimitedText = u"The \":{1}\" pseudo-class has limited or no support.";
+constexpr const char16_t *pseudoClassExperimentalText =
+    u"The \":{1}\" experimental pseudo-class has limited or no support.";
+constexpr const char16_t *exclusivePairText =
+    u"The \":{1}\" and \":{2}\" pseudo-classes are mutually exclusive. When used together these pseudo-classes "
+    u"should never match any element.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1007,6 +1018,50 @@ constexpr MessageEntry messages[] = {
      u"The pow() function is gaining support but may not yet be widely supported."},
     {css_ids::msgCssSqrtFunctionUsedCompat, warning, compatibility,
      u"The sqrt() function is gaining support but may not yet be widely supported."},
+    // the CSS3 and level 4 pseudo-class notes, the exclusive state pairs, the validity note (css_pseudo_notes.cpp)
+    {css_ids::msgCss3NewPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3DisabledEnabledPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3EmptyPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3DefaultNewpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newfirstandlastandonlyOfTypepseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newonlyChildpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newoptionalrequiredpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newoutinOfRangepseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3IndeterminatePseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newinvalidvalidpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3LastchildNewpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newrootpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newnthpseudoClassused, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newnotpseudoClassused, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCssLevel4NewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4AnylinkNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewBufferingStalledPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4NewCurrentPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4FocuswithinNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4FocusvisiblePseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewHasPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewIsPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel5NewLocalLinkPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4MutedVolumeLockedPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4NewNthColPseudoclassUsed, warning, compatibility, pseudoClassExperimentalText},
+    {css_ids::msgCssLevel4NewOpenPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4PlaceholdershownPseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4PlayingPausedSeekingPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4ReadonlywriteNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4ScopeNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewTargetWithinPseudoclassUsed, warning, compatibility, pseudoClassExperimentalText},
+    {css_ids::msgCssLevel4NewUserInvalidPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewUserValidPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgExclusiveValidInvalid, error, general, exclusivePairText},
+    {css_ids::msgExclusiveInOutOfRange, error, general, exclusivePairText},
+    {css_ids::msgExclusiveRequiredOptional, error, general, exclusivePairText},
+    {css_ids::msgExclusiveReadOnlyReadWrite, error, general, exclusivePairText},
+    {css_ids::msgExclusiveLinkVisited, error, general, exclusivePairText},
+    {css_ids::msgExclusiveUserValidInvalid, error, general, exclusivePairText},
+    {css_ids::msgCsspseudoclassValidInvalidAcc, messageType, wcag,
+     u"Ensure that the input control's state is not indicated by color alone {1}so that people who have color "
+     u"blindness can determine the state."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1108,6 +1163,51 @@ constexpr const char16_t *sentences[] = {
     u"Is there a missing or misplaced colon?",
     u"Should this be the value of a \"class\" attribute instead?",
     u"Is there a missing or misplaced colon? Is the declaration incomplete?",
+    // the CSS3 and level 4 pseudo-class notes and the validity note
+    u"(and other nth-* pseudo-classes) ",
+    u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
+    u"current versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
+    u"major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
+    u"\":only-of-type\" (but IE9+ and current versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
+    u"all major browsers do).",
+    u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
+    u"current versions of all major browsers do).",
+    u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
+    u"11+, and Safari 5.1+ but not by Internet Explorer.",
+    u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\".",
+    u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
+    u"versions of all major browsers have at least basic support).",
+    u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
+    u"all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
+    u"versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"Note that using unrecognized or unknown pseudo-classes in only one part of the rule may invalidate the entire "
+    u"rule even if there are other selectors that are recognized.",
+    u" This message for {1} is displayed up to {2} times.",
+    u" This message for {1} is displayed only once.",
+    u" This message for level 4 pseudo-classes is displayed up to 3 times.",
+    u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
+    u"other major browsers do).",
+    u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\".",
+    u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
+    u"support this pseudo-class (but current versions of all other major browsers do).",
+    u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
+    u"other major browsers do).",
+    u"This pseudo-class was previously named \":matches()\".",
+    u"(like green for a valid state or red for an invalid state) ",
+    u"Ensure that descriptive text and/or an icon are used as an indicator of the input control's state.",
+    u"Visit https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more "
+    u"information.",
+    u"[A, 1.4.1].",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

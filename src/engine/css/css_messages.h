@@ -463,6 +463,48 @@ enum class CssMessage : uint16_t {
   logFunctionUsedCompat,
   powFunctionUsedCompat,
   sqrtFunctionUsedCompat,
+  // the CSS3 and level 4 pseudo-class notes, the exclusive state pairs, the validity note (css_pseudo_notes.cpp)
+  css3PseudoClassNew,         // {1} the name, {2} otherNthPseudoClasses or nothing
+  css3EnabledDisabled,        // the text of css3PseudoClassNew
+  css3Empty,                  // the text of css3PseudoClassNew
+  css3Default,                // the text of css3PseudoClassNew
+  css3OfType,                 // the text of css3PseudoClassNew
+  css3OnlyChild,              // the text of css3PseudoClassNew
+  css3OptionalRequired,       // the text of css3PseudoClassNew
+  css3InOutOfRange,           // the text of css3PseudoClassNew
+  css3Indeterminate,          // the text of css3PseudoClassNew
+  css3InvalidValid,           // the text of css3PseudoClassNew
+  css3LastChild,              // the text of css3PseudoClassNew
+  css3Root,                   // the text of css3PseudoClassNew
+  css3Nth,                    // the text of css3PseudoClassNew
+  css3Not,                    // the text of css3PseudoClassNew
+  level4PseudoClassNew,       // {1} the name as shown
+  level4AnyLink,              // the text of level4PseudoClassNew
+  level4BufferingStalled,     // {1} the name as shown
+  level4Current,              // the text of level4BufferingStalled
+  level4FocusWithin,          // the text of level4PseudoClassNew
+  level4FocusVisible,         // the text of level4PseudoClassNew
+  level4PastFuture,           // the text of level4PseudoClassNew
+  level4Has,                  // the text of level4PseudoClassNew
+  level4Is,                   // the text of level4PseudoClassNew
+  level5LocalLink,            // the text of level4BufferingStalled
+  level4MutedVolumeLocked,    // the text of level4BufferingStalled
+  level4NthCol,               // {1} the name as shown
+  level4Open,                 // the text of level4PseudoClassNew
+  level4PlaceholderShown,     // the text of level4PseudoClassNew
+  level4PlayingPausedSeeking, // the text of level4BufferingStalled
+  level4ReadOnlyWrite,        // the text of level4PseudoClassNew
+  level4Scope,                // the text of level4PseudoClassNew
+  level4TargetWithin,         // the text of level4NthCol
+  level4UserInvalid,          // the text of level4PseudoClassNew
+  level4UserValid,            // the text of level4PseudoClassNew
+  exclusiveValidInvalid,      // {1} the first pseudo-class, {2} the second
+  exclusiveInOutOfRange,      // the text of exclusiveValidInvalid
+  exclusiveRequiredOptional,  // the text of exclusiveValidInvalid
+  exclusiveReadOnlyReadWrite, // the text of exclusiveValidInvalid
+  exclusiveLinkVisited,       // the text of exclusiveValidInvalid
+  exclusiveUserValidInvalid,  // the text of exclusiveValidInvalid
+  validityColourAlone,        // {1} validityColourExample or nothing
   count
 };
 
@@ -543,6 +585,34 @@ enum class CssSentence : uint8_t {
   colonMissing,
   classAttributeValue,
   colonMissingIncomplete,
+  // the CSS3 and level 4 pseudo-class notes and the validity note (css_pseudo_notes.cpp)
+  otherNthPseudoClasses,
+  css3EnabledDisabledExample,
+  css3EmptyExample,
+  css3DefaultExample,
+  css3OfTypeExample,
+  css3OnlyChildExample,
+  css3OptionalRequiredExample,
+  css3InOutOfRangeExample,
+  css3IndeterminateExample,
+  css3InvalidValidExample,
+  css3LastChildExample,
+  css3RootExample,
+  css3NthExample,
+  css3NotExample,
+  unknownPseudoClassInvalidates,
+  pseudoClassShownUpTo, // {1} the pseudo-classes, {2} the limit
+  pseudoClassShownOnce, // {1} the pseudo-classes
+  level4ShownUpTo3,
+  level4SupportExample,
+  focusVisibleExample,
+  placeholderShownExample,
+  readOnlyWriteExample,
+  previouslyMatches,
+  validityColourExample,
+  validityIndicator,
+  validityMoreInformation,
+  levelAColour,
   count
 };
 

@@ -33,6 +33,7 @@
 #include "engine/css/style_token.h"
 #include "engine/rules/var_store.h"
 
+enum class CssMessage : uint16_t;
 class InterpreterW;
 class StyleDeclaration;
 struct StyleLexProblem;
@@ -485,7 +486,7 @@ public:
   void reportPseudoElementInWhere(PseudoPack &pack, std::u16string_view name);
   void reportDuplicatePseudos(PseudoPack &pack, std::span<const StyleToken> parts);
   void checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonArgsClass &pack, std::u16string_view name);
-  void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, int32_t msgid);
+  void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, CssMessage message);
   void noteCss3PseudoClass(PseudoPack &pack, std::u16string_view name);
   void noteLevel4PseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkFocusPseudoClass(PseudoPack &pack, std::u16string_view name);
