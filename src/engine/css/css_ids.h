@@ -1087,4 +1087,15 @@ inline constexpr int32_t idAmpImport = 2016072808;
 // css_descriptor_at_rules
 inline constexpr int32_t idCounterStyleNameMissing = 2021080401;
 
+// --- ids named with the message table's rows for the notes (css_property_notes and others) ---
+// css_property_notes
+inline constexpr int32_t msgKhtmlFamily = 2010021803, msgKhtmlFamilyStrict = 2013020500;
+inline constexpr int32_t msgMozFamily = 2009111101, msgMozFamilyStrict = 2013020501;
+inline constexpr int32_t msgMsFamily = 2012012306, msgMsFamilyStrict = 2013020504;
+inline constexpr int32_t msgWebkitFamily = 2009111104, msgWebkitFamilyStrict = 2013020503;
+inline constexpr int32_t msgFontVariationSettingsSupport = 2018090501;
+inline constexpr int32_t msgFontSmoothingStrict = 2023041100;
+inline constexpr int32_t msgAuralObsolete = 2014101309, msgAuralObsoleteStrict = 2020110401;
+inline constexpr int32_t msgMarqueeObsolete = 2017013102, msgMarqueeObsoleteStrict = 2023022600;
+
 } // namespace css_ids

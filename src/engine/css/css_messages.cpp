@@ -87,6 +87,18 @@ constexpr const char16_t *pseudoClassExperimentalText =
 constexpr const char16_t *exclusivePairText =
     u"The \":{1}\" and \":{2}\" pseudo-classes are mutually exclusive. When used together these pseudo-classes "
     u"should never match any element.";
+// the texts of the family notes (css_property_notes.cpp)
+constexpr const char16_t *khtmlFamilyText =
+    u"Found the proprietary Konqueror browser property \"{1}\". {2}There may be other proprietary Konqueror browser "
+    u"properties.";
+constexpr const char16_t *mozFamilyText =
+    u"Found the proprietary Mozilla/Firefox property \"{1}\". {2}There may be other proprietary Mozilla/Firefox "
+    u"properties.";
+constexpr const char16_t *msFamilyText =
+    u"Found the proprietary Microsoft property \"{1}\". {2}There may be other proprietary Microsoft properties.";
+constexpr const char16_t *webkitFamilyText =
+    u"Found the proprietary Chrome/Safari/WebKit property \"{1}\". {2}There may be other proprietary WebKit "
+    u"properties.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1062,6 +1074,15 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCsspseudoclassValidInvalidAcc, messageType, wcag,
      u"Ensure that the input control's state is not indicated by color alone {1}so that people who have color "
      u"blindness can determine the state."},
+    // the family notes of the vendor-prefixed names (css_property_notes.cpp)
+    {css_ids::msgKhtmlFamilyStrict, error, notStandards, khtmlFamilyText},
+    {css_ids::msgKhtmlFamily, messageType, notStandards, khtmlFamilyText},
+    {css_ids::msgMozFamilyStrict, error, notStandards, mozFamilyText},
+    {css_ids::msgMozFamily, messageType, notStandards, mozFamilyText},
+    {css_ids::msgMsFamilyStrict, error, notStandards, msFamilyText},
+    {css_ids::msgMsFamily, messageType, notStandards, msFamilyText},
+    {css_ids::msgWebkitFamilyStrict, error, notStandards, webkitFamilyText},
+    {css_ids::msgWebkitFamily, messageType, notStandards, webkitFamilyText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1208,6 +1229,96 @@ constexpr const char16_t *sentences[] = {
     u"Visit https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more "
     u"information.",
     u"[A, 1.4.1].",
+    // the property notes: families, support, missing alternatives, prefixed, no effect, obsolete
+    u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
+    u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
+    u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
+    u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
+    u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
+    u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
+    u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
+    u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support.",
+    u"The \"corner-*\" properties are experimental and have limited support.",
+    u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good support but "
+    u"some older browsers may not support them.",
+    u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module at the time of this writing.",
+    u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
+    u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
+    u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to support "
+    u"this property.",
+    u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 unless "
+    u"enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, Firefox 103+, and "
+    u"Opera 64+.",
+    u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.",
+    u"The \"image-resolution\" property is experimental and not currently supported by any known browser.",
+    u"The \"unicode-bidi\" property should not be used in HTML documents.",
+    u"These properties may not work for some users, and there could be significant incompatibilities among "
+    u"implementations. These properties can also be misused.",
+    u"The \"overflow-wrap\" property was originally a Microsoft proprietary property (implemented by most browsers) "
+    u"named \"word-wrap\", but has been renamed to \"overflow-wrap\".",
+    u"For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is now considered a "
+    u"legacy alternate name for \"overflow-wrap\") instead of, or in addition to, \"overflow-wrap\".",
+    u"The legacy \"word-wrap\" property was not also used in this block.",
+    u"For example, this property is supported by Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, and Safari 11+ (on "
+    u"macOS 10.13+) but not by any version of Internet Explorer.",
+    u"HTML authors should use the HTML \"dir\" attribute, <bdo> element, and appropriate distinction of text-level "
+    u"vs. grouping-level HTML element types to ensure correct bidirectional layout in the absence of a style sheet.",
+    u"The \"{1}\" {2}{3} is not widely supported.",
+    u"The \"{1}\" {2}{3} has limited or no support.",
+    u"The \"{1}\" {2} may not yet be widely supported.",
+    u"The \"{1}\" {2} is a relatively new {2}.",
+    u" Some browsers (especially older ones) may not support (or fully support) this {1}.",
+    u" Browser support may be limited.",
+    u"If the \"{1}\" property applies to any HTML elements (as opposed to SVG elements) then",
+    u"Because the \"{1}\" property was used,",
+    u" consider adding the following missing property (typically with the same value) for improved compatibility "
+    u"with older browsers",
+    u" consider adding the following missing properties (typically with the same value) for improved compatibility "
+    u"with older browsers",
+    u" it is recommended that the following missing property be added (typically with the same value) for improved "
+    u"compatibility",
+    u" it is recommended that the following missing properties be added (typically with the same value) for "
+    u"improved compatibility",
+    u"The \"{1}\" vendor prefixed property is now considered obsolete and/or useless.",
+    u"It is recommended that this property be removed.",
+    u"Should this \"{1}\" property be \"{2}\" instead?",
+    u"Should this \"{1}\" property be one of the following instead: {2}?",
+    u"The \"{1}\" property is not known to have any effect in any browser.",
+    u" Should this property be \"{1}\"?",
+    u" Properties that are known to have an effect: {1}.",
+    u"The \"{1}\" properties have been dropped (removed) from the web standards.",
+    u"The \"{1}\" properties are obsolete.",
+    u"The \"{1}\" property has been dropped (removed) from the web standards.",
+    u"The \"{1}\" property is obsolete.",
+    u"No known browser that is still in current use supports these properties.",
+    u"No known browser that is still in current use supports this property.",
+    u"Some browsers may not support (or fully support) these properties. Browsers that have at least partial support "
+    u"may support these properties in inconsistent (differing) ways.",
+    u"Some browsers may not support (or fully support) this property. Browsers that have at least partial support "
+    u"may support this property in inconsistent (differing) ways.",
+    u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete.",
+    u"At the time of this writing, no major browser supports these properties. Obsolete aural CSS properties "
+    u"include: \"cue\", \"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", "
+    u"\"voice-family\", \"volume\", and more.",
+    u"The marquee module was dropped from the CSS3 specification and the marquee CSS properties have limited or no "
+    u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.",
+    u"Use the \"text-orientation\" property instead.",
+    u"Use the \"forced-color-adjust\" property instead.",
+    u"This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note "
+    u"that in general, it's not appropriate for a public website to change the IME mode.",
+    u"The \"inset-area\" property has been renamed to \"position-area\".",
+    u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\".",
+    u"The \"mask-source-type\" property has been renamed to \"mask-type\".",
+    u"The \"motion\" property has been renamed to \"offset\".",
+    u"The \"motion-offset\" property has been renamed to \"offset-distance\".",
+    u"The \"motion-path\" property has been renamed to \"offset-path\".",
+    u"The \"motion-rotation\" property has been renamed to \"offset-rotate\".",
+    u"No modern browser supports this property.",
+    u"No modern browser supports this property without a vendor prefix.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -505,6 +505,16 @@ enum class CssMessage : uint16_t {
   exclusiveLinkVisited,       // the text of exclusiveValidInvalid
   exclusiveUserValidInvalid,  // the text of exclusiveValidInvalid
   validityColourAlone,        // {1} validityColourExample or nothing
+  // the family notes of the vendor-prefixed names (css_property_notes.cpp); a ...Strict row has the text of the row
+  // after it
+  khtmlFamilyStrict,
+  khtmlFamily, // {1} the name, {2} khtmlFamilyExtra or nothing
+  mozFamilyStrict,
+  mozFamily, // {1} the name, {2} mozFamilyExtra or nothing
+  msFamilyStrict,
+  msFamily, // {1} the name, {2} msFamilyExtra or nothing
+  webkitFamilyStrict,
+  webkitFamily, // {1} the name, {2} webkitFamilyExtra or nothing
   count
 };
 
@@ -613,6 +623,72 @@ enum class CssSentence : uint8_t {
   validityIndicator,
   validityMoreInformation,
   levelAColour,
+  // the property notes: families, support, missing alternatives, prefixed, no effect, obsolete (css_property_notes.cpp)
+  khtmlFamilyExtra,
+  mozFamilyExtra,
+  msFamilyExtra,
+  webkitFamilyExtra,
+  anchorSupport,
+  cornerSupport,
+  borderBlockSupport,
+  cueSupport,
+  pauseSupport,
+  restSupport,
+  speechSupport,
+  fontSmoothingSupport,
+  rubySpanRemoved,
+  backdropFilterSupport,
+  textRenderingSupport,
+  imageResolutionSupport,
+  unicodeBidiHtml,
+  fontSmoothingMisuse,
+  overflowWrapRenamed,
+  overflowWrapCompatibility,
+  wordWrapNotUsed,
+  fontVariationSupport,
+  unicodeBidiDirAttribute,
+  notWidelySupported,         // {1} the name, {2} the shorthand note, {3} the kind
+  limitedOrNoSupport,         // {1} the name, {2} the shorthand note, {3} the kind
+  mayNotYetBeSupported,       // {1} the name, {2} the kind
+  relativelyNew,              // {1} the name, {2} the kind
+  olderBrowsersMayNotSupport, // {1} the kind
+  supportMayBeLimited,
+  ifHtmlElements, // {1} the name
+  becauseUsed,    // {1} the name
+  considerMissingOne,
+  considerMissing,
+  recommendMissingOne,
+  recommendMissing,
+  prefixedUseless, // {1} the name
+  removeProperty,
+  shouldBeForm,         // {1} the name, {2} the form
+  shouldBeOneOfForms,   // {1} the name, {2} the forms
+  noKnownEffect,        // {1} the name
+  shouldThisPropertyBe, // {1} the form
+  formsWithEffect,      // {1} the forms
+  propertiesDropped,    // {1} the names
+  propertiesObsolete,   // {1} the names
+  propertyDropped,      // {1} the name
+  propertyObsolete,     // {1} the name
+  noBrowserSupportsThese,
+  noBrowserSupportsThis,
+  someBrowsersThese,
+  someBrowsersThis,
+  auralObsolete,
+  auralUnsupported,
+  marqueeDropped,
+  useTextOrientation,
+  useForcedColorAdjust,
+  imeModeSupport,
+  insetAreaRenamed,
+  positionTryOptionsRenamed,
+  maskSourceTypeRenamed,
+  motionRenamed,
+  motionOffsetRenamed,
+  motionPathRenamed,
+  motionRotationRenamed,
+  noModernBrowser,
+  noModernBrowserUnprefixed,
   count
 };
 

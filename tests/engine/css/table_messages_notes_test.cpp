@@ -52,7 +52,8 @@ protected:
   }
 };
 
-// The CSS3 and level 4 pseudo-class notes (a row each, sharing texts), the mutually exclusive state pairs and the validity note.
+// The CSS3 and level 4 pseudo-class notes (a row each, sharing texts), the mutually exclusive state pairs and the
+// validity note.
 TEST_F(TableMessagesNotes, PseudoClassNotes) {
   expectRows({
       {extraLegacy, // css3Empty
@@ -155,6 +156,240 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
         u"descriptive text and/or an icon are used as an indicator of the input control's state. Visit "
         u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more information. "
         u"[A, 1.4.1]. This message is displayed up to 3 times."}},
+  });
+}
+
+// The property notes: the vendor families, the support notes (a property's own sentence or the general one), the
+// missing alternatives, the obsolete prefixed forms, forms without effect and obsolete or renamed properties.
+TEST_F(TableMessagesNotes, PropertyNotes) {
+  expectRows({
+      {extraLegacy, // mozFamily with mozFamilyExtra
+       u"a { -moz-user-focus: none }",
+       {4, 2009111101, 1, 5, 15,
+        u"[611] Found the proprietary Mozilla/Firefox property \"-moz-user-focus\". Proprietary Mozilla/Firefox "
+        u"properties may only work in Mozilla/Firefox based browsers (depending on the version) and are unlikely to "
+        u"work in other browsers like Chrome, Edge, Opera, and Safari. There may be other proprietary "
+        u"Mozilla/Firefox properties. This message is displayed only once."}},
+      {legacy, // khtmlFamily
+       u"a { -khtml-user-select: none }",
+       {4, 2010021803, 1, 5, 18,
+        u"[611] Found the proprietary Konqueror browser property \"-khtml-user-select\". There may be other "
+        u"proprietary Konqueror browser properties. This message is displayed only once."}},
+      {extraLegacy, // msFamily with msFamilyExtra
+       u"a { -ms-content-zooming: none }",
+       {4, 2012012306, 1, 5, 19,
+        u"[611] Found the proprietary Microsoft property \"-ms-content-zooming\". Proprietary Microsoft properties "
+        u"may only work in Microsoft based browsers (depending on the version) and are unlikely to work in other "
+        u"browsers like Chrome, Firefox, Opera, and Safari. There may be other proprietary Microsoft properties. "
+        u"This message is displayed only once."}},
+      {plain, // webkitFamily
+       u"a { -webkit-appearance: none }",
+       {4, 2009111104, 1, 5, 18,
+        u"[611] Found the proprietary Chrome/Safari/WebKit property \"-webkit-appearance\". There may be other "
+        u"proprietary WebKit properties. This message is displayed only once."}},
+      {extraLegacy, // anchorSupport
+       u"a { anchor-name: --a }",
+       {2, 2024053115, 1, 5, 11,
+        u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support. "
+        u"Visit https://caniuse.com/?search=anchor-name for more information. This message is displayed only once."}},
+      {plain, // cornerSupport
+       u"a { corner-shape: round }",
+       {2, 2025091700, 1, 5, 12,
+        u"The \"corner-*\" properties are experimental and have limited support. This message is displayed up to 3 "
+        u"times."}},
+      {legacy, // borderBlockSupport
+       u"a { border-block: 1px solid }",
+       {2, 2020012105, 1, 5, 12,
+        u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good support "
+        u"but some older browsers may not support them. This message is displayed only once."}},
+      {extra, // cueSupport
+       u"a { cue: none }",
+       {2, 2023041002, 1, 5, 3,
+        u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing. Visit "
+        u"https://caniuse.com/?search=cue%20property for more information. This message is displayed up to 3 times."}},
+      {plain, // pauseSupport
+       u"a { pause: 1s }",
+       {2, 2023041000, 1, 5, 5,
+        u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing. This "
+        u"message is displayed up to 3 times."}},
+      {plain, // restSupport
+       u"a { rest: 1s }",
+       {2, 2023041001, 1, 5, 4,
+        u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing. This "
+        u"message is displayed up to 3 times."}},
+      {plain, // speechSupport
+       u"a { voice-rate: fast }",
+       {2, 2017101800, 1, 5, 10,
+        u"No known browser supports the CSS speech module at the time of this writing. This message is displayed up "
+        u"to 3 times."}},
+      {extraLegacy, // fontSmoothingSupport, fontSmoothingMisuse
+       u"a { font-smooth: auto }",
+       {2, 2016020302, 1, 5, 11,
+        u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
+        u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites. These properties "
+        u"may not work for some users, and there could be significant incompatibilities among implementations. These "
+        u"properties can also be misused. This message is displayed only once."}},
+      {extraLegacy, // relativelyNew, the overflow-wrap sentences
+       u"a { overflow-wrap: anywhere }",
+       {4, 2017013106, 1, 5, 13,
+        u"The \"overflow-wrap\" property is a relatively new property. Some browsers (especially older ones) may not "
+        u"support (or fully support) this property. The \"overflow-wrap\" property was originally a Microsoft "
+        u"proprietary property (implemented by most browsers) named \"word-wrap\", but has been renamed to "
+        u"\"overflow-wrap\". For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is "
+        u"now considered a legacy alternate name for \"overflow-wrap\") instead of, or in addition to, "
+        u"\"overflow-wrap\". The legacy \"word-wrap\" property was not also used in this block. Visit "
+        u"https://caniuse.com/?search=overflow-wrap for more information. This message is displayed only once."}},
+      {legacy, // relativelyNew, supportMayBeLimited
+       u"a { overflow-wrap: anywhere; word-wrap: break-word }",
+       {4, 2017013105, 1, 5, 13,
+        u"The \"overflow-wrap\" property is a relatively new property. Browser support may be limited. This message "
+        u"is displayed only once."}},
+      {plain, // rubySpanRemoved
+       u"a { ruby-span: 2 }",
+       {2, 2017101911, 1, 5, 9,
+        u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to "
+        u"support this property. This message is displayed up to 3 times."}},
+      {legacy, // backdropFilterSupport
+       u"a { backdrop-filter: none }",
+       {2, 2020092103, 1, 5, 15,
+        u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 unless "
+        u"enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, Firefox "
+        u"103+, and Opera 64+. This message is displayed only once."}},
+      {plain, // textRenderingSupport
+       u"a { text-rendering: auto }",
+       {4, 2022083000, 1, 5, 14,
+        u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux. This message "
+        u"is displayed only once."}},
+      {plain, // imageResolutionSupport
+       u"a { image-resolution: 1dppx }",
+       {2, 2023032702, 1, 5, 16,
+        u"The \"image-resolution\" property is experimental and not currently supported by any known browser. This "
+        u"message is displayed up to 3 times."}},
+      {extra, // unicodeBidiHtml, unicodeBidiDirAttribute
+       u"a { unicode-bidi: normal }",
+       {2, 2020072900, 1, 5, 12,
+        u"The \"unicode-bidi\" property should not be used in HTML documents. HTML authors should use the HTML "
+        u"\"dir\" attribute, <bdo> element, and appropriate distinction of text-level vs. grouping-level HTML "
+        u"element types to ensure correct bidirectional layout in the absence of a style sheet. Visit "
+        u"https://caniuse.com/?search=unicode-bidi for more information. This message is displayed only once."}},
+      {plain, // mayNotYetBeSupported
+       u"a { scrollbar-width: thin }",
+       {2, 2018110500, 1, 5, 15,
+        u"The \"scrollbar-width\" property may not yet be widely supported. Browser support may be limited. This "
+        u"message is displayed only once."}},
+      {extraLegacy, // relativelyNew, olderBrowsersMayNotSupport
+       u"a { aspect-ratio: 1 }",
+       {4, 2021011701, 1, 5, 12,
+        u"The \"aspect-ratio\" property is a relatively new property. Some browsers (especially older ones) may not "
+        u"support (or fully support) this property. Visit https://caniuse.com/?search=aspect-ratio for more "
+        u"information. This message is displayed only once."}},
+      {extraLegacy, // notWidelySupported
+       u"a { animation-composition: add }",
+       {2, 2022061401, 1, 5, 21,
+        u"The \"animation-composition\" property is not widely supported. Visit "
+        u"https://caniuse.com/?search=animation-composition for more information. This message is displayed only "
+        u"once."}},
+      {legacy, // becauseUsed, recommendMissingOne
+       u"a { backdrop-filter: none }",
+       {2, 2020092101, 1, 5, 15,
+        u"Because the \"backdrop-filter\" property was used, it is recommended that the following missing property "
+        u"be added (typically with the same value) for improved compatibility: \"-webkit-backdrop-filter\". This "
+        u"message is displayed up to 3 times."}},
+      {legacy, // becauseUsed, recommendMissing
+       u"a { hyphens: auto }",
+       {2, 2018111702, 1, 5, 7,
+        u"Because the \"hyphens\" property was used, it is recommended that the following missing properties be "
+        u"added (typically with the same value) for improved compatibility: \"-moz-hyphens\", \"-ms-hyphens\", and "
+        u"\"-webkit-hyphens\". This message is displayed up to 3 times."}},
+      {extraLegacy, // ifHtmlElements
+       u"a { mask: none }",
+       {2, 2018041800, 1, 5, 4,
+        u"If the \"mask\" property applies to any HTML elements (as opposed to SVG elements) then it is recommended "
+        u"that the following missing property be added (typically with the same value) for improved compatibility: "
+        u"\"-webkit-mask\". Visit https://caniuse.com/?search=mask for more information. This message is displayed "
+        u"up to 3 times."}},
+      {plain, // prefixedUseless
+       u"a { -webkit-appearance: none }",
+       {2, 2026012800, 1, 5, 18,
+        u"The \"-webkit-appearance\" vendor prefixed property is now considered obsolete and/or useless. This "
+        u"message is displayed up to 3 times."}},
+      {extraLegacy, // shouldBeForm, noKnownEffect
+       u"a { app-region: drag }",
+       {2, 2016051106, 1, 5, 10,
+        u"Should this \"app-region\" property be \"-webkit-app-region\" instead? The \"app-region\" property is not "
+        u"known to have any effect in any browser. This message is displayed up to 5 times."}},
+      {extra, // shouldBeOneOfForms, noKnownEffect
+       u"a { scroll-snap-points-x: none }",
+       {2, 2013112125, 1, 5, 20,
+        u"Should this \"scroll-snap-points-x\" property be one of the following instead: "
+        u"\"-ms-scroll-snap-points-x\" or \"-webkit-scroll-snap-points-x\"? The \"scroll-snap-points-x\" property is "
+        u"not known to have any effect in any browser. This message is displayed up to 5 times."}},
+      {extraLegacy, // auralObsolete, auralUnsupported
+       u"a { azimuth: left }",
+       {2, 2014101309, 1, 5, 7,
+        u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete. At the time of "
+        u"this writing, no major browser supports these properties. Obsolete aural CSS properties include: \"cue\", "
+        u"\"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", \"voice-family\", "
+        u"\"volume\", and more. This message is displayed up to 3 times."}},
+      {extra, // propertiesObsolete, marqueeDropped
+       u"a { marquee-style: scroll }",
+       {2, 2017013102, 1, 5, 13,
+        u"The \"marquee-*\" properties are obsolete. The marquee module was dropped from the CSS3 specification and "
+        u"the marquee CSS properties have limited or no support. A somewhat similar effect of moving text can be "
+        u"achieved with generic CSS animations. This message is displayed up to 3 times."}},
+      {extra, // propertyObsolete, someBrowsersThis, useTextOrientation
+       u"a { glyph-orientation-vertical: auto }",
+       {2, 2016122801, 1, 5, 26,
+        u"The \"glyph-orientation-vertical\" property is obsolete. Some browsers may not support (or fully support) "
+        u"this property. Browsers that have at least partial support may support this property in inconsistent "
+        u"(differing) ways. Use the \"text-orientation\" property instead. This message is displayed only once."}},
+      {extra, // propertyDropped, noBrowserSupportsThis
+       u"a { icon: auto }",
+       {2, 2023031013, 1, 5, 4,
+        u"The \"icon\" property has been dropped (removed) from the web standards. No known browser that is still in "
+        u"current use supports this property. This message is displayed only once."}},
+      {extra, // imeModeSupport
+       u"a { ime-mode: auto }",
+       {2, 2017102005, 1, 5, 8,
+        u"The \"ime-mode\" property has been dropped (removed) from the web standards. Some browsers may not support "
+        u"(or fully support) this property. Browsers that have at least partial support may support this property in "
+        u"inconsistent (differing) ways. This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ "
+        u"but not by other browsers. Note that in general, it's not appropriate for a public website to change the "
+        u"IME mode. Visit https://caniuse.com/?search=ime-mode for more information. This message is displayed only "
+        u"once."}},
+      {strict, // imeModeSupport in standards-compliant mode
+       u"a { ime-mode: auto }",
+       {1, 2017102005, 1, 5, 8,
+        u"The \"ime-mode\" property has been dropped (removed) from the web standards. This property is supported, "
+        u"at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note that in general, it's not "
+        u"appropriate for a public website to change the IME mode. This message is displayed up to 5 times."}},
+      {extra, // insetAreaRenamed
+       u"a { inset-area: top }",
+       {2, 2024121900, 1, 5, 10,
+        u"The \"inset-area\" property has been renamed to \"position-area\". Visit "
+        u"https://caniuse.com/?search=position-area for more information. This message is displayed only once."}},
+      {extra, // positionTryOptionsRenamed
+       u"a { position-try-options: none }",
+       {2, 2024121902, 1, 5, 20,
+        u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\". Visit "
+        u"https://caniuse.com/?search=position-try-fallbacks for more information. This message is displayed only "
+        u"once."}},
+      {extra, // motionRenamed
+       u"a { motion: none }",
+       {2, 2018111307, 1, 5, 6,
+        u"The \"motion\" property is obsolete. The \"motion\" property has been renamed to \"offset\". Visit "
+        u"https://caniuse.com/?search=motion for more information. This message is displayed only once."}},
+      {extra, // noModernBrowserUnprefixed
+       u"a { scroll-snap-points-x: none }",
+       {2, 2020041300, 1, 5, 20,
+        u"The \"scroll-snap-points-x\" property has been dropped (removed) from the web standards. No modern browser "
+        u"supports this property without a vendor prefix. Visit https://caniuse.com/?search=scroll-snap-points-x for "
+        u"more information. This message is displayed only once."}},
+      {extra, // useForcedColorAdjust
+       u"a { high-contrast-adjust: none }",
+       {2, 2025111700, 1, 5, 20,
+        u"The \"high-contrast-adjust\" property is obsolete. Use the \"forced-color-adjust\" property instead. This "
+        u"message is displayed only once."}},
   });
 }
 
