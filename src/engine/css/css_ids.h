@@ -1098,4 +1098,18 @@ inline constexpr int32_t msgFontSmoothingStrict = 2023041100;
 inline constexpr int32_t msgAuralObsolete = 2014101309, msgAuralObsoleteStrict = 2020110401;
 inline constexpr int32_t msgMarqueeObsolete = 2017013102, msgMarqueeObsoleteStrict = 2023022600;
 
+// css_media_features
+inline constexpr int32_t msgDeviceWidthDeprecated = 2016101002;
+inline constexpr int32_t msgDevicePostureGaining = 2026020101, msgHorizontalSegmentsGaining = 2026020100;
+inline constexpr int32_t msgDynamicRangePoor = 2020072101, msgEnvironmentBlendingPoor = 2020072102;
+inline constexpr int32_t msgForcedColorsPoor = 2020072100, msgInvertedColorsPoor = 2019012403;
+inline constexpr int32_t msgNavControlsPoor = 2024022012, msgOverflowBlockGaining = 2024022007;
+inline constexpr int32_t msgOverflowInlineGaining = 2024022008, msgReducedDataPoor = 2020072108;
+inline constexpr int32_t msgReducedTransparencyGaining = 2024021904, msgScanPoor = 2019012407;
+inline constexpr int32_t msgScriptingGaining = 2024022005, msgUpdateGaining = 2024022006;
+inline constexpr int32_t msgVerticalSegmentsPoor = 2024022011, msgVideoColorGamutPoor = 2020072106;
+inline constexpr int32_t msgVideoDynamicRangePoor = 2020072103;
+inline constexpr int32_t msgWebkitFeatureNonStandard = 2024022002, msgVendorFeatureNonStandard = 2024022009;
+inline constexpr int32_t msgReducedDataValue = 2020072107, msgReducedMotionValue = 2017021000;
+
 } // namespace css_ids

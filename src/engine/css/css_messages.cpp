@@ -99,6 +99,18 @@ constexpr const char16_t *msFamilyText =
 constexpr const char16_t *webkitFamilyText =
     u"Found the proprietary Chrome/Safari/WebKit property \"{1}\". {2}There may be other proprietary WebKit "
     u"properties.";
+// the texts of the media feature status notes (css_media_features.cpp)
+constexpr const char16_t *featureNonStandardText = u"The \"{1}\" {2} is non-standard.";
+constexpr const char16_t *featureDeprecatedLevel4Text =
+    u"The \"{1}\" {2} is deprecated in Media Queries Level 4 and should not be used.";
+constexpr const char16_t *featureDeprecatedText = u"The \"{1}\" {2} is deprecated and should not be used.";
+constexpr const char16_t *featureObsoleteText = u"The \"{1}\" {2} is obsolete and should not be used.";
+constexpr const char16_t *featurePoorText = u"The \"{1}\" {2} has limited or no support.";
+constexpr const char16_t *featureExperimentalPoorText = u"The experimental \"{1}\" {2} has limited or no support.";
+constexpr const char16_t *featureGainingText =
+    u"The \"{1}\" {2} is gaining support but may not yet be widely supported.";
+constexpr const char16_t *featureExperimentalGainingText =
+    u"The experimental \"{1}\" {2} is gaining support but may not yet be widely supported.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1083,6 +1095,35 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgMsFamily, messageType, notStandards, msFamilyText},
     {css_ids::msgWebkitFamilyStrict, error, notStandards, webkitFamilyText},
     {css_ids::msgWebkitFamily, messageType, notStandards, webkitFamilyText},
+    // the status notes of the media features (css_media_features.cpp)
+    {css_ids::msgUseAspectRatioMediaFeature, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgUseHeightMediaFeatureInstead, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgDeviceWidthDeprecated, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgDevicePostureGaining, warning, compatibility, featureExperimentalGainingText},
+    {css_ids::msgDynamicRangePoor, warning, compatibility, featurePoorText},
+    {css_ids::msgEnvironmentBlendingPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgForcedColorsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgHorizontalSegmentsGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgInvertedColorsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgNavControlsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgOverflowBlockGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgOverflowInlineGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgReducedDataPoor, warning, compatibility, featureExperimentalPoorText},
+    {css_ids::msgReducedTransparencyGaining, warning, compatibility, featureExperimentalGainingText},
+    {css_ids::msgScanPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgScriptingGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgUpdateGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgVerticalSegmentsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgVideoColorGamutPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgVideoDynamicRangePoor, warning, compatibility, featureExperimentalPoorText},
+    {css_ids::msgWidelySupportedAlternativeStandardResolutionStrict, warning, notStandards, featureNonStandardText},
+    {css_ids::msgWidelySupportedAlternativeStandardResolution, warning, notStandards, featureNonStandardText},
+    {css_ids::msgUseResolutionMediaFeatureDppx, warning, deprecated, featureDeprecatedText},
+    {css_ids::msgMozMediaFeatureStrict, warning, notStandards, featureNonStandardText},
+    {css_ids::msgImagesMenusImagesInMenus, warning, obsolete, featureObsoleteText},
+    {css_ids::msgWebkitFeatureNonStandard, warning, notStandards, featureNonStandardText},
+    {css_ids::msgImagesMenusAnimation, warning, deprecated, featureDeprecatedText},
+    {css_ids::msgVendorFeatureNonStandard, warning, notStandards, featureNonStandardText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1319,6 +1360,64 @@ constexpr const char16_t *sentences[] = {
     u"The \"motion-rotation\" property has been renamed to \"offset-rotate\".",
     u"No modern browser supports this property.",
     u"No modern browser supports this property without a vendor prefix.",
+    // the media features: status notes, new features and values
+    u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).",
+    u"Use the \"height\" media feature instead (to query the height of the viewport).",
+    u"Use the \"width\" media feature instead (to query the width of the viewport).",
+    u"This media feature is currently only supported by Safari 9.1+.",
+    u"This media feature is not currently supported by any major browser.",
+    u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible use the "
+    u"standard \"resolution\" media feature with the \"dppx\" unit instead.",
+    u"Use the \"resolution\" media feature with the \"dppx\" unit instead.",
+    u"Any current support for this deprecated {1} could be removed in the future.",
+    u"If there is any current support for this obsolete {1} then it is likely to be removed in the future.",
+    u"The \"{1}\" media feature is a new Media Queries Level 4 media feature. Some browsers may not support (or fully "
+    u"support) this media feature.",
+    u"The \"{1}\" media feature is a new Media Queries Level 5 media feature.",
+    u"Some browsers may not support (or fully support) this media feature.",
+    u"The \"{1}\" media feature is a relatively new media feature. Some browsers may not support (or fully support) "
+    u"this media feature.",
+    u"Note: Browsers should ignore media queries that contain one or more unknown media features.",
+    u"The expected value is \"none\" or \"hover\".",
+    u"The expected value is \"none\", \"coarse\", or \"fine\".",
+    u"The expected value is \"srgb\", \"p3\", or \"rec2020\".",
+    u"The expected value is \"continuous\" or \"folded\".",
+    u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".",
+    u"The expected value is \"standard\" or \"high\".",
+    u"The expected value is \"opaque\", \"additive\", or \"subtractive\".",
+    u"The expected value is \"none\" or \"active\".",
+    u"The expected value is \"none\" or \"inverted\".",
+    u"The expected value is \"none\" or \"back\".",
+    u"The expected value is \"portrait\" or \"landscape\".",
+    u"The expected value is \"none\", \"scroll\", or \"paged\".",
+    u"The expected value is \"none\" or \"scroll\".",
+    u"The expected value is \"light\" or \"dark\".",
+    u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".",
+    u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+    u"The expected value is \"interlace\" or \"progressive\".",
+    u"The expected value is \"none\", \"initial-only\", or \"enabled\".",
+    u"The expected value is \"none\", \"slow\", or \"fast\".",
+    u"The expected value is \"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or "
+    u"\"windows-win10\".",
+    u"The expected value is \"aero\", \"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or "
+    u"\"zune\".",
+    u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".",
+    u"The value should be a <ratio>, which is a positive (not zero or negative) <number> followed by optional "
+    u"whitespace, followed by a solidus ('/'), followed by optional whitespace, followed by a positive <number>.",
+    u"The value should be a valid <ratio>.",
+    u"The value may be a non-negative length (with a valid length unit).",
+    u"The <resolution> value must be a <number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', "
+    u"'x').",
+    u"The value is missing a valid unit identifier ('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value must be a "
+    u"<number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x').",
+    u"Valid values are 0 or 1.",
+    u"The value may be a non-negative integer.",
+    u"The value may be a non-negative integer. If the device isn't monochrome then the device's value is 0.",
+    u"Only integers 0 and 1 are valid values.",
+    u"The expected value is a positive integer.",
+    u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate higher pixel densities.",
+    u"The \"{1}\" {2} has an invalid value \"{3}\".",
+    u"Note: Browsers should ignore media queries that contain one or more unknown media feature values.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

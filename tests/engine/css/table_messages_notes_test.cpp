@@ -393,4 +393,348 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
   });
 }
 
+// The status notes of the media features (a row for each status a feature is marked with, the deprecated and
+// obsolete sentences with extended information) and a new level 5 feature.
+TEST_F(TableMessagesNotes, MediaFeatureNotes) {
+  expectRows({
+      {extra, // deviceAspectRatioDeprecated, deprecatedMayBeRemoved
+       u"@media (device-aspect-ratio: 16/9) { p { top: 0 } }",
+       {2, 2016101000, 1, 9, 19,
+        u"The \"device-aspect-ratio\" media feature is deprecated in Media Queries Level 4 and should not be used. "
+        u"Any current support for this deprecated media feature could be removed in the future. Use the "
+        u"\"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport). Visit "
+        u"https://caniuse.com/?search=device-aspect-ratio%20feature for more information. This message is displayed "
+        u"up to 3 times."}},
+      {plain, // deviceHeightDeprecated
+       u"@media (device-height: 100px) { p { top: 0 } }",
+       {2, 2016101001, 1, 9, 13,
+        u"The \"device-height\" media feature is deprecated in Media Queries Level 4 and should not be used. Use the "
+        u"\"height\" media feature instead (to query the height of the viewport). This message is displayed up to 3 "
+        u"times."}},
+      {extra, // deviceWidthDeprecated
+       u"@media (device-width: 100px) { p { top: 0 } }",
+       {2, 2016101002, 1, 9, 12,
+        u"The \"device-width\" media feature is deprecated in Media Queries Level 4 and should not be used. Any "
+        u"current support for this deprecated media feature could be removed in the future. Use the \"width\" media "
+        u"feature instead (to query the width of the viewport). Visit "
+        u"https://caniuse.com/?search=device-width%20feature for more information. This message is displayed up to 3 "
+        u"times."}},
+      {plain, // deviceWidthDeprecated with a prefix
+       u"@media (-moz-device-width: 100px) { p { top: 0 } }",
+       {2, 2016101002, 1, 9, 17,
+        u"The \"-moz-device-width\" media feature is deprecated in Media Queries Level 4 and should not be used. Use "
+        u"the \"width\" media feature instead (to query the width of the viewport). This message is displayed up to "
+        u"3 times."}},
+      {plain, // devicePostureGaining
+       u"@media (device-posture: folded) { p { top: 0 } }",
+       {2, 2026020101, 1, 9, 14,
+        u"The experimental \"device-posture\" media feature is gaining support but may not yet be widely supported. "
+        u"This message is displayed only once."}},
+      {legacy, // dynamicRangePoor
+       u"@media (dynamic-range: high) { p { top: 0 } }",
+       {2, 2020072101, 1, 9, 13,
+        u"The \"dynamic-range\" media feature has limited or no support. This message is displayed only once."}},
+      {extra, // environmentBlendingPoor
+       u"@media (environment-blending: opaque) { p { top: 0 } }",
+       {2, 2020072102, 1, 9, 20,
+        u"The \"environment-blending\" media feature has limited or no support. Visit "
+        u"https://caniuse.com/?search=environment-blending%20feature for more information. This message is displayed "
+        u"only once."}},
+      {legacy, // forcedColorsPoor
+       u"@media (forced-colors: active) { p { top: 0 } }",
+       {2, 2020072100, 1, 9, 13,
+        u"The \"forced-colors\" media feature has limited or no support. This message is displayed only once."}},
+      {plain, // horizontalSegmentsGaining
+       u"@media (horizontal-viewport-segments: 2) { p { top: 0 } }",
+       {2, 2026020100, 1, 9, 28,
+        u"The \"horizontal-viewport-segments\" media feature is gaining support but may not yet be widely supported. "
+        u"This message is displayed only once."}},
+      {extra, // invertedColorsPoor
+       u"@media (inverted-colors: none) { p { top: 0 } }",
+       {2, 2019012403, 1, 9, 15,
+        u"The \"inverted-colors\" media feature has limited or no support. This media feature is currently only "
+        u"supported by Safari 9.1+. Visit https://caniuse.com/?search=inverted-colors%20feature for more "
+        u"information. This message is displayed only once."}},
+      {plain, // navControlsPoor
+       u"@media (nav-controls: back) { p { top: 0 } }",
+       {2, 2024022012, 1, 9, 12,
+        u"The \"nav-controls\" media feature has limited or no support. This message is displayed only once."}},
+      {legacy, // overflowBlockGaining
+       u"@media (overflow-block: none) { p { top: 0 } }",
+       {2, 2024022007, 1, 9, 14,
+        u"The \"overflow-block\" media feature is gaining support but may not yet be widely supported. This message "
+        u"is displayed only once."}},
+      {legacy, // overflowInlineGaining
+       u"@media (overflow-inline: none) { p { top: 0 } }",
+       {2, 2024022008, 1, 9, 15,
+        u"The \"overflow-inline\" media feature is gaining support but may not yet be widely supported. This message "
+        u"is displayed only once."}},
+      {plain, // reducedDataPoor
+       u"@media (prefers-reduced-data: reduce) { p { top: 0 } }",
+       {2, 2020072108, 1, 9, 20,
+        u"The experimental \"prefers-reduced-data\" media feature has limited or no support. This message is "
+        u"displayed only once."}},
+      {plain, // reducedTransparencyGaining
+       u"@media (prefers-reduced-transparency: reduce) { p { top: 0 } }",
+       {2, 2024021904, 1, 9, 28,
+        u"The experimental \"prefers-reduced-transparency\" media feature is gaining support but may not yet be "
+        u"widely supported. This message is displayed only once."}},
+      {plain, // scanPoor
+       u"@media (scan: progressive) { p { top: 0 } }",
+       {2, 2019012407, 1, 9, 4,
+        u"The \"scan\" media feature has limited or no support. This media feature is not currently supported by any "
+        u"major browser. This message is displayed only once."}},
+      {legacy, // scriptingGaining
+       u"@media (scripting: none) { p { top: 0 } }",
+       {2, 2024022005, 1, 9, 9,
+        u"The \"scripting\" media feature is gaining support but may not yet be widely supported. This message is "
+        u"displayed only once."}},
+      {legacy, // updateGaining
+       u"@media (update: fast) { p { top: 0 } }",
+       {2, 2024022006, 1, 9, 6,
+        u"The \"update\" media feature is gaining support but may not yet be widely supported. This message is "
+        u"displayed only once."}},
+      {plain, // verticalSegmentsPoor
+       u"@media (vertical-viewport-segments: 2) { p { top: 0 } }",
+       {2, 2024022011, 1, 9, 26,
+        u"The \"vertical-viewport-segments\" media feature has limited or no support. This message is displayed only "
+        u"once."}},
+      {plain, // videoColorGamutPoor
+       u"@media (video-color-gamut: p3) { p { top: 0 } }",
+       {2, 2020072106, 1, 9, 17,
+        u"The \"video-color-gamut\" media feature has limited or no support. This message is displayed only once."}},
+      {plain, // videoDynamicRangePoor
+       u"@media (video-dynamic-range: high) { p { top: 0 } }",
+       {2, 2020072103, 1, 9, 19,
+        u"The experimental \"video-dynamic-range\" media feature has limited or no support. This message is "
+        u"displayed only once."}},
+      {extra, // webkitPixelRatio
+       u"@media (-webkit-min-device-pixel-ratio: 2) { p { top: 0 } }",
+       {2, 2022121007, 1, 9, 30,
+        u"The \"-webkit-min-device-pixel-ratio\" media feature is non-standard. This is a widely supported "
+        u"alternative to the standard \"resolution\" media feature, but if possible use the standard \"resolution\" "
+        u"media feature with the \"dppx\" unit instead. Visit "
+        u"https://caniuse.com/?search=-webkit-min-device-pixel-ratio%20feature for more information. This message is "
+        u"displayed only once."}},
+      {strict, // webkitFeatureNonStandard
+       u"@media (-webkit-min-device-pixel-ratio: 2) { p { top: 0 } }",
+       {1, 2024022002, 1, 9, 30,
+        u"The \"-webkit-min-device-pixel-ratio\" media feature is non-standard. This message is displayed only once."}},
+      {extra, // pixelRatioDeprecated
+       u"@media (min--moz-device-pixel-ratio: 2) { p { top: 0 } }",
+       {2, 2016101202, 1, 9, 27,
+        u"The \"min--moz-device-pixel-ratio\" media feature is deprecated and should not be used. Any current "
+        u"support for this deprecated media feature could be removed in the future. Use the \"resolution\" media "
+        u"feature with the \"dppx\" unit instead. Visit https://www.w3.org/TR/mediaqueries-4/#resolution for more "
+        u"information. Visit https://caniuse.com/?search=-moz-device-pixel-ratio%20feature for more information. "
+        u"This message is displayed up to 3 times."}},
+      {plain, // pixelRatioDeprecated without a prefix
+       u"@media (max-device-pixel-ratio: 2) { p { top: 0 } }",
+       {2, 2016101202, 1, 9, 22,
+        u"The \"max-device-pixel-ratio\" media feature is deprecated and should not be used. Use the \"resolution\" "
+        u"media feature with the \"dppx\" unit instead. This message is displayed up to 3 times."}},
+      {strict, // mozFeatureNonStandard
+       u"@media (-moz-touch-enabled: 1) { p { top: 0 } }",
+       {1, 2024022001, 1, 9, 18,
+        u"The \"-moz-touch-enabled\" media feature is non-standard. This message is displayed only once."}},
+      {extra, // imagesInMenusObsolete, obsoleteLikelyRemoved
+       u"@media (-moz-images-in-menus: 1) { p { top: 0 } }",
+       {2, 2016101201, 1, 9, 20,
+        u"The \"-moz-images-in-menus\" media feature is obsolete and should not be used. If there is any current "
+        u"support for this obsolete media feature then it is likely to be removed in the future. Visit "
+        u"https://caniuse.com/?search=images-in-menus%20feature for more information. This message is displayed only "
+        u"once."}},
+      {plain, // webkitAnimationDeprecated
+       u"@media (-webkit-animation) { p { top: 0 } }",
+       {2, 2024022000, 1, 9, 17,
+        u"The \"-webkit-animation\" media feature is deprecated and should not be used. This message is displayed up "
+        u"to 3 times."}},
+      {strict, // vendorFeatureNonStandard
+       u"@media (-ms-high-contrast: active) { p { top: 0 } }",
+       {1, 2024022009, 1, 9, 17,
+        u"The \"-ms-high-contrast\" media feature is non-standard. This message is displayed only once."}},
+      {extra, // level5FeatureNew, featureMayNotBeSupported, unknownFeaturesIgnored
+       u"@media (prefers-contrast: more) { p { top: 0 } }",
+       {4, 2018060705, 1, 9, 16,
+        u"The \"prefers-contrast\" media feature is a new Media Queries Level 5 media feature. Some browsers may not "
+        u"support (or fully support) this media feature. Visit "
+        u"https://caniuse.com/?search=prefers-contrast%20feature for more information. Note: Browsers should ignore "
+        u"media queries that contain one or more unknown media features. This message is displayed only once."}},
+  });
+}
+
+// An invalid media feature value: each keyword list's sentence and each value rule's sentence.
+TEST_F(TableMessagesNotes, MediaFeatureValues) {
+  expectRows({
+      {extra, // hoverValues, invalidFeatureValue, unknownValuesIgnored
+       u"@media (hover: maybe) { p { top: 0 } }",
+       {1, -1, 1, 16, 5,
+        u"The \"hover\" media feature has an invalid value \"maybe\". The expected value is \"none\" or \"hover\". "
+        u"Note: Browsers should ignore media queries that contain one or more unknown media feature values."}},
+      {plain, // pointerValues
+       u"@media (any-pointer: x) { p { top: 0 } }",
+       {1, -1, 1, 22, 1,
+        u"The \"any-pointer\" media feature has an invalid value \"x\". The expected value is \"none\", \"coarse\", "
+        u"or \"fine\"."}},
+      {plain, // colorGamutValues
+       u"@media (color-gamut: x) { p { top: 0 } }",
+       {1, -1, 1, 22, 1,
+        u"The \"color-gamut\" media feature has an invalid value \"x\". The expected value is \"srgb\", \"p3\", or "
+        u"\"rec2020\"."}},
+      {plain, // devicePostureValues
+       u"@media (device-posture: x) { p { top: 0 } }",
+       {1, -1, 1, 25, 1,
+        u"The \"device-posture\" media feature has an invalid value \"x\". The expected value is \"continuous\" or "
+        u"\"folded\"."}},
+      {plain, // displayModeValues
+       u"@media (display-mode: x) { p { top: 0 } }",
+       {1, -1, 1, 23, 1,
+        u"The \"display-mode\" media feature has an invalid value \"x\". The expected value is \"fullscreen\", "
+        u"\"standalone\", \"minimal-ui\", or \"browser\"."}},
+      {plain, // dynamicRangeValues
+       u"@media (dynamic-range: x) { p { top: 0 } }",
+       {1, -1, 1, 24, 1,
+        u"The \"dynamic-range\" media feature has an invalid value \"x\". The expected value is \"standard\" or "
+        u"\"high\"."}},
+      {plain, // environmentBlendingValues
+       u"@media (environment-blending: x) { p { top: 0 } }",
+       {1, -1, 1, 31, 1,
+        u"The \"environment-blending\" media feature has an invalid value \"x\". The expected value is \"opaque\", "
+        u"\"additive\", or \"subtractive\"."}},
+      {plain, // forcedColorsValues
+       u"@media (forced-colors: x) { p { top: 0 } }",
+       {1, -1, 1, 24, 1,
+        u"The \"forced-colors\" media feature has an invalid value \"x\". The expected value is \"none\" or "
+        u"\"active\"."}},
+      {plain, // invertedColorsValues
+       u"@media (inverted-colors: x) { p { top: 0 } }",
+       {1, -1, 1, 26, 1,
+        u"The \"inverted-colors\" media feature has an invalid value \"x\". The expected value is \"none\" or "
+        u"\"inverted\"."}},
+      {plain, // navControlsValues
+       u"@media (nav-controls: x) { p { top: 0 } }",
+       {1, -1, 1, 23, 1,
+        u"The \"nav-controls\" media feature has an invalid value \"x\". The expected value is \"none\" or \"back\"."}},
+      {plain, // orientationValues of a size feature
+       u"@container (orientation: sideways) { p { top: 0 } }",
+       {1, -1, 1, 26, 8,
+        u"The \"orientation\" size feature has an invalid value \"sideways\". The expected value is \"portrait\" or "
+        u"\"landscape\"."}},
+      {plain, // overflowBlockValues
+       u"@media (overflow-block: x) { p { top: 0 } }",
+       {1, -1, 1, 25, 1,
+        u"The \"overflow-block\" media feature has an invalid value \"x\". The expected value is \"none\", "
+        u"\"scroll\", or \"paged\"."}},
+      {plain, // overflowInlineValues
+       u"@media (overflow-inline: x) { p { top: 0 } }",
+       {1, -1, 1, 26, 1,
+        u"The \"overflow-inline\" media feature has an invalid value \"x\". The expected value is \"none\" or "
+        u"\"scroll\"."}},
+      {plain, // prefersColorSchemeValues
+       u"@media (prefers-color-scheme: x) { p { top: 0 } }",
+       {1, -1, 1, 31, 1,
+        u"The \"prefers-color-scheme\" media feature has an invalid value \"x\". The expected value is \"light\" or "
+        u"\"dark\"."}},
+      {plain, // prefersContrastValues
+       u"@media (prefers-contrast: x) { p { top: 0 } }",
+       {1, -1, 1, 27, 1,
+        u"The \"prefers-contrast\" media feature has an invalid value \"x\". The expected value is "
+        u"\"no-preference\", \"less\", \"more\", or \"custom\"."}},
+      {plain, // noPreferenceOrReduceValues
+       u"@media (prefers-reduced-data: x) { p { top: 0 } }",
+       {1, 2020072107, 1, 31, 1,
+        u"The \"prefers-reduced-data\" media feature has an invalid value \"x\". The expected value (when one is "
+        u"used) is \"no-preference\" or \"reduce\"."}},
+      {plain, // noPreferenceOrReduceValues
+       u"@media (prefers-reduced-motion: x) { p { top: 0 } }",
+       {1, 2017021000, 1, 33, 1,
+        u"The \"prefers-reduced-motion\" media feature has an invalid value \"x\". The expected value (when one is "
+        u"used) is \"no-preference\" or \"reduce\"."}},
+      {plain, // scanValues
+       u"@media (scan: x) { p { top: 0 } }",
+       {1, -1, 1, 15, 1,
+        u"The \"scan\" media feature has an invalid value \"x\". The expected value is \"interlace\" or "
+        u"\"progressive\"."}},
+      {plain, // scriptingValues
+       u"@media (scripting: x) { p { top: 0 } }",
+       {1, -1, 1, 20, 1,
+        u"The \"scripting\" media feature has an invalid value \"x\". The expected value is \"none\", "
+        u"\"initial-only\", or \"enabled\"."}},
+      {plain, // updateValues
+       u"@media (update: x) { p { top: 0 } }",
+       {1, -1, 1, 17, 1,
+        u"The \"update\" media feature has an invalid value \"x\". The expected value is \"none\", \"slow\", or "
+        u"\"fast\"."}},
+      {plain, // mozOsVersionValues
+       u"@media (-moz-os-version: x) { p { top: 0 } }",
+       {1, 2013121904, 1, 26, 1,
+        u"The \"-moz-os-version\" media feature has an invalid value \"x\". The expected value is \"windows-xp\", "
+        u"\"windows-vista\", \"windows-win7\", \"windows-win8\", or \"windows-win10\"."}},
+      {plain, // mozWindowsThemeValues
+       u"@media (-moz-windows-theme: x) { p { top: 0 } }",
+       {1, 2013121903, 1, 29, 1,
+        u"The \"-moz-windows-theme\" media feature has an invalid value \"x\". The expected value is \"aero\", "
+        u"\"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or \"zune\"."}},
+      {plain, // msHighContrastValues
+       u"@media (-ms-high-contrast: x) { p { top: 0 } }",
+       {1, 2013121000, 1, 28, 1,
+        u"The \"-ms-high-contrast\" media feature has an invalid value \"x\". The expected value is \"active\", "
+        u"\"black-on-white\", \"white-on-black\", or \"none\"."}},
+      {plain, // zeroOrOneValue
+       u"@media (-moz-touch-enabled: 2) { p { top: 0 } }",
+       {1, -1, 1, 29, 1,
+        u"The \"-moz-touch-enabled\" media feature has an invalid value \"2\". Valid values are 0 or 1."}},
+      {plain, // ratioValue
+       u"@media (aspect-ratio: x) { p { top: 0 } }",
+       {1, -1, 1, 23, 1,
+        u"The \"aspect-ratio\" media feature has an invalid value \"x\". The value should be a valid <ratio>."}},
+      {extra, // ratioValueExplained
+       u"@media (aspect-ratio: x) { p { top: 0 } }",
+       {1, -1, 1, 23, 1,
+        u"The \"aspect-ratio\" media feature has an invalid value \"x\". The value should be a <ratio>, which is a "
+        u"positive (not zero or negative) <number> followed by optional whitespace, followed by a solidus ('/'), "
+        u"followed by optional whitespace, followed by a positive <number>. Note: Browsers should ignore media "
+        u"queries that contain one or more unknown media feature values."}},
+      {plain, // nonNegativeLengthValue
+       u"@media (min-width: x) { p { top: 0 } }",
+       {1, -1, 1, 20, 1,
+        u"The \"min-width\" media feature has an invalid value \"x\". The value may be a non-negative length (with a "
+        u"valid length unit)."}},
+      {plain, // nonNegativeIntegerValue
+       u"@media (color: -1) { p { top: 0 } }",
+       {1, -1, 1, 16, 2,
+        u"The \"color\" media feature has an invalid value \"-1\". The value may be a non-negative integer."}},
+      {plain, // monochromeValue
+       u"@media (monochrome: -1) { p { top: 0 } }",
+       {1, -1, 1, 21, 2,
+        u"The \"monochrome\" media feature has an invalid value \"-1\". The value may be a non-negative integer. If "
+        u"the device isn't monochrome then the device's value is 0."}},
+      {plain, // gridValue
+       u"@media (grid: 2) { p { top: 0 } }",
+       {1, -1, 1, 15, 1,
+        u"The \"grid\" media feature has an invalid value \"2\". Only integers 0 and 1 are valid values."}},
+      {plain, // positiveIntegerValue
+       u"@media (horizontal-viewport-segments: -1) { p { top: 0 } }",
+       {1, -1, 1, 39, 2,
+        u"The \"horizontal-viewport-segments\" media feature has an invalid value \"-1\". The expected value is a "
+        u"positive integer."}},
+      {plain, // resolutionUnitMissing
+       u"@media (resolution: 2) { p { top: 0 } }",
+       {1, -1, 1, 21, 1,
+        u"The \"resolution\" media feature has an invalid value \"2\". The value is missing a valid unit identifier "
+        u"('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value must be a <number> immediately followed by a unit "
+        u"identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
+      {plain, // resolutionNumber
+       u"@media (resolution: xdpi) { p { top: 0 } }",
+       {1, -1, 1, 21, 4,
+        u"The \"resolution\" media feature has an invalid value \"xdpi\". The <resolution> value must be a <number> "
+        u"immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
+      {plain, // pixelRatioValue
+       u"@media (-webkit-min-device-pixel-ratio: x) { p { top: 0 } }",
+       {1, -1, 1, 41, 1,
+        u"The \"-webkit-min-device-pixel-ratio\" media feature has an invalid value \"x\". The value should be a "
+        u"pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate higher pixel densities."}},
+  });
+}
+
 } // namespace
