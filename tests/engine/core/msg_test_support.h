@@ -14,6 +14,7 @@
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
+#include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -63,6 +64,17 @@ protected:
     IntegerOption option;
     ASSERT_TRUE(lookupIntegerOption(*options, id, option));
     *option.field = value;
+  }
+  // Puts result around the store as the engine's run result: the run's messages are stored in the list and its
+  // counters start at zero. releaseResult takes it away again before the store goes.
+  void attachResult(ResultClass &result) {
+    result.counters.resize(ResultClass::counterCount, 0);
+    result.messages = store.get();
+    engine.run.result = &result;
+  }
+  void releaseResult(ResultClass &result) {
+    engine.run.result = nullptr;
+    result.messages = nullptr;
   }
   // Gives the engine a configuration whose function program is text (hook programs).
   void usePrograms(const char16_t *text) {

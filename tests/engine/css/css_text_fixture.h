@@ -29,14 +29,12 @@ protected:
   void SetUp() override {
     MessageList::SetUp();
     result = std::make_unique<ResultClass>();
-    result->messages = store.get();
-    engine.run.result = result.get();
+    attachResult(*result);
     setFlag(1001, 512, false);
     engine.interpreter->engine = &engine;
   }
   void TearDown() override {
-    engine.run.result = nullptr;
-    result->messages = nullptr;
+    releaseResult(*result);
     result.reset();
     setMessageIds(false);
     MessageList::TearDown();

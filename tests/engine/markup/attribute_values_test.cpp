@@ -36,9 +36,7 @@ protected:
   void SetUp() override {
     MessageList::SetUp();
     registerInterpreterEngine(coreInterpreterEngine()); // the sink reads the run's options through it
-    result.counters.resize(ResultClass::counterCount, 0);
-    result.messages = store.get();
-    engine.run.result = &result;
+    attachResult(result);
     structure.reset(&errors);
     result.structure = &structure;
     configuration = std::make_unique<CfgStore>();
@@ -54,8 +52,7 @@ protected:
     dialog::setPresenter(nullptr);
     dialog::setTaskPresenter(nullptr);
     result.structure = nullptr;
-    result.messages = nullptr;
-    engine.run.result = nullptr;
+    releaseResult(result);
     engine.configuration = nullptr;
     registerInterpreterEngine(nullptr);
     MessageList::TearDown();

@@ -82,14 +82,11 @@ protected:
   void SetUp() override {
     MessageList::SetUp();
     result = std::make_unique<ResultClass>();
-    result->counters.resize(ResultClass::counterCount, 0);
-    result->messages = store.get();
-    engine.run.result = result.get();
+    attachResult(*result);
     engine.interpreter->attachEngine(&engine);
   }
   void TearDown() override {
-    result->messages = nullptr;
-    engine.run.result = nullptr;
+    releaseResult(*result);
     engine.configuration = nullptr;
     result.reset();
     MessageList::TearDown();

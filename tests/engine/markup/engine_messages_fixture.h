@@ -17,9 +17,7 @@ class EngineMessages : public msgtest::MessageList {
 protected:
   void SetUp() override {
     MessageList::SetUp();
-    result.counters.resize(ResultClass::counterCount, 0);
-    result.messages = store.get();
-    engine.run.result = &result;
+    attachResult(result);
     engine.documentKind = ValEngine::kindMarkup;
     engine.interpreter->engine = &engine;
     engine.interpreter->settingsHandle = engine.settingsHandle;
@@ -27,8 +25,7 @@ protected:
   }
   void TearDown() override {
     registerInterpreterEngine(nullptr);
-    engine.run.result = nullptr;
-    result.messages = nullptr;
+    releaseResult(result);
     MessageList::TearDown();
   }
   // Whether a stored message has exactly this text.

@@ -37,11 +37,9 @@ class Placement : public msgtest::MessageList {
 protected:
   void SetUp() override {
     MessageList::SetUp();
-    result.counters.resize(ResultClass::counterCount, 0);
-    result.messages = store.get();
+    attachResult(result);
     structure.reset(&errors);
     result.structure = &structure;
-    engine.run.result = &result;
     engine.interpreter->engine = &engine; // the message sink stores into the engine's list
     engine.docTypeFlags = doctype::html5; // a DOCTYPE was seen unless a test says otherwise
     setFlag(1001, 0x200, false);          // extended information off unless a test turns it on
@@ -50,9 +48,8 @@ protected:
     setFlag(1000, 0x80, false);
   }
   void TearDown() override {
-    engine.run.result = nullptr;
     result.structure = nullptr;
-    result.messages = nullptr;
+    releaseResult(result);
     MessageList::TearDown();
   }
 

@@ -24,14 +24,11 @@ protected:
     MessageList::SetUp();
     usePrograms(u"");
     result = std::make_unique<ResultClass>();
-    result->messages = store.get();
-    result->counters.resize(ResultClass::counterCount, 0);
-    engine.run.result = result.get();
+    attachResult(*result);
     engine.interpreter->engine = &engine; // the program message sink delivers to this engine
   }
   void TearDown() override {
-    engine.run.result = nullptr;
-    result->messages = nullptr; // the fixture owns the list
+    releaseResult(*result); // the fixture owns the list
     result.reset();
     MessageList::TearDown();
   }
