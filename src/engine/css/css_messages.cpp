@@ -111,6 +111,11 @@ constexpr const char16_t *featureGainingText =
     u"The \"{1}\" {2} is gaining support but may not yet be widely supported.";
 constexpr const char16_t *featureExperimentalGainingText =
     u"The experimental \"{1}\" {2} is gaining support but may not yet be widely supported.";
+// the texts of the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+constexpr const char16_t *mozPseudoClassText =
+    u"The proprietary Mozilla pseudo-class \":{1}\" is not recognized as a valid Mozilla extension.";
+constexpr const char16_t *msPseudoClassText =
+    u"The proprietary Microsoft pseudo-class \":{1}\" is not recognized as a valid Microsoft extension. ";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1124,6 +1129,59 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgWebkitFeatureNonStandard, warning, notStandards, featureNonStandardText},
     {css_ids::msgImagesMenusAnimation, warning, deprecated, featureDeprecatedText},
     {css_ids::msgVendorFeatureNonStandard, warning, notStandards, featureNonStandardText},
+    // the pseudo-class notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+    {css_ids::msgCssLangPseudoclassUsed, messageType, compatibility,
+     u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may not be "
+     u"supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but other browsers like "
+     u"IE7- and Safari 2 do not. This pseudo-class is used to write selectors that match an element based on its "
+     u"language."},
+    {css_ids::msgCssAutofillPseudoclassUsed, warning, compatibility,
+     u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also used (but not "
+     u"in the same rule)."},
+    {css_ids::msgCssBlankPseudoclassUsed, warning, compatibility,
+     u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no support."},
+    {css_ids::msgCssDefinedPseudoclassUsed, warning, compatibility,
+     u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported by Chrome "
+     u"54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+."},
+    {css_ids::msgCssHasSlottedPseudoclassUsed, warning, compatibility,
+     u"The \":has-slotted\" pseudo-class is experimental and has limited or no support."},
+    {css_ids::msgCssLinkPseudoclassTip, messageType, tips,
+     u"Use \":any-link\" to select an element independent of whether it has been visited or not. \":link\" selects an "
+     u"element that has not yet been visited."},
+    {css_ids::msgCssMatchesPseudoclassUsed, warning, compatibility,
+     u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you are sure you "
+     u"need to use \":matches()\" for backward compatibility with old/obsolete browsers."},
+    {css_ids::msgCssPictureInPicturePseudoclassUsed, warning, compatibility,
+     u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTargetPseudoclassUsed, messageType, compatibility,
+     u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is supported by "
+     u"current versions of all major browsers. However, Internet Explorer 8 (and below) does not support \":target\". "
+     u"This pseudo-class is used when an internal link (anchor or fragment identifier) is followed and the anchor "
+     u"(following a '#') is in the URI."},
+    {css_ids::msgCssDirPseudoclassUsed, warning, compatibility,
+     u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssPopoverOpenPseudoclassUsed, warning, compatibility,
+     u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssStatePseudoclassUsed, warning, compatibility,
+     u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTargetCurrentPseudoclassUsed, warning, compatibility,
+     u"The \":target-current\" experimental pseudo-class has limited support."},
+    {css_ids::msgCssFullscreenPseudoclassMobileCompat, warning, mobile,
+     u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS (i.e. "
+     u"it's not available with Safari on iPhone but is on iPad)."},
+    {css_ids::msgCssHostPseudoclassUsed, warning, compatibility,
+     u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is supported "
+     u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+."},
+    {css_ids::msgCssHostfuncPseudoclassUsed, warning, compatibility,
+     u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs)."},
+    {css_ids::msgCssHostcontextPseudoclassUsed, warning, compatibility,
+     u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet Explorer, "
+     u"and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+."},
+    {css_ids::msgShouldMozFullScreen, error, mozilla, mozPseudoClassText},
+    {css_ids::msgShouldMozFullScreenSel, warning, mozilla, mozPseudoClassText},
+    {css_ids::msgRecognizedMicrosoftPseudoClasses, error, msie, msPseudoClassText},
+    {css_ids::msgRecognizedMicrosoftPseudoClassesSel, warning, msie, msPseudoClassText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1418,6 +1476,13 @@ constexpr const char16_t *sentences[] = {
     u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate higher pixel densities.",
     u"The \"{1}\" {2} has an invalid value \"{3}\".",
     u"Note: Browsers should ignore media queries that contain one or more unknown media feature values.",
+    // the host notes and the unknown vendor pseudo-classes
+    u"Note that this pseudo-class has no effect when used outside a shadow DOM.",
+    u"Should this be \":-moz-full-screen\"?",
+    u"The proprietary WebKit pseudo-class \":{1}\" is not recognized as a valid WebKit extension.",
+    u"Should this be \":-webkit-full-screen\"?",
+    u"Should this be \":-ms-fullscreen\"?",
+    u"The recognized Microsoft pseudo-classes are: ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -545,6 +545,29 @@ enum class CssMessage : uint16_t {
   webkitFeatureNonStandard,
   webkitAnimationDeprecated,
   vendorFeatureNonStandard,
+  // the pseudo-class notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp); a ...Sel row (in a
+  // supports-selector test) has the text of the row before it
+  langSupport,
+  autofillSupport,
+  blankSupport,
+  definedSupport,
+  hasSlottedSupport,
+  linkTip,
+  matchesRenamed,
+  pictureInPictureSupport,
+  targetSupport,
+  dirSupport,
+  popoverOpenSupport,
+  stateSupport,
+  targetCurrentSupport,
+  fullscreenMobile,
+  hostSupport,
+  hostFunctionSupport,
+  hostContextSupport,
+  mozPseudoClassUnknown, // {1} the name
+  mozPseudoClassUnknownSel,
+  msPseudoClassUnknown, // {1} the name
+  msPseudoClassUnknownSel,
   count
 };
 
@@ -769,6 +792,13 @@ enum class CssSentence : uint8_t {
   pixelRatioValue,
   invalidFeatureValue,
   unknownValuesIgnored,
+  // the host notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+  outsideShadowDom,
+  mozFullScreen,
+  webkitPseudoClassUnknown, // {1} the name
+  webkitFullScreen,
+  msFullscreen,
+  msPseudoClassesAre, // then the names
   count
 };
 

@@ -159,6 +159,142 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
   });
 }
 
+// The pseudo-class support notes (a row each; the counter, limit, hint and flags stay in the note), the host notes
+// and the unknown vendor pseudo-classes.
+TEST_F(TableMessagesNotes, PseudoClassSupport) {
+  expectRows({
+      {legacy, // langSupport
+       u"p:lang(en) { color: red }",
+       {4, 2005101300, 1, 2, 9,
+        u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may not be "
+        u"supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but other browsers "
+        u"like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that match an element based on "
+        u"its language. This message is displayed only once."}},
+      {extraLegacy, // autofillSupport
+       u"input:autofill { color: red }",
+       {2, 2021081308, 1, 6, 9,
+        u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also used (but "
+        u"not in the same rule). Visit https://caniuse.com/?search=%3Aautofill for more information. This message is "
+        u"displayed only once."}},
+      {extra, // blankSupport
+       u"p:blank { color: red }",
+       {2, 2020052100, 1, 2, 6,
+        u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no support. "
+        u"Visit https://caniuse.com/?search=%3Ablank for more information. This message is displayed up to 3 times."}},
+      {extraLegacy, // definedSupport
+       u"p:defined { color: red }",
+       {2, 2020052200, 1, 2, 8,
+        u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported by "
+        u"Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+. Visit https://caniuse.com/?search=%3Adefined "
+        u"for more information. This message is displayed only once."}},
+      {extra, // hasSlottedSupport
+       u"p:has-slotted { color: red }",
+       {2, 2025020503, 1, 2, 12,
+        u"The \":has-slotted\" pseudo-class is experimental and has limited or no support. Visit "
+        u"https://caniuse.com/?search=%3Ahas-slotted for more information. This message is displayed up to 3 times."}},
+      {plain, // linkTip
+       u"a:link { color: red }",
+       {4, 2024053000, 1, 2, 5,
+        u"Use \":any-link\" to select an element independent of whether it has been visited or not. \":link\" "
+        u"selects an element that has not yet been visited. This message is displayed only once."}},
+      {extra, // matchesRenamed
+       u"p:matches(a) { color: red }",
+       {2, 2019022104, 1, 2, 11,
+        u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you are sure "
+        u"you need to use \":matches()\" for backward compatibility with old/obsolete browsers. Visit "
+        u"https://caniuse.com/?search=%3Amatches%28 for more information. This message is displayed up to 3 times."}},
+      {extra, // pictureInPictureSupport
+       u"video:picture-in-picture { color: red }",
+       {2, 2021081706, 1, 6, 19,
+        u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3Apicture-in-picture for more information. This message is displayed only "
+        u"once."}},
+      {legacy, // targetSupport
+       u"p:target { color: red }",
+       {4, 2009060200, 1, 2, 7,
+        u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is supported by "
+        u"current versions of all major browsers. However, Internet Explorer 8 (and below) does not support "
+        u"\":target\". This pseudo-class is used when an internal link (anchor or fragment identifier) is followed "
+        u"and the anchor (following a '#') is in the URI. This message is displayed only once."}},
+      {extraLegacy, // dirSupport
+       u"p:dir(ltr) { color: red }",
+       {2, 2020051805, 1, 2, 9,
+        u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3Adir%28 for more information. This message is displayed only once."}},
+      {legacy, // popoverOpenSupport
+       u"p:popover-open { color: red }",
+       {2, 2023121807, 1, 2, 13,
+        u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported. This message is "
+        u"displayed only once."}},
+      {legacy, // stateSupport
+       u"p:state(x) { color: red }",
+       {2, 2021081800, 1, 2, 9,
+        u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported. This message is "
+        u"displayed only once."}},
+      {extra, // targetCurrentSupport
+       u"p:target-current { color: red }",
+       {2, 2025062603, 1, 2, 15,
+        u"The \":target-current\" experimental pseudo-class has limited support. Visit "
+        u"https://caniuse.com/?search=%3Atarget-current for more information. This message is displayed up to 3 "
+        u"times."}},
+      {extraAccess, // fullscreenMobile
+       u"p:fullscreen { color: red }",
+       {2, 2024061101, 1, 2, 11,
+        u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
+        u"(i.e. it's not available with Safari on iPhone but is on iPad). Visit "
+        u"https://caniuse.com/?search=%3Afullscreen for more information. This message is displayed only once."}},
+      {extraLegacy, // hostSupport, outsideShadowDom
+       u":host { color: red }",
+       {2, 2020051804, 1, 2, 4,
+        u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
+        u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+. Visit "
+        u"https://caniuse.com/?search=%3Ahost for more information. Note that this pseudo-class has no effect when "
+        u"used outside a shadow DOM. This message is displayed only once."}},
+      {extraLegacy, // hostFunctionSupport
+       u":host(.a) { color: red }",
+       {2, 2020051803, 1, 2, 8,
+        u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
+        u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs). Visit "
+        u"https://caniuse.com/?search=%3Ahost%28 for more information. Note that this pseudo-class has no effect "
+        u"when used outside a shadow DOM. This message is displayed only once."}},
+      {extra, // hostContextSupport
+       u":host-context(.a) { color: red }",
+       {2, 2020051801, 1, 2, 16,
+        u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
+        u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+. Visit "
+        u"https://caniuse.com/?search=%3Ahost-context for more information. Note that this pseudo-class has no "
+        u"effect when used outside a shadow DOM. This message is displayed only once."}},
+      {plain, // mozPseudoClassUnknown
+       u"p:-moz-foo { color: red }",
+       {1, 2013120902, 1, 2, 9,
+        u"The proprietary Mozilla pseudo-class \":-moz-foo\" is not recognized as a valid Mozilla extension."}},
+      {plain, // mozPseudoClassUnknown, mozFullScreen
+       u"p:-moz-fullscreen { color: red }",
+       {1, 2013120902, 1, 2, 16,
+        u"The proprietary Mozilla pseudo-class \":-moz-fullscreen\" is not recognized as a valid Mozilla extension. "
+        u"Should this be \":-moz-full-screen\"?"}},
+      {plain, // msPseudoClassUnknown, msPseudoClassesAre
+       u"p:-ms-foo { color: red }",
+       {1, 2013120901, 1, 2, 8,
+        u"The proprietary Microsoft pseudo-class \":-ms-foo\" is not recognized as a valid Microsoft extension. The "
+        u"recognized Microsoft pseudo-classes are: -ms-fullscreen, -ms-input-placeholder, -ms-keyboard-active."}},
+      {plain, // msPseudoClassUnknown, msFullscreen
+       u"p:-ms-full-screen { color: red }",
+       {1, 2013120901, 1, 2, 16,
+        u"The proprietary Microsoft pseudo-class \":-ms-full-screen\" is not recognized as a valid Microsoft "
+        u"extension. Should this be \":-ms-fullscreen\"?"}},
+      {plain, // webkitPseudoClassUnknown
+       u"p:-webkit-foo { color: red }",
+       {1, 2021081310, 1, 2, 12,
+        u"The proprietary WebKit pseudo-class \":-webkit-foo\" is not recognized as a valid WebKit extension."}},
+      {plain, // webkitPseudoClassUnknown, webkitFullScreen
+       u"p:-webkit-fullscreen-x { color: red }",
+       {1, 2021081310, 1, 2, 21,
+        u"The proprietary WebKit pseudo-class \":-webkit-fullscreen-x\" is not recognized as a valid WebKit "
+        u"extension. Should this be \":-webkit-full-screen\"?"}},
+  });
+}
+
 // The property notes: the vendor families, the support notes (a property's own sentence or the general one), the
 // missing alternatives, the obsolete prefixed forms, forms without effect and obsolete or renamed properties.
 TEST_F(TableMessagesNotes, PropertyNotes) {
