@@ -1112,4 +1112,7 @@ inline constexpr int32_t msgVideoDynamicRangePoor = 2020072103;
 inline constexpr int32_t msgWebkitFeatureNonStandard = 2024022002, msgVendorFeatureNonStandard = 2024022009;
 inline constexpr int32_t msgReducedDataValue = 2020072107, msgReducedMotionValue = 2017021000;
 
+// css_pseudo_elements
+inline constexpr int32_t msgWebkitPseudoElementUnknown = 2025050901, msgWebkitPseudoElementUnknownSel = 2025050900;
+
 } // namespace css_ids

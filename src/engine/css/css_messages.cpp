@@ -116,6 +116,9 @@ constexpr const char16_t *mozPseudoClassText =
     u"The proprietary Mozilla pseudo-class \":{1}\" is not recognized as a valid Mozilla extension.";
 constexpr const char16_t *msPseudoClassText =
     u"The proprietary Microsoft pseudo-class \":{1}\" is not recognized as a valid Microsoft extension. ";
+// the text of the pseudo-element notes that several rows share (css_pseudo_elements.cpp)
+constexpr const char16_t *pseudoElementGainingText =
+    u"The \"::{1}\" pseudo-element is gaining support but may not yet be widely supported.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1182,6 +1185,53 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgShouldMozFullScreenSel, warning, mozilla, mozPseudoClassText},
     {css_ids::msgRecognizedMicrosoftPseudoClasses, error, msie, msPseudoClassText},
     {css_ids::msgRecognizedMicrosoftPseudoClassesSel, warning, msie, msPseudoClassText},
+    // the pseudo-element support notes (css_pseudo_elements.cpp)
+    {css_ids::msgCssCueNoArgPseudoelementUsed, warning, compatibility,
+     u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet Explorer but is supported by "
+     u"current versions of most modern browsers (but only allowed properties apply to \"cue::\" in Firefox)."},
+    {css_ids::msgCssCueWithArgPseudoelementUsed, warning, compatibility,
+     u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssCueregionPseudoelementUsed, warning, compatibility,
+     u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."},
+    {css_ids::msgCssCueregionFuncPseudoelementUsed, warning, compatibility,
+     u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."},
+    {css_ids::msgCssHighlightPseudoelementUsed, warning, compatibility,
+     u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in some browsers."},
+    {css_ids::msgCssPartPseudoelementUsed, warning, compatibility,
+     u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, Internet Explorer, and "
+     u"Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox 72+, Opera 60+, and Safari 13.1+."},
+    {css_ids::msgCssPickerPseudoelementUsed, warning, compatibility,
+     u"The \"::picker()\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssScrollButtonPseudoelementUsed, warning, compatibility,
+     u"The \"::scroll-button()\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssSlottedPseudoelementUsed, warning, compatibility,
+     u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, Internet Explorer, and Safari "
+     u"9.1- but is supported by recent versions of most major browsers."},
+    {css_ids::msgCssViewTransitionPseudoelementUsed, warning, compatibility,
+     u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::msgCssLevel4DetailsContentPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssLevel4FileSelectorButtonPseudoelement, warning, compatibility,
+     u"The \"::{1}\" pseudo-element is widely supported but requires the use of a non-standard name (like ::-ms-browse "
+     u"or ::-webkit-file-upload-button) in some browsers."},
+    {css_ids::msgCssLevel4GrammarErrorPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssMarkerPseudoelementUsed, warning, compatibility,
+     u"The \"::marker\" pseudo-element may not be supported in older browsers."},
+    {css_ids::msgCssPlaceholderPseudoelementUsed, messageType, compatibility,
+     u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- prefix) and Internet "
+     u"Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, Opera 44+, and Safari 10.1+."},
+    {css_ids::msgCssLevel4SpellingErrorPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssLevel4TargetTextPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssBackdropPseudoelementUsed, warning, compatibility,
+     u"The \"::backdrop\" pseudo-element is gaining support but may still have significant support limitations (Safari "
+     u"support only began in Safari 15.4)."},
+    {css_ids::msgCssCheckmarkPseudoelementUsed, warning, compatibility,
+     u"The \"::checkmark\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssPickerIconPseudoelementUsed, warning, compatibility,
+     u"The \"::picker-icon\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssScrollMarkerPseudoelementUsed, warning, compatibility,
+     u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements have limited support."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1483,6 +1533,9 @@ constexpr const char16_t *sentences[] = {
     u"Should this be \":-webkit-full-screen\"?",
     u"Should this be \":-ms-fullscreen\"?",
     u"The recognized Microsoft pseudo-classes are: ",
+    // the unknown WebKit pseudo-elements
+    u"The proprietary WebKit pseudo-element \"{1}\" is not recognized as a valid WebKit extension.",
+    u"Should this be a pseudo-class (using one colon) instead?",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

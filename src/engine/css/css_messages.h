@@ -568,6 +568,28 @@ enum class CssMessage : uint16_t {
   mozPseudoClassUnknownSel,
   msPseudoClassUnknown, // {1} the name
   msPseudoClassUnknownSel,
+  // the pseudo-element support notes (css_pseudo_elements.cpp); {1} the name where the text names it
+  cueSupport,
+  cueArgumentSupport,
+  cueRegionSupport,
+  cueRegionFunctionSupport,
+  highlightSupport,
+  partSupport,
+  pickerSupport,
+  scrollButtonSupport,
+  slottedSupport,
+  viewTransitionPseudoSupport,
+  detailsContentSupport,
+  fileSelectorButtonSupport,
+  grammarErrorSupport,
+  markerSupport,
+  placeholderSupport,
+  spellingErrorSupport,
+  targetTextSupport,
+  backdropSupport,
+  checkmarkSupport,
+  pickerIconSupport,
+  scrollMarkerSupport,
   count
 };
 
@@ -799,6 +821,9 @@ enum class CssSentence : uint8_t {
   webkitFullScreen,
   msFullscreen,
   msPseudoClassesAre, // then the names
+  // the unknown WebKit pseudo-elements (css_pseudo_elements.cpp)
+  webkitPseudoElementUnknown, // {1} the name
+  pseudoClassInstead,
   count
 };
 

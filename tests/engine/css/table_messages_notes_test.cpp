@@ -59,31 +59,31 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
       {extraLegacy, // css3Empty
        u"p:empty { color: red }",
        {4, 2014100300, 1, 2, 6,
-        u"The \":empty\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully support) "
-        u"this pseudo-class. For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and "
-        u"current versions of all major browsers do). Visit https://caniuse.com/?search=%3Aempty for more "
-        u"information. Note that using unrecognized or unknown pseudo-classes in only one part of the rule may "
-        u"invalidate the entire rule even if there are other selectors that are recognized. This message for the "
-        u"\":empty\" pseudo-class is displayed up to 3 times."}},
+        u"The \":empty\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":empty\" (but "
+        u"IE9+ and current versions of all major browsers do). Visit https://caniuse.com/?search=%3Aempty for "
+        u"more information. Note that using unrecognized or unknown pseudo-classes in only one part of the rule "
+        u"may invalidate the entire rule even if there are other selectors that are recognized. This message for "
+        u"the \":empty\" pseudo-class is displayed up to 3 times."}},
       {legacy, // css3Nth
        u"li:nth-child(2) { color: red }",
        {4, 2010011805, 1, 3, 13,
         u"The \":nth-child(2)\" pseudo-class (and other nth-* pseudo-classes) is a new CSS3 pseudo-class. Some "
-        u"browsers may not support (or fully support) this pseudo-class. For example, Internet Explorer 8 and below "
-        u"do not support \":nth-*\" pseudo-classes (but IE9+ and current versions of all major browsers do). This "
-        u"message for nth-* pseudo-classes is displayed up to 3 times."}},
+        u"browsers may not support (or fully support) this pseudo-class. For example, Internet Explorer 8 and "
+        u"below do not support \":nth-*\" pseudo-classes (but IE9+ and current versions of all major browsers "
+        u"do). This message for nth-* pseudo-classes is displayed up to 3 times."}},
       {legacy, // css3Not
        u"p:not(.a) { color: red }",
        {4, 2014102104, 1, 2, 8,
-        u"The \":not()\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully support) "
-        u"this pseudo-class. For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and "
-        u"current versions of all major browsers do). This message for the \":not()\" pseudo-class is displayed up "
-        u"to 3 times."}},
+        u"The \":not()\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":not()\" (but "
+        u"IE9+ and current versions of all major browsers do). This message for the \":not()\" pseudo-class is "
+        u"displayed up to 3 times."}},
       {legacy, // css3PseudoClassNew
        u"input:checked { color: red }",
        {4, 2009112001, 1, 6, 8,
-        u"The \":checked\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully support) "
-        u"this pseudo-class. This message for pseudo-classes is displayed up to 3 times."}},
+        u"The \":checked\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. This message for pseudo-classes is displayed up to 3 times."}},
       {legacy, // level4AnyLink
        u"a:any-link { color: red }",
        {4, 2020051807, 1, 2, 9,
@@ -94,15 +94,15 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
        u"p:is(a) { color: red }",
        {2, 2019022103, 1, 2, 6,
         u"The \":is()\" pseudo-class may not yet be widely supported. This pseudo-class was previously named "
-        u"\":matches()\". Note that using unrecognized or unknown pseudo-classes in only one part of the rule may "
-        u"invalidate the entire rule even if there are other selectors that are recognized. Visit "
-        u"https://caniuse.com/?search=%3Ais%28 for more information. This message for the \":is()\" pseudo-class is "
-        u"displayed up to 3 times."}},
+        u"\":matches()\". Note that using unrecognized or unknown pseudo-classes in only one part of the rule "
+        u"may invalidate the entire rule even if there are other selectors that are recognized. Visit "
+        u"https://caniuse.com/?search=%3Ais%28 for more information. This message for the \":is()\" pseudo-class "
+        u"is displayed up to 3 times."}},
       {legacy, // level4Has
        u"p:has(a) { color: red }",
        {2, 2021081602, 1, 2, 7,
-        u"The \":has()\" pseudo-class may not yet be widely supported. This message for the \":has()\" pseudo-class "
-        u"is displayed up to 3 times."}},
+        u"The \":has()\" pseudo-class may not yet be widely supported. This message for the \":has()\" "
+        u"pseudo-class is displayed up to 3 times."}},
       {plain, // level4Open
        u"p:open { color: red }",
        {2, 2025020501, 1, 2, 5,
@@ -124,15 +124,15 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
       {plain, // level4PastFuture
        u"p:past { color: red }",
        {2, 2021081304, 1, 2, 5,
-        u"The \":past\" pseudo-class may not yet be widely supported. This message for the \":past\" and \":future\" "
-        u"pseudo-classes is displayed up to 2 times."}},
+        u"The \":past\" pseudo-class may not yet be widely supported. This message for the \":past\" and "
+        u"\":future\" pseudo-classes is displayed up to 2 times."}},
       {notes, // css3InvalidValid
        u"input:invalid { color: red }",
        {4, 2014100304, 1, 6, 8,
-        u"The \":invalid\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully support) "
-        u"this pseudo-class. For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" "
-        u"(but IE10+ and current versions of all major browsers have at least basic support). This message for the "
-        u"\":invalid\" and \":valid\" pseudo-classes is displayed up to 3 times."}},
+        u"The \":invalid\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 9 and below do not support \":invalid\" and "
+        u"\":valid\" (but IE10+ and current versions of all major browsers have at least basic support). This "
+        u"message for the \":invalid\" and \":valid\" pseudo-classes is displayed up to 3 times."}},
       {plain, // exclusiveValidInvalid
        u"input:valid:invalid { color: red }",
        {1, 2014101301, 1, 12, 8,
@@ -151,11 +151,11 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
       {extraNotes, // validityColourAlone with the extended sentences
        u"input:invalid { color: red }",
        {4, 2020110200, 1, 6, 8,
-        u"Ensure that the input control's state is not indicated by color alone (like green for a valid state or red "
-        u"for an invalid state) so that people who have color blindness can determine the state. Ensure that "
+        u"Ensure that the input control's state is not indicated by color alone (like green for a valid state or "
+        u"red for an invalid state) so that people who have color blindness can determine the state. Ensure that "
         u"descriptive text and/or an icon are used as an indicator of the input control's state. Visit "
-        u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more information. "
-        u"[A, 1.4.1]. This message is displayed up to 3 times."}},
+        u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more "
+        u"information. [A, 1.4.1]. This message is displayed up to 3 times."}},
   });
 }
 
@@ -167,31 +167,33 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
        u"p:lang(en) { color: red }",
        {4, 2005101300, 1, 2, 9,
         u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may not be "
-        u"supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but other browsers "
-        u"like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that match an element based on "
-        u"its language. This message is displayed only once."}},
+        u"supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but other "
+        u"browsers like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that match an "
+        u"element based on its language. This message is displayed only once."}},
       {extraLegacy, // autofillSupport
        u"input:autofill { color: red }",
        {2, 2021081308, 1, 6, 9,
-        u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also used (but "
-        u"not in the same rule). Visit https://caniuse.com/?search=%3Aautofill for more information. This message is "
-        u"displayed only once."}},
+        u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also used "
+        u"(but not in the same rule). Visit https://caniuse.com/?search=%3Aautofill for more information. This "
+        u"message is displayed only once."}},
       {extra, // blankSupport
        u"p:blank { color: red }",
        {2, 2020052100, 1, 2, 6,
         u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no support. "
-        u"Visit https://caniuse.com/?search=%3Ablank for more information. This message is displayed up to 3 times."}},
+        u"Visit https://caniuse.com/?search=%3Ablank for more information. This message is displayed up to 3 "
+        u"times."}},
       {extraLegacy, // definedSupport
        u"p:defined { color: red }",
        {2, 2020052200, 1, 2, 8,
         u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported by "
-        u"Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+. Visit https://caniuse.com/?search=%3Adefined "
-        u"for more information. This message is displayed only once."}},
+        u"Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+. Visit "
+        u"https://caniuse.com/?search=%3Adefined for more information. This message is displayed only once."}},
       {extra, // hasSlottedSupport
        u"p:has-slotted { color: red }",
        {2, 2025020503, 1, 2, 12,
         u"The \":has-slotted\" pseudo-class is experimental and has limited or no support. Visit "
-        u"https://caniuse.com/?search=%3Ahas-slotted for more information. This message is displayed up to 3 times."}},
+        u"https://caniuse.com/?search=%3Ahas-slotted for more information. This message is displayed up to 3 "
+        u"times."}},
       {plain, // linkTip
        u"a:link { color: red }",
        {4, 2024053000, 1, 2, 5,
@@ -200,9 +202,10 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
       {extra, // matchesRenamed
        u"p:matches(a) { color: red }",
        {2, 2019022104, 1, 2, 11,
-        u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you are sure "
-        u"you need to use \":matches()\" for backward compatibility with old/obsolete browsers. Visit "
-        u"https://caniuse.com/?search=%3Amatches%28 for more information. This message is displayed up to 3 times."}},
+        u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you are "
+        u"sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers. Visit "
+        u"https://caniuse.com/?search=%3Amatches%28 for more information. This message is displayed up to 3 "
+        u"times."}},
       {extra, // pictureInPictureSupport
        u"video:picture-in-picture { color: red }",
        {2, 2021081706, 1, 6, 19,
@@ -212,10 +215,10 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
       {legacy, // targetSupport
        u"p:target { color: red }",
        {4, 2009060200, 1, 2, 7,
-        u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is supported by "
-        u"current versions of all major browsers. However, Internet Explorer 8 (and below) does not support "
-        u"\":target\". This pseudo-class is used when an internal link (anchor or fragment identifier) is followed "
-        u"and the anchor (following a '#') is in the URI. This message is displayed only once."}},
+        u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
+        u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) does not "
+        u"support \":target\". This pseudo-class is used when an internal link (anchor or fragment identifier) "
+        u"is followed and the anchor (following a '#') is in the URI. This message is displayed only once."}},
       {extraLegacy, // dirSupport
        u"p:dir(ltr) { color: red }",
        {2, 2020051805, 1, 2, 9,
@@ -224,8 +227,8 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
       {legacy, // popoverOpenSupport
        u"p:popover-open { color: red }",
        {2, 2023121807, 1, 2, 13,
-        u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported. This message is "
-        u"displayed only once."}},
+        u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once."}},
       {legacy, // stateSupport
        u"p:state(x) { color: red }",
        {2, 2021081800, 1, 2, 9,
@@ -240,21 +243,21 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
       {extraAccess, // fullscreenMobile
        u"p:fullscreen { color: red }",
        {2, 2024061101, 1, 2, 11,
-        u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
-        u"(i.e. it's not available with Safari on iPhone but is on iPad). Visit "
+        u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on "
+        u"iOS (i.e. it's not available with Safari on iPhone but is on iPad). Visit "
         u"https://caniuse.com/?search=%3Afullscreen for more information. This message is displayed only once."}},
       {extraLegacy, // hostSupport, outsideShadowDom
        u":host { color: red }",
        {2, 2020051804, 1, 2, 4,
         u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
         u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+. Visit "
-        u"https://caniuse.com/?search=%3Ahost for more information. Note that this pseudo-class has no effect when "
-        u"used outside a shadow DOM. This message is displayed only once."}},
+        u"https://caniuse.com/?search=%3Ahost for more information. Note that this pseudo-class has no effect "
+        u"when used outside a shadow DOM. This message is displayed only once."}},
       {extraLegacy, // hostFunctionSupport
        u":host(.a) { color: red }",
        {2, 2020051803, 1, 2, 8,
-        u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
-        u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs). Visit "
+        u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but "
+        u"is supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs). Visit "
         u"https://caniuse.com/?search=%3Ahost%28 for more information. Note that this pseudo-class has no effect "
         u"when used outside a shadow DOM. This message is displayed only once."}},
       {extra, // hostContextSupport
@@ -271,13 +274,14 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
       {plain, // mozPseudoClassUnknown, mozFullScreen
        u"p:-moz-fullscreen { color: red }",
        {1, 2013120902, 1, 2, 16,
-        u"The proprietary Mozilla pseudo-class \":-moz-fullscreen\" is not recognized as a valid Mozilla extension. "
-        u"Should this be \":-moz-full-screen\"?"}},
+        u"The proprietary Mozilla pseudo-class \":-moz-fullscreen\" is not recognized as a valid Mozilla "
+        u"extension. Should this be \":-moz-full-screen\"?"}},
       {plain, // msPseudoClassUnknown, msPseudoClassesAre
        u"p:-ms-foo { color: red }",
        {1, 2013120901, 1, 2, 8,
-        u"The proprietary Microsoft pseudo-class \":-ms-foo\" is not recognized as a valid Microsoft extension. The "
-        u"recognized Microsoft pseudo-classes are: -ms-fullscreen, -ms-input-placeholder, -ms-keyboard-active."}},
+        u"The proprietary Microsoft pseudo-class \":-ms-foo\" is not recognized as a valid Microsoft extension. "
+        u"The recognized Microsoft pseudo-classes are: -ms-fullscreen, -ms-input-placeholder, "
+        u"-ms-keyboard-active."}},
       {plain, // msPseudoClassUnknown, msFullscreen
        u"p:-ms-full-screen { color: red }",
        {1, 2013120901, 1, 2, 16,
@@ -295,6 +299,145 @@ TEST_F(TableMessagesNotes, PseudoClassSupport) {
   });
 }
 
+// The pseudo-element support notes (a row each; the counter, limit and hint stay at the call) and the unknown WebKit
+// pseudo-elements.
+TEST_F(TableMessagesNotes, PseudoElementSupport) {
+  expectRows({
+      {extraLegacy, // cueSupport
+       u"::cue { color: red }",
+       {2, 2020051401, 1, 1, 5,
+        u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet Explorer but is "
+        u"supported by current versions of most modern browsers (but only allowed properties apply to \"cue::\" "
+        u"in Firefox). Visit https://caniuse.com/?search=%3A%3Acue for more information. This message is "
+        u"displayed only once."}},
+      {extraLegacy, // cueArgumentSupport
+       u"::cue(b) { color: red }",
+       {2, 2020051402, 1, 1, 8,
+        u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but may not yet be "
+        u"widely supported. Visit https://caniuse.com/?search=%3A%3Acue%28 for more information. This message is "
+        u"displayed only once."}},
+      {plain, // cueRegionSupport (without a limit note)
+       u"::cue-region { color: red }",
+       {2, 2020052301, 1, 1, 12, u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."}},
+      {plain, // cueRegionFunctionSupport (without a limit note)
+       u"::cue-region(x) { color: red }",
+       {2, 2020052300, 1, 1, 15, u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."}},
+      {extra, // highlightSupport
+       u"::highlight(x) { color: red }",
+       {2, 2023100200, 1, 1, 14,
+        u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in some browsers. "
+        u"Visit https://caniuse.com/?search=%3A%3Ahighlight for more information. This message is displayed only "
+        u"once."}},
+      {extraLegacy, // partSupport
+       u"::part(x) { color: red }",
+       {2, 2022041800, 1, 1, 9,
+        u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, Internet Explorer, "
+        u"and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox 72+, Opera 60+, and Safari 13.1+. "
+        u"Visit https://caniuse.com/?search=%3A%3Apart for more information. This message is displayed only once."}},
+      {extra, // pickerSupport
+       u"select::picker(select) { color: red }",
+       {2, 2025062704, 1, 7, 16,
+        u"The \"::picker()\" experimental pseudo-element has limited support. Visit "
+        u"https://caniuse.com/?search=%3A%3Apicker%28%29 for more information. This message is displayed up to 3 "
+        u"times."}},
+      {extra, // scrollButtonSupport
+       u"p::scroll-button(up) { color: red }",
+       {2, 2025062700, 1, 2, 19,
+        u"The \"::scroll-button()\" experimental pseudo-element has limited support. Visit "
+        u"https://caniuse.com/?search=%3A%3Ascroll-button%28%29 for more information. This message is displayed "
+        u"up to 3 times."}},
+      {extraLegacy, // slottedSupport
+       u"::slotted(p) { color: red }",
+       {2, 2020051300, 1, 1, 12,
+        u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, Internet Explorer, "
+        u"and Safari 9.1- but is supported by recent versions of most major browsers. Visit "
+        u"https://caniuse.com/?search=%3A%3Aslotted for more information. This message is displayed only once."}},
+      {extra, // viewTransitionPseudoSupport
+       u"::view-transition { color: red }",
+       {2, 2023100601, 1, 1, 17,
+        u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining support but may "
+        u"not yet be widely supported. Visit https://caniuse.com/?search=%3A%3Aview for more information. This "
+        u"message is displayed up to 3 times."}},
+      {extra, // detailsContentSupport
+       u"details::details-content { color: red }",
+       {2, 2025020303, 1, 8, 17,
+        u"The \"::details-content\" pseudo-element is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3A%3Adetails-content for more information. This message is displayed up "
+        u"to 3 times."}},
+      {extraLegacy, // fileSelectorButtonSupport
+       u"input::file-selector-button { color: red }",
+       {2, 2021081802, 1, 6, 22,
+        u"The \"::file-selector-button\" pseudo-element is widely supported but requires the use of a "
+        u"non-standard name (like ::-ms-browse or ::-webkit-file-upload-button) in some browsers. Visit "
+        u"https://caniuse.com/?search=%3A%3Afile-selector-button for more information. This message is displayed "
+        u"only once."}},
+      {extra, // grammarErrorSupport
+       u"p::grammar-error { color: red }",
+       {2, 2018092103, 1, 2, 15,
+        u"The \"::grammar-error\" pseudo-element is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3A%3Agrammar-error for more information. This message is displayed only "
+        u"once."}},
+      {extraLegacy, // markerSupport
+       u"li::marker { color: red }",
+       {2, 2020051400, 1, 3, 8,
+        u"The \"::marker\" pseudo-element may not be supported in older browsers. Visit "
+        u"https://caniuse.com/?search=%3A%3Amarker for more information. This message is displayed only once."}},
+      {extraLegacy, // placeholderSupport
+       u"input::placeholder { color: red }",
+       {4, 2020052205, 1, 6, 13,
+        u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- prefix) and "
+        u"Internet Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, Opera 44+, and Safari 10.1+. "
+        u"Visit https://caniuse.com/?search=%3A%3Aplaceholder for more information. This message is displayed "
+        u"only once."}},
+      {extra, // spellingErrorSupport
+       u"p::spelling-error { color: red }",
+       {2, 2018092104, 1, 2, 16,
+        u"The \"::spelling-error\" pseudo-element is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3A%3Aspelling-error for more information. This message is displayed only "
+        u"once."}},
+      {extra, // targetTextSupport
+       u"p::target-text { color: red }",
+       {2, 2021081901, 1, 2, 13,
+        u"The \"::target-text\" pseudo-element is gaining support but may not yet be widely supported. Visit "
+        u"https://caniuse.com/?search=%3A%3Atarget-text for more information. This message is displayed only "
+        u"once."}},
+      {extraLegacy, // backdropSupport
+       u"p::backdrop { color: red }",
+       {2, 2014102002, 1, 2, 10,
+        u"The \"::backdrop\" pseudo-element is gaining support but may still have significant support "
+        u"limitations (Safari support only began in Safari 15.4). Visit "
+        u"https://caniuse.com/?search=%3A%3Abackdrop for more information. This message is displayed only once."}},
+      {extra, // checkmarkSupport
+       u"p::checkmark { color: red }",
+       {2, 2025062708, 1, 2, 11,
+        u"The \"::checkmark\" experimental pseudo-element has limited support. Visit "
+        u"https://caniuse.com/?search=%3A%3Acheckmark for more information. This message is displayed up to 3 "
+        u"times."}},
+      {extra, // pickerIconSupport
+       u"p::picker-icon { color: red }",
+       {2, 2025062707, 1, 2, 13,
+        u"The \"::picker-icon\" experimental pseudo-element has limited support. Visit "
+        u"https://caniuse.com/?search=%3A%3Apicker-icon for more information. This message is displayed up to 3 "
+        u"times."}},
+      {extra, // scrollMarkerSupport
+       u"p::scroll-marker { color: red }",
+       {2, 2025062602, 1, 2, 15,
+        u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements have limited "
+        u"support. Visit https://caniuse.com/?search=%3A%3Ascroll-marker for more information. This message is "
+        u"displayed up to 3 times."}},
+      {plain, // webkitPseudoElementUnknown
+       u"p::-webkit-foo { color: red }",
+       {1, 2025050901, 1, 2, 13,
+        u"The proprietary WebKit pseudo-element \"-webkit-foo\" is not recognized as a valid WebKit extension."}},
+      {plain, // webkitPseudoElementUnknown, pseudoClassInstead
+       u"p::-webkit-autofill { color: red }",
+       {1, 2025050901, 1, 2, 18,
+        u"Should this be \":-webkit-autofill\" (with one colon) instead? The proprietary WebKit pseudo-element "
+        u"\"-webkit-autofill\" is not recognized as a valid WebKit extension. Should this be a pseudo-class "
+        u"(using one colon) instead?"}},
+  });
+}
+
 // The property notes: the vendor families, the support notes (a property's own sentence or the general one), the
 // missing alternatives, the obsolete prefixed forms, forms without effect and obsolete or renamed properties.
 TEST_F(TableMessagesNotes, PropertyNotes) {
@@ -303,8 +446,8 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
        u"a { -moz-user-focus: none }",
        {4, 2009111101, 1, 5, 15,
         u"[611] Found the proprietary Mozilla/Firefox property \"-moz-user-focus\". Proprietary Mozilla/Firefox "
-        u"properties may only work in Mozilla/Firefox based browsers (depending on the version) and are unlikely to "
-        u"work in other browsers like Chrome, Edge, Opera, and Safari. There may be other proprietary "
+        u"properties may only work in Mozilla/Firefox based browsers (depending on the version) and are unlikely "
+        u"to work in other browsers like Chrome, Edge, Opera, and Safari. There may be other proprietary "
         u"Mozilla/Firefox properties. This message is displayed only once."}},
       {legacy, // khtmlFamily
        u"a { -khtml-user-select: none }",
@@ -314,10 +457,10 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {extraLegacy, // msFamily with msFamilyExtra
        u"a { -ms-content-zooming: none }",
        {4, 2012012306, 1, 5, 19,
-        u"[611] Found the proprietary Microsoft property \"-ms-content-zooming\". Proprietary Microsoft properties "
-        u"may only work in Microsoft based browsers (depending on the version) and are unlikely to work in other "
-        u"browsers like Chrome, Firefox, Opera, and Safari. There may be other proprietary Microsoft properties. "
-        u"This message is displayed only once."}},
+        u"[611] Found the proprietary Microsoft property \"-ms-content-zooming\". Proprietary Microsoft "
+        u"properties may only work in Microsoft based browsers (depending on the version) and are unlikely to "
+        u"work in other browsers like Chrome, Firefox, Opera, and Safari. There may be other proprietary "
+        u"Microsoft properties. This message is displayed only once."}},
       {plain, // webkitFamily
        u"a { -webkit-appearance: none }",
        {4, 2009111104, 1, 5, 18,
@@ -327,22 +470,24 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
        u"a { anchor-name: --a }",
        {2, 2024053115, 1, 5, 11,
         u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support. "
-        u"Visit https://caniuse.com/?search=anchor-name for more information. This message is displayed only once."}},
+        u"Visit https://caniuse.com/?search=anchor-name for more information. This message is displayed only "
+        u"once."}},
       {plain, // cornerSupport
        u"a { corner-shape: round }",
        {2, 2025091700, 1, 5, 12,
-        u"The \"corner-*\" properties are experimental and have limited support. This message is displayed up to 3 "
-        u"times."}},
+        u"The \"corner-*\" properties are experimental and have limited support. This message is displayed up to "
+        u"3 times."}},
       {legacy, // borderBlockSupport
        u"a { border-block: 1px solid }",
        {2, 2020012105, 1, 5, 12,
-        u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good support "
-        u"but some older browsers may not support them. This message is displayed only once."}},
+        u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good "
+        u"support but some older browsers may not support them. This message is displayed only once."}},
       {extra, // cueSupport
        u"a { cue: none }",
        {2, 2023041002, 1, 5, 3,
         u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing. Visit "
-        u"https://caniuse.com/?search=cue%20property for more information. This message is displayed up to 3 times."}},
+        u"https://caniuse.com/?search=cue%20property for more information. This message is displayed up to 3 "
+        u"times."}},
       {plain, // pauseSupport
        u"a { pause: 1s }",
        {2, 2023041000, 1, 5, 5,
@@ -356,30 +501,31 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {plain, // speechSupport
        u"a { voice-rate: fast }",
        {2, 2017101800, 1, 5, 10,
-        u"No known browser supports the CSS speech module at the time of this writing. This message is displayed up "
-        u"to 3 times."}},
+        u"No known browser supports the CSS speech module at the time of this writing. This message is displayed "
+        u"up to 3 times."}},
       {extraLegacy, // fontSmoothingSupport, fontSmoothingMisuse
        u"a { font-smooth: auto }",
        {2, 2016020302, 1, 5, 11,
         u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
-        u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites. These properties "
-        u"may not work for some users, and there could be significant incompatibilities among implementations. These "
-        u"properties can also be misused. This message is displayed only once."}},
+        u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites. These "
+        u"properties may not work for some users, and there could be significant incompatibilities among "
+        u"implementations. These properties can also be misused. This message is displayed only once."}},
       {extraLegacy, // relativelyNew, the overflow-wrap sentences
        u"a { overflow-wrap: anywhere }",
        {4, 2017013106, 1, 5, 13,
-        u"The \"overflow-wrap\" property is a relatively new property. Some browsers (especially older ones) may not "
-        u"support (or fully support) this property. The \"overflow-wrap\" property was originally a Microsoft "
-        u"proprietary property (implemented by most browsers) named \"word-wrap\", but has been renamed to "
-        u"\"overflow-wrap\". For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is "
-        u"now considered a legacy alternate name for \"overflow-wrap\") instead of, or in addition to, "
-        u"\"overflow-wrap\". The legacy \"word-wrap\" property was not also used in this block. Visit "
-        u"https://caniuse.com/?search=overflow-wrap for more information. This message is displayed only once."}},
+        u"The \"overflow-wrap\" property is a relatively new property. Some browsers (especially older ones) may "
+        u"not support (or fully support) this property. The \"overflow-wrap\" property was originally a "
+        u"Microsoft proprietary property (implemented by most browsers) named \"word-wrap\", but has been "
+        u"renamed to \"overflow-wrap\". For maximum compatibility (especially with IE and Edge 17-) use "
+        u"\"word-wrap\" (which is now considered a legacy alternate name for \"overflow-wrap\") instead of, or "
+        u"in addition to, \"overflow-wrap\". The legacy \"word-wrap\" property was not also used in this block. "
+        u"Visit https://caniuse.com/?search=overflow-wrap for more information. This message is displayed only "
+        u"once."}},
       {legacy, // relativelyNew, supportMayBeLimited
        u"a { overflow-wrap: anywhere; word-wrap: break-word }",
        {4, 2017013105, 1, 5, 13,
-        u"The \"overflow-wrap\" property is a relatively new property. Browser support may be limited. This message "
-        u"is displayed only once."}},
+        u"The \"overflow-wrap\" property is a relatively new property. Browser support may be limited. This "
+        u"message is displayed only once."}},
       {plain, // rubySpanRemoved
        u"a { ruby-span: 2 }",
        {2, 2017101911, 1, 5, 9,
@@ -388,19 +534,19 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {legacy, // backdropFilterSupport
        u"a { backdrop-filter: none }",
        {2, 2020092103, 1, 5, 15,
-        u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 unless "
-        u"enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, Firefox "
-        u"103+, and Opera 64+. This message is displayed only once."}},
+        u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 "
+        u"unless enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, "
+        u"Firefox 103+, and Opera 64+. This message is displayed only once."}},
       {plain, // textRenderingSupport
        u"a { text-rendering: auto }",
        {4, 2022083000, 1, 5, 14,
-        u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux. This message "
-        u"is displayed only once."}},
+        u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux. This "
+        u"message is displayed only once."}},
       {plain, // imageResolutionSupport
        u"a { image-resolution: 1dppx }",
        {2, 2023032702, 1, 5, 16,
-        u"The \"image-resolution\" property is experimental and not currently supported by any known browser. This "
-        u"message is displayed up to 3 times."}},
+        u"The \"image-resolution\" property is experimental and not currently supported by any known browser. "
+        u"This message is displayed up to 3 times."}},
       {extra, // unicodeBidiHtml, unicodeBidiDirAttribute
        u"a { unicode-bidi: normal }",
        {2, 2020072900, 1, 5, 12,
@@ -416,8 +562,8 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {extraLegacy, // relativelyNew, olderBrowsersMayNotSupport
        u"a { aspect-ratio: 1 }",
        {4, 2021011701, 1, 5, 12,
-        u"The \"aspect-ratio\" property is a relatively new property. Some browsers (especially older ones) may not "
-        u"support (or fully support) this property. Visit https://caniuse.com/?search=aspect-ratio for more "
+        u"The \"aspect-ratio\" property is a relatively new property. Some browsers (especially older ones) may "
+        u"not support (or fully support) this property. Visit https://caniuse.com/?search=aspect-ratio for more "
         u"information. This message is displayed only once."}},
       {extraLegacy, // notWidelySupported
        u"a { animation-composition: add }",
@@ -428,22 +574,22 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {legacy, // becauseUsed, recommendMissingOne
        u"a { backdrop-filter: none }",
        {2, 2020092101, 1, 5, 15,
-        u"Because the \"backdrop-filter\" property was used, it is recommended that the following missing property "
-        u"be added (typically with the same value) for improved compatibility: \"-webkit-backdrop-filter\". This "
-        u"message is displayed up to 3 times."}},
+        u"Because the \"backdrop-filter\" property was used, it is recommended that the following missing "
+        u"property be added (typically with the same value) for improved compatibility: "
+        u"\"-webkit-backdrop-filter\". This message is displayed up to 3 times."}},
       {legacy, // becauseUsed, recommendMissing
        u"a { hyphens: auto }",
        {2, 2018111702, 1, 5, 7,
         u"Because the \"hyphens\" property was used, it is recommended that the following missing properties be "
-        u"added (typically with the same value) for improved compatibility: \"-moz-hyphens\", \"-ms-hyphens\", and "
-        u"\"-webkit-hyphens\". This message is displayed up to 3 times."}},
+        u"added (typically with the same value) for improved compatibility: \"-moz-hyphens\", \"-ms-hyphens\", "
+        u"and \"-webkit-hyphens\". This message is displayed up to 3 times."}},
       {extraLegacy, // ifHtmlElements
        u"a { mask: none }",
        {2, 2018041800, 1, 5, 4,
-        u"If the \"mask\" property applies to any HTML elements (as opposed to SVG elements) then it is recommended "
-        u"that the following missing property be added (typically with the same value) for improved compatibility: "
-        u"\"-webkit-mask\". Visit https://caniuse.com/?search=mask for more information. This message is displayed "
-        u"up to 3 times."}},
+        u"If the \"mask\" property applies to any HTML elements (as opposed to SVG elements) then it is "
+        u"recommended that the following missing property be added (typically with the same value) for improved "
+        u"compatibility: \"-webkit-mask\". Visit https://caniuse.com/?search=mask for more information. This "
+        u"message is displayed up to 3 times."}},
       {plain, // prefixedUseless
        u"a { -webkit-appearance: none }",
        {2, 2026012800, 1, 5, 18,
@@ -452,53 +598,55 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {extraLegacy, // shouldBeForm, noKnownEffect
        u"a { app-region: drag }",
        {2, 2016051106, 1, 5, 10,
-        u"Should this \"app-region\" property be \"-webkit-app-region\" instead? The \"app-region\" property is not "
-        u"known to have any effect in any browser. This message is displayed up to 5 times."}},
+        u"Should this \"app-region\" property be \"-webkit-app-region\" instead? The \"app-region\" property is "
+        u"not known to have any effect in any browser. This message is displayed up to 5 times."}},
       {extra, // shouldBeOneOfForms, noKnownEffect
        u"a { scroll-snap-points-x: none }",
        {2, 2013112125, 1, 5, 20,
         u"Should this \"scroll-snap-points-x\" property be one of the following instead: "
-        u"\"-ms-scroll-snap-points-x\" or \"-webkit-scroll-snap-points-x\"? The \"scroll-snap-points-x\" property is "
-        u"not known to have any effect in any browser. This message is displayed up to 5 times."}},
+        u"\"-ms-scroll-snap-points-x\" or \"-webkit-scroll-snap-points-x\"? The \"scroll-snap-points-x\" "
+        u"property is not known to have any effect in any browser. This message is displayed up to 5 times."}},
       {extraLegacy, // auralObsolete, auralUnsupported
        u"a { azimuth: left }",
        {2, 2014101309, 1, 5, 7,
-        u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete. At the time of "
-        u"this writing, no major browser supports these properties. Obsolete aural CSS properties include: \"cue\", "
-        u"\"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", \"voice-family\", "
-        u"\"volume\", and more. This message is displayed up to 3 times."}},
+        u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete. At the time "
+        u"of this writing, no major browser supports these properties. Obsolete aural CSS properties include: "
+        u"\"cue\", \"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", "
+        u"\"voice-family\", \"volume\", and more. This message is displayed up to 3 times."}},
       {extra, // propertiesObsolete, marqueeDropped
        u"a { marquee-style: scroll }",
        {2, 2017013102, 1, 5, 13,
-        u"The \"marquee-*\" properties are obsolete. The marquee module was dropped from the CSS3 specification and "
-        u"the marquee CSS properties have limited or no support. A somewhat similar effect of moving text can be "
-        u"achieved with generic CSS animations. This message is displayed up to 3 times."}},
+        u"The \"marquee-*\" properties are obsolete. The marquee module was dropped from the CSS3 specification "
+        u"and the marquee CSS properties have limited or no support. A somewhat similar effect of moving text "
+        u"can be achieved with generic CSS animations. This message is displayed up to 3 times."}},
       {extra, // propertyObsolete, someBrowsersThis, useTextOrientation
        u"a { glyph-orientation-vertical: auto }",
        {2, 2016122801, 1, 5, 26,
-        u"The \"glyph-orientation-vertical\" property is obsolete. Some browsers may not support (or fully support) "
-        u"this property. Browsers that have at least partial support may support this property in inconsistent "
-        u"(differing) ways. Use the \"text-orientation\" property instead. This message is displayed only once."}},
+        u"The \"glyph-orientation-vertical\" property is obsolete. Some browsers may not support (or fully "
+        u"support) this property. Browsers that have at least partial support may support this property in "
+        u"inconsistent (differing) ways. Use the \"text-orientation\" property instead. This message is "
+        u"displayed only once."}},
       {extra, // propertyDropped, noBrowserSupportsThis
        u"a { icon: auto }",
        {2, 2023031013, 1, 5, 4,
-        u"The \"icon\" property has been dropped (removed) from the web standards. No known browser that is still in "
-        u"current use supports this property. This message is displayed only once."}},
+        u"The \"icon\" property has been dropped (removed) from the web standards. No known browser that is "
+        u"still in current use supports this property. This message is displayed only once."}},
       {extra, // imeModeSupport
        u"a { ime-mode: auto }",
        {2, 2017102005, 1, 5, 8,
-        u"The \"ime-mode\" property has been dropped (removed) from the web standards. Some browsers may not support "
-        u"(or fully support) this property. Browsers that have at least partial support may support this property in "
-        u"inconsistent (differing) ways. This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ "
-        u"but not by other browsers. Note that in general, it's not appropriate for a public website to change the "
-        u"IME mode. Visit https://caniuse.com/?search=ime-mode for more information. This message is displayed only "
-        u"once."}},
+        u"The \"ime-mode\" property has been dropped (removed) from the web standards. Some browsers may not "
+        u"support (or fully support) this property. Browsers that have at least partial support may support this "
+        u"property in inconsistent (differing) ways. This property is supported, at least in part, by IE5+, "
+        u"Edge, and Firefox 3+ but not by other browsers. Note that in general, it's not appropriate for a "
+        u"public website to change the IME mode. Visit https://caniuse.com/?search=ime-mode for more "
+        u"information. This message is displayed only once."}},
       {strict, // imeModeSupport in standards-compliant mode
        u"a { ime-mode: auto }",
        {1, 2017102005, 1, 5, 8,
-        u"The \"ime-mode\" property has been dropped (removed) from the web standards. This property is supported, "
-        u"at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note that in general, it's not "
-        u"appropriate for a public website to change the IME mode. This message is displayed up to 5 times."}},
+        u"The \"ime-mode\" property has been dropped (removed) from the web standards. This property is "
+        u"supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note that in "
+        u"general, it's not appropriate for a public website to change the IME mode. This message is displayed "
+        u"up to 5 times."}},
       {extra, // insetAreaRenamed
        u"a { inset-area: top }",
        {2, 2024121900, 1, 5, 10,
@@ -508,8 +656,8 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
        u"a { position-try-options: none }",
        {2, 2024121902, 1, 5, 20,
         u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\". Visit "
-        u"https://caniuse.com/?search=position-try-fallbacks for more information. This message is displayed only "
-        u"once."}},
+        u"https://caniuse.com/?search=position-try-fallbacks for more information. This message is displayed "
+        u"only once."}},
       {extra, // motionRenamed
        u"a { motion: none }",
        {2, 2018111307, 1, 5, 6,
@@ -518,14 +666,15 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
       {extra, // noModernBrowserUnprefixed
        u"a { scroll-snap-points-x: none }",
        {2, 2020041300, 1, 5, 20,
-        u"The \"scroll-snap-points-x\" property has been dropped (removed) from the web standards. No modern browser "
-        u"supports this property without a vendor prefix. Visit https://caniuse.com/?search=scroll-snap-points-x for "
-        u"more information. This message is displayed only once."}},
+        u"The \"scroll-snap-points-x\" property has been dropped (removed) from the web standards. No modern "
+        u"browser supports this property without a vendor prefix. Visit "
+        u"https://caniuse.com/?search=scroll-snap-points-x for more information. This message is displayed only "
+        u"once."}},
       {extra, // useForcedColorAdjust
        u"a { high-contrast-adjust: none }",
        {2, 2025111700, 1, 5, 20,
-        u"The \"high-contrast-adjust\" property is obsolete. Use the \"forced-color-adjust\" property instead. This "
-        u"message is displayed only once."}},
+        u"The \"high-contrast-adjust\" property is obsolete. Use the \"forced-color-adjust\" property instead. "
+        u"This message is displayed only once."}},
   });
 }
 
@@ -536,36 +685,36 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {extra, // deviceAspectRatioDeprecated, deprecatedMayBeRemoved
        u"@media (device-aspect-ratio: 16/9) { p { top: 0 } }",
        {2, 2016101000, 1, 9, 19,
-        u"The \"device-aspect-ratio\" media feature is deprecated in Media Queries Level 4 and should not be used. "
-        u"Any current support for this deprecated media feature could be removed in the future. Use the "
+        u"The \"device-aspect-ratio\" media feature is deprecated in Media Queries Level 4 and should not be "
+        u"used. Any current support for this deprecated media feature could be removed in the future. Use the "
         u"\"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport). Visit "
-        u"https://caniuse.com/?search=device-aspect-ratio%20feature for more information. This message is displayed "
-        u"up to 3 times."}},
+        u"https://caniuse.com/?search=device-aspect-ratio%20feature for more information. This message is "
+        u"displayed up to 3 times."}},
       {plain, // deviceHeightDeprecated
        u"@media (device-height: 100px) { p { top: 0 } }",
        {2, 2016101001, 1, 9, 13,
-        u"The \"device-height\" media feature is deprecated in Media Queries Level 4 and should not be used. Use the "
-        u"\"height\" media feature instead (to query the height of the viewport). This message is displayed up to 3 "
-        u"times."}},
+        u"The \"device-height\" media feature is deprecated in Media Queries Level 4 and should not be used. Use "
+        u"the \"height\" media feature instead (to query the height of the viewport). This message is displayed "
+        u"up to 3 times."}},
       {extra, // deviceWidthDeprecated
        u"@media (device-width: 100px) { p { top: 0 } }",
        {2, 2016101002, 1, 9, 12,
         u"The \"device-width\" media feature is deprecated in Media Queries Level 4 and should not be used. Any "
-        u"current support for this deprecated media feature could be removed in the future. Use the \"width\" media "
-        u"feature instead (to query the width of the viewport). Visit "
-        u"https://caniuse.com/?search=device-width%20feature for more information. This message is displayed up to 3 "
-        u"times."}},
+        u"current support for this deprecated media feature could be removed in the future. Use the \"width\" "
+        u"media feature instead (to query the width of the viewport). Visit "
+        u"https://caniuse.com/?search=device-width%20feature for more information. This message is displayed up "
+        u"to 3 times."}},
       {plain, // deviceWidthDeprecated with a prefix
        u"@media (-moz-device-width: 100px) { p { top: 0 } }",
        {2, 2016101002, 1, 9, 17,
-        u"The \"-moz-device-width\" media feature is deprecated in Media Queries Level 4 and should not be used. Use "
-        u"the \"width\" media feature instead (to query the width of the viewport). This message is displayed up to "
-        u"3 times."}},
+        u"The \"-moz-device-width\" media feature is deprecated in Media Queries Level 4 and should not be used. "
+        u"Use the \"width\" media feature instead (to query the width of the viewport). This message is "
+        u"displayed up to 3 times."}},
       {plain, // devicePostureGaining
        u"@media (device-posture: folded) { p { top: 0 } }",
        {2, 2026020101, 1, 9, 14,
-        u"The experimental \"device-posture\" media feature is gaining support but may not yet be widely supported. "
-        u"This message is displayed only once."}},
+        u"The experimental \"device-posture\" media feature is gaining support but may not yet be widely "
+        u"supported. This message is displayed only once."}},
       {legacy, // dynamicRangePoor
        u"@media (dynamic-range: high) { p { top: 0 } }",
        {2, 2020072101, 1, 9, 13,
@@ -574,8 +723,8 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
        u"@media (environment-blending: opaque) { p { top: 0 } }",
        {2, 2020072102, 1, 9, 20,
         u"The \"environment-blending\" media feature has limited or no support. Visit "
-        u"https://caniuse.com/?search=environment-blending%20feature for more information. This message is displayed "
-        u"only once."}},
+        u"https://caniuse.com/?search=environment-blending%20feature for more information. This message is "
+        u"displayed only once."}},
       {legacy, // forcedColorsPoor
        u"@media (forced-colors: active) { p { top: 0 } }",
        {2, 2020072100, 1, 9, 13,
@@ -583,8 +732,8 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {plain, // horizontalSegmentsGaining
        u"@media (horizontal-viewport-segments: 2) { p { top: 0 } }",
        {2, 2026020100, 1, 9, 28,
-        u"The \"horizontal-viewport-segments\" media feature is gaining support but may not yet be widely supported. "
-        u"This message is displayed only once."}},
+        u"The \"horizontal-viewport-segments\" media feature is gaining support but may not yet be widely "
+        u"supported. This message is displayed only once."}},
       {extra, // invertedColorsPoor
        u"@media (inverted-colors: none) { p { top: 0 } }",
        {2, 2019012403, 1, 9, 15,
@@ -598,13 +747,13 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {legacy, // overflowBlockGaining
        u"@media (overflow-block: none) { p { top: 0 } }",
        {2, 2024022007, 1, 9, 14,
-        u"The \"overflow-block\" media feature is gaining support but may not yet be widely supported. This message "
-        u"is displayed only once."}},
+        u"The \"overflow-block\" media feature is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once."}},
       {legacy, // overflowInlineGaining
        u"@media (overflow-inline: none) { p { top: 0 } }",
        {2, 2024022008, 1, 9, 15,
-        u"The \"overflow-inline\" media feature is gaining support but may not yet be widely supported. This message "
-        u"is displayed only once."}},
+        u"The \"overflow-inline\" media feature is gaining support but may not yet be widely supported. This "
+        u"message is displayed only once."}},
       {plain, // reducedDataPoor
        u"@media (prefers-reduced-data: reduce) { p { top: 0 } }",
        {2, 2020072108, 1, 9, 20,
@@ -618,13 +767,13 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {plain, // scanPoor
        u"@media (scan: progressive) { p { top: 0 } }",
        {2, 2019012407, 1, 9, 4,
-        u"The \"scan\" media feature has limited or no support. This media feature is not currently supported by any "
-        u"major browser. This message is displayed only once."}},
+        u"The \"scan\" media feature has limited or no support. This media feature is not currently supported by "
+        u"any major browser. This message is displayed only once."}},
       {legacy, // scriptingGaining
        u"@media (scripting: none) { p { top: 0 } }",
        {2, 2024022005, 1, 9, 9,
-        u"The \"scripting\" media feature is gaining support but may not yet be widely supported. This message is "
-        u"displayed only once."}},
+        u"The \"scripting\" media feature is gaining support but may not yet be widely supported. This message "
+        u"is displayed only once."}},
       {legacy, // updateGaining
        u"@media (update: fast) { p { top: 0 } }",
        {2, 2024022006, 1, 9, 6,
@@ -633,8 +782,8 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {plain, // verticalSegmentsPoor
        u"@media (vertical-viewport-segments: 2) { p { top: 0 } }",
        {2, 2024022011, 1, 9, 26,
-        u"The \"vertical-viewport-segments\" media feature has limited or no support. This message is displayed only "
-        u"once."}},
+        u"The \"vertical-viewport-segments\" media feature has limited or no support. This message is displayed "
+        u"only once."}},
       {plain, // videoColorGamutPoor
        u"@media (video-color-gamut: p3) { p { top: 0 } }",
        {2, 2020072106, 1, 9, 17,
@@ -648,27 +797,28 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
        u"@media (-webkit-min-device-pixel-ratio: 2) { p { top: 0 } }",
        {2, 2022121007, 1, 9, 30,
         u"The \"-webkit-min-device-pixel-ratio\" media feature is non-standard. This is a widely supported "
-        u"alternative to the standard \"resolution\" media feature, but if possible use the standard \"resolution\" "
-        u"media feature with the \"dppx\" unit instead. Visit "
-        u"https://caniuse.com/?search=-webkit-min-device-pixel-ratio%20feature for more information. This message is "
-        u"displayed only once."}},
+        u"alternative to the standard \"resolution\" media feature, but if possible use the standard "
+        u"\"resolution\" media feature with the \"dppx\" unit instead. Visit "
+        u"https://caniuse.com/?search=-webkit-min-device-pixel-ratio%20feature for more information. This "
+        u"message is displayed only once."}},
       {strict, // webkitFeatureNonStandard
        u"@media (-webkit-min-device-pixel-ratio: 2) { p { top: 0 } }",
        {1, 2024022002, 1, 9, 30,
-        u"The \"-webkit-min-device-pixel-ratio\" media feature is non-standard. This message is displayed only once."}},
+        u"The \"-webkit-min-device-pixel-ratio\" media feature is non-standard. This message is displayed only "
+        u"once."}},
       {extra, // pixelRatioDeprecated
        u"@media (min--moz-device-pixel-ratio: 2) { p { top: 0 } }",
        {2, 2016101202, 1, 9, 27,
         u"The \"min--moz-device-pixel-ratio\" media feature is deprecated and should not be used. Any current "
         u"support for this deprecated media feature could be removed in the future. Use the \"resolution\" media "
-        u"feature with the \"dppx\" unit instead. Visit https://www.w3.org/TR/mediaqueries-4/#resolution for more "
-        u"information. Visit https://caniuse.com/?search=-moz-device-pixel-ratio%20feature for more information. "
-        u"This message is displayed up to 3 times."}},
+        u"feature with the \"dppx\" unit instead. Visit https://www.w3.org/TR/mediaqueries-4/#resolution for "
+        u"more information. Visit https://caniuse.com/?search=-moz-device-pixel-ratio%20feature for more "
+        u"information. This message is displayed up to 3 times."}},
       {plain, // pixelRatioDeprecated without a prefix
        u"@media (max-device-pixel-ratio: 2) { p { top: 0 } }",
        {2, 2016101202, 1, 9, 22,
-        u"The \"max-device-pixel-ratio\" media feature is deprecated and should not be used. Use the \"resolution\" "
-        u"media feature with the \"dppx\" unit instead. This message is displayed up to 3 times."}},
+        u"The \"max-device-pixel-ratio\" media feature is deprecated and should not be used. Use the "
+        u"\"resolution\" media feature with the \"dppx\" unit instead. This message is displayed up to 3 times."}},
       {strict, // mozFeatureNonStandard
        u"@media (-moz-touch-enabled: 1) { p { top: 0 } }",
        {1, 2024022001, 1, 9, 18,
@@ -678,13 +828,13 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
        {2, 2016101201, 1, 9, 20,
         u"The \"-moz-images-in-menus\" media feature is obsolete and should not be used. If there is any current "
         u"support for this obsolete media feature then it is likely to be removed in the future. Visit "
-        u"https://caniuse.com/?search=images-in-menus%20feature for more information. This message is displayed only "
-        u"once."}},
+        u"https://caniuse.com/?search=images-in-menus%20feature for more information. This message is displayed "
+        u"only once."}},
       {plain, // webkitAnimationDeprecated
        u"@media (-webkit-animation) { p { top: 0 } }",
        {2, 2024022000, 1, 9, 17,
-        u"The \"-webkit-animation\" media feature is deprecated and should not be used. This message is displayed up "
-        u"to 3 times."}},
+        u"The \"-webkit-animation\" media feature is deprecated and should not be used. This message is "
+        u"displayed up to 3 times."}},
       {strict, // vendorFeatureNonStandard
        u"@media (-ms-high-contrast: active) { p { top: 0 } }",
        {1, 2024022009, 1, 9, 17,
@@ -692,10 +842,11 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
       {extra, // level5FeatureNew, featureMayNotBeSupported, unknownFeaturesIgnored
        u"@media (prefers-contrast: more) { p { top: 0 } }",
        {4, 2018060705, 1, 9, 16,
-        u"The \"prefers-contrast\" media feature is a new Media Queries Level 5 media feature. Some browsers may not "
-        u"support (or fully support) this media feature. Visit "
-        u"https://caniuse.com/?search=prefers-contrast%20feature for more information. Note: Browsers should ignore "
-        u"media queries that contain one or more unknown media features. This message is displayed only once."}},
+        u"The \"prefers-contrast\" media feature is a new Media Queries Level 5 media feature. Some browsers may "
+        u"not support (or fully support) this media feature. Visit "
+        u"https://caniuse.com/?search=prefers-contrast%20feature for more information. Note: Browsers should "
+        u"ignore media queries that contain one or more unknown media features. This message is displayed only "
+        u"once."}},
   });
 }
 
@@ -705,23 +856,24 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {extra, // hoverValues, invalidFeatureValue, unknownValuesIgnored
        u"@media (hover: maybe) { p { top: 0 } }",
        {1, -1, 1, 16, 5,
-        u"The \"hover\" media feature has an invalid value \"maybe\". The expected value is \"none\" or \"hover\". "
-        u"Note: Browsers should ignore media queries that contain one or more unknown media feature values."}},
+        u"The \"hover\" media feature has an invalid value \"maybe\". The expected value is \"none\" or "
+        u"\"hover\". Note: Browsers should ignore media queries that contain one or more unknown media feature "
+        u"values."}},
       {plain, // pointerValues
        u"@media (any-pointer: x) { p { top: 0 } }",
        {1, -1, 1, 22, 1,
-        u"The \"any-pointer\" media feature has an invalid value \"x\". The expected value is \"none\", \"coarse\", "
-        u"or \"fine\"."}},
+        u"The \"any-pointer\" media feature has an invalid value \"x\". The expected value is \"none\", "
+        u"\"coarse\", or \"fine\"."}},
       {plain, // colorGamutValues
        u"@media (color-gamut: x) { p { top: 0 } }",
        {1, -1, 1, 22, 1,
-        u"The \"color-gamut\" media feature has an invalid value \"x\". The expected value is \"srgb\", \"p3\", or "
-        u"\"rec2020\"."}},
+        u"The \"color-gamut\" media feature has an invalid value \"x\". The expected value is \"srgb\", \"p3\", "
+        u"or \"rec2020\"."}},
       {plain, // devicePostureValues
        u"@media (device-posture: x) { p { top: 0 } }",
        {1, -1, 1, 25, 1,
-        u"The \"device-posture\" media feature has an invalid value \"x\". The expected value is \"continuous\" or "
-        u"\"folded\"."}},
+        u"The \"device-posture\" media feature has an invalid value \"x\". The expected value is \"continuous\" "
+        u"or \"folded\"."}},
       {plain, // displayModeValues
        u"@media (display-mode: x) { p { top: 0 } }",
        {1, -1, 1, 23, 1,
@@ -735,8 +887,8 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // environmentBlendingValues
        u"@media (environment-blending: x) { p { top: 0 } }",
        {1, -1, 1, 31, 1,
-        u"The \"environment-blending\" media feature has an invalid value \"x\". The expected value is \"opaque\", "
-        u"\"additive\", or \"subtractive\"."}},
+        u"The \"environment-blending\" media feature has an invalid value \"x\". The expected value is "
+        u"\"opaque\", \"additive\", or \"subtractive\"."}},
       {plain, // forcedColorsValues
        u"@media (forced-colors: x) { p { top: 0 } }",
        {1, -1, 1, 24, 1,
@@ -750,12 +902,13 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // navControlsValues
        u"@media (nav-controls: x) { p { top: 0 } }",
        {1, -1, 1, 23, 1,
-        u"The \"nav-controls\" media feature has an invalid value \"x\". The expected value is \"none\" or \"back\"."}},
+        u"The \"nav-controls\" media feature has an invalid value \"x\". The expected value is \"none\" or "
+        u"\"back\"."}},
       {plain, // orientationValues of a size feature
        u"@container (orientation: sideways) { p { top: 0 } }",
        {1, -1, 1, 26, 8,
-        u"The \"orientation\" size feature has an invalid value \"sideways\". The expected value is \"portrait\" or "
-        u"\"landscape\"."}},
+        u"The \"orientation\" size feature has an invalid value \"sideways\". The expected value is \"portrait\" "
+        u"or \"landscape\"."}},
       {plain, // overflowBlockValues
        u"@media (overflow-block: x) { p { top: 0 } }",
        {1, -1, 1, 25, 1,
@@ -769,8 +922,8 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // prefersColorSchemeValues
        u"@media (prefers-color-scheme: x) { p { top: 0 } }",
        {1, -1, 1, 31, 1,
-        u"The \"prefers-color-scheme\" media feature has an invalid value \"x\". The expected value is \"light\" or "
-        u"\"dark\"."}},
+        u"The \"prefers-color-scheme\" media feature has an invalid value \"x\". The expected value is \"light\" "
+        u"or \"dark\"."}},
       {plain, // prefersContrastValues
        u"@media (prefers-contrast: x) { p { top: 0 } }",
        {1, -1, 1, 27, 1,
@@ -784,8 +937,8 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // noPreferenceOrReduceValues
        u"@media (prefers-reduced-motion: x) { p { top: 0 } }",
        {1, 2017021000, 1, 33, 1,
-        u"The \"prefers-reduced-motion\" media feature has an invalid value \"x\". The expected value (when one is "
-        u"used) is \"no-preference\" or \"reduce\"."}},
+        u"The \"prefers-reduced-motion\" media feature has an invalid value \"x\". The expected value (when one "
+        u"is used) is \"no-preference\" or \"reduce\"."}},
       {plain, // scanValues
        u"@media (scan: x) { p { top: 0 } }",
        {1, -1, 1, 15, 1,
@@ -804,8 +957,8 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // mozOsVersionValues
        u"@media (-moz-os-version: x) { p { top: 0 } }",
        {1, 2013121904, 1, 26, 1,
-        u"The \"-moz-os-version\" media feature has an invalid value \"x\". The expected value is \"windows-xp\", "
-        u"\"windows-vista\", \"windows-win7\", \"windows-win8\", or \"windows-win10\"."}},
+        u"The \"-moz-os-version\" media feature has an invalid value \"x\". The expected value is "
+        u"\"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or \"windows-win10\"."}},
       {plain, // mozWindowsThemeValues
        u"@media (-moz-windows-theme: x) { p { top: 0 } }",
        {1, 2013121903, 1, 29, 1,
@@ -827,15 +980,15 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {extra, // ratioValueExplained
        u"@media (aspect-ratio: x) { p { top: 0 } }",
        {1, -1, 1, 23, 1,
-        u"The \"aspect-ratio\" media feature has an invalid value \"x\". The value should be a <ratio>, which is a "
-        u"positive (not zero or negative) <number> followed by optional whitespace, followed by a solidus ('/'), "
-        u"followed by optional whitespace, followed by a positive <number>. Note: Browsers should ignore media "
-        u"queries that contain one or more unknown media feature values."}},
+        u"The \"aspect-ratio\" media feature has an invalid value \"x\". The value should be a <ratio>, which is "
+        u"a positive (not zero or negative) <number> followed by optional whitespace, followed by a solidus "
+        u"('/'), followed by optional whitespace, followed by a positive <number>. Note: Browsers should ignore "
+        u"media queries that contain one or more unknown media feature values."}},
       {plain, // nonNegativeLengthValue
        u"@media (min-width: x) { p { top: 0 } }",
        {1, -1, 1, 20, 1,
-        u"The \"min-width\" media feature has an invalid value \"x\". The value may be a non-negative length (with a "
-        u"valid length unit)."}},
+        u"The \"min-width\" media feature has an invalid value \"x\". The value may be a non-negative length "
+        u"(with a valid length unit)."}},
       {plain, // nonNegativeIntegerValue
        u"@media (color: -1) { p { top: 0 } }",
        {1, -1, 1, 16, 2,
@@ -843,8 +996,8 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // monochromeValue
        u"@media (monochrome: -1) { p { top: 0 } }",
        {1, -1, 1, 21, 2,
-        u"The \"monochrome\" media feature has an invalid value \"-1\". The value may be a non-negative integer. If "
-        u"the device isn't monochrome then the device's value is 0."}},
+        u"The \"monochrome\" media feature has an invalid value \"-1\". The value may be a non-negative integer. "
+        u"If the device isn't monochrome then the device's value is 0."}},
       {plain, // gridValue
        u"@media (grid: 2) { p { top: 0 } }",
        {1, -1, 1, 15, 1,
@@ -852,19 +1005,19 @@ TEST_F(TableMessagesNotes, MediaFeatureValues) {
       {plain, // positiveIntegerValue
        u"@media (horizontal-viewport-segments: -1) { p { top: 0 } }",
        {1, -1, 1, 39, 2,
-        u"The \"horizontal-viewport-segments\" media feature has an invalid value \"-1\". The expected value is a "
-        u"positive integer."}},
+        u"The \"horizontal-viewport-segments\" media feature has an invalid value \"-1\". The expected value is "
+        u"a positive integer."}},
       {plain, // resolutionUnitMissing
        u"@media (resolution: 2) { p { top: 0 } }",
        {1, -1, 1, 21, 1,
-        u"The \"resolution\" media feature has an invalid value \"2\". The value is missing a valid unit identifier "
-        u"('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value must be a <number> immediately followed by a unit "
-        u"identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
+        u"The \"resolution\" media feature has an invalid value \"2\". The value is missing a valid unit "
+        u"identifier ('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value must be a <number> immediately "
+        u"followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
       {plain, // resolutionNumber
        u"@media (resolution: xdpi) { p { top: 0 } }",
        {1, -1, 1, 21, 4,
-        u"The \"resolution\" media feature has an invalid value \"xdpi\". The <resolution> value must be a <number> "
-        u"immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
+        u"The \"resolution\" media feature has an invalid value \"xdpi\". The <resolution> value must be a "
+        u"<number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x')."}},
       {plain, // pixelRatioValue
        u"@media (-webkit-min-device-pixel-ratio: x) { p { top: 0 } }",
        {1, -1, 1, 41, 1,
