@@ -119,6 +119,24 @@ constexpr const char16_t *msPseudoClassText =
 // the text of the pseudo-element notes that several rows share (css_pseudo_elements.cpp)
 constexpr const char16_t *pseudoElementGainingText =
     u"The \"::{1}\" pseudo-element is gaining support but may not yet be widely supported.";
+// the texts of the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+constexpr const char16_t *appleText =
+    u"Found an Apple proprietary property \"{1}\". {2}There may be other -apple- properties.";
+constexpr const char16_t *operaText = u"The \"{1}\" vendor prefixed property is now considered obsolete and/or "
+                                      u"useless. {2}There may be other -o- properties.";
+constexpr const char16_t *wapText = u"Found an obsolete Wireless CSS (also WCSS or WAP CSS) proprietary property "
+                                    u"\"{1}\". {2}There may be other WCSS properties.";
+constexpr const char16_t *xvText =
+    u"Found an obsolete proprietary property \"{1}\". {2}There may be other -xv- properties.";
+constexpr const char16_t *unknownVendorText = u"Found the unknown proprietary property \"{1}\". ";
+constexpr const char16_t *khtmlUnknownText = u"Found the unknown proprietary Konqueror browser property \"{1}\". "
+                                             u"{2}{3}There may be other proprietary Konqueror browser properties.";
+constexpr const char16_t *mozUnknownText = u"Found the unknown proprietary Mozilla/Firefox property \"{1}\". "
+                                           u"{2}{3}There may be other proprietary Mozilla/Firefox properties.";
+constexpr const char16_t *msUnknownText = u"Found the unknown proprietary Microsoft property \"{1}\". {2}{3}There may "
+                                          u"be other proprietary Microsoft properties.";
+constexpr const char16_t *webkitUnknownText =
+    u"Found the unknown proprietary WebKit property \"{1}\". {2}{3}There may be other proprietary WebKit properties.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1232,6 +1250,25 @@ constexpr MessageEntry messages[] = {
      u"The \"::picker-icon\" experimental pseudo-element has limited support."},
     {css_ids::msgCssScrollMarkerPseudoelementUsed, warning, compatibility,
      u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements have limited support."},
+    // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+    {css_ids::msgAppleStrict, warning, notStandards, appleText},
+    {css_ids::msgAppleProperty, warning, notStandards, appleText},
+    {css_ids::msgOperaStrict, warning, obsolete, operaText},
+    {css_ids::msgOperaProperty, warning, obsolete, operaText},
+    {css_ids::msgWapStrict, warning, notStandards, wapText},
+    {css_ids::msgWapProperty, warning, notStandards, wapText},
+    {css_ids::msgXvStrict, warning, notStandards, xvText},
+    {css_ids::msgXvProperty, warning, notStandards, xvText},
+    {css_ids::msgUnknownVendorStrict, error, notStandards, unknownVendorText},
+    {css_ids::msgUnknownVendorProperty, warning, notStandards, unknownVendorText},
+    {css_ids::msgKhtmlStrict, error, notStandards, khtmlUnknownText},
+    {css_ids::msgKhtmlProperty, messageType, notStandards, khtmlUnknownText},
+    {css_ids::msgMozStrict, error, notStandards, mozUnknownText},
+    {css_ids::msgMozProperty, messageType, notStandards, mozUnknownText},
+    {css_ids::msgMsStrict, error, notStandards, msUnknownText},
+    {css_ids::msgMsProperty, messageType, notStandards, msUnknownText},
+    {css_ids::msgWebkitStrict, error, notStandards, webkitUnknownText},
+    {css_ids::msgWebkitProperty, messageType, notStandards, webkitUnknownText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1536,6 +1573,26 @@ constexpr const char16_t *sentences[] = {
     // the unknown WebKit pseudo-elements
     u"The proprietary WebKit pseudo-element \"{1}\" is not recognized as a valid WebKit extension.",
     u"Should this be a pseudo-class (using one colon) instead?",
+    // the proprietary and unknown vendor-prefixed property names
+    u"Do not use obsolete -apple- prefixed properties (or, instead of -apple-, use the prefix -webkit- if "
+    u"appropriate). These obsolete proprietary properties should not normally be used nowadays and are not syntax "
+    u"checked. ",
+    u"These obsolete -o- proprietary properties are for the old Opera Presto engine (pre-WebKit) and should not "
+    u"normally be used nowadays. ",
+    u"These obsolete proprietary properties should not normally be used nowadays and are not syntax checked. ",
+    u"These obsolete proprietary properties are for the old Opera Presto engine (pre-WebKit), should not normally be "
+    u"used nowadays, and are not syntax checked. ",
+    u"Found the unknown Konqueror proprietary property \"{1}\".",
+    u" All \"-khtml-\" properties are now considered obsolete and should probably be removed.",
+    u"Unknown proprietary properties that begin with a dash are ignored and their values are not checked.",
+    u" Is the CSS vendor prefix correct? Common prefixes include \"-webkit-\", \"-moz-\", and \"-ms-\".",
+    u" Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
+    u"will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u" Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
+    u"version) and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
+    u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
+    u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -590,6 +590,26 @@ enum class CssMessage : uint16_t {
   checkmarkSupport,
   pickerIconSupport,
   scrollMarkerSupport,
+  // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp); {1} the name, {2} the
+  // extended sentence or nothing; a ...Strict row has the text of the row after it
+  appleStrict,
+  appleProperty,
+  operaStrict,
+  operaProperty,
+  wapStrict,
+  wapProperty,
+  xvStrict,
+  xvProperty,
+  unknownVendorStrict, // {1} the name
+  unknownVendor,
+  khtmlUnknownStrict, // {1} the name, {2} dashPropertiesIgnored or nothing, {3} the maker's sentence or nothing
+  khtmlUnknown,
+  mozUnknownStrict,
+  mozUnknown,
+  msUnknownStrict,
+  msUnknown,
+  webkitUnknownStrict,
+  webkitUnknown,
   count
 };
 
@@ -824,6 +844,19 @@ enum class CssSentence : uint8_t {
   // the unknown WebKit pseudo-elements (css_pseudo_elements.cpp)
   webkitPseudoElementUnknown, // {1} the name
   pseudoClassInstead,
+  // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+  appleObsolete,
+  operaObsolete,
+  wapObsolete,
+  xvObsolete,
+  khtmlUnknownObsolete, // {1} the name
+  khtmlAllObsolete,
+  dashPropertiesIgnored,
+  prefixCorrect,
+  khtmlWorks,
+  mozWorks,
+  msWorks,
+  webkitWorks,
   count
 };
 

@@ -678,6 +678,116 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
   });
 }
 
+// The proprietary and unknown vendor-prefixed property names: a row each for standards-compliant mode and without
+// it, the extended sentences in their slots.
+TEST_F(TableMessagesNotes, VendorPropertyNames) {
+  expectRows({
+      {extra, // appleProperty, appleObsolete
+       u"a { -apple-line-clamp: 1 }",
+       {2, 2017102203, 1, 5, 17,
+        u"Found an Apple proprietary property \"-apple-line-clamp\". Do not use obsolete -apple- prefixed "
+        u"properties (or, instead of -apple-, use the prefix -webkit- if appropriate). These obsolete "
+        u"proprietary properties should not normally be used nowadays and are not syntax checked. There may be "
+        u"other -apple- properties. This message is displayed up to 3 times."}},
+      {strict, // appleStrict (raised to an error)
+       u"a { -apple-line-clamp: 1 }",
+       {1, 2017102202, 1, 5, 17,
+        u"Found an Apple proprietary property \"-apple-line-clamp\". There may be other -apple- properties. This "
+        u"message is displayed up to 3 times."}},
+      {extra, // operaProperty, operaObsolete
+       u"a { -o-transition: none }",
+       {2, 2017102225, 1, 5, 13,
+        u"The \"-o-transition\" vendor prefixed property is now considered obsolete and/or useless. These "
+        u"obsolete -o- proprietary properties are for the old Opera Presto engine (pre-WebKit) and should not "
+        u"normally be used nowadays. There may be other -o- properties. Visit "
+        u"https://caniuse.com/?search=-o-transition for more information. This message is displayed up to 3 "
+        u"times."}},
+      {strict, // operaStrict
+       u"a { -o-transition: none }",
+       {1, 2017102224, 1, 5, 13,
+        u"The \"-o-transition\" vendor prefixed property is now considered obsolete and/or useless. There may be "
+        u"other -o- properties. This message is displayed up to 3 times."}},
+      {extra, // wapProperty, wapObsolete
+       u"a { -wap-marquee: none }",
+       {2, 2017102201, 1, 5, 12,
+        u"Found an obsolete Wireless CSS (also WCSS or WAP CSS) proprietary property \"-wap-marquee\". These "
+        u"obsolete proprietary properties should not normally be used nowadays and are not syntax checked. There "
+        u"may be other WCSS properties. This message is displayed up to 3 times."}},
+      {extra, // xvProperty, xvObsolete
+       u"a { -xv-voice-rate: fast }",
+       {2, 2017102223, 1, 5, 14,
+        u"Found an obsolete proprietary property \"-xv-voice-rate\". These obsolete proprietary properties are "
+        u"for the old Opera Presto engine (pre-WebKit), should not normally be used nowadays, and are not syntax "
+        u"checked. There may be other -xv- properties. This message is displayed up to 3 times."}},
+      {strict, // xvStrict
+       u"a { -xv-voice-rate: fast }",
+       {1, 2017102222, 1, 5, 14,
+        u"Found an obsolete proprietary property \"-xv-voice-rate\". There may be other -xv- properties. This "
+        u"message is displayed up to 3 times."}},
+      {extra, // khtmlUnknownObsolete, khtmlAllObsolete
+       u"a { -khtml-foo: 1 }",
+       {2, -1, 1, 5, 10,
+        u"Found the unknown Konqueror proprietary property \"-khtml-foo\". All \"-khtml-\" properties are now "
+        u"considered obsolete and should probably be removed. This message is displayed up to 3 times."}},
+      {extraLegacy, // khtmlUnknown, dashPropertiesIgnored, khtmlWorks
+       u"a { -khtml-foo: 1 }",
+       {4, 2010021802, 1, 5, 10,
+        u"[611] Found the unknown proprietary Konqueror browser property \"-khtml-foo\". Unknown proprietary "
+        u"properties that begin with a dash are ignored and their values are not checked. Proprietary Konqueror "
+        u"browser properties may only work in Konqueror browsers (depending on the version) and will probably "
+        u"not work in other browsers like Chrome, Edge, Opera, and Safari. There may be other proprietary "
+        u"Konqueror browser properties. This message is displayed only once."}},
+      {strictLegacy, // khtmlUnknownStrict
+       u"a { -khtml-foo: 1 }",
+       {1, 2013020505, 1, 5, 10,
+        u"Found the unknown proprietary Konqueror browser property \"-khtml-foo\". There may be other "
+        u"proprietary Konqueror browser properties. This message is displayed only once."}},
+      {extra, // mozUnknown, mozWorks
+       u"a { -moz-foo: 1 }",
+       {4, 2009111100, 1, 5, 8,
+        u"[611] Found the unknown proprietary Mozilla/Firefox property \"-moz-foo\". Unknown proprietary "
+        u"properties that begin with a dash are ignored and their values are not checked. Proprietary "
+        u"Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the version) "
+        u"and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. There may be other "
+        u"proprietary Mozilla/Firefox properties. This message is displayed only once."}},
+      {strict, // mozUnknownStrict
+       u"a { -moz-foo: 1 }",
+       {1, 2013020506, 1, 5, 8,
+        u"Found the unknown proprietary Mozilla/Firefox property \"-moz-foo\". There may be other proprietary "
+        u"Mozilla/Firefox properties. This message is displayed only once."}},
+      {extra, // msUnknown, msWorks
+       u"a { -ms-foo: 1 }",
+       {4, 2012012305, 1, 5, 7,
+        u"[611] Found the unknown proprietary Microsoft property \"-ms-foo\". Unknown proprietary properties "
+        u"that begin with a dash are ignored and their values are not checked. Proprietary Microsoft properties "
+        u"may only work in Microsoft based browsers (depending on the version) and will probably not work in "
+        u"other browsers like Chrome, Firefox, Opera, and Safari. There may be other proprietary Microsoft "
+        u"properties. This message is displayed only once."}},
+      {extra, // webkitUnknown, webkitWorks
+       u"a { -webkit-foo: 1 }",
+       {4, 2009111105, 1, 5, 11,
+        u"[611] Found the unknown proprietary WebKit property \"-webkit-foo\". Unknown proprietary properties "
+        u"that begin with a dash are ignored and their values are not checked. Proprietary WebKit properties may "
+        u"only work in WebKit-based browsers (depending on the version). There may be other proprietary WebKit "
+        u"properties. This message is displayed only once."}},
+      {strict, // webkitUnknownStrict
+       u"a { -webkit-foo: 1 }",
+       {1, 2013020508, 1, 5, 11,
+        u"Found the unknown proprietary WebKit property \"-webkit-foo\". There may be other proprietary WebKit "
+        u"properties. This message is displayed only once."}},
+      {extra, // unknownVendor, dashPropertiesIgnored, prefixCorrect
+       u"a { -abc-foo: 1 }",
+       {2, 2002080401, 1, 5, 8,
+        u"Found the unknown proprietary property \"-abc-foo\". Unknown proprietary properties that begin with a "
+        u"dash are ignored and their values are not checked. Is the CSS vendor prefix correct? Common prefixes "
+        u"include \"-webkit-\", \"-moz-\", and \"-ms-\". This message is displayed up to 3 times."}},
+      {strict, // unknownVendorStrict
+       u"a { -abc-foo: 1 }",
+       {1, 2013020510, 1, 5, 8,
+        u"Found the unknown proprietary property \"-abc-foo\". This message is displayed up to 3 times."}},
+  });
+}
+
 // The status notes of the media features (a row for each status a feature is marked with, the deprecated and
 // obsolete sentences with extended information) and a new level 5 feature.
 TEST_F(TableMessagesNotes, MediaFeatureNotes) {
