@@ -1115,4 +1115,13 @@ inline constexpr int32_t msgReducedDataValue = 2020072107, msgReducedMotionValue
 // css_pseudo_elements
 inline constexpr int32_t msgWebkitPseudoElementUnknown = 2025050901, msgWebkitPseudoElementUnknownSel = 2025050900;
 
+// css_status_notes
+inline constexpr int32_t msgExperimentalTextSizeAdjustMobile = 2013091203;
+
+// css_selector_checks
+inline constexpr int32_t msgInvalidTypeSelector = 2024020900, msgNestingTypeSelector = 2024020901;
+inline constexpr int32_t msgMarkupTypeSelector = 2024022200, msgDotTypeSelector = 2017011706;
+inline constexpr int32_t msgParenthesisTypeSelector = 2024032903, msgFunctionTypeSelector = 2019080600;
+inline constexpr int32_t msgTagInSelector = 2017011703;
+
 } // namespace css_ids

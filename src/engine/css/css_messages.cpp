@@ -41,6 +41,7 @@ constexpr int8_t deprecated = 15;
 constexpr int8_t searchEngine = 21;
 constexpr int8_t assumedDefaults = 33;
 constexpr int8_t mayNotBeIntended = 46;
+constexpr int8_t multipleDefinitions = 37;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -137,6 +138,8 @@ constexpr const char16_t *msUnknownText = u"Found the unknown proprietary Micros
                                           u"be other proprietary Microsoft properties.";
 constexpr const char16_t *webkitUnknownText =
     u"Found the unknown proprietary WebKit property \"{1}\". {2}{3}There may be other proprietary WebKit properties.";
+// the text of an invalid type selector (css_selector_checks.cpp)
+constexpr const char16_t *invalidTypeSelectorText = u"This type selector (element name) is invalid.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1269,6 +1272,79 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgMsProperty, messageType, notStandards, msUnknownText},
     {css_ids::msgWebkitStrict, error, notStandards, webkitUnknownText},
     {css_ids::msgWebkitProperty, messageType, notStandards, webkitUnknownText},
+    // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp)
+    {css_ids::msgCssCueNoArgPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::cue\" pseudo-element."},
+    {css_ids::msgCssCueWithArgPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::cue()\" pseudo-element."},
+    {css_ids::msgCssFirstLetterPseudoelementBadPropUsed, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::first-letter\" pseudo-element. It is recommended that only the allowed subset of CSS properties be used "
+     u"here, and this subset does not include \"{1}\". Some of the allowed properties include font, background, "
+     u"margin, padding, and border properties, as well as \"color\" and some text-* properties."},
+    {css_ids::msgCssFirstlinePseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::first-line\" pseudo-element."},
+    {css_ids::msgCssHighlightPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::highlight()\" pseudo-element. Browsers only allow certain properties to be used with \"::highlight()\". For "
+     u"example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssMarkerPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::marker\" pseudo-element. Browsers limit the properties that can be used on elements selected by "
+     u"\"::marker\". For example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssSelectionPseudoelementbadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::selection\" pseudo-element. Browsers limit the properties that can be used on elements selected by "
+     u"\"::selection\". For example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssVisitedPseudoclassbadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\":visited\" pseudo-class. For privacy reasons, browsers limit the properties that can be used on elements "
+     u"selected by \":visited\". "},
+    // an invalid type selector (css_selector_checks.cpp)
+    {css_ids::msgInvalidTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgNestingTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgMarkupTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgDotTypeSelector, error, general,
+     u"Expected a type selector (element name) here. This '.' character is invalid or misplaced."},
+    {css_ids::msgParenthesisTypeSelector, error, general,
+     u"Expected a type selector (element name) here. This '(' character is invalid or misplaced."},
+    {css_ids::msgFunctionTypeSelector, error, general,
+     u"Expected a type selector (element name) here but found \"{1}\" instead."},
+    {css_ids::msgCSSCommentsShouldBeginEnd, error, general,
+     u"CSS comments should begin with \"/*\" and end with \"*/\"."},
+    {css_ids::msgTagInSelector, error, general, u"The <{1}> element is not a known element name in this selector."},
+    {css_ids::msgInvalidTypeSelector, error, general,
+     u"CSS comments should begin with \"/*\" and end with \"*/\". Is the \"/*\" comment start marker missing or "
+     u"incorrect?"},
+    {css_ids::msgSelectorAppearsContainMissingClass, error, general,
+     u"This selector appears to contain a missing class name after the '.' character."},
+    {css_ids::msgSelectorAppearsContainClassName, error, general,
+     u"This selector appears to contain a class name that starts with an invalid character."},
+    // the CSS-wide keywords' support notes and a failed value check (css_check_runner.cpp)
+    {css_ids::msgUnsetKeyword, messageType, compatibility,
+     u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
+     u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+."},
+    {css_ids::msgInitialKeyword, messageType, compatibility,
+     u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). It "
+     u"is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari 3.2+, "
+     u"and Opera 15+."},
+    {css_ids::msgRevertKeyword, warning, compatibility,
+     u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and Safari "
+     u"9-."},
+    {css_ids::msgRevertLayerKeyword, warning, compatibility,
+     u"The \"revert-layer\" keyword may not yet be widely supported."},
+    {css_ids::msgCheckerFailed, error, 0,
+     u"2023021400: Exception: looks like check_func() failed for \"{1}\". If you believe you have found a bug or need "
+     u"assistance, please contact support and include the CSS that caused this message."},
+    // a longhand beside the "transition" shorthand (css_rule_checks.cpp)
+    {css_ids::msgTransitionShorthand, messageType, multipleDefinitions,
+     u"The \"transition\" shorthand property and the \"{1}\" property have both been used. ||The \"transition\" "
+     u"shorthand property already defines the following properties: \"transition-delay\", \"transition-duration\", "
+     u"\"transition-property\", and \"transition-timing-function\". Therefore, the \"{1}\" property has been defined "
+     u"twice. ||Consider using only the \"transition\" shorthand property."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1593,6 +1669,62 @@ constexpr const char16_t *sentences[] = {
     u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
     u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
     u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
+    // the property status notes: non-standard, experimental and deprecated
+    u"Other major browsers are unlikely to support this property.",
+    u"This obsolete property is only supported by Internet Explorer 5.0+.",
+    u"This obsolete property is only supported by Internet Explorer 5.5+.",
+    u"Furthermore, this property is now deprecated and is not supported by IE8 and higher document compatibility "
+    u"modes.",
+    u"This property is only supported by Internet Explorer.",
+    u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and only "
+    u"supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties instead "
+    u"(unless you still need to support obsolete browsers).",
+    u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
+    u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
+    u"supported CSS property \"background-color\" or \"background-image\" instead.",
+    u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
+    u"Explorer 5.0+.",
+    u"Other major browsers are unlikely to support these properties.",
+    u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
+    u"browsers use the standard name \"scroll-margin-top\").",
+    u"The \"{1}\" property is non-standard.",
+    u"The \"{1}\" property is non-standard and should not be used on production sites.",
+    u"The \"{1}\" property is non-standard and should not be used without careful consideration.",
+    u"Some browsers may not support (or fully support) this property.",
+    u"The {1} properties are considered experimental properties. Some browsers may not support (or fully support) "
+    u"these properties. Browsers that have at least partial support may support these properties in inconsistent "
+    u"ways which may further change in the future.",
+    u"The \"{1}\" property is considered an experimental property. Some browsers may not support (or fully support) "
+    u"this property. Browsers that have at least partial support may support this property in inconsistent ways "
+    u"which may further change in the future.",
+    u"The \"{1}\" property is deprecated, has no known support, and should probably be removed.",
+    u"The \"{1}\" property is deprecated and may have limited or no support.",
+    u"The \"{1}\" property is deprecated.",
+    // the property subsets of pseudo-elements and :visited
+    u"Some of the allowed properties include font properties, \"color\", background properties, and some text-* "
+    u"properties.",
+    u"Some of the allowed properties include font properties, \"color\", background properties, transition and "
+    u"animation properties, and some text-* properties.",
+    u"The allowed properties include \"color\", \"background-color\", \"text-decoration\" and its associated "
+    u"properties, \"text-shadow\", and a few more.",
+    u"The allowed properties include font, animation, and transition properties, as well as \"color\", \"content\", "
+    u"\"direction\", and a few more.",
+    u"Some of the allowed properties include \"background-color\", \"color\", \"cursor\", \"outline\", and "
+    u"\"text-shadow\".",
+    u"It is recommended that only the allowed subset of CSS properties be used here, and this subset does not "
+    u"include \"{1}\".",
+    u"This property is not allowed here and may have no effect.",
+    u"For example, the \"{1}\" property may have no effect with selectors that use the \":visited\" pseudo-class. "
+    u"Some of the allowed properties include \"background-color\", \"color\", the border color properties, and some "
+    u"other color properties.",
+    // an invalid type selector
+    u"If using the nesting selector (&) then it may need to be followed by a space character.",
+    u"Is this document being parsed as CSS when it's not CSS? Check the document's file extension and (if sent via "
+    u"HTTP) content type.",
+    u"Is this a tag or HTML where CSS should be?",
+    u"The type selector appears to contain only non-common whitespace like non-breaking space, thin space, em space, "
+    u"en space, etc.",
+    u" CSS class names (and CSS identifiers) must not start with a number.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -610,11 +610,41 @@ enum class CssMessage : uint16_t {
   msUnknown,
   webkitUnknownStrict,
   webkitUnknown,
+  // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp); {1} the property
+  cueBadProperty,
+  cueFunctionBadProperty,
+  firstLetterBadProperty,
+  firstLineBadProperty,
+  highlightBadProperty,
+  markerBadProperty,
+  selectionBadProperty,
+  visitedBadProperty,
+  // an invalid type selector (css_selector_checks.cpp); the ...TypeSelector rows with no text of their own have the
+  // text of invalidTypeSelector
+  invalidTypeSelector,
+  nestingTypeSelector,
+  markupTypeSelector,
+  dotTypeSelector,
+  parenthesisTypeSelector,
+  functionTypeSelector, // {1} the name
+  markupCommentSelector,
+  tagInSelector, // {1} the element
+  commentEndSelector,
+  missingClassName,
+  invalidClassStart,
+  // the CSS-wide keywords' support notes and a failed value check (css_check_runner.cpp)
+  unsetSupport,
+  initialSupport,
+  revertSupport,
+  revertLayerSupport,
+  checkerFailed, // {1} the property
+  // a longhand beside the "transition" shorthand (css_rule_checks.cpp)
+  transitionShorthand, // {1} the longhand
   count
 };
 
 // The sentences a check adds to an entry's text (with extended information, as a rule).
-enum class CssSentence : uint8_t {
+enum class CssSentence : uint16_t {
   charsetInStyle,
   charsetFirst,
   charsetLiteralAdvice,
@@ -857,6 +887,41 @@ enum class CssSentence : uint8_t {
   mozWorks,
   msWorks,
   webkitWorks,
+  // the property status notes: non-standard, experimental and deprecated (css_status_notes.cpp)
+  otherBrowsersUnlikely,
+  ie50Only,
+  ie55Only,
+  kashidaDeprecated,
+  ieOnly,
+  gridGapNonStandard,
+  layerBackgroundNonStandard,
+  layoutGridNonStandard,
+  otherBrowsersUnlikelyThese,
+  snapMarginTopNonStandard,
+  nonStandardProperty,   // {1} the name
+  nonStandardProduction, // {1} the name
+  nonStandardCareful,    // {1} the name
+  mayNotSupportProperty,
+  experimentalGroup,        // {1} the group's names
+  experimentalProperty,     // {1} the name
+  deprecatedNoSupport,      // {1} the name
+  deprecatedLimitedSupport, // {1} the name
+  deprecatedProperty,       // {1} the name
+  // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp)
+  cueAllowed,
+  cueFunctionAllowed,
+  highlightAllowed,
+  markerAllowed,
+  selectionAllowed,
+  allowedSubsetOnly, // {1} the property
+  propertyNotAllowedHere,
+  visitedExample, // {1} the property
+  // an invalid type selector (css_selector_checks.cpp)
+  nestingNeedsSpace,
+  parsedAsCss,
+  tagWhereCssShouldBe,
+  onlyOtherWhitespace,
+  classNameDigit,
   count
 };
 

@@ -34,6 +34,7 @@
 #include "engine/rules/var_store.h"
 
 enum class CssMessage : uint16_t;
+enum class CssSentence : uint16_t;
 class InterpreterW;
 class StyleDeclaration;
 struct StyleLexProblem;
@@ -497,8 +498,7 @@ public:
 
   // The property subsets of pseudo-elements and :visited, before a declaration's value is checked.
   void checkPseudoElementProperty(StyleObject &object);
-  void describePseudoElementProperty(StrStore &out, const StyleObject &object, const char16_t *pseudoElement,
-                                     const char16_t *allowed);
+  void describePseudoElementProperty(StrStore &out, const StyleObject &object, CssSentence allowed);
 
   // The switches of the list under check: NFC notes for class and ID names, and collecting the used names.
   bool nfcSwitch = false;

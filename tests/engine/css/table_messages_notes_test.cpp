@@ -438,6 +438,59 @@ TEST_F(TableMessagesNotes, PseudoElementSupport) {
   });
 }
 
+// An invalid type selector: a row for each case (the id given while ids are flagged), the sentences after it.
+TEST_F(TableMessagesNotes, TypeSelectors) {
+  expectRows({
+      {plain, // invalidTypeSelector
+       u"$a { color: red }",
+       {1, 2024020900, 1, 1, 2, u"This type selector (element name) is invalid."}},
+      {extra, // nestingTypeSelector, nestingNeedsSpace
+       u"&a { color: red }",
+       {1, 2024020901, 1, 1, 2,
+        u"This type selector (element name) is invalid. If using the nesting selector (&) then it may need to be "
+        u"followed by a space character."}},
+      {plain, // markupTypeSelector, parsedAsCss
+       u"<!DOCTYPE html> { color: red }",
+       {1, 2024022200, 1, 1, 9,
+        u"This type selector (element name) is invalid. Is this document being parsed as CSS when it's not CSS? "
+        u"Check the document's file extension and (if sent via HTTP) content type."}},
+      {plain, // dotTypeSelector
+       u". { color: red }",
+       {1, 2017011706, 1, 1, 1,
+        u"Expected a type selector (element name) here. This '.' character is invalid or misplaced."}},
+      {plain, // parenthesisTypeSelector
+       u"( { color: red }",
+       {1, 2024032903, 1, 1, 1,
+        u"Expected a type selector (element name) here. This '(' character is invalid or misplaced."}},
+      {plain, // functionTypeSelector
+       u"foo( { color: red }",
+       {1, 2019080600, 1, 1, 4, u"Expected a type selector (element name) here but found \"foo(\" instead."}},
+      {plain, // markupCommentSelector
+       u"<!-- { color: red }",
+       {1, 2017011701, 1, 1, 4, u"CSS comments should begin with \"/*\" and end with \"*/\"."}},
+      {plain, // tagInSelector
+       u"<p { color: red }",
+       {1, 2017011703, 1, 1, 2, u"The <p> element is not a known element name in this selector."}},
+      {extra, // tagInSelector, tagWhereCssShouldBe
+       u"<p { color: red }",
+       {1, 2017011703, 1, 1, 2,
+        u"The <p> element is not a known element name in this selector. Is this a tag or HTML where CSS should "
+        u"be?"}},
+      {plain, // missingClassName
+       u"p. { color: red }",
+       {1, 2017011704, 1, 1, 2, u"This selector appears to contain a missing class name after the '.' character."}},
+      {plain, // invalidClassStart, classNameDigit
+       u"p.1a { color: red }",
+       {1, 2017011705, 1, 1, 4,
+        u"This selector appears to contain a class name that starts with an invalid character. CSS class names "
+        u"(and CSS identifiers) must not start with a number."}},
+      {plain, // invalidClassStart
+       u"p.-1 { color: red }",
+       {1, 2017011705, 1, 1, 4,
+        u"This selector appears to contain a class name that starts with an invalid character."}},
+  });
+}
+
 // The property notes: the vendor families, the support notes (a property's own sentence or the general one), the
 // missing alternatives, the obsolete prefixed forms, forms without effect and obsolete or renamed properties.
 TEST_F(TableMessagesNotes, PropertyNotes) {
@@ -785,6 +838,242 @@ TEST_F(TableMessagesNotes, VendorPropertyNames) {
        u"a { -abc-foo: 1 }",
        {1, 2013020510, 1, 5, 8,
         u"Found the unknown proprietary property \"-abc-foo\". This message is displayed up to 3 times."}},
+  });
+}
+
+// The property status notes: the non-standard rows' own sentences and the general ones, the experimental groups and
+// properties, the deprecated properties.
+TEST_F(TableMessagesNotes, StatusNotes) {
+  expectRows({
+      {extra, // nonStandardProperty, ie50Only, otherBrowsersUnlikely
+       u"a { behavior: url(x.htc) }",
+       {2, 1020715170, 1, 5, 8,
+        u"The \"behavior\" property is non-standard. This obsolete property is only supported by Internet "
+        u"Explorer 5.0+. Other major browsers are unlikely to support this property. This message is displayed "
+        u"only once."}},
+      {extra, // ie55Only, kashidaDeprecated
+       u"a { text-kashida-space: 1% }",
+       {2, 1020715179, 1, 5, 18,
+        u"The \"text-kashida-space\" property is non-standard. This obsolete property is only supported by "
+        u"Internet Explorer 5.5+. Furthermore, this property is now deprecated and is not supported by IE8 and "
+        u"higher document compatibility modes. Other major browsers are unlikely to support this property. This "
+        u"message is displayed only once."}},
+      {plain, // nonStandardProduction, ieOnly
+       u"a { layout-flow: horizontal }",
+       {2, 2020093003, 1, 5, 11,
+        u"The \"layout-flow\" property is non-standard and should not be used on production sites. This property "
+        u"is only supported by Internet Explorer. This message is displayed only once."}},
+      {extra, // gridGapNonStandard
+       u"a { grid-gap: 1px }",
+       {2, 2023040402, 1, 5, 8,
+        u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties "
+        u"and only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" "
+        u"properties instead (unless you still need to support obsolete browsers). Visit "
+        u"https://caniuse.com/?search=grid-gap for more information. This message is displayed up to 3 times."}},
+      {strict, // gridGapNonStandard in standards-compliant mode
+       u"a { grid-gap: 1px }",
+       {1, 2023040403, 1, 5, 8,
+        u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties "
+        u"and only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" "
+        u"properties instead (unless you still need to support obsolete browsers). This message is displayed up "
+        u"to 5 times."}},
+      {plain, // layerBackgroundNonStandard
+       u"a { layer-background-color: red }",
+       {2, 2006102400, 1, 5, 22,
+        u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
+        u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and "
+        u"widely supported CSS property \"background-color\" or \"background-image\" instead. This message is "
+        u"displayed up to 3 times."}},
+      {extra, // layoutGridNonStandard, otherBrowsersUnlikelyThese
+       u"a { layout-grid: none }",
+       {2, 1020715173, 1, 5, 11,
+        u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by "
+        u"Internet Explorer 5.0+. Other major browsers are unlikely to support these properties. This message is "
+        u"displayed up to 3 times."}},
+      {plain, // snapMarginTopNonStandard
+       u"a { scroll-snap-margin-top: 1px }",
+       {4, 2021021201, 1, 5, 22,
+        u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari "
+        u"11+ (other browsers use the standard name \"scroll-margin-top\"). This message is displayed only once."}},
+      {extra, // nonStandardProduction, mayNotSupportProperty
+       u"a { float-edge: margin-box }",
+       {2, 2018111627, 1, 5, 10,
+        u"The \"float-edge\" property is non-standard and should not be used on production sites. Some browsers "
+        u"may not support (or fully support) this property. Visit https://caniuse.com/?search=float-edge for "
+        u"more information. This message is displayed only once."}},
+      {extraLegacy, // experimentalGroup
+       u"a { clip-path: none }",
+       {4, 2016051912, 1, 5, 9,
+        u"The \"clip-path\" and \"clip-rule\" properties are considered experimental properties. Some browsers "
+        u"may not support (or fully support) these properties. Browsers that have at least partial support may "
+        u"support these properties in inconsistent ways which may further change in the future. Visit "
+        u"https://caniuse.com/?search=clip-path for more information. This message is displayed only once."}},
+      {legacy, // experimentalProperty
+       u"a { transform-box: fill-box }",
+       {4, 2016101800, 1, 5, 13,
+        u"The \"transform-box\" property is considered an experimental property. Some browsers may not support "
+        u"(or fully support) this property. Browsers that have at least partial support may support this "
+        u"property in inconsistent ways which may further change in the future. This message is displayed only "
+        u"once."}},
+      {plain, // experimentalProperty with the mobile id
+       u"a { text-size-adjust: none }",
+       {4, 2013091203, 1, 5, 16,
+        u"The \"text-size-adjust\" property is considered an experimental property. Some browsers may not "
+        u"support (or fully support) this property. Browsers that have at least partial support may support this "
+        u"property in inconsistent ways which may further change in the future. This message is displayed only "
+        u"once."}},
+      {extraLegacy, // deprecatedProperty
+       u"a { clip: rect(0 0 0 0) }",
+       {2, 2016051910, 1, 5, 4,
+        u"The \"clip\" property is deprecated. If possible, use the newer \"clip-path\" property instead "
+        u"(although user agents must still support the \"clip\" property). Some browsers may not support (or "
+        u"fully support) this property. This message is displayed only once."}},
+      {extra, // deprecatedNoSupport
+       u"a { enable-background: new }",
+       {2, 2023010901, 1, 5, 17,
+        u"The \"enable-background\" property is deprecated, has no known support, and should probably be "
+        u"removed. This message is displayed only once."}},
+  });
+}
+
+// A property outside the subset a pseudo-element or :visited allows: a row for each, the allowed-properties
+// sentences with extended information.
+TEST_F(TableMessagesNotes, PropertySubsets) {
+  expectRows({
+      {plain, // cueBadProperty, propertyNotAllowedHere
+       u"::cue { margin: 0 }",
+       {2, 2020051500, 1, 9, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::cue\" pseudo-element. This property is not allowed here and may have no effect. This "
+        u"message is displayed up to 10 times."}},
+      {extra, // cueBadProperty, allowedSubsetOnly, cueAllowed
+       u"::cue { margin: 0 }",
+       {2, 2020051500, 1, 9, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::cue\" pseudo-element. It is recommended that only the allowed subset of CSS properties be "
+        u"used here, and this subset does not include \"margin\". Some of the allowed properties include font "
+        u"properties, \"color\", background properties, and some text-* properties. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/::cue for more information. This message is displayed "
+        u"up to 10 times."}},
+      {extra, // cueFunctionBadProperty, cueFunctionAllowed
+       u"::cue(b) { margin: 0 }",
+       {2, 2023100300, 1, 12, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::cue()\" pseudo-element. It is recommended that only the allowed subset of CSS properties "
+        u"be used here, and this subset does not include \"margin\". Some of the allowed properties include font "
+        u"properties, \"color\", background properties, transition and animation properties, and some text-* "
+        u"properties. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/::cue for more information. This "
+        u"message is displayed up to 10 times."}},
+      {plain, // firstLetterBadProperty
+       u"p::first-letter { display: none }",
+       {2, 2014100602, 1, 19, 7,
+        u"The \"display\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::first-letter\" pseudo-element. It is recommended that only the allowed subset of CSS "
+        u"properties be used here, and this subset does not include \"display\". Some of the allowed properties "
+        u"include font, background, margin, padding, and border properties, as well as \"color\" and some text-* "
+        u"properties. This message is displayed up to 10 times."}},
+      {extra, // firstLineBadProperty
+       u"p::first-line { display: none }",
+       {2, 2014100601, 1, 17, 7,
+        u"The \"display\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::first-line\" pseudo-element. It is recommended that only the allowed subset of CSS "
+        u"properties be used here, and this subset does not include \"display\". Some of the allowed properties "
+        u"include font properties, \"color\", background properties, and some text-* properties. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/::first-line for more information. This message is "
+        u"displayed up to 10 times."}},
+      {plain, // highlightBadProperty
+       u"::highlight(x) { margin: 0 }",
+       {2, 2023100202, 1, 18, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::highlight()\" pseudo-element. Browsers only allow certain properties to be used with "
+        u"\"::highlight()\". For example, the \"margin\" property may have no effect. This message is displayed "
+        u"up to 10 times."}},
+      {extra, // highlightBadProperty, highlightAllowed
+       u"::highlight(x) { margin: 0 }",
+       {2, 2023100202, 1, 18, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::highlight()\" pseudo-element. Browsers only allow certain properties to be used with "
+        u"\"::highlight()\". For example, the \"margin\" property may have no effect. The allowed properties "
+        u"include \"color\", \"background-color\", \"text-decoration\" and its associated properties, "
+        u"\"text-shadow\", and a few more. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/::highlight "
+        u"for more information. This message is displayed up to 10 times."}},
+      {extra, // markerBadProperty, markerAllowed
+       u"li::marker { margin: 0 }",
+       {2, 2020052001, 1, 14, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::marker\" pseudo-element. Browsers limit the properties that can be used on elements "
+        u"selected by \"::marker\". For example, the \"margin\" property may have no effect. The allowed "
+        u"properties include font, animation, and transition properties, as well as \"color\", \"content\", "
+        u"\"direction\", and a few more. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/::marker for "
+        u"more information. This message is displayed up to 10 times."}},
+      {extra, // selectionBadProperty, selectionAllowed
+       u"p::selection { margin: 0 }",
+       {2, 2014101408, 1, 16, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \"::selection\" pseudo-element. Browsers limit the properties that can be used on elements "
+        u"selected by \"::selection\". For example, the \"margin\" property may have no effect. Some of the "
+        u"allowed properties include \"background-color\", \"color\", \"cursor\", \"outline\", and "
+        u"\"text-shadow\". Visit https://developer.mozilla.org/en-US/docs/Web/CSS/::selection for more "
+        u"information. This message is displayed up to 10 times."}},
+      {plain, // visitedBadProperty
+       u"a:visited { margin: 0 }",
+       {2, 2014101306, 1, 13, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \":visited\" pseudo-class. For privacy reasons, browsers limit the properties that can be "
+        u"used on elements selected by \":visited\". This message is displayed up to 10 times."}},
+      {extra, // visitedBadProperty, visitedExample
+       u"a:visited { margin: 0 }",
+       {2, 2014101306, 1, 13, 6,
+        u"The \"margin\" property was used inside a declaration block of a CSS ruleset that contains a selector "
+        u"with the \":visited\" pseudo-class. For privacy reasons, browsers limit the properties that can be "
+        u"used on elements selected by \":visited\". For example, the \"margin\" property may have no effect "
+        u"with selectors that use the \":visited\" pseudo-class. Some of the allowed properties include "
+        u"\"background-color\", \"color\", the border color properties, and some other color properties. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Privacy_and_the_:visited_selector for more "
+        u"information. This message is displayed up to 10 times."}},
+  });
+}
+
+// The CSS-wide keywords' support notes and a longhand beside the "transition" shorthand (its "||" sections shown
+// with extended information).
+TEST_F(TableMessagesNotes, CheckRunner) {
+  expectRows({
+      {extraLegacy, // unsetSupport
+       u"a { color: unset }",
+       {4, 2014091601, 1, 12, 5,
+        u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by "
+        u"current versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and "
+        u"Opera 28+. Visit https://caniuse.com/?search=unset%20value for more information. This message is "
+        u"displayed only once."}},
+      {legacy, // initialSupport
+       u"a { color: initial }",
+       {4, 2014091600, 1, 12, 7,
+        u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including "
+        u"IE11). It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, "
+        u"Chrome, Safari 3.2+, and Opera 15+. This message is displayed only once."}},
+      {extraLegacy, // revertSupport
+       u"a { color: revert }",
+       {2, 2016101807, 1, 12, 6,
+        u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
+        u"Safari 9-. Visit https://caniuse.com/?search=revert%20value for more information. This message is "
+        u"displayed up to 3 times."}},
+      {legacy, // revertLayerSupport
+       u"a { color: revert-layer }",
+       {2, 2022042101, 1, 12, 12,
+        u"The \"revert-layer\" keyword may not yet be widely supported. This message is displayed up to 3 times."}},
+      {plain, // transitionShorthand without its middle sections
+       u"p { transition: all 1s; transition-delay: 1s }",
+       {4, 2016101301, 1, 25, 16,
+        u"The \"transition\" shorthand property and the \"transition-delay\" property have both been used. "
+        u"Consider using only the \"transition\" shorthand property. This message is displayed up to 5 times."}},
+      {extra, // transitionShorthand with extended information
+       u"p { transition: all 1s; transition-delay: 1s }",
+       {4, 2016101301, 1, 25, 16,
+        u"The \"transition\" shorthand property and the \"transition-delay\" property have both been used. The "
+        u"\"transition\" shorthand property already defines the following properties: \"transition-delay\", "
+        u"\"transition-duration\", \"transition-property\", and \"transition-timing-function\". Therefore, the "
+        u"\"transition-delay\" property has been defined twice. Consider using only the \"transition\" shorthand "
+        u"property. This message is displayed up to 5 times."}},
   });
 }
 
