@@ -1124,4 +1124,8 @@ inline constexpr int32_t msgMarkupTypeSelector = 2024022200, msgDotTypeSelector 
 inline constexpr int32_t msgParenthesisTypeSelector = 2024032903, msgFunctionTypeSelector = 2019080600;
 inline constexpr int32_t msgTagInSelector = 2017011703;
 
+// css_property_dispatch
+inline constexpr int32_t msgTabStopsProperty = 2003070701;
+inline constexpr int32_t msgVarPrefix = 2016052400, msgVarPrefixVendor = 2016052401, msgVarPrefixStrict = 2016052402;
+
 } // namespace css_ids

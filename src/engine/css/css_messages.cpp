@@ -140,6 +140,14 @@ constexpr const char16_t *webkitUnknownText =
     u"Found the unknown proprietary WebKit property \"{1}\". {2}{3}There may be other proprietary WebKit properties.";
 // the text of an invalid type selector (css_selector_checks.cpp)
 constexpr const char16_t *invalidTypeSelectorText = u"This type selector (element name) is invalid.";
+// the texts of the var- prefix and of expression() (css_property_dispatch.cpp, css_expected_values.cpp)
+constexpr const char16_t *varPrefixText =
+    u"The \"{1}\" property is not a recognized style property. Is this a custom property or variable name? If so then "
+    u"use the prefix \"--\" instead of the obsolete prefix \"var-\".";
+constexpr const char16_t *expressionText =
+    u"The CSS expression() value is Internet Explorer 5+ specific and is a non-standard CSS entity/value. Because it "
+    u"is IE specific, obsolete, and creates other problems (such as frequent evaluation of the expression in IE), it "
+    u"is strongly recommended that expression() be avoided.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1345,6 +1353,18 @@ constexpr MessageEntry messages[] = {
      u"shorthand property already defines the following properties: \"transition-delay\", \"transition-duration\", "
      u"\"transition-property\", and \"transition-timing-function\". Therefore, the \"{1}\" property has been defined "
      u"twice. ||Consider using only the \"transition\" shorthand property."},
+    // the properties with steps of their own (css_property_dispatch.cpp) and expression() (css_expected_values.cpp)
+    {css_ids::msgMsofficemsoproprietary, messageType, general,
+     u"Found the Microsoft Office property \"{1}\". Brindle ignores these proprietary properties that begin with "
+     u"\"mso-\". There may be other proprietary properties."},
+    {css_ids::msgTabStopsProperty, messageType, general,
+     u"Found the property \"{1}\". This is likely a Microsoft proprietary CSS property. Brindle ignores this property. "
+     u"There may be other \"tab-stops\" proprietary properties."},
+    {css_ids::msgVarPrefix, error, general, varPrefixText},
+    {css_ids::msgVarPrefixVendor, warning, general, varPrefixText},
+    {css_ids::msgVarPrefixStrict, error, general, varPrefixText},
+    {css_ids::idExpressionStrict, warning, notStandards, expressionText},
+    {css_ids::idExpression, warning, msie, expressionText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -640,6 +640,14 @@ enum class CssMessage : uint16_t {
   checkerFailed, // {1} the property
   // a longhand beside the "transition" shorthand (css_rule_checks.cpp)
   transitionShorthand, // {1} the longhand
+  // the properties with steps of their own (css_property_dispatch.cpp) and expression() (css_expected_values.cpp)
+  msoProperty,      // {1} the name
+  tabStopsProperty, // {1} the name
+  varPrefix,        // {1} the name
+  varPrefixVendor,  // the text of varPrefix
+  varPrefixStrict,  // the text of varPrefix
+  expressionValueStrict,
+  expressionValue, // the text of expressionValueStrict
   count
 };
 

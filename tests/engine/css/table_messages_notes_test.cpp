@@ -1077,6 +1077,41 @@ TEST_F(TableMessagesNotes, CheckRunner) {
   });
 }
 
+// The properties with steps of their own: the Microsoft Office and tab-stops properties and the obsolete var- prefix
+// (a row for the vendor-prefixed form and for standards-compliant mode).
+TEST_F(TableMessagesNotes, OwnStepProperties) {
+  expectRows({
+      {plain, // msoProperty
+       u"a { mso-foo: 1 }",
+       {4, 2003070700, 1, 5, 7,
+        u"Found the Microsoft Office property \"mso-foo\". Brindle ignores these proprietary properties that "
+        u"begin with \"mso-\". There may be other proprietary properties. This message is displayed only once."}},
+      {legacy, // tabStopsProperty
+       u"a { tab-stops: 1 }",
+       {4, 2003070701, 1, 5, 9,
+        u"Found the property \"tab-stops\". This is likely a Microsoft proprietary CSS property. Brindle ignores "
+        u"this property. There may be other \"tab-stops\" proprietary properties. This message is displayed only "
+        u"once."}},
+      {plain, // varPrefix
+       u"a { var-x: 1 }",
+       {1, 2016052400, 1, 5, 5,
+        u"The \"var-x\" property is not a recognized style property. Is this a custom property or variable name? "
+        u"If so then use the prefix \"--\" instead of the obsolete prefix \"var-\". This message is displayed up "
+        u"to 3 times."}},
+      {plain, // varPrefixVendor
+       u"a { -webkit-var-x: 1 }",
+       {2, 2016052401, 1, 5, 13,
+        u"The \"-webkit-var-x\" property is not a recognized style property. Is this a custom property or "
+        u"variable name? If so then use the prefix \"--\" instead of the obsolete prefix \"var-\". This message "
+        u"is displayed up to 3 times."}},
+      {strict, // varPrefixStrict (no limit)
+       u"a { var-x: 1 }",
+       {1, 2016052402, 1, 5, 5,
+        u"The \"var-x\" property is not a recognized style property. Is this a custom property or variable name? "
+        u"If so then use the prefix \"--\" instead of the obsolete prefix \"var-\"."}},
+  });
+}
+
 // The status notes of the media features (a row for each status a feature is marked with, the deprecated and
 // obsolete sentences with extended information) and a new level 5 feature.
 TEST_F(TableMessagesNotes, MediaFeatureNotes) {
