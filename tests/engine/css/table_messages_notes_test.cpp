@@ -1,56 +1,19 @@
-// The notes of the pseudo-classes, properties, media features, at-rules and functions that report through the CSS
-// message table, through the engine library with the default configuration: each one's type, id, place and whole
-// text as its row and sentences give it, in the settings (standards-compliant mode, extended information, the legacy
-// and accessibility notes, WCAG) that reach it.
+// The messages of the pseudo-class and pseudo-element notes, type selectors, property notes and names, property
+// subsets, CSS-wide keywords and media features that report through the CSS message table, through the engine
+// library with the default configuration: each one's type, id, place and whole text as its row and sentences give it,
+// in the settings that reach it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "engine/css/css_check_fixture.h"
+#include "engine/css/table_messages_fixture.h"
 
 namespace {
 
-using markuptest::Msg;
+using tabletest::SheetRows;
+using tabletest::plain, tabletest::extra, tabletest::legacy, tabletest::extraLegacy, tabletest::strictLegacy,
+    tabletest::strictExtraLegacy, tabletest::access, tabletest::extraAccess, tabletest::notes, tabletest::extraNotes,
+    tabletest::strict, tabletest::strictNotes, tabletest::strictExtra, tabletest::strictExtraNotes;
 
-struct Mode {
-  bool strict = false; // a job in standards-compliant mode
-  bool extra = false;  // extended information
-  bool legacy = false; // the legacy compatibility notes
-  bool access = false; // accessibility checks
-  bool wcag = false;   // with WCAG checks of every level
-};
-
-[[maybe_unused]] constexpr Mode plain{}, extra{false, true}, legacy{false, false, true}, extraLegacy{false, true, true};
-[[maybe_unused]] constexpr Mode strictLegacy{true, false, true}, strictExtraLegacy{true, true, true};
-[[maybe_unused]] constexpr Mode access{false, false, true, true}, extraAccess{false, true, true, true};
-[[maybe_unused]] constexpr Mode notes{false, false, true, true, true}, extraNotes{false, true, true, true, true};
-[[maybe_unused]] constexpr Mode strict{true}, strictNotes{true, false, true, true, true}, strictExtra{true, true},
-    strictExtraNotes{true, true, true, true, true};
-
-struct Row {
-  Mode mode;
-  const char16_t *css;
-  Msg expected; // type, id, line, column, length, text
-};
-
-class TableMessagesNotes : public csstest::CssCheck {
-protected:
-  void expectRows(const std::vector<Row> &rows) {
-    for (const Row &row : rows) {
-      api.setFlag(configuration, 1001, 0x200, row.mode.extra ? 1 : 0);
-      api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
-      api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
-      for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
-      const auto messages = check(row.css, [&](int64_t job) {
-        api.setInteger(job, 5001, 10);
-        if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
-      });
-      EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
-                                                                  << markuptest::describe(messages);
-    }
-  }
-};
+class TableMessagesNotes : public SheetRows {};
 
 // The CSS3 and level 4 pseudo-class notes (a row each, sharing texts), the mutually exclusive state pairs and the
 // validity note.
@@ -156,6 +119,169 @@ TEST_F(TableMessagesNotes, PseudoClassNotes) {
         u"descriptive text and/or an icon are used as an indicator of the input control's state. Visit "
         u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more "
         u"information. [A, 1.4.1]. This message is displayed up to 3 times."}},
+      {extraLegacy, // css3EnabledDisabled
+       u"p:enabled { color: red }",
+       {4, 2014100301, 1, 2, 8,
+        u"The \":enabled\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":enabled\" and "
+        u"\":disabled\" (but IE9+ and current versions of all major browsers do). Visit "
+        u"https://caniuse.com/?search=%3Aenabled for more information. Note that using unrecognized or unknown "
+        u"pseudo-classes in only one part of the rule may invalidate the entire rule even if there are other "
+        u"selectors that are recognized. This message for the \":enabled\" and \":disabled\" pseudo-classes is "
+        u"displayed up to 3 times."}},
+      {extraLegacy, // css3Default
+       u"p:default { color: red }",
+       {4, 2014102100, 1, 2, 8,
+        u"The \":default\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Edge 18- and Internet Explorer do not support \":default\" "
+        u"(but current versions of all other major browsers do). Visit https://caniuse.com/?search=%3Adefault "
+        u"for more information. Note that using unrecognized or unknown pseudo-classes in only one part of the "
+        u"rule may invalidate the entire rule even if there are other selectors that are recognized. This "
+        u"message for the \":default\" pseudo-class is displayed up to 3 times."}},
+      {extraLegacy, // css3OfType
+       u"p:first-of-type { color: red }",
+       {4, 2014100302, 1, 2, 14,
+        u"The \":first-of-type\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or "
+        u"fully support) this pseudo-class. For example, Internet Explorer 8 and below do not support "
+        u"\":first-of-type\", \":last-of-type\", and \":only-of-type\" (but IE9+ and current versions of all "
+        u"major browsers do). Visit https://caniuse.com/?search=%3Afirst-of-type for more information. Note that "
+        u"using unrecognized or unknown pseudo-classes in only one part of the rule may invalidate the entire "
+        u"rule even if there are other selectors that are recognized. This message for the \":first-of-type\", "
+        u"\":last-of-type\", and \":only-of-type\" pseudo-classes is displayed up to 3 times."}},
+      {extraLegacy, // css3OnlyChild
+       u"p:only-child { color: red }",
+       {4, 2014100901, 1, 2, 11,
+        u"The \":only-child\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":only-child\" "
+        u"(but IE9+ and current versions of all major browsers do). Visit "
+        u"https://caniuse.com/?search=%3Aonly-child for more information. Note that using unrecognized or "
+        u"unknown pseudo-classes in only one part of the rule may invalidate the entire rule even if there are "
+        u"other selectors that are recognized. This message for the \":only-child\" pseudo-class is displayed up "
+        u"to 3 times."}},
+      {extraLegacy, // css3OptionalRequired
+       u"p:optional { color: red }",
+       {4, 2014100303, 1, 2, 9,
+        u"The \":optional\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 9 and below do not support \":optional\" "
+        u"and \":required\" (but IE10+ and current versions of all major browsers do). Visit "
+        u"https://caniuse.com/?search=%3Aoptional for more information. Note that using unrecognized or unknown "
+        u"pseudo-classes in only one part of the rule may invalidate the entire rule even if there are other "
+        u"selectors that are recognized. This message for the \":optional\" and \":required\" pseudo-classes is "
+        u"displayed up to 3 times."}},
+      {extraLegacy, // css3InOutOfRange
+       u"p:in-range { color: red }",
+       {4, 2014100902, 1, 2, 9,
+        u"The \":in-range\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, \":in-range\" and \":out-of-range\" are supported by Chrome "
+        u"10+, Edge 13+, Firefox 29+, Opera 11+, and Safari 5.1+ but not by Internet Explorer. Visit "
+        u"https://caniuse.com/?search=%3Ain-range for more information. Note that using unrecognized or unknown "
+        u"pseudo-classes in only one part of the rule may invalidate the entire rule even if there are other "
+        u"selectors that are recognized. This message for the \":in-range\" and \":out-of-range\" pseudo-classes "
+        u"is displayed up to 3 times."}},
+      {extraLegacy, // css3Indeterminate
+       u"p:indeterminate { color: red }",
+       {4, 2020051800, 1, 2, 14,
+        u"The \":indeterminate\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or "
+        u"fully support) this pseudo-class. For example, Edge 18-, Internet Explorer, and Safari do not support "
+        u"this pseudo-class with type=\"radio\". Visit https://caniuse.com/?search=%3Aindeterminate for more "
+        u"information. Note that using unrecognized or unknown pseudo-classes in only one part of the rule may "
+        u"invalidate the entire rule even if there are other selectors that are recognized. This message for the "
+        u"\":indeterminate\" pseudo-class is displayed up to 3 times."}},
+      {extraLegacy, // css3LastChild
+       u"p:last-child { color: red }",
+       {4, 2014101300, 1, 2, 11,
+        u"The \":last-child\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":last-child\" "
+        u"(but IE9+ and current versions of all major browsers do). Visit "
+        u"https://caniuse.com/?search=%3Alast-child for more information. Note that using unrecognized or "
+        u"unknown pseudo-classes in only one part of the rule may invalidate the entire rule even if there are "
+        u"other selectors that are recognized. This message for the \":last-child\" pseudo-class is displayed up "
+        u"to 3 times."}},
+      {extraLegacy, // css3Root
+       u"p:root { color: red }",
+       {4, 2014101406, 1, 2, 5,
+        u"The \":root\" pseudo-class is a new CSS3 pseudo-class. Some browsers may not support (or fully "
+        u"support) this pseudo-class. For example, Internet Explorer 8 and below do not support \":root\" (but "
+        u"IE9+ and current versions of all major browsers do). Visit https://caniuse.com/?search=%3Aroot for "
+        u"more information. Note that using unrecognized or unknown pseudo-classes in only one part of the rule "
+        u"may invalidate the entire rule even if there are other selectors that are recognized. This message for "
+        u"the \":root\" pseudo-class is displayed up to 3 times."}},
+      {legacy, // level4Current
+       u"p:current { color: red }",
+       {2, 2024052904, 1, 2, 8,
+        u"The \":current\" pseudo-class has limited or no support. This message for the \":current\" "
+        u"pseudo-class is displayed up to 3 times."}},
+      {legacy, // level4FocusWithin
+       u"p:focus-within { color: red }",
+       {4, 2019061000, 1, 2, 13,
+        u"The \":focus-within\" pseudo-class may not yet be widely supported. For example, Edge 18- and Internet "
+        u"Explorer do not support this pseudo-class (but current versions of all other major browsers do). This "
+        u"message for the \":focus-within\" pseudo-class is displayed up to 3 times."}},
+      {legacy, // level4FocusVisible
+       u"a:focus-visible { color: red }",
+       {2, 2019122703, 1, 2, 14,
+        u"The \":focus-visible\" pseudo-class may not yet be widely supported. For example, Edge 85-, Internet "
+        u"Explorer, and Safari 15.3- do not support \":focus-visible\". This message for the \":focus-visible\" "
+        u"pseudo-class is displayed up to 3 times."}},
+      {plain, // level4MutedVolumeLocked
+       u"video:muted { color: red }",
+       {2, 2021081705, 1, 6, 6,
+        u"The \":muted\" pseudo-class has limited or no support. This message for the \":muted\" and "
+        u"\":volume-locked\" pseudo-classes is displayed up to 3 times."}},
+      {legacy, // level4PlaceholderShown
+       u"input:placeholder-shown { color: red }",
+       {4, 2020052000, 1, 6, 18,
+        u"The \":placeholder-shown\" pseudo-class may not yet be widely supported. For example, Edge 18- and "
+        u"Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not support this "
+        u"pseudo-class (but current versions of all other major browsers do). This message for the "
+        u"\":placeholder-shown\" pseudo-class is displayed up to 3 times."}},
+      {plain, // level4PlayingPausedSeeking
+       u"video:playing { color: red }",
+       {2, 2021081703, 1, 6, 8,
+        u"The \":playing\" pseudo-class has limited or no support. This message for the \":playing\", "
+        u"\":paused\", and \":seeking\" pseudo-classes is displayed up to 3 times."}},
+      {legacy, // level4ReadOnlyWrite
+       u"input:read-only { color: red }",
+       {4, 2020051808, 1, 6, 10,
+        u"The \":read-only\" pseudo-class may not yet be widely supported. For example, Edge 12- and Internet "
+        u"Explorer do not support this pseudo-class (but current versions of all other major browsers do). This "
+        u"message for the \":read-only\" and \":read-write\" pseudo-classes is displayed up to 3 times."}},
+      {legacy, // level4Scope
+       u"a:scope { color: red }",
+       {4, 2014101405, 1, 2, 6,
+        u"The \":scope\" pseudo-class may not yet be widely supported. For example, Edge 18- and Internet "
+        u"Explorer do not support this pseudo-class (but current versions of all other major browsers do). This "
+        u"message for the \":scope\" pseudo-class is displayed up to 3 times."}},
+      {plain, // level4TargetWithin
+       u"p:target-within { color: red }",
+       {2, 2021081603, 1, 2, 14,
+        u"The \":target-within\" experimental pseudo-class has limited or no support. This message is displayed "
+        u"up to 3 times."}},
+      {legacy, // level4UserInvalid
+       u"input:user-invalid { color: red }",
+       {2, 2024060900, 1, 6, 13,
+        u"The \":user-invalid\" pseudo-class may not yet be widely supported. This message is displayed only "
+        u"once."}},
+      {plain, // exclusiveInOutOfRange
+       u"input:in-range:out-of-range { color: red }",
+       {1, 2014101302, 1, 15, 13,
+        u"The \":in-range\" and \":out-of-range\" pseudo-classes are mutually exclusive. When used together "
+        u"these pseudo-classes should never match any element."}},
+      {plain, // exclusiveRequiredOptional
+       u"input:required:optional { color: red }",
+       {1, 2014101303, 1, 15, 9,
+        u"The \":required\" and \":optional\" pseudo-classes are mutually exclusive. When used together these "
+        u"pseudo-classes should never match any element."}},
+      {plain, // exclusiveReadOnlyReadWrite
+       u"input:read-only:read-write { color: red }",
+       {1, 2014101304, 1, 16, 11,
+        u"The \":read-only\" and \":read-write\" pseudo-classes are mutually exclusive. When used together these "
+        u"pseudo-classes should never match any element."}},
+      {plain, // exclusiveUserValidInvalid
+       u"input:user-valid:user-invalid { color: red }",
+       {1, 2021082000, 1, 17, 13,
+        u"The \":user-valid\" and \":user-invalid\" pseudo-classes are mutually exclusive. When used together "
+        u"these pseudo-classes should never match any element."}},
   });
 }
 
@@ -728,6 +854,56 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
        {2, 2025111700, 1, 5, 20,
         u"The \"high-contrast-adjust\" property is obsolete. Use the \"forced-color-adjust\" property instead. "
         u"This message is displayed only once."}},
+      {extraLegacy, // relativelyNew, fontVariationSupport
+       u"a { font-variation-settings: normal }",
+       {4, 2018090501, 1, 5, 23,
+        u"The \"font-variation-settings\" property is a relatively new property. Some browsers (especially older "
+        u"ones) may not support (or fully support) this property. For example, this property is supported by "
+        u"Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, and Safari 11+ (on macOS 10.13+) but not by any version "
+        u"of Internet Explorer. Visit https://caniuse.com/?search=font-variation-settings for more information. "
+        u"This message is displayed only once."}},
+      {extra, // prefixedUseless with the caller's hint
+       u"a { -webkit-box-shadow: none }",
+       {2, 2025122500, 1, 5, 18,
+        u"The \"-webkit-box-shadow\" vendor prefixed property is now considered obsolete and/or useless. Today, "
+        u"it is recommended that only the non-prefixed version of this property be used (vendor prefixes are not "
+        u"necessary). Visit https://caniuse.com/?search=box-shadow for more information. This message is "
+        u"displayed up to 3 times."}},
+      {extra, // maskSourceTypeRenamed
+       u"a { mask-source-type: auto }",
+       {2, 2017102401, 1, 5, 16,
+        u"The \"mask-source-type\" property is obsolete. The \"mask-source-type\" property has been renamed to "
+        u"\"mask-type\". Visit https://caniuse.com/?search=mask-source-type for more information. This message "
+        u"is displayed only once."}},
+      {extra, // motionOffsetRenamed
+       u"a { motion-offset: 0 }",
+       {2, 2018111304, 1, 5, 13,
+        u"The \"motion-offset\" property is obsolete. The \"motion-offset\" property has been renamed to "
+        u"\"offset-distance\". Visit https://caniuse.com/?search=motion-offset for more information. This "
+        u"message is displayed only once."}},
+      {extra, // motionPathRenamed
+       u"a { motion-path: none }",
+       {2, 2018111309, 1, 5, 11,
+        u"The \"motion-path\" property is obsolete. The \"motion-path\" property has been renamed to "
+        u"\"offset-path\". Visit https://caniuse.com/?search=motion-path for more information. This message is "
+        u"displayed only once."}},
+      {extra, // motionRotationRenamed
+       u"a { motion-rotation: auto }",
+       {2, 2018111311, 1, 5, 15,
+        u"The \"motion-rotation\" property is obsolete. The \"motion-rotation\" property has been renamed to "
+        u"\"offset-rotate\". Visit https://caniuse.com/?search=motion-rotation for more information. This "
+        u"message is displayed only once."}},
+      {extra, // propertyDropped, noModernBrowser
+       u"a { scroll-snap-coordinate: none }",
+       {2, 2017102001, 1, 5, 22,
+        u"The \"scroll-snap-coordinate\" property has been dropped (removed) from the web standards. No modern "
+        u"browser supports this property. Visit https://caniuse.com/?search=scroll-snap-coordinate for more "
+        u"information. This message is displayed only once."}},
+      {extra, // propertyDropped, noBrowserSupportsThis
+       u"a { marker-offset: 1px }",
+       {2, 2007100800, 1, 5, 13,
+        u"The \"marker-offset\" property has been dropped (removed) from the web standards. No known browser "
+        u"that is still in current use supports this property. This message is displayed up to 3 times."}},
   });
 }
 
@@ -838,6 +1014,16 @@ TEST_F(TableMessagesNotes, VendorPropertyNames) {
        u"a { -abc-foo: 1 }",
        {1, 2013020510, 1, 5, 8,
         u"Found the unknown proprietary property \"-abc-foo\". This message is displayed up to 3 times."}},
+      {strict, // wapStrict
+       u"a { -wap-marquee: none }",
+       {1, 2017102200, 1, 5, 12,
+        u"Found an obsolete Wireless CSS (also WCSS or WAP CSS) proprietary property \"-wap-marquee\". There may "
+        u"be other WCSS properties. This message is displayed up to 3 times."}},
+      {strict, // msUnknownStrict
+       u"a { -ms-foo: 1 }",
+       {1, 2013020509, 1, 5, 7,
+        u"Found the unknown proprietary Microsoft property \"-ms-foo\". There may be other proprietary Microsoft "
+        u"properties. This message is displayed only once."}},
   });
 }
 
@@ -1281,6 +1467,11 @@ TEST_F(TableMessagesNotes, MediaFeatureNotes) {
         u"https://caniuse.com/?search=prefers-contrast%20feature for more information. Note: Browsers should "
         u"ignore media queries that contain one or more unknown media features. This message is displayed only "
         u"once."}},
+      {legacy, // level4FeatureNew
+       u"@media (color-gamut: p3) { p { color: red } }",
+       {4, 2014102813, 1, 9, 11,
+        u"The \"color-gamut\" media feature is a new Media Queries Level 4 media feature. Some browsers may not "
+        u"support (or fully support) this media feature. This message is displayed only once."}},
   });
 }
 
