@@ -29,11 +29,6 @@
 
 namespace {
 
-// The support sentence of internal failures.
-constexpr const char16_t *supportSentence =
-    u" If you believe you have found a bug or need assistance, please contact support and include the CSS that "
-    u"caused this message.";
-
 // A program variable's integer as the event programs leave it: a string by base-10 parsing, a real truncated, an
 // integer as it is, anything else 0; fallback when the variable is missing.
 int64_t variableInteger(InterpreterW &in, std::u16string_view name, int64_t fallback) {
@@ -115,30 +110,19 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
   if (token.isQuoted() && !(flags & 0x1)) return false;
   struct Keyword {
     std::u16string_view word;
-    std::optional<CssCounter> counter;
+    std::optional<CssCounter> counter; // none: no note
     int32_t limit;
-    int32_t msgid;
-    uint32_t type;
-    const char16_t *text;
+    CssMessage message;
     const char16_t *hint;
   };
   static constexpr Keyword keywords[] = {
-      {u"inherit", {}, 0, 0, 0, nullptr, nullptr},
-      {u"unset", CssCounter::csswide_unset_keyword_used_msgcount, 1, css_ids::msgUnsetKeyword, 64,
-       u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
-       u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+.",
-       u"unset value"},
-      {u"initial", CssCounter::csswide_initial_keyword_used_msgcount, 1, css_ids::msgInitialKeyword, 64,
-       u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). "
-       u"It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari "
-       u"3.2+, and Opera 15+.",
+      {u"inherit", {}, 0, CssMessage::unsetSupport, nullptr},
+      {u"unset", CssCounter::csswide_unset_keyword_used_msgcount, 1, CssMessage::unsetSupport, u"unset value"},
+      {u"initial", CssCounter::csswide_initial_keyword_used_msgcount, 1, CssMessage::initialSupport,
        u"initial value"},
-      {u"revert", CssCounter::csswide_revert_keyword_used_msgcount, 3, css_ids::msgRevertKeyword, 8,
-       u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
-       u"Safari 9-.",
-       u"revert value"},
-      {u"revert-layer", CssCounter::csswide_revert_layer_keyword_used_msgcount, 3, css_ids::msgRevertLayerKeyword, 8,
-       u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
+      {u"revert", CssCounter::csswide_revert_keyword_used_msgcount, 3, CssMessage::revertSupport, u"revert value"},
+      {u"revert-layer", CssCounter::csswide_revert_layer_keyword_used_msgcount, 3, CssMessage::revertLayerSupport,
+       u"revert-layer"},
   };
   for (const Keyword &keyword : keywords) {
     if (!ascii_names::equalsNoCase(text, keyword.word)) continue;
@@ -146,10 +130,10 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
     const Location where = StyleObject::messageLocationOf(token);
     if (where.line < 0 && where.column < 0) return true; // a keyword the checker made itself
     if (incrementCounter(*keyword.counter) > keyword.limit) return true;
-    StrStore message(keyword.text);
+    StrStore message = cssMessageText(keyword.message);
     if (extraInformation()) values::appendSupportHintText(message, keyword.hint, 0);
     values::appendMessageLimitNote(message, static_cast<uint64_t>(keyword.limit));
-    addMessage(3, keyword.msgid, keyword.type, 5, message, where);
+    addCssEntry(*this, 3, keyword.message, message, where);
     return true;
   }
   return false;
@@ -166,9 +150,8 @@ bool runGuarded(StyleChecker &checker, StyleObject &object, const ValueCheckRef 
   } catch (const std::exception &) {
   } catch (...) {
   }
-  StrStore text(u"2023021400: Exception: looks like check_func() failed for \"");
-  text.appendUnicodeString(object.name.text()).appendText(u"\".").appendText(supportSentence);
-  checker.addMessage(1027, checker.messageId(css_ids::msgCheckerFailed), 16, 0, text, object.getOuterMessageLocation());
+  const StrStore text = cssMessageText(CssMessage::checkerFailed, {object.name.text()});
+  addCssEntry(checker, 1027, CssMessage::checkerFailed, text, object.getOuterMessageLocation(), true);
   // The same line for whoever reads the debug log (never standard output: it may carry FastCGI records).
   if (EngineGlobals *globals = engineGlobals(); globals && (globals->debugLogFlags & GlobalConfigClass::debugLogOn))
     DebugLog(*globals, text.c_str());

@@ -6,6 +6,7 @@
 #include "base/list_join.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/rules/var_store.h"
@@ -15,8 +16,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t categoryInternetExplorer = 9;
-constexpr int32_t categoryNotStandardsCompliant = 50;
 constexpr CssCounter expressionCounter = CssCounter::css_ie_javascript_expression_value_msgcount;
 
 constexpr const char16_t *fontWeightKeywords[] = {u"normal", u"bold", u"bolder", u"lighter", u"100", u"200", u"300",
@@ -160,13 +159,10 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
     // In standards-compliant mode the note is not counted and has no limit.
     const bool strict = checker->strictCss();
     if (strict || checker->incrementCounter(expressionCounter) <= 3) {
-      StrStore text(u"The CSS expression() value is Internet Explorer 5+ specific and is a non-standard CSS "
-                    u"entity/value. Because it is IE specific, obsolete, and creates other problems (such as frequent "
-                    u"evaluation of the expression in IE), it is strongly recommended that expression() be avoided.");
+      const CssMessage expression = strict ? CssMessage::expressionValueStrict : CssMessage::expressionValue;
+      StrStore text = cssMessageText(expression);
       if (!strict) values::appendMessageLimitNote(text, 3);
-      const int32_t id = strict ? css_ids::idExpressionStrict : css_ids::idExpression;
-      const int32_t category = strict ? categoryNotStandardsCompliant : categoryInternetExplorer;
-      if ((checker->addMessage(259, id, 8, category, text, where) & 1) && !strict)
+      if ((addCssEntry(*checker, 259, expression, text, where) & 1) && !strict)
         checker->giveBackCount(expressionCounter);
     }
     return;

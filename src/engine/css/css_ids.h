@@ -1106,4 +1106,45 @@ inline constexpr int32_t msgImageOrientationFlipStrict = 2023102600;
 // style_alignment_values
 inline constexpr int32_t msgKeywordExpected = 2026012938;
 
+// --- ids named with the message table's rows for the notes (css_property_notes and others) ---
+// css_property_notes
+inline constexpr int32_t msgKhtmlFamily = 2010021803, msgKhtmlFamilyStrict = 2013020500;
+inline constexpr int32_t msgMozFamily = 2009111101, msgMozFamilyStrict = 2013020501;
+inline constexpr int32_t msgMsFamily = 2012012306, msgMsFamilyStrict = 2013020504;
+inline constexpr int32_t msgWebkitFamily = 2009111104, msgWebkitFamilyStrict = 2013020503;
+inline constexpr int32_t msgFontVariationSettingsSupport = 2018090501;
+inline constexpr int32_t msgFontSmoothingStrict = 2023041100;
+inline constexpr int32_t msgAuralObsolete = 2014101309, msgAuralObsoleteStrict = 2020110401;
+inline constexpr int32_t msgMarqueeObsolete = 2017013102, msgMarqueeObsoleteStrict = 2023022600;
+
+// css_media_features
+inline constexpr int32_t msgDeviceWidthDeprecated = 2016101002;
+inline constexpr int32_t msgDevicePostureGaining = 2026020101, msgHorizontalSegmentsGaining = 2026020100;
+inline constexpr int32_t msgDynamicRangePoor = 2020072101, msgEnvironmentBlendingPoor = 2020072102;
+inline constexpr int32_t msgForcedColorsPoor = 2020072100, msgInvertedColorsPoor = 2019012403;
+inline constexpr int32_t msgNavControlsPoor = 2024022012, msgOverflowBlockGaining = 2024022007;
+inline constexpr int32_t msgOverflowInlineGaining = 2024022008, msgReducedDataPoor = 2020072108;
+inline constexpr int32_t msgReducedTransparencyGaining = 2024021904, msgScanPoor = 2019012407;
+inline constexpr int32_t msgScriptingGaining = 2024022005, msgUpdateGaining = 2024022006;
+inline constexpr int32_t msgVerticalSegmentsPoor = 2024022011, msgVideoColorGamutPoor = 2020072106;
+inline constexpr int32_t msgVideoDynamicRangePoor = 2020072103;
+inline constexpr int32_t msgWebkitFeatureNonStandard = 2024022002, msgVendorFeatureNonStandard = 2024022009;
+inline constexpr int32_t msgReducedDataValue = 2020072107, msgReducedMotionValue = 2017021000;
+
+// css_pseudo_elements
+inline constexpr int32_t msgWebkitPseudoElementUnknown = 2025050901, msgWebkitPseudoElementUnknownSel = 2025050900;
+
+// css_status_notes
+inline constexpr int32_t msgExperimentalTextSizeAdjustMobile = 2013091203;
+
+// css_selector_checks
+inline constexpr int32_t msgInvalidTypeSelector = 2024020900, msgNestingTypeSelector = 2024020901;
+inline constexpr int32_t msgMarkupTypeSelector = 2024022200, msgDotTypeSelector = 2017011706;
+inline constexpr int32_t msgParenthesisTypeSelector = 2024032903, msgFunctionTypeSelector = 2019080600;
+inline constexpr int32_t msgTagInSelector = 2017011703;
+
+// css_property_dispatch
+inline constexpr int32_t msgTabStopsProperty = 2003070701;
+inline constexpr int32_t msgVarPrefix = 2016052400, msgVarPrefixVendor = 2016052401, msgVarPrefixStrict = 2016052402;
+
 } // namespace css_ids

@@ -246,7 +246,7 @@ struct MediaFeatureUse {
   bool hasValue = false;
   bool css3Note = true;
   bool sizeFeature = false;
-  int32_t noteId = -1;
+  CssMessage noteMessage = CssMessage::count; // the status note's row: the last mark's (its first status bit)
   StrStore noteText;
   FeatureEntry entry;
 
@@ -267,9 +267,9 @@ struct MediaFeatureUse {
   bool legacy() const { return markup::isLegacyEnabled(checker.engine); }
   const char16_t *kindWord() const { return owner.getContextKindName(); }
 
-  void mark(uint32_t bits, int32_t id, const char16_t *text) {
+  void mark(uint32_t bits, CssMessage message, const char16_t *text) {
     status |= bits;
-    noteId = id;
+    noteMessage = message;
     noteText.clear();
     if (text) noteText.appendText(text);
   }
@@ -408,65 +408,74 @@ void MediaFeatureUse::setStatus() {
   switch (lookup(n).status) {
   case StatusRule::none: break;
   case StatusRule::deviceAspectRatio:
-    mark(deprecated | deprecatedLevel4, css_ids::msgUseAspectRatioMediaFeature,
-         u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).");
+    mark(deprecated | deprecatedLevel4, CssMessage::deviceAspectRatioDeprecated,
+         cssSentence(CssSentence::useAspectRatioFeature));
     break;
   case StatusRule::deviceHeight:
-    mark(deprecated | deprecatedLevel4, css_ids::msgUseHeightMediaFeatureInstead,
-         u"Use the \"height\" media feature instead (to query the height of the viewport).");
+    mark(deprecated | deprecatedLevel4, CssMessage::deviceHeightDeprecated, cssSentence(CssSentence::useHeightFeature));
     break;
   case StatusRule::deviceWidth:
-    mark(deprecated | deprecatedLevel4, 2016101002,
-         u"Use the \"width\" media feature instead (to query the width of the viewport).");
+    mark(deprecated | deprecatedLevel4, CssMessage::deviceWidthDeprecated, cssSentence(CssSentence::useWidthFeature));
     break;
-  case StatusRule::devicePosture: mark(noBooleanForm | experimental | gainingSupport, 2026020101, nullptr); break;
+  case StatusRule::devicePosture:
+    mark(noBooleanForm | experimental | gainingSupport, CssMessage::devicePostureGaining, nullptr);
+    break;
   case StatusRule::colorGamut:
     if (!legacyOn) status |= noNewNote;
     break;
   case StatusRule::dynamicRange:
-    if (legacyOn) mark(poorSupport, 2020072101, nullptr);
-    else status |= noNewNote;
+    if (legacyOn)
+      mark(poorSupport, CssMessage::dynamicRangePoor, nullptr);
+    else
+      status |= noNewNote;
     break;
-  case StatusRule::environmentBlending: mark(poorSupport, 2020072102, nullptr); break;
+  case StatusRule::environmentBlending: mark(poorSupport, CssMessage::environmentBlendingPoor, nullptr); break;
   case StatusRule::forcedColors:
-    if (legacyOn) mark(poorSupport, 2020072100, nullptr);
-    else status |= noNewNote;
+    if (legacyOn)
+      mark(poorSupport, CssMessage::forcedColorsPoor, nullptr);
+    else
+      status |= noNewNote;
     break;
-  case StatusRule::horizontalSegments: mark(noBooleanForm | gainingSupport, 2026020100, nullptr); break;
+  case StatusRule::horizontalSegments:
+    mark(noBooleanForm | gainingSupport, CssMessage::horizontalSegmentsGaining, nullptr);
+    break;
   case StatusRule::invertedColors:
-    mark(poorSupport, 2019012403, u"This media feature is currently only supported by Safari 9.1+.");
+    mark(poorSupport, CssMessage::invertedColorsPoor, cssSentence(CssSentence::invertedColorsSafari));
     break;
-  case StatusRule::navControls: mark(poorSupport, 2024022012, nullptr); break;
+  case StatusRule::navControls: mark(poorSupport, CssMessage::navControlsPoor, nullptr); break;
   case StatusRule::overflowBlock:
-    if (legacy27) mark(gainingSupport, 2024022007, nullptr);
+    if (legacy27) mark(gainingSupport, CssMessage::overflowBlockGaining, nullptr);
     break;
   case StatusRule::overflowInline:
-    if (legacy27) mark(gainingSupport, 2024022008, nullptr);
+    if (legacy27) mark(gainingSupport, CssMessage::overflowInlineGaining, nullptr);
     break;
-  case StatusRule::reducedData: mark(experimental | poorSupport, 2020072108, nullptr); break;
-  case StatusRule::reducedTransparency: mark(experimental | gainingSupport, 2024021904, nullptr); break;
+  case StatusRule::reducedData: mark(experimental | poorSupport, CssMessage::reducedDataPoor, nullptr); break;
+  case StatusRule::reducedTransparency:
+    mark(experimental | gainingSupport, CssMessage::reducedTransparencyGaining, nullptr);
+    break;
   case StatusRule::scan:
-    mark(noBooleanForm | poorSupport, 2019012407, u"This media feature is not currently supported by any major browser.");
+    mark(noBooleanForm | poorSupport, CssMessage::scanPoor, cssSentence(CssSentence::scanUnsupported));
     break;
   case StatusRule::scripting:
-    if (legacy27) mark(gainingSupport, 2024022005, nullptr);
+    if (legacy27) mark(gainingSupport, CssMessage::scriptingGaining, nullptr);
     break;
   case StatusRule::update:
-    if (legacy27) mark(gainingSupport, 2024022006, nullptr);
+    if (legacy27) mark(gainingSupport, CssMessage::updateGaining, nullptr);
     break;
-  case StatusRule::verticalSegments: mark(noBooleanForm | poorSupport, 2024022011, nullptr); break;
-  case StatusRule::videoColorGamut: mark(poorSupport, 2020072106, nullptr); break;
-  case StatusRule::videoDynamicRange: mark(experimental | poorSupport, 2020072103, nullptr); break;
+  case StatusRule::verticalSegments:
+    mark(noBooleanForm | poorSupport, CssMessage::verticalSegmentsPoor, nullptr);
+    break;
+  case StatusRule::videoColorGamut: mark(poorSupport, CssMessage::videoColorGamutPoor, nullptr); break;
+  case StatusRule::videoDynamicRange:
+    mark(experimental | poorSupport, CssMessage::videoDynamicRangePoor, nullptr);
+    break;
   case StatusRule::pixelRatio:
     if (begins(full, u"-webkit-")) {
-      mark(nonStandard | hintWithPrefix,
-           strict ? css_ids::msgWidelySupportedAlternativeStandardResolutionStrict
-                  : css_ids::msgWidelySupportedAlternativeStandardResolution,
-           u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible "
-           u"use the standard \"resolution\" media feature with the \"dppx\" unit instead.");
+      mark(nonStandard | hintWithPrefix, strict ? CssMessage::webkitPixelRatioStrict : CssMessage::webkitPixelRatio,
+           cssSentence(CssSentence::resolutionAlternative));
     } else {
-      mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), css_ids::msgUseResolutionMediaFeatureDppx,
-           u"Use the \"resolution\" media feature with the \"dppx\" unit instead.");
+      mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), CssMessage::pixelRatioDeprecated,
+           cssSentence(CssSentence::useResolutionDppx));
       if (checker.extraInformation())
         css_run::appendVisitForMoreInfo(
             checker.engine, noteText,
@@ -479,15 +488,15 @@ void MediaFeatureUse::setStatus() {
   if (!full.empty() && full[0] == u'-') {
     if (begins(full, u"-moz-")) {
       if (strict)
-        mark(nonStandard, css_ids::msgMozMediaFeatureStrict, nullptr);
+        mark(nonStandard, CssMessage::mozFeatureNonStandard, nullptr);
       else if (eq(n, u"images-in-menus"))
-        mark(obsolete, css_ids::msgImagesMenusImagesInMenus, nullptr);
+        mark(obsolete, CssMessage::imagesInMenusObsolete, nullptr);
     } else if (begins(full, u"-webkit-")) {
-      if (strict) mark(nonStandard, 2024022002, nullptr);
+      if (strict) mark(nonStandard, CssMessage::webkitFeatureNonStandard, nullptr);
       else if (eq(n, u"animation"))
-        mark(deprecated, css_ids::msgImagesMenusAnimation, nullptr);
+        mark(deprecated, CssMessage::webkitAnimationDeprecated, nullptr);
     } else if (full.size() > 1 && ((full[1] | 0x20) >= u'a' && (full[1] | 0x20) <= u'z')) {
-      if (strict) mark(nonStandard, 2024022009, nullptr);
+      if (strict) mark(nonStandard, CssMessage::vendorFeatureNonStandard, nullptr);
     }
   }
 }
@@ -510,50 +519,22 @@ void MediaFeatureUse::reportStatus() {
     if (checks::incrementNamedCounter(checker.interpreter(), u"cssmediafeature_", full, note.suffix) >
         static_cast<int64_t>(note.limit))
       return;
-    StrStore message(u"The ");
-    if ((note.bit == poorSupport || note.bit == gainingSupport) && (status & experimental))
-      message.appendText(u"experimental ");
-    message.appendText(u"\"").appendUnicodeString(full).appendText(u"\" ").appendText(kindWord());
+    // The row gives the wording of the status bit it is for (the experimental and level 4 forms included).
+    StrStore message = cssMessageText(noteMessage, {full, kindWord()});
     uint32_t flags = 3;
-    uint32_t type = typeWarning;
-    int32_t category = categoryCompatibility;
-    switch (note.bit) {
-    case nonStandard:
-      message.appendText(u" is non-standard.");
-      flags |= strictError;
-      category = categoryNonStandard;
-      break;
-    case deprecated:
-      message.appendText(u" is deprecated ");
-      if (status & deprecatedLevel4) message.appendText(u"in Media Queries Level 4 ");
-      message.appendText(u"and should not be used.");
-      if (checker.extraInformation()) {
-        StrStore more(u"Any current support for this deprecated ");
-        more.appendText(kindWord()).appendText(u" could be removed in the future.");
-        message.appendWord(more);
-      }
-      category = categoryDeprecated;
-      break;
-    case obsolete:
-      message.appendText(u" is obsolete and should not be used.");
-      if (checker.extraInformation()) {
-        StrStore more(u"If there is any current support for this obsolete ");
-        more.appendText(kindWord()).appendText(u" then it is likely to be removed in the future.");
-        message.appendWord(more);
-      }
-      category = categoryObsolete;
-      break;
-    case poorSupport:
-      message.appendText(u" has limited or no support.");
-      break;
-    default:
-      message.appendText(u" is gaining support but may not yet be widely supported.");
-      break;
+    if (note.bit == nonStandard) flags |= strictError;
+    if ((note.bit == deprecated || note.bit == obsolete) && checker.extraInformation()) {
+      StrStore more;
+      appendCssSentence(more,
+                        note.bit == deprecated ? CssSentence::deprecatedMayBeRemoved
+                                               : CssSentence::obsoleteLikelyRemoved,
+                        {kindWord()});
+      message.appendWord(more);
     }
     if (!noteText.isEmpty()) message.appendWord(noteText);
     addSupportHint(message, (status & hintWithPrefix) != 0 && note.bit != gainingSupport);
     values::appendMessageLimitNote(message, note.limit);
-    checker.addMessage(flags, noteId, type, category, message, at(name));
+    addCssEntry(checker, flags, noteMessage, message, at(name));
     return;
   }
 }
@@ -564,29 +545,26 @@ void MediaFeatureUse::reportNewFeature() {
   if (e.newPosition < 0) return;
   std::u16string lower = lowered(unprefixed);
   std::u16string counter;
-  StrStore message(u"The \"");
-  message.appendUnicodeString(unprefixed);
+  StrStore message;
   int32_t id = 0;
   if (e.tables & inLevel4) {
     counter = u"cssMQ4_" + lower + u"_media_featureused_msgcount";
-    message.appendText(u"\" media feature is a new Media Queries Level 4 media feature. Some browsers may not support "
-                       u"(or fully support) this media feature.");
+    appendCssSentence(message, CssSentence::level4FeatureNew, {unprefixed});
     id = css_ids::idLevel4Base + e.newPosition;
   } else if (e.tables & inLevel5) {
     counter = u"cssMQ5_" + lower + u"_media_featureused_msgcount";
-    message.appendText(u"\" media feature is a new Media Queries Level 5 media feature.");
-    message.appendWord(u"Some browsers may not support (or fully support) this media feature.");
+    appendCssSentence(message, CssSentence::level5FeatureNew, {unprefixed});
+    message.appendWord(cssSentence(CssSentence::featureMayNotBeSupported));
     id = css_ids::idLevel5Base + e.newPosition;
   } else {
     counter = u"cssnew_" + lower + u"_media_featureused_msgcount";
-    message.appendText(u"\" media feature is a relatively new media feature. Some browsers may not support (or fully "
-                       u"support) this media feature.");
+    appendCssSentence(message, CssSentence::otherFeatureNew, {unprefixed});
     id = css_ids::idOtherNewBase + e.newPosition;
   }
   if (checker.incrementCounterNamed(counter) > 1) return;
   if (checker.extraInformation()) {
     addSupportHint(message, false);
-    message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media features.");
+    message.appendWord(cssSentence(CssSentence::unknownFeaturesIgnored));
   }
   values::appendMessageLimitNote(message, 1);
   checker.addMessage(3, id, typeMessage, categoryCompatibility, message, at(name));
@@ -626,78 +604,76 @@ void MediaFeatureUse::reportUnknown() {
 struct KeywordRule {
   std::u16string_view names[3];
   std::u16string_view words[7];
-  const char16_t *explanation;
+  CssSentence explanation;
   int32_t id;
 };
 constexpr KeywordRule keywordRules[] = {
-    {{u"any-hover", u"hover"}, {u"none", u"hover"}, u"The expected value is \"none\" or \"hover\".", -1},
+    {{u"any-hover", u"hover"}, {u"none", u"hover"}, CssSentence::hoverValues, -1},
     {{u"any-pointer", u"pointer"},
      {u"none", u"coarse", u"fine"},
-     u"The expected value is \"none\", \"coarse\", or \"fine\".",
+     CssSentence::pointerValues,
      -1},
     {{u"color-gamut", u"video-color-gamut"},
      {u"srgb", u"p3", u"rec2020"},
-     u"The expected value is \"srgb\", \"p3\", or \"rec2020\".",
+     CssSentence::colorGamutValues,
      -1},
-    {{u"device-posture"}, {u"continuous", u"folded"}, u"The expected value is \"continuous\" or \"folded\".", -1},
+    {{u"device-posture"}, {u"continuous", u"folded"}, CssSentence::devicePostureValues, -1},
     {{u"display-mode"},
      {u"fullscreen", u"standalone", u"minimal-ui", u"browser", u"picture-in-picture", u"window-controls-overlay"},
-     u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".",
+     CssSentence::displayModeValues,
      -1},
     {{u"dynamic-range", u"video-dynamic-range"},
      {u"standard", u"high"},
-     u"The expected value is \"standard\" or \"high\".",
+     CssSentence::dynamicRangeValues,
      -1},
     {{u"environment-blending"},
      {u"opaque", u"additive", u"subtractive"},
-     u"The expected value is \"opaque\", \"additive\", or \"subtractive\".",
+     CssSentence::environmentBlendingValues,
      -1},
-    {{u"forced-colors"}, {u"none", u"active"}, u"The expected value is \"none\" or \"active\".", -1},
-    {{u"inverted-colors"}, {u"none", u"inverted"}, u"The expected value is \"none\" or \"inverted\".", -1},
-    {{u"nav-controls"}, {u"none", u"back"}, u"The expected value is \"none\" or \"back\".", -1},
-    {{u"orientation"}, {u"portrait", u"landscape"}, u"The expected value is \"portrait\" or \"landscape\".", -1},
+    {{u"forced-colors"}, {u"none", u"active"}, CssSentence::forcedColorsValues, -1},
+    {{u"inverted-colors"}, {u"none", u"inverted"}, CssSentence::invertedColorsValues, -1},
+    {{u"nav-controls"}, {u"none", u"back"}, CssSentence::navControlsValues, -1},
+    {{u"orientation"}, {u"portrait", u"landscape"}, CssSentence::orientationValues, -1},
     {{u"overflow-block"},
      {u"none", u"scroll", u"paged"},
-     u"The expected value is \"none\", \"scroll\", or \"paged\".",
+     CssSentence::overflowBlockValues,
      -1},
-    {{u"overflow-inline"}, {u"none", u"scroll"}, u"The expected value is \"none\" or \"scroll\".", -1},
-    {{u"prefers-color-scheme"}, {u"light", u"dark"}, u"The expected value is \"light\" or \"dark\".", -1},
+    {{u"overflow-inline"}, {u"none", u"scroll"}, CssSentence::overflowInlineValues, -1},
+    {{u"prefers-color-scheme"}, {u"light", u"dark"}, CssSentence::prefersColorSchemeValues, -1},
     {{u"prefers-contrast"},
      {u"no-preference", u"less", u"more", u"custom"},
-     u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".",
+     CssSentence::prefersContrastValues,
      -1},
     {{u"prefers-reduced-data"},
      {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
-     2020072107},
+     CssSentence::noPreferenceOrReduceValues,
+     css_ids::msgReducedDataValue},
     {{u"prefers-reduced-motion"},
      {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
-     2017021000},
+     CssSentence::noPreferenceOrReduceValues,
+     css_ids::msgReducedMotionValue},
     {{u"prefers-reduced-transparency"},
      {u"no-preference", u"reduce"},
-     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+     CssSentence::noPreferenceOrReduceValues,
      -1},
-    {{u"scan"}, {u"interlace", u"progressive"}, u"The expected value is \"interlace\" or \"progressive\".", -1},
+    {{u"scan"}, {u"interlace", u"progressive"}, CssSentence::scanValues, -1},
     {{u"scripting"},
      {u"none", u"initial-only", u"enabled"},
-     u"The expected value is \"none\", \"initial-only\", or \"enabled\".",
+     CssSentence::scriptingValues,
      -1},
-    {{u"update"}, {u"none", u"slow", u"fast"}, u"The expected value is \"none\", \"slow\", or \"fast\".", -1},
+    {{u"update"}, {u"none", u"slow", u"fast"}, CssSentence::updateValues, -1},
     // Vendor rules, by the full name.
     {{u"-moz-os-version"},
      {u"windows-xp", u"windows-vista", u"windows-win7", u"windows-win8", u"windows-win10"},
-     u"The expected value is \"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or "
-     u"\"windows-win10\".",
+     CssSentence::mozOsVersionValues,
      css_ids::msgExpectedValueWindowsXpWindows},
     {{u"-moz-windows-theme"},
      {u"aero", u"luna-blue", u"luna-olive", u"luna-silver", u"royale", u"generic", u"zune"},
-     u"The expected value is \"aero\", \"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or "
-     u"\"zune\".",
+     CssSentence::mozWindowsThemeValues,
      css_ids::msgExpectedValueAeroLunaBlue},
     {{u"-ms-high-contrast"},
      {u"active", u"black-on-white", u"white-on-black", u"none"},
-     u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".",
+     CssSentence::msHighContrastValues,
      css_ids::msgExpectedValueActiveBlackWhite},
 };
 constexpr size_t firstVendorRule = 21;
@@ -756,10 +732,8 @@ bool checkRatio(MediaFeatureValueCheck &c) {
   }
   c.invalid = true;
   c.explanation = checker.extraInformation()
-                      ? u"The value should be a <ratio>, which is a positive (not zero or negative) <number> followed "
-                        u"by optional whitespace, followed by a solidus ('/'), followed by optional whitespace, "
-                        u"followed by a positive <number>."
-                      : u"The value should be a valid <ratio>.";
+                      ? cssSentence(CssSentence::ratioValueExplained)
+                      : cssSentence(CssSentence::ratioValue);
   return false;
 }
 
@@ -769,7 +743,7 @@ void checkLength(MediaFeatureValueCheck &c, bool refuseNegative) {
   const bool length = c.use.checker.isStyleLength(nullptr, &token, 0, &flags, 0);
   if (!length || (refuseNegative && trimmed(c.value.text()).starts_with(u'-'))) {
     c.invalid = true;
-    c.explanation = u"The value may be a non-negative length (with a valid length unit).";
+    c.explanation = cssSentence(CssSentence::nonNegativeLengthValue);
   }
 }
 
@@ -801,14 +775,12 @@ void checkResolution(MediaFeatureValueCheck &c) {
     }
     if (!digits || !sawDigit) {
       c.invalid = true;
-      c.explanation = u"The <resolution> value must be a <number> immediately followed by a unit identifier ('dpi', "
-                      u"'dpcm', 'dppx', 'x').";
+      c.explanation = cssSentence(CssSentence::resolutionNumber);
     }
     return;
   }
   c.invalid = true;
-  c.explanation = u"The value is missing a valid unit identifier ('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value "
-                  u"must be a <number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x').";
+  c.explanation = cssSentence(CssSentence::resolutionUnitMissing);
 }
 
 void checkKeyword(MediaFeatureValueCheck &c, const KeywordRule &rule) {
@@ -816,7 +788,7 @@ void checkKeyword(MediaFeatureValueCheck &c, const KeywordRule &rule) {
   for (std::u16string_view word : rule.words)
     if (!word.empty() && eq(text, word)) return;
   c.invalid = true;
-  c.explanation = rule.explanation;
+  c.explanation = cssSentence(rule.explanation);
   c.invalidId = rule.id;
 }
 
@@ -847,7 +819,7 @@ void MediaFeatureUse::checkValue(StyleToken &value) {
         const std::u16string_view t = trimmed(value.text());
         if (t != u"0" && t != u"1") {
           c.invalid = true;
-          c.explanation = u"Valid values are 0 or 1.";
+          c.explanation = cssSentence(CssSentence::zeroOrOneValue);
         }
         break;
       }
@@ -879,49 +851,45 @@ void MediaFeatureUse::checkValue(StyleToken &value) {
       case ValueRule::integer:
         if (!numberFits(c, true, true, nullptr)) {
           c.invalid = true;
-          c.explanation = u"The value may be a non-negative integer.";
+          c.explanation = cssSentence(CssSentence::nonNegativeIntegerValue);
         }
         break;
       case ValueRule::monochrome:
         if (!numberFits(c, true, true, nullptr)) {
           c.invalid = true;
-          c.explanation = u"The value may be a non-negative integer. If the device isn't monochrome then the "
-                          u"device's value is 0.";
+          c.explanation = cssSentence(CssSentence::monochromeValue);
         }
         break;
       case ValueRule::grid: {
         double v = -1;
         if (!numberFits(c, true, true, &v) || (v != 0 && v != 1)) {
           c.invalid = true;
-          c.explanation = u"Only integers 0 and 1 are valid values.";
+          c.explanation = cssSentence(CssSentence::gridValue);
         }
         break;
       }
       case ValueRule::segments:
         if (!numberFits(c, true, true, nullptr)) {
           c.invalid = true;
-          c.explanation = u"The expected value is a positive integer.";
+          c.explanation = cssSentence(CssSentence::positiveIntegerValue);
         }
         break;
       case ValueRule::resolution: checkResolution(c); break;
       case ValueRule::pixelRatio:
         if (!numberFits(c, false, true, nullptr)) {
           c.invalid = true;
-          c.explanation = u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate "
-                          u"higher pixel densities.";
+          c.explanation = cssSentence(CssSentence::pixelRatioValue);
         }
         break;
       }
     }
   }
   if (!c.invalid) return;
-  StrStore message(u"The \"");
-  message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(u" has an invalid value \"");
-  message.appendUnicodeString(value.text()).appendText(u"\".");
+  StrStore message;
+  appendCssSentence(message, CssSentence::invalidFeatureValue, {full, kindWord(), value.text()});
   if (c.explanation) message.appendWord(c.explanation);
   if (checker.extraInformation() && !sizeFeature)
-    message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media feature "
-                       u"values.");
+    message.appendWord(cssSentence(CssSentence::unknownValuesIgnored));
   checker.addMessage(3, c.invalidId, typeError, categoryGeneral, message, at(value));
 }
 

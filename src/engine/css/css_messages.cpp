@@ -41,6 +41,7 @@ constexpr int8_t deprecated = 15;
 constexpr int8_t searchEngine = 21;
 constexpr int8_t assumedDefaults = 33;
 constexpr int8_t mayNotBeIntended = 46;
+constexpr int8_t multipleDefinitions = 37;
 
 constexpr const char16_t *hoverTouch =
     u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to use.";
@@ -76,6 +77,77 @@ constexpr const char16_t *backgroundImageText =
     u"that are critical to understanding the page's overall purpose then it is better to provide the information "
     u"semantically in the document";
 
+// the texts of the pseudo-class notes that several rows share (css_pseudo_notes.cpp)
+constexpr const char16_t *css3PseudoClassText =
+    u"The \":{1}\" pseudo-class {2}is a new CSS3 pseudo-class. Some browsers may not support (or fully support) this "
+    u"pseudo-class.";
+constexpr const char16_t *pseudoClassWidelyText = u"The \":{1}\" pseudo-class may not yet be widely supported.";
+constexpr const char16_t *pseudoClassLimitedText = u"The \":{1}\" pseudo-class has limited or no support.";
+constexpr const char16_t *pseudoClassExperimentalText =
+    u"The \":{1}\" experimental pseudo-class has limited or no support.";
+constexpr const char16_t *exclusivePairText =
+    u"The \":{1}\" and \":{2}\" pseudo-classes are mutually exclusive. When used together these pseudo-classes "
+    u"should never match any element.";
+// the texts of the family notes (css_property_notes.cpp)
+constexpr const char16_t *khtmlFamilyText =
+    u"Found the proprietary Konqueror browser property \"{1}\". {2}There may be other proprietary Konqueror browser "
+    u"properties.";
+constexpr const char16_t *mozFamilyText =
+    u"Found the proprietary Mozilla/Firefox property \"{1}\". {2}There may be other proprietary Mozilla/Firefox "
+    u"properties.";
+constexpr const char16_t *msFamilyText =
+    u"Found the proprietary Microsoft property \"{1}\". {2}There may be other proprietary Microsoft properties.";
+constexpr const char16_t *webkitFamilyText =
+    u"Found the proprietary Chrome/Safari/WebKit property \"{1}\". {2}There may be other proprietary WebKit "
+    u"properties.";
+// the texts of the media feature status notes (css_media_features.cpp)
+constexpr const char16_t *featureNonStandardText = u"The \"{1}\" {2} is non-standard.";
+constexpr const char16_t *featureDeprecatedLevel4Text =
+    u"The \"{1}\" {2} is deprecated in Media Queries Level 4 and should not be used.";
+constexpr const char16_t *featureDeprecatedText = u"The \"{1}\" {2} is deprecated and should not be used.";
+constexpr const char16_t *featureObsoleteText = u"The \"{1}\" {2} is obsolete and should not be used.";
+constexpr const char16_t *featurePoorText = u"The \"{1}\" {2} has limited or no support.";
+constexpr const char16_t *featureExperimentalPoorText = u"The experimental \"{1}\" {2} has limited or no support.";
+constexpr const char16_t *featureGainingText =
+    u"The \"{1}\" {2} is gaining support but may not yet be widely supported.";
+constexpr const char16_t *featureExperimentalGainingText =
+    u"The experimental \"{1}\" {2} is gaining support but may not yet be widely supported.";
+// the texts of the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+constexpr const char16_t *mozPseudoClassText =
+    u"The proprietary Mozilla pseudo-class \":{1}\" is not recognized as a valid Mozilla extension.";
+constexpr const char16_t *msPseudoClassText =
+    u"The proprietary Microsoft pseudo-class \":{1}\" is not recognized as a valid Microsoft extension. ";
+// the text of the pseudo-element notes that several rows share (css_pseudo_elements.cpp)
+constexpr const char16_t *pseudoElementGainingText =
+    u"The \"::{1}\" pseudo-element is gaining support but may not yet be widely supported.";
+// the texts of the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+constexpr const char16_t *appleText =
+    u"Found an Apple proprietary property \"{1}\". {2}There may be other -apple- properties.";
+constexpr const char16_t *operaText = u"The \"{1}\" vendor prefixed property is now considered obsolete and/or "
+                                      u"useless. {2}There may be other -o- properties.";
+constexpr const char16_t *wapText = u"Found an obsolete Wireless CSS (also WCSS or WAP CSS) proprietary property "
+                                    u"\"{1}\". {2}There may be other WCSS properties.";
+constexpr const char16_t *xvText =
+    u"Found an obsolete proprietary property \"{1}\". {2}There may be other -xv- properties.";
+constexpr const char16_t *unknownVendorText = u"Found the unknown proprietary property \"{1}\". ";
+constexpr const char16_t *khtmlUnknownText = u"Found the unknown proprietary Konqueror browser property \"{1}\". "
+                                             u"{2}{3}There may be other proprietary Konqueror browser properties.";
+constexpr const char16_t *mozUnknownText = u"Found the unknown proprietary Mozilla/Firefox property \"{1}\". "
+                                           u"{2}{3}There may be other proprietary Mozilla/Firefox properties.";
+constexpr const char16_t *msUnknownText = u"Found the unknown proprietary Microsoft property \"{1}\". {2}{3}There may "
+                                          u"be other proprietary Microsoft properties.";
+constexpr const char16_t *webkitUnknownText =
+    u"Found the unknown proprietary WebKit property \"{1}\". {2}{3}There may be other proprietary WebKit properties.";
+// the text of an invalid type selector (css_selector_checks.cpp)
+constexpr const char16_t *invalidTypeSelectorText = u"This type selector (element name) is invalid.";
+// the texts of the var- prefix and of expression() (css_property_dispatch.cpp, css_expected_values.cpp)
+constexpr const char16_t *varPrefixText =
+    u"The \"{1}\" property is not a recognized style property. Is this a custom property or variable name? If so then "
+    u"use the prefix \"--\" instead of the obsolete prefix \"var-\".";
+constexpr const char16_t *expressionText =
+    u"The CSS expression() value is Internet Explorer 5+ specific and is a non-standard CSS entity/value. Because it "
+    u"is IE specific, obsolete, and creates other problems (such as frequent evaluation of the expression in IE), it "
+    u"is strongly recommended that expression() be avoided.";
 // the texts of the later rows that two rows share
 constexpr const char16_t *webkit3dText =
     u"While the \"{1}\" media feature is currently supported by most browsers, it is still recommended to use an "
@@ -1259,6 +1331,292 @@ constexpr MessageEntry messages[] = {
      u"Explorer 8- does not support \"turn\" units. However, this unit is supported by current versions of Chrome, "
      u"Firefox 13+, IE9+, Opera, and Safari. Consider using the more widely supported \"deg\", \"rad\", or \"grad\" "
      u"unit instead. For example, use {2}deg or {3}grad instead."},
+    // the CSS3 and level 4 pseudo-class notes, the exclusive state pairs, the validity note (css_pseudo_notes.cpp)
+    {css_ids::msgCss3NewPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3DisabledEnabledPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3EmptyPseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3DefaultNewpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newfirstandlastandonlyOfTypepseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newonlyChildpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newoptionalrequiredpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newoutinOfRangepseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3IndeterminatePseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newinvalidvalidpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3LastchildNewpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newrootpseudoclassUsed, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newnthpseudoClassused, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCss3newnotpseudoClassused, messageType, compatibility, css3PseudoClassText},
+    {css_ids::msgCssLevel4NewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4AnylinkNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewBufferingStalledPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4NewCurrentPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4FocuswithinNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4FocusvisiblePseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewHasPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewIsPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel5NewLocalLinkPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4MutedVolumeLockedPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4NewNthColPseudoclassUsed, warning, compatibility, pseudoClassExperimentalText},
+    {css_ids::msgCssLevel4NewOpenPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4PlaceholdershownPseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4PlayingPausedSeekingPseudoclassUsed, warning, compatibility, pseudoClassLimitedText},
+    {css_ids::msgCssLevel4ReadonlywriteNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4ScopeNewpseudoclassUsed, messageType, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewTargetWithinPseudoclassUsed, warning, compatibility, pseudoClassExperimentalText},
+    {css_ids::msgCssLevel4NewUserInvalidPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgCssLevel4NewUserValidPseudoclassUsed, warning, compatibility, pseudoClassWidelyText},
+    {css_ids::msgExclusiveValidInvalid, error, general, exclusivePairText},
+    {css_ids::msgExclusiveInOutOfRange, error, general, exclusivePairText},
+    {css_ids::msgExclusiveRequiredOptional, error, general, exclusivePairText},
+    {css_ids::msgExclusiveReadOnlyReadWrite, error, general, exclusivePairText},
+    {css_ids::msgExclusiveLinkVisited, error, general, exclusivePairText},
+    {css_ids::msgExclusiveUserValidInvalid, error, general, exclusivePairText},
+    {css_ids::msgCsspseudoclassValidInvalidAcc, messageType, wcag,
+     u"Ensure that the input control's state is not indicated by color alone {1}so that people who have color "
+     u"blindness can determine the state."},
+    // the family notes of the vendor-prefixed names (css_property_notes.cpp)
+    {css_ids::msgKhtmlFamilyStrict, error, notStandards, khtmlFamilyText},
+    {css_ids::msgKhtmlFamily, messageType, notStandards, khtmlFamilyText},
+    {css_ids::msgMozFamilyStrict, error, notStandards, mozFamilyText},
+    {css_ids::msgMozFamily, messageType, notStandards, mozFamilyText},
+    {css_ids::msgMsFamilyStrict, error, notStandards, msFamilyText},
+    {css_ids::msgMsFamily, messageType, notStandards, msFamilyText},
+    {css_ids::msgWebkitFamilyStrict, error, notStandards, webkitFamilyText},
+    {css_ids::msgWebkitFamily, messageType, notStandards, webkitFamilyText},
+    // the status notes of the media features (css_media_features.cpp)
+    {css_ids::msgUseAspectRatioMediaFeature, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgUseHeightMediaFeatureInstead, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgDeviceWidthDeprecated, warning, deprecated, featureDeprecatedLevel4Text},
+    {css_ids::msgDevicePostureGaining, warning, compatibility, featureExperimentalGainingText},
+    {css_ids::msgDynamicRangePoor, warning, compatibility, featurePoorText},
+    {css_ids::msgEnvironmentBlendingPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgForcedColorsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgHorizontalSegmentsGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgInvertedColorsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgNavControlsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgOverflowBlockGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgOverflowInlineGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgReducedDataPoor, warning, compatibility, featureExperimentalPoorText},
+    {css_ids::msgReducedTransparencyGaining, warning, compatibility, featureExperimentalGainingText},
+    {css_ids::msgScanPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgScriptingGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgUpdateGaining, warning, compatibility, featureGainingText},
+    {css_ids::msgVerticalSegmentsPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgVideoColorGamutPoor, warning, compatibility, featurePoorText},
+    {css_ids::msgVideoDynamicRangePoor, warning, compatibility, featureExperimentalPoorText},
+    {css_ids::msgWidelySupportedAlternativeStandardResolutionStrict, warning, notStandards, featureNonStandardText},
+    {css_ids::msgWidelySupportedAlternativeStandardResolution, warning, notStandards, featureNonStandardText},
+    {css_ids::msgUseResolutionMediaFeatureDppx, warning, deprecated, featureDeprecatedText},
+    {css_ids::msgMozMediaFeatureStrict, warning, notStandards, featureNonStandardText},
+    {css_ids::msgImagesMenusImagesInMenus, warning, obsolete, featureObsoleteText},
+    {css_ids::msgWebkitFeatureNonStandard, warning, notStandards, featureNonStandardText},
+    {css_ids::msgImagesMenusAnimation, warning, deprecated, featureDeprecatedText},
+    {css_ids::msgVendorFeatureNonStandard, warning, notStandards, featureNonStandardText},
+    // the pseudo-class notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+    {css_ids::msgCssLangPseudoclassUsed, messageType, compatibility,
+     u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may not be "
+     u"supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but other browsers like "
+     u"IE7- and Safari 2 do not. This pseudo-class is used to write selectors that match an element based on its "
+     u"language."},
+    {css_ids::msgCssAutofillPseudoclassUsed, warning, compatibility,
+     u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also used (but not "
+     u"in the same rule)."},
+    {css_ids::msgCssBlankPseudoclassUsed, warning, compatibility,
+     u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no support."},
+    {css_ids::msgCssDefinedPseudoclassUsed, warning, compatibility,
+     u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported by Chrome "
+     u"54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+."},
+    {css_ids::msgCssHasSlottedPseudoclassUsed, warning, compatibility,
+     u"The \":has-slotted\" pseudo-class is experimental and has limited or no support."},
+    {css_ids::msgCssLinkPseudoclassTip, messageType, tips,
+     u"Use \":any-link\" to select an element independent of whether it has been visited or not. \":link\" selects an "
+     u"element that has not yet been visited."},
+    {css_ids::msgCssMatchesPseudoclassUsed, warning, compatibility,
+     u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you are sure you "
+     u"need to use \":matches()\" for backward compatibility with old/obsolete browsers."},
+    {css_ids::msgCssPictureInPicturePseudoclassUsed, warning, compatibility,
+     u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTargetPseudoclassUsed, messageType, compatibility,
+     u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is supported by "
+     u"current versions of all major browsers. However, Internet Explorer 8 (and below) does not support \":target\". "
+     u"This pseudo-class is used when an internal link (anchor or fragment identifier) is followed and the anchor "
+     u"(following a '#') is in the URI."},
+    {css_ids::msgCssDirPseudoclassUsed, warning, compatibility,
+     u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssPopoverOpenPseudoclassUsed, warning, compatibility,
+     u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssStatePseudoclassUsed, warning, compatibility,
+     u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssTargetCurrentPseudoclassUsed, warning, compatibility,
+     u"The \":target-current\" experimental pseudo-class has limited support."},
+    {css_ids::msgCssFullscreenPseudoclassMobileCompat, warning, mobile,
+     u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS (i.e. "
+     u"it's not available with Safari on iPhone but is on iPad)."},
+    {css_ids::msgCssHostPseudoclassUsed, warning, compatibility,
+     u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is supported "
+     u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+."},
+    {css_ids::msgCssHostfuncPseudoclassUsed, warning, compatibility,
+     u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
+     u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs)."},
+    {css_ids::msgCssHostcontextPseudoclassUsed, warning, compatibility,
+     u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet Explorer, "
+     u"and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+."},
+    {css_ids::msgShouldMozFullScreen, error, mozilla, mozPseudoClassText},
+    {css_ids::msgShouldMozFullScreenSel, warning, mozilla, mozPseudoClassText},
+    {css_ids::msgRecognizedMicrosoftPseudoClasses, error, msie, msPseudoClassText},
+    {css_ids::msgRecognizedMicrosoftPseudoClassesSel, warning, msie, msPseudoClassText},
+    // the pseudo-element support notes (css_pseudo_elements.cpp)
+    {css_ids::msgCssCueNoArgPseudoelementUsed, warning, compatibility,
+     u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet Explorer but is supported by "
+     u"current versions of most modern browsers (but only allowed properties apply to \"cue::\" in Firefox)."},
+    {css_ids::msgCssCueWithArgPseudoelementUsed, warning, compatibility,
+     u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgCssCueregionPseudoelementUsed, warning, compatibility,
+     u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."},
+    {css_ids::msgCssCueregionFuncPseudoelementUsed, warning, compatibility,
+     u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."},
+    {css_ids::msgCssHighlightPseudoelementUsed, warning, compatibility,
+     u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in some browsers."},
+    {css_ids::msgCssPartPseudoelementUsed, warning, compatibility,
+     u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, Internet Explorer, and "
+     u"Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox 72+, Opera 60+, and Safari 13.1+."},
+    {css_ids::msgCssPickerPseudoelementUsed, warning, compatibility,
+     u"The \"::picker()\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssScrollButtonPseudoelementUsed, warning, compatibility,
+     u"The \"::scroll-button()\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssSlottedPseudoelementUsed, warning, compatibility,
+     u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, Internet Explorer, and Safari "
+     u"9.1- but is supported by recent versions of most major browsers."},
+    {css_ids::msgCssViewTransitionPseudoelementUsed, warning, compatibility,
+     u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::msgCssLevel4DetailsContentPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssLevel4FileSelectorButtonPseudoelement, warning, compatibility,
+     u"The \"::{1}\" pseudo-element is widely supported but requires the use of a non-standard name (like ::-ms-browse "
+     u"or ::-webkit-file-upload-button) in some browsers."},
+    {css_ids::msgCssLevel4GrammarErrorPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssMarkerPseudoelementUsed, warning, compatibility,
+     u"The \"::marker\" pseudo-element may not be supported in older browsers."},
+    {css_ids::msgCssPlaceholderPseudoelementUsed, messageType, compatibility,
+     u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- prefix) and Internet "
+     u"Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, Opera 44+, and Safari 10.1+."},
+    {css_ids::msgCssLevel4SpellingErrorPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssLevel4TargetTextPseudoelement, warning, compatibility, pseudoElementGainingText},
+    {css_ids::msgCssBackdropPseudoelementUsed, warning, compatibility,
+     u"The \"::backdrop\" pseudo-element is gaining support but may still have significant support limitations (Safari "
+     u"support only began in Safari 15.4)."},
+    {css_ids::msgCssCheckmarkPseudoelementUsed, warning, compatibility,
+     u"The \"::checkmark\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssPickerIconPseudoelementUsed, warning, compatibility,
+     u"The \"::picker-icon\" experimental pseudo-element has limited support."},
+    {css_ids::msgCssScrollMarkerPseudoelementUsed, warning, compatibility,
+     u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements have limited support."},
+    // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+    {css_ids::msgAppleStrict, warning, notStandards, appleText},
+    {css_ids::msgAppleProperty, warning, notStandards, appleText},
+    {css_ids::msgOperaStrict, warning, obsolete, operaText},
+    {css_ids::msgOperaProperty, warning, obsolete, operaText},
+    {css_ids::msgWapStrict, warning, notStandards, wapText},
+    {css_ids::msgWapProperty, warning, notStandards, wapText},
+    {css_ids::msgXvStrict, warning, notStandards, xvText},
+    {css_ids::msgXvProperty, warning, notStandards, xvText},
+    {css_ids::msgUnknownVendorStrict, error, notStandards, unknownVendorText},
+    {css_ids::msgUnknownVendorProperty, warning, notStandards, unknownVendorText},
+    {css_ids::msgKhtmlStrict, error, notStandards, khtmlUnknownText},
+    {css_ids::msgKhtmlProperty, messageType, notStandards, khtmlUnknownText},
+    {css_ids::msgMozStrict, error, notStandards, mozUnknownText},
+    {css_ids::msgMozProperty, messageType, notStandards, mozUnknownText},
+    {css_ids::msgMsStrict, error, notStandards, msUnknownText},
+    {css_ids::msgMsProperty, messageType, notStandards, msUnknownText},
+    {css_ids::msgWebkitStrict, error, notStandards, webkitUnknownText},
+    {css_ids::msgWebkitProperty, messageType, notStandards, webkitUnknownText},
+    // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp)
+    {css_ids::msgCssCueNoArgPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::cue\" pseudo-element."},
+    {css_ids::msgCssCueWithArgPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::cue()\" pseudo-element."},
+    {css_ids::msgCssFirstLetterPseudoelementBadPropUsed, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::first-letter\" pseudo-element. It is recommended that only the allowed subset of CSS properties be used "
+     u"here, and this subset does not include \"{1}\". Some of the allowed properties include font, background, "
+     u"margin, padding, and border properties, as well as \"color\" and some text-* properties."},
+    {css_ids::msgCssFirstlinePseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::first-line\" pseudo-element."},
+    {css_ids::msgCssHighlightPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::highlight()\" pseudo-element. Browsers only allow certain properties to be used with \"::highlight()\". For "
+     u"example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssMarkerPseudoelementBadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::marker\" pseudo-element. Browsers limit the properties that can be used on elements selected by "
+     u"\"::marker\". For example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssSelectionPseudoelementbadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\"::selection\" pseudo-element. Browsers limit the properties that can be used on elements selected by "
+     u"\"::selection\". For example, the \"{1}\" property may have no effect."},
+    {css_ids::msgCssVisitedPseudoclassbadpropused, warning, general,
+     u"The \"{1}\" property was used inside a declaration block of a CSS ruleset that contains a selector with the "
+     u"\":visited\" pseudo-class. For privacy reasons, browsers limit the properties that can be used on elements "
+     u"selected by \":visited\". "},
+    // an invalid type selector (css_selector_checks.cpp)
+    {css_ids::msgInvalidTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgNestingTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgMarkupTypeSelector, error, general, invalidTypeSelectorText},
+    {css_ids::msgDotTypeSelector, error, general,
+     u"Expected a type selector (element name) here. This '.' character is invalid or misplaced."},
+    {css_ids::msgParenthesisTypeSelector, error, general,
+     u"Expected a type selector (element name) here. This '(' character is invalid or misplaced."},
+    {css_ids::msgFunctionTypeSelector, error, general,
+     u"Expected a type selector (element name) here but found \"{1}\" instead."},
+    {css_ids::msgCSSCommentsShouldBeginEnd, error, general,
+     u"CSS comments should begin with \"/*\" and end with \"*/\"."},
+    {css_ids::msgTagInSelector, error, general, u"The <{1}> element is not a known element name in this selector."},
+    {css_ids::msgInvalidTypeSelector, error, general,
+     u"CSS comments should begin with \"/*\" and end with \"*/\". Is the \"/*\" comment start marker missing or "
+     u"incorrect?"},
+    {css_ids::msgSelectorAppearsContainMissingClass, error, general,
+     u"This selector appears to contain a missing class name after the '.' character."},
+    {css_ids::msgSelectorAppearsContainClassName, error, general,
+     u"This selector appears to contain a class name that starts with an invalid character."},
+    // the CSS-wide keywords' support notes and a failed value check (css_check_runner.cpp)
+    {css_ids::msgUnsetKeyword, messageType, compatibility,
+     u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
+     u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+."},
+    {css_ids::msgInitialKeyword, messageType, compatibility,
+     u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). It "
+     u"is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari 3.2+, "
+     u"and Opera 15+."},
+    {css_ids::msgRevertKeyword, warning, compatibility,
+     u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and Safari "
+     u"9-."},
+    {css_ids::msgRevertLayerKeyword, warning, compatibility,
+     u"The \"revert-layer\" keyword may not yet be widely supported."},
+    {css_ids::msgCheckerFailed, error, 0,
+     u"2023021400: Exception: looks like check_func() failed for \"{1}\". If you believe you have found a bug or need "
+     u"assistance, please contact support and include the CSS that caused this message."},
+    // a longhand beside the "transition" shorthand (css_rule_checks.cpp)
+    {css_ids::msgTransitionShorthand, messageType, multipleDefinitions,
+     u"The \"transition\" shorthand property and the \"{1}\" property have both been used. ||The \"transition\" "
+     u"shorthand property already defines the following properties: \"transition-delay\", \"transition-duration\", "
+     u"\"transition-property\", and \"transition-timing-function\". Therefore, the \"{1}\" property has been defined "
+     u"twice. ||Consider using only the \"transition\" shorthand property."},
+    // the properties with steps of their own (css_property_dispatch.cpp) and expression() (css_expected_values.cpp)
+    {css_ids::msgMsofficemsoproprietary, messageType, general,
+     u"Found the Microsoft Office property \"{1}\". Brindle ignores these proprietary properties that begin with "
+     u"\"mso-\". There may be other proprietary properties."},
+    {css_ids::msgTabStopsProperty, messageType, general,
+     u"Found the property \"{1}\". This is likely a Microsoft proprietary CSS property. Brindle ignores this property. "
+     u"There may be other \"tab-stops\" proprietary properties."},
+    {css_ids::msgVarPrefix, error, general, varPrefixText},
+    {css_ids::msgVarPrefixVendor, warning, general, varPrefixText},
+    {css_ids::msgVarPrefixStrict, error, general, varPrefixText},
+    {css_ids::idExpressionStrict, warning, notStandards, expressionText},
+    {css_ids::idExpression, warning, msie, expressionText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1384,6 +1742,285 @@ constexpr const char16_t *sentences[] = {
     // var()
     u"CSS custom properties (variables) and the var() function are not supported by old and obsolete browsers. "
     u"Also, note that validation is limited when using CSS variables due to technical constraints.",
+    // the CSS3 and level 4 pseudo-class notes and the validity note
+    u"(and other nth-* pseudo-classes) ",
+    u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
+    u"current versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
+    u"major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
+    u"\":only-of-type\" (but IE9+ and current versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
+    u"all major browsers do).",
+    u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
+    u"current versions of all major browsers do).",
+    u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
+    u"11+, and Safari 5.1+ but not by Internet Explorer.",
+    u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\".",
+    u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
+    u"versions of all major browsers have at least basic support).",
+    u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
+    u"all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
+    u"versions of all major browsers do).",
+    u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
+    u"major browsers do).",
+    u"Note that using unrecognized or unknown pseudo-classes in only one part of the rule may invalidate the entire "
+    u"rule even if there are other selectors that are recognized.",
+    u" This message for {1} is displayed up to {2} times.",
+    u" This message for {1} is displayed only once.",
+    u" This message for level 4 pseudo-classes is displayed up to 3 times.",
+    u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
+    u"other major browsers do).",
+    u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\".",
+    u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
+    u"support this pseudo-class (but current versions of all other major browsers do).",
+    u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
+    u"other major browsers do).",
+    u"This pseudo-class was previously named \":matches()\".",
+    u"(like green for a valid state or red for an invalid state) ",
+    u"Ensure that descriptive text and/or an icon are used as an indicator of the input control's state.",
+    u"Visit https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for more "
+    u"information.",
+    u"[A, 1.4.1].",
+    // the property notes: families, support, missing alternatives, prefixed, no effect, obsolete
+    u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
+    u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
+    u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
+    u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
+    u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
+    u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
+    u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
+    u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support.",
+    u"The \"corner-*\" properties are experimental and have limited support.",
+    u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good support but "
+    u"some older browsers may not support them.",
+    u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
+    u"No known browser supports the CSS speech module at the time of this writing.",
+    u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
+    u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
+    u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to support "
+    u"this property.",
+    u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 unless "
+    u"enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, Firefox 103+, and "
+    u"Opera 64+.",
+    u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.",
+    u"The \"image-resolution\" property is experimental and not currently supported by any known browser.",
+    u"The \"unicode-bidi\" property should not be used in HTML documents.",
+    u"These properties may not work for some users, and there could be significant incompatibilities among "
+    u"implementations. These properties can also be misused.",
+    u"The \"overflow-wrap\" property was originally a Microsoft proprietary property (implemented by most browsers) "
+    u"named \"word-wrap\", but has been renamed to \"overflow-wrap\".",
+    u"For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is now considered a "
+    u"legacy alternate name for \"overflow-wrap\") instead of, or in addition to, \"overflow-wrap\".",
+    u"The legacy \"word-wrap\" property was not also used in this block.",
+    u"For example, this property is supported by Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, and Safari 11+ (on "
+    u"macOS 10.13+) but not by any version of Internet Explorer.",
+    u"HTML authors should use the HTML \"dir\" attribute, <bdo> element, and appropriate distinction of text-level "
+    u"vs. grouping-level HTML element types to ensure correct bidirectional layout in the absence of a style sheet.",
+    u"The \"{1}\" {2}{3} is not widely supported.",
+    u"The \"{1}\" {2}{3} has limited or no support.",
+    u"The \"{1}\" {2} may not yet be widely supported.",
+    u"The \"{1}\" {2} is a relatively new {2}.",
+    u" Some browsers (especially older ones) may not support (or fully support) this {1}.",
+    u" Browser support may be limited.",
+    u"If the \"{1}\" property applies to any HTML elements (as opposed to SVG elements) then",
+    u"Because the \"{1}\" property was used,",
+    u" consider adding the following missing property (typically with the same value) for improved compatibility "
+    u"with older browsers",
+    u" consider adding the following missing properties (typically with the same value) for improved compatibility "
+    u"with older browsers",
+    u" it is recommended that the following missing property be added (typically with the same value) for improved "
+    u"compatibility",
+    u" it is recommended that the following missing properties be added (typically with the same value) for "
+    u"improved compatibility",
+    u"The \"{1}\" vendor prefixed property is now considered obsolete and/or useless.",
+    u"It is recommended that this property be removed.",
+    u"Should this \"{1}\" property be \"{2}\" instead?",
+    u"Should this \"{1}\" property be one of the following instead: {2}?",
+    u"The \"{1}\" property is not known to have any effect in any browser.",
+    u" Should this property be \"{1}\"?",
+    u" Properties that are known to have an effect: {1}.",
+    u"The \"{1}\" properties have been dropped (removed) from the web standards.",
+    u"The \"{1}\" properties are obsolete.",
+    u"The \"{1}\" property has been dropped (removed) from the web standards.",
+    u"The \"{1}\" property is obsolete.",
+    u"No known browser that is still in current use supports these properties.",
+    u"No known browser that is still in current use supports this property.",
+    u"Some browsers may not support (or fully support) these properties. Browsers that have at least partial support "
+    u"may support these properties in inconsistent (differing) ways.",
+    u"Some browsers may not support (or fully support) this property. Browsers that have at least partial support "
+    u"may support this property in inconsistent (differing) ways.",
+    u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete.",
+    u"At the time of this writing, no major browser supports these properties. Obsolete aural CSS properties "
+    u"include: \"cue\", \"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", "
+    u"\"voice-family\", \"volume\", and more.",
+    u"The marquee module was dropped from the CSS3 specification and the marquee CSS properties have limited or no "
+    u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.",
+    u"Use the \"text-orientation\" property instead.",
+    u"Use the \"forced-color-adjust\" property instead.",
+    u"This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note "
+    u"that in general, it's not appropriate for a public website to change the IME mode.",
+    u"The \"inset-area\" property has been renamed to \"position-area\".",
+    u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\".",
+    u"The \"mask-source-type\" property has been renamed to \"mask-type\".",
+    u"The \"motion\" property has been renamed to \"offset\".",
+    u"The \"motion-offset\" property has been renamed to \"offset-distance\".",
+    u"The \"motion-path\" property has been renamed to \"offset-path\".",
+    u"The \"motion-rotation\" property has been renamed to \"offset-rotate\".",
+    u"No modern browser supports this property.",
+    u"No modern browser supports this property without a vendor prefix.",
+    // the media features: status notes, new features and values
+    u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).",
+    u"Use the \"height\" media feature instead (to query the height of the viewport).",
+    u"Use the \"width\" media feature instead (to query the width of the viewport).",
+    u"This media feature is currently only supported by Safari 9.1+.",
+    u"This media feature is not currently supported by any major browser.",
+    u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible use the "
+    u"standard \"resolution\" media feature with the \"dppx\" unit instead.",
+    u"Use the \"resolution\" media feature with the \"dppx\" unit instead.",
+    u"Any current support for this deprecated {1} could be removed in the future.",
+    u"If there is any current support for this obsolete {1} then it is likely to be removed in the future.",
+    u"The \"{1}\" media feature is a new Media Queries Level 4 media feature. Some browsers may not support (or fully "
+    u"support) this media feature.",
+    u"The \"{1}\" media feature is a new Media Queries Level 5 media feature.",
+    u"Some browsers may not support (or fully support) this media feature.",
+    u"The \"{1}\" media feature is a relatively new media feature. Some browsers may not support (or fully support) "
+    u"this media feature.",
+    u"Note: Browsers should ignore media queries that contain one or more unknown media features.",
+    u"The expected value is \"none\" or \"hover\".",
+    u"The expected value is \"none\", \"coarse\", or \"fine\".",
+    u"The expected value is \"srgb\", \"p3\", or \"rec2020\".",
+    u"The expected value is \"continuous\" or \"folded\".",
+    u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".",
+    u"The expected value is \"standard\" or \"high\".",
+    u"The expected value is \"opaque\", \"additive\", or \"subtractive\".",
+    u"The expected value is \"none\" or \"active\".",
+    u"The expected value is \"none\" or \"inverted\".",
+    u"The expected value is \"none\" or \"back\".",
+    u"The expected value is \"portrait\" or \"landscape\".",
+    u"The expected value is \"none\", \"scroll\", or \"paged\".",
+    u"The expected value is \"none\" or \"scroll\".",
+    u"The expected value is \"light\" or \"dark\".",
+    u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".",
+    u"The expected value (when one is used) is \"no-preference\" or \"reduce\".",
+    u"The expected value is \"interlace\" or \"progressive\".",
+    u"The expected value is \"none\", \"initial-only\", or \"enabled\".",
+    u"The expected value is \"none\", \"slow\", or \"fast\".",
+    u"The expected value is \"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or "
+    u"\"windows-win10\".",
+    u"The expected value is \"aero\", \"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or "
+    u"\"zune\".",
+    u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".",
+    u"The value should be a <ratio>, which is a positive (not zero or negative) <number> followed by optional "
+    u"whitespace, followed by a solidus ('/'), followed by optional whitespace, followed by a positive <number>.",
+    u"The value should be a valid <ratio>.",
+    u"The value may be a non-negative length (with a valid length unit).",
+    u"The <resolution> value must be a <number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', "
+    u"'x').",
+    u"The value is missing a valid unit identifier ('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value must be a "
+    u"<number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x').",
+    u"Valid values are 0 or 1.",
+    u"The value may be a non-negative integer.",
+    u"The value may be a non-negative integer. If the device isn't monochrome then the device's value is 0.",
+    u"Only integers 0 and 1 are valid values.",
+    u"The expected value is a positive integer.",
+    u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate higher pixel densities.",
+    u"The \"{1}\" {2} has an invalid value \"{3}\".",
+    u"Note: Browsers should ignore media queries that contain one or more unknown media feature values.",
+    // the host notes and the unknown vendor pseudo-classes
+    u"Note that this pseudo-class has no effect when used outside a shadow DOM.",
+    u"Should this be \":-moz-full-screen\"?",
+    u"The proprietary WebKit pseudo-class \":{1}\" is not recognized as a valid WebKit extension.",
+    u"Should this be \":-webkit-full-screen\"?",
+    u"Should this be \":-ms-fullscreen\"?",
+    u"The recognized Microsoft pseudo-classes are: ",
+    // the unknown WebKit pseudo-elements
+    u"The proprietary WebKit pseudo-element \"{1}\" is not recognized as a valid WebKit extension.",
+    u"Should this be a pseudo-class (using one colon) instead?",
+    // the proprietary and unknown vendor-prefixed property names
+    u"Do not use obsolete -apple- prefixed properties (or, instead of -apple-, use the prefix -webkit- if "
+    u"appropriate). These obsolete proprietary properties should not normally be used nowadays and are not syntax "
+    u"checked. ",
+    u"These obsolete -o- proprietary properties are for the old Opera Presto engine (pre-WebKit) and should not "
+    u"normally be used nowadays. ",
+    u"These obsolete proprietary properties should not normally be used nowadays and are not syntax checked. ",
+    u"These obsolete proprietary properties are for the old Opera Presto engine (pre-WebKit), should not normally be "
+    u"used nowadays, and are not syntax checked. ",
+    u"Found the unknown Konqueror proprietary property \"{1}\".",
+    u" All \"-khtml-\" properties are now considered obsolete and should probably be removed.",
+    u"Unknown proprietary properties that begin with a dash are ignored and their values are not checked.",
+    u" Is the CSS vendor prefix correct? Common prefixes include \"-webkit-\", \"-moz-\", and \"-ms-\".",
+    u" Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
+    u"will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u" Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
+    u"version) and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
+    u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
+    u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
+    u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
+    // the property status notes: non-standard, experimental and deprecated
+    u"Other major browsers are unlikely to support this property.",
+    u"This obsolete property is only supported by Internet Explorer 5.0+.",
+    u"This obsolete property is only supported by Internet Explorer 5.5+.",
+    u"Furthermore, this property is now deprecated and is not supported by IE8 and higher document compatibility "
+    u"modes.",
+    u"This property is only supported by Internet Explorer.",
+    u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and only "
+    u"supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties instead "
+    u"(unless you still need to support obsolete browsers).",
+    u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
+    u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
+    u"supported CSS property \"background-color\" or \"background-image\" instead.",
+    u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
+    u"Explorer 5.0+.",
+    u"Other major browsers are unlikely to support these properties.",
+    u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
+    u"browsers use the standard name \"scroll-margin-top\").",
+    u"The \"{1}\" property is non-standard.",
+    u"The \"{1}\" property is non-standard and should not be used on production sites.",
+    u"The \"{1}\" property is non-standard and should not be used without careful consideration.",
+    u"Some browsers may not support (or fully support) this property.",
+    u"The {1} properties are considered experimental properties. Some browsers may not support (or fully support) "
+    u"these properties. Browsers that have at least partial support may support these properties in inconsistent "
+    u"ways which may further change in the future.",
+    u"The \"{1}\" property is considered an experimental property. Some browsers may not support (or fully support) "
+    u"this property. Browsers that have at least partial support may support this property in inconsistent ways "
+    u"which may further change in the future.",
+    u"The \"{1}\" property is deprecated, has no known support, and should probably be removed.",
+    u"The \"{1}\" property is deprecated and may have limited or no support.",
+    u"The \"{1}\" property is deprecated.",
+    // the property subsets of pseudo-elements and :visited
+    u"Some of the allowed properties include font properties, \"color\", background properties, and some text-* "
+    u"properties.",
+    u"Some of the allowed properties include font properties, \"color\", background properties, transition and "
+    u"animation properties, and some text-* properties.",
+    u"The allowed properties include \"color\", \"background-color\", \"text-decoration\" and its associated "
+    u"properties, \"text-shadow\", and a few more.",
+    u"The allowed properties include font, animation, and transition properties, as well as \"color\", \"content\", "
+    u"\"direction\", and a few more.",
+    u"Some of the allowed properties include \"background-color\", \"color\", \"cursor\", \"outline\", and "
+    u"\"text-shadow\".",
+    u"It is recommended that only the allowed subset of CSS properties be used here, and this subset does not "
+    u"include \"{1}\".",
+    u"This property is not allowed here and may have no effect.",
+    u"For example, the \"{1}\" property may have no effect with selectors that use the \":visited\" pseudo-class. "
+    u"Some of the allowed properties include \"background-color\", \"color\", the border color properties, and some "
+    u"other color properties.",
+    // an invalid type selector
+    u"If using the nesting selector (&) then it may need to be followed by a space character.",
+    u"Is this document being parsed as CSS when it's not CSS? Check the document's file extension and (if sent via "
+    u"HTTP) content type.",
+    u"Is this a tag or HTML where CSS should be?",
+    u"The type selector appears to contain only non-common whitespace like non-breaking space, thin space, em space, "
+    u"en space, etc.",
+    u" CSS class names (and CSS identifiers) must not start with a number.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

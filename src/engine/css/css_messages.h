@@ -573,11 +573,196 @@ enum class CssMessage : uint16_t {
   touchActionPan,
   displayMultiKeyword, // {1} the property
   turnUnit,            // {1} the unit, {2} the angle in degrees, {3} in gradians
+  // the CSS3 and level 4 pseudo-class notes, the exclusive state pairs, the validity note (css_pseudo_notes.cpp)
+  css3PseudoClassNew,         // {1} the name, {2} otherNthPseudoClasses or nothing
+  css3EnabledDisabled,        // the text of css3PseudoClassNew
+  css3Empty,                  // the text of css3PseudoClassNew
+  css3Default,                // the text of css3PseudoClassNew
+  css3OfType,                 // the text of css3PseudoClassNew
+  css3OnlyChild,              // the text of css3PseudoClassNew
+  css3OptionalRequired,       // the text of css3PseudoClassNew
+  css3InOutOfRange,           // the text of css3PseudoClassNew
+  css3Indeterminate,          // the text of css3PseudoClassNew
+  css3InvalidValid,           // the text of css3PseudoClassNew
+  css3LastChild,              // the text of css3PseudoClassNew
+  css3Root,                   // the text of css3PseudoClassNew
+  css3Nth,                    // the text of css3PseudoClassNew
+  css3Not,                    // the text of css3PseudoClassNew
+  level4PseudoClassNew,       // {1} the name as shown
+  level4AnyLink,              // the text of level4PseudoClassNew
+  level4BufferingStalled,     // {1} the name as shown
+  level4Current,              // the text of level4BufferingStalled
+  level4FocusWithin,          // the text of level4PseudoClassNew
+  level4FocusVisible,         // the text of level4PseudoClassNew
+  level4PastFuture,           // the text of level4PseudoClassNew
+  level4Has,                  // the text of level4PseudoClassNew
+  level4Is,                   // the text of level4PseudoClassNew
+  level5LocalLink,            // the text of level4BufferingStalled
+  level4MutedVolumeLocked,    // the text of level4BufferingStalled
+  level4NthCol,               // {1} the name as shown
+  level4Open,                 // the text of level4PseudoClassNew
+  level4PlaceholderShown,     // the text of level4PseudoClassNew
+  level4PlayingPausedSeeking, // the text of level4BufferingStalled
+  level4ReadOnlyWrite,        // the text of level4PseudoClassNew
+  level4Scope,                // the text of level4PseudoClassNew
+  level4TargetWithin,         // the text of level4NthCol
+  level4UserInvalid,          // the text of level4PseudoClassNew
+  level4UserValid,            // the text of level4PseudoClassNew
+  exclusiveValidInvalid,      // {1} the first pseudo-class, {2} the second
+  exclusiveInOutOfRange,      // the text of exclusiveValidInvalid
+  exclusiveRequiredOptional,  // the text of exclusiveValidInvalid
+  exclusiveReadOnlyReadWrite, // the text of exclusiveValidInvalid
+  exclusiveLinkVisited,       // the text of exclusiveValidInvalid
+  exclusiveUserValidInvalid,  // the text of exclusiveValidInvalid
+  validityColourAlone,        // {1} validityColourExample or nothing
+  // the family notes of the vendor-prefixed names (css_property_notes.cpp); a ...Strict row has the text of the row
+  // after it
+  khtmlFamilyStrict,
+  khtmlFamily, // {1} the name, {2} khtmlFamilyExtra or nothing
+  mozFamilyStrict,
+  mozFamily, // {1} the name, {2} mozFamilyExtra or nothing
+  msFamilyStrict,
+  msFamily, // {1} the name, {2} msFamilyExtra or nothing
+  webkitFamilyStrict,
+  webkitFamily, // {1} the name, {2} webkitFamilyExtra or nothing
+  // the status notes of the media features, a row for each status a feature is marked with; {1} the feature, {2}
+  // its kind (css_media_features.cpp)
+  deviceAspectRatioDeprecated,
+  deviceHeightDeprecated,
+  deviceWidthDeprecated,
+  devicePostureGaining,
+  dynamicRangePoor,
+  environmentBlendingPoor,
+  forcedColorsPoor,
+  horizontalSegmentsGaining,
+  invertedColorsPoor,
+  navControlsPoor,
+  overflowBlockGaining,
+  overflowInlineGaining,
+  reducedDataPoor,
+  reducedTransparencyGaining,
+  scanPoor,
+  scriptingGaining,
+  updateGaining,
+  verticalSegmentsPoor,
+  videoColorGamutPoor,
+  videoDynamicRangePoor,
+  webkitPixelRatioStrict,
+  webkitPixelRatio,
+  pixelRatioDeprecated,
+  mozFeatureNonStandard,
+  imagesInMenusObsolete,
+  webkitFeatureNonStandard,
+  webkitAnimationDeprecated,
+  vendorFeatureNonStandard,
+  // the pseudo-class notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp); a ...Sel row (in a
+  // supports-selector test) has the text of the row before it
+  langSupport,
+  autofillSupport,
+  blankSupport,
+  definedSupport,
+  hasSlottedSupport,
+  linkTip,
+  matchesRenamed,
+  pictureInPictureSupport,
+  targetSupport,
+  dirSupport,
+  popoverOpenSupport,
+  stateSupport,
+  targetCurrentSupport,
+  fullscreenMobile,
+  hostSupport,
+  hostFunctionSupport,
+  hostContextSupport,
+  mozPseudoClassUnknown, // {1} the name
+  mozPseudoClassUnknownSel,
+  msPseudoClassUnknown, // {1} the name
+  msPseudoClassUnknownSel,
+  // the pseudo-element support notes (css_pseudo_elements.cpp); {1} the name where the text names it
+  cueSupport,
+  cueArgumentSupport,
+  cueRegionSupport,
+  cueRegionFunctionSupport,
+  highlightSupport,
+  partSupport,
+  pickerSupport,
+  scrollButtonSupport,
+  slottedSupport,
+  viewTransitionPseudoSupport,
+  detailsContentSupport,
+  fileSelectorButtonSupport,
+  grammarErrorSupport,
+  markerSupport,
+  placeholderSupport,
+  spellingErrorSupport,
+  targetTextSupport,
+  backdropSupport,
+  checkmarkSupport,
+  pickerIconSupport,
+  scrollMarkerSupport,
+  // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp); {1} the name, {2} the
+  // extended sentence or nothing; a ...Strict row has the text of the row after it
+  appleStrict,
+  appleProperty,
+  operaStrict,
+  operaProperty,
+  wapStrict,
+  wapProperty,
+  xvStrict,
+  xvProperty,
+  unknownVendorStrict, // {1} the name
+  unknownVendor,
+  khtmlUnknownStrict, // {1} the name, {2} dashPropertiesIgnored or nothing, {3} the maker's sentence or nothing
+  khtmlUnknown,
+  mozUnknownStrict,
+  mozUnknown,
+  msUnknownStrict,
+  msUnknown,
+  webkitUnknownStrict,
+  webkitUnknown,
+  // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp); {1} the property
+  cueBadProperty,
+  cueFunctionBadProperty,
+  firstLetterBadProperty,
+  firstLineBadProperty,
+  highlightBadProperty,
+  markerBadProperty,
+  selectionBadProperty,
+  visitedBadProperty,
+  // an invalid type selector (css_selector_checks.cpp); the ...TypeSelector rows with no text of their own have the
+  // text of invalidTypeSelector
+  invalidTypeSelector,
+  nestingTypeSelector,
+  markupTypeSelector,
+  dotTypeSelector,
+  parenthesisTypeSelector,
+  functionTypeSelector, // {1} the name
+  markupCommentSelector,
+  tagInSelector, // {1} the element
+  commentEndSelector,
+  missingClassName,
+  invalidClassStart,
+  // the CSS-wide keywords' support notes and a failed value check (css_check_runner.cpp)
+  unsetSupport,
+  initialSupport,
+  revertSupport,
+  revertLayerSupport,
+  checkerFailed, // {1} the property
+  // a longhand beside the "transition" shorthand (css_rule_checks.cpp)
+  transitionShorthand, // {1} the longhand
+  // the properties with steps of their own (css_property_dispatch.cpp) and expression() (css_expected_values.cpp)
+  msoProperty,      // {1} the name
+  tabStopsProperty, // {1} the name
+  varPrefix,        // {1} the name
+  varPrefixVendor,  // the text of varPrefix
+  varPrefixStrict,  // the text of varPrefix
+  expressionValueStrict,
+  expressionValue, // the text of expressionValueStrict
   count
 };
 
 // The sentences a check adds to an entry's text (with extended information, as a rule).
-enum class CssSentence : uint8_t {
+enum class CssSentence : uint16_t {
   charsetInStyle,
   charsetFirst,
   charsetLiteralAdvice,
@@ -673,6 +858,208 @@ enum class CssSentence : uint8_t {
   finalLayerColour, // {1} the colour
   // var() (css_substitution.cpp)
   varSupport,
+  // the CSS3 and level 4 pseudo-class notes and the validity note (css_pseudo_notes.cpp)
+  otherNthPseudoClasses,
+  css3EnabledDisabledExample,
+  css3EmptyExample,
+  css3DefaultExample,
+  css3OfTypeExample,
+  css3OnlyChildExample,
+  css3OptionalRequiredExample,
+  css3InOutOfRangeExample,
+  css3IndeterminateExample,
+  css3InvalidValidExample,
+  css3LastChildExample,
+  css3RootExample,
+  css3NthExample,
+  css3NotExample,
+  unknownPseudoClassInvalidates,
+  pseudoClassShownUpTo, // {1} the pseudo-classes, {2} the limit
+  pseudoClassShownOnce, // {1} the pseudo-classes
+  level4ShownUpTo3,
+  level4SupportExample,
+  focusVisibleExample,
+  placeholderShownExample,
+  readOnlyWriteExample,
+  previouslyMatches,
+  validityColourExample,
+  validityIndicator,
+  validityMoreInformation,
+  levelAColour,
+  // the property notes: families, support, missing alternatives, prefixed, no effect, obsolete (css_property_notes.cpp)
+  khtmlFamilyExtra,
+  mozFamilyExtra,
+  msFamilyExtra,
+  webkitFamilyExtra,
+  anchorSupport,
+  cornerSupport,
+  borderBlockSupport,
+  cueSupport,
+  pauseSupport,
+  restSupport,
+  speechSupport,
+  fontSmoothingSupport,
+  rubySpanRemoved,
+  backdropFilterSupport,
+  textRenderingSupport,
+  imageResolutionSupport,
+  unicodeBidiHtml,
+  fontSmoothingMisuse,
+  overflowWrapRenamed,
+  overflowWrapCompatibility,
+  wordWrapNotUsed,
+  fontVariationSupport,
+  unicodeBidiDirAttribute,
+  notWidelySupported,         // {1} the name, {2} the shorthand note, {3} the kind
+  limitedOrNoSupport,         // {1} the name, {2} the shorthand note, {3} the kind
+  mayNotYetBeSupported,       // {1} the name, {2} the kind
+  relativelyNew,              // {1} the name, {2} the kind
+  olderBrowsersMayNotSupport, // {1} the kind
+  supportMayBeLimited,
+  ifHtmlElements, // {1} the name
+  becauseUsed,    // {1} the name
+  considerMissingOne,
+  considerMissing,
+  recommendMissingOne,
+  recommendMissing,
+  prefixedUseless, // {1} the name
+  removeProperty,
+  shouldBeForm,         // {1} the name, {2} the form
+  shouldBeOneOfForms,   // {1} the name, {2} the forms
+  noKnownEffect,        // {1} the name
+  shouldThisPropertyBe, // {1} the form
+  formsWithEffect,      // {1} the forms
+  propertiesDropped,    // {1} the names
+  propertiesObsolete,   // {1} the names
+  propertyDropped,      // {1} the name
+  propertyObsolete,     // {1} the name
+  noBrowserSupportsThese,
+  noBrowserSupportsThis,
+  someBrowsersThese,
+  someBrowsersThis,
+  auralObsolete,
+  auralUnsupported,
+  marqueeDropped,
+  useTextOrientation,
+  useForcedColorAdjust,
+  imeModeSupport,
+  insetAreaRenamed,
+  positionTryOptionsRenamed,
+  maskSourceTypeRenamed,
+  motionRenamed,
+  motionOffsetRenamed,
+  motionPathRenamed,
+  motionRotationRenamed,
+  noModernBrowser,
+  noModernBrowserUnprefixed,
+  // the media features: status notes, new features and values (css_media_features.cpp)
+  useAspectRatioFeature,
+  useHeightFeature,
+  useWidthFeature,
+  invertedColorsSafari,
+  scanUnsupported,
+  resolutionAlternative,
+  useResolutionDppx,
+  deprecatedMayBeRemoved,
+  obsoleteLikelyRemoved,
+  level4FeatureNew,
+  level5FeatureNew,
+  featureMayNotBeSupported,
+  otherFeatureNew,
+  unknownFeaturesIgnored,
+  hoverValues,
+  pointerValues,
+  colorGamutValues,
+  devicePostureValues,
+  displayModeValues,
+  dynamicRangeValues,
+  environmentBlendingValues,
+  forcedColorsValues,
+  invertedColorsValues,
+  navControlsValues,
+  orientationValues,
+  overflowBlockValues,
+  overflowInlineValues,
+  prefersColorSchemeValues,
+  prefersContrastValues,
+  noPreferenceOrReduceValues,
+  scanValues,
+  scriptingValues,
+  updateValues,
+  mozOsVersionValues,
+  mozWindowsThemeValues,
+  msHighContrastValues,
+  ratioValueExplained,
+  ratioValue,
+  nonNegativeLengthValue,
+  resolutionNumber,
+  resolutionUnitMissing,
+  zeroOrOneValue,
+  nonNegativeIntegerValue,
+  monochromeValue,
+  gridValue,
+  positiveIntegerValue,
+  pixelRatioValue,
+  invalidFeatureValue,
+  unknownValuesIgnored,
+  // the host notes and the unknown vendor pseudo-classes (css_pseudo_classes.cpp)
+  outsideShadowDom,
+  mozFullScreen,
+  webkitPseudoClassUnknown, // {1} the name
+  webkitFullScreen,
+  msFullscreen,
+  msPseudoClassesAre, // then the names
+  // the unknown WebKit pseudo-elements (css_pseudo_elements.cpp)
+  webkitPseudoElementUnknown, // {1} the name
+  pseudoClassInstead,
+  // the proprietary and unknown vendor-prefixed property names (css_property_names_check.cpp)
+  appleObsolete,
+  operaObsolete,
+  wapObsolete,
+  xvObsolete,
+  khtmlUnknownObsolete, // {1} the name
+  khtmlAllObsolete,
+  dashPropertiesIgnored,
+  prefixCorrect,
+  khtmlWorks,
+  mozWorks,
+  msWorks,
+  webkitWorks,
+  // the property status notes: non-standard, experimental and deprecated (css_status_notes.cpp)
+  otherBrowsersUnlikely,
+  ie50Only,
+  ie55Only,
+  kashidaDeprecated,
+  ieOnly,
+  gridGapNonStandard,
+  layerBackgroundNonStandard,
+  layoutGridNonStandard,
+  otherBrowsersUnlikelyThese,
+  snapMarginTopNonStandard,
+  nonStandardProperty,   // {1} the name
+  nonStandardProduction, // {1} the name
+  nonStandardCareful,    // {1} the name
+  mayNotSupportProperty,
+  experimentalGroup,        // {1} the group's names
+  experimentalProperty,     // {1} the name
+  deprecatedNoSupport,      // {1} the name
+  deprecatedLimitedSupport, // {1} the name
+  deprecatedProperty,       // {1} the name
+  // the property subsets of pseudo-elements and :visited (css_pseudo_subsets.cpp)
+  cueAllowed,
+  cueFunctionAllowed,
+  highlightAllowed,
+  markerAllowed,
+  selectionAllowed,
+  allowedSubsetOnly, // {1} the property
+  propertyNotAllowedHere,
+  visitedExample, // {1} the property
+  // an invalid type selector (css_selector_checks.cpp)
+  nestingNeedsSpace,
+  parsedAsCss,
+  tagWhereCssShouldBe,
+  onlyOtherWhitespace,
+  classNameDigit,
   count
 };
 

@@ -7,7 +7,9 @@
 
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
@@ -112,48 +114,37 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   const std::u16string_view name = object.name.text();
   if (id == values::cssPropertyMso) {
     if (incrementCounter(CssCounter::msofficemsoproprietary_msgcount) > 1) return;
-    StrStore text(u"Found the Microsoft Office property \"");
-    text.appendUnicodeString(name).appendText(
-        u"\". Brindle ignores these proprietary properties that begin with \"mso-\". There may be other "
-        u"proprietary properties.");
+    StrStore text = cssMessageText(CssMessage::msoProperty, {name});
     values::appendMessageLimitNote(text, 1);
-    addMessage(3, css_ids::msgMsofficemsoproprietary, 64, 16, text, where);
+    addCssEntry(*this, 3, CssMessage::msoProperty, text, where);
     return;
   }
   if (id == tabStopsId) {
     if (legacyMessages() && incrementCounter(CssCounter::msofficetabstopsproprietary_msgcount) <= 1) {
-      StrStore text(u"Found the property \"");
-      text.appendUnicodeString(name).appendText(
-          u"\". This is likely a Microsoft proprietary CSS property. Brindle ignores this property. There may be "
-          u"other \"tab-stops\" proprietary properties.");
+      StrStore text = cssMessageText(CssMessage::tabStopsProperty, {name});
       values::appendMessageLimitNote(text, 1);
-      addMessage(3, 2003070701, 64, 16, text, where);
+      addCssEntry(*this, 3, CssMessage::tabStopsProperty, text, where);
     }
     addObsoletePropertyNote(object, 2017032200, 2017032201, 3);
     return;
   }
   if (id == values::cssPropertyVar) {
-    int32_t msgid = 2016052400;
-    uint32_t type = 16;
+    CssMessage varName = CssMessage::varPrefix;
     int64_t limit = 3;
     if (prefix != 0) {
-      msgid = 2016052401;
-      type = 8;
+      varName = CssMessage::varPrefixVendor;
     } else if (strictCss()) {
-      msgid = 2016052402;
+      varName = CssMessage::varPrefixStrict;
       limit = 0;
     }
     if (limit) {
       StrStore counter(u"msgid");
-      counter.appendInt(msgid).appendText(u"_msgcount");
+      counter.appendInt(cssEntry(varName).id).appendText(u"_msgcount");
       if (incrementCounterNamed(counter.view()) > limit) return;
     }
-    StrStore text(u"The \"");
-    text.appendUnicodeString(name).appendText(
-        u"\" property is not a recognized style property. Is this a custom property or variable name? If so then "
-        u"use the prefix \"--\" instead of the obsolete prefix \"var-\".");
+    StrStore text = cssMessageText(varName, {name});
     if (limit) values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
-    addMessage(3, msgid, type, 16, text, where);
+    addCssEntry(*this, 3, varName, text, where);
     return;
   }
   if (id == textSizeAdjustId) {

@@ -9,7 +9,9 @@
 #include "base/text_search.h"
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_ref_store.h"
@@ -145,8 +147,10 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   StrStore copy(size_t{0}, name);
   suggestPropertyName(suggestion, copy, &object);
   if (suggestion.isEmpty()) {
-    if (ascii_names::equalsNoCase(name, u"after")) hint = StrStore(u"Should the ::after pseudo-element be used instead?");
-    else if (ascii_names::equalsNoCase(name, u"before")) hint = StrStore(u"Should the ::before pseudo-element be used instead?");
+    if (ascii_names::equalsNoCase(name, u"after"))
+      hint = StrStore(u"Should the ::after pseudo-element be used instead?");
+    else if (ascii_names::equalsNoCase(name, u"before"))
+      hint = StrStore(u"Should the ::before pseudo-element be used instead?");
     else hint = StrStore(u"Is it misspelled?");
   } else if (suggestion.view().front() == u'"') {
     hint = StrStore(u"Should this property be ");
@@ -218,16 +222,22 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
 
 void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
+  // A prefix's rows (the standards-compliant one first) and the sentence added with extended information.
   struct Prefix {
     uint8_t id;
     CssCounter counter;
-    int32_t msgid, strictId, category;
+    CssMessage strictMessage, message;
+    CssSentence extra;
   };
   static constexpr Prefix prefixes[] = {
-      {1, CssCounter::cssdash_apple_proprietary_msgcount, css_ids::msgAppleProperty, css_ids::msgAppleStrict, 50},
-      {6, CssCounter::cssdash_o_proprietary_msgcount, css_ids::msgOperaProperty, css_ids::msgOperaStrict, 52},
-      {7, CssCounter::cssdash_wap_proprietary_msgcount, css_ids::msgWapProperty, css_ids::msgWapStrict, 50},
-      {9, CssCounter::cssdash_xv_proprietary_msgcount, css_ids::msgXvProperty, css_ids::msgXvStrict, 50},
+      {1, CssCounter::cssdash_apple_proprietary_msgcount, CssMessage::appleStrict, CssMessage::appleProperty,
+       CssSentence::appleObsolete},
+      {6, CssCounter::cssdash_o_proprietary_msgcount, CssMessage::operaStrict, CssMessage::operaProperty,
+       CssSentence::operaObsolete},
+      {7, CssCounter::cssdash_wap_proprietary_msgcount, CssMessage::wapStrict, CssMessage::wapProperty,
+       CssSentence::wapObsolete},
+      {9, CssCounter::cssdash_xv_proprietary_msgcount, CssMessage::xvStrict, CssMessage::xvProperty,
+       CssSentence::xvObsolete},
   };
   const uint8_t id = property_notes::namePrefix(object);
   const Prefix *prefix = nullptr;
@@ -238,45 +248,11 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
   if (incrementCounter(prefix->counter) > 3) return;
   const std::u16string_view name = object.name.text();
   const bool extra = extraInformation();
-  StrStore text;
-  switch (id) {
-  case 1:
-    text.appendText(u"Found an Apple proprietary property \"").appendUnicodeString(name).appendText(u"\". ");
-    if (extra)
-      text.appendText(u"Do not use obsolete -apple- prefixed properties (or, instead of -apple-, use the prefix "
-                      u"-webkit- if appropriate). These obsolete proprietary properties should not normally be used "
-                      u"nowadays and are not syntax checked. ");
-    text.appendText(u"There may be other -apple- properties.");
-    break;
-  case 6:
-    text.appendText(u"The \"").appendUnicodeString(name).appendText(
-        u"\" vendor prefixed property is now considered obsolete and/or useless. ");
-    if (extra)
-      text.appendText(u"These obsolete -o- proprietary properties are for the old Opera Presto engine (pre-WebKit) "
-                      u"and should not normally be used nowadays. ");
-    text.appendText(u"There may be other -o- properties.");
-    if (extra) values::appendSupportHint(text, StrStore(size_t{0}, name), 0);
-    break;
-  case 7:
-    text.appendText(u"Found an obsolete Wireless CSS (also WCSS or WAP CSS) proprietary property \"")
-        .appendUnicodeString(name)
-        .appendText(u"\". ");
-    if (extra)
-      text.appendText(u"These obsolete proprietary properties should not normally be used nowadays and are not "
-                      u"syntax checked. ");
-    text.appendText(u"There may be other WCSS properties.");
-    break;
-  default:
-    text.appendText(u"Found an obsolete proprietary property \"").appendUnicodeString(name).appendText(u"\". ");
-    if (extra)
-      text.appendText(u"These obsolete proprietary properties are for the old Opera Presto engine (pre-WebKit), "
-                      u"should not normally be used nowadays, and are not syntax checked. ");
-    text.appendText(u"There may be other -xv- properties.");
-    break;
-  }
+  const CssMessage proprietary = strictCss() ? prefix->strictMessage : prefix->message;
+  StrStore text = cssMessageText(proprietary, {name, extra ? cssSentence(prefix->extra) : u""});
+  if (id == 6 && extra) values::appendSupportHint(text, StrStore(size_t{0}, name), 0);
   values::appendMessageLimitNote(text, 3);
-  const int32_t answer = addMessage(0x103, strictCss() ? prefix->strictId : prefix->msgid, 8, prefix->category,
-                                    text, StyleObject::messageLocationOf(object.name));
+  const int32_t answer = addCssEntry(*this, 0x103, proprietary, text, StyleObject::messageLocationOf(object.name));
   if (answer & 1) giveBackCount(prefix->counter);
 }
 
@@ -292,70 +268,53 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
   const bool strict = strictCss();
   if (!checks::programFlagSet(interpreter(), 611) && !strict && id != 10 && !(id == 3 && !legacy)) return;
   const bool extra = extraInformation();
-  constexpr const char16_t *dashSentence =
-      u"Unknown proprietary properties that begin with a dash are ignored and their values are not checked.";
   StrStore text;
-  int32_t msgid = -1;
-  uint32_t type = 64;
-  int32_t category = 50;
   Location where = StyleObject::messageLocationOf(object.name);
+  // A maker's rows (the standards-compliant one first) and the sentence on where its properties work.
   struct Maker {
     uint8_t id;
     CssCounter counter;
-    int32_t msgid, strictId;
-    const char16_t *found, *works, *other;
+    CssMessage strictMessage, message;
+    CssSentence works;
   };
   static constexpr Maker makers[] = {
-      {3, CssCounter::cssunknowndashkhtmlproprietary_msgcount, css_ids::msgKhtmlProperty, css_ids::msgKhtmlStrict,
-       u"Found the unknown proprietary Konqueror browser property \"",
-       u" Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
-       u"will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
-       u"There may be other proprietary Konqueror browser properties."},
-      {4, CssCounter::cssunknowndashmozproprietary_msgcount, css_ids::msgMozProperty, css_ids::msgMozStrict,
-       u"Found the unknown proprietary Mozilla/Firefox property \"",
-       u" Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
-       u"version) and will probably not work in other browsers like Chrome, Edge, Opera, and Safari. ",
-       u"There may be other proprietary Mozilla/Firefox properties."},
-      {5, CssCounter::cssunknowndashmsproprietary_msgcount, css_ids::msgMsProperty, css_ids::msgMsStrict,
-       u"Found the unknown proprietary Microsoft property \"",
-       u" Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and "
-       u"will probably not work in other browsers like Chrome, Firefox, Opera, and Safari. ",
-       u"There may be other proprietary Microsoft properties."},
-      {8, CssCounter::cssunknowndashwebkitproprietary_msgcount, css_ids::msgWebkitProperty, css_ids::msgWebkitStrict,
-       u"Found the unknown proprietary WebKit property \"",
-       u" Proprietary WebKit properties may only work in WebKit-based browsers (depending on the version). ",
-       u"There may be other proprietary WebKit properties."},
+      {3, CssCounter::cssunknowndashkhtmlproprietary_msgcount, CssMessage::khtmlUnknownStrict,
+       CssMessage::khtmlUnknown, CssSentence::khtmlWorks},
+      {4, CssCounter::cssunknowndashmozproprietary_msgcount, CssMessage::mozUnknownStrict, CssMessage::mozUnknown,
+       CssSentence::mozWorks},
+      {5, CssCounter::cssunknowndashmsproprietary_msgcount, CssMessage::msUnknownStrict, CssMessage::msUnknown,
+       CssSentence::msWorks},
+      {8, CssCounter::cssunknowndashwebkitproprietary_msgcount, CssMessage::webkitUnknownStrict,
+       CssMessage::webkitUnknown, CssSentence::webkitWorks},
   };
   if (id == 3 && !legacy) {
     if (checks::incrementNamedCounter(interpreter(), u"css_prop_khtml_", name, u"_msgcount") > 3) return;
-    text.appendText(u"Found the unknown Konqueror proprietary property \"").appendUnicodeString(name);
-    text.appendText(u"\".");
-    if (extra) text.appendText(u" All \"-khtml-\" properties are now considered obsolete and should probably be removed.");
+    appendCssSentence(text, CssSentence::khtmlUnknownObsolete, {name});
+    if (extra) text.appendText(cssSentence(CssSentence::khtmlAllObsolete));
     values::appendMessageLimitNote(text, 3);
-    type = strict ? 16 : 8;
-    category = 52;
+    addMessage(3, -1, strict ? 16 : 8, 52, text, where);
   } else if (id == 10) {
     if (where.line < 0 && where.column < 0) return;
     if (checks::incrementNamedCounter(interpreter(), u"css_prop_unk_ven_id_", name, u"_msgcount") > 3) return;
-    text.appendText(u"Found the unknown proprietary property \"").appendUnicodeString(name).appendText(u"\". ");
+    const CssMessage unknown = strict ? CssMessage::unknownVendorStrict : CssMessage::unknownVendor;
+    text = cssMessageText(unknown, {name});
     if (extra)
-      text.appendText(dashSentence).appendText(
-          u" Is the CSS vendor prefix correct? Common prefixes include \"-webkit-\", \"-moz-\", and \"-ms-\".");
+      text.appendText(cssSentence(CssSentence::dashPropertiesIgnored))
+          .appendText(cssSentence(CssSentence::prefixCorrect));
     values::appendMessageLimitNote(text, 3);
-    type = strict ? 16 : 8;
-    msgid = strict ? css_ids::msgUnknownVendorStrict : css_ids::msgUnknownVendorProperty;
+    addCssEntry(*this, 3, unknown, text, where);
   } else {
     const Maker *maker = nullptr;
     for (const Maker &entry : makers)
       if (entry.id == id) maker = &entry;
     if (!maker || incrementCounter(maker->counter) > 1) return;
     if (!strict) text.appendText(u"[611] ");
-    text.appendText(maker->found).appendUnicodeString(name).appendText(u"\". ");
-    if (extra) text.appendText(dashSentence).appendText(maker->works);
-    text.appendText(maker->other);
+    const CssMessage unknown = strict ? maker->strictMessage : maker->message;
+    appendMessageText(cssTemplate(unknown),
+                      {name, extra ? cssSentence(CssSentence::dashPropertiesIgnored) : u"",
+                       extra ? cssSentence(maker->works) : u""},
+                      text);
     values::appendMessageLimitNote(text, 1);
-    type = strict ? 16 : 64;
-    msgid = strict ? maker->strictId : maker->msgid;
+    addCssEntry(*this, 3, unknown, text, where);
   }
-  addMessage(3, msgid, type, category, text, where);
 }

@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_property_notes.h"
@@ -79,33 +80,19 @@ constexpr const char16_t *obsoleteWebkitNames[] = {
 struct FamilyNote {
   uint8_t prefix;
   CssCounter counter;
-  int32_t strictId;
-  int32_t msgid;
-  const char16_t *found;
-  const char16_t *extra;
-  const char16_t *other;
+  CssMessage strictMessage;
+  CssMessage message;
+  CssSentence extra;
 };
 constexpr FamilyNote familyNotes[] = {
-    {3, CssCounter::cssknowndashkhtmlproprietary_msgcount, 2013020500, 2010021803,
-     u"Found the proprietary Konqueror browser property \"",
-     u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
-     u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
-     u"There may be other proprietary Konqueror browser properties."},
-    {4, CssCounter::cssknowndashmozproprietary_msgcount, 2013020501, 2009111101,
-     u"Found the proprietary Mozilla/Firefox property \"",
-     u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
-     u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
-     u"There may be other proprietary Mozilla/Firefox properties."},
-    {5, CssCounter::cssknowndashmsproprietary_msgcount, 2013020504, 2012012306,
-     u"Found the proprietary Microsoft property \"",
-     u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
-     u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
-     u"There may be other proprietary Microsoft properties."},
-    {8, CssCounter::cssknowndashwebkitproprietary_msgcount, 2013020503, 2009111104,
-     u"Found the proprietary Chrome/Safari/WebKit property \"",
-     u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
-     u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
-     u"There may be other proprietary WebKit properties."},
+    {3, CssCounter::cssknowndashkhtmlproprietary_msgcount, CssMessage::khtmlFamilyStrict, CssMessage::khtmlFamily,
+     CssSentence::khtmlFamilyExtra},
+    {4, CssCounter::cssknowndashmozproprietary_msgcount, CssMessage::mozFamilyStrict, CssMessage::mozFamily,
+     CssSentence::mozFamilyExtra},
+    {5, CssCounter::cssknowndashmsproprietary_msgcount, CssMessage::msFamilyStrict, CssMessage::msFamily,
+     CssSentence::msFamilyExtra},
+    {8, CssCounter::cssknowndashwebkitproprietary_msgcount, CssMessage::webkitFamilyStrict, CssMessage::webkitFamily,
+     CssSentence::webkitFamilyExtra},
 };
 
 } // namespace
@@ -161,11 +148,10 @@ void StyleChecker::checkVendorPrefixedProperty(DeclarationArgs &args) {
     if (entry.prefix == prefix) note = &entry;
   if (!note || incrementCounter(note->counter) > 1) return;
   if (!strict) text.appendText(u"[611] ");
-  text.appendText(note->found).appendUnicodeString(name).appendText(u"\". ");
-  if (extraInformation()) text.appendText(note->extra);
-  text.appendText(note->other);
+  const CssMessage family = strict ? note->strictMessage : note->message;
+  appendMessageText(cssTemplate(family), {name, extraInformation() ? cssSentence(note->extra) : u""}, text);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, strict ? note->strictId : note->msgid, strict ? 16 : 64, 50, text, where);
+  addCssEntry(*this, 3, family, text, where);
 }
 
 // --- support notes ------------------------------------------------------------------------------------------------
@@ -180,7 +166,7 @@ struct SupportRow {
   uint8_t kind;
   uint8_t limit;
   int32_t category;  // 0: 5
-  const char16_t *text; // replaces the generic header (null: the header)
+  std::optional<CssSentence> text; // replaces the generic header (none: the header)
   const char16_t *page; // the compatibility page (null: the property's)
   bool noLink;
   const char16_t *shownName; // the name in the generic header (null: the property name)
@@ -189,62 +175,57 @@ struct SupportRow {
 
 constexpr SupportRow supportRows[] = {
     /* 0 */ {u"css_anchor_name_and_stuff_compat_msgcount", css_ids::msgCssAnchorNameAndStuffCompat, 1, 1, 5,
-             u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support.",
+             CssSentence::anchorSupport,
              nullptr, false, nullptr, 0},
     /* 1 */
     {u"css_17_corner_props_compat_msgcount", css_ids::msgCss17CornerPropsCompat, 1, 3, 5,
-     u"The \"corner-*\" properties are experimental and have limited support.", nullptr, false, nullptr, 0},
+     CssSentence::cornerSupport, nullptr, false, nullptr, 0},
     /* 2 */
     {u"css_borderblockstylewidthstuff_msgcount", css_ids::msgCssBorderblockstylewidthstuff, 1, 0, 5,
-     u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good "
-     u"support but some older browsers may not support them.",
+     CssSentence::borderBlockSupport,
      nullptr, false, nullptr, 1},
     /* 3 */
     {u"css_speech_cue_props_gencompat_msgcount", css_ids::msgCssSpeechCuePropsGencompat, 1, 3, 5,
-     u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
+     CssSentence::cueSupport,
      u"cue property", false, nullptr, 0},
     /* 4 */
     {u"css_speech_pause_props_gencompat_msgcount", css_ids::msgCssSpeechPausePropsGencompat, 1, 3, 5,
-     u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
+     CssSentence::pauseSupport,
      u"pause property", false, nullptr, 0},
     /* 5 */
     {u"css_speech_rest_props_gencompat_msgcount", css_ids::msgCssSpeechRestPropsGencompat, 1, 3, 5,
-     u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
+     CssSentence::restSupport,
      u"rest property", false, nullptr, 0},
     /* 6 */
     {u"css3voicedashstar_msgcount", css_ids::msgCss3voicedashstar, 1, 3, 5,
-     u"No known browser supports the CSS speech module at the time of this writing.", nullptr, false, u"voice-*", 0},
+     CssSentence::speechSupport, nullptr, false, u"voice-*", 0},
     /* 7 */
     {u"css_FontSmoothing_compat_msgcount", css_ids::msgCssFontSmoothingCompat, 1, 0, 5,
-     u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
-     u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
+     CssSentence::fontSmoothingSupport,
      nullptr, true, nullptr, 2},
-    /* 8 */ {nullptr, css_ids::msgRubySpanPropertyHasBeen, 0, 0, 5, nullptr, nullptr, false, nullptr, 3},
+    /* 8 */ {nullptr, css_ids::msgRubySpanPropertyHasBeen, 0, 0, 5, {}, nullptr, false, nullptr, 3},
     /* 9 */
     {nullptr, 0, 1, 3, 52,
-     u"The \"ruby-span\" property has been removed from the CSS standard. No browser is currently known to "
-     u"support this property.",
+     CssSentence::rubySpanRemoved,
      nullptr, true, nullptr, 4},
     /* 10 */
     {nullptr, 0, 1, 0, 5,
-     u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 "
-     u"unless enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, "
-     u"Firefox 103+, and Opera 64+.",
+     CssSentence::backdropFilterSupport,
      nullptr, false, nullptr, 0},
     /* 11 */
     {nullptr, 0, 0, 0, 5,
-     u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.", nullptr, false,
+     CssSentence::textRenderingSupport, nullptr, false,
      nullptr, 0},
     /* 12 */
     {nullptr, 0, 1, 0, 5,
-     u"The \"image-resolution\" property is experimental and not currently supported by any known browser.", nullptr,
+     CssSentence::imageResolutionSupport, nullptr,
      false, nullptr, 0},
     /* 13 */
-    {nullptr, 0, 1, 0, 16, u"The \"unicode-bidi\" property should not be used in HTML documents.", nullptr, false,
+    {nullptr, 0, 1, 0, 16, CssSentence::unicodeBidiHtml, nullptr, false,
      nullptr, 6},
-    /* 14 */ {nullptr, 0, 1, 0, 5, nullptr, nullptr, false, nullptr, 0},
-    /* 15 */ {nullptr, 2018090501, 0, 0, 5, nullptr, nullptr, false, nullptr, 5},
-    /* 16 */ {nullptr, 0, 3, 1, 5, nullptr, nullptr, false, nullptr, 7},
+    /* 14 */ {nullptr, 0, 1, 0, 5, {}, nullptr, false, nullptr, 0},
+    /* 15 */ {nullptr, css_ids::msgFontVariationSettingsSupport, 0, 0, 5, {}, nullptr, false, nullptr, 5},
+    /* 16 */ {nullptr, 0, 3, 1, 5, {}, nullptr, false, nullptr, 7},
 };
 
 struct SupportKey {
@@ -302,7 +283,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   int64_t limit = (flags & 0x4) ? 3 : 1;
   int32_t category = 5;
   uint32_t requestFlags = 3;
-  const char16_t *ownText = nullptr;
+  const CssSentence *ownText = nullptr;
   StrStore after; // sentences after the header
   bool link = true;
   const char16_t *page = nullptr;
@@ -315,7 +296,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
     else if (row->kind == 3) type = legacyMessages() ? 8 : type;
     if (row->limit) limit = row->limit;
     if (row->category) category = row->category;
-    if (row->text) ownText = row->text;
+    if (row->text) ownText = &*row->text;
     if (row->noLink) link = false;
     if (row->page) page = row->page;
     if (row->shownName) shown = row->shownName;
@@ -323,25 +304,20 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
     case 2:
       requestFlags = 259;
       if (strict) {
-        msgid = 2023041100;
+        msgid = css_ids::msgFontSmoothingStrict;
         limit = 5;
       }
       if (extraInformation())
-        after.appendWord(u"These properties may not work for some users, and there could be significant "
-                         u"incompatibilities among implementations. These properties can also be misused.");
+        after.appendWord(cssSentence(CssSentence::fontSmoothingMisuse));
       break;
     case 3: {
       const bool wordWrap = object.block && object.block->findProperty(u"word-wrap");
       if (!wordWrap) msgid = css_ids::msgIncompatibilitiesAmongImplementationsTheseProperties;
       if (extraInformation()) {
-        after.appendWord(u"The \"overflow-wrap\" property was originally a Microsoft proprietary property "
-                         u"(implemented by most browsers) named \"word-wrap\", but has been renamed to "
-                         u"\"overflow-wrap\".");
-        after.appendWord(u"For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is "
-                         u"now considered a legacy alternate name for \"overflow-wrap\") instead of, or in addition "
-                         u"to, \"overflow-wrap\".");
+        after.appendWord(cssSentence(CssSentence::overflowWrapRenamed));
+        after.appendWord(cssSentence(CssSentence::overflowWrapCompatibility));
       }
-      if (!wordWrap) after.appendWord(u"The legacy \"word-wrap\" property was not also used in this block.");
+      if (!wordWrap) after.appendWord(cssSentence(CssSentence::wordWrapNotUsed));
       break;
     }
     case 4:
@@ -349,14 +325,11 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
       if (strict) msgid = css_ids::msgLegacyWordWrapPropertyWas;
       break;
     case 5:
-      after.appendWord(u"For example, this property is supported by Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, "
-                       u"and Safari 11+ (on macOS 10.13+) but not by any version of Internet Explorer.");
+      after.appendWord(cssSentence(CssSentence::fontVariationSupport));
       break;
     case 6:
       if (extraInformation())
-        after.appendWord(u"HTML authors should use the HTML \"dir\" attribute, <bdo> element, and appropriate "
-                         u"distinction of text-level vs. grouping-level HTML element types to ensure correct "
-                         u"bidirectional layout in the absence of a style sheet.");
+        after.appendWord(cssSentence(CssSentence::unicodeBidiDirAttribute));
       break;
     default: break;
     }
@@ -370,22 +343,15 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   // The text.
   StrStore text;
   if (ownText) {
-    text.appendText(ownText);
-  } else if (flags & 0x2) {
-    text.appendText(u"The \"").appendUnicodeString(name).appendText(u"\" ").appendText(object.getShorthandNote());
-    text.appendText(kindName).appendText(u" is not widely supported.");
-  } else if (flags & 0x8) {
-    text.appendText(u"The \"").appendUnicodeString(name).appendText(u"\" ").appendText(object.getShorthandNote());
-    text.appendText(kindName).appendText(u" has limited or no support.");
+    text.appendText(cssSentence(*ownText));
+  } else if (flags & (0x2 | 0x8)) {
+    appendCssSentence(text, (flags & 0x2) ? CssSentence::notWidelySupported : CssSentence::limitedOrNoSupport,
+                      {name, object.getShorthandNote(), kindName});
   } else {
-    text.appendText(u"The \"").appendUnicodeString(shown).appendText(u"\" ").appendText(kindName);
-    if (flags & 0x10) text.appendText(u" may not yet be widely supported.");
-    else text.appendText(u" is a relatively new ").appendText(kindName).appendText(u".");
-    if (extraInformation())
-      text.appendText(u" Some browsers (especially older ones) may not support (or fully support) this ")
-          .appendText(kindName)
-          .appendText(u".");
-    else text.appendText(u" Browser support may be limited.");
+    appendCssSentence(text, (flags & 0x10) ? CssSentence::mayNotYetBeSupported : CssSentence::relativelyNew,
+                      {shown, kindName});
+    if (extraInformation()) appendCssSentence(text, CssSentence::olderBrowsersMayNotSupport, {kindName});
+    else text.appendText(cssSentence(CssSentence::supportMayBeLimited));
   }
   if (!after.view().empty()) text.appendWord(after);
   if (link) object.appendCompatLink(text, page);
@@ -460,17 +426,12 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
   if (names.empty()) return;
   const std::u16string_view name = object.name.text();
   StrStore text;
-  if ((flags & 0x1) && namePrefix(object) == 0)
-    text.appendText(u"If the \"").appendUnicodeString(name).appendText(
-        u"\" property applies to any HTML elements (as opposed to SVG elements) then");
-  else text.appendText(u"Because the \"").appendUnicodeString(name).appendText(u"\" property was used,");
-  const char16_t *ending = names.size() == 1 ? u"y" : u"ies";
+  appendCssSentence(
+      text, (flags & 0x1) && namePrefix(object) == 0 ? CssSentence::ifHtmlElements : CssSentence::becauseUsed, {name});
+  const bool one = names.size() == 1;
   if (flags & 0x4)
-    text.appendText(u" consider adding the following missing propert").appendText(ending).appendText(
-        u" (typically with the same value) for improved compatibility with older browsers");
-  else
-    text.appendText(u" it is recommended that the following missing propert").appendText(ending).appendText(
-        u" be added (typically with the same value) for improved compatibility");
+    text.appendText(cssSentence(one ? CssSentence::considerMissingOne : CssSentence::considerMissing));
+  else text.appendText(cssSentence(one ? CssSentence::recommendMissingOne : CssSentence::recommendMissing));
   text.appendText(u": ");
   text.appendStore(joinNames(names, joinAnd)).appendText(u".");
   if (extraInformation()) {
@@ -497,16 +458,16 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
   counter.appendInt(namePrefix(object)).appendText(u"p").appendInt(id).appendInt(msgid > 0 ? msgid : 0);
   counter.appendText(u"dontuse_msgcount");
   if (incrementCounterNamed(counter.view()) > 3) return;
-  StrStore text(u"The \"");
-  text.appendUnicodeString(name).appendText(u"\" vendor prefixed property is now considered obsolete and/or useless.");
+  StrStore text;
+  appendCssSentence(text, CssSentence::prefixedUseless, {name});
   if (extraInformation()) {
     constexpr std::u16string_view unprefixedOnly = u"Today, it is recommended that only the non-prefixed version of "
                                                    u"this property be used (vendor prefixes are not necessary).";
     if (hint) text.appendWord(hint);
-    if (!hint || std::u16string_view(hint) != unprefixedOnly)
-      text.appendWord(u"It is recommended that this property be removed.");
+    if (!hint || std::u16string_view(hint) != unprefixedOnly) text.appendWord(cssSentence(CssSentence::removeProperty));
   }
-  if (id != knownCssPropertyId(u"filter") && id != knownCssPropertyId(u"flex") && id != knownCssPropertyId(u"flex-pack"))
+  if (id != knownCssPropertyId(u"filter") && id != knownCssPropertyId(u"flex") &&
+      id != knownCssPropertyId(u"flex-pack"))
     object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 3);
   addMessage(3, msgid, 8, 52, text, StyleObject::messageLocationOf(object.name));
@@ -531,19 +492,15 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
   if (incrementCounterNamed(counter.view()) <= 5) {
     auto joined = [](const std::vector<std::u16string> &names) { return joinNames(names, joinOr); };
     StrStore text;
-    constexpr const char16_t *noEffect = u"\" property is not known to have any effect in any browser.";
     if (!missing.empty()) {
-      text.appendText(u"Should this \"").appendUnicodeString(name).appendText(u"\" property be ");
-      if (missing.size() == 1) text.appendText(u"\"").appendUnicodeString(missing.front()).appendText(u"\" instead?");
-      else text.appendText(u"one of the following instead: ").appendStore(joined(missing)).appendText(u"?");
-      text.appendText(u" The \"").appendUnicodeString(name).appendText(noEffect);
+      if (missing.size() == 1) appendCssSentence(text, CssSentence::shouldBeForm, {name, missing.front()});
+      else appendCssSentence(text, CssSentence::shouldBeOneOfForms, {name, joined(missing).view()});
+      appendCssSentence(text.appendText(u" "), CssSentence::noKnownEffect, {name});
     } else {
-      text.appendText(u"The \"").appendUnicodeString(name).appendText(noEffect);
-      if (effective.size() == 1)
-        text.appendText(u" Should this property be \"").appendUnicodeString(effective.front()).appendText(u"\"?");
+      appendCssSentence(text, CssSentence::noKnownEffect, {name});
+      if (effective.size() == 1) appendCssSentence(text, CssSentence::shouldThisPropertyBe, {effective.front()});
       else if (effective.size() > 1 && extraInformation())
-        text.appendText(u" Properties that are known to have an effect: ").appendStore(joined(effective)).appendText(
-            u".");
+        appendCssSentence(text, CssSentence::formsWithEffect, {joined(effective).view()});
     }
     values::appendMessageLimitNote(text, 5);
     addMessage(3, msgid, 8, effectiveMask == 0x10 ? 9 : 5, text, where);
@@ -569,75 +526,69 @@ struct ObsoleteRow {
   bool browserSentence;
   bool link;
   const char16_t *shownName;
-  const char16_t *ownText;
-  const char16_t *extraText;
+  std::optional<CssSentence> ownText;
+  std::optional<CssSentence> extraText;
   uint8_t extraWhen; // 0 with extra information only, 1 always, 2 without a vendor prefix only (always)
   const char16_t *linkName;
 };
 
-constexpr const char16_t *auralText =
-    u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete.";
-constexpr const char16_t *auralExtra =
-    u"At the time of this writing, no major browser supports these properties. Obsolete aural CSS properties include: "
-    u"\"cue\", \"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", \"voice-family\", "
-    u"\"volume\", and more.";
-constexpr const char16_t *marqueeExtra =
-    u"The marquee module was dropped from the CSS3 specification and the marquee CSS properties have limited or no "
-    u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.";
-
-#define AURAL(n)                                                                                                     \
-  {n, CssCounter::css_obsolete_aural_speech_props_msgcount, 2014101309, 2020110401, 3, true, false, false, false,    \
-   nullptr, auralText, auralExtra, 0, nullptr}
-#define MARQUEE(n)                                                                                                   \
-  {n, CssCounter::css3_marqueedashstar_obsolete_msgcount, 2017013102, 2023022600, 3, true, true, false, false,       \
-   u"marquee-*", nullptr, marqueeExtra, 0, nullptr}
+#define AURAL(n)                                                                                                       \
+  {                                                                                                                    \
+    n, CssCounter::css_obsolete_aural_speech_props_msgcount, css_ids::msgAuralObsolete,                                \
+        css_ids::msgAuralObsoleteStrict, 3, true, false, false, false, nullptr, CssSentence::auralObsolete,            \
+        CssSentence::auralUnsupported, 0, nullptr                                                                      \
+  }
+#define MARQUEE(n)                                                                                                     \
+  {                                                                                                                    \
+    n, CssCounter::css3_marqueedashstar_obsolete_msgcount, css_ids::msgMarqueeObsolete,                                \
+        css_ids::msgMarqueeObsoleteStrict, 3, true, true, false, false, u"marquee-*", {}, CssSentence::marqueeDropped, \
+        0, nullptr                                                                                                     \
+  }
 #define RENAMED(n, text)                                                                                             \
-  {n, {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}
+  {n, {}, 0, 0, 1, false, true, false, true, nullptr, {}, text, 1, nullptr}
 
 constexpr ObsoleteRow obsoleteRows[] = {
     AURAL(u"azimuth"), AURAL(u"elevation"), AURAL(u"richness"), AURAL(u"speak-header"), AURAL(u"speak-numeral"),
     AURAL(u"speak-punctuation"), AURAL(u"speech-rate"), AURAL(u"volume"), MARQUEE(u"marquee-direction"),
     MARQUEE(u"marquee-play-count"), MARQUEE(u"marquee-speed"), MARQUEE(u"marquee-style"),
-    {u"glyph-orientation-horizontal", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"icon", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"marker-offset", {}, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"math-level", {}, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"glyph-orientation-vertical", {}, 0, 0, 1, false, true, true, false, nullptr, nullptr,
-     u"Use the \"text-orientation\" property instead.", 1, nullptr},
-    {u"high-contrast-adjust", {}, 0, 0, 1, false, true, false, false, nullptr, nullptr,
-     u"Use the \"forced-color-adjust\" property instead.", 1, nullptr},
-    {u"ime-mode", {}, 0, 0, 1, false, true, true, true, nullptr, nullptr,
-     u"This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note "
-     u"that in general, it's not appropriate for a public website to change the IME mode.",
+    {u"glyph-orientation-horizontal", {}, 0, 0, 1, false, true, true, false, nullptr, {}, {}, 0, nullptr},
+    {u"icon", {}, 0, 0, 1, false, true, true, false, nullptr, {}, {}, 0, nullptr},
+    {u"marker-offset", {}, 0, 0, 3, false, true, true, false, nullptr, {}, {}, 0, nullptr},
+    {u"math-level", {}, 0, 0, 3, false, true, true, false, nullptr, {}, {}, 0, nullptr},
+    {u"glyph-orientation-vertical", {}, 0, 0, 1, false, true, true, false, nullptr, {},
+     CssSentence::useTextOrientation, 1, nullptr},
+    {u"high-contrast-adjust", {}, 0, 0, 1, false, true, false, false, nullptr, {},
+     CssSentence::useForcedColorAdjust, 1, nullptr},
+    {u"ime-mode", {}, 0, 0, 1, false, true, true, true, nullptr, {},
+     CssSentence::imeModeSupport,
      1, nullptr},
     {u"inset-area", {}, 0, 0, 1, false, false, false, true, nullptr,
-     u"The \"inset-area\" property has been renamed to \"position-area\".", nullptr, 0, u"position-area"},
+     CssSentence::insetAreaRenamed, {}, 0, u"position-area"},
     {u"position-try-options", {}, 0, 0, 1, false, false, false, true, nullptr,
-     u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\".", nullptr, 0,
+     CssSentence::positionTryOptionsRenamed, {}, 0,
      u"position-try-fallbacks"},
-    {u"interpolation-mode", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
-    {u"layout-grid-char-spacing", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
-    RENAMED(u"mask-source-type", u"The \"mask-source-type\" property has been renamed to \"mask-type\"."),
-    RENAMED(u"motion", u"The \"motion\" property has been renamed to \"offset\"."),
-    RENAMED(u"motion-offset", u"The \"motion-offset\" property has been renamed to \"offset-distance\"."),
-    RENAMED(u"motion-path", u"The \"motion-path\" property has been renamed to \"offset-path\"."),
-    RENAMED(u"motion-rotation", u"The \"motion-rotation\" property has been renamed to \"offset-rotate\"."),
-    {u"scroll-snap-coordinate", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
-     u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-destination", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
-     u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-points-x", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
-     u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
-    {u"scroll-snap-points-y", {}, 0, 0, 1, false, true, false, true, nullptr, nullptr,
-     u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
+    {u"interpolation-mode", {}, 0, 0, 1, false, true, false, true, nullptr, {}, {}, 0, nullptr},
+    {u"layout-grid-char-spacing", {}, 0, 0, 1, false, true, false, true, nullptr, {}, {}, 0, nullptr},
+    RENAMED(u"mask-source-type", CssSentence::maskSourceTypeRenamed),
+    RENAMED(u"motion", CssSentence::motionRenamed),
+    RENAMED(u"motion-offset", CssSentence::motionOffsetRenamed),
+    RENAMED(u"motion-path", CssSentence::motionPathRenamed),
+    RENAMED(u"motion-rotation", CssSentence::motionRotationRenamed),
+    {u"scroll-snap-coordinate", {}, 0, 0, 1, false, true, false, true, nullptr, {},
+     CssSentence::noModernBrowser, 2, nullptr},
+    {u"scroll-snap-destination", {}, 0, 0, 1, false, true, false, true, nullptr, {},
+     CssSentence::noModernBrowser, 2, nullptr},
+    {u"scroll-snap-points-x", {}, 0, 0, 1, false, true, false, true, nullptr, {},
+     CssSentence::noModernBrowserUnprefixed, 2, nullptr},
+    {u"scroll-snap-points-y", {}, 0, 0, 1, false, true, false, true, nullptr, {},
+     CssSentence::noModernBrowserUnprefixed, 2, nullptr},
 };
 
 #undef AURAL
 #undef MARQUEE
 #undef RENAMED
 
-constexpr ObsoleteRow defaultObsoleteRow = {u"", {}, 0, 0, 1, false, true, true, true, nullptr,
-                                            nullptr, nullptr, 0, nullptr};
+constexpr ObsoleteRow defaultObsoleteRow = {u"", {}, 0, 0, 1, false, true, true, true, nullptr, {}, {}, 0, nullptr};
 
 const ObsoleteRow &obsoleteRowOf(int32_t id) {
   struct Index {
@@ -685,26 +636,21 @@ void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId,
   const std::u16string_view shown = row.shownName ? std::u16string_view(row.shownName) : object.name.text();
   StrStore text;
   if (row.generic || prefixedDefaults) {
-    text.appendText(u"The \"").appendUnicodeString(shown).appendText(u"\" ");
-    if (row.plural) text.appendText((flags & 0x4) ? u"properties have been dropped (removed) from the web standards."
-                                                  : u"properties are obsolete.");
-    else text.appendText((flags & 0x4) ? u"property has been dropped (removed) from the web standards."
-                                       : u"property is obsolete.");
+    const CssSentence head = row.plural
+                                 ? ((flags & 0x4) ? CssSentence::propertiesDropped : CssSentence::propertiesObsolete)
+                                 : ((flags & 0x4) ? CssSentence::propertyDropped : CssSentence::propertyObsolete);
+    appendCssSentence(text, head, {shown});
   } else {
-    text.appendText(row.ownText);
+    text.appendText(cssSentence(*row.ownText));
   }
   if (browserSentence && extra) {
     if (flags & 0x2)
-      text.appendWord(row.plural ? u"No known browser that is still in current use supports these properties."
-                                 : u"No known browser that is still in current use supports this property.");
-    else if (row.plural)
-      text.appendWord(u"Some browsers may not support (or fully support) these properties. Browsers that have at "
-                      u"least partial support may support these properties in inconsistent (differing) ways.");
+      text.appendWord(
+          cssSentence(row.plural ? CssSentence::noBrowserSupportsThese : CssSentence::noBrowserSupportsThis));
     else
-      text.appendWord(u"Some browsers may not support (or fully support) this property. Browsers that have at least "
-                      u"partial support may support this property in inconsistent (differing) ways.");
+      text.appendWord(cssSentence(row.plural ? CssSentence::someBrowsersThese : CssSentence::someBrowsersThis));
   }
-  if (row.extraText && !prefixedDefaults && (row.extraWhen != 0 || extra)) text.appendWord(row.extraText);
+  if (row.extraText && !prefixedDefaults && (row.extraWhen != 0 || extra)) text.appendWord(cssSentence(*row.extraText));
   if (row.link || prefixedDefaults) object.appendCompatLink(text, row.linkName);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
   addMessage(3, msgid, strict ? 16 : 8, 52, text, StyleObject::messageLocationOf(object.name));

@@ -47,25 +47,22 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
   return pack.compound.complex ? pack.compound.complex->list : nullptr;
 }
 
-// The texts of the notes: counter, limit, id, kind and category, the text and the support hint (given with extra
-// hints; null: none).
+// A note: its counter and limit, its row (id, kind, category and text), the support hint (given with extra hints;
+// null: none) and the request flags.
 struct Note {
   CssCounter counter;
   int64_t limit;
-  int32_t msgid;
-  uint32_t type;
-  const char16_t *text;
+  CssMessage message;
   const char16_t *hint;
-  int32_t category = categoryGenCompat;
   uint32_t flags = 3;
 };
 
 void giveNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const Note &note) {
   if (!withinLimit(c, note.counter, note.limit)) return;
-  StrStore text(note.text);
+  StrStore text = cssMessageText(note.message);
   if (note.hint && extraHints(c)) values::appendSupportHintText(text, note.hint, 0);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(note.limit));
-  c.addMessage(note.flags, note.msgid, note.type, note.category, text, pack.getMessageLocation());
+  addCssEntry(c, note.flags, note.message, text, pack.getMessageLocation());
 }
 
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
@@ -232,40 +229,34 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
                  (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
         const bool sel = isInSupportsSelectorTest(pack);
         const bool fullScreen = name.find(u"full") != name.npos && name.find(u"screen") != name.npos;
-        StrStore text;
-        int32_t category = categoryMozilla;
-        int32_t msgid = 0;
+        const Location where = pack.getMessageLocation();
         if (beginsNoCase(name, u"-moz-")) {
-          text = StrStore(u"The proprietary Mozilla pseudo-class \":");
-          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Mozilla extension.");
-          if (fullScreen) text.appendWord(u"Should this be \":-moz-full-screen\"?");
+          const CssMessage moz = sel ? CssMessage::mozPseudoClassUnknownSel : CssMessage::mozPseudoClassUnknown;
+          StrStore text = cssMessageText(moz, {name});
+          if (fullScreen) text.appendWord(cssSentence(CssSentence::mozFullScreen));
           css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
-          msgid = sel ? css_ids::msgShouldMozFullScreenSel : css_ids::msgShouldMozFullScreen;
+          addCssEntry(*this, 3, moz, text, where);
         } else if (beginsNoCase(name, u"-webkit-")) {
-          text = StrStore(u"The proprietary WebKit pseudo-class \":");
-          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid WebKit extension.");
-          if (fullScreen) text.appendWord(u"Should this be \":-webkit-full-screen\"?");
+          // The WebKit category is named by its text.
+          StrStore text;
+          appendCssSentence(text, CssSentence::webkitPseudoClassUnknown, {name});
+          if (fullScreen) text.appendWord(cssSentence(CssSentence::webkitFullScreen));
           css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
-          msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
-          category = 0;
+          const int32_t msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
+          program_messages::addMessageWithCategoryText(interpreter(), 3, msgid, sel ? typeWarning : typeError,
+                                                       categoryWebKit, text, &where);
         } else {
-          text = StrStore(u"The proprietary Microsoft pseudo-class \":");
-          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Microsoft extension. ");
+          const CssMessage ms = sel ? CssMessage::msPseudoClassUnknownSel : CssMessage::msPseudoClassUnknown;
+          StrStore text = cssMessageText(ms, {name});
           if (equalsNoCase(name, u"-ms-full-screen")) {
-            text.appendText(u"Should this be \":-ms-fullscreen\"?");
+            text.appendText(cssSentence(CssSentence::msFullscreen));
           } else {
-            text.appendText(u"The recognized Microsoft pseudo-classes are: ");
+            text.appendText(cssSentence(CssSentence::msPseudoClassesAre));
             css_pseudo::appendTableNames(text, css_pseudo::msPseudoClasses);
             text.appendText(u".");
           }
-          msgid = sel ? css_ids::msgRecognizedMicrosoftPseudoClassesSel : css_ids::msgRecognizedMicrosoftPseudoClasses;
-          category = categoryMsie;
+          addCssEntry(*this, 3, ms, text, where);
         }
-        const uint32_t type = sel ? typeWarning : typeError;
-        const Location where = pack.getMessageLocation();
-        if (category == 0)
-          program_messages::addMessageWithCategoryText(interpreter(), 3, msgid, type, categoryWebKit, text, &where);
-        else addMessage(3, msgid, type, category, text, where);
       } else {
         const uint32_t mask = css_pseudo::tablesOf(name);
         bool scrollbarPart = false;
@@ -293,7 +284,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     }
     if (pack.flags & invalidPart) pack.compound.markInvalid();
     if (!trailing.empty()) {
-      const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
+      const Location where =
+          token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
       css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
@@ -301,35 +293,19 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (pack.flags & languagePart) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {CssCounter::css_lang_pseudoclass_used_msgcount, 1, css_ids::msgCssLangPseudoclassUsed, typeMessage,
-                  u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may "
-                  u"not be supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but "
-                  u"other browsers like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that "
-                  u"match an element based on its language.",
-                  nullptr});
+                 {CssCounter::css_lang_pseudoclass_used_msgcount, 1, CssMessage::langSupport, nullptr});
     } else if (equalsNoCase(name, u"autofill")) {
       if (legacy(*this) && outside)
         giveNote(*this, pack,
-                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, css_ids::msgCssAutofillPseudoclassUsed,
-                  typeWarning,
-                  u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also "
-                  u"used (but not in the same rule).",
-                  u":autofill"});
+                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, CssMessage::autofillSupport, u":autofill"});
     } else if (equalsNoCase(name, u"blank")) {
       if (outside)
         giveNote(*this, pack,
-                 {CssCounter::css_blank_pseudoclass_used_msgcount, 3, css_ids::msgCssBlankPseudoclassUsed, typeWarning,
-                  u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no "
-                  u"support.",
-                  u":blank"});
+                 {CssCounter::css_blank_pseudoclass_used_msgcount, 3, CssMessage::blankSupport, u":blank"});
     } else if (equalsNoCase(name, u"defined")) {
       if (outside && legacy(*this))
         giveNote(*this, pack,
-                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, css_ids::msgCssDefinedPseudoclassUsed,
-                  typeWarning,
-                  u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported "
-                  u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
-                  u":defined"});
+                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, CssMessage::definedSupport, u":defined"});
     } else if (!name.empty() && (name.front() == u'f' || name.front() == u'F')) {
       if (equalsNoCase(name, u"focus") || equalsNoCase(name, u"focus-visible")) {
         checkFocusPseudoClass(pack, name);
@@ -349,10 +325,9 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       }
     } else if (equalsNoCase(name, u"has-slotted")) {
       if (outside)
-        giveNote(*this, pack,
-                 {CssCounter::css_has_slotted_pseudoclass_used_msgcount, 3, css_ids::msgCssHasSlottedPseudoclassUsed,
-                  typeWarning, u"The \":has-slotted\" pseudo-class is experimental and has limited or no support.",
-                  u":has-slotted"});
+        giveNote(
+            *this, pack,
+            {CssCounter::css_has_slotted_pseudoclass_used_msgcount, 3, CssMessage::hasSlottedSupport, u":has-slotted"});
     } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
       noteInterestPseudoClass(pack);
     } else if (equalsNoCase(name, u"invalid") || equalsNoCase(name, u"user-invalid") ||
@@ -360,35 +335,20 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       checkValidityPseudoClass(pack, name);
     } else if (equalsNoCase(name, u"link")) {
       giveNote(*this, pack,
-               {CssCounter::css_link_pseudoclass_tip_msgcount, 1, css_ids::msgCssLinkPseudoclassTip, typeMessage,
-                u"Use \":any-link\" to select an element independent of whether it has been visited or not. "
-                u"\":link\" selects an element that has not yet been visited.",
-                nullptr, categoryTips});
+               {CssCounter::css_link_pseudoclass_tip_msgcount, 1, CssMessage::linkTip, nullptr});
     } else if (beginsNoCase(name, u"matches(")) {
       if (outside)
         giveNote(*this, pack,
-                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, css_ids::msgCssMatchesPseudoclassUsed,
-                  typeWarning,
-                  u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you "
-                  u"are sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers.",
-                  u":matches("});
+                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, CssMessage::matchesRenamed, u":matches("});
     } else if (equalsNoCase(name, u"picture-in-picture")) {
       if (outside)
         giveNote(*this, pack,
-                 {CssCounter::css_picture_in_picture_pseudoclass_used_msgcount, 1,
-                  css_ids::msgCssPictureInPicturePseudoclassUsed, typeWarning,
-                  u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported.",
-                  u":picture-in-picture", categoryGenCompat, 0x4000003});
+                 {CssCounter::css_picture_in_picture_pseudoclass_used_msgcount, 1, CssMessage::pictureInPictureSupport,
+                  u":picture-in-picture", 0x4000003});
     } else if (equalsNoCase(name, u"target")) {
       if (legacy(*this))
         giveNote(*this, pack,
-                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, css_ids::msgCssTargetPseudoclassUsed,
-                  typeMessage,
-                  u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
-                  u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) "
-                  u"does not support \":target\". This pseudo-class is used when an internal link (anchor or "
-                  u"fragment identifier) is followed and the anchor (following a '#') is in the URI.",
-                  nullptr});
+                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, CssMessage::targetSupport, nullptr});
     } else {
       notePseudoClassTail(pack, name);
     }
@@ -400,8 +360,8 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
 
 void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {
   classifyPseudoName(pack, name, oneColon);
-  if (settingsFlag(checkerFlags, accessibilityChecks) && (pack.compound.usesBefore() || pack.compound.usesAfter()) && pack.part &&
-      (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
+  if (settingsFlag(checkerFlags, accessibilityChecks) && (pack.compound.usesBefore() || pack.compound.usesAfter()) &&
+      pack.part && (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
       withinLimit(*this, CssCounter::css_pseudo_element_before_after_genacc_msgcount, 1)) {
     StrStore text = cssMessageText(CssMessage::beforeAfterContent);
     values::appendMessageLimitNote(text, 1);
@@ -609,25 +569,22 @@ void StyleChecker::checkDirPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && legacy(*this) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {CssCounter::css_dir_pseudoclass_used_msgcount, 1, css_ids::msgCssDirPseudoclassUsed, typeWarning,
-              u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported.", u":dir("});
+             {CssCounter::css_dir_pseudoclass_used_msgcount, 1, CssMessage::dirSupport, u":dir("});
 }
 
 namespace {
 
-constexpr const char16_t *shadowDomNote = u"Note that this pseudo-class has no effect when used outside a shadow DOM.";
-
 // The host notes are located at the name, without the colon.
-void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int32_t msgid,
-              const char16_t *text, const char16_t *hint) {
+void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, CssMessage note,
+              const char16_t *hint) {
   if (!withinLimit(c, counter, 1)) return;
-  StrStore message(text);
+  StrStore message = cssMessageText(note);
   if (extraHints(c)) {
     values::appendSupportHintText(message, hint, 0);
-    message.appendWord(shadowDomNote);
+    message.appendWord(cssSentence(CssSentence::outsideShadowDom));
   }
   values::appendMessageLimitNote(message, 1);
-  c.addMessage(3, msgid, typeWarning, categoryGenCompat, message, pack.part->location());
+  addCssEntry(c, 3, note, message, pack.part->location());
 }
 
 } // namespace
@@ -635,47 +592,36 @@ void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter 
 void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, CssCounter::css_host_pseudoclass_used_msgcount, css_ids::msgCssHostPseudoclassUsed,
-             u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
-             u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
-             u":host");
+    hostNote(*this, pack, CssCounter::css_host_pseudoclass_used_msgcount, CssMessage::hostSupport, u":host");
 }
 
 void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack) && legacy(*this))
-    hostNote(*this, pack, CssCounter::css_hostfunc_pseudoclass_used_msgcount, css_ids::msgCssHostfuncPseudoclassUsed,
-             u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but "
-             u"is supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs).",
+    hostNote(*this, pack, CssCounter::css_hostfunc_pseudoclass_used_msgcount, CssMessage::hostFunctionSupport,
              u":host(");
 }
 
 void StyleChecker::checkHostContextPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack))
-    hostNote(*this, pack, CssCounter::css_hostcontext_pseudoclass_used_msgcount,
-             css_ids::msgCssHostcontextPseudoclassUsed,
-             u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
-             u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+.",
+    hostNote(*this, pack, CssCounter::css_hostcontext_pseudoclass_used_msgcount, CssMessage::hostContextSupport,
              u":host-context");
 }
 
 void StyleChecker::checkPopoverOpenPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
-    giveNote(*this, pack,
-             {CssCounter::css_popover_open_pseudoclass_used_msgcount, 1, css_ids::msgCssPopoverOpenPseudoclassUsed,
-              typeWarning,
-              u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported.",
-              u":popover-open"});
+    giveNote(
+        *this, pack,
+        {CssCounter::css_popover_open_pseudoclass_used_msgcount, 1, CssMessage::popoverOpenSupport, u":popover-open"});
 }
 
 void StyleChecker::checkStatePseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {CssCounter::css_state_pseudoclass_used_msgcount, 1, css_ids::msgCssStatePseudoclassUsed, typeWarning,
-              u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported.", u":state()"});
+             {CssCounter::css_state_pseudoclass_used_msgcount, 1, CssMessage::stateSupport, u":state()"});
 }
 
 void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string_view name) {
@@ -697,8 +643,7 @@ void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
   pack.flags |= pseudoClassName;
   if (!isInSupportsSelectorTest(pack))
     giveNote(*this, pack,
-             {CssCounter::css_target_current_pseudoclass_used_msgcount, 3, css_ids::msgCssTargetCurrentPseudoclassUsed,
-              typeWarning, u"The \":target-current\" experimental pseudo-class has limited support.",
+             {CssCounter::css_target_current_pseudoclass_used_msgcount, 3, CssMessage::targetCurrentSupport,
               u":target-current"});
 }
 
@@ -714,12 +659,9 @@ void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
 
 void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
   if (isInSupportsSelectorTest(pack) || !settingsFlag(mobileFlags, mobileChecks)) return;
-  giveNote(*this, pack,
-           {CssCounter::css_fullscreen_pseudoclass_mobile_compat_msgcount, 1,
-            css_ids::msgCssFullscreenPseudoclassMobileCompat, typeWarning,
-            u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
-            u"(i.e. it's not available with Safari on iPhone but is on iPad).",
-            u":fullscreen", categoryMobile});
+  giveNote(
+      *this, pack,
+      {CssCounter::css_fullscreen_pseudoclass_mobile_compat_msgcount, 1, CssMessage::fullscreenMobile, u":fullscreen"});
 }
 
 void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {

@@ -49,25 +49,21 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
 
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
 
-// A note located at the part with its two colons: counter and limit, id, kind, text, support hint (extra hints).
+// A note located at the part with its two colons: counter and limit, its row (id, kind, category and text; {1} the
+// name where the text names it), support hint (extra hints).
 void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCounter counter, int64_t limit,
-                 int32_t msgid, uint32_t type, const StrStore &text, const char16_t *hint,
-                 int32_t category = categoryGenCompat, uint32_t flags = 3, bool limitNote = true) {
+                 CssMessage note, u16string_view name, const char16_t *hint, bool limitNote = true) {
   if (!withinLimit(c, counter, limit)) return;
-  StrStore message(text);
+  StrStore message = cssMessageText(note, {name});
   if (hint && extraHints(c)) values::appendSupportHintText(message, hint, 0);
   if (limitNote) values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
-  c.addMessage(flags, msgid, type, category, message, pack.getMessageLocation());
+  addCssEntry(c, 3, note, message, pack.getMessageLocation());
 }
 
 StrStore quotedNameText(const char16_t *before, u16string_view name, const char16_t *after) {
   StrStore text(before);
   text.appendUnicodeString(name).appendText(after);
   return text;
-}
-
-StrStore gainingSupport(u16string_view name) {
-  return quotedNameText(u"The \"::", name, u"\" pseudo-element is gaining support but may not yet be widely supported.");
 }
 
 u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
@@ -102,74 +98,49 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       if (equalsNoCase(name, u"cue")) {
         pack.compound.markCueNoArgument();
         if (legacy(*this) && outside)
-          elementNote(*this, pack, CssCounter::css_cue_no_arg_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssCueNoArgPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
-                               u"Explorer but is supported by current versions of most modern browsers (but only "
-                               u"allowed properties apply to \"cue::\" in Firefox)."),
-                      u"::cue");
+          elementNote(*this, pack, CssCounter::css_cue_no_arg_pseudoelement_used_msgcount, 1, CssMessage::cueSupport,
+                      {}, u"::cue");
       } else {
         pack.compound.markCueWithArgument();
         if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
           elementNote(*this, pack, CssCounter::css_cue_with_arg_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssCueWithArgPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
-                               u"may not yet be widely supported."),
-                      u"::cue(");
+                      CssMessage::cueArgumentSupport, {}, u"::cue(");
       }
     } else if (first == u'c' && (beginsNoCase(name, u"cue-region(") || equalsNoCase(name, u"cue-region"))) {
       pack.flags |= pseudoElementName;
       if (outside) {
         if (equalsNoCase(name, u"cue-region"))
           elementNote(*this, pack, CssCounter::css_cueregion_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssCueregionPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."), nullptr,
-                      categoryGenCompat, 3, false);
+                      CssMessage::cueRegionSupport, {}, nullptr, false);
         else
           elementNote(*this, pack, CssCounter::css_cueregion_func_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssCueregionFuncPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."),
-                      nullptr, categoryGenCompat, 3, false);
+                      CssMessage::cueRegionFunctionSupport, {}, nullptr, false);
       }
     } else if (beginsNoCase(name, u"highlight(")) {
       pack.flags |= pseudoElementName;
       pack.compound.markHighlight();
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, CssCounter::css_highlight_pseudoelement_used_msgcount, 1,
-                    css_ids::msgCssHighlightPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "
-                             u"some browsers."),
-                    u"::highlight");
+        elementNote(*this, pack, CssCounter::css_highlight_pseudoelement_used_msgcount, 1, CssMessage::highlightSupport,
+                    {}, u"::highlight");
     } else if (beginsNoCase(name, u"part(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, CssCounter::css_part_pseudoelement_used_msgcount, 1,
-                    css_ids::msgCssPartPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, "
-                             u"Internet Explorer, and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox "
-                             u"72+, Opera 60+, and Safari 13.1+."),
+        elementNote(*this, pack, CssCounter::css_part_pseudoelement_used_msgcount, 1, CssMessage::partSupport, {},
                     u"::part");
     } else if (beginsNoCase(name, u"picker(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
-        elementNote(*this, pack, CssCounter::css_picker_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssPickerPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."), u"::picker()");
+        elementNote(*this, pack, CssCounter::css_picker_pseudoelement_used_msgcount, 3, CssMessage::pickerSupport, {},
+                    u"::picker()");
     } else if (beginsNoCase(name, u"scroll-button(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && outside)
         elementNote(*this, pack, CssCounter::css_scroll_button_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssScrollButtonPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::scroll-button()\" experimental pseudo-element has limited support."),
-                    u"::scroll-button()");
+                    CssMessage::scrollButtonSupport, {}, u"::scroll-button()");
     } else if (beginsNoCase(name, u"slotted(")) {
       pack.flags |= pseudoElementName;
       if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
-        elementNote(*this, pack, CssCounter::css_slotted_pseudoelement_used_msgcount, 1,
-                    css_ids::msgCssSlottedPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, "
-                             u"Internet Explorer, and Safari 9.1- but is supported by recent versions of most major "
-                             u"browsers."),
+        elementNote(*this, pack, CssCounter::css_slotted_pseudoelement_used_msgcount, 1, CssMessage::slottedSupport, {},
                     u"::slotted");
     } else if (first == u'v' && (equalsNoCase(name, u"view-transition") || [&] {
                  for (u16string_view prefix : viewTransitionPrefixes)
@@ -181,10 +152,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       pack.flags &= ~invalidPart;
       if (outside)
         elementNote(*this, pack, CssCounter::css_view_transition_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssViewTransitionPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining "
-                             u"support but may not yet be widely supported."),
-                    u"::view");
+                    CssMessage::viewTransitionPseudoSupport, {}, u"::view");
     } else {
       name = cutTrailing(name, trailing);
       checkPseudoName(pack, name, false);
@@ -211,13 +179,14 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           addCssEntry(*this, 3, mozName, text, where);
         } else if (beginsNoCase(name, u"-webkit-")) {
           oneColonHint(css_pseudo::webkitPseudoClasses);
-          text.appendText(u"The proprietary WebKit pseudo-element \"").appendUnicodeString(name);
-          text.appendText(u"\" is not recognized as a valid WebKit extension.");
+          appendCssSentence(text, CssSentence::webkitPseudoElementUnknown, {name});
           if (mask & css_pseudo::bit(css_pseudo::webkitPseudoClasses))
-            text.appendWord(u"Should this be a pseudo-class (using one colon) instead?");
+            text.appendWord(cssSentence(CssSentence::pseudoClassInstead));
           css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
-          program_messages::addMessageWithCategoryText(interpreter(), 3, sel ? 2025050900 : 2025050901, type,
-                                                       categoryWebKit, text, &where);
+          program_messages::addMessageWithCategoryText(interpreter(), 3,
+                                                       sel ? css_ids::msgWebkitPseudoElementUnknownSel
+                                                           : css_ids::msgWebkitPseudoElementUnknown,
+                                                       type, categoryWebKit, text, &where);
         } else {
           oneColonHint(css_pseudo::msPseudoClasses);
           const CssMessage msName = sel ? CssMessage::msPseudoElementSel : CssMessage::msPseudoElement;
@@ -243,7 +212,8 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (pack.flags & invalidPart) pack.compound.markInvalid();
     else ++pack.compound.pseudoElementCount;
     if (!trailing.empty()) {
-      const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
+      const Location where =
+          token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
       const StrStore shown = storeOf(trailing);
       css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
@@ -256,34 +226,22 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if ((flags & 0x801) == 0x801 && outside) {
       if (equalsNoCase(name, u"details-content")) {
         elementNote(*this, pack, CssCounter::css_level4_details_content_pseudoelement_msgcount, 3,
-                    css_ids::msgCssLevel4DetailsContentPseudoelement, typeWarning, gainingSupport(name),
-                    u"::details-content");
+                    CssMessage::detailsContentSupport, name, u"::details-content");
       } else if (equalsNoCase(name, u"file-selector-button")) {
         if (legacy(*this))
           elementNote(*this, pack, CssCounter::css_level4_file_selector_button_pseudoelement_msgcount, 1,
-                      css_ids::msgCssLevel4FileSelectorButtonPseudoelement, typeWarning,
-                      quotedNameText(u"The \"::", name,
-                                     u"\" pseudo-element is widely supported but requires the use of a non-standard "
-                                     u"name (like ::-ms-browse or ::-webkit-file-upload-button) in some browsers."),
-                      u"::file-selector-button");
+                      CssMessage::fileSelectorButtonSupport, name, u"::file-selector-button");
       } else if (equalsNoCase(name, u"grammar-error")) {
         elementNote(*this, pack, CssCounter::css_level4_grammar_error_pseudoelement_msgcount, 1,
-                    css_ids::msgCssLevel4GrammarErrorPseudoelement, typeWarning, gainingSupport(name),
-                    u"::grammar-error");
+                    CssMessage::grammarErrorSupport, name, u"::grammar-error");
       } else if (equalsNoCase(name, u"marker")) {
         if (legacy(*this))
-          elementNote(*this, pack, CssCounter::css_marker_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssMarkerPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
+          elementNote(*this, pack, CssCounter::css_marker_pseudoelement_used_msgcount, 1, CssMessage::markerSupport, {},
                       u"::marker");
       } else if (equalsNoCase(name, u"placeholder")) {
         if (legacy(*this))
           elementNote(*this, pack, CssCounter::css_placeholder_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssPlaceholderPseudoelementUsed, typeMessage,
-                      StrStore(u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- "
-                               u"prefix) and Internet Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, "
-                               u"Opera 44+, and Safari 10.1+."),
-                      u"::placeholder");
+                      CssMessage::placeholderSupport, {}, u"::placeholder");
       } else if (equalsNoCase(name, u"selection")) {
         if (withinLimit(*this, CssCounter::css_selection_pseudoelement_used_msgcount, 1)) {
           StrStore text = cssMessageText(CssMessage::selectionIos);
@@ -302,11 +260,10 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
         }
       } else if (equalsNoCase(name, u"spelling-error")) {
         elementNote(*this, pack, CssCounter::css_level4_spelling_error_pseudoelement_msgcount, 1,
-                    css_ids::msgCssLevel4SpellingErrorPseudoelement, typeWarning, gainingSupport(name),
-                    u"::spelling-error");
+                    CssMessage::spellingErrorSupport, name, u"::spelling-error");
       } else if (equalsNoCase(name, u"target-text")) {
         elementNote(*this, pack, CssCounter::css_level4_target_text_pseudoelement_msgcount, 1,
-                    css_ids::msgCssLevel4TargetTextPseudoelement, typeWarning, gainingSupport(name), u"::target-text");
+                    CssMessage::targetTextSupport, name, u"::target-text");
       } else if (withinLimit(*this, CssCounter::css_level4_new_pseudoelement_used_msgcount, 3)) {
         StrStore text = cssMessageText(CssMessage::newPseudoElement, {name});
         if (extraHints(*this)) {
@@ -319,26 +276,17 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     } else if ((flags & 0x1001) == 0x1001 && outside) {
       if (equalsNoCase(name, u"backdrop")) {
         if (legacy(*this))
-          elementNote(*this, pack, CssCounter::css_backdrop_pseudoelement_used_msgcount, 1,
-                      css_ids::msgCssBackdropPseudoelementUsed, typeWarning,
-                      StrStore(u"The \"::backdrop\" pseudo-element is gaining support but may still have significant "
-                               u"support limitations (Safari support only began in Safari 15.4)."),
-                      u"::backdrop");
+          elementNote(*this, pack, CssCounter::css_backdrop_pseudoelement_used_msgcount, 1, CssMessage::backdropSupport,
+                      {}, u"::backdrop");
       } else if (equalsNoCase(name, u"checkmark")) {
-        elementNote(*this, pack, CssCounter::css_checkmark_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssCheckmarkPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::checkmark\" experimental pseudo-element has limited support."), u"::checkmark");
+        elementNote(*this, pack, CssCounter::css_checkmark_pseudoelement_used_msgcount, 3, CssMessage::checkmarkSupport,
+                    {}, u"::checkmark");
       } else if (equalsNoCase(name, u"picker-icon")) {
         elementNote(*this, pack, CssCounter::css_picker_icon_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssPickerIconPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::picker-icon\" experimental pseudo-element has limited support."),
-                    u"::picker-icon");
+                    CssMessage::pickerIconSupport, {}, u"::picker-icon");
       } else if (equalsNoCase(name, u"scroll-marker") || equalsNoCase(name, u"scroll-marker-group")) {
         elementNote(*this, pack, CssCounter::css_scroll_marker_pseudoelement_used_msgcount, 3,
-                    css_ids::msgCssScrollMarkerPseudoelementUsed, typeWarning,
-                    StrStore(u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements "
-                             u"have limited support."),
-                    u"::scroll-marker");
+                    CssMessage::scrollMarkerSupport, {}, u"::scroll-marker");
       }
     }
     if ((flags & 0x80000) && outside) {

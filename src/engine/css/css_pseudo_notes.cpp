@@ -2,9 +2,11 @@
 // suggestions and event program, pseudo-elements inside :not(), :is() and :where(), repeated pseudo parts, mutually
 // exclusive state pseudo-classes, the CSS3 and level 4 compatibility notes and the focus, validity, interest and
 // heading notes.
+#include <optional>
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -30,9 +32,6 @@ constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/doc
 constexpr const char16_t *isAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:is";
 constexpr const char16_t *whereAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:where";
 constexpr const char16_t *indexAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference";
-constexpr const char16_t *unknownRuleNote =
-    u"Note that using unrecognized or unknown pseudo-classes in only one part of the rule may invalidate the entire "
-    u"rule even if there are other selectors that are recognized.";
 
 const StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
   return pack.compound.complex ? pack.compound.complex->list : nullptr;
@@ -156,28 +155,25 @@ void StyleChecker::checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonAr
   struct Pair {
     uint32_t bits;
     u16string_view first, second;
-    int32_t msgid;
+    CssMessage message;
   };
-  static constexpr Pair pairs[] = {{0x3, u"valid", u"invalid", css_ids::msgExclusiveValidInvalid},
-                                   {0xc, u"in-range", u"out-of-range", css_ids::msgExclusiveInOutOfRange},
-                                   {0x30, u"required", u"optional", css_ids::msgExclusiveRequiredOptional},
-                                   {0xc0, u"read-only", u"read-write", css_ids::msgExclusiveReadOnlyReadWrite},
-                                   {0x300, u"link", u"visited", css_ids::msgExclusiveLinkVisited},
-                                   {0xc00, u"user-valid", u"user-invalid", css_ids::msgExclusiveUserValidInvalid}};
+  static constexpr Pair pairs[] = {{0x3, u"valid", u"invalid", CssMessage::exclusiveValidInvalid},
+                                   {0xc, u"in-range", u"out-of-range", CssMessage::exclusiveInOutOfRange},
+                                   {0x30, u"required", u"optional", CssMessage::exclusiveRequiredOptional},
+                                   {0xc0, u"read-only", u"read-write", CssMessage::exclusiveReadOnlyReadWrite},
+                                   {0x300, u"link", u"visited", CssMessage::exclusiveLinkVisited},
+                                   {0xc00, u"user-valid", u"user-invalid", CssMessage::exclusiveUserValidInvalid}};
   for (const Pair &pair : pairs)
     if ((pack.stateWord & pair.bits) == pair.bits) {
       pack.stateWord &= ~pair.bits;
-      reportExclusivePair(pack, pair.first, pair.second, pair.msgid);
+      reportExclusivePair(pack, pair.first, pair.second, pair.message);
       return;
     }
 }
 
-void StyleChecker::reportExclusivePair(PseudoPack &pack, u16string_view first, u16string_view second, int32_t msgid) {
-  StrStore text(u"The \":");
-  text.appendUnicodeString(first).appendText(u"\" and \":").appendUnicodeString(second);
-  text.appendText(u"\" pseudo-classes are mutually exclusive. When used together these pseudo-classes should never "
-                  u"match any element.");
-  addMessage(3, msgid, typeError, categoryGeneral, text, pack.getMessageLocation());
+void StyleChecker::reportExclusivePair(PseudoPack &pack, u16string_view first, u16string_view second,
+                                       CssMessage message) {
+  addCssEntry(*this, 3, message, cssMessageText(message, {first, second}), pack.getMessageLocation());
 }
 
 void StyleChecker::notePseudoClassTail(PseudoPack &pack, u16string_view name) {
@@ -187,102 +183,151 @@ void StyleChecker::notePseudoClassTail(PseudoPack &pack, u16string_view name) {
   if ((f & 0x2001) == 0x2001 || (f & 0x801) == 0x801 || (f & 0x8000)) noteTwoColonSyntax(pack, name);
 }
 
+namespace {
+
+// The CSS3 pseudo-class notes with a row of their own: the names, prefix match, counter, row, subject and example.
+struct Css3Row {
+  u16string_view names[3];
+  bool prefix;
+  CssCounter counter;
+  CssMessage message;
+  const char16_t *subject;
+  CssSentence example;
+};
+constexpr Css3Row css3Rows[] = {
+    {{u"enabled", u"disabled"}, false, CssCounter::css3_disabled_enabled_pseudoclass_used_msgcount,
+     CssMessage::css3EnabledDisabled, u"the \":enabled\" and \":disabled\" pseudo-classes",
+     CssSentence::css3EnabledDisabledExample},
+    {{u"empty"}, false, CssCounter::css3_empty_pseudoclass_used_msgcount, CssMessage::css3Empty,
+     u"the \":empty\" pseudo-class", CssSentence::css3EmptyExample},
+    {{u"default"}, false, CssCounter::css3_default_newpseudoclass_used_msgcount, CssMessage::css3Default,
+     u"the \":default\" pseudo-class", CssSentence::css3DefaultExample},
+    {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
+     CssCounter::css3newfirstandlastandonly_of_typepseudoclass_used_msgcount, CssMessage::css3OfType,
+     u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
+     CssSentence::css3OfTypeExample},
+    {{u"only-child"}, false, CssCounter::css3newonly_childpseudoclass_used_msgcount, CssMessage::css3OnlyChild,
+     u"the \":only-child\" pseudo-class", CssSentence::css3OnlyChildExample},
+    {{u"optional", u"required"}, false, CssCounter::css3newoptionalrequiredpseudoclass_used_msgcount,
+     CssMessage::css3OptionalRequired, u"the \":optional\" and \":required\" pseudo-classes",
+     CssSentence::css3OptionalRequiredExample},
+    {{u"in-range", u"out-of-range"}, false, CssCounter::css3newoutin_of_rangepseudoclass_used_msgcount,
+     CssMessage::css3InOutOfRange, u"the \":in-range\" and \":out-of-range\" pseudo-classes",
+     CssSentence::css3InOutOfRangeExample},
+    {{u"indeterminate"}, false, CssCounter::css3_indeterminate_pseudoclass_used_msgcount, CssMessage::css3Indeterminate,
+     u"the \":indeterminate\" pseudo-class", CssSentence::css3IndeterminateExample},
+    {{u"invalid", u"valid"}, false, CssCounter::css3newinvalidvalidpseudoclass_used_msgcount,
+     CssMessage::css3InvalidValid, u"the \":invalid\" and \":valid\" pseudo-classes",
+     CssSentence::css3InvalidValidExample},
+    {{u"last-child"}, false, CssCounter::css3_lastchild_newpseudoclass_used_msgcount, CssMessage::css3LastChild,
+     u"the \":last-child\" pseudo-class", CssSentence::css3LastChildExample},
+    {{u"root"}, false, CssCounter::css3newrootpseudoclass_used_msgcount, CssMessage::css3Root,
+     u"the \":root\" pseudo-class", CssSentence::css3RootExample},
+    {{u"nth-"}, true, CssCounter::css3newnthpseudo_classused_msgcount, CssMessage::css3Nth, u"nth-* pseudo-classes",
+     CssSentence::css3NthExample},
+    {{u"not"}, true, CssCounter::css3newnotpseudo_classused_msgcount, CssMessage::css3Not,
+     u"the \":not()\" pseudo-class", CssSentence::css3NotExample},
+};
+
+// The level 4 pseudo-class notes: the names, match (0 exact, 1 prefix), the name shown, legacy only, counter, row,
+// limit, subject and example.
+struct Level4Row {
+  u16string_view names[3];
+  uint8_t match; // 0 exact, 1 prefix
+  const char16_t *display;
+  bool legacyOnly;
+  CssCounter counter;
+  CssMessage message;
+  int64_t limit;
+  const char16_t *subject;
+  std::optional<CssSentence> example;
+};
+constexpr CssSentence anyLinkExample = CssSentence::level4SupportExample;
+constexpr Level4Row level4Rows[] = {
+    {{u"any-link"}, 0, nullptr, true, CssCounter::css_level4_anylink_newpseudoclass_used_msgcount,
+     CssMessage::level4AnyLink, 3, nullptr, anyLinkExample},
+    {{u"buffering", u"stalled"}, 0, nullptr, false,
+     CssCounter::css_level4_new_buffering_stalled_pseudoclass_used_msgcount, CssMessage::level4BufferingStalled, 3,
+     u"the \":buffering\" and \":stalled\" pseudo-classes", {}},
+    {{u"current"}, 0, nullptr, false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount,
+     CssMessage::level4Current, 3, u"the \":current\" pseudo-class", {}},
+    {{u"current("}, 1, u"current()", false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount,
+     CssMessage::level4Current, 3, u"the \":current\" pseudo-class", {}},
+    {{u"focus-within"}, 0, nullptr, true, CssCounter::css_level4_focuswithin_newpseudoclass_used_msgcount,
+     CssMessage::level4FocusWithin, 3, u"the \":focus-within\" pseudo-class", anyLinkExample},
+    {{u"focus-visible"}, 0, nullptr, true, CssCounter::css_level4_focusvisible_pseudoclass_used_msgcount,
+     CssMessage::level4FocusVisible, 3, u"the \":focus-visible\" pseudo-class", CssSentence::focusVisibleExample},
+    {{u"future", u"past"}, 0, nullptr, false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
+     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+    {{u"future("}, 1, u"future()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
+     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+    {{u"past("}, 1, u"past()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
+     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+    {{u"has("}, 1, u"has()", true, CssCounter::css_level4_new_has_pseudoclass_used_msgcount, CssMessage::level4Has, 3,
+     u"the \":has()\" pseudo-class", {}},
+    {{u"is("}, 1, u"is()", true, CssCounter::css_level4_new_is_pseudoclass_used_msgcount, CssMessage::level4Is, 3,
+     u"the \":is()\" pseudo-class", {}},
+    {{u"local-link"}, 0, nullptr, false, CssCounter::css_level5_new_local_link_pseudoclass_used_msgcount,
+     CssMessage::level5LocalLink, 3, nullptr, {}},
+    {{u"muted", u"volume-locked"}, 0, nullptr, false,
+     CssCounter::css_level4_muted_volume_locked_pseudoclass_used_msgcount, CssMessage::level4MutedVolumeLocked, 3,
+     u"the \":muted\" and \":volume-locked\" pseudo-classes", {}},
+    {{u"nth-col"}, 1, u"nth-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
+     CssMessage::level4NthCol, 3, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", {}},
+    {{u"nth-last-col"}, 1, u"nth-last-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
+     CssMessage::level4NthCol, 3, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", {}},
+    {{u"open"}, 0, nullptr, false, CssCounter::css_level4_new_open_pseudoclass_used_msgcount, CssMessage::level4Open, 3,
+     nullptr, {}},
+    {{u"placeholder-shown"}, 0, nullptr, true, CssCounter::css_level4_placeholdershown_pseudoclass_used_msgcount,
+     CssMessage::level4PlaceholderShown, 3, u"the \":placeholder-shown\" pseudo-class",
+     CssSentence::placeholderShownExample},
+    {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
+     CssCounter::css_level4_playing_paused_seeking_pseudoclass_used_msgcount, CssMessage::level4PlayingPausedSeeking, 3,
+     u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", {}},
+    {{u"read-only", u"read-write"}, 0, nullptr, true, CssCounter::css_level4_readonlywrite_newpseudoclass_used_msgcount,
+     CssMessage::level4ReadOnlyWrite, 3, u"the \":read-only\" and \":read-write\" pseudo-classes",
+     CssSentence::readOnlyWriteExample},
+    {{u"scope"}, 0, nullptr, true, CssCounter::css_level4_scope_newpseudoclass_used_msgcount, CssMessage::level4Scope,
+     3, u"the \":scope\" pseudo-class", anyLinkExample},
+    {{u"target-within"}, 0, nullptr, false, CssCounter::css_level4_new_target_within_pseudoclass_used_msgcount,
+     CssMessage::level4TargetWithin, 3, nullptr, {}},
+    {{u"user-invalid"}, 0, nullptr, true, CssCounter::css_level4_new_user_invalid_pseudoclass_used_msgcount,
+     CssMessage::level4UserInvalid, 1, nullptr, {}},
+    {{u"user-valid"}, 0, nullptr, true, CssCounter::css_level4_new_user_valid_pseudoclass_used_msgcount,
+     CssMessage::level4UserValid, 1, nullptr, {}},
+};
+
+} // namespace
+
 void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
   if (isInSupportsSelectorTest(pack)) return;
-  struct Row {
-    u16string_view names[3];
-    bool prefix;
-    CssCounter counter;
-    int32_t msgid;
-    const char16_t *subject;
-    const char16_t *example;
-  };
-  static constexpr Row rows[] = {
-      {{u"enabled", u"disabled"}, false, CssCounter::css3_disabled_enabled_pseudoclass_used_msgcount,
-       css_ids::msgCss3DisabledEnabledPseudoclassUsed,
-       u"the \":enabled\" and \":disabled\" pseudo-classes",
-       u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
-       u"current versions of all major browsers do)."},
-      {{u"empty"}, false, CssCounter::css3_empty_pseudoclass_used_msgcount, css_ids::msgCss3EmptyPseudoclassUsed,
-       u"the \":empty\" pseudo-class",
-       u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
-       u"major browsers do)."},
-      {{u"default"}, false, CssCounter::css3_default_newpseudoclass_used_msgcount, css_ids::msgCss3DefaultNewpseudoclassUsed,
-       u"the \":default\" pseudo-class",
-       u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
-       u"major browsers do)."},
-      {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
-       CssCounter::css3newfirstandlastandonly_of_typepseudoclass_used_msgcount,
-       css_ids::msgCss3newfirstandlastandonlyOfTypepseudoclassUsed,
-       u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
-       u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
-       u"\":only-of-type\" (but IE9+ and current versions of all major browsers do)."},
-      {{u"only-child"}, false, CssCounter::css3newonly_childpseudoclass_used_msgcount,
-       css_ids::msgCss3newonlyChildpseudoclassUsed,
-       u"the \":only-child\" pseudo-class",
-       u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
-       u"all major browsers do)."},
-      {{u"optional", u"required"}, false, CssCounter::css3newoptionalrequiredpseudoclass_used_msgcount,
-       css_ids::msgCss3newoptionalrequiredpseudoclassUsed,
-       u"the \":optional\" and \":required\" pseudo-classes",
-       u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
-       u"current versions of all major browsers do)."},
-      {{u"in-range", u"out-of-range"}, false, CssCounter::css3newoutin_of_rangepseudoclass_used_msgcount,
-       css_ids::msgCss3newoutinOfRangepseudoclassUsed,
-       u"the \":in-range\" and \":out-of-range\" pseudo-classes",
-       u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
-       u"11+, and Safari 5.1+ but not by Internet Explorer."},
-      {{u"indeterminate"}, false, CssCounter::css3_indeterminate_pseudoclass_used_msgcount,
-       css_ids::msgCss3IndeterminatePseudoclassUsed,
-       u"the \":indeterminate\" pseudo-class",
-       u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\"."},
-      {{u"invalid", u"valid"}, false, CssCounter::css3newinvalidvalidpseudoclass_used_msgcount,
-       css_ids::msgCss3newinvalidvalidpseudoclassUsed,
-       u"the \":invalid\" and \":valid\" pseudo-classes",
-       u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
-       u"versions of all major browsers have at least basic support)."},
-      {{u"last-child"}, false, CssCounter::css3_lastchild_newpseudoclass_used_msgcount,
-       css_ids::msgCss3LastchildNewpseudoclassUsed,
-       u"the \":last-child\" pseudo-class",
-       u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
-       u"all major browsers do)."},
-      {{u"root"}, false, CssCounter::css3newrootpseudoclass_used_msgcount, css_ids::msgCss3newrootpseudoclassUsed,
-       u"the \":root\" pseudo-class",
-       u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
-       u"major browsers do)."},
-      {{u"nth-"}, true, CssCounter::css3newnthpseudo_classused_msgcount, css_ids::msgCss3newnthpseudoClassused,
-       u"nth-* pseudo-classes",
-       u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
-       u"versions of all major browsers do)."},
-      {{u"not"}, true, CssCounter::css3newnotpseudo_classused_msgcount, css_ids::msgCss3newnotpseudoClassused,
-       u"the \":not()\" pseudo-class",
-       u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
-       u"major browsers do)."},
-  };
   CssCounter counter = CssCounter::css3_new_pseudoclass_used_msgcount;
-  int32_t msgid = css_ids::msgCss3NewPseudoclassUsed;
+  CssMessage message = CssMessage::css3PseudoClassNew;
   const char16_t *subject = u"pseudo-classes";
-  const char16_t *example = nullptr;
-  const Row *row = nullptr;
-  for (const Row &candidate : rows)
+  const CssSentence *example = nullptr;
+  const Css3Row *row = nullptr;
+  for (const Css3Row &candidate : css3Rows)
     for (u16string_view match : candidate.names)
-      if (!match.empty() && (candidate.prefix ? beginsNoCase(name, match) : equalsNoCase(name, match))) row = &candidate;
+      if (!match.empty() && (candidate.prefix ? beginsNoCase(name, match) : equalsNoCase(name, match)))
+        row = &candidate;
   const bool nth = beginsNoCase(name, u"nth-");
   if (row || equalsNoCase(name, u"checked")) {
     if (!legacy(*this)) return;
     if (row) {
       counter = row->counter;
-      msgid = row->msgid;
+      message = row->message;
       subject = row->subject;
-      example = row->example;
+      example = &row->example;
     }
   }
   if (equalsNoCase(name, u"optional") || equalsNoCase(name, u"required")) {
     if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) &&
         withinLimit(*this, CssCounter::css_optional_required_pseudoclass_access_msgcount, 1)) {
       StrStore text = cssMessageText(CssMessage::requiredInputs);
-      css_run::appendVisitForMoreInfo(engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
-      css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
+      css_run::appendVisitForMoreInfo(engine, text,
+                                      u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
+      css_run::appendVisitForMoreInfo(engine, text,
+                                      u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 0x8011, CssMessage::requiredInputs, text, pack.getMessageLocation());
     }
@@ -296,162 +341,63 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     }
   }
   if (incrementCounter(counter) >= 4) return;
-  StrStore text(u"The \":");
-  if (beginsNoCase(name, u"not")) text.appendText(u"not()");
-  else text.appendUnicodeString(name);
-  text.appendText(u"\" pseudo-class ");
-  if (nth) text.appendText(u"(and other nth-* pseudo-classes) ");
-  text.appendText(u"is a new CSS3 pseudo-class. Some browsers may not support (or fully support) this pseudo-class.");
-  if (example) text.appendWord(example);
+  const u16string_view shown = beginsNoCase(name, u"not") ? u16string_view(u"not()") : name;
+  StrStore text = cssMessageText(message, {shown, nth ? cssSentence(CssSentence::otherNthPseudoClasses) : u""});
+  if (example) text.appendWord(cssSentence(*example));
   if (extraHints(*this)) {
     StrStore hint(u":");
-    if (beginsNoCase(name, u"not")) hint.appendText(u"not()");
-    else hint.appendUnicodeString(name);
+    hint.appendUnicodeString(shown);
     values::appendSupportHint(text, hint, 0);
-    text.appendWord(unknownRuleNote);
+    text.appendWord(cssSentence(CssSentence::unknownPseudoClassInvalidates));
   }
-  text.appendText(u" This message for ").appendText(subject).appendText(u" is displayed up to 3 times.");
-  addMessage(3, msgid, typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+  appendCssSentence(text, CssSentence::pseudoClassShownUpTo, {subject, u"3"});
+  addCssEntry(*this, 3, message, text, pack.getMessageLocation());
 }
 
 void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) {
   if (isInSupportsSelectorTest(pack)) return;
-  enum Wording : uint8_t { widely, limited };
-  struct Row {
-    u16string_view names[3];
-    uint8_t match; // 0 exact, 1 prefix
-    const char16_t *display;
-    bool legacyOnly;
-    CssCounter counter;
-    uint32_t type;
-    int32_t msgid;
-    int64_t limit;
-    Wording wording;
-    bool experimental;
-    const char16_t *subject;
-    const char16_t *example;
-  };
-  static constexpr const char16_t *anyLinkExample =
-      u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
-      u"other major browsers do).";
-  static constexpr Row rows[] = {
-      {{u"any-link"}, 0, nullptr, true, CssCounter::css_level4_anylink_newpseudoclass_used_msgcount, typeMessage,
-       css_ids::msgCssLevel4AnylinkNewpseudoclassUsed, 3,
-       widely, false, nullptr, anyLinkExample},
-      {{u"buffering", u"stalled"}, 0, nullptr, false, CssCounter::css_level4_new_buffering_stalled_pseudoclass_used_msgcount,
-       typeWarning, css_ids::msgCssLevel4NewBufferingStalledPseudoclassUsed, 3, limited, false,
-       u"the \":buffering\" and \":stalled\" pseudo-classes", nullptr},
-      {{u"current"}, 0, nullptr, false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3,
-       limited, false, u"the \":current\" pseudo-class", nullptr},
-      {{u"current("}, 1, u"current()", false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewCurrentPseudoclassUsed, 3, limited, false, u"the \":current\" pseudo-class", nullptr},
-      {{u"focus-within"}, 0, nullptr, true, CssCounter::css_level4_focuswithin_newpseudoclass_used_msgcount, typeMessage,
-       css_ids::msgCssLevel4FocuswithinNewpseudoclassUsed, 3, widely, false, u"the \":focus-within\" pseudo-class",
-           anyLinkExample},
-      {{u"focus-visible"}, 0, nullptr, true, CssCounter::css_level4_focusvisible_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4FocusvisiblePseudoclassUsed, 3, widely, false, u"the \":focus-visible\" pseudo-class",
-       u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\"."},
-      {{u"future", u"past"}, 0, nullptr, false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
-       u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"future("}, 1, u"future()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
-       u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"past("}, 1, u"past()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewPastFuturePseudoclassUsed, 2, widely, false,
-       u"the \":past\" and \":future\" pseudo-classes", nullptr},
-      {{u"has("}, 1, u"has()", true, CssCounter::css_level4_new_has_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewHasPseudoclassUsed, 3,
-       widely, false, u"the \":has()\" pseudo-class", nullptr},
-      {{u"is("}, 1, u"is()", true, CssCounter::css_level4_new_is_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewIsPseudoclassUsed, 3, widely,
-       false, u"the \":is()\" pseudo-class", nullptr},
-      {{u"local-link"}, 0, nullptr, false, CssCounter::css_level5_new_local_link_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel5NewLocalLinkPseudoclassUsed, 3, limited, false, nullptr, nullptr},
-      {{u"muted", u"volume-locked"}, 0, nullptr, false, CssCounter::css_level4_muted_volume_locked_pseudoclass_used_msgcount,
-       typeWarning, css_ids::msgCssLevel4MutedVolumeLockedPseudoclassUsed, 3, limited, false,
-       u"the \":muted\" and \":volume-locked\" pseudo-classes", nullptr},
-      {{u"nth-col"}, 1, u"nth-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
-       u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", nullptr},
-      {{u"nth-last-col"}, 1, u"nth-last-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
-       typeWarning, css_ids::msgCssLevel4NewNthColPseudoclassUsed, 3, limited, true,
-       u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
-       nullptr},
-      {{u"open"}, 0, nullptr, false, CssCounter::css_level4_new_open_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewOpenPseudoclassUsed, 3,
-       widely, false, nullptr, nullptr},
-      {{u"placeholder-shown"}, 0, nullptr, true, CssCounter::css_level4_placeholdershown_pseudoclass_used_msgcount, typeMessage,
-       css_ids::msgCssLevel4PlaceholdershownPseudoclassUsed, 3, widely, false,
-       u"the \":placeholder-shown\" pseudo-class",
-       u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
-       u"support this pseudo-class (but current versions of all other major browsers do)."},
-      {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
-       CssCounter::css_level4_playing_paused_seeking_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4PlayingPausedSeekingPseudoclassUsed, 3, limited, false,
-       u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", nullptr},
-      {{u"read-only", u"read-write"}, 0, nullptr, true, CssCounter::css_level4_readonlywrite_newpseudoclass_used_msgcount,
-       typeMessage, css_ids::msgCssLevel4ReadonlywriteNewpseudoclassUsed, 3, widely, false,
-       u"the \":read-only\" and \":read-write\" pseudo-classes",
-       u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
-       u"other major browsers do)."},
-      {{u"scope"}, 0, nullptr, true, CssCounter::css_level4_scope_newpseudoclass_used_msgcount, typeMessage,
-       css_ids::msgCssLevel4ScopeNewpseudoclassUsed, 3,
-       widely, false, u"the \":scope\" pseudo-class", anyLinkExample},
-      {{u"target-within"}, 0, nullptr, false, CssCounter::css_level4_new_target_within_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewTargetWithinPseudoclassUsed, 3, limited, true, nullptr, nullptr},
-      {{u"user-invalid"}, 0, nullptr, true, CssCounter::css_level4_new_user_invalid_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewUserInvalidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
-      {{u"user-valid"}, 0, nullptr, true, CssCounter::css_level4_new_user_valid_pseudoclass_used_msgcount, typeWarning,
-       css_ids::msgCssLevel4NewUserValidPseudoclassUsed, 1, widely, false, nullptr, nullptr},
-  };
-  const Row *row = nullptr;
-  for (const Row &candidate : rows)
+  const Level4Row *row = nullptr;
+  for (const Level4Row &candidate : level4Rows)
     for (u16string_view match : candidate.names)
       if (!row && !match.empty() && (candidate.match ? beginsNoCase(name, match) : equalsNoCase(name, match)))
         row = &candidate;
   if (row && row->legacyOnly && !legacy(*this)) return;
   CssCounter counter = row ? row->counter : CssCounter::css_level4_newpseudoclass_used_msgcount;
   const int64_t limit = row ? row->limit : 3;
-  const int32_t msgid = row ? row->msgid : css_ids::msgCssLevel4NewpseudoclassUsed;
+  const CssMessage message = row ? row->message : CssMessage::level4PseudoClassNew;
   if (incrementCounter(counter) > limit) return;
   StrStore display;
-  if (row && row->display) display = StrStore(row->display);
-  else display.appendUnicodeString(name);
-  StrStore text(u"The \":");
-  text.appendStore(display).appendText(u"\" ");
-  if (row && row->experimental) text.appendText(u"experimental ");
-  text.appendText(u"pseudo-class ");
-  text.appendText(row && row->wording == limited ? u"has limited or no support." : u"may not yet be widely supported.");
-  if (row && row->example) text.appendWord(row->example);
+  if (row && row->display)
+    display = StrStore(row->display);
+  else
+    display.appendUnicodeString(name);
+  StrStore text = cssMessageText(message, {display.view()});
+  if (row && row->example) text.appendWord(cssSentence(*row->example));
   if (extraHints(*this)) {
-    if (row && row->msgid == css_ids::msgCssLevel4NewIsPseudoclassUsed)
-      text.appendWord(u"This pseudo-class was previously named \":matches()\".");
-    text.appendWord(unknownRuleNote);
+    if (message == CssMessage::level4Is) text.appendWord(cssSentence(CssSentence::previouslyMatches));
+    text.appendWord(cssSentence(CssSentence::unknownPseudoClassInvalidates));
     StrStore hint(u":");
     u16string_view shown = display.view();
     if (shown.ends_with(u"()")) {
       if (shown.starts_with(u"current") || shown.starts_with(u"past") || shown.starts_with(u"future"))
         shown.remove_suffix(2);
-      else shown.remove_suffix(1);
+      else
+        shown.remove_suffix(1);
     }
     hint.appendUnicodeString(shown);
     values::appendSupportHint(text, hint, 0);
   }
   if (!row) {
-    text.appendText(u" This message for level 4 pseudo-classes is displayed up to 3 times.");
+    text.appendText(cssSentence(CssSentence::level4ShownUpTo3));
   } else if (row->subject) {
-    text.appendText(u" This message for ").appendText(row->subject);
-    if (limit == 1) {
-      text.appendText(u" is displayed only once.");
-    } else {
-      text.appendText(u" is displayed up to ").appendInt64(limit).appendText(u" times.");
-    }
+    if (limit == 1)
+      appendCssSentence(text, CssSentence::pseudoClassShownOnce, {row->subject});
+    else
+      appendCssSentence(text, CssSentence::pseudoClassShownUpTo, {row->subject, NumberArg(limit)});
   } else {
     values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
   }
-  addMessage(3, msgid, row ? row->type : typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+  addCssEntry(*this, 3, message, text, pack.getMessageLocation());
 }
 
 void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) {
@@ -485,19 +431,15 @@ void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view nam
   if (!isInSupportsSelectorTest(pack) && settingsFlag(checkerFlags, accessibilityChecks) &&
       settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelA) &&
       withinLimit(*this, CssCounter::csspseudoclass_valid_invalid_acc_msgcount, 3)) {
-    StrStore text(u"Ensure that the input control's state is not indicated by color alone ");
-    if (extraHints(*this)) text.appendText(u"(like green for a valid state or red for an invalid state) ");
-    text.appendText(u"so that people who have color blindness can determine the state.");
+    StrStore text = cssMessageText(CssMessage::validityColourAlone,
+                                   {extraHints(*this) ? cssSentence(CssSentence::validityColourExample) : u""});
     if (extraHints(*this)) {
-      text.appendWord(u"Ensure that descriptive text and/or an icon are used as an indicator of the input control's "
-                      u"state.");
-      text.appendWord(u"Visit https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for "
-                      u"more information.");
+      text.appendWord(cssSentence(CssSentence::validityIndicator));
+      text.appendWord(cssSentence(CssSentence::validityMoreInformation));
     }
-    text.appendWord(u"[A, 1.4.1].");
+    text.appendWord(cssSentence(CssSentence::levelAColour));
     values::appendMessageLimitNote(text, 3);
-    addMessage(0x8011, css_ids::msgCsspseudoclassValidInvalidAcc, typeMessage, categoryWcag, text,
-        pack.getMessageLocation());
+    addCssEntry(*this, 0x8011, CssMessage::validityColourAlone, text, pack.getMessageLocation());
   }
   notePseudoClassTail(pack, name);
 }

@@ -206,15 +206,9 @@ void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32
     const Location where = declaration.nameLocation();
     if (id == css_ids::msgTransitionShorthand) {
       if (incrementCounter(CssCounter::css_transition_shorthand_and_trans_prop_used_msgcount) > 5) continue;
-      StrStore text(u"The \"transition\" shorthand property and the \"");
-      text.appendText(*longhands).appendText(
-          u"\" property have both been used. ||The \"transition\" shorthand property already defines the following "
-          u"properties: \"transition-delay\", \"transition-duration\", \"transition-property\", and "
-          u"\"transition-timing-function\". Therefore, the \"");
-      text.appendText(*longhands).appendText(
-          u"\" property has been defined twice. ||Consider using only the \"transition\" shorthand property.");
+      StrStore text = cssMessageText(CssMessage::transitionShorthand, {*longhands});
       values::appendMessageLimitNote(text, 5);
-      addMessage(0x2000003, id, 64, 37, text, where); // a message (type word 64), shown in the results
+      addCssEntry(*this, 0x2000003, CssMessage::transitionShorthand, text, where);
       continue;
     }
     ValArgs args;

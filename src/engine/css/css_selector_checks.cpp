@@ -3,6 +3,7 @@
 // css_pseudo_elements.cpp's), keyframe selectors in @keyframes and page selectors in @page, and the note of CSS
 // nesting.
 #include <exception>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -282,64 +283,55 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
   if (acceptable) return;
   const Location where = token.location();
   if (!isCssIdentifier(token)) {
-    StrStore text(u"This type selector (element name) is invalid.");
-    int32_t msgid = 2024020900;
-    auto replace = [&](const char16_t *with, int32_t id) {
-      text = StrStore(with);
-      msgid = id;
-    };
+    CssMessage invalid = CssMessage::invalidTypeSelector;
+    u16string_view shown;                // {1} of the row's text
+    std::optional<CssSentence> sentence; // a sentence after it
+    bool digitStart = false;
     if (name.front() == u'&') {
-      text.appendWord(u"If using the nesting selector (&) then it may need to be followed by a space character.");
-      msgid = 2024020901;
+      invalid = CssMessage::nestingTypeSelector;
+      sentence = CssSentence::nestingNeedsSpace;
     } else if ((ascii_names::equalsNoCase(name, u"<!DOCTYPE") || ascii_names::equalsNoCase(name, u"<html")) &&
                where.line == 1) {
-      text.appendWord(u"Is this document being parsed as CSS when it's not CSS? Check the document's file extension "
-                      u"and (if sent via HTTP) content type.");
-      msgid = 2024022200;
+      invalid = CssMessage::markupTypeSelector;
+      sentence = CssSentence::parsedAsCss;
     } else if (name == u".") {
-      replace(u"Expected a type selector (element name) here. This '.' character is invalid or misplaced.",
-              2017011706);
+      invalid = CssMessage::dotTypeSelector;
     } else if (name == u"(") {
-      replace(u"Expected a type selector (element name) here. This '(' character is invalid or misplaced.",
-              2024032903);
+      invalid = CssMessage::parenthesisTypeSelector;
     } else if (name.size() >= 2 && name.back() == u'(') {
-      replace(u"Expected a type selector (element name) here but found \"", 2019080600);
-      text.appendUnicodeString(name).appendText(u"\" instead.");
+      invalid = CssMessage::functionTypeSelector;
+      shown = name;
     } else if (name.starts_with(u"<!--")) {
-      replace(u"CSS comments should begin with \"/*\" and end with \"*/\".", css_ids::msgCSSCommentsShouldBeginEnd);
+      invalid = CssMessage::markupCommentSelector;
     } else if (name.front() == u'<' && engine.configuration &&
                engine.configuration->findTagByName(storeOf(name.substr(1)))) {
-      replace(u"The <", 2017011703);
-      text.appendUnicodeString(name.substr(1)).appendText(u"> element is not a known element name in this selector.");
-      if (extraHints(*this)) text.appendWord(u"Is this a tag or HTML where CSS should be?");
+      invalid = CssMessage::tagInSelector;
+      shown = name.substr(1);
+      if (extraHints(*this)) sentence = CssSentence::tagWhereCssShouldBe;
     } else {
       const size_t dot = name.find(u'.');
       if (dot == name.npos || isCssIdentStart(name.substr(dot + 1))) {
         if (name.starts_with(u"*/")) {
-          replace(u"CSS comments should begin with \"/*\" and end with \"*/\". Is the \"/*\" comment start marker "
-                  u"missing or incorrect?",
-                  2024020900);
+          invalid = CssMessage::commentEndSelector;
         } else {
           bool onlyOtherSpace = true;
           for (const char16_t c : name)
             if (isLexerSpace(c) || !(c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200b) || c == 0x202f ||
                                      c == 0x205f || c == 0x3000 || c == 0xfeff))
               onlyOtherSpace = false;
-          if (onlyOtherSpace)
-            text.appendWord(u"The type selector appears to contain only non-common whitespace like non-breaking "
-                            u"space, thin space, em space, en space, etc.");
+          if (onlyOtherSpace) sentence = CssSentence::onlyOtherWhitespace;
         }
       } else if (dot + 1 >= name.size()) {
-        replace(u"This selector appears to contain a missing class name after the '.' character.",
-                css_ids::msgSelectorAppearsContainMissingClass);
+        invalid = CssMessage::missingClassName;
       } else {
-        replace(u"This selector appears to contain a class name that starts with an invalid character.",
-                css_ids::msgSelectorAppearsContainClassName);
-        if (ascii_names::isDigit(name[dot + 1]))
-          text.appendText(u" CSS class names (and CSS identifiers) must not start with a number.");
+        invalid = CssMessage::invalidClassStart;
+        digitStart = ascii_names::isDigit(name[dot + 1]);
       }
     }
-    addMessage(3, messageId(msgid), typeError, categoryGeneral, text, where);
+    StrStore text = cssMessageText(invalid, {shown});
+    if (sentence) text.appendWord(cssSentence(*sentence));
+    if (digitStart) text.appendText(cssSentence(CssSentence::classNameDigit));
+    addCssEntry(*this, 3, invalid, text, where, true);
   } else if (name == u"--") {
     addCssEntry(*this, 3, CssMessage::commentElement, cssMessageText(CssMessage::commentElement), where);
   } else {

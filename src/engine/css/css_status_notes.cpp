@@ -8,6 +8,7 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -26,11 +27,11 @@ using values::knownCssPropertyId;
 
 // The non-standard notes with wording of their own.
 struct NonStandardRow {
-  std::optional<CssCounter> counter; // none: "css_nonstandard_propid" + id + "_msgcount"
-  const char16_t *wording; // null: the generic wording
-  const char16_t *closing; // null: none (with a wording of its own) or the generic closing
-  const char16_t *extraClosing; // with extra information
-  const char16_t *extraClosing2;
+  std::optional<CssCounter> counter;      // none: "css_nonstandard_propid" + id + "_msgcount"
+  std::optional<CssSentence> wording;      // none: the generic wording
+  std::optional<CssSentence> closing;      // none: none (with a wording of its own) or the generic closing
+  std::optional<CssSentence> extraClosing; // with extra information
+  std::optional<CssSentence> extraClosing2;
   int32_t category;
   int32_t classicId; // 0: the caller's
   int32_t dateId;
@@ -39,47 +40,55 @@ struct NonStandardRow {
   bool message; // kind message instead of warning
 };
 
-constexpr const char16_t *otherBrowsersUnlikely = u"Other major browsers are unlikely to support this property.";
-
-constexpr NonStandardRow ieOnly50 = {{}, nullptr, u"This obsolete property is only supported by Internet Explorer 5.0+.",
-                                     otherBrowsersUnlikely, nullptr, 52, 0, 0, 1, false, false};
-constexpr NonStandardRow kashida = {
-    {}, nullptr, u"This obsolete property is only supported by Internet Explorer 5.5+.",
-    u"Furthermore, this property is now deprecated and is not supported by IE8 and higher document compatibility "
-    u"modes.",
-    otherBrowsersUnlikely, 52, 0, 0, 1, false, false};
-constexpr NonStandardRow layoutFlow = {{}, nullptr, u"This property is only supported by Internet Explorer.",
-                                       nullptr, nullptr, 50, 0, 0, 1, false, false};
-constexpr NonStandardRow gridGap = {
-    CssCounter::css_nonstandard_grid_gap_props_msgcount,
-    u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and "
-    u"only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties "
-    u"instead (unless you still need to support obsolete browsers).",
-    nullptr, nullptr, nullptr, 50, 2023040402, 2023040403, 3, true, false};
-constexpr NonStandardRow layerBackground = {
-    CssCounter::css_nonstandard_layout_bgcolor_props_msgcount,
-    u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
-    u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
-    u"supported CSS property \"background-color\" or \"background-image\" instead.",
-    nullptr, nullptr, nullptr, 52, 2006102400, 2020110406, 3, false, false};
-constexpr NonStandardRow layoutGrid = {
-    CssCounter::css_nonstandard_layout_grid_props_msgcount,
-    u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
-    u"Explorer 5.0+.",
-    nullptr,
-    u"Other major browsers are unlikely to support these properties.",
-    nullptr,
-    52,
-    1020715173,
-    css_ids::msgCssNonstandardLayoutGridProps,
-    3,
-    false,
-    false};
-constexpr NonStandardRow snapMarginTop = {
-    {},
-    u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
-    u"browsers use the standard name \"scroll-margin-top\").",
-    nullptr, nullptr, nullptr, 50, 0, 0, 1, true, true};
+constexpr NonStandardRow ieOnly50 = {{}, {}, CssSentence::ie50Only, CssSentence::otherBrowsersUnlikely, {}, 52, 0, 0,
+                                     1, false, false};
+constexpr NonStandardRow kashida = {{},
+                                    {},
+                                    CssSentence::ie55Only,
+                                    CssSentence::kashidaDeprecated,
+                                    CssSentence::otherBrowsersUnlikely,
+                                    52,
+                                    0,
+                                    0,
+                                    1,
+                                    false,
+                                    false};
+constexpr NonStandardRow layoutFlow = {{}, {}, CssSentence::ieOnly, {}, {}, 50, 0, 0, 1, false, false};
+constexpr NonStandardRow gridGap = {CssCounter::css_nonstandard_grid_gap_props_msgcount,
+                                    CssSentence::gridGapNonStandard,
+                                    {},
+                                    {},
+                                    {},
+                                    50,
+                                    2023040402,
+                                    2023040403,
+                                    3,
+                                    true,
+                                    false};
+constexpr NonStandardRow layerBackground = {CssCounter::css_nonstandard_layout_bgcolor_props_msgcount,
+                                            CssSentence::layerBackgroundNonStandard,
+                                            {},
+                                            {},
+                                            {},
+                                            52,
+                                            2006102400,
+                                            2020110406,
+                                            3,
+                                            false,
+                                            false};
+constexpr NonStandardRow layoutGrid = {CssCounter::css_nonstandard_layout_grid_props_msgcount,
+                                       CssSentence::layoutGridNonStandard,
+                                       {},
+                                       CssSentence::otherBrowsersUnlikelyThese,
+                                       {},
+                                       52,
+                                       1020715173,
+                                       css_ids::msgCssNonstandardLayoutGridProps,
+                                       3,
+                                       false,
+                                       false};
+constexpr NonStandardRow snapMarginTop = {{}, CssSentence::snapMarginTopNonStandard, {}, {}, {}, 50, 0, 0, 1, true,
+                                          true};
 
 const NonStandardRow *nonStandardRowOf(int32_t id) {
   if (id == knownCssPropertyId(u"behavior") || id == knownCssPropertyId(u"text-autospace")) return &ieOnly50;
@@ -179,22 +188,23 @@ void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t class
   const bool extra = extraInformation();
   StrStore text;
   if (row && row->wording) {
-    text.appendText(row->wording);
+    text.appendText(cssSentence(*row->wording));
   } else {
-    text.appendText(u"The \"").appendUnicodeString(object.name.text()).appendText(u"\" property is non-standard");
-    if (flags & 2) text.appendText(u" and should not be used on production sites");
-    else if (flags & 4) text.appendText(u" and should not be used without careful consideration");
-    text.appendText(u".");
+    appendCssSentence(text,
+                      (flags & 2)   ? CssSentence::nonStandardProduction
+                      : (flags & 4) ? CssSentence::nonStandardCareful
+                                    : CssSentence::nonStandardProperty,
+                      {object.name.text()});
   }
   if (extraText && *extraText) text.appendWord(extraText);
   if (row && row->closing) {
-    text.appendWord(row->closing);
-    if (extra && row->extraClosing) text.appendWord(row->extraClosing);
-    if (extra && row->extraClosing2) text.appendWord(row->extraClosing2);
+    text.appendWord(cssSentence(*row->closing));
+    if (extra && row->extraClosing) text.appendWord(cssSentence(*row->extraClosing));
+    if (extra && row->extraClosing2) text.appendWord(cssSentence(*row->extraClosing2));
   } else if (row && row->extraClosing) {
-    if (extra) text.appendWord(row->extraClosing);
+    if (extra) text.appendWord(cssSentence(*row->extraClosing));
   } else if (!row || !row->wording) {
-    text.appendWord(u"Some browsers may not support (or fully support) this property.");
+    text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
   }
   if (!row || row->link) object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
@@ -224,21 +234,12 @@ void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgi
     type = strict ? 8 : 64;
     if (settingsFlag(1040, 0x10000)) {
       category = 43;
-      msgid = 2013091203;
+      msgid = css_ids::msgExperimentalTextSizeAdjustMobile;
     }
   }
   StrStore text;
-  if (group) {
-    text.appendText(u"The ").appendText(group->name).appendText(
-        u" properties are considered experimental properties. Some browsers may not support (or fully support) "
-        u"these properties. Browsers that have at least partial support may support these properties in "
-        u"inconsistent ways which may further change in the future.");
-  } else {
-    text.appendText(u"The \"").appendUnicodeString(object.name.text()).appendText(
-        u"\" property is considered an experimental property. Some browsers may not support (or fully support) "
-        u"this property. Browsers that have at least partial support may support this property in inconsistent "
-        u"ways which may further change in the future.");
-  }
+  if (group) appendCssSentence(text, CssSentence::experimentalGroup, {group->name});
+  else appendCssSentence(text, CssSentence::experimentalProperty, {object.name.text()});
   object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
   addMessage(3, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
@@ -311,17 +312,14 @@ void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classi
   counter.appendInt(id).appendText(u"_msgcount");
   if (incrementCounterNamed(counter.view()) > 1) return;
   const std::u16string_view name = object.name.text();
-  StrStore text(u"The \"");
-  text.appendUnicodeString(name);
-  if (flags & 0x20) {
-    text.appendText(u"\" property is deprecated, has no known support, and should probably be removed.");
-  } else {
-    text.appendText(u"\" property is deprecated");
-    if (flags & 0x10) text.appendText(u" and may have limited or no support");
-    text.appendText(u".");
-  }
+  StrStore text;
+  appendCssSentence(text,
+                    (flags & 0x20)   ? CssSentence::deprecatedNoSupport
+                    : (flags & 0x10) ? CssSentence::deprecatedLimitedSupport
+                                     : CssSentence::deprecatedProperty,
+                    {name});
   if (extraText && *extraText) text.appendWord(extraText);
-  if (!(flags & (0x10 | 0x20))) text.appendWord(u"Some browsers may not support (or fully support) this property.");
+  if (!(flags & (0x10 | 0x20))) text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
   if (id != knownCssPropertyId(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
   const bool strict = strictCss() && dateId > 0;

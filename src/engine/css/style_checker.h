@@ -34,6 +34,8 @@
 #include "engine/css/style_token.h"
 #include "engine/rules/var_store.h"
 
+enum class CssMessage : uint16_t;
+enum class CssSentence : uint16_t;
 class InterpreterW;
 class StyleDeclaration;
 class StyleDeclarationBlock;
@@ -438,7 +440,7 @@ public:
   void reportPseudoElementInWhere(PseudoPack &pack, std::u16string_view name);
   void reportDuplicatePseudos(PseudoPack &pack, std::span<const StyleToken> parts);
   void checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonArgsClass &pack, std::u16string_view name);
-  void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, int32_t msgid);
+  void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, CssMessage message);
   void noteCss3PseudoClass(PseudoPack &pack, std::u16string_view name);
   void noteLevel4PseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkFocusPseudoClass(PseudoPack &pack, std::u16string_view name);
@@ -449,8 +451,7 @@ public:
 
   // The property subsets of pseudo-elements and :visited, before a declaration's value is checked.
   void checkPseudoElementProperty(StyleObject &object);
-  void describePseudoElementProperty(StrStore &out, const StyleObject &object, const char16_t *pseudoElement,
-                                     const char16_t *allowed);
+  void describePseudoElementProperty(StrStore &out, const StyleObject &object, CssSentence allowed);
 
   // The switches of the list under check: NFC notes for class and ID names, and collecting the used names.
   bool nfcSwitch = false;

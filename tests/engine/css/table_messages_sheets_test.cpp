@@ -4,53 +4,16 @@
 // the legacy and accessibility notes, WCAG) that reach it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "engine/css/css_check_fixture.h"
+#include "engine/css/table_messages_fixture.h"
 
 namespace {
 
-using markuptest::Msg;
+using tabletest::SheetRows;
+using tabletest::plain, tabletest::extra, tabletest::legacy, tabletest::extraLegacy, tabletest::strictLegacy,
+    tabletest::strictExtraLegacy, tabletest::access, tabletest::extraAccess, tabletest::notes, tabletest::extraNotes,
+    tabletest::strict, tabletest::strictNotes, tabletest::strictExtra, tabletest::strictExtraNotes;
 
-struct Mode {
-  bool strict = false; // a job in standards-compliant mode
-  bool extra = false;  // extended information
-  bool legacy = false; // the legacy compatibility notes
-  bool access = false; // accessibility checks
-  bool wcag = false;   // with WCAG checks of every level
-};
-
-constexpr Mode plain{}, extra{false, true}, legacy{false, false, true}, extraLegacy{false, true, true};
-constexpr Mode strictLegacy{true, false, true}, strictExtraLegacy{true, true, true};
-constexpr Mode access{false, false, true, true}, extraAccess{false, true, true, true};
-constexpr Mode notes{false, false, true, true, true}, extraNotes{false, true, true, true, true};
-constexpr Mode strict{true}, strictNotes{true, false, true, true, true}, strictExtra{true, true},
-    strictExtraNotes{true, true, true, true, true};
-
-struct Row {
-  Mode mode;
-  const char16_t *css;
-  Msg expected; // type, id, line, column, length, text
-};
-
-class TableMessagesSheets : public csstest::CssCheck {
-protected:
-  void expectRows(const std::vector<Row> &rows) {
-    for (const Row &row : rows) {
-      api.setFlag(configuration, 1001, 0x200, row.mode.extra ? 1 : 0);
-      api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
-      api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
-      for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
-      const auto messages = check(row.css, [&](int64_t job) {
-        api.setInteger(job, 5001, 10);
-        if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
-      });
-      EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
-                                                                  << markuptest::describe(messages);
-    }
-  }
-};
+class TableMessagesSheets : public SheetRows {};
 
 // The vendor-prefixed and non-standard property notes, with and without standards-compliant mode.
 TEST_F(TableMessagesSheets, PropertyNotes) {

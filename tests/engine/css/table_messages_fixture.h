@@ -1,0 +1,53 @@
+#pragma once
+// The run of the table tests over sheets: each row's sheet checked through the engine library with the default
+// configuration in the row's settings (standards-compliant mode, extended information, the legacy and accessibility
+// notes, WCAG), its expected message (type, id, place and whole text) among the messages.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/css/css_check_fixture.h"
+
+namespace tabletest {
+
+struct Mode {
+  bool strict = false; // a job in standards-compliant mode
+  bool extra = false;  // extended information
+  bool legacy = false; // the legacy compatibility notes
+  bool access = false; // accessibility checks
+  bool wcag = false;   // with WCAG checks of every level
+};
+
+inline constexpr Mode plain{}, extra{false, true}, legacy{false, false, true}, extraLegacy{false, true, true};
+inline constexpr Mode strictLegacy{true, false, true}, strictExtraLegacy{true, true, true};
+inline constexpr Mode access{false, false, true, true}, extraAccess{false, true, true, true};
+inline constexpr Mode notes{false, false, true, true, true}, extraNotes{false, true, true, true, true};
+inline constexpr Mode strict{true}, strictNotes{true, false, true, true, true}, strictExtra{true, true},
+    strictExtraNotes{true, true, true, true, true};
+
+struct Row {
+  Mode mode;
+  const char16_t *css;
+  markuptest::Msg expected; // type, id, line, column, length, text
+};
+
+class SheetRows : public csstest::CssCheck {
+protected:
+  void expectRows(const std::vector<Row> &rows) {
+    for (const Row &row : rows) {
+      api.setFlag(configuration, 1001, 0x200, row.mode.extra ? 1 : 0);
+      api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
+      api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
+      for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
+      const auto messages = check(row.css, [&](int64_t job) {
+        api.setInteger(job, 5001, 10);
+        if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
+      });
+      EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
+                                                                  << markuptest::describe(messages);
+    }
+  }
+};
+
+} // namespace tabletest
