@@ -348,3 +348,19 @@ TEST_F(CheckRuns, ANestedJobGetsNeitherModeNoticeNorSummary) {
 }
 
 } // namespace
+
+// Program tokens remember the slot where a job's variable store found their variable, and the next job's store
+// takes that as a hint only: a job that makes the same variables in another order reads and writes each by its own
+// name. The p element's program makes $b before the end program makes $a; without a p the end program makes $a first.
+TEST_F(CheckRuns, TheNextJobMakingVariablesInAnotherOrderReadsEachByItsName) {
+  useConfiguration(std::string("config\n  version checks test\n  end-validation <<END\n$a = 1;\n$b = 2;\n"
+                               "Message(1, MSG_ERROR, 'a ' + $a + ' b ' + $b);\nEND\n") +
+                   elements + "tag p\n  start-program <<END\n$b = 5;\nEND\n");
+  for (const std::u16string_view document : {u"<p>x</p>", u"x", u"<p>x</p>", u"x"}) {
+    const auto messages = check(document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"a 1 b 2"}))
+        << u16::toUtf8(document) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::containing(messages, u"program generated an error").empty())
+        << u16::toUtf8(document) << markuptest::describe(messages);
+  }
+}

@@ -347,7 +347,7 @@ TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
   ValueClass *again = store.findCached(u"x", memo, true);
   EXPECT_EQ(again, store.find(u"x"));
 
-  // Cleared: a new generation; the memo is not taken for a hit.
+  // Cleared: the memo's slot is gone; the memo is not taken for a hit.
   store.clear();
   EXPECT_EQ(store.findCached(u"x", memo, false), nullptr);
 
@@ -360,6 +360,39 @@ TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
   EXPECT_EQ(other.findCached(u"x", shared, false), nullptr);
   EXPECT_EQ(other.findCached(u"y", shared, false)->toInt(), 1);
   EXPECT_EQ(store.findCached(u"y", shared, false), nullptr);
+}
+
+// A memo made in one store is a hint for the next store the same programs fill (the next job's): where that store
+// numbered the name the same way the memo gives that store's own variable, and where it numbered the names in
+// another order the memo's slot holds another name and the variable is found by name.
+TEST(SymbolValueStore, MemoOfAnotherStoreGivesThatStoresOwnVariable) {
+  SymbolValueStore first;
+  first.setInteger(u"a", 1);
+  first.setInteger(u"b", 2);
+  std::atomic<uint64_t> a{0};
+  std::atomic<uint64_t> b{0};
+  ASSERT_EQ(first.findCached(u"a", a, false)->toInt(), 1);
+  ASSERT_EQ(first.findCached(u"b", b, false)->toInt(), 2);
+
+  SymbolValueStore same; // the same names in the same order
+  same.setInteger(u"a", 10);
+  same.setInteger(u"b", 20);
+  EXPECT_EQ(same.findCached(u"a", a, false), same.find(u"a"));
+  EXPECT_EQ(same.findCached(u"b", b, false)->toInt(), 20);
+
+  SymbolValueStore swapped; // the other order: each memo's slot holds the other name
+  swapped.setInteger(u"b", 200);
+  swapped.setInteger(u"a", 100);
+  EXPECT_EQ(swapped.findCached(u"a", a, false)->toInt(), 100);
+  EXPECT_EQ(swapped.findCached(u"b", b, false)->toInt(), 200);
+  EXPECT_EQ(first.findCached(u"a", a, false)->toInt(), 1);
+
+  SymbolValueStore shorter; // fewer slots than the memo names
+  std::atomic<uint64_t> beyond{b.load()};
+  EXPECT_EQ(shorter.findCached(u"b", beyond, false), nullptr);
+  const ValueClass *made = shorter.findCached(u"b", beyond, true);
+  EXPECT_EQ(made, shorter.find(u"b"));
+  EXPECT_EQ(same.findCached(u"b", beyond, false)->toInt(), 20);
 }
 
 // A memo made for one name is no hit for another name of the same length, whichever unit differs.
