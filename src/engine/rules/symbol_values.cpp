@@ -162,9 +162,19 @@ int64_t SymbolValueStore::positionOf(int list, std::u16string_view name) const {
   return notFound;
 }
 
-ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
+SymbolValueStore::AddressMemo &SymbolValueStore::addressMemoOf(std::u16string_view name) {
   const auto address = reinterpret_cast<uintptr_t>(name.data());
-  AddressMemo &byAddress = addressMemo_[((address >> 1) ^ (address >> 7)) & (addressMemoSlots - 1)];
+  return addressMemo_[((address >> 1) ^ (address >> 7)) & (addressMemoSlots - 1)];
+}
+
+void SymbolValueStore::cacheAt(uint32_t slot, ValueClass *entry) {
+  cache_[slot] = entry;
+  cacheSet_[slot / 64] |= uint64_t{1} << (slot % 64);
+  cacheEmpty_ = false;
+}
+
+ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create, NamePlace *place) {
+  AddressMemo &byAddress = addressMemoOf(name);
   if (byAddress.units == name.data()) {
     if (ValueClass *entry = entryOfMemo(byAddress.memo, name)) return entry;
   }
@@ -180,17 +190,49 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
     if (at < entries.inarray && entries[at]->name.view() == name) {
       entry = entries[at];
     } else {
-      if (!create) return nullptr;
+      if (!create) {
+        if (place) *place = NamePlace{slot, list, at};
+        return nullptr;
+      }
       entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
       addSlot(entry);
     }
-    cache_[slot] = entry;
-    cacheSet_[slot / 64] |= uint64_t{1} << (slot % 64);
-    cacheEmpty_ = false;
+    cacheAt(slot, entry);
   }
   byAddress.units = name.data();
   byAddress.memo = memoOf(entry->slot);
   return handedOut(entry);
+}
+
+ValueClass *SymbolValueStore::findPlaced(std::u16string_view name, NamePlace &place) {
+  place = NamePlace{};
+  try {
+    return lookup(name, false, &place);
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapFindVariable, e);
+  }
+}
+
+ValueClass *SymbolValueStore::addAt(std::u16string_view name, const NamePlace &place) {
+  try {
+    if (place.list != listOf(name)) return lookup(name, true);
+    PointerArrayManagerT<ValueClass> &entries = lists[place.list];
+    // The place still holds while its neighbours enclose the name: nothing of that list was added or removed
+    // around it since (otherwise the name is looked for again, and may have been added meanwhile).
+    const uint64_t at = place.at;
+    if (at > entries.inarray || (at > 0 && !(entries[at - 1]->name.view() < name)) ||
+        (at < entries.inarray && !(name < entries[at]->name.view())))
+      return lookup(name, true);
+    ValueClass *entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
+    addSlot(entry);
+    cacheAt(place.cacheSlot, entry);
+    AddressMemo &byAddress = addressMemoOf(name);
+    byAddress.units = name.data();
+    byAddress.memo = memoOf(entry->slot);
+    return entry;
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapFindOrAddVariable, e);
+  }
 }
 
 ValueClass *SymbolValueStore::find(const StrStore *name) {

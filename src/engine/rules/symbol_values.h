@@ -108,6 +108,18 @@ public:
   ValueClass *findOrAdd(const char16_t *name, size_t length);
   ValueClass *findOrAdd(const StrStore &name);
   ValueClass *findOrAdd(std::u16string_view name);
+  // Where a missing name would go, as find found it (list -1: not found out): addAt adds the name there without
+  // looking for it again.
+  struct NamePlace {
+    uint32_t cacheSlot = 0;
+    int list = -1;
+    uint64_t at = 0;
+  };
+  // find, which on a miss also tells where the name would go (place; list -1 when the name was found).
+  ValueClass *findPlaced(std::u16string_view name, NamePlace &place);
+  // findOrAdd of a name that findPlaced did not find, at the place it gave (found again by name when the store was
+  // changed around that place since).
+  ValueClass *addAt(std::u16string_view name, const NamePlace &place);
   // True with the list number and the position of the name; false with position notFound when absent; a null name
   // gives false and sets nothing.
   bool findPosition(const char16_t *name, int &list, int64_t &position) const;
@@ -207,6 +219,8 @@ private:
   };
   static constexpr uint32_t addressMemoSlots = 64;
   AddressMemo addressMemo_[addressMemoSlots];
+  // The address memo of the slot of name's units.
+  AddressMemo &addressMemoOf(std::u16string_view name);
 
   // Gives the entry the next slot of the table.
   void addSlot(ValueClass *entry);
@@ -221,7 +235,9 @@ private:
   // The position of name in its list, or notFound.
   int64_t positionOf(int list, std::u16string_view name) const;
   // The lookup without the exception wrapping; create adds a missing name.
-  ValueClass *lookup(std::u16string_view name, bool create);
+  ValueClass *lookup(std::u16string_view name, bool create, NamePlace *place = nullptr);
+  // The cache slot set to entry.
+  void cacheAt(uint32_t slot, ValueClass *entry);
   // The entry a memo names when its slot holds an entry of that name; null otherwise.
   ValueClass *entryOfMemo(uint64_t memo, std::u16string_view name) const;
   // An entry about to be handed out, its pending values written in first.

@@ -395,6 +395,54 @@ TEST(SymbolValueStore, MemoOfAnotherStoreGivesThatStoresOwnVariable) {
   EXPECT_EQ(same.findCached(u"b", beyond, false)->toInt(), 20);
 }
 
+// A name findPlaced did not find is added at the place it gave, also when names were added or removed since: next
+// to the place on either side, elsewhere in the list, in another list. The list stays sorted, every name is found,
+// and a name added meanwhile is not added twice.
+TEST(SymbolValueStore, AddAtThePlaceAFindLeft) {
+  struct Case {
+    const char *what;
+    std::vector<std::u16string> added;   // after findPlaced
+    std::vector<std::u16string> removed; // after findPlaced
+  };
+  const Case cases[] = {
+      {"nothing between", {}, {}},
+      {"just before", {u"m_b"}, {}},
+      {"just after", {u"m_d"}, {}},
+      {"at the list's start", {u"m_0"}, {}},
+      {"at the list's end", {u"m_z"}, {}},
+      {"the name itself", {u"m_c"}, {}},
+      {"another list", {u"x_c"}, {}},
+      {"the neighbour before removed", {}, {u"m_a"}},
+      {"the neighbour after removed", {}, {u"m_e"}},
+      {"both neighbours replaced", {u"m_bb", u"m_cc"}, {u"m_a", u"m_e"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SymbolValueStore store;
+    for (const char16_t *name : {u"m_a", u"m_e", u"x_a"}) store.setInteger(name, 1);
+    SymbolValueStore::NamePlace place;
+    ASSERT_EQ(store.findPlaced(u"m_c", place), nullptr);
+    for (const std::u16string &name : c.added) store.setInteger(name.c_str(), 2);
+    for (const std::u16string &name : c.removed) store.remove(name.c_str());
+    ValueClass *added = store.addAt(u"m_c", place);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(store.find(u"m_c"), added);
+    const PointerArrayManagerT<ValueClass> &list = store.lists[SymbolValueStore::listOf(u"m_c")];
+    for (uint64_t i = 1; i < list.inarray; ++i) EXPECT_LT(list[i - 1]->name.view(), list[i]->name.view());
+    for (const std::u16string &name : c.added) EXPECT_NE(store.find(name), nullptr);
+    std::atomic<uint64_t> memo{0};
+    EXPECT_EQ(store.findCached(u"m_c", memo, false), added);
+  }
+  // A name that was found leaves no place: addAt then finds it.
+  SymbolValueStore store;
+  store.setInteger(u"m_c", 3);
+  SymbolValueStore::NamePlace place;
+  ValueClass *found = store.findPlaced(u"m_c", place);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(place.list, -1);
+  EXPECT_EQ(store.addAt(u"m_c", place), found);
+}
+
 // A memo made for one name is no hit for another name of the same length, whichever unit differs.
 TEST(SymbolValueStore, MemoOfANameIsNoHitForAnotherOfTheSameLength) {
   const std::pair<std::u16string_view, std::u16string_view> pairs[] = {
