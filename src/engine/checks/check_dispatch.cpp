@@ -563,8 +563,10 @@ int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix,
     room -= cut[pieces++].size();
   }
   const CounterName name{prefix, cut[0], cut[1], cut[2], suffix};
-  // A counter met before is counted where it was found: the name is looked up once.
-  if (ValueClass *known = in.variables.find(name.view())) return known->increment(1);
+  // A counter met before is counted where it was found, and a new one is added where the search for it ended: the
+  // name is looked for once.
+  SymbolValueStore::NamePlace place;
+  if (ValueClass *known = in.variables.findPlaced(name.view(), place)) return known->increment(1);
   const CounterName made{prefix, u"_namedcounters"};
   ValueClass *count = in.variables.findOrAdd(made.view());
   if (count->toInt() >= maxNamedCounters) {
@@ -572,7 +574,7 @@ int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix,
     return incrementCounter(in, other.view());
   }
   count->increment(1);
-  return incrementCounter(in, name.view());
+  return in.variables.addAt(name.view(), place)->increment(1);
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {

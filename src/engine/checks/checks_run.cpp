@@ -210,6 +210,15 @@ bool pieceEndIsSpace(const KZNodeClass &piece, bool last) {
   return !text.empty() && u16::isSpace(last ? text.back() : text.front());
 }
 
+// The bit of the summary walk for an element's name: blockLevelBit, with innerBlockBit for an inner block of the
+// misnesting check.
+constexpr uint32_t innerBlockBit = 1u << (blockLevelNameCount + 3);
+static_assert((innerBlockBit & (blockLevelMask | sectionBit | foreignRootBits)) == 0);
+uint32_t summaryBit(const KZNodeClass &node) {
+  const uint32_t bit = blockLevelBit(node);
+  return node.isElement && isInnerBlockName(node.elementNameView()) ? bit | innerBlockBit : bit;
+}
+
 // Adds what a closed child's summary tells to its parent's (the child comes after what the parent holds so far).
 void addChild(SummaryFrame &frame, uint32_t bit, const ElementSummary &below) {
   ElementSummary &sum = frame.sum;
@@ -217,6 +226,7 @@ void addChild(SummaryFrame &frame, uint32_t bit, const ElementSummary &below) {
   sum.holdsText = sum.holdsText || below.holdsText;
   sum.textBeyondHtmlSpace = sum.textBeyondHtmlSpace || below.textBeyondHtmlSpace;
   sum.markedText = sum.markedText || below.markedText;
+  sum.innerBlockBelow = sum.innerBlockBelow || below.innerBlockBelow;
   sum.linkBlockBelow = sum.linkBlockBelow || (!(bit & foreignRootBits) && below.linkBlockBelow);
   if (below.hasTextPiece) {
     if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = below.beginsWithSpace;
@@ -285,8 +295,9 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
         addNode(top, *child);
         continue;
       }
-      const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
+      const uint32_t bit = run.blockBits.of(tree, *child, summaryBit);
       top.sum.blockNames |= bit & blockLevelMask; // section, math and svg are not kept
+      if (bit & innerBlockBit) top.sum.innerBlockBelow = true;
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
       const int32_t index = child->reservedIndex();
       if (const ElementSummary *kept = madeSummary(run, index)) {
@@ -308,6 +319,10 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
       addChild(stack.back(), bit, done);
   }
   return answer;
+}
+
+const ElementSummary *keptSummary(const ChecksRun &run, const KZNodeClass &element) {
+  return madeSummary(run, element.reservedIndex());
 }
 
 const KZNodeClass *firstTextPiece(const KZNodeClass &element) {

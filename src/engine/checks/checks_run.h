@@ -42,6 +42,8 @@ struct ElementSummary {
   uint32_t hasTextPiece : 1 = 0;
   uint32_t beginsWithSpace : 1 = 0;
   uint32_t endsWithSpace : 1 = 0;
+  // A name of the misnesting check's inner blocks (isInnerBlockName) below, math and svg subtrees included.
+  uint32_t innerBlockBelow : 1 = 0;
 };
 static_assert(sizeof(ElementSummary) == 4, "a run keeps one per element");
 
@@ -176,6 +178,10 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element);
 // state with that tree's summaries (those of an earlier tree are dropped), and summaryOf read from it.
 ChecksRun &runWithSummaries(ValEngine &engine, const StructureStore *tree);
 ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNodeClass &element);
+// The summary kept for element, or null when none was made yet.
+const ElementSummary *keptSummary(const ChecksRun &run, const KZNodeClass &element);
+// Whether an element of that name (ignoring case) is an inner block to the misnesting check (runProgram 35).
+bool isInnerBlockName(std::u16string_view name);
 // The first piece of element's text content (see ElementSummary) in document order; null when it has none.
 const KZNodeClass *firstTextPiece(const KZNodeClass &element);
 

@@ -418,6 +418,8 @@ uint32_t nestingRoleOf(const KZNodeClass &element) {
 
 } // namespace
 
+bool isInnerBlockName(View name) { return inList(innerBlockNames, name); }
+
 // runProgram(35).
 void checkMisnestedBlocks(InterpreterW &in) {
   ValEngine &engine = *in.engine;
@@ -430,16 +432,18 @@ void checkMisnestedBlocks(InterpreterW &in) {
   struct Frame {
     const KZNodeClass *node;
     uint64_t next;
+    uint64_t count; // node's children (the walk does not change the tree)
     bool outer;
   };
-  std::vector<Frame> stack{{root, 0, false}};
+  std::vector<Frame> stack{{root, 0, root->childCount(), false}};
   std::vector<std::pair<uint64_t, const KZNodeClass *>> outers; // the open outer elements, with their order
   std::vector<MisnestedPair> pairs;
-  NameAnswers &roles = checksRunOf(engine).nestingRoles;
+  ChecksRun &run = runWithSummaries(engine, root);
+  NameAnswers &roles = run.nestingRoles;
   uint64_t order = 0;
   while (!stack.empty() && pairs.size() < maxMisnestedPairs) {
     Frame &top = stack.back();
-    if (top.next >= top.node->childCount()) {
+    if (top.next >= top.count) {
       if (top.outer) outers.pop_back();
       stack.pop_back();
       continue;
@@ -451,8 +455,13 @@ void checkMisnestedBlocks(InterpreterW &in) {
     if (role & innerBlockRole)
       for (const auto &[outerOrder, outer] : outers) pairs.push_back({outerOrder, outer, child});
     const bool outer = (role & outerInlineRole) && !(skipLinks && (role & linkRole));
+    // No pair lies below an element without children or one whose kept summary has no inner block below it (the
+    // check of elements that normally hold text leaves one for each of those): the walk passes over it.
+    const uint64_t count = child->childCount();
+    const ElementSummary *kept = count ? keptSummary(run, *child) : nullptr;
+    if (count == 0 || (kept && !kept->innerBlockBelow)) continue;
     if (outer) outers.emplace_back(order++, child);
-    stack.push_back({child, 0, outer});
+    stack.push_back({child, 0, count, outer});
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const MisnestedPair &a, const MisnestedPair &b) { return a.outerOrder < b.outerOrder; });

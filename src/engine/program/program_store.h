@@ -80,8 +80,8 @@ public:
   char16_t firstChar = 0;               // first unit of the text, also for a quoted string
   uint8_t hasIntValue = 0;              // value is the token's integer
   uint8_t isCallName = 0;               // the token starts with a letter and the next token is '('
-  // The interpreter's memo for a variable name: the slot its variable store resolved the name to, with the store's
-  // generation (SymbolValueStore::findCached); 0 for none. Tokens of a shared list are read by several threads, so
+  // The interpreter's memo for a variable name: the slot a variable store last resolved the name to, a hint for the
+  // next lookup in any store (SymbolValueStore::findCached); 0 for none. Tokens of a shared list are read by several threads, so
   // the word is atomic; a copy of the token starts without it.
   mutable std::atomic<uint64_t> resolvedSlot{0};
 

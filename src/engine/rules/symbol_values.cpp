@@ -59,17 +59,8 @@ uint32_t SymbolValueStore::cacheSlotOf(std::u16string_view name) {
 
 namespace {
 
-// Generations of every store of the process: a store never meets a memo of another store's generation.
-std::atomic<uint32_t> generationCounter{0};
-
-uint32_t newGeneration() {
-  uint32_t generation = generationCounter.fetch_add(1, std::memory_order_relaxed) + 1;
-  if (generation == 0) generation = generationCounter.fetch_add(1, std::memory_order_relaxed) + 1; // 0 means none
-  return generation;
-}
-
-// A memo: the generation in the high half, the slot in the low half.
-uint64_t memoOf(uint32_t generation, uint32_t slot) { return (static_cast<uint64_t>(generation) << 32) | slot; }
+// A memo: the slot + 1 (0 names no slot).
+uint64_t memoOf(uint32_t slot) { return static_cast<uint64_t>(slot) + 1; }
 
 // Compaction of the slot table starts when it holds more than this many empty slots and they are the majority.
 constexpr uint32_t compactionThreshold = 64;
@@ -86,22 +77,21 @@ void SymbolValueStore::dropSlot(const ValueClass *entry) {
   slots_[entry->slot] = nullptr;
   ++emptySlots_;
   if (emptySlots_ <= compactionThreshold || emptySlots_ * 2 <= slots_.size()) return;
-  generation_ = newGeneration();
   std::erase(slots_, nullptr);
   emptySlots_ = 0;
   for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->slot = static_cast<uint32_t>(i);
 }
 
 void SymbolValueStore::resetSlots() {
-  generation_ = newGeneration();
   slots_.clear();
   emptySlots_ = 0;
 }
 
 ValueClass *SymbolValueStore::entryOfMemo(uint64_t memo, std::u16string_view name) const {
-  if ((memo >> 32) != generation_) return nullptr;
-  const auto slot = static_cast<uint32_t>(memo);
-  if (slot >= slots_.size()) return nullptr;
+  // A memo made in another store (another job's, with the same programs) or before the slot table changed is as
+  // good a hint as any: the entry is taken only when it has the name, and names are unique in a store.
+  if (memo == 0 || memo > slots_.size()) return nullptr;
+  const uint64_t slot = memo - 1;
   ValueClass *entry = slots_[slot];
   if (!entry) return nullptr;
   // The length first, then the address (a name asked with the entry's own text), then the units, inline: a memo hit
@@ -117,9 +107,9 @@ namespace {
 // The lookup of findCached when the memo names no entry: found (or added) by name, and the memo made to name it.
 // Out of line, so that a memo hit runs without the lookup's frame.
 [[gnu::noinline]] ValueClass *findAndRemember(SymbolValueStore &store, std::u16string_view name,
-                                              std::atomic<uint64_t> &memo, bool create, const uint32_t &generation) {
+                                              std::atomic<uint64_t> &memo, bool create) {
   ValueClass *entry = create ? store.findOrAdd(name) : store.find(name);
-  if (entry) memo.store(memoOf(generation, entry->slot), std::memory_order_relaxed);
+  if (entry) memo.store(memoOf(entry->slot), std::memory_order_relaxed);
   return entry;
 }
 
@@ -127,14 +117,14 @@ namespace {
 
 ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create) {
   if (ValueClass *entry = entryOfMemo(memo.load(std::memory_order_relaxed), name)) return entry;
-  return findAndRemember(*this, name, memo, create, generation_);
+  return findAndRemember(*this, name, memo, create);
 }
 
 // --- life cycle ------------------------------------------------------------------------------------------------------
 
-SymbolValueStore::SymbolValueStore() : generation_(newGeneration()) {}
+SymbolValueStore::SymbolValueStore() = default;
 
-SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) : generation_(newGeneration()) {
+SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) {
   other.settlePending();
   for (int k = 0; k < listCount; ++k) {
     const PointerArrayManagerT<ValueClass> &from = other.lists[k];
@@ -172,9 +162,19 @@ int64_t SymbolValueStore::positionOf(int list, std::u16string_view name) const {
   return notFound;
 }
 
-ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
+SymbolValueStore::AddressMemo &SymbolValueStore::addressMemoOf(std::u16string_view name) {
   const auto address = reinterpret_cast<uintptr_t>(name.data());
-  AddressMemo &byAddress = addressMemo_[((address >> 1) ^ (address >> 7)) & (addressMemoSlots - 1)];
+  return addressMemo_[((address >> 1) ^ (address >> 7)) & (addressMemoSlots - 1)];
+}
+
+void SymbolValueStore::cacheAt(uint32_t slot, ValueClass *entry) {
+  cache_[slot] = entry;
+  cacheSet_[slot / 64] |= uint64_t{1} << (slot % 64);
+  cacheEmpty_ = false;
+}
+
+ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create, NamePlace *place) {
+  AddressMemo &byAddress = addressMemoOf(name);
   if (byAddress.units == name.data()) {
     if (ValueClass *entry = entryOfMemo(byAddress.memo, name)) return entry;
   }
@@ -190,17 +190,49 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
     if (at < entries.inarray && entries[at]->name.view() == name) {
       entry = entries[at];
     } else {
-      if (!create) return nullptr;
+      if (!create) {
+        if (place) *place = NamePlace{slot, list, at};
+        return nullptr;
+      }
       entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
       addSlot(entry);
     }
-    cache_[slot] = entry;
-    cacheSet_[slot / 64] |= uint64_t{1} << (slot % 64);
-    cacheEmpty_ = false;
+    cacheAt(slot, entry);
   }
   byAddress.units = name.data();
-  byAddress.memo = memoOf(generation_, entry->slot);
+  byAddress.memo = memoOf(entry->slot);
   return handedOut(entry);
+}
+
+ValueClass *SymbolValueStore::findPlaced(std::u16string_view name, NamePlace &place) {
+  place = NamePlace{};
+  try {
+    return lookup(name, false, &place);
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapFindVariable, e);
+  }
+}
+
+ValueClass *SymbolValueStore::addAt(std::u16string_view name, const NamePlace &place) {
+  try {
+    if (place.list != listOf(name)) return lookup(name, true);
+    PointerArrayManagerT<ValueClass> &entries = lists[place.list];
+    // The place still holds while its neighbours enclose the name: nothing of that list was added or removed
+    // around it since (otherwise the name is looked for again, and may have been added meanwhile).
+    const uint64_t at = place.at;
+    if (at > entries.inarray || (at > 0 && !(entries[at - 1]->name.view() < name)) ||
+        (at < entries.inarray && !(name < entries[at]->name.view())))
+      return lookup(name, true);
+    ValueClass *entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
+    addSlot(entry);
+    cacheAt(place.cacheSlot, entry);
+    AddressMemo &byAddress = addressMemoOf(name);
+    byAddress.units = name.data();
+    byAddress.memo = memoOf(entry->slot);
+    return entry;
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapFindOrAddVariable, e);
+  }
 }
 
 ValueClass *SymbolValueStore::find(const StrStore *name) {

@@ -10,11 +10,11 @@
 //   one hash and one comparison. The cache is only a hint; the lists are the truth. Removing entries clears the slots
 //   that point to them.
 // - A slot table numbers the entries in the order they were made, so that a program token can keep the slot its
-//   name resolved to (findCached): a later reference costs no hash and no search. The store's generation, taken from
-//   a process-wide counter, changes whenever a slot number could come to name another entry (clear, copy, the slot
-//   table's compaction); removing a variable only empties its slot. A memo is used only when its generation is the
-//   store's, its slot holds an entry and that entry has the name, so a memo of another store or another generation
-//   is never taken for a hit.
+//   name resolved to (findCached): a later reference costs no hash and no search. A memo is only a hint: it is used
+//   when its slot holds an entry and that entry has the name, which is then the store's variable of that name (a
+//   store holds a name once). So a memo made in another store is taken where that store numbered the name the same
+//   way (the next job's store, made by the same programs in the same order), and a memo of a slot that a clear, a
+//   removal or the table's compaction gave to another name, or of no slot of this store, is found by name again.
 // - A handle names an entry by place: list number * 0x1000000 + position in the list. It stays valid only until the
 //   next insertion or removal in that list.
 // - Wide-text names with a length take exactly that many units (length 0: measured to the terminator).
@@ -100,14 +100,26 @@ public:
   ValueClass *find(const char16_t *name, size_t length);
   ValueClass *find(std::u16string_view name);
   // As find / findOrAdd (create), with memo (a program token's resolvedSlot) remembering where the name was found:
-  // while the store keeps its generation and the variable, a repeated lookup with the same memo is one comparison of
-  // the name, without hash or search. memo is read and written atomically (tokens are shared between threads).
+  // while the variable keeps its slot, a repeated lookup with the same memo is one comparison of the name, without
+  // hash or search. memo is read and written atomically (tokens are shared between threads).
   ValueClass *findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create);
   // As find; a missing name is added as a new undefined variable. A null name raises Exception
   // "2011041209: Exception: 2012051808".
   ValueClass *findOrAdd(const char16_t *name, size_t length);
   ValueClass *findOrAdd(const StrStore &name);
   ValueClass *findOrAdd(std::u16string_view name);
+  // Where a missing name would go, as find found it (list -1: not found out): addAt adds the name there without
+  // looking for it again.
+  struct NamePlace {
+    uint32_t cacheSlot = 0;
+    int list = -1;
+    uint64_t at = 0;
+  };
+  // find, which on a miss also tells where the name would go (place; list -1 when the name was found).
+  ValueClass *findPlaced(std::u16string_view name, NamePlace &place);
+  // findOrAdd of a name that findPlaced did not find, at the place it gave (found again by name when the store was
+  // changed around that place since).
+  ValueClass *addAt(std::u16string_view name, const NamePlace &place);
   // True with the list number and the position of the name; false with position notFound when absent; a null name
   // gives false and sets nothing.
   bool findPosition(const char16_t *name, int &list, int64_t &position) const;
@@ -192,7 +204,6 @@ public:
 private:
   std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry
   uint32_t emptySlots_ = 0;         // null slots of the table
-  uint32_t generation_ = 0;         // see the top of this file; never 0
   bool cacheEmpty_ = true;          // no slot of the cache was set since it was last emptied: clear leaves it alone
   // The cache: a slot is read only where its bit in cacheSet_ is set, so making or emptying the store clears the
   // 256 bytes of bits and never the 16 KB of slots.
@@ -201,20 +212,21 @@ private:
   mutable PendingValues *pending_ = nullptr; // the owner of the entries marked pending, or null
   // Where names were last found, by the address of the name's units: the code that asks for a variable by name asks
   // with the same literal (or the same token's text) again and again, and a hit here needs no hash. A hint checked
-  // like a token's memo (findCached), so an address that now holds another name or a memo of another generation is
-  // never taken for a hit.
+  // like a token's memo (findCached), so an address that now holds another name is never taken for a hit.
   struct AddressMemo {
     const char16_t *units = nullptr;
-    uint64_t memo = 0; // generation and slot, as a token's memo
+    uint64_t memo = 0; // as a token's memo
   };
   static constexpr uint32_t addressMemoSlots = 64;
   AddressMemo addressMemo_[addressMemoSlots];
+  // The address memo of the slot of name's units.
+  AddressMemo &addressMemoOf(std::u16string_view name);
 
   // Gives the entry the next slot of the table.
   void addSlot(ValueClass *entry);
-  // Empties the entry's slot; compacts the table (a new generation) when most of it is empty.
+  // Empties the entry's slot; compacts the table when most of it is empty.
   void dropSlot(const ValueClass *entry);
-  // A new generation and an empty slot table.
+  // An empty slot table.
   void resetSlots();
   // The entry a handle names, or null for a bad handle.
   ValueClass *entryOfHandle(int32_t handle) const;
@@ -223,8 +235,10 @@ private:
   // The position of name in its list, or notFound.
   int64_t positionOf(int list, std::u16string_view name) const;
   // The lookup without the exception wrapping; create adds a missing name.
-  ValueClass *lookup(std::u16string_view name, bool create);
-  // The entry a memo names when it is of this generation and the entry has that name; null otherwise.
+  ValueClass *lookup(std::u16string_view name, bool create, NamePlace *place = nullptr);
+  // The cache slot set to entry.
+  void cacheAt(uint32_t slot, ValueClass *entry);
+  // The entry a memo names when its slot holds an entry of that name; null otherwise.
   ValueClass *entryOfMemo(uint64_t memo, std::u16string_view name) const;
   // An entry about to be handed out, its pending values written in first.
   ValueClass *handedOut(ValueClass *entry) const {

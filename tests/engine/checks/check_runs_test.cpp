@@ -348,3 +348,18 @@ TEST_F(CheckRuns, ANestedJobGetsNeitherModeNoticeNorSummary) {
 }
 
 } // namespace
+
+// Program tokens remember the slot where a job's variable store found their variable, and the next job's store
+// takes that as a hint only: a job that makes the same variables in another order reads and writes each by its own
+// name. The job variable $flip decides whether the end program makes $b before $a; the reads are the same tokens.
+TEST_F(CheckRuns, TheNextJobMakingVariablesInAnotherOrderReadsEachByItsName) {
+  configure("", "", "if ($flip == 'yes') {\n  $b = 2;\n}\n$a = 1;\n$b = 2;\n"
+                    "Message(1, MSG_ERROR, 'a ' + $a + ' b ' + $b);");
+  for (const char16_t *flip : {u"yes", u"no", u"yes", u"no"}) {
+    const auto messages = checkJob(u"<p>x</p>", [&](int64_t handle) { api.setString8(handle, 37000, u"flip", flip); });
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"a 1 b 2"}))
+        << u16::toUtf8(flip) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::containing(messages, u"program generated an error").empty())
+        << u16::toUtf8(flip) << markuptest::describe(messages);
+  }
+}

@@ -347,7 +347,7 @@ TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
   ValueClass *again = store.findCached(u"x", memo, true);
   EXPECT_EQ(again, store.find(u"x"));
 
-  // Cleared: a new generation; the memo is not taken for a hit.
+  // Cleared: the memo's slot is gone; the memo is not taken for a hit.
   store.clear();
   EXPECT_EQ(store.findCached(u"x", memo, false), nullptr);
 
@@ -360,6 +360,87 @@ TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
   EXPECT_EQ(other.findCached(u"x", shared, false), nullptr);
   EXPECT_EQ(other.findCached(u"y", shared, false)->toInt(), 1);
   EXPECT_EQ(store.findCached(u"y", shared, false), nullptr);
+}
+
+// A memo made in one store is a hint for the next store the same programs fill (the next job's): where that store
+// numbered the name the same way the memo gives that store's own variable, and where it numbered the names in
+// another order the memo's slot holds another name and the variable is found by name.
+TEST(SymbolValueStore, MemoOfAnotherStoreGivesThatStoresOwnVariable) {
+  SymbolValueStore first;
+  first.setInteger(u"a", 1);
+  first.setInteger(u"b", 2);
+  std::atomic<uint64_t> a{0};
+  std::atomic<uint64_t> b{0};
+  ASSERT_EQ(first.findCached(u"a", a, false)->toInt(), 1);
+  ASSERT_EQ(first.findCached(u"b", b, false)->toInt(), 2);
+
+  SymbolValueStore same; // the same names in the same order
+  same.setInteger(u"a", 10);
+  same.setInteger(u"b", 20);
+  EXPECT_EQ(same.findCached(u"a", a, false), same.find(u"a"));
+  EXPECT_EQ(same.findCached(u"b", b, false)->toInt(), 20);
+
+  SymbolValueStore swapped; // the other order: each memo's slot holds the other name
+  swapped.setInteger(u"b", 200);
+  swapped.setInteger(u"a", 100);
+  EXPECT_EQ(swapped.findCached(u"a", a, false)->toInt(), 100);
+  EXPECT_EQ(swapped.findCached(u"b", b, false)->toInt(), 200);
+  EXPECT_EQ(first.findCached(u"a", a, false)->toInt(), 1);
+
+  SymbolValueStore shorter; // fewer slots than the memo names
+  std::atomic<uint64_t> beyond{b.load()};
+  EXPECT_EQ(shorter.findCached(u"b", beyond, false), nullptr);
+  const ValueClass *made = shorter.findCached(u"b", beyond, true);
+  EXPECT_EQ(made, shorter.find(u"b"));
+  EXPECT_EQ(same.findCached(u"b", beyond, false)->toInt(), 20);
+}
+
+// A name findPlaced did not find is added at the place it gave, also when names were added or removed since: next
+// to the place on either side, elsewhere in the list, in another list. The list stays sorted, every name is found,
+// and a name added meanwhile is not added twice.
+TEST(SymbolValueStore, AddAtThePlaceAFindLeft) {
+  struct Case {
+    const char *what;
+    std::vector<std::u16string> added;   // after findPlaced
+    std::vector<std::u16string> removed; // after findPlaced
+  };
+  const Case cases[] = {
+      {"nothing between", {}, {}},
+      {"just before", {u"m_b"}, {}},
+      {"just after", {u"m_d"}, {}},
+      {"at the list's start", {u"m_0"}, {}},
+      {"at the list's end", {u"m_z"}, {}},
+      {"the name itself", {u"m_c"}, {}},
+      {"another list", {u"x_c"}, {}},
+      {"the neighbour before removed", {}, {u"m_a"}},
+      {"the neighbour after removed", {}, {u"m_e"}},
+      {"both neighbours replaced", {u"m_bb", u"m_cc"}, {u"m_a", u"m_e"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SymbolValueStore store;
+    for (const char16_t *name : {u"m_a", u"m_e", u"x_a"}) store.setInteger(name, 1);
+    SymbolValueStore::NamePlace place;
+    ASSERT_EQ(store.findPlaced(u"m_c", place), nullptr);
+    for (const std::u16string &name : c.added) store.setInteger(name.c_str(), 2);
+    for (const std::u16string &name : c.removed) store.remove(name.c_str());
+    ValueClass *added = store.addAt(u"m_c", place);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(store.find(u"m_c"), added);
+    const PointerArrayManagerT<ValueClass> &list = store.lists[SymbolValueStore::listOf(u"m_c")];
+    for (uint64_t i = 1; i < list.inarray; ++i) EXPECT_LT(list[i - 1]->name.view(), list[i]->name.view());
+    for (const std::u16string &name : c.added) EXPECT_NE(store.find(name), nullptr);
+    std::atomic<uint64_t> memo{0};
+    EXPECT_EQ(store.findCached(u"m_c", memo, false), added);
+  }
+  // A name that was found leaves no place: addAt then finds it.
+  SymbolValueStore store;
+  store.setInteger(u"m_c", 3);
+  SymbolValueStore::NamePlace place;
+  ValueClass *found = store.findPlaced(u"m_c", place);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(place.list, -1);
+  EXPECT_EQ(store.addAt(u"m_c", place), found);
 }
 
 // A memo made for one name is no hit for another name of the same length, whichever unit differs.
