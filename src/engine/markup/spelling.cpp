@@ -222,7 +222,7 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
 // record's text only in the case of its first ASCII letter, it is the one such spelling: its answer is kept on the
 // record beside the record's own, while that one holds.
 [[gnu::noinline]] bool otherCaseKnown(MarkupRun &run, std::u16string_view word, CountedWord &record) {
-  const std::u16string_view written = record.word.view();
+  const std::u16string_view written = record.word;
   const bool firstTurned = record.dictionaryGeneration == run.spelling.spellingDictionariesGeneration &&
                            written.size() == word.size() && word[0] != written[0] && word[0] < 0x80 &&
                            written[0] < 0x80 && word.substr(1) == written.substr(1);
@@ -273,12 +273,9 @@ struct TextWords {
 // A new keyword density word: its record (count 1) joins the list and the index.
 [[gnu::noinline]] CountedWord *addCountedWord(MarkupRun &run, WordStatistics &words, std::u16string_view word,
                                               size_t hash) {
-  auto record = std::make_unique<CountedWord>();
-  record->word.assign(word.data(), word.size());
-  record->hash = hash;
-  CountedWord *counted = record.get();
-  words.keywordWords->add(record.release());
-  run.spelling.densityIndex.insert(counted->word.view(), hash, counted);
+  CountedWord *counted = words.keywordWords->make(word, hash);
+  words.keywordWords->add(counted);
+  run.spelling.densityIndex.insert(counted->word, hash, counted);
   return counted;
 }
 
@@ -683,25 +680,23 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     const int64_t wordProgram = eventProgramIndex(engine, u"onKeywordDensityWord");
     if (wordProgram >= 0)
       std::stable_sort(list.data, list.data + list.inarray, [](void *a, void *b) {
-        return compareWordsNoCase(static_cast<CountedWord *>(a)->word.view(),
-                                  static_cast<CountedWord *>(b)->word.view()) < 0;
+        return compareWordsNoCase(static_cast<CountedWord *>(a)->word, static_cast<CountedWord *>(b)->word) < 0;
       });
     std::vector<CountedWord *> kept;
     kept.reserve(list.inarray);
     for (uint64_t i = list.inarray; i-- > 0;) {
       CountedWord *entry = list[i];
-      bool excluded = words.isKeywordIgnored(entry->word.view(), entry->hash);
+      bool excluded = words.isKeywordIgnored(entry->word, entry->hash);
       if (wordProgram >= 0) {
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_exclude"))->setInteger(excluded ? 1 : 0);
-        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word.view());
+        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word);
         fireEvent(engine, u"onKeywordDensityWord", wordProgram, 5);
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
         spelling.densityExcludedTotal += entry->count;
-        spelling.densityIndex.erase(entry->word.view());
-        delete entry;
-        list.data[i] = nullptr;
+        spelling.densityIndex.erase(entry->word);
+        list.data[i] = nullptr; // the record stays in the list's blocks
       } else {
         kept.push_back(entry);
       }
@@ -716,7 +711,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     // The words after them stay in no particular order.
     const auto byCount = [](const CountedWord *a, const CountedWord *b) {
       if (a->count != b->count) return a->count > b->count;
-      return compareWordsNoCase(a->word.view(), b->word.view()) < 0;
+      return compareWordsNoCase(a->word, b->word) < 0;
     };
     if (limited)
       std::partial_sort(kept.begin(), kept.begin() + listed, kept.end(), byCount);
@@ -730,7 +725,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     for (int64_t i = 0; i < listed; ++i) {
       const CountedWord &entry = *kept[static_cast<size_t>(i)];
       if (i > 0) text.appendText(u", ");
-      text.appendUnicodeString(entry.word.view());
+      text.appendUnicodeString(entry.word);
       // " (COUNTx - PERCENT%)", the share with one decimal as "%.1f" writes it
       char16_t share[32];
       const size_t shareLength = formatOneDecimal(share, static_cast<double>(entry.count) * 100.0 /
@@ -748,7 +743,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     if (cloudAsked) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
-        cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
+        cloud.push_back({kept[static_cast<size_t>(i)]->word, kept[static_cast<size_t>(i)]->count});
       buildKeywordCloud(spelling.keywordCloudHtml, cloud.data(), cloud.size());
     }
 
