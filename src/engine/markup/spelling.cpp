@@ -61,6 +61,9 @@ constexpr uint32_t textCssComment = static_cast<uint32_t>(SpellText::cssComment)
 constexpr size_t longestWord = 99;
 // The most words of the keyword cloud.
 constexpr size_t cloudWordLimit = 15;
+// The distinct words the density list and its index have room for at a document's first word: a page of text holds
+// a few hundred, and tables made that large at once save doubling them from their smallest size again and again.
+constexpr size_t densityWordsAtStart = 256;
 
 bool spellingAsked(const ValEngine &engine) {
   if (engine.spellingChoice > 0) return true;
@@ -274,6 +277,10 @@ struct TextWords {
 [[gnu::noinline]] CountedWord *addCountedWord(MarkupRun &run, WordStatistics &words, std::u16string_view word,
                                               size_t hash) {
   CountedWord *counted = words.keywordWords->make(word, hash);
+  if (run.spelling.densityIndex.empty()) {
+    words.keywordWords->reserve(densityWordsAtStart);
+    run.spelling.densityIndex.reserve(densityWordsAtStart);
+  }
   words.keywordWords->add(counted);
   run.spelling.densityIndex.insert(counted->word, hash, counted);
   return counted;
