@@ -663,6 +663,26 @@ void resetKeywordIgnoreText(MarkupSpelling &spelling, const ValEngine &engine) {
   }
 }
 
+namespace {
+
+// The count of the word that comes listed-th (1 or more, below words.size()) by count, largest first: found from
+// the number of words of each count, those of countBuckets - 1 or more counted together (then that is the answer,
+// and more words than the listed ones are of that count or more).
+int64_t countOfListedWords(const std::vector<CountedWord *> &words, int64_t listed) {
+  constexpr int64_t countBuckets = 64;
+  std::array<int64_t, countBuckets> ofCount{};
+  for (const CountedWord *word : words)
+    ++ofCount[static_cast<size_t>(std::clamp<int64_t>(word->count, 0, countBuckets - 1))];
+  int64_t reached = 0;
+  for (int64_t count = countBuckets - 1; count > 0; --count) {
+    reached += ofCount[static_cast<size_t>(count)];
+    if (reached >= listed) return count;
+  }
+  return INT64_MIN; // counts below 1: every word competes
+}
+
+} // namespace
+
 void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
@@ -720,10 +740,16 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
       if (a->count != b->count) return a->count > b->count;
       return compareWordsNoCase(a->word, b->word) < 0;
     };
-    if (limited)
-      std::partial_sort(kept.begin(), kept.begin() + listed, kept.end(), byCount);
-    else
+    if (limited) {
+      // Only the words of the listed ones' counts compete for their places: those of the last listed word's count
+      // or more.
+      const int64_t threshold = countOfListedWords(kept, listed);
+      const auto candidates = std::partition(kept.begin(), kept.end(),
+                                             [threshold](const CountedWord *word) { return word->count >= threshold; });
+      std::partial_sort(kept.begin(), kept.begin() + listed, candidates, byCount);
+    } else {
       std::sort(kept.begin(), kept.end(), byCount);
+    }
     for (size_t i = 0; i < kept.size(); ++i) list.data[i] = kept[i];
     list.inarray = kept.size();
 
