@@ -439,8 +439,9 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   while (i < n) {
     const size_t start = i;
     i = wordEnd(view, i);
-    const std::u16string_view word = view.substr(start, i - start);
-    added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
+    // gapStart <= start < i <= n: the views need no bounds checks.
+    const std::u16string_view word(view.data() + start, i - start);
+    added += takeWord(text, word, previous, std::u16string_view(view.data() + gapStart, start - gapStart));
     gapStart = i;
     // The unit that ended the word belongs to none; the gap goes on to the next word.
     if (i < n) ++i;
