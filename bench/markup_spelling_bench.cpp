@@ -45,7 +45,7 @@ std::unique_ptr<ValEngine> freshEngine(ResultClass &result, bool densityOnly = f
   engine->run.result = &result;
   engine->spellingChoice = 1;
   if (!densityOnly) engine->wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
-  engine->wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+  engine->wordStatistics.keywordWords = std::make_unique<CountedWordList>();
   return engine;
 }
 

@@ -129,6 +129,12 @@ public:
     --used_;
     return true;
   }
+  // Makes room for words words in all without growing (at most half full); a table that has it already is kept.
+  void reserve(size_t words) {
+    size_t size = slots_.empty() ? firstSlotCount : slots_.size();
+    while (size < 2 * words) size *= 2;
+    if (size > slots_.size()) regrowOpenSlots(slots_, size, [](const Slot &slot) { return slot.record != nullptr; });
+  }
   // Takes every word out; the slots are kept for the next words.
   void clear() {
     if (used_ == 0) return;

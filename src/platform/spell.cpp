@@ -26,6 +26,38 @@ bool startsWithNoCase(std::u16string_view text, const char16_t *prefix) {
   return text.size() >= n && u16::compareNoCaseN(std::u16string(text.substr(0, n)).c_str(), prefix, n) == 0;
 }
 
+// The hash of a remembered word: its units mixed four at a time, the last four (which may overlap the four before)
+// closing it, so that a word of a few units costs a few steps instead of one a unit. A multiplication carries a
+// unit only into the bits above it, so a final step folds the high bits down before the table takes the low ones:
+// without it, words that differ only in their last unit ("zqab", "zqac") crowd into neighbouring slots.
+uint32_t answerHash(std::u16string_view word) {
+  constexpr uint64_t factor = 0x9E3779B97F4A7C15ull;
+  const char16_t *at = word.data();
+  const size_t n = word.size();
+  uint64_t hash = (n + 1) * factor;
+  const auto mix = [&hash](uint64_t units) {
+    hash = (hash ^ units) * factor;
+    hash ^= hash >> 29;
+  };
+  const auto fourAt = [](const char16_t *from) {
+    uint64_t units;
+    std::memcpy(&units, from, sizeof units);
+    return units;
+  };
+  if (n < 4) {
+    uint64_t units = 0;
+    for (size_t i = 0; i < n; ++i) units |= static_cast<uint64_t>(at[i]) << (16 * i);
+    mix(units);
+  } else {
+    for (size_t i = 0; i + 4 < n; i += 4) mix(fourAt(at + i));
+    mix(fourAt(at + n - 4));
+  }
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  return static_cast<uint32_t>(hash);
+}
+
 std::filesystem::path fsPath(std::u16string_view path) { return std::filesystem::path(u16::toUtf8(path)); }
 
 // The files "NAME.aff" and "NAME.dic" of the dictionary in folder (empty: systemDictionaryFolder); false, with
@@ -182,8 +214,7 @@ bool Dictionary::knows(std::u16string_view word) {
     std::lock_guard<std::mutex> lock(mutex_);
     return checker_->check(word);
   }
-  uint32_t hash = 2166136261u; // FNV-1a over the units
-  for (char16_t unit : word) hash = (hash ^ unit) * 16777619u;
+  const uint32_t hash = answerHash(word);
   std::lock_guard<std::mutex> lock(mutex_);
   if (slots_.empty()) slots_.resize(firstSlotCount);
   size_t mask = slots_.size() - 1;

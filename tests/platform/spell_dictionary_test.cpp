@@ -43,6 +43,25 @@ TEST(SpellDictionary, RepeatedWordsAreAnsweredFromMemoryWithTheCheckersAnswer) {
   EXPECT_EQ(asked, static_cast<int>(std::size(cases))); // each word asked once, exact case apart
 }
 
+// Words of 1 to 9 units, around the steps of four units the memory's hash takes, each beside words that differ from
+// it in its first or last unit only: every word is asked once and answered as the checker answered it.
+TEST(SpellDictionary, WordsAroundTheHashStepsAreEachRememberedApart) {
+  int asked = 0;
+  spell::Dictionary dictionary(std::make_unique<CountingChecker>(asked));
+  std::vector<std::u16string> words;
+  for (size_t length = 1; length <= 9; ++length) {
+    const std::u16string base(length, u'k');
+    words.push_back(base);
+    words.push_back(u"x" + base.substr(1));
+    words.push_back(base.substr(0, length - 1) + u"\u00e9");
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const std::u16string &word : words)
+      EXPECT_EQ(dictionary.knows(word), word.front() == u'k') << word.size() << " " << (word.front() == u'x');
+  }
+  EXPECT_EQ(asked, static_cast<int>(words.size())); // 27 texts, each asked once
+}
+
 TEST(SpellDictionary, AnswersStayRightWhenTheMemoryIsFull) {
   int asked = 0;
   spell::Dictionary dictionary(std::make_unique<CountingChecker>(asked));

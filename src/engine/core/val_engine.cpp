@@ -54,7 +54,7 @@ int32_t ValEngine::Initialize(uint32_t flags) {
     }
     if (flags & 4) {
       documentCheckers().markup->resetKeywordIgnoreText(*this);
-      wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+      wordStatistics.keywordWords = std::make_unique<CountedWordList>();
       wordStatistics.keywordTotal = 0;
     }
     return answer;

@@ -76,6 +76,28 @@ void MisspelledWordList::grow() {
                   [](const Slot &slot) { return slot.spelling != 0; });
 }
 
+// --- the keyword density words -------------------------------------------------------------------------------------
+
+CountedWord *CountedWordList::make(std::u16string_view word, size_t hash) {
+  if (recordsFree_ == 0) {
+    recordBlocks_.emplace_back(new CountedWord[recordsPerBlock]);
+    recordsFree_ = recordsPerBlock;
+  }
+  CountedWord *record = recordBlocks_.back().get() + (recordsPerBlock - recordsFree_);
+  --recordsFree_;
+  if (word.size() > unitsFree_) {
+    unitsFree_ = std::max(word.size(), unitsPerBlock);
+    textBlocks_.emplace_back(new char16_t[unitsFree_]);
+    textFree_ = textBlocks_.back().get();
+  }
+  std::copy(word.begin(), word.end(), textFree_);
+  record->word = std::u16string_view(textFree_, word.size());
+  record->hash = hash;
+  textFree_ += word.size();
+  unitsFree_ -= word.size();
+  return record;
+}
+
 // --- word statistics -----------------------------------------------------------------------------------------------
 
 namespace {
@@ -93,7 +115,7 @@ uint64_t lowerBound(const Words &words, std::u16string_view word, TextOf textOf,
   return low;
 }
 
-std::u16string_view countedText(const CountedWord *entry) { return entry ? entry->word.view() : std::u16string_view(); }
+std::u16string_view countedText(const CountedWord *entry) { return entry ? entry->word : std::u16string_view(); }
 std::u16string_view itemText(const StringArrayItem *entry) { return entry ? entry->text.view() : std::u16string_view(); }
 
 } // namespace
@@ -108,15 +130,12 @@ void WordStatistics::reset() {
 }
 
 int64_t WordStatistics::countKeyword(std::u16string_view word) {
-  if (!keywordWords) keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+  if (!keywordWords) keywordWords = std::make_unique<CountedWordList>();
   ++keywordTotal;
   bool found = false;
   const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
   if (found) return ++(*keywordWords)[at]->count;
-  auto entry = std::make_unique<CountedWord>();
-  entry->word.assign(word.data(), word.size());
-  entry->hash = NoCaseWordMap<CountedWord>::hashOf(word);
-  keywordWords->insertAt(entry.release(), at);
+  keywordWords->insertAt(keywordWords->make(word, NoCaseWordMap<CountedWord>::hashOf(word)), at);
   return 1;
 }
 

@@ -81,8 +81,8 @@ private:
 };
 
 // One word counted for keyword density.
-struct CountedWord : BlockPooled {
-  StrStoreSmall word;
+struct CountedWord {
+  std::u16string_view word; // the text as first written, kept by the CountedWordList that made the record
   int64_t count = 1;
   // The spelling pass remembers here whether the dictionaries in force know word (exactly as written), so that a
   // word met again in the document is not asked again: the answer holds while the run's dictionaries are those of
@@ -95,12 +95,34 @@ struct CountedWord : BlockPooled {
   size_t hash = 0; // NoCaseWordMap's hash of word, kept for the summary's lookups
 };
 
+// The keyword density words: a list of records that it makes itself, each with a copy of its text, one after
+// another in blocks that live as long as the list, so that a new word costs no allocation of its own and the words
+// are freed together. The list does not delete its elements: a record taken out of it stays in its block.
+class CountedWordList : public PointerArrayManagerT<CountedWord> {
+public:
+  CountedWordList() : PointerArrayManagerT<CountedWord>(false) {}
+  CountedWordList(const CountedWordList &) = delete;
+  CountedWordList &operator=(const CountedWordList &) = delete;
+
+  // A new record of word (count 1, hash: NoCaseWordMap's hash of it), not in the list yet.
+  CountedWord *make(std::u16string_view word, size_t hash);
+
+private:
+  static constexpr size_t recordsPerBlock = 128;
+  static constexpr size_t unitsPerBlock = 2048;
+  std::vector<std::unique_ptr<CountedWord[]>> recordBlocks_;
+  size_t recordsFree_ = 0; // the unused records of the last block
+  std::vector<std::unique_ptr<char16_t[]>> textBlocks_;
+  char16_t *textFree_ = nullptr; // the unused end of the last text block
+  size_t unitsFree_ = 0;
+};
+
 // The words of one run for the end-of-document passes of the markup checker.
 class WordStatistics {
 public:
   std::unique_ptr<MisspelledWordList> misspelledWords; // made when spelling is on
   std::unique_ptr<StringArrayStore> repeatedWords;  // made when spelling is on and settings group 1035 bit 0x20
-  std::unique_ptr<PointerArrayManagerT<CountedWord>> keywordWords; // sorted ignoring case; keyword density
+  std::unique_ptr<CountedWordList> keywordWords;    // sorted ignoring case; keyword density
   int64_t keywordTotal = 0;                         // words counted for keyword density
   int64_t misspelledCount = -1;                     // -1 after a reset, 0 when spelling is switched on
   int64_t repeatedCount = -1;                       // -1 after a reset, 0 when the repeated-word list is made

@@ -61,6 +61,9 @@ constexpr uint32_t textCssComment = static_cast<uint32_t>(SpellText::cssComment)
 constexpr size_t longestWord = 99;
 // The most words of the keyword cloud.
 constexpr size_t cloudWordLimit = 15;
+// The distinct words the density list and its index have room for at a document's first word: a page of text holds
+// a few hundred, and tables made that large at once save doubling them from their smallest size again and again.
+constexpr size_t densityWordsAtStart = 256;
 
 bool spellingAsked(const ValEngine &engine) {
   if (engine.spellingChoice > 0) return true;
@@ -222,7 +225,7 @@ bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted()
 // record's text only in the case of its first ASCII letter, it is the one such spelling: its answer is kept on the
 // record beside the record's own, while that one holds.
 [[gnu::noinline]] bool otherCaseKnown(MarkupRun &run, std::u16string_view word, CountedWord &record) {
-  const std::u16string_view written = record.word.view();
+  const std::u16string_view written = record.word;
   const bool firstTurned = record.dictionaryGeneration == run.spelling.spellingDictionariesGeneration &&
                            written.size() == word.size() && word[0] != written[0] && word[0] < 0x80 &&
                            written[0] < 0x80 && word.substr(1) == written.substr(1);
@@ -273,12 +276,13 @@ struct TextWords {
 // A new keyword density word: its record (count 1) joins the list and the index.
 [[gnu::noinline]] CountedWord *addCountedWord(MarkupRun &run, WordStatistics &words, std::u16string_view word,
                                               size_t hash) {
-  auto record = std::make_unique<CountedWord>();
-  record->word.assign(word.data(), word.size());
-  record->hash = hash;
-  CountedWord *counted = record.get();
-  words.keywordWords->add(record.release());
-  run.spelling.densityIndex.insert(counted->word.view(), hash, counted);
+  CountedWord *counted = words.keywordWords->make(word, hash);
+  if (run.spelling.densityIndex.empty()) {
+    words.keywordWords->reserve(densityWordsAtStart);
+    run.spelling.densityIndex.reserve(densityWordsAtStart);
+  }
+  words.keywordWords->add(counted);
+  run.spelling.densityIndex.insert(counted->word, hash, counted);
   return counted;
 }
 
@@ -435,8 +439,9 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
   while (i < n) {
     const size_t start = i;
     i = wordEnd(view, i);
-    const std::u16string_view word = view.substr(start, i - start);
-    added += takeWord(text, word, previous, view.substr(gapStart, start - gapStart));
+    // gapStart <= start < i <= n: the views need no bounds checks.
+    const std::u16string_view word(view.data() + start, i - start);
+    added += takeWord(text, word, previous, std::u16string_view(view.data() + gapStart, start - gapStart));
     gapStart = i;
     // The unit that ended the word belongs to none; the gap goes on to the next word.
     if (i < n) ++i;
@@ -659,6 +664,26 @@ void resetKeywordIgnoreText(MarkupSpelling &spelling, const ValEngine &engine) {
   }
 }
 
+namespace {
+
+// The count of the word that comes listed-th (1 or more, below words.size()) by count, largest first: found from
+// the number of words of each count, those of countBuckets - 1 or more counted together (then that is the answer,
+// and more words than the listed ones are of that count or more).
+int64_t countOfListedWords(const std::vector<CountedWord *> &words, int64_t listed) {
+  constexpr int64_t countBuckets = 64;
+  std::array<int64_t, countBuckets> ofCount{};
+  for (const CountedWord *word : words)
+    ++ofCount[static_cast<size_t>(std::clamp<int64_t>(word->count, 0, countBuckets - 1))];
+  int64_t reached = 0;
+  for (int64_t count = countBuckets - 1; count > 0; --count) {
+    reached += ofCount[static_cast<size_t>(count)];
+    if (reached >= listed) return count;
+  }
+  return INT64_MIN; // counts below 1: every word competes
+}
+
+} // namespace
+
 void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
@@ -683,25 +708,23 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     const int64_t wordProgram = eventProgramIndex(engine, u"onKeywordDensityWord");
     if (wordProgram >= 0)
       std::stable_sort(list.data, list.data + list.inarray, [](void *a, void *b) {
-        return compareWordsNoCase(static_cast<CountedWord *>(a)->word.view(),
-                                  static_cast<CountedWord *>(b)->word.view()) < 0;
+        return compareWordsNoCase(static_cast<CountedWord *>(a)->word, static_cast<CountedWord *>(b)->word) < 0;
       });
     std::vector<CountedWord *> kept;
     kept.reserve(list.inarray);
     for (uint64_t i = list.inarray; i-- > 0;) {
       CountedWord *entry = list[i];
-      bool excluded = words.isKeywordIgnored(entry->word.view(), entry->hash);
+      bool excluded = words.isKeywordIgnored(entry->word, entry->hash);
       if (wordProgram >= 0) {
         interpreter.variables.findOrAdd(std::u16string_view(u"okdw_exclude"))->setInteger(excluded ? 1 : 0);
-        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word.view());
+        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word);
         fireEvent(engine, u"onKeywordDensityWord", wordProgram, 5);
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
         spelling.densityExcludedTotal += entry->count;
-        spelling.densityIndex.erase(entry->word.view());
-        delete entry;
-        list.data[i] = nullptr;
+        spelling.densityIndex.erase(entry->word);
+        list.data[i] = nullptr; // the record stays in the list's blocks
       } else {
         kept.push_back(entry);
       }
@@ -716,12 +739,18 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     // The words after them stay in no particular order.
     const auto byCount = [](const CountedWord *a, const CountedWord *b) {
       if (a->count != b->count) return a->count > b->count;
-      return compareWordsNoCase(a->word.view(), b->word.view()) < 0;
+      return compareWordsNoCase(a->word, b->word) < 0;
     };
-    if (limited)
-      std::partial_sort(kept.begin(), kept.begin() + listed, kept.end(), byCount);
-    else
+    if (limited) {
+      // Only the words of the listed ones' counts compete for their places: those of the last listed word's count
+      // or more.
+      const int64_t threshold = countOfListedWords(kept, listed);
+      const auto candidates = std::partition(kept.begin(), kept.end(),
+                                             [threshold](const CountedWord *word) { return word->count >= threshold; });
+      std::partial_sort(kept.begin(), kept.begin() + listed, candidates, byCount);
+    } else {
       std::sort(kept.begin(), kept.end(), byCount);
+    }
     for (size_t i = 0; i < kept.size(); ++i) list.data[i] = kept[i];
     list.inarray = kept.size();
 
@@ -730,7 +759,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     for (int64_t i = 0; i < listed; ++i) {
       const CountedWord &entry = *kept[static_cast<size_t>(i)];
       if (i > 0) text.appendText(u", ");
-      text.appendUnicodeString(entry.word.view());
+      text.appendUnicodeString(entry.word);
       // " (COUNTx - PERCENT%)", the share with one decimal as "%.1f" writes it
       char16_t share[32];
       const size_t shareLength = formatOneDecimal(share, static_cast<double>(entry.count) * 100.0 /
@@ -748,7 +777,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     if (cloudAsked) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
-        cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
+        cloud.push_back({kept[static_cast<size_t>(i)]->word, kept[static_cast<size_t>(i)]->count});
       buildKeywordCloud(spelling.keywordCloudHtml, cloud.data(), cloud.size());
     }
 

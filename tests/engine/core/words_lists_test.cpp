@@ -191,7 +191,7 @@ TEST_F(WordLists, KeywordWordsStaySortedIgnoringCaseAndCountRepeats) {
     words.countKeyword(word);
   std::vector<std::pair<std::u16string, int64_t>> listed;
   for (uint64_t i = 0; i < words.keywordWords->inarray; ++i)
-    listed.emplace_back((*words.keywordWords)[i]->word.view(), (*words.keywordWords)[i]->count);
+    listed.emplace_back((*words.keywordWords)[i]->word, (*words.keywordWords)[i]->count);
   EXPECT_EQ(listed, (std::vector<std::pair<std::u16string, int64_t>>{
                         {u"Apple", 3}, {u"mango", 1}, {u"pear", 2}, {u"zebra", 1}}));
   EXPECT_EQ(words.keywordTotal, 7);

@@ -123,7 +123,7 @@ TEST_F(SpellCheckOp, ReplaceThenRestoreTheConfiguredDictionaries) {
 // With keyword density on, a word met again keeps its answer on its density record, one written in another case
 // beside it ("London" for "london"): each switch of the dictionaries has both judged anew.
 TEST_F(SpellCheckOp, WordsMetAgainInAnotherCaseFollowEachSwitch) {
-  engine.wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+  engine.wordStatistics.keywordWords = std::make_unique<CountedWordList>();
   const char16_t *text = u"london London LONDON london London";
   EXPECT_EQ(misspelled(text), (Words{"london", "london"}));
   run(u"spellCheckOp(3, \"brdtesta.adm\");");
