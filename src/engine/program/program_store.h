@@ -161,7 +161,12 @@ public:
     // With docTypeFlagTest: the block holds statements `runProgram(N, ...)` only, each with every number folded into
     // its token and followed by ';': tokens 7, 9, ... are the calls, the tokens after them the ';'.
     docTypeBlockFoldedOnly = 0x40,
-    shapeMask = docTypeFlagTest | foldedRunProgramsOnly | docTypeBlockFoldedOnly,
+    // Statements, each a runProgram() statement of the shape of foldedRunProgramsOnly (the last one may
+    // go without its ';') or a test `if (DoctypeFlags & N) { ... }` whose block is of the shape of
+    // docTypeBlockFoldedOnly (a ';' after it or not), at least one of them a test (not the one test of
+    // docTypeFlagTest).
+    foldedStatementSequence = 0x80,
+    shapeMask = docTypeFlagTest | foldedRunProgramsOnly | docTypeBlockFoldedOnly | foldedStatementSequence,
   };
 
   // Options of tokenize.
@@ -334,6 +339,11 @@ private:
   // Whether the tokens from first up to end are one or more runProgram() statements of the shape of
   // foldedRunProgramsOnly; with lastNeedsSeparator the last one too is followed by its ';'.
   bool foldedRunProgramStatements(uint64_t first, uint64_t end, bool lastNeedsSeparator) const;
+  // The index of the '}' that closes the block of a test `if (DoctypeFlags & N) {` at token at, or 0 when no such
+  // test begins there.
+  uint64_t docTypeTestBlockEnd(uint64_t at) const;
+  // Whether the whole program has the shape of foldedStatementSequence.
+  bool foldedStatementSequenceShape() const;
   void tokenize_SetIntConstant(ProgramToken *token, int32_t value, int64_t before);
 
   // Slots of the list during tokenizing (empty slots are deleted tokens).

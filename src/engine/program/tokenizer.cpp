@@ -158,19 +158,59 @@ void KZProgramStore::tokenize_MarkShape() {
     return;
   }
   constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
-  if (count < head + 1 || !tokens || tokens->inarray < head) return;
+  if (const uint64_t close = docTypeTestBlockEnd(0); close != 0 && close == count - 1) {
+    flags |= docTypeFlagTest;
+    if (foldedRunProgramStatements(head, count - 1, true)) flags |= docTypeBlockFoldedOnly;
+    return;
+  }
+  if (foldedStatementSequenceShape()) flags |= foldedStatementSequence;
+}
+
+uint64_t KZProgramStore::docTypeTestBlockEnd(uint64_t at) const {
+  constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
+  if (at + head + 1 > count || !tokens || tokens->inarray < at + head) return 0;
   const ProgramToken *t[head];
   for (uint64_t i = 0; i < head; ++i)
-    if (!(t[i] = (*tokens)[i])) return;
+    if (!(t[i] = (*tokens)[at + i])) return 0;
   const auto plain = [](const ProgramToken &token) { return !token.subToken && !token.extra; };
   if (t[0]->type != kw_if || t[1]->type != tokOpenParen || !(t[1]->tokenFlags & ProgramToken::linked) ||
-      t[1]->value != 5 || t[2]->type != kw_DocTypeFlags || !plain(*t[2]) || t[3]->type != tokBitAnd ||
-      !plain(*t[3]) || t[4]->type != tokInteger || !t[4]->hasIntValue || !plain(*t[4]) ||
-      t[5]->type != tokCloseParen || t[6]->type != tokOpenBrace || !(t[6]->tokenFlags & ProgramToken::linked) ||
-      t[6]->value < 0 || static_cast<uint64_t>(t[6]->value) != count - 1)
-    return;
-  flags |= docTypeFlagTest;
-  if (foldedRunProgramStatements(head, count - 1, true)) flags |= docTypeBlockFoldedOnly;
+      t[1]->value < 0 || static_cast<uint64_t>(t[1]->value) != at + 5 || t[2]->type != kw_DocTypeFlags ||
+      !plain(*t[2]) || t[3]->type != tokBitAnd || !plain(*t[3]) || t[4]->type != tokInteger || !t[4]->hasIntValue ||
+      !plain(*t[4]) || t[5]->type != tokCloseParen || t[6]->type != tokOpenBrace ||
+      !(t[6]->tokenFlags & ProgramToken::linked) || t[6]->value < 0 ||
+      static_cast<uint64_t>(t[6]->value) < at + head || static_cast<uint64_t>(t[6]->value) >= count)
+    return 0;
+  return static_cast<uint64_t>(t[6]->value);
+}
+
+bool KZProgramStore::foldedStatementSequenceShape() const {
+  constexpr uint64_t head = 7; // if ( DoctypeFlags & N ) {
+  if (!tokens || tokens->inarray < count) return false;
+  bool anyTest = false;
+  for (uint64_t at = 0; at < count;) {
+    const ProgramToken *first = (*tokens)[at];
+    if (!first) return false;
+    uint64_t next;
+    if (first->type == kw_runProgram) {
+      if (!foldedRunProgramStatements(at, at + 1, false)) return false;
+      next = at + 1;
+    } else if (const uint64_t close = docTypeTestBlockEnd(at); close != 0) {
+      if (!foldedRunProgramStatements(at + head, close, true)) return false;
+      // Neither `else` nor `elseif` may follow: the ';' after the block, or the next statement.
+      anyTest = true;
+      next = close + 1;
+    } else {
+      return false;
+    }
+    if (next < count) {
+      const ProgramToken *after = (*tokens)[next];
+      if (!after) return false;
+      if (after->type == tokSemicolon) ++next;
+      else if (first->type == kw_runProgram || (after->type != kw_runProgram && after->type != kw_if)) return false;
+    }
+    at = next;
+  }
+  return anyTest;
 }
 
 bool KZProgramStore::foldedRunProgramStatements(uint64_t first, uint64_t end, bool lastNeedsSeparator) const {

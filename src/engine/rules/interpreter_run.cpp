@@ -76,17 +76,27 @@ enum class DocTypeTest {
 // parentheses, the keyword, and the operand. A run that starts that near the bound is left to the evaluator.
 constexpr uint32_t docTypeTestLevels = 4;
 
-// The test is read from the program's tokens before a cursor is pointed at them: the keyword reads no argument, so
-// the cursor it is given is not moved and its tokens are not read.
-DocTypeTest testDocType(InterpreterW &in, const KZProgramStore &program, KZProgramStore &cursor) {
-  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return DocTypeTest::none;
+// The flags of the document type as the keyword of a test at token at of program reads them into bits: false when
+// the build has no body for the keyword or it answers no integer (the evaluator then decides). The keyword reads no
+// argument, so the cursor it is given is not moved and its tokens are not read.
+bool readDocTypeFlags(InterpreterW &in, const KZProgramStore &program, uint64_t at, KZProgramStore &cursor,
+                      int64_t &bits) {
   const DocumentKeywordCall flags = documentKeyword(kw_DocTypeFlags);
-  if (!flags) return DocTypeTest::none;
-  const ProgramToken &keyword = *(*program.tokens)[2];
+  if (!flags) return false;
+  const ProgramToken &keyword = *(*program.tokens)[at + 2];
   ScratchValue value(in);
   if (!flags(in, *value, cursor, keyword) || in.errorInfo.hasError() || value->type != VarStore::typeInteger)
-    return DocTypeTest::none;
-  if ((value->integer & (*program.tokens)[4]->value) == 0) return DocTypeTest::passOver;
+    return false;
+  bits = value->integer;
+  return true;
+}
+
+// The test is read from the program's tokens before a cursor is pointed at them.
+DocTypeTest testDocType(InterpreterW &in, const KZProgramStore &program, KZProgramStore &cursor) {
+  if (!(program.flags & KZProgramStore::docTypeFlagTest)) return DocTypeTest::none;
+  int64_t bits = 0;
+  if (!readDocTypeFlags(in, program, 0, cursor, bits)) return DocTypeTest::none;
+  if ((bits & (*program.tokens)[4]->value) == 0) return DocTypeTest::passOver;
   return in.nestingDepth + docTypeTestLevels < InterpreterW::maxNestingDepth ? DocTypeTest::runBlock
                                                                              : DocTypeTest::none;
 }
@@ -172,41 +182,78 @@ void runFoldedRunPrograms(InterpreterW &in, const KZProgramStore &program) {
   });
 }
 
-// Runs the block of a program whose test testDocType found true when the block is runProgram() statements only
-// (docTypeBlockFoldedOnly), as runDocTypeBlock, the statement runner and the evaluation of the block and of each call
-// would run it, without a cursor or a result value: one nesting level for the evaluation of `if`, one for the block's,
-// then for each statement one level and its folded numbers in order, until one leaves an error held; an exception
-// wrapped as each of those layers wraps it on its way out.
-void runFoldedDocTypeBlock(InterpreterW &in, const KZProgramStore &program) {
-  constexpr uint64_t firstCall = 7; // if ( DoctypeFlags & N ) { runProgram ; ... }
-  runAsEvaluatedStatement([&] {
+// Runs the block of a test `if (DoctypeFlags & N) { ... }` that holds, the block's runProgram() statements from
+// token firstCall up to its '}' at close (the shape of docTypeBlockFoldedOnly), as the evaluation of `if`, the
+// statement runner and the evaluation of the block and of each call would run it, without a cursor or a result value:
+// one nesting level for the evaluation of `if`, one for the block's, then for each statement one level and its folded
+// numbers in order, until one leaves an error held; an exception wrapped as each of those layers wraps it on its way
+// out, up to the `if`.
+void runFoldedBlockOfTest(InterpreterW &in, const KZProgramStore &program, uint64_t firstCall, uint64_t close) {
+  try {
+    const DepthLevel evaluation(in.nestingDepth);
     try {
-      const DepthLevel evaluation(in.nestingDepth);
       try {
-        try {
-          const DepthLevel block(in.nestingDepth);
-          for (uint64_t at = firstCall; at + 1 < program.count && !in.errorInfo.hasError(); at += 2) {
+        const DepthLevel block(in.nestingDepth);
+        for (uint64_t at = firstCall; at < close && !in.errorInfo.hasError(); at += 2) {
+          try {
             try {
-              try {
-                const DepthLevel call(in.nestingDepth);
-                runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
-              } catch (const std::exception &e) {
-                rethrowWrapped(wrapEvaluatePrimary, e);
-              }
+              const DepthLevel call(in.nestingDepth);
+              runFoldedNumbers(in, *interpreter_tokens::tokenAt(program, at));
             } catch (const std::exception &e) {
-              rethrowWrapped(wrapRunStatement, e);
+              rethrowWrapped(wrapEvaluatePrimary, e);
             }
+          } catch (const std::exception &e) {
+            rethrowWrapped(wrapRunStatement, e);
           }
-        } catch (const std::exception &e) {
-          rethrowWrapped(wrapEvaluatePrimary, e);
         }
       } catch (const std::exception &e) {
-        rethrowWrapped(wrapRunStatement, e);
+        rethrowWrapped(wrapEvaluatePrimary, e);
       }
     } catch (const std::exception &e) {
-      rethrowWrapped(wrapIf, e);
+      rethrowWrapped(wrapRunStatement, e);
     }
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapIf, e);
+  }
+}
+
+// Runs the block of a program whose test testDocType found true when the block is runProgram() statements only
+// (docTypeBlockFoldedOnly), as runDocTypeBlock would: the program's one statement.
+void runFoldedDocTypeBlock(InterpreterW &in, const KZProgramStore &program) {
+  constexpr uint64_t firstCall = 7; // if ( DoctypeFlags & N ) { runProgram ; ... }
+  runAsEvaluatedStatement([&] { runFoldedBlockOfTest(in, program, firstCall, program.count - 1); });
+}
+
+// Runs a program of the shape of foldedStatementSequence as the statement runner would, without a cursor or a result
+// value: a runProgram() statement as runFoldedRunPrograms runs each of its statements, a test of the document type's
+// flags read afresh when it is reached (a check may set flags) and its block, when the test holds, as
+// runFoldedBlockOfTest runs it, until a statement leaves an error held; an exception wrapped as the layers of the
+// statement wrap it on its way out. A test that starts too near the nesting bound for its evaluation, or whose
+// keyword answers no integer, is not run: the index of its token is given back, for the statement runner to go on
+// from there (the program's count when every statement was run or an error stopped the run).
+uint64_t runFoldedStatementSequence(InterpreterW &in, const KZProgramStore &program, KZProgramStore &cursor) {
+  uint64_t at = 0;
+  runAsEvaluatedStatement([&] {
+    while (at < program.count && !in.errorInfo.hasError()) {
+      const ProgramToken &first = *interpreter_tokens::tokenAt(program, at);
+      if (first.type == kw_runProgram) {
+        const DepthLevel nesting(in.nestingDepth);
+        runFoldedNumbers(in, first);
+        at += 2; // the call and its ';'
+        continue;
+      }
+      int64_t bits = 0;
+      if (in.nestingDepth + docTypeTestLevels >= InterpreterW::maxNestingDepth ||
+          !readDocTypeFlags(in, program, at, cursor, bits))
+        return;
+      const uint64_t close = static_cast<uint64_t>(interpreter_tokens::tokenAt(program, at + 6)->value);
+      if (bits & interpreter_tokens::tokenAt(program, at + 4)->value) runFoldedBlockOfTest(in, program, at + 7, close);
+      at = close + 1;
+      if (at < program.count && interpreter_tokens::tokenAt(program, at)->type == tokSemicolon) ++at;
+    }
+    at = program.count;
   });
+  return at;
 }
 
 // A statement took no token: the token at the cursor is taken and is the bad-token error, so that no runner repeats
@@ -249,7 +296,16 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
       runFoldedDocTypeBlock(*this, *program);
       return true;
     }
+    // Plain runProgram() statements and such tests of runProgram() statements, one after the other (the next
+    // commonest shape of the configuration's programs): run the same way, as far as each test allows it.
+    uint64_t start = 0;
+    if ((program->flags & KZProgramStore::foldedStatementSequence) && deadlineMs == 0 &&
+        nestingDepth < maxNestingDepth && documentKeyword(kw_runProgram)) {
+      start = runFoldedStatementSequence(*this, *program, local);
+      if (start >= program->count) return true;
+    }
     local.assignTokens(*program);
+    local.cursor = start;
     local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
     if (test == DocTypeTest::runBlock) {

@@ -25,7 +25,7 @@ namespace {
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
 // Records the programs run; program 2 raises an exception of the class library, program 5 records an error,
-// program 8 runs the program inner (when set) on the same interpreter.
+// program 8 runs the program inner (when set) on the same interpreter, program 9 sets the document type's flag 0x1.
 class RecordingChecks : public BuiltinChecks {
 public:
   mutable std::vector<int32_t> ran;
@@ -38,6 +38,7 @@ public:
     if (number == 8 && inner) in.runTokenizedProgram(inner, in.programTypeMask);
     if (number == 2) throw Exception(u"program two failed");
     if (number == 5) in.errorInfo.setError(77, u"program five stopped");
+    if (number == 9) in.engine->docTypeFlags |= 0x1;
     return number * 10;
   }
 };
@@ -60,10 +61,12 @@ protected:
     engine.run.result = nullptr;
   }
 
-  // Runs text as a program of kind mask; whether it ended without an exception.
-  bool run(std::u16string_view text, uint32_t mask = programStartTag) {
+  // Runs text as a program of kind mask, with the shape bits withoutShape taken off the tokenized program; whether
+  // it ended without an exception.
+  bool run(std::u16string_view text, uint32_t mask = programStartTag, uint32_t withoutShape = 0) {
     auto program = programtest::tokenizeText(text);
     EXPECT_EQ(programtest::errorCode(*program), 0) << utf8(programtest::errorText(*program));
+    program->flags &= ~withoutShape;
     in.reset(InterpreterW::resetVariables);
     try {
       in.runTokenizedProgram(program.get(), mask);
@@ -95,14 +98,14 @@ protected:
     uint64_t runs = 0;
     bool operator==(const Outcome &) const = default;
   };
-  Outcome outcome(std::u16string_view program, uint32_t startDepth) {
+  Outcome outcome(std::u16string_view program, uint32_t startDepth, uint32_t withoutShape = 0) {
     checks.ran.clear();
     checks.depth = 0;
     thrown.clear();
     in.nestingDepth = startDepth;
     const uint64_t before = in.runCount;
     Outcome o;
-    o.finished = run(program);
+    o.finished = run(program, programStartTag, withoutShape);
     in.nestingDepth = 0;
     o.ran = checks.ran;
     o.depth = checks.depth;
@@ -231,6 +234,50 @@ TEST_F(RunControl, ADocTypeFlagTestThatHoldsRunsItsBlockAsAnyTestWould) {
   const Outcome atBound = outcome(u"if (DoctypeFlags & 0x2E2) { runProgram(3); }", InterpreterW::maxNestingDepth - 3);
   EXPECT_TRUE(atBound.ran.empty());
   EXPECT_EQ(atBound.code, 2026051501) << atBound.text;
+  checks.inner = nullptr;
+  EXPECT_TRUE(boxes.empty());
+}
+
+// A program of runProgram() statements and tests `if (DoctypeFlags & N) { ... }` of runProgram() statements, one
+// after the other, runs exactly as the same program does without its shape marked (through the statement runners):
+// the same programs at the same nesting depth, the same error or exception text, the same runs counted, also from
+// depths at which a test reaches the nesting bound, and with a flag that a check sets before a later test reads it.
+TEST_F(RunControl, ASequenceOfRunProgramsAndDocTypeFlagTestsRunsAsAnyTestWould) {
+  const char16_t *programs[] = {
+      u"runProgram(3); if (DoctypeFlags & 0x2E2) {runProgram(4);} runProgram(6);",
+      u"runProgram(3); if (DoctypeFlags & 0x1) {runProgram(4);} runProgram(6);", // the test fails
+      u"if (DoctypeFlags & 0x2E2) { runProgram(3); } runProgram(4)",
+      u"if (DoctypeFlags & 0x2E2) { runProgram(3); }; runProgram(4);",
+      u"runProgram(3); if (DoctypeFlags & 0x2E2) { runProgram(4); runProgram(6, 7); }",
+      u"if (DoctypeFlags & 0x2) { runProgram(3); } if (DoctypeFlags & 0x1) { runProgram(4); } runProgram(6);",
+      u"runProgram(9); if (DoctypeFlags & 0x1) { runProgram(4); } runProgram(6);", // check 9 sets flag 0x1
+      u"runProgram(5); if (DoctypeFlags & 0x2E2) { runProgram(4); } runProgram(6);", // program 5's error stops it
+      u"runProgram(3); if (DoctypeFlags & 0x2E2) { runProgram(4); runProgram(5); runProgram(6); } runProgram(7);",
+      u"runProgram(3); if (DoctypeFlags & 0x2E2) { runProgram(4, 2, 6); } runProgram(7);", // program 2's exception
+      u"runProgram(4, 2); if (DoctypeFlags & 0x2E2) { runProgram(6); }",
+      u"runProgram(3); if (DoctypeFlags & 0x2E2) { runProgram(8); } runProgram(6);", // check 8 runs a program
+      u"runProgram(8); if (DoctypeFlags & 0x2E2) { runProgram(3); };",
+  };
+  const auto inner = programtest::tokenizeText(u"runProgram(3); if (DoctypeFlags & 0x2E2) { runProgram(4); }");
+  checks.inner = inner.get();
+  constexpr uint32_t bound = InterpreterW::maxNestingDepth;
+  for (const uint32_t startDepth : {0u, 5u, bound - 8, bound - 5, bound - 4, bound - 3, bound - 1, bound}) {
+    for (const char16_t *text : programs) {
+      EXPECT_EQ(programtest::tokenizeText(text)->flags & KZProgramStore::shapeMask,
+                KZProgramStore::foldedStatementSequence)
+          << utf8(text);
+      engine.docTypeFlags = 0x40002;
+      const Outcome recognised = outcome(text, startDepth);
+      engine.docTypeFlags = 0x40002;
+      const Outcome asWritten = outcome(text, startDepth, KZProgramStore::foldedStatementSequence);
+      const std::string name = utf8(text) + " at depth " + std::to_string(startDepth);
+      if (startDepth < bound - 3) { // nearer the bound a test at the start runs nothing
+        EXPECT_FALSE(recognised.ran.empty()) << name;
+      }
+      EXPECT_TRUE(recognised == asWritten) << name << ": " << recognised.text << recognised.thrown << " / "
+                                           << asWritten.text << asWritten.thrown;
+    }
+  }
   checks.inner = nullptr;
   EXPECT_TRUE(boxes.empty());
 }

@@ -422,11 +422,13 @@ TEST(TokenizerHostile, UnfinishedTextAtTheVeryEnd) {
 } // namespace
 
 // The shapes of whole programs that the interpreter runs without its statement runners: runProgram() statements
-// only, a test of the document type's flags around a block, and such a block of runProgram() statements only.
+// only, a test of the document type's flags around a block, such a block of runProgram() statements only, and a
+// sequence of runProgram() statements and such tests.
 TEST(Tokenizer, MarksTheShapesOfWholePrograms) {
   constexpr uint32_t folded = KZProgramStore::foldedRunProgramsOnly;
   constexpr uint32_t test = KZProgramStore::docTypeFlagTest;
   constexpr uint32_t block = KZProgramStore::docTypeFlagTest | KZProgramStore::docTypeBlockFoldedOnly;
+  constexpr uint32_t sequence = KZProgramStore::foldedStatementSequence;
   struct Case {
     const char16_t *program;
     uint32_t shape;
@@ -442,8 +444,26 @@ TEST(Tokenizer, MarksTheShapesOfWholePrograms) {
       {u"if (DoctypeFlags & 0x2E2) { runProgram(1); $x = 1; }", test},
       {u"if (DoctypeFlags & 0x2E2) { runProgram($x); }", test},
       {u"if (DoctypeFlags & 0x2E2) { }", test},
-      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(2);", 0},
       {u"if ((DoctypeFlags) & 0x2E2) { runProgram(1); }", 0},
+      {u"runProgram(21); if (DoctypeFlags & 0x2E2) {runProgram(1024);} runProgram(41);", sequence},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(2);", sequence},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); }; runProgram(2)", sequence}, // a ';' after the block
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); runProgram(3, 4); }", sequence},
+      {u"if (DoctypeFlags & 0x2) { runProgram(1); } if (DoctypeFlags & 0x4) { runProgram(2); }", sequence},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); };", sequence},
+      {u"runProgram(1) if (DoctypeFlags & 0x2E2) { runProgram(2); }", 0}, // a call without its ';' before more
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2) }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); } else { runProgram(3); }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); } elseif (1) { runProgram(3); }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); };; runProgram(3);", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram($x); }", 0},
+      {u"runProgram(1); if ((DoctypeFlags) & 0x2E2) { runProgram(2); }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); } $x = 1;", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) { if (DoctypeFlags & 1) { runProgram(2); } }", 0},
+      {u"runProgram(1); if (DoctypeFlags & 0x2E2) runProgram(2);", 0},
+      {u"runProgram(1); { runProgram(2); }", 0},
+      {u"runProgram;", 0},
   };
   for (const Case &c : cases) {
     auto store = tokenizeText(c.program);
@@ -453,6 +473,11 @@ TEST(Tokenizer, MarksTheShapesOfWholePrograms) {
   // Tokenized again as another program, a store keeps no shape of the earlier one.
   auto store = tokenizeText(u"if (DoctypeFlags & 0x2E2) { runProgram(1); }");
   const auto longer = sourceOf(u"if (DoctypeFlags & 0x2E2) { runProgram(1); $x = 1; }");
+  store->tokenize(longer.get(), 0);
+  EXPECT_EQ(store->flags & KZProgramStore::shapeMask, test);
+  const auto mixed = sourceOf(u"runProgram(1); if (DoctypeFlags & 0x2E2) { runProgram(2); }");
+  store->tokenize(mixed.get(), 0);
+  EXPECT_EQ(store->flags & KZProgramStore::shapeMask, sequence);
   store->tokenize(longer.get(), 0);
   EXPECT_EQ(store->flags & KZProgramStore::shapeMask, test);
 }
