@@ -1106,4 +1106,16 @@ inline constexpr int32_t msgImageOrientationFlipStrict = 2023102600;
 // style_alignment_values
 inline constexpr int32_t msgKeywordExpected = 2026012938;
 
+// css_checkers_border
+inline constexpr int32_t msgBorderStyleRepeated = 2023062700;
+inline constexpr int32_t msgBorderWidthRepeated = 2023062701;
+inline constexpr int32_t msgBorderColourRepeated = 2023062702;
+inline constexpr int32_t msgSideStyleRepeated = 2023062703;
+inline constexpr int32_t msgSideWidthRepeated = 2023062704;
+inline constexpr int32_t msgSideColourRepeated = 2023062705;
+inline constexpr int32_t msgLogicalStyleRepeated = 2024042000;
+inline constexpr int32_t msgLogicalWidthRepeated = 2024042001;
+inline constexpr int32_t msgLogicalColourRepeated = 2024042002;
+inline constexpr int32_t msgBorderLineStyleOmitted = 1020715164;
+
 } // namespace css_ids

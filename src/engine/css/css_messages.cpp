@@ -145,6 +145,23 @@ constexpr const char16_t *orientationFlipText =
 constexpr const char16_t *leftRightText = u"The \"{1}\" property does not take \"left\" and \"right\" values.";
 constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
                                               u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
+constexpr const char16_t *ieFilterText =
+    u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only supported by "
+    u"Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax should no longer be used (if "
+    u"it must be used, then consider using -ms-filter instead, but note that the syntax is slightly different). Note: "
+    u"Modern browsers now support the new \"filter\" syntax which is different than the obsolete IE syntax.";
+constexpr const char16_t *repeatedComponentText = u"The {1} value has already been specified earlier in the value.";
+constexpr const char16_t *featureTagText =
+    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag consisting of "
+    u"exactly four (4) ASCII characters.";
+constexpr const char16_t *axisTagText =
+    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType variation axis name "
+    u"consisting of exactly four (4) ASCII characters.";
+constexpr const char16_t *italicText =
+    u"Avoid large sections of italic (or oblique) text, which may be difficult for people with cognitive concerns "
+    u"such as dyslexia to read.";
+constexpr const char16_t *techStringText = u"Expected a keyword here, not a <string>.";
+constexpr const char16_t *techUnknownText = u"Invalid or unknown font technology \"{1}\".";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1259,6 +1276,51 @@ constexpr MessageEntry messages[] = {
      u"Explorer 8- does not support \"turn\" units. However, this unit is supported by current versions of Chrome, "
      u"Firefox 13+, IE9+, Opera, and Safari. Consider using the more widely supported \"deg\", \"rad\", or \"grad\" "
      u"unit instead. For example, use {2}deg or {3}grad instead."},
+    // the obsolete IE filter syntax
+    {css_ids::msgCssFilterForIEUsedStrict, warning, notStandards, ieFilterText},
+    {css_ids::msgCssFilterForIEUsed, warning, msie, ieFilterText},
+    // the border shorthands and border-image
+    {css_ids::msgBorderStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderLineStyleOmitted, messageType, general,
+     u"The <line-style> value for the \"{1}\" property was omitted. This will result in no border being applied "
+     u"because the default <line-style> is \"none\"."},
+    {css_ids::msgExpectedValidBorderImageOutset, error, badValue,
+     u"Expected a valid <'border-image-outset'> value after this '/' character, where <'border-image-outset'> = \"[ "
+     u"<length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\""},
+    {css_ids::msgExpectedValidBorderImageWidth, error, badValue,
+     u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' character, "
+     u"where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | <number [0,\u221e]> | auto ]{1,4}\"."},
+    // the OpenType tags, font-style's accessibility note, <ratio> and font technologies
+    {css_ids::idTagUnquoted, error, badValue, featureTagText},
+    {css_ids::idTagLength, error, badValue, featureTagText},
+    {css_ids::idTagAscii, error, badValue, featureTagText},
+    {css_ids::idAxisUnquoted, error, badValue, axisTagText},
+    {css_ids::idAxisLength, error, badValue, axisTagText},
+    {css_ids::idAxisAscii, error, badValue, axisTagText},
+    {css_ids::idAxisNoNumber, error, badValue, u"Expected a <number> value after this <opentype-tag> value."},
+    {css_ids::idAxisBadNumber, error, badValue, u"Expected a valid <number> value here."},
+    {css_ids::idItalic, messageType, accessibilityOrWcag, italicText},
+    {css_ids::idItalicWcag, warning, accessibilityOrWcag, italicText},
+    {css_ids::idRatioPositive, error, general, u"Expected a positive number here for a valid <ratio>."},
+    {css_ids::idRatioSingle, warning, compatibility,
+     u"A <ratio> value with a single <number> is valid but currently has limited support. Consider using the "
+     u"\"<number> / <number>\" syntax instead."},
+    {css_ids::idTechStringSupports, warning, general, techStringText},
+    {css_ids::idTechString, error, general, techStringText},
+    {css_ids::idTechUnknownSupports, warning, general, techUnknownText},
+    {css_ids::idTechUnknown, error, general, techUnknownText},
+    // font-family names
+    {css_ids::idFamilySpaces, warning, general,
+     u"The font family name \"{1}\" contains one or more space characters. It's recommended that font family names "
+     u"that contain space characters be enclosed in quotation marks."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1384,6 +1446,18 @@ constexpr const char16_t *sentences[] = {
     // var()
     u"CSS custom properties (variables) and the var() function are not supported by old and obsolete browsers. "
     u"Also, note that validation is limited when using CSS variables due to technical constraints.",
+    // generated content
+    u"If CSS generated content conveys information that is critical to understanding the page's purpose then it is "
+    u"better to include it in the main document.",
+    // the OpenType tags
+    u" This value is not an <opentype-tag> string because it is not in quotation marks. Should this value be quoted?",
+    u" This <opentype-tag> string is not exactly four (4) ASCII characters.",
+    u" This <opentype-tag> string contains characters outside the U+20\u201370E code point range.",
+    // font-family names
+    u"For \"style\" attributes, use single quotes when the attribute value is in double quotes and vice versa.",
+    u"If the preceding font family names are not available then the browser should fall back to the generic font "
+    u"family name. The most suitable generic font family names to use for fallback are serif, sans-serif, cursive, "
+    u"fantasy, monospace, and system-ui. Do not quote generic font family names.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -572,6 +572,41 @@ enum class CssMessage : uint16_t {
   touchActionPan,
   displayMultiKeyword, // {1} the property
   turnUnit,            // {1} the unit, {2} the angle in degrees, {3} in gradians
+  // the obsolete IE filter syntax (css_checkers_box.cpp)
+  ieFilterStrict,
+  ieFilter, // the text of ieFilterStrict
+  // the border shorthands and border-image (css_checkers_border.cpp)
+  borderStyleRepeated, // {1} the component's name
+  borderWidthRepeated, // the text of borderStyleRepeated
+  borderColourRepeated,
+  sideStyleRepeated,
+  sideWidthRepeated,
+  sideColourRepeated,
+  logicalStyleRepeated,
+  logicalWidthRepeated,
+  logicalColourRepeated,
+  borderLineStyleOmitted, // {1} the property
+  borderImageOutsetAfterSlash,
+  borderImageWidthAfterSlash,
+  // the OpenType tags, font-style's accessibility note, <ratio> and font technologies (css_font_values.cpp)
+  featureTagUnquoted, // then tagNotQuoted
+  featureTagLength,   // the text of featureTagUnquoted; then tagNotFourCharacters
+  featureTagAscii,    // the text of featureTagUnquoted; then tagOutsideAscii
+  axisTagUnquoted,    // then tagNotQuoted
+  axisTagLength,      // the text of axisTagUnquoted; then tagNotFourCharacters
+  axisTagAscii,       // the text of axisTagUnquoted; then tagOutsideAscii
+  axisNoNumber,
+  axisBadNumber,
+  italicSections,
+  italicSectionsWcag, // the text of italicSections
+  ratioPositive,
+  ratioSingle,
+  techStringInSupports,
+  techString,            // the text of techStringInSupports
+  techUnknownInSupports, // {1} the technology
+  techUnknown,           // the text of techUnknownInSupports
+  // font-family names (css_checkers_font.cpp)
+  familyNameSpaces, // {1} the name; then styleAttributeQuotes
   count
 };
 
@@ -672,6 +707,15 @@ enum class CssSentence : uint8_t {
   finalLayerColour, // {1} the colour
   // var() (css_substitution.cpp)
   varSupport,
+  // generated content (css_checkers_box.cpp)
+  generatedContentCritical,
+  // the OpenType tags (css_font_values.cpp)
+  tagNotQuoted,
+  tagNotFourCharacters,
+  tagOutsideAscii,
+  // font-family names (css_checkers_font.cpp)
+  styleAttributeQuotes,
+  genericFamilyFallback,
   count
 };
 

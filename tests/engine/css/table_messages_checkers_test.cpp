@@ -635,4 +635,155 @@ TEST_F(CheckerTableMessages, VarTouchActionDisplayAndTurn) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, BoxAndBorder) {
+  const std::vector<Row> rows = {
+      {u"p { filter: progid:DXImageTransform.Microsoft.Alpha(opacity=50) }",
+       {2, 2014070801, 1, 13, 51,
+        u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only "
+        u"supported by Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax "
+        u"should no longer be used (if it must be used, then consider using -ms-filter instead, but note that "
+        u"the syntax is slightly different). Note: Modern browsers now support the new \"filter\" syntax which "
+        u"is different than the obsolete IE syntax. This message is displayed up to 3 times.",
+        u"Microsoft Internet Explorer"}},
+      {u"p { border: solid dotted }",
+       {1, 2023062700, 1, 19, 6, u"The <line-style> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: 1px 2px solid }",
+       {1, 2023062701, 1, 17, 3, u"The <line-width> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: red solid blue }",
+       {1, 2023062702, 1, 23, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: solid dotted }",
+       {1, 2023062703, 1, 23, 6, u"The <line-style> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: 1px 2px solid }",
+       {1, 2023062704, 1, 21, 3, u"The <line-width> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: red solid blue }",
+       {1, 2023062705, 1, 27, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: solid dotted }",
+       {1, 2024042000, 1, 25, 6, u"The <'border-top-style'> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: 1px 2px solid }",
+       {1, 2024042001, 1, 23, 3, u"The <'border-top-width'> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: red solid blue }",
+       {1, 2024042002, 1, 29, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: 1px red }",
+       {4, 1020715164, 1, 13, 7,
+        u"The <line-style> value for the \"border\" property was omitted. This will result in no border being "
+        u"applied because the default <line-style> is \"none\". This message is displayed up to 3 times.",
+        u"General"}},
+      {u"p { border-image: url(a.png) 10 / 2 / x }",
+       {1, 2023031212, 1, 37, 1,
+        u"Expected a valid <'border-image-outset'> value after this '/' character, where "
+        u"<'border-image-outset'> = \"[ <length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\"",
+        u"Bad Property Value"}},
+      {u"p { border-image: url(a.png) 10 / x }",
+       {1, 2023031213, 1, 33, 1,
+        u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' "
+        u"character, where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | <number [0,\u221e]> | auto "
+        u"]{1,4}\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, FontValues) {
+  const std::vector<Row> rows = {
+      {u"p { font-feature-settings: liga }",
+       {1, 2023040600, 1, 28, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This value is not an <opentype-tag> string because "
+        u"it is not in quotation marks. Should this value be quoted?",
+        u"Bad Property Value"}},
+      {u"p { font-feature-settings: \"ligat\" }",
+       {1, 2020070608, 1, 28, 7,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This <opentype-tag> string is not exactly four (4) "
+        u"ASCII characters.",
+        u"Bad Property Value"}},
+      {u"p { font-feature-settings: \"lig\u00e9\" }",
+       {1, 2020070609, 1, 28, 6,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This <opentype-tag> string contains characters "
+        u"outside the U+20\u201370E code point range.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: wght 400 }",
+       {1, 2023032900, 1, 30, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This value is not an "
+        u"<opentype-tag> string because it is not in quotation marks. Should this value be quoted?",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wg\" 400 }",
+       {1, 2020070601, 1, 30, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This <opentype-tag> string is "
+        u"not exactly four (4) ASCII characters.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wgh\u00e9\" 400 }",
+       {1, 2020070602, 1, 30, 6,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This <opentype-tag> string "
+        u"contains characters outside the U+20\u201370E code point range.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wght\" }",
+       {1, 2020070603, 1, 30, 6, u"Expected a <number> value after this <opentype-tag> value.", u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wght\" x }",
+       {1, 2020070604, 1, 30, 6, u"Expected a valid <number> value here.", u"Bad Property Value"}},
+      {u"p { aspect-ratio: 16 / -9 }",
+       {1, 2026012940, 1, 24, 2, u"Expected a positive number here for a valid <ratio>.", u"General"}},
+      {u"p { aspect-ratio: 2 }",
+       {2, 2021090700, 1, 19, 1,
+        u"A <ratio> value with a single <number> is valid but currently has limited support. Consider using "
+        u"the \"<number> / <number>\" syntax instead. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"@font-face { font-family: a; src: url(a.woff) tech(\"variations\") }",
+       {1, 2024052903, 1, 52, 12, u"Expected a keyword here, not a <string>.", u"General"}},
+      {u"@font-face { font-family: a; src: url(a.woff) tech(foo) }",
+       {1, 2024052902, 1, 52, 3, u"Invalid or unknown font technology \"foo\".", u"General"}},
+      {u"@supports font-tech(\"variations\") { p { color: red } }",
+       {2, 2024032002, 1, 21, 12, u"Expected a keyword here, not a <string>.", u"General"}},
+      {u"@supports font-tech(foo) { p { color: red } }",
+       {2, 2024032001, 1, 21, 3, u"Invalid or unknown font technology \"foo\".", u"General"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// The accessibility notes, and the sentences extended information adds.
+TEST_F(CheckerTableMessages, FontAccessibilityAndSentences) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  api.setFlag(configuration, 1035, 8, 1);        // WCAG level AAA
+  const std::vector<Row> rows = {
+      {u"p { font-style: italic }",
+       {2, 2021091003, 1, 17, 6,
+        u"Avoid large sections of italic (or oblique) text, which may be difficult for people with cognitive "
+        u"concerns such as dyslexia to read. [AAA, 1.4.8]. Visit "
+        u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148 for more information. This "
+        u"message is displayed up to 3 times.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p::before { content: \"x\" }",
+       {2, 2020111100, 1, 22, 3,
+        u"CSS generated content is not included in the DOM so it will not be represented in the accessibility "
+        u"tree. If CSS generated content conveys information that is critical to understanding the page's "
+        u"purpose then it is better to include it in the main document. [A, 1.3.1]. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/content#accessibility for "
+        u"more information. This message is displayed only once.",
+        u"WCAG 2.2 (Level A)"}},
+      {u"p { font-family: Arial }",
+       {2, 2021091000, 1, 18, 5,
+        u"A generic font family name should usually be specified as the last font family name but no generic "
+        u"font family was specified. If the preceding font family names are not available then the browser "
+        u"should fall back to the generic font family name. The most suitable generic font family names to "
+        u"use for fallback are serif, sans-serif, cursive, fantasy, monospace, and system-ui. Do not quote "
+        u"generic font family names. This message is displayed up to 10 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
