@@ -1118,4 +1118,16 @@ inline constexpr int32_t msgLogicalWidthRepeated = 2024042001;
 inline constexpr int32_t msgLogicalColourRepeated = 2024042002;
 inline constexpr int32_t msgBorderLineStyleOmitted = 1020715164;
 
+// css_text_checkers
+inline constexpr int32_t msgDigitsRange = 2020072904;
+
+// css_flow_checkers
+inline constexpr int32_t msgMixBlendModePlusCompat = 2022050204;
+
+// css_checkers_grid
+inline constexpr int32_t msgGridAreaLineExpected = 2018091709;
+inline constexpr int32_t msgGridLineExpected = 2018091711;
+inline constexpr int32_t msgGridColumnSameLines = 2021031803;
+inline constexpr int32_t msgGridRowSameLines = 2021031804;
+
 } // namespace css_ids

@@ -162,6 +162,21 @@ constexpr const char16_t *italicText =
     u"such as dyslexia to read.";
 constexpr const char16_t *techStringText = u"Expected a keyword here, not a <string>.";
 constexpr const char16_t *techUnknownText = u"Invalid or unknown font technology \"{1}\".";
+constexpr const char16_t *letterSpacingText =
+    u"When specifying letter-spacing values, be sure to avoid large positive or large negative values that make the "
+    u"text too difficult to read (because there is too much or too little space between letters).";
+constexpr const char16_t *maxSizeZoomText =
+    u"Ensure that elements set with a {1} are not truncated and/or do not obscure other content when the page is "
+    u"zoomed to increase text size. [AA, 1.4.4].";
+constexpr const char16_t *blendModePlusText =
+    u"The \"{1}\" value for the \"{2}\" property may not yet be widely supported.";
+constexpr const char16_t *gridLineExpectedText =
+    u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ <integer "
+    u"[-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || <custom-ident> "
+    u"] ]\".";
+constexpr const char16_t *sameGridLinesText =
+    u"The value for the \"{1}\" property appears to specify the same value for {2}. If the start line is equal to "
+    u"the end line then the end line is removed.";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1321,6 +1336,49 @@ constexpr MessageEntry messages[] = {
     {css_ids::idFamilySpaces, warning, general,
      u"The font family name \"{1}\" contains one or more space characters. It's recommended that font family names "
      u"that contain space characters be enclosed in quotation marks."},
+    // initial-letter
+    {css_ids::msgExpectedNumberU221EValueAfter, error, badValue, u"Expected a <number [1,\u221E]> value after \"{1}\"."},
+    {css_ids::msgNumberValueInitialLetterMust, error, badValue,
+     u"This <number> value for \"initial-letter\" must be 1 or greater."},
+    {css_ids::msgIntegerValueInitialLetterMust, error, badValue,
+     u"This <integer> value for \"initial-letter\" must be 1 or greater."},
+    {css_ids::msgExpectedIntegerU221EValueHere, error, badValue,
+     u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."},
+    // transition
+    {css_ids::msgTransitionWhenThereMoreThan, error, badValue,
+     u"The value for the \"{1}\" property contains more than one transition and uses \"none\". Using \"none\" for "
+     u"any transition when there is more than one transition invalidates the entire declaration."},
+    // font-variant-numeric digits and text-transform math values
+    {css_ids::msgDigitsRange, error, badValue,
+     u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) after \"digits\"."},
+    {css_ids::msgTextTransformMathValue, error, general,
+     u"The \"{1}\" value for the \"{2}\" property is not a recognized math-* value."},
+    // letter-spacing, line-height, list-style-type and the maximum sizes
+    {css_ids::msgCssletterspacingacc148, messageType, accessibilityOrWcag, letterSpacingText},
+    {css_ids::msgCssletterspacingacc148WithWcag, messageType, accessibilityOrWcag, letterSpacingText},
+    {css_ids::msgCssLineHeightUseNumberValue, warning, style,
+     u"Consider using a unitless <number> value instead of a length or percentage. "},
+    {css_ids::msgListStyleTypeValueSupport, warning, compatibility,
+     u"The \"{1}\" value for \"list-style-type\" may not yet be widely supported."},
+    {css_ids::msgCssListStyleTypeStringValueUsed, warning, compatibility,
+     u"Support for <string> values for \"list-style-type\" is improving but may have no support in some older "
+     u"browsers still in use."},
+    {css_ids::msgCssMaxHeightAccess, warning, wcag, maxSizeZoomText},
+    {css_ids::msgCssMaxWidthAccess, warning, wcag, maxSizeZoomText},
+    {css_ids::msgBackgroundBlendModePlusCompat, warning, compatibility, blendModePlusText},
+    {css_ids::msgMixBlendModePlusCompat, warning, compatibility, blendModePlusText},
+    // the grid lines and templates
+    {css_ids::msgGridAreaLineExpected, error, badValue, gridLineExpectedText},
+    {css_ids::msgGridLineExpected, error, badValue, gridLineExpectedText},
+    {css_ids::msgGridRowStartGridRow, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridColumnStartGridColumn, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridColumnSameLines, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridRowSameLines, warning, badValue, sameGridLinesText},
+    {css_ids::msgExpectedValidGridTemplateColumns, error, badValue,
+     u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
+     u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\"."},
+    {css_ids::msgExpectedValidExplicitTrackList, error, badValue,
+     u"Expected a valid <explicit-track-list> value after '/'."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1458,6 +1516,28 @@ constexpr const char16_t *sentences[] = {
     u"If the preceding font family names are not available then the browser should fall back to the generic font "
     u"family name. The most suitable generic font family names to use for fallback are serif, sans-serif, cursive, "
     u"fantasy, monospace, and system-ui. Do not quote generic font family names.",
+    // word-break, word-spacing and display: none
+    u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" (regardless of the "
+    u"actual value of the \"overflow-wrap\" property).",
+    u" Ensure that this value \"{1}\" (and any other \"word-spacing\" value) does not make text difficult to read "
+    u"for all of the applicable font families (each font family is different).",
+    u" Ensure that this value \"{1}\" does not make text difficult to read.",
+    u"Screen readers will not announce removed elements and their descendants. Keep this in mind whenever \"display: "
+    u"none\" is used. Visit ",
+    u" for more information, including ways to visually hide elements while keeping them available to screen "
+    u"readers.",
+    // text-decoration and text-transform
+    u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.",
+    u"Using this value in browsers that don't support it (like Safari) will cause the entire declaration to be "
+    u"invalidated.",
+    u"Consider removing this value from \"text-decoration\" and setting the thickness separately with the "
+    u"\"text-decoration-thickness\" property.",
+    u" The recognized math-* values are: \"math-auto\".",
+    // line-height
+    u"The used value is the unitless number multiplied by the element's font size. In most cases using a <number> "
+    u"value is the preferred way to set line-height because length and percentage line-heights have poor "
+    u"inheritance behavior.",
+    u"In most cases this is preferred.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -607,6 +607,35 @@ enum class CssMessage : uint16_t {
   techUnknown,           // the text of techUnknownInSupports
   // font-family names (css_checkers_font.cpp)
   familyNameSpaces, // {1} the name; then styleAttributeQuotes
+  // initial-letter (css_checkers_hyphens_justify.cpp)
+  initialLetterNumberAfter, // {1} the keyword
+  initialLetterNumber,
+  initialLetterInteger,
+  initialLetterIntegerHere,
+  // transition (css_view_checkers.cpp)
+  transitionNoneInList, // {1} the property
+  // font-variant-numeric digits and text-transform math values (css_text_checkers.cpp)
+  digitsRange,
+  mathValueUnknown, // {1} the value, {2} the property; then recognizedMathValues
+  // letter-spacing, line-height, list-style-type and the maximum sizes (css_flow_checkers.cpp)
+  letterSpacingAccess,
+  letterSpacingAccessWcag, // the text of letterSpacingAccess
+  lineHeightUnitless,      // then unitlessLineHeightWhy or unitlessPreferred
+  listStyleValueSupport,   // {1} the value
+  listStyleString,
+  maxHeightZoom, // {1} the property
+  maxWidthZoom,  // the text of maxHeightZoom
+  blendModePlusBackground, // {1} the value, {2} the property
+  blendModePlus,           // the text of blendModePlusBackground
+  // the grid lines and templates (css_checkers_grid.cpp)
+  gridAreaLineExpected,
+  gridLineExpected, // the text of gridAreaLineExpected
+  gridAreaSameRows, // {1} the property, {2} the lines
+  gridAreaSameColumns,
+  gridColumnSameLines,
+  gridRowSameLines,
+  gridTemplateColumnsAfterSlash,
+  explicitTrackListAfterSlash,
   count
 };
 
@@ -716,6 +745,20 @@ enum class CssSentence : uint8_t {
   // font-family names (css_checkers_font.cpp)
   styleAttributeQuotes,
   genericFamilyFallback,
+  // word-break, word-spacing and display: none (css_view_checkers.cpp)
+  breakWordSameEffect,
+  wordSpacingReadableAll, // {1} the value
+  wordSpacingReadable,    // {1} the value
+  displayNoneScreenReaders,
+  visuallyHideElements,
+  // text-decoration and text-transform (css_text_checkers.cpp)
+  blinkAlternatives,
+  thicknessInvalidates,
+  thicknessSeparately,
+  recognizedMathValues,
+  // line-height (css_flow_checkers.cpp)
+  unitlessLineHeightWhy,
+  unitlessPreferred,
   count
 };
 

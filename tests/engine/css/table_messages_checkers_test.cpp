@@ -786,4 +786,178 @@ TEST_F(CheckerTableMessages, FontAccessibilityAndSentences) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, LettersTransitionsTextAndGrid) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { initial-letter: drop }",
+       {1, 2026012934, 1, 21, 4, u"Expected a <number [1,\u221e]> value after \"drop\".", u"Bad Property Value"}},
+      {u"p { initial-letter: 0 }",
+       {1, 2026012935, 1, 21, 1, u"This <number> value for \"initial-letter\" must be 1 or greater.",
+        u"Bad Property Value"}},
+      {u"p { initial-letter: 2 0 }",
+       {1, 2026012936, 1, 23, 1, u"This <integer> value for \"initial-letter\" must be 1 or greater.",
+        u"Bad Property Value"}},
+      {u"p { initial-letter: 2 x }",
+       {1, 2026012937, 1, 23, 1, u"Expected an <integer [1,\u221e]> value here, or \"drop | raise\".",
+        u"Bad Property Value"}},
+      {u"p { transition: none, opacity 1s }",
+       {1, 2014092502, 1, 17, 16,
+        u"The value for the \"transition\" property contains more than one transition and uses \"none\". Using "
+        u"\"none\" for any transition when there is more than one transition invalidates the entire declaration.",
+        u"Bad Property Value"}},
+      {u"p { text-combine-upright: digits 5 }",
+       {1, 2020072904, 1, 34, 1,
+        u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) after "
+        u"\"digits\".",
+        u"Bad Property Value"}},
+      {u"p { text-transform: math-foo }",
+       {1, 2026012944, 1, 21, 8,
+        u"The \"math-foo\" value for the \"text-transform\" property is not a recognized math-* value.", u"General"}},
+      {u"p { line-height: 20px }",
+       {2, 2016100302, 1, 18, 4,
+        u"Consider using a unitless <number> value instead of a length or percentage. In most cases this is "
+        u"preferred. This message is displayed only once.",
+        u"Good Style"}},
+      {u"p { list-style-type: ethiopic-halehame }",
+       {2, 2021090301, 1, 22, 17,
+        u"The \"ethiopic-halehame\" value for \"list-style-type\" may not yet be widely supported. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { list-style-type: \"-\" }",
+       {2, 2014091900, 1, 22, 3,
+        u"Support for <string> values for \"list-style-type\" is improving but may have no support in some "
+        u"older browsers still in use. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { mix-blend-mode: plus-darker }",
+       {2, 2022050204, 1, 21, 11,
+        u"The \"plus-darker\" value for the \"mix-blend-mode\" property may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { grid-area: a / \"x\" }",
+       {1, 2018091709, 1, 18, 1,
+        u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
+        u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
+        u"<custom-ident> ] ]\".",
+        u"Bad Property Value"}},
+      {u"p { grid-column: a / \"x\" }",
+       {1, 2018091711, 1, 20, 1,
+        u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
+        u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
+        u"<custom-ident> ] ]\".",
+        u"Bad Property Value"}},
+      {u"p { grid-area: a / b / a / b }",
+       {2, 2021031801, 1, 16, 13,
+        u"The value for the \"grid-area\" property appears to specify the same value for 'grid-row-start' and "
+        u"'grid-row-end'. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-area: a / b / a / b }",
+       {2, 2021031802, 1, 16, 13,
+        u"The value for the \"grid-area\" property appears to specify the same value for 'grid-column-start' "
+        u"and 'grid-column-end'. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-column: a / a }",
+       {2, 2021031803, 1, 18, 5,
+        u"The value for the \"grid-column\" property appears to specify the same value for the start and end "
+        u"line. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-row: a / a }",
+       {2, 2021031804, 1, 15, 5,
+        u"The value for the \"grid-row\" property appears to specify the same value for the start and end line. "
+        u"If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-template: 10px / 1.5 }",
+       {1, 2018091402, 1, 25, 1,
+        u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
+        u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\".",
+        u"Bad Property Value"}},
+      {u"p { grid-template: \"a\" / 1.5 }",
+       {1, 2018091401, 1, 24, 1, u"Expected a valid <explicit-track-list> value after '/'.", u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// With extended information the value notes add the table's sentences.
+TEST_F(CheckerTableMessages, TextAndFlowSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { word-break: break-word }",
+       {2, 2019122700, 1, 17, 10,
+        u"The \"break-word\" value for the \"word-break\" property is deprecated and should not be used (but will "
+        u"probably still work). This value has the same effect as \"word-break: normal\" and \"overflow-wrap: "
+        u"anywhere\" (regardless of the actual value of the \"overflow-wrap\" property). Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/word-break for more "
+        u"information. This message is displayed only once.",
+        u"Deprecated"}},
+      {u"p { text-decoration-line: blink }",
+       {2, 2013121305, 1, 27, 5,
+        u"The \"blink\" value is deprecated/obsolete in favor of CSS animations and should not be used. "
+        u"Furthermore, \"blink\" may not have any effect in some browsers. Visit "
+        u"https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives. Visit "
+        u"https://caniuse.com/?search=text-decoration-line%20blink for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"p { text-decoration: underline 2px }",
+       {2, 2020051503, 1, 32, 3,
+        u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and not "
+        u"yet widely supported. Using this value in browsers that don't support it (like Safari) will cause "
+        u"the entire declaration to be invalidated. Consider removing this value from \"text-decoration\" and "
+        u"setting the thickness separately with the \"text-decoration-thickness\" property. Visit "
+        u"https://caniuse.com/mdn-css_properties_text-decoration_includes_thickness for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { text-transform: math-foo }",
+       {1, 2026012944, 1, 21, 8,
+        u"The \"math-foo\" value for the \"text-transform\" property is not a recognized math-* value. The "
+        u"recognized math-* values are: \"math-auto\". Visit "
+        u"https://w3c.github.io/mathml-core/#new-text-transform-values for more information.",
+        u"General"}},
+      {u"p { line-height: 20px }",
+       {2, 2016100302, 1, 18, 4,
+        u"Consider using a unitless <number> value instead of a length or percentage. The used value is the "
+        u"unitless number multiplied by the element's font size. In most cases using a <number> value is the "
+        u"preferred way to set line-height because length and percentage line-heights have poor inheritance "
+        u"behavior. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/line-height "
+        u"for more information. This message is displayed only once.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, SpacingAndSizeAccessibility) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 1);        // WCAG checks
+  api.setFlag(configuration, 1035, 4, 1);        // their level AA
+  const std::vector<Row> rows = {
+      {u"p { max-height: 10px }",
+       {2, 2023041401, 1, 17, 4,
+        u"Ensure that elements set with a max-height are not truncated and/or do not obscure other content "
+        u"when the page is zoomed to increase text size. [AA, 1.4.4]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AA)"}},
+      {u"p { max-width: 10px }",
+       {2, 2023041400, 1, 16, 4,
+        u"Ensure that elements set with a max-width are not truncated and/or do not obscure other content "
+        u"when the page is zoomed to increase text size. [AA, 1.4.4]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AA)"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, SpacingAndHidingSentences) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  const std::vector<Row> rows = {
+      {u"p { display: none }",
+       {4, 2021011205, 1, 14, 4,
+        u"Using \"display: none\" removes elements from the accessibility tree. Screen readers will not "
+        u"announce removed elements and their descendants. Keep this in mind whenever \"display: none\" is "
+        u"used. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/display#accessibility for "
+        u"more information, including ways to visually hide elements while keeping them available to screen "
+        u"readers. This message is displayed only once.",
+        u"General Accessibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
