@@ -25,7 +25,6 @@ using namespace css_conditions;
 namespace {
 
 constexpr int32_t categoryGoodStyle = 11;
-constexpr int32_t categoryAccessibility = 29;
 
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 constexpr const char16_t *fluidTypeArticle =
@@ -298,8 +297,7 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_stretch_too_condensed_acc_msgcount) > 3) return;
-  StrStore message(u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This "
-                   u"may cause reading difficulty for people with cognitive concerns such as dyslexia.");
+  StrStore message = cssMessageText(CssMessage::condensedFont);
   const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
@@ -307,8 +305,8 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
     css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::idCondensedWcag : css_ids::idCondensed,
-                      wcag ? typeWarning : typeMessage, categoryAccessibility, message, at(token));
+  addCssEntry(*checker, wcag ? 0x20011 : 0x11, wcag ? CssMessage::condensedFontWcag : CssMessage::condensedFont,
+              message, at(token));
 }
 
 // --- font family names -----------------------------------------------------------------------------------------------

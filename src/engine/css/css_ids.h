@@ -1130,4 +1130,12 @@ inline constexpr int32_t msgGridLineExpected = 2018091711;
 inline constexpr int32_t msgGridColumnSameLines = 2021031803;
 inline constexpr int32_t msgGridRowSameLines = 2021031804;
 
+// css_scroll_checkers
+inline constexpr int32_t msgTouchTargetSize = 2024041101;
+inline constexpr int32_t msgIeScrollbarProperty = 1020715176;
+
+// css_outline_checkers
+inline constexpr int32_t msgMsOverflowAxisStrict = 2022121009;
+inline constexpr int32_t msgMsOverflowAxis = 2017101904;
+
 } // namespace css_ids

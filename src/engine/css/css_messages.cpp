@@ -177,6 +177,12 @@ constexpr const char16_t *gridLineExpectedText =
 constexpr const char16_t *sameGridLinesText =
     u"The value for the \"{1}\" property appears to specify the same value for {2}. If the start line is equal to "
     u"the end line then the end line is removed.";
+constexpr const char16_t *condensedText =
+    u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This may cause "
+    u"reading difficulty for people with cognitive concerns such as dyslexia.";
+constexpr const char16_t *msOverflowAxisText =
+    u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" and "
+    u"\"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used.";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1379,6 +1385,34 @@ constexpr MessageEntry messages[] = {
      u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\"."},
     {css_ids::msgExpectedValidExplicitTrackList, error, badValue,
      u"Expected a valid <explicit-track-list> value after '/'."},
+    // the scrollbars and scroll snapping
+    {css_ids::msgCssScrollbarWidthAccess, warning, accessibility,
+     u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content difficult or "
+     u"impossible to scroll if there is not an alternate scrolling mechanism."},
+    {css_ids::msgTouchTargetSize, warning, accessibilityOrWcag,
+     u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in width and height "
+     u"[AAA, 2.5.5]."},
+    {css_ids::msgExpectedXYBlockInline, error, badValue,
+     u"Expected a \"x | y | block | inline | both\" value before \"{1}\"."},
+    {css_ids::msgScrollbarColorChange, warning, style,
+     u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not the web "
+     u"page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. Ensure there's a good "
+     u"reason to change scrollbar colors if you decide to do so."},
+    {css_ids::msgIeScrollbarProperty, warning, msie,
+     u"This \"{1}\" CSS property is non-standard and is only supported by Internet Explorer 5.5+. This message is "
+     u"displayed only for the first 3 proprietary IE scrollbar properties."},
+    // font-stretch
+    {css_ids::idCondensed, messageType, accessibilityOrWcag, condensedText},
+    {css_ids::idCondensedWcag, warning, accessibilityOrWcag, condensedText},
+    // overlay, outline-style and the -ms- overflow axes
+    {css_ids::msgCssOverlayPropUsed, warning, general,
+     u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change the overlay "
+     u"value of any element."},
+    {css_ids::msgCssOutlinestyleAutoValue, messageType, compatibility,
+     u"The \"{1}\" property contains the value \"{2}\". This value is not supported by Edge 18- and Internet "
+     u"Explorer but is supported by recent versions of all major web browsers."},
+    {css_ids::msgMsOverflowAxisStrict, warning, msie, msOverflowAxisText},
+    {css_ids::msgMsOverflowAxis, warning, msie, msOverflowAxisText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

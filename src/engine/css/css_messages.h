@@ -636,6 +636,20 @@ enum class CssMessage : uint16_t {
   gridRowSameLines,
   gridTemplateColumnsAfterSlash,
   explicitTrackListAfterSlash,
+  // the scrollbars and scroll snapping (css_scroll_checkers.cpp)
+  scrollbarWidthAccess,
+  touchTargetSize,
+  snapAxisBefore, // {1} the strictness keyword
+  scrollbarColourChange,
+  ieScrollbarProperty, // {1} the property
+  // font-stretch (css_font_shorthand.cpp)
+  condensedFont,
+  condensedFontWcag, // the text of condensedFont
+  // overlay, outline-style and the -ms- overflow axes (css_outline_checkers.cpp)
+  overlayProperty,
+  outlineStyleAuto, // {1} the property, {2} the value
+  msOverflowAxisStrict,
+  msOverflowAxis, // the text of msOverflowAxisStrict
   count
 };
 

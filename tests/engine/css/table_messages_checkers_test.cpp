@@ -960,4 +960,74 @@ TEST_F(CheckerTableMessages, SpacingAndHidingSentences) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, Scrollbars) {
+  const std::vector<Row> rows = {
+      {u"p { scroll-snap-type: mandatory }",
+       {1, 2023030100, 1, 23, 9, u"Expected a \"x | y | block | inline | both\" value before \"mandatory\".",
+        u"Bad Property Value"}},
+      {u"p { scrollbar-face-color: red }",
+       {2, 1020715176, 1, 5, 20,
+        u"This \"scrollbar-face-color\" CSS property is non-standard and is only supported by Internet Explorer "
+        u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",
+        u"Microsoft Internet Explorer"}},
+      {u"p { scrollbar-face-color: red }",
+       {2, 2004072300, 1, 5, 20,
+        u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
+        u"the web page.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, ScrollbarAndCondensedAccessibility) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 1);        // WCAG checks
+  api.setFlag(configuration, 1035, 512, 1);      // WCAG 2.1
+  api.setFlag(configuration, 1035, 8, 1);        // level AAA
+  const std::vector<Row> rows = {
+      {u"p { scrollbar-width: thin }",
+       {2, 2023022802, 1, 22, 4,
+        u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content difficult or "
+        u"impossible to scroll if there is not an alternate scrolling mechanism. This message is displayed "
+        u"only once.",
+        u"General Accessibility"}},
+      {u"p { scrollbar-width: thin }",
+       {2, 2024041101, 1, 22, 4,
+        u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in width "
+        u"and height [AAA, 2.5.5]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p { font-stretch: ultra-condensed }",
+       {2, 2022110501, 1, 19, 15,
+        u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This may "
+        u"cause reading difficulty for people with cognitive concerns such as dyslexia. [AAA, 1.4.8]. This "
+        u"message is displayed up to 3 times.",
+        u"WCAG 2.2 (Level AAA)"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, OverlayOutlineAndMsOverflow) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { overlay: auto }",
+       {2, 2024042501, 1, 5, 7,
+        u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change the "
+        u"overlay value of any element. This message is displayed up to 3 times.",
+        u"General"}},
+      {u"p { outline-style: auto }",
+       {4, 2021030902, 1, 20, 4,
+        u"The \"outline-style\" property contains the value \"auto\". This value is not supported by Edge 18- and "
+        u"Internet Explorer but is supported by recent versions of all major web browsers. This message is "
+        u"displayed only once.",
+        u"General Compatibility"}},
+      {u"p { -ms-overflow-x: auto }",
+       {2, 2017101904, 1, 5, 14,
+        u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" "
+        u"and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used. This message is "
+        u"displayed up to 3 times.",
+        u"Microsoft Internet Explorer"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
