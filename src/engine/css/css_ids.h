@@ -1138,4 +1138,9 @@ inline constexpr int32_t msgIeScrollbarProperty = 1020715176;
 inline constexpr int32_t msgMsOverflowAxisStrict = 2022121009;
 inline constexpr int32_t msgMsOverflowAxis = 2017101904;
 
+// css_gradient_values
+inline constexpr int32_t msgDoublePositionStops = 2022050700;
+inline constexpr int32_t msgHueMethodRectangular = 2026012916;
+inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
+
 } // namespace css_ids

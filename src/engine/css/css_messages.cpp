@@ -1413,6 +1413,40 @@ constexpr MessageEntry messages[] = {
      u"Explorer but is supported by recent versions of all major web browsers."},
     {css_ids::msgMsOverflowAxisStrict, warning, msie, msOverflowAxisText},
     {css_ids::msgMsOverflowAxis, warning, msie, msOverflowAxisText},
+    // paint-order, position: sticky, resize and pointer-events
+    {css_ids::msgSvgPaintorderused, messageType, compatibility,
+     u"The \"{1}\" property is an SVG 2 property that is supported by current versions of Chrome, Edge, Firefox, "
+     u"Opera, and Safari but is not supported by Edge 16- and Internet Explorer."},
+    {css_ids::msgCssPositionStickyValueCompat, messageType, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property is not supported by Internet Explorer and Safari 12.4- (without the "
+     u"-webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and "
+     u"Safari 13+."},
+    {css_ids::msgCssresizenoneTextareaAcc, warning, accessibility,
+     u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult for users to "
+     u"enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", \"max-width\", and/or "
+     u"\"max-height\" properties instead."},
+    {css_ids::msgCssResizeBlockInlineUsed, warning, compatibility,
+     u"The flow-relative \"block\" and \"inline\" values for the \"{1}\" property are gaining support but may not "
+     u"yet be widely supported."},
+    {css_ids::msgNumcsspointereventspropused, messageType, compatibility,
+     u"The \"{1}\" property is supported by current versions of all major browsers, including IE11. However, IE10 "
+     u"and Opera Mini do not support this property."},
+    // the gradients' colour stops and interpolation methods
+    {css_ids::msgDoublePositionStops, warning, compatibility,
+     u"Double-position color stops for linear and radial gradients are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgDoublePositionStops, warning, compatibility,
+     u"Double-position color stops for conic gradients are gaining support but may not yet be widely supported."},
+    {css_ids::msgExpectedKeywordHueAfter, error, general, u"Expected the keyword \"hue\" after \"{1}\"."},
+    {css_ids::msgExpectedOneFollowingKeywordsHere, error, general,
+     u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or \"decreasing\"."},
+    {css_ids::msgHueMethodRectangular, error, badValue,
+     u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used with a "
+     u"<polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a <rectangular-color-space> "
+     u"value (\"{1}\") was used instead."},
+    {css_ids::msgColourSpaceAfterIn, error, badValue,
+     u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? ]\" value "
+     u"after \"in\"."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1572,6 +1606,17 @@ constexpr const char16_t *sentences[] = {
     u"value is the preferred way to set line-height because length and percentage line-heights have poor "
     u"inheritance behavior.",
     u"In most cases this is preferred.",
+    // position: sticky
+    u"Note that while most browsers support this value now, some still do not support some table elements as "
+    u"sticky positioning containers.",
+    // background-clip and background images
+    u"Today, it is recommended that only the non-prefixed version of this property be used (vendor prefixes are not "
+    u"necessary).",
+    u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by most modern "
+    u"browsers.",
+    u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background images. When "
+    u"using them, ensure that the content will remain readable on mobile devices, when the background image is "
+    u"displayed or when it's not, as well as in harsh viewing conditions where mobile devices are frequently used.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -650,6 +650,19 @@ enum class CssMessage : uint16_t {
   outlineStyleAuto, // {1} the property, {2} the value
   msOverflowAxisStrict,
   msOverflowAxis, // the text of msOverflowAxisStrict
+  // paint-order, position: sticky, resize and pointer-events (css_position_checkers.cpp)
+  paintOrderSupport, // {1} the property
+  positionSticky,    // {1} the value, {2} the property; then stickyTableContainers
+  resizeNoneTextarea,
+  resizeFlowRelative,   // {1} the property
+  pointerEventsSupport, // {1} the property
+  // the gradients' colour stops and interpolation methods (css_gradient_values.cpp)
+  doublePositionStops,
+  doublePositionConicStops,
+  hueKeywordAfter, // {1} the keyword
+  hueKeywordsHere,
+  hueMethodRectangular, // {1} the colour space
+  colourSpaceAfterIn,
   count
 };
 
@@ -773,6 +786,12 @@ enum class CssSentence : uint8_t {
   // line-height (css_flow_checkers.cpp)
   unitlessLineHeightWhy,
   unitlessPreferred,
+  // position: sticky (css_position_checkers.cpp)
+  stickyTableContainers,
+  // background-clip and background images (css_checkers_background.cpp)
+  unprefixedOnly,
+  webkitClipTextException,
+  backgroundImageAlternatives,
   count
 };
 

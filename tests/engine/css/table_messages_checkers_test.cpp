@@ -1030,4 +1030,117 @@ TEST_F(CheckerTableMessages, OverlayOutlineAndMsOverflow) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, PositionAndResize) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { paint-order: normal }",
+       {4, 2016051209, 1, 5, 11,
+        u"The \"paint-order\" property is an SVG 2 property that is supported by current versions of Chrome, "
+        u"Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet Explorer. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { position: sticky }",
+       {4, 2014092206, 1, 15, 6,
+        u"The \"sticky\" value for the \"position\" property is not supported by Internet Explorer and Safari "
+        u"12.4- (without the -webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, "
+        u"Firefox 32+, Opera 43+, and Safari 13+. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { resize: block }",
+       {2, 2023032402, 1, 13, 5,
+        u"The flow-relative \"block\" and \"inline\" values for the \"resize\" property are gaining support but may "
+        u"not yet be widely supported. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { pointer-events: none }",
+       {4, 2017010600, 1, 5, 14,
+        u"The \"pointer-events\" property is supported by current versions of all major browsers, including "
+        u"IE11. However, IE10 and Opera Mini do not support this property. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, StickyAndResizeSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  const std::vector<Row> rows = {
+      {u"p { position: sticky }",
+       {4, 2014092206, 1, 15, 6,
+        u"The \"sticky\" value for the \"position\" property is not supported by Internet Explorer and Safari "
+        u"12.4- (without the -webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, "
+        u"Firefox 32+, Opera 43+, and Safari 13+. Note that while most browsers support this value now, some "
+        u"still do not support some table elements as sticky positioning containers. Visit "
+        u"https://caniuse.com/?search=position%20sticky for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"textarea { resize: none }",
+       {2, 2020021100, 1, 20, 4,
+        u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult for "
+        u"users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", \"max-width\", "
+        u"and/or \"max-height\" properties instead. This message is displayed up to 3 times.",
+        u"General Accessibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, BackgroundSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1);   // extended information
+  api.setFlag(configuration, 1040, 0x10000, 1); // the mobile notes
+  const std::vector<Row> rows = {
+      {u"p { -webkit-background-clip: padding-box }",
+       {2, 2018101100, 1, 5, 23,
+        u"The \"-webkit-background-clip\" vendor prefixed property is now considered obsolete and/or useless. "
+        u"Today, it is recommended that only the non-prefixed version of this property be used (vendor "
+        u"prefixes are not necessary). The exception is \"-webkit-background-clip: text\" which is unofficial "
+        u"but supported by most modern browsers. It is recommended that this property be removed. Visit "
+        u"https://caniuse.com/?search=background-clip for more information. This message is displayed up to 3 "
+        u"times.",
+        u"Obsolete"}},
+      {u"p { background-image: url(\"a.png\") }",
+       {4, 2013090609, 1, 23, 12,
+        u"[Tip] Keep any downloaded background images to a minimum because they decrease performance and "
+        u"increase data transfer. In many cases, CSS gradients, shadows, and rounded corners can be used "
+        u"instead of background images. When using them, ensure that the content will remain readable on "
+        u"mobile devices, when the background image is displayed or when it's not, as well as in harsh "
+        u"viewing conditions where mobile devices are frequently used. This message is displayed only once.",
+        u"Mobile"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, GradientStopsAndInterpolation) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: linear-gradient(red 10% 20%, blue) }",
+       {2, 2022050700, 1, 41, 3,
+        u"Double-position color stops for linear and radial gradients are gaining support but may not yet be "
+        u"widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { background: conic-gradient(red 10deg 20deg, blue) }",
+       {2, 2022050700, 1, 42, 5,
+        u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
+        u"supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { background: linear-gradient(in hsl shorter, red, blue) }",
+       {1, 2026012931, 1, 40, 7, u"Expected the keyword \"hue\" after \"shorter\".", u"General"}},
+      {u"p { background: linear-gradient(in hsl x hue, red, blue) }",
+       {1, 2026012932, 1, 40, 1,
+        u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or \"decreasing\".",
+        u"General"}},
+      {u"p { background: linear-gradient(in srgb shorter hue, red, blue) }",
+       {1, 2026012916, 1, 49, 3,
+        u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used with "
+        u"a <polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a <rectangular-color-space> "
+        u"value (\"srgb\") was used instead.",
+        u"Bad Property Value"}},
+      {u"p { background: linear-gradient(in 5, red, blue) }",
+       {1, 2026012917, 1, 36, 1,
+        u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? ]\" "
+        u"value after \"in\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
