@@ -1143,4 +1143,8 @@ inline constexpr int32_t msgDoublePositionStops = 2022050700;
 inline constexpr int32_t msgHueMethodRectangular = 2026012916;
 inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
 
+// style_value_links
+inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
+inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
+
 } // namespace css_ids

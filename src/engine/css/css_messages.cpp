@@ -183,6 +183,7 @@ constexpr const char16_t *condensedText =
 constexpr const char16_t *msOverflowAxisText =
     u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" and "
     u"\"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used.";
+constexpr const char16_t *unitCaseText = u"Capital letters are valid here but not recommended. Use \"{1}\" instead.";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1447,6 +1448,17 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgColourSpaceAfterIn, error, badValue,
      u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? ]\" value "
      u"after \"in\"."},
+    // the namespace notes and the capital-letter units
+    {css_ids::msgCss3selectorverticalbarnamespace, messageType, compatibility,
+     u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, if not "
+     u"supported, this selector and rule may be ignored, as well as any other selectors and rules using the vertical "
+     u"bar character and namespaces."},
+    {css_ids::msgCss3atrulenamespaceused, messageType, compatibility,
+     u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not support (or "
+     u"fully support) this at-rule. For example, Internet Explorer 8 and below do not support @namespace (but IE9+ "
+     u"and current versions of all major browsers do)."},
+    {css_ids::msgUnitCaseMilliseconds, warning, style, unitCaseText},
+    {css_ids::msgUnitCaseSeconds, warning, style, unitCaseText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -663,6 +663,11 @@ enum class CssMessage : uint16_t {
   hueKeywordsHere,
   hueMethodRectangular, // {1} the colour space
   colourSpaceAfterIn,
+  // the namespace notes and the capital-letter units (style_value_links.cpp)
+  namespaceVerticalBar,
+  namespaceAtRule,
+  millisecondsCase, // {1} the unit
+  secondsCase,      // the text of millisecondsCase
   count
 };
 

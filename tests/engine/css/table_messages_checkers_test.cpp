@@ -1143,4 +1143,20 @@ TEST_F(CheckerTableMessages, GradientStopsAndInterpolation) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, UnitCase) {
+  const std::vector<Row> rows = {
+      {u"p { transition: opacity 10MS }",
+       {2, 2021091302, 1, 27, 2,
+        u"Capital letters are valid here but not recommended. Use \"ms\" instead. This message is displayed up "
+        u"to 3 times.",
+        u"Good Style"}},
+      {u"p { transition: opacity 1S }",
+       {2, 2021091303, 1, 26, 1,
+        u"Capital letters are valid here but not recommended. Use \"s\" instead. This message is displayed up "
+        u"to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
