@@ -1459,6 +1459,11 @@ constexpr MessageEntry messages[] = {
      u"and current versions of all major browsers do)."},
     {css_ids::msgUnitCaseMilliseconds, warning, style, unitCaseText},
     {css_ids::msgUnitCaseSeconds, warning, style, unitCaseText},
+    // the punctuation and repetition reports
+    {css_ids::extraCharacter, error, parsing, u"Found an extra or misplaced '{1}' character."},
+    {css_ids::spaceBetween, error, parsing, u"No whitespace is allowed between \"{1}\" and \"{2}\"."},
+    {css_ids::repeatedValue, error, badValue, u"The {1} value was specified earlier in the value with \"{2}\"."},
+    {css_ids::repeatedValue, error, badValue, u"The {1} value was already specified earlier in the value."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 

@@ -1159,4 +1159,13 @@ TEST_F(CheckerTableMessages, UnitCase) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, RepeatedValues) {
+  const std::vector<Row> rows = {
+      {u"p { font: italic oblique 12px serif }",
+       {1, 2026012910, 1, 18, 7, u"The <'font-style'> value was specified earlier in the value with \"italic\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
