@@ -24,8 +24,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t categoryGoodStyle = 11;
-
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 constexpr const char16_t *fluidTypeArticle =
     u"https://www.smashingmagazine.com/2023/11/addressing-accessibility-concerns-fluid-type/";
@@ -404,10 +402,10 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
     if (space)
       noteUnquotedFamilyName(
           CssCounter::css_font_family_name_has_whitespace_msgcount, span, name, u"one or more space characters",
-          u"If this is more than one font name then there may be one or more missing commas.", css_ids::idFamilySpaces);
+          cssSentence(CssSentence::missingCommas), CssMessage::familySpacesUnquoted);
     else if (digit)
       noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits",
-                             nullptr, css_ids::idFamilyDigits);
+                             nullptr, CssMessage::familyDigitsUnquoted);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
       addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }
@@ -418,22 +416,17 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
 }
 
 void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
-                                         const char16_t *description, const char16_t *extra, int32_t messageId) {
+                                         const char16_t *description, const char16_t *extra, CssMessage entry) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || checker->incrementCounter(counter) > 3) return;
-  StrStore message(u"The font family name \"");
-  message.appendUnicodeString(name).appendText(u"\" contains ").appendText(description).appendText(
-      u" but is not quoted.");
+  StrStore message = cssMessageText(entry, {name, description});
   if (extra) message.appendWord(extra);
   if (checker->extraInformation()) {
     const bool attribute = !block || isInStyleAttributeBlock();
-    message.appendWord(attribute ? u"For \"style\" attributes, use single quotes when the attribute value is in double "
-                                   u"quotes and vice versa."
-                                 : u"It's good practice to quote font family names that contain whitespace, digits, "
-                                   u"and/or punctuation characters (other than hyphens).");
+    message.appendWord(cssSentence(attribute ? CssSentence::styleAttributeQuotes : CssSentence::quoteFamilyNames));
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, messageId, typeWarning, categoryGoodStyle, message, span);
+  addCssEntry(*checker, 3, entry, message, span);
 }
 
 void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Location &where) {

@@ -184,6 +184,7 @@ constexpr const char16_t *msOverflowAxisText =
     u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" and "
     u"\"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used.";
 constexpr const char16_t *unitCaseText = u"Capital letters are valid here but not recommended. Use \"{1}\" instead.";
+constexpr const char16_t *unquotedFamilyText = u"The font family name \"{1}\" contains {2} but is not quoted.";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1464,6 +1465,9 @@ constexpr MessageEntry messages[] = {
     {css_ids::spaceBetween, error, parsing, u"No whitespace is allowed between \"{1}\" and \"{2}\"."},
     {css_ids::repeatedValue, error, badValue, u"The {1} value was specified earlier in the value with \"{2}\"."},
     {css_ids::repeatedValue, error, badValue, u"The {1} value was already specified earlier in the value."},
+    // unquoted font family names
+    {css_ids::idFamilySpaces, warning, style, unquotedFamilyText},
+    {css_ids::idFamilyDigits, warning, style, unquotedFamilyText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -1634,6 +1638,10 @@ constexpr const char16_t *sentences[] = {
     u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background images. When "
     u"using them, ensure that the content will remain readable on mobile devices, when the background image is "
     u"displayed or when it's not, as well as in harsh viewing conditions where mobile devices are frequently used.",
+    // unquoted font family names
+    u"If this is more than one font name then there may be one or more missing commas.",
+    u"It's good practice to quote font family names that contain whitespace, digits, and/or punctuation characters "
+    u"(other than hyphens).",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -673,6 +673,9 @@ enum class CssMessage : uint16_t {
   spaceBetween,   // {1} and {2} the tokens
   repeatedValueWith, // {1} the type, {2} the earlier value
   repeatedValue,     // {1} the type
+  // unquoted font family names (css_font_shorthand.cpp)
+  familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
+  familyDigitsUnquoted, // the text of familySpacesUnquoted
   count
 };
 
@@ -802,6 +805,9 @@ enum class CssSentence : uint8_t {
   unprefixedOnly,
   webkitClipTextException,
   backgroundImageAlternatives,
+  // unquoted font family names (css_font_shorthand.cpp)
+  missingCommas,
+  quoteFamilyNames,
   count
 };
 

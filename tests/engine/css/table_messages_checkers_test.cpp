@@ -1168,4 +1168,34 @@ TEST_F(CheckerTableMessages, RepeatedValues) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, UnquotedFamilyNames) {
+  const std::vector<Row> rows = {
+      {u"p { font-family: Times New Roman, serif }",
+       {2, 2011101806, 1, 18, 15,
+        u"The font family name \"Times New Roman\" contains one or more space characters but is not quoted. If "
+        u"this is more than one font name then there may be one or more missing commas. This message is "
+        u"displayed up to 3 times.",
+        u"Good Style"}},
+      {u"p { font-family: Font2, serif }",
+       {2, 2021090806, 1, 18, 5,
+        u"The font family name \"Font2\" contains one or more digits but is not quoted. This message is "
+        u"displayed up to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, UnquotedFamilyNameSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { font-family: Font2, serif }",
+       {2, 2021090806, 1, 18, 5,
+        u"The font family name \"Font2\" contains one or more digits but is not quoted. It's good practice to "
+        u"quote font family names that contain whitespace, digits, and/or punctuation characters (other than "
+        u"hyphens). This message is displayed up to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace
