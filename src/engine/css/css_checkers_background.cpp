@@ -48,10 +48,8 @@ bool checkBackgroundClipValue(StyleObject &object) {
       !(object.prefixId == 8 && isWord(&object.value, u"text"))) {
     if (StyleChecker *checker = object.getStyleChecker()) {
       StrStore hint;
-      hint.appendText(u"Today, it is recommended that only the non-prefixed version of this property be used (vendor "
-                      u"prefixes are not necessary).");
-      hint.appendText(u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by "
-                      u"most modern browsers.");
+      hint.appendText(cssSentence(CssSentence::unprefixedOnly));
+      hint.appendText(cssSentence(CssSentence::webkitClipTextException));
       checker->addPrefixedPropertyNote(object, css_ids::msgPrefixedBackgroundClip, hint.c_str());
     }
   }
@@ -195,10 +193,7 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
       object.hasFunctionNamed(u"url")) {
     StrStore text = cssMessageText(CssMessage::backgroundimagemobile);
     if (extraInformation())
-      text.appendText(u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background "
-                      u"images. When using them, ensure that the content will remain readable on mobile devices, "
-                      u"when the background image is displayed or when it's not, as well as in harsh viewing "
-                      u"conditions where mobile devices are frequently used.");
+      text.appendText(cssSentence(CssSentence::backgroundImageAlternatives));
     sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));
   }
   if (isAccessibilityOn()) {

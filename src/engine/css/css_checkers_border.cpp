@@ -112,22 +112,21 @@ enum class BorderKind { border, side, logical };
 enum class RepeatedKind { none, style, width, colour };
 
 struct RepeatTexts {
-  int32_t styleId, widthId, colourId;
-  const char16_t *style, *width;
+  CssMessage style, width, colour;
+  const char16_t *styleName, *widthName;
 };
-constexpr RepeatTexts borderRepeats{2023062700, 2023062701, 2023062702, u"<line-style>", u"<line-width>"};
-constexpr RepeatTexts sideRepeats{2023062703, 2023062704, 2023062705, u"<line-style>", u"<line-width>"};
-constexpr RepeatTexts logicalRepeats{2024042000, 2024042001, 2024042002, u"<'border-top-style'>",
+constexpr RepeatTexts borderRepeats{CssMessage::borderStyleRepeated, CssMessage::borderWidthRepeated,
+                                    CssMessage::borderColourRepeated, u"<line-style>", u"<line-width>"};
+constexpr RepeatTexts sideRepeats{CssMessage::sideStyleRepeated, CssMessage::sideWidthRepeated,
+                                  CssMessage::sideColourRepeated, u"<line-style>", u"<line-width>"};
+constexpr RepeatTexts logicalRepeats{CssMessage::logicalStyleRepeated, CssMessage::logicalWidthRepeated,
+                                     CssMessage::logicalColourRepeated, u"<'border-top-style'>",
                                      u"<'border-top-width'>"};
 
-void reportRepeated(StyleObject &object, const StyleToken &token, const char16_t *what, int32_t id) {
+void reportRepeated(StyleObject &object, const StyleToken &token, const char16_t *what, CssMessage message) {
   CssRunContext *checker = object.runContext();
   if (!checker) return;
-  StrStore text;
-  text.appendText(u"The ");
-  text.appendText(what);
-  text.appendText(u" value has already been specified earlier in the value.");
-  checker->addMessage(3, checker->messageId(id), 16, 64, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*checker, 3, message, cssMessageText(message, {what}), StyleObject::messageLocationOf(token), true);
 }
 
 // Whether a width token is written as a number that is zero ("0", ".0", "0px").
@@ -179,13 +178,13 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
                                                                         : RepeatedKind::none;
     object.contextFlags = savedContext;
     if (repeated == RepeatedKind::none) break;
-    const char16_t *what = repeated == RepeatedKind::style   ? repeats.style
-                           : repeated == RepeatedKind::width ? repeats.width
+    const char16_t *what = repeated == RepeatedKind::style   ? repeats.styleName
+                           : repeated == RepeatedKind::width ? repeats.widthName
                                                              : u"<color>";
-    const int32_t id = repeated == RepeatedKind::style   ? repeats.styleId
-                       : repeated == RepeatedKind::width ? repeats.widthId
-                                                         : repeats.colourId;
-    reportRepeated(object, object.tokens[at], what, id);
+    const CssMessage message = repeated == RepeatedKind::style   ? repeats.style
+                               : repeated == RepeatedKind::width ? repeats.width
+                                                                 : repeats.colour;
+    reportRepeated(object, object.tokens[at], what, message);
     ++passes;
   }
   if (!width && !style && !colour) {
@@ -200,13 +199,9 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
                   object.getOuterMessageLocation());
     }
     if (!style && checker && !checker->checkVarUsage(object) && !isZeroWidth(widthToken)) {
-      StrStore text;
-      text.appendText(u"The <line-style> value for the \"");
-      text.appendChars(object.name.text().data(), object.name.text().size());
-      text.appendText(u"\" property was omitted. This will result in no border being applied because the default "
-                      u"<line-style> is \"none\".");
-      sendCounted(object, 1020715164, 64, 16, 3, 3, CssCounter::css_border_line_style_omitted_msgcount, text,
-                  StyleObject::messageLocationOf(object.value));
+      StrStore text = cssMessageText(CssMessage::borderLineStyleOmitted, {object.name.text()});
+      sendCounted(object, CssMessage::borderLineStyleOmitted, 3, 3, CssCounter::css_border_line_style_omitted_msgcount,
+                  text, StyleObject::messageLocationOf(object.value));
     }
   }
   if (!quiet && kind == BorderKind::logical && !style && !isZeroWidth(widthToken)) {
@@ -340,13 +335,11 @@ bool checkBorderImageWidthValue(StyleObject &object) {
                                u"\"<length-percentage [0,\u221e]> | <number [0,\u221e]> | auto\" value"));
 }
 
-void reportAfterSlash(StyleObject &object, const StyleToken &slash, int32_t id, const char16_t *text) {
+void reportAfterSlash(StyleObject &object, const StyleToken &slash, CssMessage message) {
   if (object.contextFlags & StyleObject::Quiet) return;
   CssRunContext *checker = object.runContext();
   if (!checker) return;
-  StrStore message;
-  message.appendText(text);
-  checker->addMessage(3, checker->messageId(id), 16, 64, message, StyleObject::messageLocationOf(slash));
+  addCssEntry(*checker, 3, message, cssMessageText(message), StyleObject::messageLocationOf(slash), true);
 }
 
 // A slice value, then optionally "/" widths, then optionally "/" outsets ("/ /" skips the widths).
@@ -362,17 +355,12 @@ bool matchBorderImageSliceGroup(StyleObject &object) {
     const uint64_t secondAt = object.cursor;
     ++object.cursor;
     if (spaceList(object, lengthOrNumberNonNegative, 1, 4, nullptr)) return true;
-    reportAfterSlash(object, *second, css_ids::msgExpectedValidBorderImageOutset,
-                     u"Expected a valid <'border-image-outset'> value after this '/' character, where "
-                     u"<'border-image-outset'> = \"[ <length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\"");
+    reportAfterSlash(object, *second, CssMessage::borderImageOutsetAfterSlash);
     object.cursor = secondAt;
     return true;
   }
   if (!widths) {
-    reportAfterSlash(object, *first, css_ids::msgExpectedValidBorderImageWidth,
-                     u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this "
-                     u"'/' character, where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | "
-                     u"<number [0,\u221e]> | auto ]{1,4}\".");
+    reportAfterSlash(object, *first, CssMessage::borderImageWidthAfterSlash);
     object.cursor = firstAt;
   }
   return true;

@@ -190,8 +190,7 @@ bool checkContentValue(StyleObject &object) {
   if (checker->isAccessibilityOn() && accessibility) {
     StrStore text = cssMessageText(CssMessage::contentCssPropAccess);
     if (checker->extraInformation())
-      text.appendWord(u"If CSS generated content conveys information that is critical to understanding the page's "
-                      u"purpose then it is better to include it in the main document.");
+      text.appendWord(cssSentence(CssSentence::generatedContentCritical));
     const bool wcag = checker->isWcag20On();
     if (wcag) text.appendWord(u"[A, 1.3.1].");
     css_checker_notes::appendReferenceVisit(object, text, u"content#accessibility");
@@ -598,16 +597,10 @@ bool checkFilterValue(StyleObject &object) {
   if (!filter || !checker || !looksLikeIeFilter(object.value.text())) return false;
   object.stateFlags |= acceptedUnchecked;
   if (checker->incrementCounter(CssCounter::css_filter_forIE_used_msgcount) <= 3) {
-    StrStore text;
-    text.appendText(u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only "
-                    u"supported by Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax "
-                    u"should no longer be used (if it must be used, then consider using -ms-filter instead, but note "
-                    u"that the syntax is slightly different). Note: Modern browsers now support the new \"filter\" "
-                    u"syntax which is different than the obsolete IE syntax.");
+    const CssMessage message = checker->strictCss() ? CssMessage::ieFilterStrict : CssMessage::ieFilter;
+    StrStore text = cssMessageText(message);
     values::appendMessageLimitNote(text, 3);
-    const bool strict = checker->strictCss();
-    checker->addMessage(0x103, strict ? css_ids::msgCssFilterForIEUsedStrict : css_ids::msgCssFilterForIEUsed, 8,
-                        strict ? 50 : 9, text, StyleObject::messageLocationOf(object.value));
+    addCssEntry(*checker, 0x103, message, text, StyleObject::messageLocationOf(object.value));
   }
   object.cursor = object.tokenCountOf();
   object.syncTextPosition();

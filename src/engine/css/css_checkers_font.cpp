@@ -94,15 +94,10 @@ void StyleObject::checkFontFamilyName(const StyleToken &nameToken, std::u16strin
         bool spaces = false;
         for (char16_t c : text) spaces = spaces || isCssWhite(c);
         if (spaces) {
-          StrStore message;
-          message.appendText(u"The font family name \"");
-          message.appendChars(text.data(), text.size());
-          message.appendText(u"\" contains one or more space characters. It's recommended that font family names "
-                             u"that contain space characters be enclosed in quotation marks.");
+          StrStore message = cssMessageText(CssMessage::familyNameSpaces, {text});
           if (inStyleAttribute(*checker, nameToken))
-            message.appendWord(u"For \"style\" attributes, use single quotes when the attribute value is in double "
-                               u"quotes and vice versa.");
-          sendCounted(*this, css_ids::idFamilySpaces, 8, 16, 3, 3,
+            message.appendWord(cssSentence(CssSentence::styleAttributeQuotes));
+          sendCounted(*this, CssMessage::familyNameSpaces, 3, 3,
                       CssCounter::fontfamilynamecontainsspaceswarning_msgcount, message, where);
         }
       }
@@ -146,10 +141,7 @@ bool checkFontFamilyValue(StyleObject &object) {
   if (!checker->genericFamilyNamesSeen.empty() || object.usesSubstitution()) return true;
   StrStore text = cssMessageText(CssMessage::fontFamilyNoGenericFontName);
   if (checker->extraInformation())
-    text.appendWord(u"If the preceding font family names are not available then the browser should fall back to the "
-                    u"generic font family name. The most suitable generic font family names to use for fallback are "
-                    u"serif, sans-serif, cursive, fantasy, monospace, and system-ui. Do not quote generic font "
-                    u"family names.");
+    text.appendWord(cssSentence(CssSentence::genericFamilyFallback));
   // From the start of the first name (its quotation mark included) to the end of the value.
   Location where = StyleObject::messageLocationOf(object.tokens[start]);
   const Location whole = StyleObject::messageLocationOf(object.value);

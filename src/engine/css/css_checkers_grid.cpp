@@ -88,30 +88,18 @@ bool sameLines(StyleObject &object, const LineRange &a, const LineRange &b) {
   return object.tokenRangesEqual(a.start, a.end, b.start, b.end);
 }
 
-constexpr const char16_t *gridLineExpected =
-    u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
-    u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
-    u"<custom-ident> ] ]\".";
-
-void gridError(StyleObject &object, const StyleToken &at, int32_t id, uint32_t type, const char16_t *text) {
+void gridError(StyleObject &object, const StyleToken &at, CssMessage message) {
   if (isQuiet(object)) return;
   CssRunContext *checker = object.runContext();
   if (!checker) return;
-  StrStore message;
-  message.appendText(text);
-  checker->addMessage(3, id, type, 64, message, StyleObject::messageLocationOf(at));
+  addCssEntry(*checker, 3, message, cssMessageText(message), StyleObject::messageLocationOf(at));
 }
 
-void sameLineNote(StyleObject &object, int32_t id, const char16_t *which) {
+void sameLineNote(StyleObject &object, CssMessage message, const char16_t *which) {
   if (isQuiet(object)) return;
-  StrStore text;
-  text.appendText(u"The value for the \"");
-  text.appendChars(object.name.text().data(), object.name.text().size());
-  text.appendText(u"\" property appears to specify the same value for ");
-  text.appendText(which);
-  text.appendText(u". If the start line is equal to the end line then the end line is removed.");
   if (CssRunContext *checker = object.runContext())
-    checker->addMessage(3, id, 8, 64, text, StyleObject::messageLocationOf(object.value));
+    addCssEntry(*checker, 3, message, cssMessageText(message, {object.name.text(), which}),
+                StyleObject::messageLocationOf(object.value));
 }
 
 bool checkGridAreaValue(StyleObject &object) {
@@ -122,21 +110,21 @@ bool checkGridAreaValue(StyleObject &object) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (!readLine(object, lines[count])) {
-      gridError(object, object.tokens[slash], 2018091709, 16, gridLineExpected);
+      gridError(object, object.tokens[slash], CssMessage::gridAreaLineExpected);
       object.cursor = slash;
       break;
     }
     ++count;
   }
   if (count >= 3 && sameLines(object, lines[0], lines[2]))
-    sameLineNote(object, css_ids::msgGridRowStartGridRow, u"'grid-row-start' and 'grid-row-end'");
+    sameLineNote(object, CssMessage::gridAreaSameRows, u"'grid-row-start' and 'grid-row-end'");
   if (count == 4 && sameLines(object, lines[1], lines[3]))
-    sameLineNote(object, css_ids::msgGridColumnStartGridColumn, u"'grid-column-start' and 'grid-column-end'");
+    sameLineNote(object, CssMessage::gridAreaSameColumns, u"'grid-column-start' and 'grid-column-end'");
   object.syncTextPosition();
   return true;
 }
 
-bool gridColumnOrRow(StyleObject &object, int32_t sameId) {
+bool gridColumnOrRow(StyleObject &object, CssMessage sameMessage) {
   if (object.prefixId == msPrefix)
     return object.matchValue(nullptr, StyleObject::typeInteger, 0x9000004, nullptr);
   LineRange first, second;
@@ -145,18 +133,18 @@ bool gridColumnOrRow(StyleObject &object, int32_t sameId) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (!readLine(object, second)) {
-      gridError(object, object.tokens[slash], 2018091711, 16, gridLineExpected);
+      gridError(object, object.tokens[slash], CssMessage::gridLineExpected);
       object.cursor = slash;
       return true;
     }
-    if (sameLines(object, first, second)) sameLineNote(object, sameId, u"the start and end line");
+    if (sameLines(object, first, second)) sameLineNote(object, sameMessage, u"the start and end line");
   }
   object.syncTextPosition();
   return true;
 }
 
-bool checkGridColumnValue(StyleObject &object) { return gridColumnOrRow(object, 2021031803); }
-bool checkGridRowValue(StyleObject &object) { return gridColumnOrRow(object, 2021031804); }
+bool checkGridColumnValue(StyleObject &object) { return gridColumnOrRow(object, CssMessage::gridColumnSameLines); }
+bool checkGridRowValue(StyleObject &object) { return gridColumnOrRow(object, CssMessage::gridRowSameLines); }
 
 bool checkGridLineValue(StyleObject &object) {
   LineRange line;
@@ -277,9 +265,7 @@ bool checkGridTemplateValue(StyleObject &object) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (checkGridTemplateColumnsValue(object)) return true;
-    gridError(object, object.tokens[slash], css_ids::msgExpectedValidGridTemplateColumns, 16,
-              u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
-              u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\".");
+    gridError(object, object.tokens[slash], CssMessage::gridTemplateColumnsAfterSlash);
   }
   object.cursor = start;
   if (!spaceList(object, StyleObject::matchTemplateAreasRow, 1, 0, nullptr)) {
@@ -290,8 +276,7 @@ bool checkGridTemplateValue(StyleObject &object) {
     const uint64_t slash = object.cursor;
     ++object.cursor;
     if (!StyleObject::matchExplicitTrackList(object)) {
-      gridError(object, object.tokens[slash], css_ids::msgExpectedValidExplicitTrackList, 16,
-                u"Expected a valid <explicit-track-list> value after '/'.");
+      gridError(object, object.tokens[slash], CssMessage::explicitTrackListAfterSlash);
       object.cursor = start;
       return false;
     }

@@ -172,10 +172,9 @@ bool checkInitialLetterValue(StyleObject &object) {
         object.cursor = start;
         return false;
       }
-      StrStore text(u"Expected a <number [1,\u221E]> value after \"");
-      text.appendUnicodeString(first->text()).appendText(u"\".");
-      value_level::addValueMessage(object, css_ids::msgExpectedNumberU221EValueAfter, true, 16, 64, text,
-                                   StyleObject::messageLocationOf(*first));
+      value_level::addValueMessage(object, CssMessage::initialLetterNumberAfter,
+                                   cssMessageText(CssMessage::initialLetterNumberAfter, {first->text()}),
+                                   StyleObject::messageLocationOf(*first), true);
       object.syncTextPosition();
       return true;
     }
@@ -192,9 +191,9 @@ bool checkInitialLetterValue(StyleObject &object) {
       object.cursor = start;
       return false;
     }
-    value_level::addValueMessage(object, css_ids::msgNumberValueInitialLetterMust, true, 16, 64,
-                                 StrStore(u"This <number> value for \"initial-letter\" must be 1 or greater."),
-                                 StyleObject::messageLocationOf(*number));
+    value_level::addValueMessage(object, CssMessage::initialLetterNumber,
+                                 cssMessageText(CssMessage::initialLetterNumber),
+                                 StyleObject::messageLocationOf(*number), true);
   }
   if (!keywordFirst) {
     StyleToken *second = object.tokenAtCursor();
@@ -210,15 +209,15 @@ bool checkInitialLetterValue(StyleObject &object) {
             object.cursor = start;
             return false;
           }
-          value_level::addValueMessage(object, css_ids::msgIntegerValueInitialLetterMust, true, 16, 64,
-                                       StrStore(u"This <integer> value for \"initial-letter\" must be 1 or greater."),
-                                       StyleObject::messageLocationOf(*second));
+          value_level::addValueMessage(object, CssMessage::initialLetterInteger,
+                                       cssMessageText(CssMessage::initialLetterInteger),
+                                       StyleObject::messageLocationOf(*second), true);
         }
       } else if (!isQuiet(object)) {
         ++object.cursor;
-        value_level::addValueMessage(object, css_ids::msgExpectedIntegerU221EValueHere, true, 16, 64,
-                                     StrStore(u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."),
-                                     StyleObject::messageLocationOf(*second));
+        value_level::addValueMessage(object, CssMessage::initialLetterIntegerHere,
+                                     cssMessageText(CssMessage::initialLetterIntegerHere),
+                                     StyleObject::messageLocationOf(*second), true);
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
@@ -46,17 +47,11 @@ bool checkLetterSpacingValue(StyleObject &object) {
   // The accessibility note is counted and given while quiet too.
   if (token && accessibilityOn(object)) {
     const bool withWcag = wcag20(object);
-    StrStore text(u"When specifying letter-spacing values, be sure to avoid large positive or large negative values "
-                  u"that make the text too difficult to read (because there is too much or too little space between "
-                  u"letters).");
+    const CssMessage message = withWcag ? CssMessage::letterSpacingAccessWcag : CssMessage::letterSpacingAccess;
+    StrStore text = cssMessageText(message);
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
-    const StyleNoteDescriptor note{withWcag ? css_ids::msgCssletterspacingacc148WithWcag
-                                            : css_ids::msgCssletterspacingacc148,
-                                   64,
-                                   29,
-                                   withWcag ? 0x20011u : 0x11u,
-                                   1,
-                                   CssCounter::cssletterspacingacc148_msgcount};
+    StyleNoteDescriptor note = cssNote(message, withWcag ? 0x20011u : 0x11u, 1);
+    note.counter = CssCounter::cssletterspacingacc148_msgcount;
     addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token));
   }
   return true;
@@ -90,16 +85,14 @@ bool checkLineHeightValue(StyleObject &object) {
     StyleChecker *checker = object.getStyleChecker();
     const bool mathCall = checker && isCssMathFunctionToken(*checker, nullptr, *token);
     if (!isQuiet(object) && !isZeroNumber(token->text()) && !mathCall && !object.isInMarkedBlock()) {
-      StrStore text(u"Consider using a unitless <number> value instead of a length or percentage. ");
-      if (checker && checker->extraInformation())
-        text.appendText(u"The used value is the unitless number multiplied by the element's font size. In most cases "
-                        u"using a <number> value is the preferred way to set line-height because length and "
-                        u"percentage line-heights have poor inheritance behavior.");
-      else
-        text.appendText(u"In most cases this is preferred.");
+      StrStore text = cssMessageText(CssMessage::lineHeightUnitless);
+      appendCssSentence(text,
+                        checker && checker->extraInformation() ? CssSentence::unitlessLineHeightWhy
+                                                               : CssSentence::unitlessPreferred,
+                        {});
       appendReferencePage(text, object, u"line-height", nullptr);
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssLineHeightUseNumberValue,     8, 11, 3, 1,
-                                                CssCounter::css_line_height_use_number_value_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::lineHeightUnitless, 3, 1);
+      note.counter = CssCounter::css_line_height_use_number_value_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -147,10 +140,10 @@ void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
   // One counter per value as written, under the cap of counters named from document text.
   if (checks::incrementNamedCounter(checker->interpreter(), u"css_list_style_type_value_", word, u"_used_msgcount") > 1)
     return;
-  StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
+  StrStore text = cssMessageText(CssMessage::listStyleValueSupport, {word});
   appendReferencePage(text, object, u"list-style-type", u"browser_compatibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(3, css_ids::msgListStyleTypeValueSupport, 8, 5, text, atToken(token));
+  addCssEntry(*checker, 3, CssMessage::listStyleValueSupport, text, atToken(token));
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
@@ -465,11 +458,10 @@ bool checkListStyleTypeValue(StyleObject &object) {
   if (token->isQuoted()) {
     ++object.cursor;
     if (!isQuiet(object) && legacyMessages(object)) {
-      StrStore text(u"Support for <string> values for \"list-style-type\" is improving but may have no support in "
-                    u"some older browsers still in use.");
+      StrStore text = cssMessageText(CssMessage::listStyleString);
       object.appendCompatLink(text, u"list-style-type string");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssListStyleTypeStringValueUsed,      8, 5, 3, 1,
-                                                CssCounter::css_list_style_type_string_value_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::listStyleString, 3, 1);
+      note.counter = CssCounter::css_list_style_type_string_value_used_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return accept(object);
@@ -531,14 +523,13 @@ bool checkMixBlendModeValue(StyleObject &object) {
   if (!isQuiet(object) && (darker || legacyMessages(object))) {
     const int32_t id = object.propertyIdValue();
     const bool background = id == values::knownCssPropertyId(u"background-blend-mode");
-    StrStore text = format(u"The \"<v>\" value for the \"<name>\" property may not yet be widely supported.",
-                           nameOf(object), token->text());
+    const CssMessage message = background ? CssMessage::blendModePlusBackground : CssMessage::blendModePlus;
+    StrStore text = cssMessageText(message, {token->text(), nameOf(object)});
     object.appendCompatLink(text, u"mix-blend-mode plus");
     std::u16string counter(u"css_mix_blend_mode_");
     for (const char c : std::to_string(id)) counter.push_back(static_cast<char16_t>(c));
     counter.append(u"_compat_msgcount");
-    const StyleNoteDescriptor note{
-        background ? css_ids::msgBackgroundBlendModePlusCompat : 2022050204, 8, 5, 3, 1};
+    const StyleNoteDescriptor note = cssNote(message, 3, 1);
     addCountedNoteNamed(object, note, counter, text, atToken(*token));
   }
   return true;
@@ -606,15 +597,13 @@ List flowCheckers() {
 
 namespace {
 
-void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t messageId, CssCounter counter) {
+void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, CssMessage message, CssCounter counter) {
   if (isQuiet(object) || valueIsWord(object, u"none")) return;
   if (!accessibilityOn(object) || !wcag20(object) || !wcagLevelAA(object)) return;
-  StrStore text(u"Ensure that elements set with a ");
-  text.appendText(property);
-  text.appendText(u" are not truncated and/or do not obscure other content when the page is zoomed to increase "
-                  u"text size. [AA, 1.4.4].");
+  StrStore text = cssMessageText(message, {property});
   appendReferencePage(text, object, property, u"accessibility");
-  const StyleNoteDescriptor note{messageId, 8, 23, 0x10011, 1, counter};
+  StyleNoteDescriptor note = cssNote(message, 0x10011, 1);
+  note.counter = counter;
   addNote(object, note, text, atValue(object));
 }
 
@@ -623,7 +612,7 @@ void addMaxSizeZoomNote(StyleObject &object, const char16_t *property, int32_t m
 void StyleChecker::checkMaxHeight(DeclarationArgs &args) {
   if (!args.styleObject) return;
   runCheckFunc(*args.styleObject, css_checkers::checkMinMaxSizeValue, 0);
-  addMaxSizeZoomNote(*args.styleObject, u"max-height", css_ids::msgCssMaxHeightAccess,
+  addMaxSizeZoomNote(*args.styleObject, u"max-height", CssMessage::maxHeightZoom,
                      CssCounter::css_max_height_access_msgcount);
 }
 
@@ -632,7 +621,7 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, css_checkers::checkMinMaxSizeValue, 0);
   if (isQuiet(object)) return;
-  addMaxSizeZoomNote(object, u"max-width", css_ids::msgCssMaxWidthAccess, CssCounter::css_max_width_access_msgcount);
+  addMaxSizeZoomNote(object, u"max-width", CssMessage::maxWidthZoom, CssCounter::css_max_width_access_msgcount);
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;
   StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "

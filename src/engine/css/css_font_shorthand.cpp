@@ -24,9 +24,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t categoryGoodStyle = 11;
-constexpr int32_t categoryAccessibility = 29;
-
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 constexpr const char16_t *fluidTypeArticle =
     u"https://www.smashingmagazine.com/2023/11/addressing-accessibility-concerns-fluid-type/";
@@ -298,8 +295,7 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
   CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_stretch_too_condensed_acc_msgcount) > 3) return;
-  StrStore message(u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This "
-                   u"may cause reading difficulty for people with cognitive concerns such as dyslexia.");
+  StrStore message = cssMessageText(CssMessage::condensedFont);
   const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
@@ -307,8 +303,8 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
     css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? css_ids::idCondensedWcag : css_ids::idCondensed,
-                      wcag ? typeWarning : typeMessage, categoryAccessibility, message, at(token));
+  addCssEntry(*checker, wcag ? 0x20011 : 0x11, wcag ? CssMessage::condensedFontWcag : CssMessage::condensedFont,
+              message, at(token));
 }
 
 // --- font family names -----------------------------------------------------------------------------------------------
@@ -406,10 +402,10 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
     if (space)
       noteUnquotedFamilyName(
           CssCounter::css_font_family_name_has_whitespace_msgcount, span, name, u"one or more space characters",
-          u"If this is more than one font name then there may be one or more missing commas.", css_ids::idFamilySpaces);
+          cssSentence(CssSentence::missingCommas), CssMessage::familySpacesUnquoted);
     else if (digit)
       noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits",
-                             nullptr, css_ids::idFamilyDigits);
+                             nullptr, CssMessage::familyDigitsUnquoted);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
       addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }
@@ -420,22 +416,17 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
 }
 
 void StyleObject::noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
-                                         const char16_t *description, const char16_t *extra, int32_t messageId) {
+                                         const char16_t *description, const char16_t *extra, CssMessage entry) {
   CssRunContext *checker = runContext();
   if (!checker || checker->incrementCounter(counter) > 3) return;
-  StrStore message(u"The font family name \"");
-  message.appendUnicodeString(name).appendText(u"\" contains ").appendText(description).appendText(
-      u" but is not quoted.");
+  StrStore message = cssMessageText(entry, {name, description});
   if (extra) message.appendWord(extra);
   if (checker->extraInformation()) {
     const bool attribute = !block || isInStyleAttributeBlock();
-    message.appendWord(attribute ? u"For \"style\" attributes, use single quotes when the attribute value is in double "
-                                   u"quotes and vice versa."
-                                 : u"It's good practice to quote font family names that contain whitespace, digits, "
-                                   u"and/or punctuation characters (other than hyphens).");
+    message.appendWord(cssSentence(attribute ? CssSentence::styleAttributeQuotes : CssSentence::quoteFamilyNames));
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(3, messageId, typeWarning, categoryGoodStyle, message, span);
+  addCssEntry(*checker, 3, entry, message, span);
 }
 
 void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Location &where) {

@@ -26,9 +26,6 @@ using namespace css_conditions;
 
 namespace {
 
-constexpr int32_t categoryBadValue = 64;
-constexpr int32_t categoryAccessibility = 29;
-
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
 constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 
@@ -92,22 +89,20 @@ bool isAllDigits(std::u16string_view text) {
 
 // The unquoted-tag step of the OpenType tag items: false when the token is refused; true when the item goes on (as
 // if the tag were quoted).
-bool acceptUnquotedTag(StyleObject &object, StyleToken &token, const char16_t *firstSentence, int32_t messageId) {
+bool acceptUnquotedTag(StyleObject &object, StyleToken &token, CssMessage message) {
   if (token.isQuoted()) return true;
   const std::u16string_view t = token.text();
   if (isQuiet(object) || t.size() != 4 || !isAsciiTag(t) || isAllDigits(t)) return false;
   CssRunContext *checker = object.runContext();
   if (!checker) return false;
-  StrStore message(firstSentence);
-  message.appendText(u" This value is not an <opentype-tag> string because it is not in quotation marks. Should "
-                     u"this value be quoted?");
-  const int32_t answer = checker->addMessage(3, messageId, typeError, categoryBadValue, message, at(token));
+  StrStore text = cssMessageText(message);
+  appendCssSentence(text, CssSentence::tagNotQuoted, {});
+  const int32_t answer = addCssEntry(*checker, 3, message, text, at(token));
   return (answer & 1) == 0;
 }
 
 // The length and ASCII steps of an OpenType tag (reported and accepted; refused while quiet).
-bool checkTagForm(StyleObject &object, const StyleToken &token, const char16_t *firstSentence, int32_t lengthId,
-                  int32_t asciiId) {
+bool checkTagForm(StyleObject &object, const StyleToken &token, CssMessage lengthMessage, CssMessage asciiMessage) {
   const std::u16string_view t = token.text();
   const bool length = t.size() == 4;
   const bool ascii = isAsciiTag(t);
@@ -115,20 +110,12 @@ bool checkTagForm(StyleObject &object, const StyleToken &token, const char16_t *
   if (isQuiet(object)) return false;
   CssRunContext *checker = object.runContext();
   if (!checker) return true;
-  StrStore message(firstSentence);
-  message.appendText(!length ? u" This <opentype-tag> string is not exactly four (4) ASCII characters."
-                             : u" This <opentype-tag> string contains characters outside the U+20\u201370E code point "
-                               u"range.");
-  checker->addMessage(3, !length ? lengthId : asciiId, typeError, categoryBadValue, message, at(token));
+  const CssMessage message = !length ? lengthMessage : asciiMessage;
+  StrStore text = cssMessageText(message);
+  appendCssSentence(text, !length ? CssSentence::tagNotFourCharacters : CssSentence::tagOutsideAscii, {});
+  addCssEntry(*checker, 3, message, text, at(token));
   return true;
 }
-
-constexpr const char16_t *featureTagSentence =
-    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag consisting of "
-    u"exactly four (4) ASCII characters.";
-constexpr const char16_t *axisTagSentence =
-    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType variation axis "
-    u"name consisting of exactly four (4) ASCII characters.";
 
 // normal, or a comma list of items; the list's expected text names the item in the property of that name.
 bool settingsList(StyleObject &object, ValueCheckCallback item, std::u16string_view property, const char16_t *expected) {
@@ -288,20 +275,19 @@ void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_style_italic_large_sections_acc_msgcount) > 3) return;
-  StrStore message(u"Avoid large sections of italic (or oblique) text, which may be difficult for people with "
-                   u"cognitive concerns such as dyslexia to read.");
-  int32_t id = css_ids::idItalic;
+  StrStore message = cssMessageText(CssMessage::italicSections);
+  CssMessage entry = CssMessage::italicSections;
   uint32_t flags = 0x11;
   const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
   if (wcag) {
     if (!checker->settingsFlag(1035, 8)) return;
     message.appendWord(u"[AAA, 1.4.8].");
     css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
-    id = css_ids::idItalicWcag;
+    entry = CssMessage::italicSectionsWcag;
     flags = 0x20011;
   }
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(flags, id, wcag ? typeWarning : typeMessage, categoryAccessibility, message, at(token));
+  addCssEntry(*checker, flags, entry, message, at(token));
 }
 
 // --- <ratio> and the counter-style range --------------------------------------------------------------------------------
@@ -341,22 +327,21 @@ bool StyleObject::matchRatio() {
       return true;
     }
     if (numeric && !isQuiet(*this)) {
-      StrStore message(u"Expected a positive number here for a valid <ratio>.");
+      StrStore message = cssMessageText(CssMessage::ratioPositive);
       std::u16string address(referenceSite);
       address += u"/en-US/docs/Web/CSS/Reference/Values/ratio";
       css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
-      report(*this, 3, checker->messageId(css_ids::idRatioPositive), typeError, categoryGeneral, message, at(second));
+      report(*this, 3, CssMessage::ratioPositive, message, at(second), true);
       cursor += 2;
       syncPosition(*this);
       return true;
     }
   }
   if (!isQuiet(*this) && checker->incrementCounter(CssCounter::css_ratio_single_number_used_compat_msgcount) <= 3) {
-    StrStore message(u"A <ratio> value with a single <number> is valid but currently has limited support. Consider "
-                     u"using the \"<number> / <number>\" syntax instead.");
+    StrStore message = cssMessageText(CssMessage::ratioSingle);
     appendCompatLink(message, u"<ratio> single");
     values::appendMessageLimitNote(message, 3);
-    report(*this, 3, css_ids::idRatioSingle, typeWarning, categoryCompatibility, message, at(*first));
+    report(*this, 3, CssMessage::ratioSingle, message, at(*first));
   }
   cursor = start + 1;
   syncPosition(*this);
@@ -428,8 +413,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
   const uint64_t start = object.cursor;
   if (start >= object.tokens.size()) return false;
   StyleToken &tag = object.tokens[start];
-  if (!acceptUnquotedTag(object, tag, featureTagSentence, css_ids::idTagUnquoted) ||
-      !checkTagForm(object, tag, featureTagSentence, css_ids::idTagLength, css_ids::idTagAscii)) {
+  if (!acceptUnquotedTag(object, tag, CssMessage::featureTagUnquoted) ||
+      !checkTagForm(object, tag, CssMessage::featureTagLength, CssMessage::featureTagAscii)) {
     object.cursor = start;
     return false;
   }
@@ -486,15 +471,14 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
   const uint64_t start = object.cursor;
   if (start >= object.tokens.size()) return false;
   StyleToken &tag = object.tokens[start];
-  if (!acceptUnquotedTag(object, tag, axisTagSentence, css_ids::idAxisUnquoted) ||
-      !checkTagForm(object, tag, axisTagSentence, css_ids::idAxisLength, css_ids::idAxisAscii)) {
+  if (!acceptUnquotedTag(object, tag, CssMessage::axisTagUnquoted) ||
+      !checkTagForm(object, tag, CssMessage::axisTagLength, CssMessage::axisTagAscii)) {
     object.cursor = start;
     return false;
   }
   StyleChecker *checker = object.getStyleChecker();
   ++object.cursor;
-  int32_t error = css_ids::idAxisNoNumber;
-  const char16_t *errorText = u"Expected a <number> value after this <opentype-tag> value.";
+  CssMessage error = CssMessage::axisNoNumber;
   if (object.cursor < object.tokens.size()) {
     StyleToken &number = object.tokens[object.cursor];
     double v = 0;
@@ -511,11 +495,9 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
       object.syncTextPosition();
       return true;
     }
-    error = css_ids::idAxisBadNumber;
-    errorText = u"Expected a valid <number> value here.";
+    error = CssMessage::axisBadNumber;
   }
-  if (!isQuiet(object) && checker)
-    checker->addMessage(3, error, typeError, categoryBadValue, StrStore(errorText), at(tag));
+  if (!isQuiet(object) && checker) addCssEntry(*checker, 3, error, cssMessageText(error), at(tag));
   object.cursor = start;
   return false;
 }
@@ -683,19 +665,17 @@ bool StyleObject::matchFontTech(StyleObject &object) {
   const bool supports = (object.stateFlags & SupportsCondition) != 0;
   if (checker) {
     if (token->isQuoted()) {
-      checker->addMessage(3, supports ? css_ids::idTechStringSupports : css_ids::idTechString,
-                          supports ? typeWarning : typeError, categoryGeneral,
-                          StrStore(u"Expected a keyword here, not a <string>."), at(*token));
+      const CssMessage message = supports ? CssMessage::techStringInSupports : CssMessage::techString;
+      addCssEntry(*checker, 3, message, cssMessageText(message), at(*token));
     } else {
-      StrStore message(u"Invalid or unknown font technology \"");
-      message.appendUnicodeString(token->text()).appendText(u"\".");
+      const CssMessage entry = supports ? CssMessage::techUnknownInSupports : CssMessage::techUnknown;
+      StrStore message = cssMessageText(entry, {token->text()});
       if (checker->extraInformation()) {
         StrStore listed;
         joinWordList(listedTechnologies, listed, WordList::conjunctionAnd);
         message.appendText(u" Expected one of: ").appendStore(listed).appendText(u".");
       }
-      checker->addMessage(3, supports ? css_ids::idTechUnknownSupports : css_ids::idTechUnknown,
-                          supports ? typeWarning : typeError, categoryGeneral, message, at(*token));
+      addCssEntry(*checker, 3, entry, message, at(*token));
     }
   }
   ++object.cursor;

@@ -35,9 +35,10 @@ void appendInterpolationPage(StrStore &text, const StyleObject &object) {
   appendVisit(text, object, address.c_str());
 }
 
-int32_t idWhenEnabled(const StyleObject &object, int32_t id) {
+// An error of the message table (its id only while message ids are given); nothing while quiet.
+void tableError(StyleObject &object, CssMessage message, const StrStore &text, const Location &where) {
   CssRunContext *checker = object.runContext();
-  return checker ? checker->messageId(id) : -1;
+  if (checker && !isQuiet(object)) addCssEntry(*checker, 3, message, text, where, true);
 }
 
 bool lengthPercentageElement(StyleObject &object) {
@@ -50,23 +51,23 @@ bool conicStopPosition(StyleObject &object) {
 }
 
 // The double-position note at the second position (before the cursor).
-void doublePositionNote(StyleObject &object, CssCounter counter, const char16_t *text, const char16_t *hint) {
+void doublePositionNote(StyleObject &object, CssCounter counter, CssMessage message, const char16_t *hint) {
   StyleToken *second = object.tokenBeforeCursor();
   if (!second || !StyleObject::hasPlace(*second)) return;
   CssRunContext *checker = object.runContext();
   if (!checker || checker->incrementCounter(counter) > 1) return;
-  StrStore note(text);
+  StrStore note = cssMessageText(message);
   if (checker->extraInformation()) values::appendSupportHintText(note, hint, 0);
   values::appendMessageLimitNote(note, 1);
-  checker->addMessage(3, 2022050700, 8, 5, note, atToken(*second));
+  addCssEntry(*checker, 3, message, note, atToken(*second));
 }
 
 // One or two positions of a stop, with the double-position note after two.
-bool stopPositions(StyleObject &object, ValueCheckCallback element, CssCounter counter, const char16_t *text,
+bool stopPositions(StyleObject &object, ValueCheckCallback element, CssCounter counter, CssMessage message,
                    const char16_t *hint) {
   uint64_t positions = 0;
   if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
-  if (legacyMessages(object) && positions == 2 && !isQuiet(object)) doublePositionNote(object, counter, text, hint);
+  if (legacyMessages(object) && positions == 2 && !isQuiet(object)) doublePositionNote(object, counter, message, hint);
   return true;
 }
 
@@ -125,19 +126,14 @@ bool StyleObject::matchHueInterpolationMethod() {
       cursor = entry;
       return false;
     }
-    StrStore text(u"Expected the keyword \"hue\" after \"");
-    appendToken(text, *token);
-    text.appendText(u"\".");
-    message(*this, 3, idWhenEnabled(*this, css_ids::msgExpectedKeywordHueAfter), 16, 16, text, atToken(*token));
+    tableError(*this, CssMessage::hueKeywordAfter, cssMessageText(CssMessage::hueKeywordAfter, {token->text()}),
+               atToken(*token));
     return true;
   }
   if (!isQuiet(*this) && cursor + 1 < tokenCountOf() && isWord(tokens[cursor + 1], u"hue")) {
     cursor += 2;
     syncTextPosition();
-    StrStore text(u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or "
-                  u"\"decreasing\".");
-    message(*this, 3, idWhenEnabled(*this, css_ids::msgExpectedOneFollowingKeywordsHere), 16, 16, text,
-            atToken(*token));
+    tableError(*this, CssMessage::hueKeywordsHere, cssMessageText(CssMessage::hueKeywordsHere), atToken(*token));
     return true;
   }
   cursor = entry;
@@ -164,13 +160,9 @@ bool StyleObject::matchColorInterpolationMethod() {
   if (matchRectangularColorSpace()) {
     if (!isQuiet(*this) && matchHueInterpolationMethod()) {
       StyleToken *last = tokenBeforeCursor();
-      StrStore text(u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used "
-                    u"with a <polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a "
-                    u"<rectangular-color-space> value (\"");
-      appendToken(text, *space);
-      text.appendText(u"\") was used instead.");
+      StrStore text = cssMessageText(CssMessage::hueMethodRectangular, {space->text()});
       appendInterpolationPage(text, *this);
-      message(*this, 3, idWhenEnabled(*this, 2026012916), 16, 64, text, atToken(*last));
+      tableError(*this, CssMessage::hueMethodRectangular, text, atToken(*last));
     }
     return true;
   }
@@ -182,10 +174,9 @@ bool StyleObject::matchColorInterpolationMethod() {
   if (!isQuiet(*this)) {
     StyleToken *at = tokenAtCursor();
     if (!at) at = tokenBeforeCursor();
-    StrStore text(u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? "
-                  u"]\" value after \"in\".");
+    StrStore text = cssMessageText(CssMessage::colourSpaceAfterIn);
     appendInterpolationPage(text, *this);
-    if (at) message(*this, 3, idWhenEnabled(*this, 2026012917), 16, 64, text, atToken(*at));
+    if (at) tableError(*this, CssMessage::colourSpaceAfterIn, text, atToken(*at));
   }
   cursor = entry;
   return false;
@@ -209,15 +200,13 @@ bool StyleObject::matchLinearColorHint() {
 
 bool StyleObject::matchLinearStopPositions() {
   return stopPositions(*this, lengthPercentageElement, CssCounter::css_linear_gradient_multi_pos_compat_msgcount,
-                       u"Double-position color stops for linear and radial gradients are gaining support but may not "
-                       u"yet be widely supported.",
+                       CssMessage::doublePositionStops,
                        u"double-position color");
 }
 
 bool StyleObject::matchConicStopPositions() {
   return stopPositions(*this, conicStopPosition, CssCounter::css_angular_gradient_multi_pos_compat_msgcount,
-                       u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
-                       u"supported.",
+                       CssMessage::doublePositionConicStops,
                        u"conic double-position color");
 }
 

@@ -1146,5 +1146,45 @@ inline constexpr int32_t msgTagInSelector = 2017011703;
 // css_property_dispatch
 inline constexpr int32_t msgTabStopsProperty = 2003070701;
 inline constexpr int32_t msgVarPrefix = 2016052400, msgVarPrefixVendor = 2016052401, msgVarPrefixStrict = 2016052402;
+// css_checkers_border
+inline constexpr int32_t msgBorderStyleRepeated = 2023062700;
+inline constexpr int32_t msgBorderWidthRepeated = 2023062701;
+inline constexpr int32_t msgBorderColourRepeated = 2023062702;
+inline constexpr int32_t msgSideStyleRepeated = 2023062703;
+inline constexpr int32_t msgSideWidthRepeated = 2023062704;
+inline constexpr int32_t msgSideColourRepeated = 2023062705;
+inline constexpr int32_t msgLogicalStyleRepeated = 2024042000;
+inline constexpr int32_t msgLogicalWidthRepeated = 2024042001;
+inline constexpr int32_t msgLogicalColourRepeated = 2024042002;
+inline constexpr int32_t msgBorderLineStyleOmitted = 1020715164;
+
+// css_text_checkers
+inline constexpr int32_t msgDigitsRange = 2020072904;
+
+// css_flow_checkers
+inline constexpr int32_t msgMixBlendModePlusCompat = 2022050204;
+
+// css_checkers_grid
+inline constexpr int32_t msgGridAreaLineExpected = 2018091709;
+inline constexpr int32_t msgGridLineExpected = 2018091711;
+inline constexpr int32_t msgGridColumnSameLines = 2021031803;
+inline constexpr int32_t msgGridRowSameLines = 2021031804;
+
+// css_scroll_checkers
+inline constexpr int32_t msgTouchTargetSize = 2024041101;
+inline constexpr int32_t msgIeScrollbarProperty = 1020715176;
+
+// css_outline_checkers
+inline constexpr int32_t msgMsOverflowAxisStrict = 2022121009;
+inline constexpr int32_t msgMsOverflowAxis = 2017101904;
+
+// css_gradient_values
+inline constexpr int32_t msgDoublePositionStops = 2022050700;
+inline constexpr int32_t msgHueMethodRectangular = 2026012916;
+inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
+
+// style_value_links
+inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
+inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
 } // namespace css_ids

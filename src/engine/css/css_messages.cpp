@@ -217,6 +217,46 @@ constexpr const char16_t *orientationFlipText =
 constexpr const char16_t *leftRightText = u"The \"{1}\" property does not take \"left\" and \"right\" values.";
 constexpr const char16_t *dataUriFormatText = u"This data URI does not appear to be in the proper format "
                                               u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).";
+constexpr const char16_t *ieFilterText =
+    u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only supported by "
+    u"Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax should no longer be used (if "
+    u"it must be used, then consider using -ms-filter instead, but note that the syntax is slightly different). Note: "
+    u"Modern browsers now support the new \"filter\" syntax which is different than the obsolete IE syntax.";
+constexpr const char16_t *repeatedComponentText = u"The {1} value has already been specified earlier in the value.";
+constexpr const char16_t *featureTagText =
+    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag consisting of "
+    u"exactly four (4) ASCII characters.";
+constexpr const char16_t *axisTagText =
+    u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType variation axis name "
+    u"consisting of exactly four (4) ASCII characters.";
+constexpr const char16_t *italicText =
+    u"Avoid large sections of italic (or oblique) text, which may be difficult for people with cognitive concerns "
+    u"such as dyslexia to read.";
+constexpr const char16_t *techStringText = u"Expected a keyword here, not a <string>.";
+constexpr const char16_t *techUnknownText = u"Invalid or unknown font technology \"{1}\".";
+constexpr const char16_t *letterSpacingText =
+    u"When specifying letter-spacing values, be sure to avoid large positive or large negative values that make the "
+    u"text too difficult to read (because there is too much or too little space between letters).";
+constexpr const char16_t *maxSizeZoomText =
+    u"Ensure that elements set with a {1} are not truncated and/or do not obscure other content when the page is "
+    u"zoomed to increase text size. [AA, 1.4.4].";
+constexpr const char16_t *blendModePlusText =
+    u"The \"{1}\" value for the \"{2}\" property may not yet be widely supported.";
+constexpr const char16_t *gridLineExpectedText =
+    u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ <integer "
+    u"[-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || <custom-ident> "
+    u"] ]\".";
+constexpr const char16_t *sameGridLinesText =
+    u"The value for the \"{1}\" property appears to specify the same value for {2}. If the start line is equal to "
+    u"the end line then the end line is removed.";
+constexpr const char16_t *condensedText =
+    u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This may cause "
+    u"reading difficulty for people with cognitive concerns such as dyslexia.";
+constexpr const char16_t *msOverflowAxisText =
+    u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" and "
+    u"\"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used.";
+constexpr const char16_t *unitCaseText = u"Capital letters are valid here but not recommended. Use \"{1}\" instead.";
+constexpr const char16_t *unquotedFamilyText = u"The font family name \"{1}\" contains {2} but is not quoted.";
 // the space-syntax colour functions' channel ranges that two rows share
 constexpr const char16_t *labAxisRangeText =
     u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). This "
@@ -1617,6 +1657,175 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgVarPrefixStrict, error, general, varPrefixText},
     {css_ids::idExpressionStrict, warning, notStandards, expressionText},
     {css_ids::idExpression, warning, msie, expressionText},
+    // the obsolete IE filter syntax
+    {css_ids::msgCssFilterForIEUsedStrict, warning, notStandards, ieFilterText},
+    {css_ids::msgCssFilterForIEUsed, warning, msie, ieFilterText},
+    // the border shorthands and border-image
+    {css_ids::msgBorderStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgSideColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalStyleRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalWidthRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgLogicalColourRepeated, error, badValue, repeatedComponentText},
+    {css_ids::msgBorderLineStyleOmitted, messageType, general,
+     u"The <line-style> value for the \"{1}\" property was omitted. This will result in no border being applied "
+     u"because the default <line-style> is \"none\"."},
+    {css_ids::msgExpectedValidBorderImageOutset, error, badValue,
+     u"Expected a valid <'border-image-outset'> value after this '/' character, where <'border-image-outset'> = \"[ "
+     u"<length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\""},
+    {css_ids::msgExpectedValidBorderImageWidth, error, badValue,
+     u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' character, "
+     u"where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | <number [0,\u221e]> | auto ]{1,4}\"."},
+    // the OpenType tags, font-style's accessibility note, <ratio> and font technologies
+    {css_ids::idTagUnquoted, error, badValue, featureTagText},
+    {css_ids::idTagLength, error, badValue, featureTagText},
+    {css_ids::idTagAscii, error, badValue, featureTagText},
+    {css_ids::idAxisUnquoted, error, badValue, axisTagText},
+    {css_ids::idAxisLength, error, badValue, axisTagText},
+    {css_ids::idAxisAscii, error, badValue, axisTagText},
+    {css_ids::idAxisNoNumber, error, badValue, u"Expected a <number> value after this <opentype-tag> value."},
+    {css_ids::idAxisBadNumber, error, badValue, u"Expected a valid <number> value here."},
+    {css_ids::idItalic, messageType, accessibilityOrWcag, italicText},
+    {css_ids::idItalicWcag, warning, accessibilityOrWcag, italicText},
+    {css_ids::idRatioPositive, error, general, u"Expected a positive number here for a valid <ratio>."},
+    {css_ids::idRatioSingle, warning, compatibility,
+     u"A <ratio> value with a single <number> is valid but currently has limited support. Consider using the "
+     u"\"<number> / <number>\" syntax instead."},
+    {css_ids::idTechStringSupports, warning, general, techStringText},
+    {css_ids::idTechString, error, general, techStringText},
+    {css_ids::idTechUnknownSupports, warning, general, techUnknownText},
+    {css_ids::idTechUnknown, error, general, techUnknownText},
+    // font-family names
+    {css_ids::idFamilySpaces, warning, general,
+     u"The font family name \"{1}\" contains one or more space characters. It's recommended that font family names "
+     u"that contain space characters be enclosed in quotation marks."},
+    // initial-letter
+    {css_ids::msgExpectedNumberU221EValueAfter, error, badValue, u"Expected a <number [1,\u221E]> value after \"{1}\"."},
+    {css_ids::msgNumberValueInitialLetterMust, error, badValue,
+     u"This <number> value for \"initial-letter\" must be 1 or greater."},
+    {css_ids::msgIntegerValueInitialLetterMust, error, badValue,
+     u"This <integer> value for \"initial-letter\" must be 1 or greater."},
+    {css_ids::msgExpectedIntegerU221EValueHere, error, badValue,
+     u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."},
+    // transition
+    {css_ids::msgTransitionWhenThereMoreThan, error, badValue,
+     u"The value for the \"{1}\" property contains more than one transition and uses \"none\". Using \"none\" for "
+     u"any transition when there is more than one transition invalidates the entire declaration."},
+    // font-variant-numeric digits and text-transform math values
+    {css_ids::msgDigitsRange, error, badValue,
+     u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) after \"digits\"."},
+    {css_ids::msgTextTransformMathValue, error, general,
+     u"The \"{1}\" value for the \"{2}\" property is not a recognized math-* value."},
+    // letter-spacing, line-height, list-style-type and the maximum sizes
+    {css_ids::msgCssletterspacingacc148, messageType, accessibilityOrWcag, letterSpacingText},
+    {css_ids::msgCssletterspacingacc148WithWcag, messageType, accessibilityOrWcag, letterSpacingText},
+    {css_ids::msgCssLineHeightUseNumberValue, warning, style,
+     u"Consider using a unitless <number> value instead of a length or percentage. "},
+    {css_ids::msgListStyleTypeValueSupport, warning, compatibility,
+     u"The \"{1}\" value for \"list-style-type\" may not yet be widely supported."},
+    {css_ids::msgCssListStyleTypeStringValueUsed, warning, compatibility,
+     u"Support for <string> values for \"list-style-type\" is improving but may have no support in some older "
+     u"browsers still in use."},
+    {css_ids::msgCssMaxHeightAccess, warning, wcag, maxSizeZoomText},
+    {css_ids::msgCssMaxWidthAccess, warning, wcag, maxSizeZoomText},
+    {css_ids::msgBackgroundBlendModePlusCompat, warning, compatibility, blendModePlusText},
+    {css_ids::msgMixBlendModePlusCompat, warning, compatibility, blendModePlusText},
+    // the grid lines and templates
+    {css_ids::msgGridAreaLineExpected, error, badValue, gridLineExpectedText},
+    {css_ids::msgGridLineExpected, error, badValue, gridLineExpectedText},
+    {css_ids::msgGridRowStartGridRow, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridColumnStartGridColumn, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridColumnSameLines, warning, badValue, sameGridLinesText},
+    {css_ids::msgGridRowSameLines, warning, badValue, sameGridLinesText},
+    {css_ids::msgExpectedValidGridTemplateColumns, error, badValue,
+     u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
+     u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\"."},
+    {css_ids::msgExpectedValidExplicitTrackList, error, badValue,
+     u"Expected a valid <explicit-track-list> value after '/'."},
+    // the scrollbars and scroll snapping
+    {css_ids::msgCssScrollbarWidthAccess, warning, accessibility,
+     u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content difficult or "
+     u"impossible to scroll if there is not an alternate scrolling mechanism."},
+    {css_ids::msgTouchTargetSize, warning, accessibilityOrWcag,
+     u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in width and height "
+     u"[AAA, 2.5.5]."},
+    {css_ids::msgExpectedXYBlockInline, error, badValue,
+     u"Expected a \"x | y | block | inline | both\" value before \"{1}\"."},
+    {css_ids::msgScrollbarColorChange, warning, style,
+     u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not the web "
+     u"page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. Ensure there's a good "
+     u"reason to change scrollbar colors if you decide to do so."},
+    {css_ids::msgIeScrollbarProperty, warning, msie,
+     u"This \"{1}\" CSS property is non-standard and is only supported by Internet Explorer 5.5+. This message is "
+     u"displayed only for the first 3 proprietary IE scrollbar properties."},
+    // font-stretch
+    {css_ids::idCondensed, messageType, accessibilityOrWcag, condensedText},
+    {css_ids::idCondensedWcag, warning, accessibilityOrWcag, condensedText},
+    // overlay, outline-style and the -ms- overflow axes
+    {css_ids::msgCssOverlayPropUsed, warning, general,
+     u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change the overlay "
+     u"value of any element."},
+    {css_ids::msgCssOutlinestyleAutoValue, messageType, compatibility,
+     u"The \"{1}\" property contains the value \"{2}\". This value is not supported by Edge 18- and Internet "
+     u"Explorer but is supported by recent versions of all major web browsers."},
+    {css_ids::msgMsOverflowAxisStrict, warning, msie, msOverflowAxisText},
+    {css_ids::msgMsOverflowAxis, warning, msie, msOverflowAxisText},
+    // paint-order, position: sticky, resize and pointer-events
+    {css_ids::msgSvgPaintorderused, messageType, compatibility,
+     u"The \"{1}\" property is an SVG 2 property that is supported by current versions of Chrome, Edge, Firefox, "
+     u"Opera, and Safari but is not supported by Edge 16- and Internet Explorer."},
+    {css_ids::msgCssPositionStickyValueCompat, messageType, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property is not supported by Internet Explorer and Safari 12.4- (without the "
+     u"-webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and "
+     u"Safari 13+."},
+    {css_ids::msgCssresizenoneTextareaAcc, warning, accessibility,
+     u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult for users to "
+     u"enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", \"max-width\", and/or "
+     u"\"max-height\" properties instead."},
+    {css_ids::msgCssResizeBlockInlineUsed, warning, compatibility,
+     u"The flow-relative \"block\" and \"inline\" values for the \"{1}\" property are gaining support but may not "
+     u"yet be widely supported."},
+    {css_ids::msgNumcsspointereventspropused, messageType, compatibility,
+     u"The \"{1}\" property is supported by current versions of all major browsers, including IE11. However, IE10 "
+     u"and Opera Mini do not support this property."},
+    // the gradients' colour stops and interpolation methods
+    {css_ids::msgDoublePositionStops, warning, compatibility,
+     u"Double-position color stops for linear and radial gradients are gaining support but may not yet be widely "
+     u"supported."},
+    {css_ids::msgDoublePositionStops, warning, compatibility,
+     u"Double-position color stops for conic gradients are gaining support but may not yet be widely supported."},
+    {css_ids::msgExpectedKeywordHueAfter, error, general, u"Expected the keyword \"hue\" after \"{1}\"."},
+    {css_ids::msgExpectedOneFollowingKeywordsHere, error, general,
+     u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or \"decreasing\"."},
+    {css_ids::msgHueMethodRectangular, error, badValue,
+     u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used with a "
+     u"<polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a <rectangular-color-space> "
+     u"value (\"{1}\") was used instead."},
+    {css_ids::msgColourSpaceAfterIn, error, badValue,
+     u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? ]\" value "
+     u"after \"in\"."},
+    // the namespace notes and the capital-letter units
+    {css_ids::msgCss3selectorverticalbarnamespace, messageType, compatibility,
+     u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, if not "
+     u"supported, this selector and rule may be ignored, as well as any other selectors and rules using the vertical "
+     u"bar character and namespaces."},
+    {css_ids::msgCss3atrulenamespaceused, messageType, compatibility,
+     u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not support (or "
+     u"fully support) this at-rule. For example, Internet Explorer 8 and below do not support @namespace (but IE9+ "
+     u"and current versions of all major browsers do)."},
+    {css_ids::msgUnitCaseMilliseconds, warning, style, unitCaseText},
+    {css_ids::msgUnitCaseSeconds, warning, style, unitCaseText},
+    // the punctuation and repetition reports
+    {css_ids::extraCharacter, error, parsing, u"Found an extra or misplaced '{1}' character."},
+    {css_ids::spaceBetween, error, parsing, u"No whitespace is allowed between \"{1}\" and \"{2}\"."},
+    {css_ids::repeatedValue, error, badValue, u"The {1} value was specified earlier in the value with \"{2}\"."},
+    {css_ids::repeatedValue, error, badValue, u"The {1} value was already specified earlier in the value."},
+    // unquoted font family names
+    {css_ids::idFamilySpaces, warning, style, unquotedFamilyText},
+    {css_ids::idFamilyDigits, warning, style, unquotedFamilyText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2021,6 +2230,55 @@ constexpr const char16_t *sentences[] = {
     u"The type selector appears to contain only non-common whitespace like non-breaking space, thin space, em space, "
     u"en space, etc.",
     u" CSS class names (and CSS identifiers) must not start with a number.",
+    // generated content
+    u"If CSS generated content conveys information that is critical to understanding the page's purpose then it is "
+    u"better to include it in the main document.",
+    // the OpenType tags
+    u" This value is not an <opentype-tag> string because it is not in quotation marks. Should this value be quoted?",
+    u" This <opentype-tag> string is not exactly four (4) ASCII characters.",
+    u" This <opentype-tag> string contains characters outside the U+20\u201370E code point range.",
+    // font-family names
+    u"For \"style\" attributes, use single quotes when the attribute value is in double quotes and vice versa.",
+    u"If the preceding font family names are not available then the browser should fall back to the generic font "
+    u"family name. The most suitable generic font family names to use for fallback are serif, sans-serif, cursive, "
+    u"fantasy, monospace, and system-ui. Do not quote generic font family names.",
+    // word-break, word-spacing and display: none
+    u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" (regardless of the "
+    u"actual value of the \"overflow-wrap\" property).",
+    u" Ensure that this value \"{1}\" (and any other \"word-spacing\" value) does not make text difficult to read "
+    u"for all of the applicable font families (each font family is different).",
+    u" Ensure that this value \"{1}\" does not make text difficult to read.",
+    u"Screen readers will not announce removed elements and their descendants. Keep this in mind whenever \"display: "
+    u"none\" is used. Visit ",
+    u" for more information, including ways to visually hide elements while keeping them available to screen "
+    u"readers.",
+    // text-decoration and text-transform
+    u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.",
+    u"Using this value in browsers that don't support it (like Safari) will cause the entire declaration to be "
+    u"invalidated.",
+    u"Consider removing this value from \"text-decoration\" and setting the thickness separately with the "
+    u"\"text-decoration-thickness\" property.",
+    u" The recognized math-* values are: \"math-auto\".",
+    // line-height
+    u"The used value is the unitless number multiplied by the element's font size. In most cases using a <number> "
+    u"value is the preferred way to set line-height because length and percentage line-heights have poor "
+    u"inheritance behavior.",
+    u"In most cases this is preferred.",
+    // position: sticky
+    u"Note that while most browsers support this value now, some still do not support some table elements as "
+    u"sticky positioning containers.",
+    // background-clip and background images
+    u"Today, it is recommended that only the non-prefixed version of this property be used (vendor prefixes are not "
+    u"necessary).",
+    u" The exception is \"-webkit-background-clip: text\" which is unofficial but supported by most modern "
+    u"browsers.",
+    u"In many cases, CSS gradients, shadows, and rounded corners can be used instead of background images. When "
+    u"using them, ensure that the content will remain readable on mobile devices, when the background image is "
+    u"displayed or when it's not, as well as in harsh viewing conditions where mobile devices are frequently used.",
+    // unquoted font family names
+    u"If this is more than one font name then there may be one or more missing commas.",
+    u"It's good practice to quote font family names that contain whitespace, digits, and/or punctuation characters "
+    u"(other than hyphens).",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -758,6 +758,110 @@ enum class CssMessage : uint16_t {
   varPrefixStrict,  // the text of varPrefix
   expressionValueStrict,
   expressionValue, // the text of expressionValueStrict
+  // the obsolete IE filter syntax (css_checkers_box.cpp)
+  ieFilterStrict,
+  ieFilter, // the text of ieFilterStrict
+  // the border shorthands and border-image (css_checkers_border.cpp)
+  borderStyleRepeated, // {1} the component's name
+  borderWidthRepeated, // the text of borderStyleRepeated
+  borderColourRepeated,
+  sideStyleRepeated,
+  sideWidthRepeated,
+  sideColourRepeated,
+  logicalStyleRepeated,
+  logicalWidthRepeated,
+  logicalColourRepeated,
+  borderLineStyleOmitted, // {1} the property
+  borderImageOutsetAfterSlash,
+  borderImageWidthAfterSlash,
+  // the OpenType tags, font-style's accessibility note, <ratio> and font technologies (css_font_values.cpp)
+  featureTagUnquoted, // then tagNotQuoted
+  featureTagLength,   // the text of featureTagUnquoted; then tagNotFourCharacters
+  featureTagAscii,    // the text of featureTagUnquoted; then tagOutsideAscii
+  axisTagUnquoted,    // then tagNotQuoted
+  axisTagLength,      // the text of axisTagUnquoted; then tagNotFourCharacters
+  axisTagAscii,       // the text of axisTagUnquoted; then tagOutsideAscii
+  axisNoNumber,
+  axisBadNumber,
+  italicSections,
+  italicSectionsWcag, // the text of italicSections
+  ratioPositive,
+  ratioSingle,
+  techStringInSupports,
+  techString,            // the text of techStringInSupports
+  techUnknownInSupports, // {1} the technology
+  techUnknown,           // the text of techUnknownInSupports
+  // font-family names (css_checkers_font.cpp)
+  familyNameSpaces, // {1} the name; then styleAttributeQuotes
+  // initial-letter (css_checkers_hyphens_justify.cpp)
+  initialLetterNumberAfter, // {1} the keyword
+  initialLetterNumber,
+  initialLetterInteger,
+  initialLetterIntegerHere,
+  // transition (css_view_checkers.cpp)
+  transitionNoneInList, // {1} the property
+  // font-variant-numeric digits and text-transform math values (css_text_checkers.cpp)
+  digitsRange,
+  mathValueUnknown, // {1} the value, {2} the property; then recognizedMathValues
+  // letter-spacing, line-height, list-style-type and the maximum sizes (css_flow_checkers.cpp)
+  letterSpacingAccess,
+  letterSpacingAccessWcag, // the text of letterSpacingAccess
+  lineHeightUnitless,      // then unitlessLineHeightWhy or unitlessPreferred
+  listStyleValueSupport,   // {1} the value
+  listStyleString,
+  maxHeightZoom, // {1} the property
+  maxWidthZoom,  // the text of maxHeightZoom
+  blendModePlusBackground, // {1} the value, {2} the property
+  blendModePlus,           // the text of blendModePlusBackground
+  // the grid lines and templates (css_checkers_grid.cpp)
+  gridAreaLineExpected,
+  gridLineExpected, // the text of gridAreaLineExpected
+  gridAreaSameRows, // {1} the property, {2} the lines
+  gridAreaSameColumns,
+  gridColumnSameLines,
+  gridRowSameLines,
+  gridTemplateColumnsAfterSlash,
+  explicitTrackListAfterSlash,
+  // the scrollbars and scroll snapping (css_scroll_checkers.cpp)
+  scrollbarWidthAccess,
+  touchTargetSize,
+  snapAxisBefore, // {1} the strictness keyword
+  scrollbarColourChange,
+  ieScrollbarProperty, // {1} the property
+  // font-stretch (css_font_shorthand.cpp)
+  condensedFont,
+  condensedFontWcag, // the text of condensedFont
+  // overlay, outline-style and the -ms- overflow axes (css_outline_checkers.cpp)
+  overlayProperty,
+  outlineStyleAuto, // {1} the property, {2} the value
+  msOverflowAxisStrict,
+  msOverflowAxis, // the text of msOverflowAxisStrict
+  // paint-order, position: sticky, resize and pointer-events (css_position_checkers.cpp)
+  paintOrderSupport, // {1} the property
+  positionSticky,    // {1} the value, {2} the property; then stickyTableContainers
+  resizeNoneTextarea,
+  resizeFlowRelative,   // {1} the property
+  pointerEventsSupport, // {1} the property
+  // the gradients' colour stops and interpolation methods (css_gradient_values.cpp)
+  doublePositionStops,
+  doublePositionConicStops,
+  hueKeywordAfter, // {1} the keyword
+  hueKeywordsHere,
+  hueMethodRectangular, // {1} the colour space
+  colourSpaceAfterIn,
+  // the namespace notes and the capital-letter units (style_value_links.cpp)
+  namespaceVerticalBar,
+  namespaceAtRule,
+  millisecondsCase, // {1} the unit
+  secondsCase,      // the text of millisecondsCase
+  // the punctuation and repetition reports (style_value_matching.cpp)
+  extraCharacter, // {1} the character
+  spaceBetween,   // {1} and {2} the tokens
+  repeatedValueWith, // {1} the type, {2} the earlier value
+  repeatedValue,     // {1} the type
+  // unquoted font family names (css_font_shorthand.cpp)
+  familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
+  familyDigitsUnquoted, // the text of familySpacesUnquoted
   count
 };
 
@@ -1060,6 +1164,38 @@ enum class CssSentence : uint16_t {
   tagWhereCssShouldBe,
   onlyOtherWhitespace,
   classNameDigit,
+  // generated content (css_checkers_box.cpp)
+  generatedContentCritical,
+  // the OpenType tags (css_font_values.cpp)
+  tagNotQuoted,
+  tagNotFourCharacters,
+  tagOutsideAscii,
+  // font-family names (css_checkers_font.cpp)
+  styleAttributeQuotes,
+  genericFamilyFallback,
+  // word-break, word-spacing and display: none (css_view_checkers.cpp)
+  breakWordSameEffect,
+  wordSpacingReadableAll, // {1} the value
+  wordSpacingReadable,    // {1} the value
+  displayNoneScreenReaders,
+  visuallyHideElements,
+  // text-decoration and text-transform (css_text_checkers.cpp)
+  blinkAlternatives,
+  thicknessInvalidates,
+  thicknessSeparately,
+  recognizedMathValues,
+  // line-height (css_flow_checkers.cpp)
+  unitlessLineHeightWhy,
+  unitlessPreferred,
+  // position: sticky (css_position_checkers.cpp)
+  stickyTableContainers,
+  // background-clip and background images (css_checkers_background.cpp)
+  unprefixedOnly,
+  webkitClipTextException,
+  backgroundImageAlternatives,
+  // unquoted font family names (css_font_shorthand.cpp)
+  missingCommas,
+  quoteFamilyNames,
   count
 };
 

@@ -232,11 +232,10 @@ bool checkOverflowAnchorValue(StyleObject &object) {
 
 bool checkOverlayValue(StyleObject &object) {
   if (!isQuiet(object)) {
-    StrStore text(u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change "
-                  u"the overlay value of any element.");
+    StrStore text = cssMessageText(CssMessage::overlayProperty);
     appendReferencePage(text, object, u"overlay", nullptr);
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssOverlayPropUsed,   8, 16, 3, 3,
-                                              CssCounter::css_overlay_prop_used_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::overlayProperty, 3, 3);
+    note.counter = CssCounter::css_overlay_prop_used_msgcount;
     addNote(object, note, text, atName(object));
   }
   static constexpr const char16_t *words[] = {u"auto", u"none", u""};
@@ -278,13 +277,10 @@ bool checkOutlineStyleValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     if (legacyMessages(object) && !isQuiet(object)) {
-      StrStore text = format(u"The \"<name>\" property contains the value \"<v>\". This value is not supported by "
-                             u"Edge 18- and Internet Explorer but is supported by recent versions of all major web "
-                             u"browsers.",
-                             nameOf(object), token->text());
+      StrStore text = cssMessageText(CssMessage::outlineStyleAuto, {nameOf(object), token->text()});
       object.appendCompatLink(text, u"outline-style auto");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssOutlinestyleAutoValue,   64, 5, 3, 1,
-                                                CssCounter::css_outlinestyle_auto_value_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::outlineStyleAuto, 3, 1);
+      note.counter = CssCounter::css_outlinestyle_auto_value_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -309,11 +305,10 @@ bool checkOverflowAxisValue(StyleObject &object) {
   if (!token) return false;
   if (object.prefixId == values::prefixMs) {
     if ((propertyIs(object, u"-ms-overflow-x") || propertyIs(object, u"-ms-overflow-y")) && !isQuiet(object)) {
-      StrStore text(u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for "
-                    u"\"overflow-x\" and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be "
-                    u"used.");
-      const StyleNoteDescriptor note{
-          strictCss(object) ? 2022121009 : 2017101904, 8, 9, 0x103, 3, CssCounter::cssmsoverflowxyused_msgcount};
+      const CssMessage message = strictCss(object) ? CssMessage::msOverflowAxisStrict : CssMessage::msOverflowAxis;
+      StrStore text = cssMessageText(message);
+      StyleNoteDescriptor note = cssNote(message, 0x103, 3);
+      note.counter = CssCounter::cssmsoverflowxyused_msgcount;
       addNote(object, note, text, atName(object));
     }
     static constexpr const char16_t *words[] = {u"visible", u"hidden", u"scroll", u"auto", u""};

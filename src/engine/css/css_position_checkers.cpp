@@ -3,6 +3,7 @@
 // properties and scale, with their notes; the pointer-events routine of the dispatch.
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/message_notes.h"
@@ -45,13 +46,10 @@ bool checkPageValue(StyleObject &object) {
 
 bool checkPaintOrderValue(StyleObject &object) {
   if (!isQuiet(object) && legacyMessages(object)) {
-    StrStore text = format(u"The \"<name>\" property is an SVG 2 property that is supported by current versions of "
-                           u"Chrome, Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet "
-                           u"Explorer.",
-                           nameOf(object), u"");
+    StrStore text = cssMessageText(CssMessage::paintOrderSupport, {nameOf(object)});
     object.appendCompatLink(text, nullptr);
-    static constexpr StyleNoteDescriptor note{css_ids::msgSvgPaintorderused, 64, 5, 3, 1,
-                                              CssCounter::svg_paintorderused_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::paintOrderSupport, 3, 1);
+    note.counter = CssCounter::svg_paintorderused_msgcount;
     addNote(object, note, text, atName(object));
   }
   if (!object.tokenized()) object.tokenize();
@@ -86,18 +84,14 @@ bool checkPositionValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return object.matchFunction(u"running");
   if (isWord(token, u"sticky") && legacyMessages(object) && !isQuiet(object)) {
-    StrStore text = format(u"The \"<v>\" value for the \"<name>\" property is not supported by Internet Explorer and "
-                           u"Safari 12.4- (without the -webkit- prefix) but is supported (at least partially) by "
-                           u"Chrome 56+, Edge 16+, Firefox 32+, Opera 43+, and Safari 13+.",
-                           nameOf(object), token->text());
+    StrStore text = cssMessageText(CssMessage::positionSticky, {token->text(), nameOf(object)});
     CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) {
-      text.appendWord(u"Note that while most browsers support this value now, some still do not support some table "
-                      u"elements as sticky positioning containers.");
+      text.appendWord(cssSentence(CssSentence::stickyTableContainers));
       values::appendSupportHintText(text, u"position sticky", 0);
     }
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssPositionStickyValueCompat,    64, 5, 3, 1,
-                                              CssCounter::css_position_sticky_value_compat_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::positionSticky, 3, 1);
+    note.counter = CssCounter::css_position_sticky_value_compat_msgcount;
     addNote(object, note, text, atToken(*token));
   }
   // The positioning notes of the token belong to the accessibility notes of values.
@@ -197,11 +191,9 @@ bool checkResizeValue(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   if (!isQuiet(object) && accessibilityOn(object) && valueIsWord(object, u"none") &&
       object.ruleTargetsElement(u"textarea")) {
-    StrStore text(u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult "
-                  u"for users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", "
-                  u"\"max-width\", and/or \"max-height\" properties instead.");
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssresizenoneTextareaAcc,  8, 4, 0x11, 3,
-                                              CssCounter::cssresizenone_textarea_acc_msgcount};
+    StrStore text = cssMessageText(CssMessage::resizeNoneTextarea);
+    StyleNoteDescriptor note = cssNote(CssMessage::resizeNoneTextarea, 0x11, 3);
+    note.counter = CssCounter::cssresizenone_textarea_acc_msgcount;
     addNote(object, note, text, atValue(object));
   }
   static constexpr const char16_t *words[] = {u"none", u"both", u"horizontal", u"vertical", u""};
@@ -210,9 +202,7 @@ bool checkResizeValue(StyleObject &object) {
   static constexpr const char16_t *flowRelative[] = {u"block", u"inline", u""};
   if (!takeWordIn(object, flowRelative)) return false;
   if (legacyMessages(object) && !isQuiet(object)) {
-    StrStore text = format(u"The flow-relative \"block\" and \"inline\" values for the \"<name>\" property are "
-                           u"gaining support but may not yet be widely supported.",
-                           nameOf(object), u"");
+    StrStore text = cssMessageText(CssMessage::resizeFlowRelative, {nameOf(object)});
     StrStore key(u"CSS property ");
     const std::u16string_view name = nameOf(object), word = token->text();
     key.appendChars(name.data(), name.size());
@@ -220,8 +210,8 @@ bool checkResizeValue(StyleObject &object) {
     key.appendChars(word.data(), word.size());
     CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) values::appendSupportHint(text, key, 0);
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssResizeBlockInlineUsed,    8, 5, 3, 3,
-                                              CssCounter::css_resize_block_inline_used_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::resizeFlowRelative, 3, 3);
+    note.counter = CssCounter::css_resize_block_inline_used_msgcount;
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -367,11 +357,9 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, flow_values::matchPointerEventsKeyword, 0);
   if (!flow_values::legacyMessages(object)) return;
-  StrStore text = format(u"The \"<name>\" property is supported by current versions of all major browsers, including "
-                         u"IE11. However, IE10 and Opera Mini do not support this property.",
-                         nameOf(object), u"");
+  StrStore text = cssMessageText(CssMessage::pointerEventsSupport, {nameOf(object)});
   object.appendCompatLink(text, nullptr);
-  static constexpr StyleNoteDescriptor note{css_ids::msgNumcsspointereventspropused, 64, 5, 3, 1,
-                                            CssCounter::numcsspointereventspropused_msgcount};
+  StyleNoteDescriptor note = cssNote(CssMessage::pointerEventsSupport, 3, 1);
+  note.counter = CssCounter::numcsspointereventspropused_msgcount;
   addNote(object, note, text, atName(object));
 }

@@ -2,6 +2,7 @@
 // and the scrollbar routines of the dispatch.
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
@@ -86,20 +87,18 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
   if (!takeWordIn(object, narrow)) return false;
   if (!accessibilityOn(object) || isQuiet(object)) return true;
-  StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
-                u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
+  StrStore text = cssMessageText(CssMessage::scrollbarWidthAccess);
   appendReferencePage(text, object, u"scrollbar-width", u"accessibility");
-  static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarWidthAccess,   8, 4, 0x11, 1,
-                                            CssCounter::css_scrollbar_width_access_msgcount};
+  StyleNoteDescriptor note = cssNote(CssMessage::scrollbarWidthAccess, 0x11, 1);
+  note.counter = CssCounter::css_scrollbar_width_access_msgcount;
   if (!addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atToken(*token))) return true;
   CssRunContext *checker = object.runContext();
   if (wcag21(object) && wcagLevelAAA(object)) {
-    StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
-                    u"width and height [AAA, 2.5.5].");
+    StrStore target = cssMessageText(CssMessage::touchTargetSize);
     css_run::appendVisitForMoreInfo(checker->engine, target,
                                     u"https://www.w3.org/WAI/WCAG21/Understanding/target-size.html", 0);
     values::appendMessageLimitNote(target, 1);
-    checker->addMessage(0x20011, 2024041101, 8, 29, target, atToken(*token));
+    addCssEntry(*checker, 0x20011, CssMessage::touchTargetSize, target, atToken(*token));
   }
   return true;
 }
@@ -166,8 +165,8 @@ bool checkScrollSnapTypeValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWordIn(token, strictness) && !isQuiet(object)) {
     CssRunContext *checker = object.runContext();
-    StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
-    if (checker) checker->addMessage(3, css_ids::msgExpectedXYBlockInline, 16, 64, text, atToken(*token));
+    StrStore text = cssMessageText(CssMessage::snapAxisBefore, {token->text()});
+    if (checker) addCssEntry(*checker, 3, CssMessage::snapAxisBefore, text, atToken(*token));
   }
   return restore(object, entry);
 }
@@ -239,11 +238,9 @@ List scrollCheckers() {
 // --- the scrollbar colour notes ---------------------------------------------------------------------------------
 
 void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
-  StrStore text(u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
-                u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
-                u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
-  static constexpr StyleNoteDescriptor note{css_ids::msgScrollbarColorChange,  8, 11, 0x2000003, 1,
-                                            CssCounter::scrollbar_color_change_msgcount};
+  StrStore text = cssMessageText(CssMessage::scrollbarColourChange);
+  StyleNoteDescriptor note = cssNote(CssMessage::scrollbarColourChange, 0x2000003, 1);
+  note.counter = CssCounter::scrollbar_color_change_msgcount;
   addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
@@ -251,10 +248,8 @@ void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
   addScrollbarColorChangeNote(object);
   constexpr CssCounter counter = CssCounter::IE_prop_scrollbar_property_msgcount;
   if (incrementCounter(counter) > 3) return;
-  StrStore text = format(u"This \"<name>\" CSS property is non-standard and is only supported by Internet Explorer "
-                         u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",
-                         nameOf(object), u"");
-  if (addMessage(0x103, 1020715176, 8, 9, text, atName(object)) & 1) giveBackCount(counter);
+  StrStore text = cssMessageText(CssMessage::ieScrollbarProperty, {nameOf(object)});
+  if (addCssEntry(*this, 0x103, CssMessage::ieScrollbarProperty, text, atName(object)) & 1) giveBackCount(counter);
 }
 
 void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) {

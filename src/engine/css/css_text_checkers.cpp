@@ -189,9 +189,8 @@ bool textCombineUprightValue(StyleObject &object) {
     const bool inRange = t.size() == 1 && t[0] >= u'2' && t[0] <= u'4';
     if (!inRange) {
       if (object.contextFlags & StyleObject::Quiet) return false;
-      StrStore text(u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) "
-                    u"after \"digits\".");
-      message(object, 3, 2020072904, 16, 64, text, atToken(*next));
+      if (CssRunContext *checker = object.runContext())
+        addCssEntry(*checker, 3, CssMessage::digitsRange, cssMessageText(CssMessage::digitsRange), atToken(*next));
     }
   } else if (!object.getStyleChecker() || !isCssMathFunctionToken(*object.getStyleChecker(), nullptr, *next)) {
     --object.cursor;
@@ -235,7 +234,7 @@ bool textDecorationLineValue(StyleObject &object) {
     if (which == 3) {
       StrStore text = cssMessageText(CssMessage::textdecorlineBlinkDep);
       if (extraInformation(object))
-        text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
+        text.appendWord(cssSentence(CssSentence::blinkAlternatives));
       object.appendCompatLink(text, u"text-decoration-line blink");
       counted(object, CssCounter::csstextdecorline_blink_dep_msgcount, 3, CssMessage::textdecorlineBlinkDep, 3, text,
               atToken(*next), true);
@@ -312,10 +311,8 @@ bool textDecorationValue(StyleObject &object) {
     if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
     StrStore text = cssMessageText(CssMessage::textdecorationThicknessCompat);
     if (extraInformation(object)) {
-      text.appendWord(u"Using this value in browsers that don't support it (like Safari) will cause the entire "
-                      u"declaration to be invalidated.");
-      text.appendWord(u"Consider removing this value from \"text-decoration\" and setting the thickness separately "
-                      u"with the \"text-decoration-thickness\" property.");
+      text.appendWord(cssSentence(CssSentence::thicknessInvalidates));
+      text.appendWord(cssSentence(CssSentence::thicknessSeparately));
       StrStore address(values::helpAddress(values::HelpAddress::supportSite));
       address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
       appendVisit(text, object, address.c_str());
@@ -562,18 +559,14 @@ bool textTransformValue(StyleObject &object) {
     }
     ++object.cursor;
     object.syncTextPosition();
-    StrStore text(u"The \"");
-    appendToken(text, *token);
-    text.appendText(u"\" value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is not a recognized math-* value.");
+    StrStore text = cssMessageText(CssMessage::mathValueUnknown, {token->text(), object.name.text()});
     if (extraInformation(object)) {
-      text.appendText(u" The recognized math-* values are: \"math-auto\".");
+      appendCssSentence(text, CssSentence::recognizedMathValues, {});
       appendVisit(text, object, u"https://w3c.github.io/mathml-core/#new-text-transform-values");
     }
-    StyleChecker *checker = object.getStyleChecker();
-    message(object, 3, checker ? checker->messageId(css_ids::msgTextTransformMathValue) : -1, 16, 16, text,
-            atToken(*token));
+    CssRunContext *checker = object.runContext();
+    if (checker && !(object.contextFlags & StyleObject::Quiet))
+      addCssEntry(*checker, 3, CssMessage::mathValueUnknown, text, atToken(*token), true);
     return true;
   }
   static constexpr const char16_t *cases[] = {u"capitalize", u"uppercase", u"lowercase", u""};

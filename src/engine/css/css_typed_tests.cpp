@@ -199,7 +199,7 @@ bool StyleChecker::isStyleTime(StyleObject *object, StyleToken &token, uint32_t 
     const std::u16string_view written = token.source()->text().substr(d.unitStart, d.unit->name.size());
     if (written != d.unit->name)
       addUnitCaseNote(object, token, d.unitStart - token.start(), d.unit->name,
-                      d.unit->name == u"ms" ? 2021091302 : 2021091303);
+                      d.unit->name == u"ms" ? CssMessage::millisecondsCase : CssMessage::secondsCase);
   }
   int32_t error = 0;
   uint32_t errorText = 0;

@@ -157,10 +157,9 @@ bool transitionValue(StyleObject &object) {
   uint64_t count = 0;
   const bool matched = runList(object, 1, 1, 0, StyleObject::matchSingleTransition, nullptr, 0, &count);
   if (count > 1 && (object.stateFlags & StyleObject::NoneTransitionSeen)) {
-    StrStore text = nameText(u"The value for the \"", object,
-                             u"\" property contains more than one transition and uses \"none\". Using \"none\" for any "
-                             u"transition when there is more than one transition invalidates the entire declaration.");
-    message(object, 3, css_ids::msgTransitionWhenThereMoreThan, 16, 64, text, atValue(object), true);
+    if (CssRunContext *checker = object.runContext())
+      addCssEntry(*checker, 3, CssMessage::transitionNoneInList,
+                  cssMessageText(CssMessage::transitionNoneInList, {object.name.text()}), atValue(object));
   }
   return matched;
 }
@@ -373,8 +372,7 @@ bool wordBreakValue(StyleObject &object) {
   if (object.matchKeyword(u"break-word")) {
     StrStore text = cssMessageText(CssMessage::wordBreakBreakWordValueDep);
     if (extraInformation(object))
-      text.appendWord(u"This value has the same effect as \"word-break: normal\" and \"overflow-wrap: anywhere\" "
-                      u"(regardless of the actual value of the \"overflow-wrap\" property).");
+      text.appendWord(cssSentence(CssSentence::breakWordSameEffect));
     appendReferencePage(text, object, u"word-break", nullptr);
     counted(object, CssCounter::css_word_break_break_word_value_dep_msgcount, 1, CssMessage::wordBreakBreakWordValueDep, 3, text,
             atToken(*token), true);
@@ -416,13 +414,9 @@ bool wordSpacingValue(StyleObject &object) {
   if (!isQuiet(object) && accessibilityOn(object) && !ordinaryWordSpacing(*token)) {
     const bool wcag21 = object.engine && object.runContext()->isWCAG21Enabled();
     StrStore text = cssMessageText(CssMessage::wordSpacingAccess);
-    text.appendText(u" Ensure that this value \"");
-    appendToken(text, *token);
-    if (extraInformation(object))
-      text.appendText(u"\" (and any other \"word-spacing\" value) does not make text difficult to read for all of the "
-                      u"applicable font families (each font family is different).");
-    else
-      text.appendText(u"\" does not make text difficult to read.");
+    appendCssSentence(text, extraInformation(object) ? CssSentence::wordSpacingReadableAll
+                                                     : CssSentence::wordSpacingReadable,
+                      {token->text()});
     if (wcag21) {
       text.appendWord(u"[AAA, 1.4.8].");
       appendSuccessCriterionPage(text, object, u"SC148");
@@ -558,11 +552,9 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
       StrStore address;
       address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
       address.appendText(u"display#accessibility");
-      text.appendWord(u"Screen readers will not announce removed elements and their descendants. Keep this in mind "
-                      u"whenever \"display: none\" is used. Visit ");
+      text.appendWord(cssSentence(CssSentence::displayNoneScreenReaders));
       text.appendText(address.c_str());
-      text.appendText(u" for more information, including ways to visually hide elements while keeping them "
-                      u"available to screen readers.");
+      appendCssSentence(text, CssSentence::visuallyHideElements, {});
     }
     counted(object, CssCounter::display_cssprop_none_access_msgcount, 1, CssMessage::displayCsspropNoneAccess, 0x11, text,
             where);

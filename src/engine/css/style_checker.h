@@ -679,7 +679,7 @@ public:
   void reportUndeclaredNamespacePrefix(const StyleToken &prefix);
   void addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind);
   void addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position, std::u16string_view unit,
-                       int32_t msgid);
+                       CssMessage message);
   void appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun);
   // The env() and var() notes, once per declaration (marks in the outermost value's contextFlags).
   static constexpr uint32_t varNoteGiven = 0x20;

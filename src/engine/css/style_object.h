@@ -21,6 +21,7 @@
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
+enum class CssMessage : uint16_t;
 class CssRunContext;
 class InterpreterW;
 class StyleChecker;
@@ -770,7 +771,7 @@ public:
   bool matchFontFamilyItem();
   bool matchUnquotedFamilyName(StyleToken &first, StyleToken *&after);
   void noteUnquotedFamilyName(CssCounter counter, const Location &span, std::u16string_view name,
-                              const char16_t *description, const char16_t *extra, int32_t messageId);
+                              const char16_t *description, const char16_t *extra, CssMessage message);
   void noteDuplicateFamilyName(std::u16string_view name, const Location &where);
   bool noteDuplicateGenericFamily(const StyleToken *token);
   static bool matchGenericFamilyKeyword(StyleObject &object);

@@ -155,38 +155,29 @@ void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
 
 void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
   std::optional<CssCounter> counter;
-  int32_t msgid = 0;
-  const char16_t *body = nullptr;
+  CssMessage entry = CssMessage::namespaceVerticalBar;
   if (kind == 2) {
     counter = CssCounter::css3selectorverticalbarnamespace_msgcount;
-    msgid = css_ids::msgCss3selectorverticalbarnamespace;
-    body = u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, "
-           u"if not supported, this selector and rule may be ignored, as well as any other selectors and rules using "
-           u"the vertical bar character and namespaces.";
   } else if (kind == 1 && legacyMessages()) {
     counter = CssCounter::css3atrulenamespaceused_msgcount;
-    msgid = css_ids::msgCss3atrulenamespaceused;
-    body = u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not "
-           u"support (or fully support) this at-rule. For example, Internet Explorer 8 and below do not support "
-           u"@namespace (but IE9+ and current versions of all major browsers do).";
+    entry = CssMessage::namespaceAtRule;
   }
   if (!counter || incrementCounter(*counter) > 1) return;
-  StrStore message(body);
+  StrStore message = cssMessageText(entry);
   values::appendMessageLimitNote(message, 1);
-  addMessage(3, msgid, 64, 5, message, text.locate(position, 1));
+  addCssEntry(*this, 3, entry, message, text.locate(position, 1));
 }
 
 void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position,
-                                   std::u16string_view unit, int32_t msgid) {
+                                   std::u16string_view unit, CssMessage message) {
   if (value && (value->contextFlags & StyleObject::Quiet)) return;
   std::u16string counter(u"css_unit_");
   counter += unit;
   counter += u"_capital_letters_msgcount";
   if (incrementCounterNamed(counter) > 3) return;
-  StrStore text(u"Capital letters are valid here but not recommended. Use \"");
-  text.appendUnicodeString(unit).appendText(u"\" instead.");
+  StrStore text = cssMessageText(message, {unit});
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, msgid, 8, 11, text, token.locationAt(position, static_cast<int64_t>(unit.size())));
+  addCssEntry(*this, 3, message, text, token.locationAt(position, static_cast<int64_t>(unit.size())));
 }
 
 void StyleChecker::appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun) {

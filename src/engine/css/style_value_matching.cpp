@@ -1,6 +1,7 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -16,6 +17,11 @@ constexpr int32_t parsingCategory = 59;
 constexpr int32_t badValueCategory = 64;
 
 using value_common::isPunctuation;
+
+// An error of the message table (its id only while message ids are given).
+void addTableError(StyleObject &object, CssMessage message, const StrStore &text, const Location &where) {
+  if (CssRunContext *checker = object.runContext()) addCssEntry(*checker, 3, message, text, where, true);
+}
 
 bool isVarFunction(StyleToken &token) { return !token.isQuoted() && token.isFunctionNamed(u"var"); }
 
@@ -156,10 +162,9 @@ bool StyleObject::reportExtraCharacters(char16_t c) {
       foundWhileQuiet = true;
       continue;
     }
-    StrStore text(u"Found an extra or misplaced '");
-    text.appendChar(c);
-    text.appendText(u"' character.");
-    addParsingError(text.c_str(), ids::extraCharacter, messageLocationOf(*token), parsingCategory);
+    const char16_t written[] = {c, 0};
+    addTableError(*this, CssMessage::extraCharacter, cssMessageText(CssMessage::extraCharacter, {written}),
+                  messageLocationOf(*token));
   }
   return !foundWhileQuiet;
 }
@@ -168,15 +173,10 @@ bool StyleObject::checkNoSpaceBetween(const StyleToken *first, const StyleToken 
   if (!first || !second) return false;
   if (!(second->tokenFlags & StyleToken::precededBySpace)) return false;
   if (!(contextFlags & Quiet)) {
-    StrStore text(u"No whitespace is allowed between \"");
-    const std::u16string_view a = first->text(), b = second->text();
-    text.appendChars(a.data(), a.size());
-    text.appendText(u"\" and \"");
-    text.appendChars(b.data(), b.size());
-    text.appendText(u"\".");
     Location where;
     Location::mergeSameLine(where, messageLocationOf(*first), messageLocationOf(*second));
-    addParsingError(text.c_str(), ids::spaceBetween, where, parsingCategory);
+    addTableError(*this, CssMessage::spaceBetween,
+                  cssMessageText(CssMessage::spaceBetween, {first->text(), second->text()}), where);
   }
   return true;
 }
@@ -185,17 +185,10 @@ void StyleObject::reportRepeatedValue(const char16_t *typeName, const StyleToken
   if (contextFlags & Quiet) return;
   StyleToken *before = tokenBeforeCursor();
   if (!before) return;
-  StrStore text(u"The ");
-  text.appendText(typeName);
-  if (earlier) {
-    text.appendText(u" value was specified earlier in the value with \"");
-    const std::u16string_view e = earlier->text();
-    text.appendChars(e.data(), e.size());
-    text.appendText(u"\".");
-  } else {
-    text.appendText(u" value was already specified earlier in the value.");
-  }
-  addParsingError(text.c_str(), ids::repeatedValue, messageLocationOf(*before), badValueCategory);
+  const CssMessage message = earlier ? CssMessage::repeatedValueWith : CssMessage::repeatedValue;
+  const StrStore text = earlier ? cssMessageText(message, {typeName, earlier->text()})
+                                : cssMessageText(message, {typeName});
+  addTableError(*this, message, text, messageLocationOf(*before));
 }
 
 // --- the typed matcher -------------------------------------------------------------------------------------------

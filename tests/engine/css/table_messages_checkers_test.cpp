@@ -635,4 +635,567 @@ TEST_F(CheckerTableMessages, VarTouchActionDisplayAndTurn) {
   csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
 }
 
+TEST_F(CheckerTableMessages, BoxAndBorder) {
+  const std::vector<Row> rows = {
+      {u"p { filter: progid:DXImageTransform.Microsoft.Alpha(opacity=50) }",
+       {2, 2014070801, 1, 13, 51,
+        u"This \"filter\" CSS property looks like it uses the obsolete Internet Explorer syntax that is only "
+        u"supported by Internet Explorer 5.5 through IE9 (it was removed in IE10). This obsolete IE syntax "
+        u"should no longer be used (if it must be used, then consider using -ms-filter instead, but note that "
+        u"the syntax is slightly different). Note: Modern browsers now support the new \"filter\" syntax which "
+        u"is different than the obsolete IE syntax. This message is displayed up to 3 times.",
+        u"Microsoft Internet Explorer"}},
+      {u"p { border: solid dotted }",
+       {1, 2023062700, 1, 19, 6, u"The <line-style> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: 1px 2px solid }",
+       {1, 2023062701, 1, 17, 3, u"The <line-width> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: red solid blue }",
+       {1, 2023062702, 1, 23, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: solid dotted }",
+       {1, 2023062703, 1, 23, 6, u"The <line-style> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: 1px 2px solid }",
+       {1, 2023062704, 1, 21, 3, u"The <line-width> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-top: red solid blue }",
+       {1, 2023062705, 1, 27, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: solid dotted }",
+       {1, 2024042000, 1, 25, 6, u"The <'border-top-style'> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: 1px 2px solid }",
+       {1, 2024042001, 1, 23, 3, u"The <'border-top-width'> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border-block: red solid blue }",
+       {1, 2024042002, 1, 29, 4, u"The <color> value has already been specified earlier in the value.",
+        u"Bad Property Value"}},
+      {u"p { border: 1px red }",
+       {4, 1020715164, 1, 13, 7,
+        u"The <line-style> value for the \"border\" property was omitted. This will result in no border being "
+        u"applied because the default <line-style> is \"none\". This message is displayed up to 3 times.",
+        u"General"}},
+      {u"p { border-image: url(a.png) 10 / 2 / x }",
+       {1, 2023031212, 1, 37, 1,
+        u"Expected a valid <'border-image-outset'> value after this '/' character, where "
+        u"<'border-image-outset'> = \"[ <length [0,\u221e]> | <number [0,\u221e]> ]{1,4}\"",
+        u"Bad Property Value"}},
+      {u"p { border-image: url(a.png) 10 / x }",
+       {1, 2023031213, 1, 33, 1,
+        u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' "
+        u"character, where <'border-image-width'> = \"[ <length-percentage [0,\u221e]> | <number [0,\u221e]> | auto "
+        u"]{1,4}\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, FontValues) {
+  const std::vector<Row> rows = {
+      {u"p { font-feature-settings: liga }",
+       {1, 2023040600, 1, 28, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This value is not an <opentype-tag> string because "
+        u"it is not in quotation marks. Should this value be quoted?",
+        u"Bad Property Value"}},
+      {u"p { font-feature-settings: \"ligat\" }",
+       {1, 2020070608, 1, 28, 7,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This <opentype-tag> string is not exactly four (4) "
+        u"ASCII characters.",
+        u"Bad Property Value"}},
+      {u"p { font-feature-settings: \"lig\u00e9\" }",
+       {1, 2020070609, 1, 28, 6,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType feature tag "
+        u"consisting of exactly four (4) ASCII characters. This <opentype-tag> string contains characters "
+        u"outside the U+20\u201370E code point range.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: wght 400 }",
+       {1, 2023032900, 1, 30, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This value is not an "
+        u"<opentype-tag> string because it is not in quotation marks. Should this value be quoted?",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wg\" 400 }",
+       {1, 2020070601, 1, 30, 4,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This <opentype-tag> string is "
+        u"not exactly four (4) ASCII characters.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wgh\u00e9\" 400 }",
+       {1, 2020070602, 1, 30, 6,
+        u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType "
+        u"variation axis name consisting of exactly four (4) ASCII characters. This <opentype-tag> string "
+        u"contains characters outside the U+20\u201370E code point range.",
+        u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wght\" }",
+       {1, 2020070603, 1, 30, 6, u"Expected a <number> value after this <opentype-tag> value.", u"Bad Property Value"}},
+      {u"p { font-variation-settings: \"wght\" x }",
+       {1, 2020070604, 1, 30, 6, u"Expected a valid <number> value here.", u"Bad Property Value"}},
+      {u"p { aspect-ratio: 16 / -9 }",
+       {1, 2026012940, 1, 24, 2, u"Expected a positive number here for a valid <ratio>.", u"General"}},
+      {u"p { aspect-ratio: 2 }",
+       {2, 2021090700, 1, 19, 1,
+        u"A <ratio> value with a single <number> is valid but currently has limited support. Consider using "
+        u"the \"<number> / <number>\" syntax instead. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"@font-face { font-family: a; src: url(a.woff) tech(\"variations\") }",
+       {1, 2024052903, 1, 52, 12, u"Expected a keyword here, not a <string>.", u"General"}},
+      {u"@font-face { font-family: a; src: url(a.woff) tech(foo) }",
+       {1, 2024052902, 1, 52, 3, u"Invalid or unknown font technology \"foo\".", u"General"}},
+      {u"@supports font-tech(\"variations\") { p { color: red } }",
+       {2, 2024032002, 1, 21, 12, u"Expected a keyword here, not a <string>.", u"General"}},
+      {u"@supports font-tech(foo) { p { color: red } }",
+       {2, 2024032001, 1, 21, 3, u"Invalid or unknown font technology \"foo\".", u"General"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// The accessibility notes, and the sentences extended information adds.
+TEST_F(CheckerTableMessages, FontAccessibilityAndSentences) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  api.setFlag(configuration, 1035, 8, 1);        // WCAG level AAA
+  const std::vector<Row> rows = {
+      {u"p { font-style: italic }",
+       {2, 2021091003, 1, 17, 6,
+        u"Avoid large sections of italic (or oblique) text, which may be difficult for people with cognitive "
+        u"concerns such as dyslexia to read. [AAA, 1.4.8]. Visit "
+        u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148 for more information. This "
+        u"message is displayed up to 3 times.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p::before { content: \"x\" }",
+       {2, 2020111100, 1, 22, 3,
+        u"CSS generated content is not included in the DOM so it will not be represented in the accessibility "
+        u"tree. If CSS generated content conveys information that is critical to understanding the page's "
+        u"purpose then it is better to include it in the main document. [A, 1.3.1]. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/content#accessibility for "
+        u"more information. This message is displayed only once.",
+        u"WCAG 2.2 (Level A)"}},
+      {u"p { font-family: Arial }",
+       {2, 2021091000, 1, 18, 5,
+        u"A generic font family name should usually be specified as the last font family name but no generic "
+        u"font family was specified. If the preceding font family names are not available then the browser "
+        u"should fall back to the generic font family name. The most suitable generic font family names to "
+        u"use for fallback are serif, sans-serif, cursive, fantasy, monospace, and system-ui. Do not quote "
+        u"generic font family names. This message is displayed up to 10 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, LettersTransitionsTextAndGrid) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { initial-letter: drop }",
+       {1, 2026012934, 1, 21, 4, u"Expected a <number [1,\u221e]> value after \"drop\".", u"Bad Property Value"}},
+      {u"p { initial-letter: 0 }",
+       {1, 2026012935, 1, 21, 1, u"This <number> value for \"initial-letter\" must be 1 or greater.",
+        u"Bad Property Value"}},
+      {u"p { initial-letter: 2 0 }",
+       {1, 2026012936, 1, 23, 1, u"This <integer> value for \"initial-letter\" must be 1 or greater.",
+        u"Bad Property Value"}},
+      {u"p { initial-letter: 2 x }",
+       {1, 2026012937, 1, 23, 1, u"Expected an <integer [1,\u221e]> value here, or \"drop | raise\".",
+        u"Bad Property Value"}},
+      {u"p { transition: none, opacity 1s }",
+       {1, 2014092502, 1, 17, 16,
+        u"The value for the \"transition\" property contains more than one transition and uses \"none\". Using "
+        u"\"none\" for any transition when there is more than one transition invalidates the entire declaration.",
+        u"Bad Property Value"}},
+      {u"p { text-combine-upright: digits 5 }",
+       {1, 2020072904, 1, 34, 1,
+        u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) after "
+        u"\"digits\".",
+        u"Bad Property Value"}},
+      {u"p { text-transform: math-foo }",
+       {1, 2026012944, 1, 21, 8,
+        u"The \"math-foo\" value for the \"text-transform\" property is not a recognized math-* value.", u"General"}},
+      {u"p { line-height: 20px }",
+       {2, 2016100302, 1, 18, 4,
+        u"Consider using a unitless <number> value instead of a length or percentage. In most cases this is "
+        u"preferred. This message is displayed only once.",
+        u"Good Style"}},
+      {u"p { list-style-type: ethiopic-halehame }",
+       {2, 2021090301, 1, 22, 17,
+        u"The \"ethiopic-halehame\" value for \"list-style-type\" may not yet be widely supported. This message "
+        u"is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { list-style-type: \"-\" }",
+       {2, 2014091900, 1, 22, 3,
+        u"Support for <string> values for \"list-style-type\" is improving but may have no support in some "
+        u"older browsers still in use. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { mix-blend-mode: plus-darker }",
+       {2, 2022050204, 1, 21, 11,
+        u"The \"plus-darker\" value for the \"mix-blend-mode\" property may not yet be widely supported. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { grid-area: a / \"x\" }",
+       {1, 2018091709, 1, 18, 1,
+        u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
+        u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
+        u"<custom-ident> ] ]\".",
+        u"Bad Property Value"}},
+      {u"p { grid-column: a / \"x\" }",
+       {1, 2018091711, 1, 20, 1,
+        u"Expected a valid <grid-line> value after '/', where <grid-line> = \"auto | <custom-ident> | [ [ "
+        u"<integer [-\u221e,-1]> | <integer [1,\u221e]> ] && <custom-ident>? ] | [ span && [ <integer [1,\u221e]> || "
+        u"<custom-ident> ] ]\".",
+        u"Bad Property Value"}},
+      {u"p { grid-area: a / b / a / b }",
+       {2, 2021031801, 1, 16, 13,
+        u"The value for the \"grid-area\" property appears to specify the same value for 'grid-row-start' and "
+        u"'grid-row-end'. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-area: a / b / a / b }",
+       {2, 2021031802, 1, 16, 13,
+        u"The value for the \"grid-area\" property appears to specify the same value for 'grid-column-start' "
+        u"and 'grid-column-end'. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-column: a / a }",
+       {2, 2021031803, 1, 18, 5,
+        u"The value for the \"grid-column\" property appears to specify the same value for the start and end "
+        u"line. If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-row: a / a }",
+       {2, 2021031804, 1, 15, 5,
+        u"The value for the \"grid-row\" property appears to specify the same value for the start and end line. "
+        u"If the start line is equal to the end line then the end line is removed.",
+        u"Bad Property Value"}},
+      {u"p { grid-template: 10px / 1.5 }",
+       {1, 2018091402, 1, 25, 1,
+        u"Expected a valid <'grid-template-columns'> value after '/'. <'grid-template-columns'> = \"none | "
+        u"<track-list> | <auto-track-list> | subgrid <line-name-list>?\".",
+        u"Bad Property Value"}},
+      {u"p { grid-template: \"a\" / 1.5 }",
+       {1, 2018091401, 1, 24, 1, u"Expected a valid <explicit-track-list> value after '/'.", u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+// With extended information the value notes add the table's sentences.
+TEST_F(CheckerTableMessages, TextAndFlowSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { word-break: break-word }",
+       {2, 2019122700, 1, 17, 10,
+        u"The \"break-word\" value for the \"word-break\" property is deprecated and should not be used (but will "
+        u"probably still work). This value has the same effect as \"word-break: normal\" and \"overflow-wrap: "
+        u"anywhere\" (regardless of the actual value of the \"overflow-wrap\" property). Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/word-break for more "
+        u"information. This message is displayed only once.",
+        u"Deprecated"}},
+      {u"p { text-decoration-line: blink }",
+       {2, 2013121305, 1, 27, 5,
+        u"The \"blink\" value is deprecated/obsolete in favor of CSS animations and should not be used. "
+        u"Furthermore, \"blink\" may not have any effect in some browsers. Visit "
+        u"https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives. Visit "
+        u"https://caniuse.com/?search=text-decoration-line%20blink for more information. This message is "
+        u"displayed up to 3 times.",
+        u"Deprecated"}},
+      {u"p { text-decoration: underline 2px }",
+       {2, 2020051503, 1, 32, 3,
+        u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and not "
+        u"yet widely supported. Using this value in browsers that don't support it (like Safari) will cause "
+        u"the entire declaration to be invalidated. Consider removing this value from \"text-decoration\" and "
+        u"setting the thickness separately with the \"text-decoration-thickness\" property. Visit "
+        u"https://caniuse.com/mdn-css_properties_text-decoration_includes_thickness for more information. "
+        u"This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { text-transform: math-foo }",
+       {1, 2026012944, 1, 21, 8,
+        u"The \"math-foo\" value for the \"text-transform\" property is not a recognized math-* value. The "
+        u"recognized math-* values are: \"math-auto\". Visit "
+        u"https://w3c.github.io/mathml-core/#new-text-transform-values for more information.",
+        u"General"}},
+      {u"p { line-height: 20px }",
+       {2, 2016100302, 1, 18, 4,
+        u"Consider using a unitless <number> value instead of a length or percentage. The used value is the "
+        u"unitless number multiplied by the element's font size. In most cases using a <number> value is the "
+        u"preferred way to set line-height because length and percentage line-heights have poor inheritance "
+        u"behavior. Visit https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/line-height "
+        u"for more information. This message is displayed only once.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, SpacingAndSizeAccessibility) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 1);        // WCAG checks
+  api.setFlag(configuration, 1035, 4, 1);        // their level AA
+  const std::vector<Row> rows = {
+      {u"p { max-height: 10px }",
+       {2, 2023041401, 1, 17, 4,
+        u"Ensure that elements set with a max-height are not truncated and/or do not obscure other content "
+        u"when the page is zoomed to increase text size. [AA, 1.4.4]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AA)"}},
+      {u"p { max-width: 10px }",
+       {2, 2023041400, 1, 16, 4,
+        u"Ensure that elements set with a max-width are not truncated and/or do not obscure other content "
+        u"when the page is zoomed to increase text size. [AA, 1.4.4]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AA)"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, SpacingAndHidingSentences) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  const std::vector<Row> rows = {
+      {u"p { display: none }",
+       {4, 2021011205, 1, 14, 4,
+        u"Using \"display: none\" removes elements from the accessibility tree. Screen readers will not "
+        u"announce removed elements and their descendants. Keep this in mind whenever \"display: none\" is "
+        u"used. Visit "
+        u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/display#accessibility for "
+        u"more information, including ways to visually hide elements while keeping them available to screen "
+        u"readers. This message is displayed only once.",
+        u"General Accessibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, Scrollbars) {
+  const std::vector<Row> rows = {
+      {u"p { scroll-snap-type: mandatory }",
+       {1, 2023030100, 1, 23, 9, u"Expected a \"x | y | block | inline | both\" value before \"mandatory\".",
+        u"Bad Property Value"}},
+      {u"p { scrollbar-face-color: red }",
+       {2, 1020715176, 1, 5, 20,
+        u"This \"scrollbar-face-color\" CSS property is non-standard and is only supported by Internet Explorer "
+        u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",
+        u"Microsoft Internet Explorer"}},
+      {u"p { scrollbar-face-color: red }",
+       {2, 2004072300, 1, 5, 20,
+        u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
+        u"the web page.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, ScrollbarAndCondensedAccessibility) {
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  api.setFlag(configuration, 1035, 1, 1);        // WCAG checks
+  api.setFlag(configuration, 1035, 512, 1);      // WCAG 2.1
+  api.setFlag(configuration, 1035, 8, 1);        // level AAA
+  const std::vector<Row> rows = {
+      {u"p { scrollbar-width: thin }",
+       {2, 2023022802, 1, 22, 4,
+        u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content difficult or "
+        u"impossible to scroll if there is not an alternate scrolling mechanism. This message is displayed "
+        u"only once.",
+        u"General Accessibility"}},
+      {u"p { scrollbar-width: thin }",
+       {2, 2024041101, 1, 22, 4,
+        u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in width "
+        u"and height [AAA, 2.5.5]. This message is displayed only once.",
+        u"WCAG 2.2 (Level AAA)"}},
+      {u"p { font-stretch: ultra-condensed }",
+       {2, 2022110501, 1, 19, 15,
+        u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This may "
+        u"cause reading difficulty for people with cognitive concerns such as dyslexia. [AAA, 1.4.8]. This "
+        u"message is displayed up to 3 times.",
+        u"WCAG 2.2 (Level AAA)"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, OverlayOutlineAndMsOverflow) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { overlay: auto }",
+       {2, 2024042501, 1, 5, 7,
+        u"Note that the \"overlay\" property can only be set by the browser; author styles cannot change the "
+        u"overlay value of any element. This message is displayed up to 3 times.",
+        u"General"}},
+      {u"p { outline-style: auto }",
+       {4, 2021030902, 1, 20, 4,
+        u"The \"outline-style\" property contains the value \"auto\". This value is not supported by Edge 18- and "
+        u"Internet Explorer but is supported by recent versions of all major web browsers. This message is "
+        u"displayed only once.",
+        u"General Compatibility"}},
+      {u"p { -ms-overflow-x: auto }",
+       {2, 2017101904, 1, 5, 14,
+        u"IE8 introduced the \"-ms-overflow-x\" and \"-ms-overflow-y\" properties as synonyms for \"overflow-x\" "
+        u"and \"overflow-y\". It is recommended that the \"-ms-\" prefixed synonyms not be used. This message is "
+        u"displayed up to 3 times.",
+        u"Microsoft Internet Explorer"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, PositionAndResize) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { paint-order: normal }",
+       {4, 2016051209, 1, 5, 11,
+        u"The \"paint-order\" property is an SVG 2 property that is supported by current versions of Chrome, "
+        u"Edge, Firefox, Opera, and Safari but is not supported by Edge 16- and Internet Explorer. This "
+        u"message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { position: sticky }",
+       {4, 2014092206, 1, 15, 6,
+        u"The \"sticky\" value for the \"position\" property is not supported by Internet Explorer and Safari "
+        u"12.4- (without the -webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, "
+        u"Firefox 32+, Opera 43+, and Safari 13+. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { resize: block }",
+       {2, 2023032402, 1, 13, 5,
+        u"The flow-relative \"block\" and \"inline\" values for the \"resize\" property are gaining support but may "
+        u"not yet be widely supported. This message is displayed up to 3 times.",
+        u"General Compatibility"}},
+      {u"p { pointer-events: none }",
+       {4, 2017010600, 1, 5, 14,
+        u"The \"pointer-events\" property is supported by current versions of all major browsers, including "
+        u"IE11. However, IE10 and Opera Mini do not support this property. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, StickyAndResizeSentences) {
+  api.setFlag(configuration, 1001, 0x800, 1);    // the legacy compatibility notes
+  api.setFlag(configuration, 1001, 0x200, 1);    // extended information
+  api.setFlag(configuration, 1021, 0x100000, 1); // accessibility checks
+  const std::vector<Row> rows = {
+      {u"p { position: sticky }",
+       {4, 2014092206, 1, 15, 6,
+        u"The \"sticky\" value for the \"position\" property is not supported by Internet Explorer and Safari "
+        u"12.4- (without the -webkit- prefix) but is supported (at least partially) by Chrome 56+, Edge 16+, "
+        u"Firefox 32+, Opera 43+, and Safari 13+. Note that while most browsers support this value now, some "
+        u"still do not support some table elements as sticky positioning containers. Visit "
+        u"https://caniuse.com/?search=position%20sticky for more information. This message is displayed only "
+        u"once.",
+        u"General Compatibility"}},
+      {u"textarea { resize: none }",
+       {2, 2020021100, 1, 20, 4,
+        u"Disabling resizing for <textarea> elements may reduce accessibility and make it more difficult for "
+        u"users to enter data. Consider limiting sizes by using the \"min-width\", \"min-height\", \"max-width\", "
+        u"and/or \"max-height\" properties instead. This message is displayed up to 3 times.",
+        u"General Accessibility"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, BackgroundSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1);   // extended information
+  api.setFlag(configuration, 1040, 0x10000, 1); // the mobile notes
+  const std::vector<Row> rows = {
+      {u"p { -webkit-background-clip: padding-box }",
+       {2, 2018101100, 1, 5, 23,
+        u"The \"-webkit-background-clip\" vendor prefixed property is now considered obsolete and/or useless. "
+        u"Today, it is recommended that only the non-prefixed version of this property be used (vendor "
+        u"prefixes are not necessary). The exception is \"-webkit-background-clip: text\" which is unofficial "
+        u"but supported by most modern browsers. It is recommended that this property be removed. Visit "
+        u"https://caniuse.com/?search=background-clip for more information. This message is displayed up to 3 "
+        u"times.",
+        u"Obsolete"}},
+      {u"p { background-image: url(\"a.png\") }",
+       {4, 2013090609, 1, 23, 12,
+        u"[Tip] Keep any downloaded background images to a minimum because they decrease performance and "
+        u"increase data transfer. In many cases, CSS gradients, shadows, and rounded corners can be used "
+        u"instead of background images. When using them, ensure that the content will remain readable on "
+        u"mobile devices, when the background image is displayed or when it's not, as well as in harsh "
+        u"viewing conditions where mobile devices are frequently used. This message is displayed only once.",
+        u"Mobile"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, GradientStopsAndInterpolation) {
+  api.setFlag(configuration, 1001, 0x800, 1); // the legacy compatibility notes
+  const std::vector<Row> rows = {
+      {u"p { background: linear-gradient(red 10% 20%, blue) }",
+       {2, 2022050700, 1, 41, 3,
+        u"Double-position color stops for linear and radial gradients are gaining support but may not yet be "
+        u"widely supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { background: conic-gradient(red 10deg 20deg, blue) }",
+       {2, 2022050700, 1, 42, 5,
+        u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
+        u"supported. This message is displayed only once.",
+        u"General Compatibility"}},
+      {u"p { background: linear-gradient(in hsl shorter, red, blue) }",
+       {1, 2026012931, 1, 40, 7, u"Expected the keyword \"hue\" after \"shorter\".", u"General"}},
+      {u"p { background: linear-gradient(in hsl x hue, red, blue) }",
+       {1, 2026012932, 1, 40, 1,
+        u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or \"decreasing\".",
+        u"General"}},
+      {u"p { background: linear-gradient(in srgb shorter hue, red, blue) }",
+       {1, 2026012916, 1, 49, 3,
+        u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used with "
+        u"a <polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a <rectangular-color-space> "
+        u"value (\"srgb\") was used instead.",
+        u"Bad Property Value"}},
+      {u"p { background: linear-gradient(in 5, red, blue) }",
+       {1, 2026012917, 1, 36, 1,
+        u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? ]\" "
+        u"value after \"in\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, UnitCase) {
+  const std::vector<Row> rows = {
+      {u"p { transition: opacity 10MS }",
+       {2, 2021091302, 1, 27, 2,
+        u"Capital letters are valid here but not recommended. Use \"ms\" instead. This message is displayed up "
+        u"to 3 times.",
+        u"Good Style"}},
+      {u"p { transition: opacity 1S }",
+       {2, 2021091303, 1, 26, 1,
+        u"Capital letters are valid here but not recommended. Use \"s\" instead. This message is displayed up "
+        u"to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, RepeatedValues) {
+  const std::vector<Row> rows = {
+      {u"p { font: italic oblique 12px serif }",
+       {1, 2026012910, 1, 18, 7, u"The <'font-style'> value was specified earlier in the value with \"italic\".",
+        u"Bad Property Value"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, UnquotedFamilyNames) {
+  const std::vector<Row> rows = {
+      {u"p { font-family: Times New Roman, serif }",
+       {2, 2011101806, 1, 18, 15,
+        u"The font family name \"Times New Roman\" contains one or more space characters but is not quoted. If "
+        u"this is more than one font name then there may be one or more missing commas. This message is "
+        u"displayed up to 3 times.",
+        u"Good Style"}},
+      {u"p { font-family: Font2, serif }",
+       {2, 2021090806, 1, 18, 5,
+        u"The font family name \"Font2\" contains one or more digits but is not quoted. This message is "
+        u"displayed up to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
+TEST_F(CheckerTableMessages, UnquotedFamilyNameSentences) {
+  api.setFlag(configuration, 1001, 0x200, 1); // extended information
+  const std::vector<Row> rows = {
+      {u"p { font-family: Font2, serif }",
+       {2, 2021090806, 1, 18, 5,
+        u"The font family name \"Font2\" contains one or more digits but is not quoted. It's good practice to "
+        u"quote font family names that contain whitespace, digits, and/or punctuation characters (other than "
+        u"hyphens). This message is displayed up to 3 times.",
+        u"Good Style"}},
+  };
+  csstest::expectRows(rows, [this](std::u16string_view css) { return sheet(css); });
+}
+
 } // namespace

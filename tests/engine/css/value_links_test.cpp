@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/val_engine.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_fixture.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/check_fixture.h"
@@ -96,7 +97,7 @@ TEST_F(ValueLinks, UnfinishedUrlsAreSkipped) {
 TEST_F(ValueLinks, UnitCaseNoteThreeTimesPerUnit) {
   const StyleSource &source = this->source(u"10MS");
   const StyleToken token(source, 0, 4);
-  for (int i = 0; i < 4; ++i) checker().addUnitCaseNote(nullptr, token, 2, u"ms", 2021091302);
+  for (int i = 0; i < 4; ++i) checker().addUnitCaseNote(nullptr, token, 2, u"ms", CssMessage::millisecondsCase);
   const auto notes = withId(2021091302);
   ASSERT_EQ(notes.size(), 1u); // equal messages at one place are stored once; the counter still counts
   EXPECT_EQ(csstest::utf8(notes[0]->text.view()),
