@@ -1,11 +1,6 @@
 #include "engine/markup/markup_scanner.h"
 
 #include <array>
-#include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -327,40 +322,6 @@ MarkupScanner::Step MarkupScanner::scanText() {
 
 // --- tag phase ----------------------------------------------------------------------------------------------------
 
-namespace {
-
-// The index of the first character at or after i (below n) that the tag phase looks at (tagSpecial, or
-// tagSpecialWithSpace with withSpace), n when there is none: eight units a round by compares. '"' and '#' differ only
-// in bit 0, '%' and '\'' and also '<' and '>' only in bit 1 (as form feed and carriage return in bit 0), so a unit
-// with that bit set equals the pair's upper one exactly when it is one of the pair. The rest of the line goes by the
-// table.
-template <bool withSpace> inline int64_t skipOrdinaryInTag(const char16_t *line, int64_t i, int64_t n) {
-#if defined(__SSE2__)
-  const __m128i bit0 = _mm_set1_epi16(1), bit1 = _mm_set1_epi16(2);
-  for (; i + 8 <= n; i += 8) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + i));
-    const __m128i with0 = _mm_or_si128(units, bit0), with1 = _mm_or_si128(units, bit1);
-    __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(with0, _mm_set1_epi16(u'#')),
-                                _mm_or_si128(_mm_cmpeq_epi16(with1, _mm_set1_epi16(u'\'')),
-                                             _mm_cmpeq_epi16(with1, _mm_set1_epi16(u'>'))));
-    hits = _mm_or_si128(hits, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'-')),
-                                                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u'?'))),
-                                           _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'[')),
-                                                        _mm_cmpeq_epi16(units, _mm_set1_epi16(u']')))));
-    if constexpr (withSpace)
-      hits = _mm_or_si128(hits, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u' ')),
-                                                          _mm_cmpeq_epi16(with0, _mm_set1_epi16(u'\r'))),
-                                             _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t')),
-                                                          _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')))));
-    if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
-      return i + static_cast<int64_t>(std::countr_zero(mask) >> 1);
-  }
-#endif
-  return skipOrdinary(line, i, n, withSpace ? tagSpecialWithSpace : tagSpecial);
-}
-
-} // namespace
-
 MarkupScanner::Step MarkupScanner::scanTag() {
   s_.quoteChar = noQuote;
   s_.tokenDone = s_.inQuotes = s_.serverScriptInTag = s_.blockInTag = false;
@@ -370,8 +331,7 @@ MarkupScanner::Step MarkupScanner::scanTag() {
   for (;;) {
     const char16_t *line = s_.currentLine;
     int64_t n = static_cast<int64_t>(s_.lineLength);
-    s_.cursor = s_.inQuotes && recover ? skipOrdinaryInTag<true>(line, s_.cursor, n)
-                                       : skipOrdinaryInTag<false>(line, s_.cursor, n);
+    s_.cursor = skipOrdinary(line, s_.cursor, n, s_.inQuotes && recover ? tagSpecialWithSpace : tagSpecial);
     if (s_.cursor >= n) {
       Step step = endOfTagLine();
       if (step != Step::tag) return step;
