@@ -1,8 +1,8 @@
 // Inside a tag the scanner passes over the units it does not look at several at a time, through the library with the
 // default configuration: each unit the tag phase looks at ('>', '"', '\'', '<', '-' in a comment, ']' in a CDATA
 // section, '?' and '#' ending a block, and white space inside quotes when missing quotes are recovered) is found
-// wherever it stands in the tag's text (either side of each block of eight units from where the scan resumes), and
-// what follows it is read as it should be.
+// wherever it stands in the tag's text (at each place of the first two blocks of eight units from where the scan
+// resumes, and after them), and what follows it is read as it should be.
 #include "engine/markup/check_fixture.h"
 
 #include <string>
@@ -27,7 +27,7 @@ constexpr const char16_t *pageStart =
     u"<head><title>t</title></head><body>\n";
 constexpr int64_t firstCaseLine = 4;
 constexpr const char16_t *pageEnd = u"</body></html>";
-constexpr size_t offsets = 20;  // past two blocks of eight
+constexpr size_t offsets = 20;  // past two blocks of eight units
 constexpr size_t perDocument = 10; // lines of one document: each may give an error, and a document stops at 20
 
 // The case's line for j filler units: every "@" of the pattern becomes j digits.
