@@ -254,7 +254,7 @@ bool CfgStore::addFlaggedPosition(int64_t categoryId, IntStore::Compare compare)
   if (!getEntry(tableCategories, byId, categoryId)) return false;
   activeCategories.insertSorted(static_cast<int32_t>(categoryId), compare);
   if (categoryId < activeFlagCount) activeFlags[categoryId] = 1;
-  markChanged();
+  markCategoriesChanged();
   return true;
 }
 
@@ -266,7 +266,7 @@ void CfgStore::removeFlaggedPosition(int64_t categoryId, IntStore::Compare compa
   if (categoryId < INT32_MIN || categoryId > INT32_MAX) return;
   if (!activeCategories.removeSorted(static_cast<int32_t>(categoryId), compare)) return;
   if (inWorkTable(categoryId)) activeFlags[categoryId] = 0;
-  markChanged();
+  markCategoriesChanged();
 }
 
 void CfgStore::removeFlaggedPositions(const int32_t *ids, IntStore::Compare compare) {

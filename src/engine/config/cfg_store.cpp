@@ -911,6 +911,10 @@ bool CfgStore::isCategoryActiveUnflagged(int64_t categoryId) const {
 
 void CfgStore::markChanged() {
   clearNameCache();
+  markCategoriesChanged();
+}
+
+void CfgStore::markCategoriesChanged() {
   saved = 0;
   changeStamp = nextChangeStamp();
 }

@@ -337,7 +337,7 @@ public:
   TagAttributeInfo noTagAttributes;       // the empty record given for an id beyond table 0's id map
   // What the name cache knows of an asked name: the first tag of its run (null for a name no tag has), the run's
   // position and length in table 0, and which of the run's first 64 entries are named exactly as asked. The run does
-  // not depend on the active categories, so it stays right until the next change of the tables.
+  // not depend on the active categories, so it stays right until the next change of the tables, from job to job.
   struct CachedName {
     TagStore *first = nullptr;
     int64_t position = -1;
@@ -590,6 +590,9 @@ public:
   void clearNameCache() { nameCache.clear(); }
   // Clears the name cache, sets saved to 0 and takes a new changeStamp: what every change does.
   void markChanged();
+  // Sets saved to 0 and takes a new changeStamp, keeping the name cache: what a change of the active categories does
+  // (a cached run holds every tag of a name; findTagsByName asks for each entry's category on every lookup).
+  void markCategoriesChanged();
   // A process-wide unique stamp, new after every change of the store (markChanged, clear): what is derived from the
   // entries and kept with them is valid while the stamp it was computed under is current.
   uint64_t changeStamp = nextChangeStamp();

@@ -136,7 +136,6 @@ void ConfigurationChanges::restore(CfgStore &configuration) {
     configuration.activeCategories = activeCategories_;
     configuration.extraActiveCategories = extraActiveCategories_;
     configuration.rebuildFlaggedPositions();
-    configuration.clearNameCache();
   }
   configuration.saved = saved_;
   *this = ConfigurationChanges();

@@ -128,7 +128,6 @@ void ValEngine::restoreConfiguration() {
       active = savedFlaggedPositions;
       configuration->rebuildFlaggedPositions();
     }
-    if (!configurationStateSaved && !configuration->nameCache.empty()) configuration->nameCache.clear();
     configuration->hostFlags = configurationStateSaved ? 1 : 0;
     // What the run's programs changed goes back as it was before their first change.
     configurationChanges.restore(*configuration);

@@ -63,7 +63,6 @@ void switchCategory(ValEngine &engine, CfgStore &configuration, int64_t n, bool 
     configuration.extraActiveCategories = nullptr;
     configuration.rebuildFlaggedPositions();
     configuration.rebuildHtmlCategories();
-    configuration.clearNameCache();
     return;
   }
   if (n < 0 || n >= CfgStore::activeFlagCount) return;

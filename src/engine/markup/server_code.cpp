@@ -42,21 +42,30 @@ bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, Se
   return false;
 }
 
-// Whether text holds unit a or unit b, eight units tested at a time (four without SSE2).
+// Whether text holds unit a or unit b: sixteen units tested a round while they last, then the last eight or sixteen
+// read again from the text's end (so a text of eight units or more never tests a unit one by one).
 bool holdsEitherUnit(std::u16string_view text, char16_t a, char16_t b) {
   const size_t n = text.size();
   const char16_t *s = text.data();
-  size_t from = 0;
 #if defined(__SSE2__)
-  const __m128i wantA = _mm_set1_epi16(static_cast<short>(a)), wantB = _mm_set1_epi16(static_cast<short>(b));
-  for (; from + 8 <= n; from += 8) {
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from));
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB)))) return true;
+  if (n >= 8) {
+    const __m128i wantA = _mm_set1_epi16(static_cast<short>(a)), wantB = _mm_set1_epi16(static_cast<short>(b));
+    const auto hits = [&](size_t from) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + from));
+      return _mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB));
+    };
+    size_t from = 0;
+    for (; from + 16 <= n; from += 16)
+      if (_mm_movemask_epi8(_mm_or_si128(hits(from), hits(from + 8)))) return true;
+    if (from == n) return false;
+    // The units left (one to fifteen): the last sixteen, or the last eight, of the text.
+    if (n >= 16) return _mm_movemask_epi8(_mm_or_si128(hits(n - 16), hits(n - 8))) != 0;
+    return _mm_movemask_epi8(_mm_or_si128(hits(0), hits(n - 8))) != 0;
   }
-#else
+#endif
+  size_t from = 0;
   for (; from + 4 <= n; from += 4)
     if (fourUnitsHold(s + from, a) || fourUnitsHold(s + from, b)) return true;
-#endif
   for (; from < n; ++from)
     if (s[from] == a || s[from] == b) return true;
   return false;
@@ -81,8 +90,9 @@ size_t findPairEnd(std::u16string_view text, char16_t c, size_t from) {
   return std::u16string_view::npos;
 }
 
-// A "{{" with a "}}" after it.
+// A "{{" with a "}}" after it. Most texts hold no '{', which one pass over whole blocks tells.
 bool holdsTemplate(std::u16string_view text) {
+  if (!holdsEitherUnit(text, u'{', u'{')) return false;
   const size_t open = findPairEnd(text, u'{', 0);
   return open != std::u16string_view::npos && findPairEnd(text, u'}', open) != std::u16string_view::npos;
 }
