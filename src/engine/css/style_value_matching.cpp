@@ -14,7 +14,6 @@ namespace ids = css_ids;
 namespace {
 
 constexpr int32_t parsingCategory = 59;
-constexpr int32_t badValueCategory = 64;
 
 using value_common::isPunctuation;
 
