@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
@@ -53,36 +54,36 @@ std::u16string valuesPage(std::u16string_view path) {
 }
 
 bool wcag21(const CssRunContext &checker) { return checker.settingsFlag(1035, 512); }
-bool levelAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 4); }
-bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8); }
+bool levelAA(const CssRunContext &checker) { return checker.settingsFlag(1035, 4); }
+bool levelAAA(const CssRunContext &checker) { return checker.settingsFlag(1035, 8); }
 
 } // namespace
 
-void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &number) {
-  if (isQuiet(value) || !isAccessibilityOn()) return;
-  if (incrementCounter(CssCounter::css_line_height_too_small_acc_msgcount) > 3) return;
+void css_notes::addLineHeightNote(CssRunContext &run, StyleObject &value, const StyleToken &number) {
+  if (isQuiet(value) || !run.isAccessibilityOn()) return;
+  if (run.incrementCounter(CssCounter::css_line_height_too_small_acc_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::lineHeightSmall);
-  const bool wcag = isWcag20On();
-  if (wcag && !levelAAA(*this)) return;
+  const bool wcag = run.isWcag20On();
+  if (wcag && !levelAAA(run)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8].");
-  css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
+  css_run::appendVisitForMoreInfo(run.engine, text, successCriterion148().c_str(), 0);
   values::appendMessageLimitNote(text, 3);
-  addCssEntry(*this, wcag ? 0x20011 : 0x11, wcag ? CssMessage::lineHeightSmallWcag : CssMessage::lineHeightSmall, text,
+  addCssEntry(run, wcag ? 0x20011 : 0x11, wcag ? CssMessage::lineHeightSmallWcag : CssMessage::lineHeightSmall, text,
               StyleObject::messageLocationOf(number));
 }
 
-bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
-  if (!isAccessibilityOn()) return false;
-  if (incrementCounter(CssCounter::focusoutlinenonewithaccesschecking_msgcount) > 5) return true;
+bool css_notes::addFocusOutlineNote(CssRunContext &run, const StyleToken &token) {
+  if (!run.isAccessibilityOn()) return false;
+  if (run.incrementCounter(CssCounter::focusoutlinenonewithaccesschecking_msgcount) > 5) return true;
   StrStore text = cssMessageText(CssMessage::focusOutline);
   appendFixedVisit(text, helpAddress(HelpAddress::techniqueF78));
-  const bool wcag = isWcag20On();
+  const bool wcag = run.isWcag20On();
   std::u16string suffix;
   if (wcag) suffix += u" [AA, 2.4.7]";
-  if (wcag && wcag21(*this)) suffix += u" [AA, 1.4.11]";
+  if (wcag && wcag21(run)) suffix += u" [AA, 1.4.11]";
   if (!suffix.empty()) text.appendUnicodeString(suffix).appendText(u".");
   values::appendMessageLimitNote(text, 5);
-  addCssEntry(*this, wcag ? 0x10011 : 0x11, wcag ? CssMessage::focusOutlineWcag : CssMessage::focusOutline, text,
+  addCssEntry(run, wcag ? 0x10011 : 0x11, wcag ? CssMessage::focusOutlineWcag : CssMessage::focusOutline, text,
               StyleObject::messageLocationOf(token));
   return true;
 }
@@ -90,7 +91,7 @@ bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
 void StyleObject::addOutlineNoneNote(const StyleToken &token) {
   StyleChecker *checker = getStyleChecker();
   if (!checker || isQuiet(*this)) return;
-  if (blockUsesPseudoClass(u"focus") && checker->addFocusOutlineNote(token)) return;
+  if (blockUsesPseudoClass(u"focus") && css_notes::addFocusOutlineNote(*checker, token)) return;
   const std::u16string page = referencePage(u"outline#accessibility");
   StrStore text = cssMessageText(CssMessage::outlineNone);
   if (checker->isAccessibilityOn()) {
@@ -110,75 +111,75 @@ void StyleObject::addOutlineNoneNote(const StyleToken &token) {
   addCssEntry(*checker, 0x2000003, CssMessage::outlineNone, text, messageLocationOf(token));
 }
 
-void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keyword) {
-  if (!isAccessibilityOn()) return;
+void css_notes::addPositionNotes(CssRunContext &run, StyleObject &value, const StyleToken &keyword) {
+  if (!run.isAccessibilityOn()) return;
   const std::u16string_view word = keyword.text();
   const bool absolute = ascii_names::equalsNoCase(word, u"absolute");
   const bool fixed = ascii_names::equalsNoCase(word, u"fixed");
   const bool sticky = ascii_names::equalsNoCase(word, u"sticky");
   const Location where = value.getOuterMessageLocation();
-  const bool wcag = isWcag20On();
-  if (absolute && wcag && incrementCounter(CssCounter::numcsspositionabsoluteusedacc_msgcount) <= 3) {
+  const bool wcag = run.isWcag20On();
+  if (absolute && wcag && run.incrementCounter(CssCounter::numcsspositionabsoluteusedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::absoluteOrder);
     appendFixedVisit(text, helpAddress(HelpAddress::techniqueC27));
     values::appendMessageLimitNote(text, 3);
-    addCssEntry(*this, 0x8011, CssMessage::absoluteOrder, text, where);
+    addCssEntry(run, 0x8011, CssMessage::absoluteOrder, text, where);
   }
-  if ((absolute || fixed) && incrementCounter(CssCounter::numcsspositionabsorfixedusedacc_msgcount) <= 3) {
+  if ((absolute || fixed) && run.incrementCounter(CssCounter::numcsspositionabsorfixedusedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::positionedObscure);
-    const bool aaa = wcag && levelAAA(*this);
+    const bool aaa = wcag && levelAAA(run);
     if (aaa) {
       text.appendWord(u"[AAA, 1.4.8].");
-      css_run::appendVisitForMoreInfo(engine, text, successCriterion148().c_str(), 0);
+      css_run::appendVisitForMoreInfo(run.engine, text, successCriterion148().c_str(), 0);
     }
     values::appendMessageLimitNote(text, 3);
-    addCssEntry(*this, aaa ? 0x20011 : 0x11, aaa ? CssMessage::positionedObscureAaa : CssMessage::positionedObscure,
-                text, where);
+    addCssEntry(run, aaa ? 0x20011 : 0x11, aaa ? CssMessage::positionedObscureAaa : CssMessage::positionedObscure, text,
+                where);
   }
-  if ((fixed || sticky) && incrementCounter(CssCounter::css_position_prop_sticky_fixed_usedacc_msgcount) <= 3) {
+  if ((fixed || sticky) && run.incrementCounter(CssCounter::css_position_prop_sticky_fixed_usedacc_msgcount) <= 3) {
     StrStore text = cssMessageText(CssMessage::stickyRepainting);
-    css_run::appendVisitForMoreInfo(engine, text, referencePage(u"position#performance_accessibility").c_str(), 0);
+    css_run::appendVisitForMoreInfo(run.engine, text, referencePage(u"position#performance_accessibility").c_str(), 0);
     values::appendMessageLimitNote(text, 3);
-    addCssEntry(*this, 0x11, CssMessage::stickyRepainting, text, where);
+    addCssEntry(run, 0x11, CssMessage::stickyRepainting, text, where);
   }
 }
 
-void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
-  if (incrementCounter(CssCounter::css_text_justified_acc_msgcount) > 3) return;
+void css_notes::addJustifiedTextNote(CssRunContext &run, const StyleToken &token) {
+  if (run.incrementCounter(CssCounter::css_text_justified_acc_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::justifiedText);
-  const bool wcag = isWcag20On();
-  if (wcag && !levelAAA(*this)) return;
+  const bool wcag = run.isWcag20On();
+  if (wcag && !levelAAA(run)) return;
   if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
-  css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueG169), 0);
+  css_run::appendVisitForMoreInfo(run.engine, text, helpAddress(HelpAddress::techniqueG169), 0);
   values::appendMessageLimitNote(text, 3);
-  addCssEntry(*this, wcag ? 0x20011 : 0x11, wcag ? CssMessage::justifiedTextWcag : CssMessage::justifiedText, text,
+  addCssEntry(run, wcag ? 0x20011 : 0x11, wcag ? CssMessage::justifiedTextWcag : CssMessage::justifiedText, text,
               StyleObject::messageLocationOf(token));
 }
 
-void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
-  if (!isAccessibilityOn() || !isWcag20On() || !value.ruleMayMatchElement(u"a")) return;
-  if (incrementCounter(CssCounter::numcsstldnounderlinefora_msgcount) > 3) return;
+void css_notes::addLinkUnderlineNote(CssRunContext &run, StyleObject &value) {
+  if (!run.isAccessibilityOn() || !run.isWcag20On() || !value.ruleMayMatchElement(u"a")) return;
+  if (run.incrementCounter(CssCounter::numcsstldnounderlinefora_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::linkUnderline);
-  css_run::appendVisitForMoreInfo(engine, text, helpAddress(HelpAddress::techniqueF73), 0);
+  css_run::appendVisitForMoreInfo(run.engine, text, helpAddress(HelpAddress::techniqueF73), 0);
   values::appendMessageLimitNote(text, 3);
-  addCssEntry(*this, 0x8011, CssMessage::linkUnderline, text, value.getOuterMessageLocation());
+  addCssEntry(run, 0x8011, CssMessage::linkUnderline, text, value.getOuterMessageLocation());
 }
 
-void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
-  if (isQuiet(value) || !isAccessibilityOn() || !isWcag20On() || !levelAA(*this)) return;
+void css_notes::addAbsoluteUnitsNote(CssRunContext &run, StyleObject &value) {
+  if (isQuiet(value) || !run.isAccessibilityOn() || !run.isWcag20On() || !levelAA(run)) return;
   static constexpr const char16_t *images[] = {u"img", u""};
   if (value.ruleSubjectsAllNamed(images)) return;
-  if (incrementCounter(CssCounter::numcssabsunitsforblock_msgcount) > 3) return;
+  if (run.incrementCounter(CssCounter::numcssabsunitsforblock_msgcount) > 3) return;
   StrStore text = cssMessageText(CssMessage::absoluteUnitsText);
-  if (extraInformation())
-    markup::appendVisitForMoreInfo2(engine, text, helpAddress(HelpAddress::techniqueC28),
+  if (run.extraInformation())
+    markup::appendVisitForMoreInfo2(run.engine, text, helpAddress(HelpAddress::techniqueC28),
                                     helpAddress(HelpAddress::techniqueG146), 0);
   values::appendMessageLimitNote(text, 3);
-  addCssEntry(*this, 0x10011, CssMessage::absoluteUnitsText, text, value.getOuterMessageLocation());
+  addCssEntry(run, 0x10011, CssMessage::absoluteUnitsText, text, value.getOuterMessageLocation());
 }
 
-void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
-  if (!isAccessibilityOn() || isQuiet(arguments) || !wcag21(*this) || !isWcag20On() || !levelAA(*this)) return;
+void css_notes::addCalcFontSizeNote(CssRunContext &run, StyleObject &arguments) {
+  if (!run.isAccessibilityOn() || isQuiet(arguments) || !wcag21(run) || !run.isWcag20On() || !levelAA(run)) return;
   StyleObject &outer = value_level::outermost(arguments);
   if (outer.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments)) return;
   const std::u16string_view name = outer.name.text();
@@ -205,11 +206,11 @@ void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
     if (best > 0 && text[best - 1] >= u'0' && text[best - 1] <= u'9') return; // a relative unit is used
     start = best + 2;
   }
-  if (incrementCounter(CssCounter::css_calc_func_WCAG20_144_msgcount) > 3) return;
+  if (run.incrementCounter(CssCounter::css_calc_func_WCAG20_144_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::calcTextSize);
-  css_run::appendVisitForMoreInfo(engine, message, valuesPage(u"calc#accessibility").c_str(), 0);
+  css_run::appendVisitForMoreInfo(run.engine, message, valuesPage(u"calc#accessibility").c_str(), 0);
   values::appendMessageLimitNote(message, 3);
-  addCssEntry(*this, 0x10011, CssMessage::calcTextSize, message, arguments.getOuterMessageLocation());
+  addCssEntry(run, 0x10011, CssMessage::calcTextSize, message, arguments.getOuterMessageLocation());
 }
 
 void StyleObject::addScaleAnimationNote() {

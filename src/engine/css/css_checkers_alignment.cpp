@@ -6,6 +6,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -410,9 +411,9 @@ css_checkers::List css_checkers::alignmentCheckers() { return listOf(entries); }
 
 // --- the dispatch's routines -----------------------------------------------------------------------------------------
 
-void StyleChecker::addFlexboxNotes(StyleObject &object) {
+void css_notes::addFlexboxNotes(CssRunContext &run, StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return;
-  if (legacyMessages()) {
+  if (run.legacyMessages()) {
     StrStore text;
     text.appendText(
         u"The flexible box layout (flexbox) properties and property values may not be fully supported by some "

@@ -3,6 +3,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_value_checks.h"
@@ -140,16 +141,16 @@ constexpr const char16_t *seizuresWcag20Address = u"https://www.w3.org/TR/UNDERS
 
 css_checkers::List css_checkers::animationCheckers() { return listOf(entries); }
 
-void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
-  if (!isAccessibilityOn() || !isWcag20On()) return;
+void css_notes::addAnimationAccessibilityNote(CssRunContext &run, StyleObject &object) {
+  if (!run.isAccessibilityOn() || !run.isWcag20On()) return;
   if (object.contextFlags & StyleObject::Quiet) return;
   if (isWord(&object.value, u"none")) return;
   StrStore text = cssMessageText(CssMessage::accessAnimSeizureWCAG23);
-  if (extraInformation())
+  if (run.extraInformation())
     text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
                     u"non-essential motion.");
-  css_run::appendVisitForMoreInfo(engine, text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address,
-                                  0);
+  css_run::appendVisitForMoreInfo(run.engine, text,
+                                  run.settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address, 0);
   sendCounted(object, CssMessage::accessAnimSeizureWCAG23, 32785, 1, CssCounter::access_anim_seizure_WCAG23_msgcount, text,
               object.getOuterMessageLocation());
 }

@@ -5,6 +5,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -50,7 +51,7 @@ bool checkBackgroundClipValue(StyleObject &object) {
       StrStore hint;
       hint.appendText(cssSentence(CssSentence::unprefixedOnly));
       hint.appendText(cssSentence(CssSentence::webkitClipTextException));
-      checker->addPrefixedPropertyNote(object, css_ids::msgPrefixedBackgroundClip, hint.c_str());
+      css_notes::addPrefixedPropertyNote(*checker, object, css_ids::msgPrefixedBackgroundClip, hint.c_str());
     }
   }
   return matched;
@@ -185,22 +186,20 @@ css_checkers::List css_checkers::backgroundCheckers() { return listOf(entries); 
 
 // --- the dispatch's routines -----------------------------------------------------------------------------------------
 
-void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
+void css_notes::addBackgroundImageNotes(CssRunContext &run, DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   if (object.contextFlags & StyleObject::Quiet) return;
   constexpr CssCounter mobileCounter = CssCounter::cssbackgroundimagemobile_msgcount;
-  if (settingsFlag(1040, 0x10000) && !counterValue(mobileCounter) &&
-      object.hasFunctionNamed(u"url")) {
+  if (run.settingsFlag(1040, 0x10000) && !run.counterValue(mobileCounter) && object.hasFunctionNamed(u"url")) {
     StrStore text = cssMessageText(CssMessage::backgroundimagemobile);
-    if (extraInformation())
-      text.appendText(cssSentence(CssSentence::backgroundImageAlternatives));
+    if (run.extraInformation()) text.appendText(cssSentence(CssSentence::backgroundImageAlternatives));
     sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));
   }
-  if (isAccessibilityOn()) {
+  if (run.isAccessibilityOn()) {
     StrStore text = cssMessageText(CssMessage::backgroundimageAccessibility);
-    const bool wcag = isWcag20On();
+    const bool wcag = run.isWcag20On();
     if (wcag) {
-      if (extraInformation()) {
+      if (run.extraInformation()) {
         text.appendText(u". Visit ");
         text.appendText(wcagTextAlternativesAddress);
         text.appendText(u" for more information");
@@ -214,13 +213,13 @@ void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) {
   }
 }
 
-void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) {
+void css_notes::noteBackgroundColorNone(CssRunContext &run, DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   if ((object.stateFlags & StyleObject::Accepted) || object.propertyIdValue() != knownCssPropertyId(u"background-color"))
     return;
   if (!isWord(&object.value, u"none")) return;
   StrStore text = cssMessageText(CssMessage::shouldPropertyBackgroundInsteadBackground);
-  addCssEntry(*this, 3, CssMessage::shouldPropertyBackgroundInsteadBackground, text, valueLocation(object));
+  addCssEntry(run, 3, CssMessage::shouldPropertyBackgroundInsteadBackground, text, valueLocation(object));
 }
 
 void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) {

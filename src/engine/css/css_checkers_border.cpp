@@ -5,6 +5,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -273,7 +274,7 @@ bool checkCornerRadiusValue(StyleObject &object) {
       args.styleObject = &object;
       args.name = &object.name;
       args.value = &object.value;
-      checker->noteMozOutlineRadius(args);
+      css_notes::noteMozOutlineRadius(*checker, args);
     }
     maximum = 1;
   }

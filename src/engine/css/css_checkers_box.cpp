@@ -4,6 +4,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
@@ -794,7 +795,7 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, StyleObject::matchSize, 0);
   if (object.contextFlags & StyleObject::Quiet) return;
-  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
+  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) css_notes::noteAbsoluteUnitsForBlock(*this, object);
   if (object.propertyIdValue() != knownCssPropertyId(u"width") || !isWord(&object.value, u"100vw")) return;
   StrStore text = cssMessageText(CssMessage::width100vh);
   if (extraInformation())
@@ -806,14 +807,14 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) {
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, StyleObject::matchSize, 0);
-  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) noteAbsoluteUnitsForBlock(object);
+  if (object.stateFlags & StyleObject::AbsoluteUnitSeen) css_notes::noteAbsoluteUnitsForBlock(*this, object);
 }
 
 void StyleChecker::checkDisplay(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   runCheckFunc(object, StyleObject::matchDisplay, 0);
   if (!(object.stateFlags & StyleObject::Accepted)) suggestValueFix(object);
-  addHiddenContentNotes(args);
+  css_notes::addHiddenContentNotes(*this, args);
 }
 
 void StyleChecker::checkFloat(DeclarationArgs &args) {

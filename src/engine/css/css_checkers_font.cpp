@@ -4,6 +4,7 @@
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -311,7 +312,8 @@ bool checkFontVariantEastAsianValue(StyleObject &object) {
 
 bool checkFontVariantEmojiValue(StyleObject &object) {
   if (StyleChecker *checker = object.getStyleChecker())
-    if (!(object.contextFlags & StyleObject::Quiet)) checker->addEmojiAccessibilityNote(object, object.tokenAtCursor());
+    if (!(object.contextFlags & StyleObject::Quiet))
+      css_notes::addEmojiAccessibilityNote(*checker, object, object.tokenAtCursor());
   return keywords(object, {u"normal", u"text", u"emoji", u"unicode"});
 }
 

@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -477,20 +478,22 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   if (!checker) return;
   const values::CssPropertyId id = object.propertyIdValue();
   if (kind == 7) {
-    if (id == knownCssPropertyId(u"speak-as")) checker->addPropertySupportNote(object, 12, 0);
+    if (id == knownCssPropertyId(u"speak-as")) css_notes::addPropertySupportNote(*checker, object, 12, 0);
     return;
   }
   if (kind != 20) return;
-  if (id == knownCssPropertyId(u"ascent-override")) checker->addPropertySupportNote(object, 2021031605, 0x10);
-  else if (id == knownCssPropertyId(u"descent-override")) checker->addPropertySupportNote(object, 2021031606, 0x10);
+  if (id == knownCssPropertyId(u"ascent-override"))
+    css_notes::addPropertySupportNote(*checker, object, 2021031605, 0x10);
+  else if (id == knownCssPropertyId(u"descent-override"))
+    css_notes::addPropertySupportNote(*checker, object, 2021031606, 0x10);
   else if (id == knownCssPropertyId(u"line-gap-override"))
-    checker->addPropertySupportNote(object, css_ids::msgLineGapOverride, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgLineGapOverride, 0x10);
   else if (id == knownCssPropertyId(u"font-language-override"))
-    checker->addPropertySupportNote(object, css_ids::msgFontLanguageOverrideSupport, 0xC);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontLanguageOverrideSupport, 0xC);
   else if (id == knownCssPropertyId(u"font-width"))
-    checker->addPropertySupportNote(object, css_ids::msgFontWidthSupport, 0xC);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontWidthSupport, 0xC);
   else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
-    checker->addPropertySupportNote(object, 2021082001, 0x2);
+    css_notes::addPropertySupportNote(*checker, object, 2021082001, 0x2);
 }
 
 } // namespace css_descriptors

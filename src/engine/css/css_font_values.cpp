@@ -11,6 +11,7 @@
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -692,8 +693,9 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   const std::u16string_view name = object.name.text();
   if (object.prefixId != 0) {
     const bool ms = ascii_names::beginsNoCase(name, u"-ms-");
-    addPrefixedPropertyNote(object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
-                            ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
+    css_notes::addPrefixedPropertyNote(
+        *this, object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
+        ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
   }
   if (isQuiet(object) || incrementCounter(CssCounter::numfontfeaturesettingspropused_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::featureSettingsLowLevel, {name});
@@ -712,8 +714,9 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
   args.runValueCheck(StyleObject::matchFontVariationSettings, kind == 20 ? 0x4 : 0);
   if (kind == 20)
-    addPropertySupportNote(object, css_ids::idVariationSettingsSupport, 0x2);
-  else if (legacyMessages()) addPropertySupportNote(object, 0, 0);
+    css_notes::addPropertySupportNote(*this, object, css_ids::idVariationSettingsSupport, 0x2);
+  else if (legacyMessages())
+    css_notes::addPropertySupportNote(*this, object, 0, 0);
   const std::u16string_view name = object.name.text();
   std::u16string address(referenceSite);
   address += u"/en-US/docs/Web/CSS/font-variation-settings";
@@ -733,6 +736,6 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   }
 }
 
-void StyleChecker::addFontWeightNotes(DeclarationArgs &args) {
+void css_notes::addFontWeightNotes(DeclarationArgs &args) {
   if (args.styleObject) css_descriptors::addFontWeightNotes(*args.styleObject);
 }

@@ -7,6 +7,7 @@
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_notes.h"
 #include "engine/values/ascii_names.h"
@@ -160,7 +161,7 @@ bool atan2(StyleObject &arguments) {
 bool calc(StyleObject &arguments) {
   int32_t type = 0;
   if (arguments.matchCalcSum(type)) {
-    if (StyleChecker *checker = arguments.getStyleChecker()) checker->addCalcFontSizeNote(arguments);
+    if (StyleChecker *checker = arguments.getStyleChecker()) css_notes::addCalcFontSizeNote(*checker, arguments);
     setFunctionType(arguments, type);
     return true;
   }

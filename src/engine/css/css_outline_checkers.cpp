@@ -3,6 +3,7 @@
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
@@ -372,12 +373,12 @@ List outlineCheckers() {
 
 // --- the obsolete outline radii ----------------------------------------------------------------------------------
 
-void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
-  const bool standards = strictCss();
+void css_notes::addOutlineRadiusNote(CssRunContext &run, StyleObject &object) {
+  const bool standards = run.strictCss();
   StrStore text = cssMessageText(CssMessage::mozOutlineRadius);
   object.appendCompatLink(text, u"-moz-outline-radius");
   if (standards) {
-    addCssEntry(*this, 0x103, CssMessage::mozOutlineRadius, text, atName(object));
+    addCssEntry(run, 0x103, CssMessage::mozOutlineRadius, text, atName(object));
     return;
   }
   static constexpr StyleNoteDescriptor note{css_ids::msgCssMozOutlineRadiusObsolete,    8, 52, 0x103, 3,
@@ -385,6 +386,6 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
   addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
-void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {
-  if (args.styleObject) addOutlineRadiusNote(*args.styleObject);
+void css_notes::noteMozOutlineRadius(CssRunContext &run, DeclarationArgs &args) {
+  if (args.styleObject) addOutlineRadiusNote(run, *args.styleObject);
 }

@@ -1,6 +1,7 @@
 // The productions the property checkers call by the names of their grammars where the production itself has
 // another name or form: each forwards (a member production is given the value tokenized and leaves the text
 // position at the cursor, as a callback must).
+#include "engine/css/css_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 
@@ -47,4 +48,6 @@ bool StyleObject::matchBgBox(StyleObject &object) { return matchVisualBox(object
 bool StyleObject::matchBackgroundClip(StyleObject &object) { return matchBackgroundClipValue(object); }
 bool StyleObject::matchBgPositionAxis(StyleObject &object) { return matchBackgroundPositionAxis(object); }
 
-void StyleChecker::noteAbsoluteUnitsForBlock(StyleObject &object) { addAbsoluteUnitsNote(object); }
+void css_notes::noteAbsoluteUnitsForBlock(CssRunContext &run, StyleObject &object) {
+  addAbsoluteUnitsNote(run, object);
+}

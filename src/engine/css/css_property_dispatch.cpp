@@ -10,6 +10,7 @@
 #include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
@@ -125,7 +126,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 3, CssMessage::tabStopsProperty, text, where);
     }
-    addObsoletePropertyNote(object, 2017032200, 2017032201, 3);
+    css_notes::addObsoletePropertyNote(*this, object, 2017032200, 2017032201, 3);
     return;
   }
   if (id == values::cssPropertyVar) {
@@ -149,7 +150,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   }
   if (id == textSizeAdjustId) {
     runPropertyStep(args, Step{.op = Op::check}, row.checker);
-    addExperimentalPropertyNote(object, 2013091104);
+    css_notes::addExperimentalPropertyNote(*this, object, 2013091104);
     const bool legacy = legacyMessages();
     const bool viewport = metaViewportUsed(interpreter());
     uint32_t mask = 0x41;
@@ -169,7 +170,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
       runTypedStep(args, Step{.op = Op::typed, .types = 0x1000, .mode = 0x1, .words = words});
     }
-    addPropertySupportNote(object, 2016050602, 16);
+    css_notes::addPropertySupportNote(*this, object, 2016050602, 16);
     if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
     else addVendorAlternativesNote(object, 0x41, 2016050603, nullptr, 0);
     return;
@@ -196,22 +197,26 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
   }
   case Op::typed: runTypedStep(args, step); break;
   case Op::routine: runPropertyRoutine(args, step.routine); break;
-  case Op::support: addPropertySupportNote(object, step.id, step.flags); break;
-  case Op::noEffect: addNoEffectNote(object, step.forms, step.id); break;
-  case Op::prefixed: addPrefixedPropertyNote(object, step.id, step.text); break;
+  case Op::support: css_notes::addPropertySupportNote(*this, object, step.id, step.flags); break;
+  case Op::noEffect: css_notes::addNoEffectNote(*this, object, step.forms, step.id); break;
+  case Op::prefixed: css_notes::addPrefixedPropertyNote(*this, object, step.id, step.text); break;
   case Op::alts: addVendorAlternativesNote(object, step.forms, step.id, nullptr, step.flags); break;
-  case Op::obsolete: addObsoletePropertyNote(object, step.id, step.id2, step.flags); break;
-  case Op::experimental: addExperimentalPropertyNote(object, step.id); break;
-  case Op::nonStandard: addNonStandardPropertyNote(object, step.id, step.id2, step.text, step.flags); break;
+  case Op::obsolete: css_notes::addObsoletePropertyNote(*this, object, step.id, step.id2, step.flags); break;
+  case Op::experimental: css_notes::addExperimentalPropertyNote(*this, object, step.id); break;
+  case Op::nonStandard:
+    css_notes::addNonStandardPropertyNote(*this, object, step.id, step.id2, step.text, step.flags);
+    break;
   case Op::equivalents: addEquivalentNamesNote(object, step.words, step.id, nullptr, step.flags); break;
   case Op::warning:
-    addPropertyWarningNote(object, step.id, step.id2, step.category, step.text, step.words ? step.words[0] : nullptr,
-                           0);
+    css_notes::addPropertyWarningNote(*this, object, step.id, step.id2, step.category, step.text,
+                                      step.words ? step.words[0] : nullptr, 0);
     break;
-  case Op::deprecated: addDeprecatedPropertyNote(object, step.id, step.id2, step.text, step.flags); break;
+  case Op::deprecated:
+    css_notes::addDeprecatedPropertyNote(*this, object, step.id, step.id2, step.text, step.flags);
+    break;
   case Op::suggest: suggestValueFix(object); break;
-  case Op::flexboxNotes: addFlexboxNotes(object); break;
-  case Op::animationNote: addAnimationAccessibilityNote(object); break;
+  case Op::flexboxNotes: css_notes::addFlexboxNotes(*this, object); break;
+  case Op::animationNote: css_notes::addAnimationAccessibilityNote(*this, object); break;
   }
 }
 
@@ -231,14 +236,14 @@ void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine 
   case Routine::checkMaxHeight: checkMaxHeight(args); break;
   case Routine::checkMaxWidth: checkMaxWidth(args); break;
   case Routine::checkPointerEvents: checkPointerEvents(args); break;
-  case Routine::addBackgroundImageNotes: addBackgroundImageNotes(args); break;
-  case Routine::noteBackgroundColorNone: noteBackgroundColorNone(args); break;
-  case Routine::addFontWeightNotes: addFontWeightNotes(args); break;
-  case Routine::noteMozOutlineRadius: noteMozOutlineRadius(args); break;
-  case Routine::addIeScrollbarNote: addIeScrollbarNote(args); break;
-  case Routine::addScrollbarColorNote: addScrollbarColorNote(args); break;
-  case Routine::addShapeSupportNote: addShapeSupportNote(args); break;
-  case Routine::addHiddenContentNotes: addHiddenContentNotes(args); break;
+  case Routine::addBackgroundImageNotes: css_notes::addBackgroundImageNotes(*this, args); break;
+  case Routine::noteBackgroundColorNone: css_notes::noteBackgroundColorNone(*this, args); break;
+  case Routine::addFontWeightNotes: css_notes::addFontWeightNotes(args); break;
+  case Routine::noteMozOutlineRadius: css_notes::noteMozOutlineRadius(*this, args); break;
+  case Routine::addIeScrollbarNote: css_notes::addIeScrollbarNote(*this, args); break;
+  case Routine::addScrollbarColorNote: css_notes::addScrollbarColorNote(args); break;
+  case Routine::addShapeSupportNote: css_notes::addShapeSupportNote(*this, args); break;
+  case Routine::addHiddenContentNotes: css_notes::addHiddenContentNotes(*this, args); break;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -265,7 +266,7 @@ const SupportIndex &supportIndex() {
 
 } // namespace
 
-void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, uint32_t flags) {
+void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, int32_t msgid, uint32_t flags) {
   if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
   if (prefix != 0 && !(flags & 0x1)) return;
@@ -275,7 +276,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
     const uint8_t index = supportIndex().row[id];
     if (index != 255) row = &supportRows[index];
   }
-  const bool strict = strictCss();
+  const bool strict = run.strictCss();
   const std::u16string_view name = object.name.text();
   const char16_t *kindName = object.getContextKindName();
   bool textGiven = (flags & (0x2 | 0x8)) != 0;
@@ -289,11 +290,12 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   const char16_t *page = nullptr;
   std::u16string_view shown = name;
   if (row) {
-    if (row->special == 1 && !legacyMessages()) return;
+    if (row->special == 1 && !run.legacyMessages()) return;
     if (row->msgid) msgid = row->msgid;
     if (row->kind == 1) type = 8;
     else if (row->kind == 2) type = 64;
-    else if (row->kind == 3) type = legacyMessages() ? 8 : type;
+    else if (row->kind == 3)
+      type = run.legacyMessages() ? 8 : type;
     if (row->limit) limit = row->limit;
     if (row->category) category = row->category;
     if (row->text) ownText = &*row->text;
@@ -307,13 +309,12 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
         msgid = css_ids::msgFontSmoothingStrict;
         limit = 5;
       }
-      if (extraInformation())
-        after.appendWord(cssSentence(CssSentence::fontSmoothingMisuse));
+      if (run.extraInformation()) after.appendWord(cssSentence(CssSentence::fontSmoothingMisuse));
       break;
     case 3: {
       const bool wordWrap = object.block && object.block->findProperty(u"word-wrap");
       if (!wordWrap) msgid = css_ids::msgIncompatibilitiesAmongImplementationsTheseProperties;
-      if (extraInformation()) {
+      if (run.extraInformation()) {
         after.appendWord(cssSentence(CssSentence::overflowWrapRenamed));
         after.appendWord(cssSentence(CssSentence::overflowWrapCompatibility));
       }
@@ -328,8 +329,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
       after.appendWord(cssSentence(CssSentence::fontVariationSupport));
       break;
     case 6:
-      if (extraInformation())
-        after.appendWord(cssSentence(CssSentence::unicodeBidiDirAttribute));
+      if (run.extraInformation()) after.appendWord(cssSentence(CssSentence::unicodeBidiDirAttribute));
       break;
     default: break;
     }
@@ -339,7 +339,7 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   if (row && row->counter) counter.appendText(row->counter);
   else counter.appendText(u"cssnew_").appendUnicodeString(name).appendText(u"_msgcount");
   if (msgid > 0) counter.appendInt(msgid);
-  if (incrementCounterNamed(counter.view()) > limit) return;
+  if (run.incrementCounterNamed(counter.view()) > limit) return;
   // The text.
   StrStore text;
   if (ownText) {
@@ -350,13 +350,14 @@ void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, ui
   } else {
     appendCssSentence(text, (flags & 0x10) ? CssSentence::mayNotYetBeSupported : CssSentence::relativelyNew,
                       {shown, kindName});
-    if (extraInformation()) appendCssSentence(text, CssSentence::olderBrowsersMayNotSupport, {kindName});
+    if (run.extraInformation())
+      appendCssSentence(text, CssSentence::olderBrowsersMayNotSupport, {kindName});
     else text.appendText(cssSentence(CssSentence::supportMayBeLimited));
   }
   if (!after.view().empty()) text.appendWord(after);
   if (link) object.appendCompatLink(text, page);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
-  addMessage(requestFlags, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(requestFlags, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
 }
 
 // --- the forms of a property present in a block -------------------------------------------------------------------
@@ -417,12 +418,12 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   std::vector<std::u16string> names;
   for (const PrefixForm &form : prefixForms)
     if (missing & form.bit) names.push_back(formName(form, base));
-  reportMissingAlternatives(object, msgid, names, extraText, flags);
+  css_notes::reportMissingAlternatives(*this, object, msgid, names, extraText, flags);
 }
 
-void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
-                                             const std::vector<std::u16string> &names, const char16_t *extraText,
-                                             uint32_t flags) {
+void css_notes::reportMissingAlternatives(CssRunContext &run, StyleObject &object, int32_t msgid,
+                                          const std::vector<std::u16string> &names, const char16_t *extraText,
+                                          uint32_t flags) {
   if (names.empty()) return;
   const std::u16string_view name = object.name.text();
   StrStore text;
@@ -434,33 +435,33 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
   else text.appendText(cssSentence(one ? CssSentence::recommendMissingOne : CssSentence::recommendMissing));
   text.appendText(u": ");
   text.appendStore(joinNames(names, joinAnd)).appendText(u".");
-  if (extraInformation()) {
+  if (run.extraInformation()) {
     if (extraText && *extraText) text.appendWord(extraText);
     values::appendSupportHintText(text, std::u16string(name).c_str(), 0);
   }
   values::appendMessageLimitNote(text, 3);
   int32_t category = 5;
-  if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") && settingsFlag(1040, 0x10000)) {
+  if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") && run.settingsFlag(1040, 0x10000)) {
     category = 43;
     msgid = css_ids::msgTextSizeAdjust;
   }
-  addMessage(3, msgid, (flags & 0x4) ? 64 : 8, category, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, msgid, (flags & 0x4) ? 64 : 8, category, text, StyleObject::messageLocationOf(object.name));
 }
 
 // --- obsolete prefixed forms and forms without effect ------------------------------------------------------------
 
-void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint) {
+void css_notes::addPrefixedPropertyNote(CssRunContext &run, StyleObject &object, int32_t msgid, const char16_t *hint) {
   if (isQuiet(object)) return;
   const std::u16string_view name = object.name.text();
-  if ((docTypeFlags() & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
+  if ((run.docTypeFlags() & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"v");
   counter.appendInt(namePrefix(object)).appendText(u"p").appendInt(id).appendInt(msgid > 0 ? msgid : 0);
   counter.appendText(u"dontuse_msgcount");
-  if (incrementCounterNamed(counter.view()) > 3) return;
+  if (run.incrementCounterNamed(counter.view()) > 3) return;
   StrStore text;
   appendCssSentence(text, CssSentence::prefixedUseless, {name});
-  if (extraInformation()) {
+  if (run.extraInformation()) {
     constexpr std::u16string_view unprefixedOnly = u"Today, it is recommended that only the non-prefixed version of "
                                                    u"this property be used (vendor prefixes are not necessary).";
     if (hint) text.appendWord(hint);
@@ -470,10 +471,10 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
       id != knownCssPropertyId(u"flex-pack"))
     object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 3);
-  addMessage(3, msgid, 8, 52, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, msgid, 8, 52, text, StyleObject::messageLocationOf(object.name));
 }
 
-void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, int32_t msgid) {
+void css_notes::addNoEffectNote(CssRunContext &run, StyleObject &object, uint32_t effectiveMask, int32_t msgid) {
   const uint8_t prefix = namePrefix(object);
   if (prefixBitOf(prefix) & effectiveMask) return;
   if (isQuiet(object)) return;
@@ -489,7 +490,7 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
   const Location where = StyleObject::messageLocationOf(object.name);
   StrStore counter(u"CSSpropnoeffect_");
   counter.appendUnicodeString(name).appendText(u"_").appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
-  if (incrementCounterNamed(counter.view()) <= 5) {
+  if (run.incrementCounterNamed(counter.view()) <= 5) {
     auto joined = [](const std::vector<std::u16string> &names) { return joinNames(names, joinOr); };
     StrStore text;
     if (!missing.empty()) {
@@ -499,15 +500,15 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
     } else {
       appendCssSentence(text, CssSentence::noKnownEffect, {name});
       if (effective.size() == 1) appendCssSentence(text, CssSentence::shouldThisPropertyBe, {effective.front()});
-      else if (effective.size() > 1 && extraInformation())
+      else if (effective.size() > 1 && run.extraInformation())
         appendCssSentence(text, CssSentence::formsWithEffect, {joined(effective).view()});
     }
     values::appendMessageLimitNote(text, 5);
-    addMessage(3, msgid, 8, effectiveMask == 0x10 ? 9 : 5, text, where);
+    run.addMessage(3, msgid, 8, effectiveMask == 0x10 ? 9 : 5, text, where);
   }
-  if (!(effectiveMask & 0x1) && strictCss() && prefix == 0) {
-    addCssEntry(*this, 3, CssMessage::propertyNotStandard, cssMessageText(CssMessage::propertyNotStandard, {name}),
-                where, true);
+  if (!(effectiveMask & 0x1) && run.strictCss() && prefix == 0) {
+    addCssEntry(run, 3, CssMessage::propertyNotStandard, cssMessageText(CssMessage::propertyNotStandard, {name}), where,
+                true);
   }
 }
 
@@ -605,10 +606,11 @@ const ObsoleteRow &obsoleteRowOf(int32_t id) {
 
 } // namespace
 
-void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId, int32_t secondId, uint32_t flags) {
+void css_notes::addObsoletePropertyNote(CssRunContext &run, StyleObject &object, int32_t firstId, int32_t secondId,
+                                        uint32_t flags) {
   if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
-  const bool strictFlag = strictCss();
+  const bool strictFlag = run.strictCss();
   if ((flags & 0x1) && prefix != 0 && !strictFlag) return;
   const int32_t id = object.propertyIdValue();
   const ObsoleteRow &row = obsoleteRowOf(id);
@@ -621,18 +623,18 @@ void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId,
   int64_t limit = strict ? 5 : row.limit;
   int64_t count = 0;
   if (row.counter) {
-    count = incrementCounter(*row.counter);
+    count = run.incrementCounter(*row.counter);
   } else {
     StrStore counter(u"cssobsoletepropid");
     counter.appendInt(id).appendText(u"_msgcount");
     if (msgid > 0) counter.appendInt(msgid);
-  count = incrementCounterNamed(counter.view());
+    count = run.incrementCounterNamed(counter.view());
   }
   if (count > limit) return;
   // The prefixed forms of the scroll-snap rows take the defaults.
   const bool prefixedDefaults = row.extraWhen == 2 && prefix != 0;
   const bool browserSentence = prefixedDefaults ? true : row.browserSentence;
-  const bool extra = extraInformation();
+  const bool extra = run.extraInformation();
   const std::u16string_view shown = row.shownName ? std::u16string_view(row.shownName) : object.name.text();
   StrStore text;
   if (row.generic || prefixedDefaults) {
@@ -653,5 +655,5 @@ void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId,
   if (row.extraText && !prefixedDefaults && (row.extraWhen != 0 || extra)) text.appendWord(cssSentence(*row.extraText));
   if (row.link || prefixedDefaults) object.appendCompatLink(text, row.linkName);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
-  addMessage(3, msgid, strict ? 16 : 8, 52, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, msgid, strict ? 16 : 8, 52, text, StyleObject::messageLocationOf(object.name));
 }

@@ -3,6 +3,7 @@
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
@@ -237,25 +238,25 @@ List scrollCheckers() {
 
 // --- the scrollbar colour notes ---------------------------------------------------------------------------------
 
-void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
+void css_notes::addScrollbarColorChangeNote(StyleObject &object) {
   StrStore text = cssMessageText(CssMessage::scrollbarColourChange);
   StyleNoteDescriptor note = cssNote(CssMessage::scrollbarColourChange, 0x2000003, 1);
   note.counter = CssCounter::scrollbar_color_change_msgcount;
   addCountedNoteEvenIfQuiet(object, note, *note.counter, text, atName(object));
 }
 
-void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
+void css_notes::addIeScrollbarPropertyNote(CssRunContext &run, StyleObject &object) {
   addScrollbarColorChangeNote(object);
   constexpr CssCounter counter = CssCounter::IE_prop_scrollbar_property_msgcount;
-  if (incrementCounter(counter) > 3) return;
+  if (run.incrementCounter(counter) > 3) return;
   StrStore text = cssMessageText(CssMessage::ieScrollbarProperty, {nameOf(object)});
-  if (addCssEntry(*this, 0x103, CssMessage::ieScrollbarProperty, text, atName(object)) & 1) giveBackCount(counter);
+  if (addCssEntry(run, 0x103, CssMessage::ieScrollbarProperty, text, atName(object)) & 1) run.giveBackCount(counter);
 }
 
-void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) {
-  if (args.styleObject) addIeScrollbarPropertyNote(*args.styleObject);
+void css_notes::addIeScrollbarNote(CssRunContext &run, DeclarationArgs &args) {
+  if (args.styleObject) addIeScrollbarPropertyNote(run, *args.styleObject);
 }
 
-void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) {
+void css_notes::addScrollbarColorNote(DeclarationArgs &args) {
   if (args.styleObject) addScrollbarColorChangeNote(*args.styleObject);
 }

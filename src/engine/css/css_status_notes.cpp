@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -163,8 +164,8 @@ std::u16string_view splitPrefix(std::u16string_view name, uint8_t &prefix) {
 
 } // namespace
 
-void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
-                                              const char16_t *extraText, uint32_t flags) {
+void css_notes::addNonStandardPropertyNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
+                                           const char16_t *extraText, uint32_t flags) {
   if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object)) return;
   const int32_t id = object.propertyIdValue();
   const NonStandardRow *row = nonStandardRowOf(id);
@@ -172,20 +173,20 @@ void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t class
     classicId = row->classicId;
     dateId = row->dateId;
   }
-  const bool strict = strictCss() && dateId > 0;
+  const bool strict = run.strictCss() && dateId > 0;
   int64_t limit = row ? row->limit : 1;
   if (strict) limit = 5;
   int64_t count = 0;
   if (row && row->counter) {
-    count = incrementCounter(*row->counter);
+    count = run.incrementCounter(*row->counter);
   }
   else {
     StrStore counter(u"css_nonstandard_propid");
     counter.appendInt(id).appendText(u"_msgcount");
-  count = incrementCounterNamed(counter.view());
+    count = run.incrementCounterNamed(counter.view());
   }
   if (count > limit) return;
-  const bool extra = extraInformation();
+  const bool extra = run.extraInformation();
   StrStore text;
   if (row && row->wording) {
     text.appendText(cssSentence(*row->wording));
@@ -209,30 +210,30 @@ void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t class
   if (!row || row->link) object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
   const uint32_t type = strict ? 16 : (row && row->message) ? 64 : 8;
-  addMessage(3, strict ? dateId : classicId, type, row ? row->category : 50, text,
-             StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, strict ? dateId : classicId, type, row ? row->category : 50, text,
+                 StyleObject::messageLocationOf(object.name));
 }
 
-void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgid) {
+void css_notes::addExperimentalPropertyNote(CssRunContext &run, StyleObject &object, int32_t msgid) {
   if (isQuiet(object) || namePrefix(object) != 0) return;
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"cssexperimentalpropid");
   counter.appendInt(id).appendText(u"_msgcount");
-  if (incrementCounterNamed(counter.view()) > 1) return;
+  if (run.incrementCounterNamed(counter.view()) > 1) return;
   const ExperimentalGroup *group = experimentalGroupOf(id);
   if (group) {
     StrStore groupCounter(u"cssexperimentalmsgid");
     groupCounter.appendInt(group->msgid).appendText(u"_msgcount");
-    if (incrementCounterNamed(groupCounter.view()) > 1) return;
+    if (run.incrementCounterNamed(groupCounter.view()) > 1) return;
     msgid = group->msgid;
   }
-  const bool strict = strictCss();
+  const bool strict = run.strictCss();
   int32_t category = 5;
   uint32_t type = strict ? 16 : 64;
   if (group && group->warning) type = 8;
   if (id == knownCssPropertyId(u"text-size-adjust")) {
     type = strict ? 8 : 64;
-    if (settingsFlag(1040, 0x10000)) {
+    if (run.settingsFlag(1040, 0x10000)) {
       category = 43;
       msgid = css_ids::msgExperimentalTextSizeAdjustMobile;
     }
@@ -242,17 +243,17 @@ void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgi
   else appendCssSentence(text, CssSentence::experimentalProperty, {object.name.text()});
   object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
-  addMessage(3, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
 }
 
-void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId, int32_t dateId, int32_t category,
-                                          const char16_t *text, const char16_t *page, uint32_t flags) {
+void css_notes::addPropertyWarningNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
+                                       int32_t category, const char16_t *text, const char16_t *page, uint32_t flags) {
   if (isQuiet(object)) return;
   StrStore counter(u"cssgenwarningpropid_");
   counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
   const int64_t limit = (flags & 1) ? 3 : 1;
-  if (incrementCounterNamed(counter.view()) > limit) return;
-  const bool strict = strictCss() && dateId >= 1;
+  if (run.incrementCounterNamed(counter.view()) > limit) return;
+  const bool strict = run.strictCss() && dateId >= 1;
   if (category == 0) category = strict ? 50 : 16;
   StrStore message;
   if (text) message.appendText(text);
@@ -260,11 +261,11 @@ void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId
   if (page && *page) {
     std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     address += page;
-    css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
+    css_run::appendVisitForMoreInfo(run.engine, message, address.c_str(), 0);
   }
   values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
-  addMessage(3, strict ? dateId : classicId, strict ? 16 : 8, category, message,
-             StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, strict ? dateId : classicId, strict ? 16 : 8, category, message,
+                 StyleObject::messageLocationOf(object.name));
 }
 
 void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *const *names, int32_t msgid,
@@ -299,18 +300,18 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
   if (incrementCounterNamed(counter.view()) >= 4) return;
-  reportMissingAlternatives(object, msgid, missing, extraText, flags);
+  css_notes::reportMissingAlternatives(*this, object, msgid, missing, extraText, flags);
 }
 
-void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
-                                             const char16_t *extraText, uint32_t flags) {
+void css_notes::addDeprecatedPropertyNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
+                                          const char16_t *extraText, uint32_t flags) {
   if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object) ||
       (object.stateFlags & StyleObject::AttributeValue))
     return;
   const int32_t id = object.propertyIdValue();
   StrStore counter(u"css_deprecated_propid_");
   counter.appendInt(id).appendText(u"_msgcount");
-  if (incrementCounterNamed(counter.view()) > 1) return;
+  if (run.incrementCounterNamed(counter.view()) > 1) return;
   const std::u16string_view name = object.name.text();
   StrStore text;
   appendCssSentence(text,
@@ -322,7 +323,7 @@ void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classi
   if (!(flags & (0x10 | 0x20))) text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
   if (id != knownCssPropertyId(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
-  const bool strict = strictCss() && dateId > 0;
-  addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,
-             StyleObject::messageLocationOf(object.name));
+  const bool strict = run.strictCss() && dateId > 0;
+  run.addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,
+                 StyleObject::messageLocationOf(object.name));
 }

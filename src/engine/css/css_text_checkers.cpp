@@ -3,6 +3,7 @@
 #include "base/str_store_ex.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -105,10 +106,10 @@ bool tabSizeValue(StyleObject &object) {
 
 // The accessibility notes on link underlines and justified text (the accessibility notes of values).
 void linkUnderlineNote(StyleObject &object) {
-  if (StyleChecker *checker = object.getStyleChecker()) checker->addLinkUnderlineNote(object);
+  if (StyleChecker *checker = object.getStyleChecker()) css_notes::addLinkUnderlineNote(*checker, object);
 }
 void justifiedTextNote(StyleObject &object, const StyleToken &token) {
-  if (StyleChecker *checker = object.getStyleChecker()) checker->addJustifiedTextNote(token);
+  if (StyleChecker *checker = object.getStyleChecker()) css_notes::addJustifiedTextNote(*checker, token);
 }
 
 bool textAlignValue(StyleObject &object) {
@@ -701,15 +702,15 @@ bool timelineScopeValue(StyleObject &object) {
 
 } // namespace
 
-void StyleChecker::addShapesSupportNote(StyleObject &object) {
-  if (!legacyMessages() || (object.contextFlags & StyleObject::Quiet)) return;
+void css_notes::addShapesSupportNote(CssRunContext &run, StyleObject &object) {
+  if (!run.legacyMessages() || (object.contextFlags & StyleObject::Quiet)) return;
   StrStore text = cssMessageText(CssMessage::shapesmoduleCSScompat);
   object.appendCompatLink(text, nullptr);
   counted(object, CssCounter::shapesmoduleCSScompat_msgcount, 1, CssMessage::shapesmoduleCSScompat, 3, text, atName(object));
 }
 
-void StyleChecker::addShapeSupportNote(DeclarationArgs &args) {
-  if (args.styleObject) addShapesSupportNote(*args.styleObject);
+void css_notes::addShapeSupportNote(CssRunContext &run, DeclarationArgs &args) {
+  if (args.styleObject) addShapesSupportNote(run, *args.styleObject);
 }
 
 namespace css_checkers {

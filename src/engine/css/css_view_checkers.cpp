@@ -3,6 +3,7 @@
 // writing-mode, x, y and zoom; and the notes on hiding content.
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -527,7 +528,7 @@ bool zoomValue(StyleObject &object) {
 
 // --- hiding content ---
 
-void StyleChecker::addHidingNotes(StyleObject &object) {
+void css_notes::addHidingNotes(CssRunContext &run, StyleObject &object) {
   const std::u16string_view name = object.name.text();
   const std::u16string_view value = object.value.text();
   const bool display = ascii_names::equalsNoCase(name, u"display") && ascii_names::equalsNoCase(value, u"none");
@@ -536,12 +537,12 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
   const Location where = atValue(object);
   const uint32_t saved = object.contextFlags;
   object.contextFlags &= ~StyleObject::Quiet; // the hiding notes have no quiet test
-  if (settingsFlag(1040, 0x10000)) {
+  if (run.settingsFlag(1040, 0x10000)) {
     StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenmobile);
     counted(object, CssCounter::displaynonevisibilityhiddenmobile_msgcount, 1, CssMessage::displaynonevisibilityhiddenmobile,
             0x2000003, text, where);
   }
-  if (settingsFlag(1034, 0x20000)) {
+  if (run.settingsFlag(1034, 0x20000)) {
     StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenseo);
     counted(object, CssCounter::displaynonevisibilityhiddenseo_msgcount, 1, CssMessage::displaynonevisibilityhiddenseo,
             0x2000003, text, where);
@@ -562,8 +563,8 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
   object.contextFlags = saved;
 }
 
-void StyleChecker::addHiddenContentNotes(DeclarationArgs &args) {
-  if (args.styleObject) addHidingNotes(*args.styleObject);
+void css_notes::addHiddenContentNotes(CssRunContext &run, DeclarationArgs &args) {
+  if (args.styleObject) addHidingNotes(run, *args.styleObject);
 }
 
 namespace css_checkers {

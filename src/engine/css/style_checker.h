@@ -213,7 +213,6 @@ public:
   void checkPageDeclaration(DeclarationArgs &args, int32_t marginBox);
   void reportPendingMessages(DeclarationArgs &args);
   void reportProprietaryValue(DeclarationArgs &args);
-  void addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token);
   // The per-property dispatch of an ordinary declaration: the vendor-prefix notes, a name without a number refused;
   // a known property's value is accepted until the property checkers come.
   void checkPropertyValue(DeclarationArgs &args);
@@ -270,8 +269,8 @@ public:
   // of their own that rows name.
   void runPropertyStep(DeclarationArgs &args, const css_steps::Step &step, int32_t checkerId);
   void runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine);
-  // The routines rows name (each given the declaration): those that replace the value check, then those that
-  // follow or precede it; and the flexbox notes and the animation accessibility note.
+  // The routines rows name that replace the value check, each given the declaration (the notes rows name are in
+  // css_notes.h).
   void checkAllProperty(DeclarationArgs &args);
   void checkBackgroundRepeatXY(DeclarationArgs &args);
   void checkSizeProperty(DeclarationArgs &args);
@@ -283,44 +282,18 @@ public:
   void checkMaxHeight(DeclarationArgs &args);
   void checkMaxWidth(DeclarationArgs &args);
   void checkPointerEvents(DeclarationArgs &args);
-  void addBackgroundImageNotes(DeclarationArgs &args);
-  void noteBackgroundColorNone(DeclarationArgs &args);
-  void addFontWeightNotes(DeclarationArgs &args);
-  void noteMozOutlineRadius(DeclarationArgs &args);
-  void addIeScrollbarNote(DeclarationArgs &args);
-  void addScrollbarColorNote(DeclarationArgs &args);
-  void addShapeSupportNote(DeclarationArgs &args);
-  void addHiddenContentNotes(DeclarationArgs &args);
-  void addFlexboxNotes(StyleObject &object);
-  void addAnimationAccessibilityNote(StyleObject &object);
   // The vendor-prefixed name notes: the proprietary-name checks, then one note per browser family (or the obsolete
   // note of an obsolete WebKit or Konqueror name).
   void checkVendorPrefixedProperty(DeclarationArgs &args);
   // A name without a property number: the four "-brd-" value-type names are checked, other names with a leading
   // '-' stay accepted, anything else is refused.
   void checkInternalProperty(DeclarationArgs &args);
-  // The support note of a property (flags: 0x1 prefixed names too, 0x2 "is not widely supported", 0x4 limit 3,
-  // 0x8 "has limited or no support", 0x10 "may not yet be widely supported").
-  void addPropertySupportNote(StyleObject &object, int32_t msgid, uint32_t flags);
   // The block lacks other forms (prefixMask: vendor prefix bits) of the property.
   void addVendorAlternativesNote(StyleObject &object, uint32_t prefixMask, int32_t msgid, const char16_t *extraText,
                                  uint32_t flags);
-  // The warning that names the missing forms (names) of the property.
-  void reportMissingAlternatives(StyleObject &object, int32_t msgid, const std::vector<std::u16string> &names,
-                                 const char16_t *extraText, uint32_t flags);
-  void addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint);
-  void addNoEffectNote(StyleObject &object, uint32_t effectiveMask, int32_t msgid);
-  void addObsoletePropertyNote(StyleObject &object, int32_t firstId, int32_t secondId, uint32_t flags);
-  void addNonStandardPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId, const char16_t *extraText,
-                                  uint32_t flags);
-  void addExperimentalPropertyNote(StyleObject &object, int32_t msgid);
-  void addPropertyWarningNote(StyleObject &object, int32_t classicId, int32_t dateId, int32_t category,
-                              const char16_t *text, const char16_t *page, uint32_t flags);
   // names: ended by an empty text.
   void addEquivalentNamesNote(StyleObject &object, const char16_t *const *names, int32_t msgid,
                               const char16_t *extraText, uint32_t flags);
-  void addDeprecatedPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId, const char16_t *extraText,
-                                 uint32_t flags);
   // The hints after a failed value of clear, display, font-style and speak (and the '#' hint of colours).
   void suggestValueFix(StyleObject &object);
   // An attribute value checked as the value of the property named property (an internal "-brd-" name among them)
@@ -707,37 +680,11 @@ private:
   std::unordered_map<std::u16string_view, SelectorPartAt> idSelectorIndex;
   std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
 public:
-  // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
-  // accessibility checking is on.
-  void addLineHeightNote(StyleObject &value, const StyleToken &number);
-  bool addFocusOutlineNote(const StyleToken &token);
-  void addPositionNotes(StyleObject &value, const StyleToken &keyword);
-  void addJustifiedTextNote(const StyleToken &token);
-  void addLinkUnderlineNote(StyleObject &value);
-  void addAbsoluteUnitsNote(StyleObject &value);
-  void addCalcFontSizeNote(StyleObject &arguments);
-
-  // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
-  //     names ---
-  // A note another family brings: the accessibility note on absolute units in text containers.
-  void noteAbsoluteUnitsForBlock(StyleObject &object);
-
   // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
   //     timelines, transitions, shape() commands ---
-  // The notes of the scrollbar colour properties and of the obsolete outline radii (css_scroll_checkers.cpp,
-  // css_outline_checkers.cpp), and the error about a number written without its time unit (css_timeline_values.cpp;
-  // types: 0x40 <time>, 0x20000 the second time form).
-  void addScrollbarColorChangeNote(StyleObject &object);
-  void addIeScrollbarPropertyNote(StyleObject &object);
-  void addOutlineRadiusNote(StyleObject &object);
+  // The error about a number written without its time unit (css_timeline_values.cpp; types: 0x40 <time>, 0x20000
+  // the second time form).
   void addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types, int32_t messageId);
-
-  // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
-  //     linear gradients, colour stops ---
-  // The notes on hiding content (display: none, visibility: hidden) and the shapes-module support note
-  // (css_view_checkers.cpp, css_text_checkers.cpp).
-  void addHidingNotes(StyleObject &object);
-  void addShapesSupportNote(StyleObject &object);
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---

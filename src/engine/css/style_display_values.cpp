@@ -5,6 +5,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
@@ -53,7 +54,7 @@ StrStore valueForProperty(const StyleObject &object, const StyleToken &token) {
 
 void addFlexboxNote(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
-  if (checker) checker->addFlexboxNotes(object);
+  if (checker) css_notes::addFlexboxNotes(*checker, object);
 }
 
 void noteMozillaValue(StyleObject &object, const StyleToken &token) {

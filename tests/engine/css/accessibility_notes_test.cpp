@@ -3,6 +3,7 @@
 // this fixture sees no settings, so it sets the notes of a WCAG level aside: for them the counts tell.
 #include <gtest/gtest.h>
 
+#include "engine/css/css_notes.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/value_fixture.h"
 #include "engine/rules/interpreter.h"
@@ -45,18 +46,18 @@ protected:
 TEST_F(AccessibilityNotes, LineHeightFollowsTheLevelAndCountsWhenSilent) {
   StyleObject &line = value(u"line-height", u"1.2");
   options(true, true, false, true, false); // WCAG 2.0 with level AAA off
-  checker().addLineHeightNote(line, line.tokens[0]);
+  css_notes::addLineHeightNote(checker(), line, line.tokens[0]);
   EXPECT_TRUE(fresh().empty());
   EXPECT_EQ(counter(u"css_line_height_too_small_acc_msgcount"), 1);
 
   options(true, false, false, false, false); // without WCAG 2.0 the general note
-  checker().addLineHeightNote(line, line.tokens[0]);
+  css_notes::addLineHeightNote(checker(), line, line.tokens[0]);
   EXPECT_EQ(withId(2019031800).size(), 1u);
   EXPECT_EQ(counter(u"css_line_height_too_small_acc_msgcount"), 2);
 
   options(false, false, false, false, false);
   StyleObject &off = value(u"line-height", u"1");
-  checker().addLineHeightNote(off, off.tokens[0]);
+  css_notes::addLineHeightNote(checker(), off, off.tokens[0]);
   EXPECT_EQ(counter(u"css_line_height_too_small_acc_msgcount"), 2); // accessibility checking off: not counted
 }
 
@@ -101,38 +102,38 @@ TEST_F(AccessibilityNotes, CalcFontSizeWithoutRelativeUnit) {
   int64_t counted = 0;
   for (const Case &c : cases) {
     StyleObject &arguments = value(c.name, c.arguments);
-    checker().addCalcFontSizeNote(arguments);
+    css_notes::addCalcFontSizeNote(checker(), arguments);
     EXPECT_EQ(counter(u"css_calc_func_WCAG20_144_msgcount"), counted += c.notes) << csstest::utf8(c.arguments);
   }
   options(true, true, false, true, false); // without WCAG 2.1
   StyleObject &arguments = value(u"font-size", u"13px + 2px");
-  checker().addCalcFontSizeNote(arguments);
+  css_notes::addCalcFontSizeNote(checker(), arguments);
   EXPECT_EQ(counter(u"css_calc_func_WCAG20_144_msgcount"), counted);
 }
 
 TEST_F(AccessibilityNotes, PositionAndLinkAndAbsoluteUnits) {
   options(true, true, false, true, false);
   StyleObject &absolute = value(u"position", u"absolute");
-  checker().addPositionNotes(absolute, absolute.tokens[0]);
+  css_notes::addPositionNotes(checker(), absolute, absolute.tokens[0]);
   EXPECT_EQ(counter(u"numcsspositionabsoluteusedacc_msgcount"), 1);
   EXPECT_EQ(withId(2018042500).size(), 1u);
   EXPECT_EQ(counter(u"css_position_prop_sticky_fixed_usedacc_msgcount"), 0);
   StyleObject &sticky = value(u"position", u"sticky");
-  checker().addPositionNotes(sticky, sticky.tokens[0]);
+  css_notes::addPositionNotes(checker(), sticky, sticky.tokens[0]);
   EXPECT_EQ(withId(2024050201).size(), 1u);
 
   StyleObject &forP = declaration(u"p { text-decoration-line: none }");
-  checker().addLinkUnderlineNote(forP);
+  css_notes::addLinkUnderlineNote(checker(), forP);
   EXPECT_EQ(counter(u"numcsstldnounderlinefora_msgcount"), 0);
   StyleObject &forAny = declaration(u"* { text-decoration-line: none }");
-  checker().addLinkUnderlineNote(forAny);
+  css_notes::addLinkUnderlineNote(checker(), forAny);
   EXPECT_EQ(counter(u"numcsstldnounderlinefora_msgcount"), 1);
 
   StyleObject &image = declaration(u"img { width: 300px }");
-  checker().addAbsoluteUnitsNote(image);
+  css_notes::addAbsoluteUnitsNote(checker(), image);
   EXPECT_EQ(counter(u"numcssabsunitsforblock_msgcount"), 0);
   StyleObject &box = declaration(u"div { width: 300px }");
-  checker().addAbsoluteUnitsNote(box);
+  css_notes::addAbsoluteUnitsNote(checker(), box);
   EXPECT_EQ(counter(u"numcssabsunitsforblock_msgcount"), 1);
 }
 
