@@ -89,7 +89,7 @@ bool css_notes::addFocusOutlineNote(CssRunContext &run, const StyleToken &token)
 }
 
 void StyleObject::addOutlineNoneNote(const StyleToken &token) {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this)) return;
   if (blockUsesPseudoClass(u"focus") && css_notes::addFocusOutlineNote(*checker, token)) return;
   const std::u16string page = referencePage(u"outline#accessibility");

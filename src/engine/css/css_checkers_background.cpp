@@ -47,7 +47,7 @@ bool checkBackgroundClipValue(StyleObject &object) {
   if (object.propertyIdValue() == knownCssPropertyId(u"background-clip") &&
       !(object.contextFlags & StyleObject::Quiet) && object.prefixId != 0 &&
       !(object.prefixId == 8 && isWord(&object.value, u"text"))) {
-    if (StyleChecker *checker = object.getStyleChecker()) {
+    if (CssRunContext *checker = object.runContext()) {
       StrStore hint;
       hint.appendText(cssSentence(CssSentence::unprefixedOnly));
       hint.appendText(cssSentence(CssSentence::webkitClipTextException));

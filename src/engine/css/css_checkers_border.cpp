@@ -269,7 +269,7 @@ bool checkCornerRadiusValue(StyleObject &object) {
                   radiusText);
   int64_t maximum = 2;
   if (object.prefixId == 4 && ascii_names::beginsNoCase(object.name.text(), u"-moz-outline-radius-")) {
-    if (StyleChecker *checker = object.getStyleChecker()) {
+    if (CssRunContext *checker = object.runContext()) {
       DeclarationArgs args;
       args.styleObject = &object;
       args.name = &object.name;

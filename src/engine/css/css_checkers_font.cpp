@@ -311,7 +311,7 @@ bool checkFontVariantEastAsianValue(StyleObject &object) {
 }
 
 bool checkFontVariantEmojiValue(StyleObject &object) {
-  if (StyleChecker *checker = object.getStyleChecker())
+  if (CssRunContext *checker = object.runContext())
     if (!(object.contextFlags & StyleObject::Quiet))
       css_notes::addEmojiAccessibilityNote(*checker, object, object.tokenAtCursor());
   return keywords(object, {u"normal", u"text", u"emoji", u"unicode"});

@@ -474,7 +474,7 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
 }
 
 void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (!checker) return;
   const values::CssPropertyId id = object.propertyIdValue();
   if (kind == 7) {

@@ -161,7 +161,7 @@ bool atan2(StyleObject &arguments) {
 bool calc(StyleObject &arguments) {
   int32_t type = 0;
   if (arguments.matchCalcSum(type)) {
-    if (StyleChecker *checker = arguments.getStyleChecker()) css_notes::addCalcFontSizeNote(*checker, arguments);
+    if (CssRunContext *run = arguments.runContext()) css_notes::addCalcFontSizeNote(*run, arguments);
     setFunctionType(arguments, type);
     return true;
   }

@@ -30,7 +30,7 @@ enum class Op : uint8_t {
   animationNote // addAnimationAccessibilityNote
 };
 
-// The routines the table names (StyleChecker members of the same names).
+// The routines the table names (StyleChecker members or css_notes functions of the same names).
 enum class Routine : uint8_t {
   none,
   checkAllProperty,

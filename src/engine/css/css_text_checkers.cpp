@@ -106,10 +106,10 @@ bool tabSizeValue(StyleObject &object) {
 
 // The accessibility notes on link underlines and justified text (the accessibility notes of values).
 void linkUnderlineNote(StyleObject &object) {
-  if (StyleChecker *checker = object.getStyleChecker()) css_notes::addLinkUnderlineNote(*checker, object);
+  if (CssRunContext *run = object.runContext()) css_notes::addLinkUnderlineNote(*run, object);
 }
 void justifiedTextNote(StyleObject &object, const StyleToken &token) {
-  if (StyleChecker *checker = object.getStyleChecker()) css_notes::addJustifiedTextNote(*checker, token);
+  if (CssRunContext *run = object.runContext()) css_notes::addJustifiedTextNote(*run, token);
 }
 
 bool textAlignValue(StyleObject &object) {

@@ -53,7 +53,7 @@ StrStore valueForProperty(const StyleObject &object, const StyleToken &token) {
 }
 
 void addFlexboxNote(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssRunContext *checker = object.runContext();
   if (checker) css_notes::addFlexboxNotes(*checker, object);
 }
 
