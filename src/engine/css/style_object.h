@@ -157,9 +157,10 @@ public:
 
   // --- context ---
   InterpreterW *getInterpreter() const;
-  StyleChecker *getStyleChecker() const;
-  // The settings, counters and message sink of the run (the checker's; null without an engine).
-  CssRunContext *runContext() const;
+  // The run's CSS checker, and the settings, counters and message sink of the run (the checker's); null without an
+  // engine. Both are found at the first need and kept (an object's engine is set once, before its first check).
+  StyleChecker *getStyleChecker() const { return checker_ || !engine ? checker_ : findStyleChecker(); }
+  CssRunContext *runContext() const { return run_ || !engine ? run_ : (findStyleChecker(), run_); }
   std::u16string_view getLowerName();
   void contextAtRuleName(StrStore &out, uint32_t flags) const;
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
@@ -325,6 +326,11 @@ public:
   uint64_t cursor = 0;
 
 private:
+  // Finds the engine's checker (made at its first need) and keeps it with its run context.
+  StyleChecker *findStyleChecker() const;
+  mutable StyleChecker *checker_ = nullptr;
+  mutable CssRunContext *run_ = nullptr;
+
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
   bool expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
                          const char16_t *afterHere, int32_t afterId);
