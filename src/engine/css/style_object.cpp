@@ -287,6 +287,7 @@ InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->inte
 StyleChecker *StyleObject::findStyleChecker() const {
   checker_ = &styleCheckerOf(*engine);
   run_ = checker_;
+  phase_ = checker_;
   return checker_;
 }
 
