@@ -437,7 +437,7 @@ void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Locati
 }
 
 bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
-  StyleChecker *checker = getStyleChecker();
+  CssValuePhase *checker = valuePhase();
   if (!token || !checker) return true;
   if (checker->genericFamilyNamesSeen.insert(token->text()).second || isQuiet(*this)) return true;
   if (ascii_names::equalsNoCase(token->text(), u"monospace")) {

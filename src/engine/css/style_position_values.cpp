@@ -195,14 +195,14 @@ bool StyleObject::matchGrammarNodeOnce(const GrammarNode &node) {
 }
 
 bool StyleObject::matchPosition(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   checker->ensurePositionTrees();
   return object.matchGrammarNode(*checker->positionTree);
 }
 
 bool StyleObject::matchBgPosition(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   checker->ensurePositionTrees();
   return object.matchGrammarNode(*checker->bgPositionTree);
