@@ -82,7 +82,7 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
   const uint64_t entry = cursor;
   if (matchKeyword(u"(")) {
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
-    StyleChecker *checker = getStyleChecker();
+    CssValuePhase *checker = valuePhase();
     if (checker && !checker->enterNesting(tokens[entry], isQuiet(*this))) {
       skipToGroupEnd();
       return true;

@@ -400,7 +400,7 @@ bool StyleObject::matchCalcValue(int32_t &type) {
   StyleToken &token = tokens[cursor++];
 
   if (isOperator(&token, u'(')) {
-    StyleChecker *checker = getStyleChecker();
+    CssValuePhase *checker = valuePhase();
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
     if (checker && !checker->enterNesting(token, isQuiet(*this))) {
       skipToGroupEnd();

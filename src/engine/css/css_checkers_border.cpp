@@ -167,7 +167,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
     if (quiet || object.cursor >= object.tokenCountOf()) break;
     const StyleToken *next = object.tokenAtCursor();
     if (next && !next->isQuoted() && next->text() == u",") break;
-    StyleChecker *checker = object.getStyleChecker();
+    CssValuePhase *checker = object.valuePhase();
     if (checker && checker->checkVarUsage(object)) break;
     const uint64_t at = object.cursor;
     // A second component of a kind already given: tried quietly, reported, taken, and one more pass allowed.
@@ -193,7 +193,7 @@ bool borderShorthand(StyleObject &object, BorderKind kind) {
     return false;
   }
   if (!quiet && kind == BorderKind::border) {
-    StyleChecker *checker = object.getStyleChecker();
+    CssValuePhase *checker = object.valuePhase();
     if (object.propertyIdValue() == values::knownCssPropertyId(u"border")) {
       StrStore text = cssMessageText(CssMessage::borderResetBorderImage);
       sendCounted(object, CssMessage::borderResetBorderImage, 3, 1, CssCounter::css_border_reset_border_image_msgcount, text,

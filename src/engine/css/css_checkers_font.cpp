@@ -124,7 +124,7 @@ namespace {
 // --- the checkers --------------------------------------------------------------------------------------------------
 
 bool checkFontFamilyValue(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   checker->clearFamilyNamesSeen();
   StyleListMatcher list;

@@ -147,7 +147,7 @@ void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
-  const StyleChecker *checker = object.getStyleChecker();
+  const CssValuePhase *checker = object.valuePhase();
   return checker && checker->counterStyleNames.find(word) != checker->counterStyleNames.end();
 }
 

@@ -80,7 +80,7 @@ void addDeclaredFontFaceName(StyleChecker &checker, std::u16string_view name) {
 
 // --- family-name sets ----------------------------------------------------------------------------------------------
 
-size_t StyleChecker::FamilyNameNoCase::operator()(std::u16string_view name) const {
+size_t CssValuePhase::FamilyNameNoCase::operator()(std::u16string_view name) const {
   // White space runs count as one space, so a name written across several identifiers finds its quoted form.
   uint64_t h = 1469598103934665603ull;
   bool space = false;
@@ -96,7 +96,7 @@ size_t StyleChecker::FamilyNameNoCase::operator()(std::u16string_view name) cons
   return static_cast<size_t>(h);
 }
 
-bool StyleChecker::FamilyNameNoCase::operator()(std::u16string_view a, std::u16string_view b) const {
+bool CssValuePhase::FamilyNameNoCase::operator()(std::u16string_view a, std::u16string_view b) const {
   size_t i = 0, j = 0;
   for (;;) {
     const bool spaceA = i < a.size() && isCssSpace(a[i]);
@@ -114,7 +114,7 @@ bool StyleChecker::FamilyNameNoCase::operator()(std::u16string_view a, std::u16s
   }
 }
 
-void StyleChecker::clearFamilyNamesSeen() {
+void CssValuePhase::clearFamilyNamesSeen() {
   familyNamesSeen.clear();
   genericFamilyNamesSeen.clear();
 }
@@ -437,7 +437,7 @@ void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Locati
 }
 
 bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
-  StyleChecker *checker = getStyleChecker();
+  CssValuePhase *checker = valuePhase();
   if (!token || !checker) return true;
   if (checker->genericFamilyNamesSeen.insert(token->text()).second || isQuiet(*this)) return true;
   if (ascii_names::equalsNoCase(token->text(), u"monospace")) {

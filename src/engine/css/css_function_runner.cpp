@@ -213,7 +213,7 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   checker->addMessage(3, messageId, type, categoryCompatibility, text, StyleObject::messageLocationOf(token));
 }
 
-bool StyleChecker::enterNesting(const StyleToken &at, bool quiet) {
+bool CssValuePhase::enterNesting(const StyleToken &at, bool quiet) {
   if (functionDepth >= styleNestingLimit) {
     if (!functionDepthReported && !quiet) {
       functionDepthReported = true;

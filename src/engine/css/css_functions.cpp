@@ -585,7 +585,7 @@ bool SubValueCheck::checkColorFunction(std::u16string_view name) {
   // The text check may report text left over in the outer value, whose explanation passes over its function
   // tokens again: the mark goes on first, so this token is not dispatched a second time meanwhile.
   if (!quiet) token.tokenFlags |= function_token::argumentsExamined | function_token::dispatched;
-  StyleChecker *styleChecker = outer->getStyleChecker();
+  CssValuePhase *styleChecker = outer->valuePhase();
   if (styleChecker && !styleChecker->enterNesting(token, quiet)) return true;
   const NestingExit leave{styleChecker};
   if (checkColourFunctionText(*outer->engine, outer, name, arguments, token.start(), flags))

@@ -378,7 +378,7 @@ bool image(StyleObject &arguments) {
 
 bool imageSet(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
-  StyleChecker *checker = arguments.getStyleChecker();
+  CssValuePhase *checker = arguments.valuePhase();
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
     hintedNote(arguments,

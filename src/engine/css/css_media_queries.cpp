@@ -75,7 +75,7 @@ void report(StyleObject &object, uint32_t flags, CssMessage message, const StrSt
 }
 
 DepthScope::DepthScope(StyleObject &o, const StyleToken *where) : object(o), entered(false) {
-  StyleChecker *checker = o.getStyleChecker();
+  CssValuePhase *checker = o.valuePhase();
   if (!checker) return;
   if (checker->conditionDepth >= styleNestingLimit) {
     if (!checker->conditionDepthReported && !isQuiet(o)) {
@@ -90,7 +90,7 @@ DepthScope::DepthScope(StyleObject &o, const StyleToken *where) : object(o), ent
 }
 
 DepthScope::~DepthScope() {
-  if (entered) --object.getStyleChecker()->conditionDepth;
+  if (entered) --object.valuePhase()->conditionDepth;
 }
 
 } // namespace css_conditions

@@ -52,7 +52,7 @@ bool checkScrollbarColorValue(StyleObject &object) {
     addNote(object, note, text, atToken(last ? *last : *token));
     return true;
   }
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   // The colour collection exists only while the two colours are read.
   checker->colourList.clear();

@@ -68,7 +68,7 @@ bool isCssMathFunctionToken(StyleChecker &checker, StyleObject *object, StyleTok
   return token.isDashedFunction();
 }
 
-bool StyleChecker::checkVarUsage(StyleObject &object) {
+bool CssValuePhase::checkVarUsage(StyleObject &object) {
   bool computedNow = false;
   const bool uses = object.usesSubstitution(&computedNow);
   if (!uses || !computedNow) return uses;

@@ -199,7 +199,7 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
       object.contextFlags |= FinalBgLayerSeen;
     } else {
       StyleToken *at = object.tokenAtCursor();
-      StyleChecker *checker = object.getStyleChecker();
+      CssValuePhase *checker = object.valuePhase();
       if (isQuiet(object) || !at || isComma(at) || (checker && checker->checkVarUsage(object))) break;
       const uint64_t here = object.cursor;
       const StyleToken &where = *at;

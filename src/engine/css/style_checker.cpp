@@ -8,7 +8,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 
-StyleChecker::StyleChecker(ValEngine &runEngine) : CssRunContext(runEngine) {}
+StyleChecker::StyleChecker(ValEngine &runEngine) : CssValuePhase(runEngine) {}
 
 StyleChecker::~StyleChecker() = default;
 

@@ -25,6 +25,7 @@
 #include "engine/css/css_grammar_tree.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_run_context.h"
+#include "engine/css/css_value_phase.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_arena.h"
 #include "engine/css/style_lexer.h"
@@ -46,8 +47,9 @@ class ValEngine;
 struct StyleParseArgs;
 
 // The messages, counters and settings of the run (engine, addMessage, incrementCounter, settingsFlag, ...) are those
-// of its base, CssRunContext (css_run_context.h).
-class StyleChecker : public CssRunContext {
+// of its base CssRunContext (css_run_context.h); the state the value checkers keep is that of CssValuePhase
+// (css_value_phase.h) between the two.
+class StyleChecker : public CssValuePhase {
 public:
   explicit StyleChecker(ValEngine &runEngine);
   ~StyleChecker();
@@ -147,22 +149,6 @@ public:
   // system colour matches longer.
   enum ColourList : uint8_t { colourNames, systemColours, deprecatedSystemColours };
   size_t findColorName(ColourList list, std::u16string_view text, uint32_t flags) const;
-  // Records a colour value (0xRRGGBB; negative: ignored) for the contrast checks: the block's foreground (options
-  // 0x100000) or background (0x200000) colour, and {0, value} in colourList while keepColourList is set.
-  void recordColor(StyleObject *object, int32_t value, uint32_t options);
-  struct RecordedColour {
-    int32_t kind = 0;
-    int32_t value = -1;
-  };
-  // 0xRRGGBB of the colour function value examined last (-1: it cannot be told); written only for a valid value.
-  int32_t lastColorValue = -1;
-  bool keepColourList = false;
-  std::vector<RecordedColour> colourList;
-  // The foreground and background colours recorded last, until the declaration block keeps its own.
-  int32_t recordedForeground = -1;
-  int32_t recordedBackground = -1;
-  // How many relative-colour origins are being read inside one another.
-  uint32_t colourNesting = 0;
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // The room of the rule objects, their selectors and their declarations (declared before rules and stylesarray:
@@ -203,8 +189,6 @@ public:
   bool checkCssWideKeyword(const StyleToken &token, uint32_t flags);
   // The '#' hint of a failed colour value written as bare hexadecimal digits.
   void suggestHashForColor(StyleObject &object);
-  // Whether the value holds var(), env(), if(), attr() or a custom function call (its notes once per object).
-  bool checkVarUsage(StyleObject &object);
   // The value of a custom property declaration (a name beginning with "--").
   void checkCustomPropertyDeclaration(DeclarationArgs &args);
 
@@ -240,11 +224,9 @@ public:
   uint64_t valueTokenCount(const StyleDeclaration &declaration);
 
 private:
-  // The value object of the declaration under check (null between checks), and the record it was made from (the
-  // record checked last stays).
+  // The value object of the declaration under check (null between checks; its record is currentDeclaration).
   StyleObject *currentObject = nullptr;
 public:
-  const StyleDeclaration *currentDeclaration = nullptr;
   // Sets state bits of a declaration record, and of its value object when that is the one under check.
   void markDeclaration(StyleDeclaration &declaration, uint32_t bits);
   // How far the second pass has come: declarations checked, rules whose selector lists were walked, rules whose
@@ -511,15 +493,6 @@ private:
   int32_t layerRuleCount = 0;
   int32_t charsetRuleCount = 0;
   int32_t importRuleCount = 0;
-public:
-  // The counter-style names the sheets define (list-style-type values may name them), hashed and compared as
-  // written; looked up by views of tokens.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
-  };
-  std::unordered_set<std::u16string, NameHash, std::equal_to<>> counterStyleNames;
-private:
   // The namespace prefixes the @namespace rules declare.
   std::vector<std::u16string> namespacePrefixes;
   // The family names of the @font-feature-values rules.
@@ -590,17 +563,7 @@ public:
   const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
   void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
 
-  // One level of nested functions or groups entered (false when styleNestingLimit levels are open: the level is
-  // then not entered, and the first time in a run that is not quiet the nesting message is given at at); every
-  // true answer is paired with one leaveNesting.
-  bool enterNesting(const StyleToken &at, bool quiet);
-  void leaveNesting() { --functionDepth; }
-  // Token lists of function arguments, one per open level, kept with their room from check to check.
-  std::vector<std::vector<StyleToken>> argumentTokenLists;
-  size_t argumentTokenListsInUse = 0;
-  uint32_t functionDepth = 0;          // function checks open now
 private:
-  bool functionDepthReported = false;  // the nesting message was given this run
   std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
   const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
   const StyleSource *verdictOwnerSource = nullptr;
@@ -626,8 +589,6 @@ public:
   void suggestMediaFeatureName(StrStore &out, std::u16string_view name);
   // The nesting bound of conditions: whether one more level may be opened (the message once a run otherwise).
   bool enterCondition(const StyleToken *at);
-  uint32_t conditionDepth = 0;
-  bool conditionDepthReported = false;
 private:
   NameSuggestionList mediaFeatureCandidates; // made on the first suggestion
 public:
@@ -635,12 +596,6 @@ public:
   // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
   //     values, and the checkers of hyphenation, images, insets, interest and justification ---
-  // The position grammar trees, built together on the first need.
-  std::unique_ptr<GrammarNode> bgPositionTree;
-  std::unique_ptr<GrammarNode> positionTree;
-  GrammarNode *buildBgPositionTree();
-  GrammarNode *buildPositionTree();
-  void ensurePositionTrees();
   // url() links of a style attribute (recorded for the link check) and the insecure-content warning.
   void recordStyleAttributeUrls(const StyleSource &source);
   void tokenizeForUrlScan(std::vector<StyleToken> &tokens, StyleText &text);
@@ -691,32 +646,6 @@ public:
   // The conditions after the URL of an @import (the prelude token): layer or layer(), supports(), the media query
   // list; what is left is extra text. Always true.
   bool checkImportConditions(const StyleToken &prelude);
-  // The family names and generic names of the family list under check (views of its tokens and source; white space
-  // runs compare as one space, ASCII letters ignoring case), emptied before each list.
-  struct FamilyNameNoCase {
-    size_t operator()(std::u16string_view name) const;
-    bool operator()(std::u16string_view a, std::u16string_view b) const;
-  };
-  using FamilyNameSet = std::unordered_set<std::u16string_view, FamilyNameNoCase, FamilyNameNoCase>;
-  FamilyNameSet familyNamesSeen;
-  FamilyNameSet genericFamilyNamesSeen;
-  void clearFamilyNamesSeen();
-  // The family names the font-family descriptors of @font-face declare in this run (each once).
-  std::vector<std::u16string> declaredFontFaceNames;
-
-  // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
-  //     counter, font and selector functions, url(), var() ---
-  // The resolutions of the image-set() whose options are being read (lower case, "dppx" written "x"; null outside
-  // one, and in quiet checks).
-  std::vector<std::u16string> *imageSetResolutions = nullptr;
-};
-
-// Leaves, when it goes out of scope, the level a true StyleChecker::enterNesting entered (nothing without a checker).
-struct NestingExit {
-  StyleChecker *checker;
-  ~NestingExit() {
-    if (checker) checker->leaveNesting();
-  }
 };
 
 // The run's CSS checker, made at its first need.

@@ -2,7 +2,7 @@
 // The colour-function checks: the argument list of rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), color(),
 // oklab() and oklch() read unit by unit from the argument text (a range of its source; the read position is the
 // parse cursor, so token positions and the cursor count the same UTF-16 units), judged, noted, and the colour a valid
-// value stands for left in StyleChecker::lastColorValue (-1 when it cannot be told).
+// value stands for left in CssValuePhase::lastColorValue (-1 when it cannot be told).
 //
 // The value text check hands a function here when its request has colourCheck (0x200): one ColourFunctionCheck per
 // function value, made on the stack, with no heap use unless a relative origin or a channel function is met.

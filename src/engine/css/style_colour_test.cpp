@@ -134,7 +134,7 @@ size_t StyleChecker::findColorName(ColourList list, std::u16string_view text, ui
   return length;
 }
 
-void StyleChecker::recordColor(StyleObject *object, int32_t value, uint32_t options) {
+void CssValuePhase::recordColor(StyleObject *object, int32_t value, uint32_t options) {
   if (value < 0) return;
   if (object && (options & 0x100000)) recordedForeground = value;
   if (object && (options & 0x200000)) recordedBackground = value;

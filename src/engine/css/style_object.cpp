@@ -284,9 +284,12 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
 
 InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->interpreter.get() : nullptr; }
 
-StyleChecker *StyleObject::getStyleChecker() const { return engine ? &styleCheckerOf(*engine) : nullptr; }
-
-CssRunContext *StyleObject::runContext() const { return getStyleChecker(); }
+StyleChecker *StyleObject::findStyleChecker() const {
+  checker_ = &styleCheckerOf(*engine);
+  run_ = checker_;
+  phase_ = checker_;
+  return checker_;
+}
 
 int32_t StyleObject::svgAttributeDepth() const {
   return engine && engine->styleChecker ? engine->styleChecker->svgContextDepth : 0;

@@ -23,6 +23,7 @@
 
 enum class CssMessage : uint16_t;
 class CssRunContext;
+class CssValuePhase;
 class InterpreterW;
 class StyleChecker;
 class VarStore;
@@ -157,9 +158,12 @@ public:
 
   // --- context ---
   InterpreterW *getInterpreter() const;
-  StyleChecker *getStyleChecker() const;
-  // The settings, counters and message sink of the run (the checker's; null without an engine).
-  CssRunContext *runContext() const;
+  // The run's CSS checker, and the settings, counters and message sink of the run (the checker's); null without an
+  // engine. Both are found at the first need and kept (an object's engine is set once, before its first check).
+  StyleChecker *getStyleChecker() const { return checker_ || !engine ? checker_ : findStyleChecker(); }
+  CssRunContext *runContext() const { return run_ || !engine ? run_ : (findStyleChecker(), run_); }
+  // The state the value checkers keep in the run (the checker's; null without an engine).
+  CssValuePhase *valuePhase() const { return phase_ || !engine ? phase_ : (findStyleChecker(), phase_); }
   std::u16string_view getLowerName();
   void contextAtRuleName(StrStore &out, uint32_t flags) const;
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
@@ -325,6 +329,12 @@ public:
   uint64_t cursor = 0;
 
 private:
+  // Finds the engine's checker (made at its first need) and keeps it with its run context.
+  StyleChecker *findStyleChecker() const;
+  mutable StyleChecker *checker_ = nullptr;
+  mutable CssRunContext *run_ = nullptr;
+  mutable CssValuePhase *phase_ = nullptr;
+
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
   bool expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
                          const char16_t *afterHere, int32_t afterId);
@@ -827,7 +837,7 @@ public:
   void noteSupportsFontFunctions(const char16_t *page);
   void noteTrigFunction();
   // One option of image-set(): an image or URL string, then a resolution (unique within the image-set(): the
-  // checker's imageSetResolutions) and a type() in either order; a string is recorded as a link.
+  // value phase's imageSetResolutions) and a type() in either order; a string is recorded as a link.
   static bool matchImageSetOption(StyleObject &object);
   // Grid values. testFunctionInContext: the function token checked quietly in the context (the dispatcher's context
   // name); whether its arguments were accepted (the cursor then moves back one token). matchGridLine: auto |

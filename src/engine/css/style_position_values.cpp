@@ -51,7 +51,7 @@ Node edgeWithOffset(const char16_t *first, const char16_t *second) {
 
 } // namespace
 
-GrammarNode *StyleChecker::buildBgPositionTree() {
+GrammarNode *CssValuePhase::buildBgPositionTree() {
   Node one = either(either(typed(GrammarNode::length), typed(GrammarNode::percentage)),
                     either(word(u"bottom"), word(u"top"), word(u"right")), either(word(u"left"), word(u"center")));
   Node threeOrFour =
@@ -62,7 +62,7 @@ GrammarNode *StyleChecker::buildBgPositionTree() {
   return bgPositionTree.get();
 }
 
-GrammarNode *StyleChecker::buildPositionTree() {
+GrammarNode *CssValuePhase::buildPositionTree() {
   Node four = join(GrammarNode::bothAnyOrder, then(either(word(u"left"), word(u"right")), lengthOrPercentage()),
                    then(either(word(u"top"), word(u"bottom")), lengthOrPercentage()));
   Node keywords = join(GrammarNode::oneOrBoth, either(word(u"left"), word(u"center"), word(u"right")),
@@ -74,7 +74,7 @@ GrammarNode *StyleChecker::buildPositionTree() {
   return positionTree.get();
 }
 
-void StyleChecker::ensurePositionTrees() {
+void CssValuePhase::ensurePositionTrees() {
   if (bgPositionTree) return;
   try {
     buildBgPositionTree();
@@ -195,14 +195,14 @@ bool StyleObject::matchGrammarNodeOnce(const GrammarNode &node) {
 }
 
 bool StyleObject::matchPosition(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   checker->ensurePositionTrees();
   return object.matchGrammarNode(*checker->positionTree);
 }
 
 bool StyleObject::matchBgPosition(StyleObject &object) {
-  StyleChecker *checker = object.getStyleChecker();
+  CssValuePhase *checker = object.valuePhase();
   if (!checker) return false;
   checker->ensurePositionTrees();
   return object.matchGrammarNode(*checker->bgPositionTree);
