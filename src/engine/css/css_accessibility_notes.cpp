@@ -214,7 +214,7 @@ void css_notes::addCalcFontSizeNote(CssRunContext &run, StyleObject &arguments) 
 }
 
 void StyleObject::addScaleAnimationNote() {
-  StyleChecker *checker = getStyleChecker();
+  CssRunContext *checker = runContext();
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !wcag21(*checker) || !checker->isWcag20On() ||
       !levelAAA(*checker))
     return;
