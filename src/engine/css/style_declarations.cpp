@@ -65,13 +65,15 @@ bool knownPropertyName(const StyleText &text, uint32_t first, uint32_t last) {
   return values::isCssPropertyNameDefault(name.data());
 }
 
-class DeclarationScanner {
+} // namespace
+
+class StyleSheetParser::DeclarationScanner {
 public:
-  DeclarationScanner(StyleChecker &checker, StyleParseArgs &a) : c(checker), a(a), text(*a.styles) {}
+  DeclarationScanner(StyleSheetParser &parser, StyleParseArgs &a) : p(parser), c(parser.run), a(a), text(*a.styles) {}
   void scan(bool &done);
 
 private:
-  void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
+  void skip() { a.cursor = p.skipSpaceAndComments(text, a.cursor); }
   bool atEnd(uint32_t i) const { return i >= text.end; }
   char16_t at(uint32_t i) const { return text.at(i); }
   bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
@@ -87,14 +89,15 @@ private:
              uint32_t valueEnd, uint32_t importantFlags);
   uint32_t skipParenthesised(uint32_t open);
 
-  StyleChecker &c;
+  StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
+  CssRunContext &c;    // the settings and the message sink of the run
   StyleParseArgs &a;
   StyleText &text;
 };
 
 // From a '(' to after its matching ')' (the value text walk, quiet and without an object); one unit after the '('
 // when it is not closed.
-uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
+uint32_t StyleSheetParser::DeclarationScanner::skipParenthesised(uint32_t open) {
   StyleText group = text;
   group.position = open;
   uint32_t status = 0;
@@ -104,7 +107,7 @@ uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
   return open + 1;
 }
 
-void DeclarationScanner::scan(bool &done) {
+void StyleSheetParser::DeclarationScanner::scan(bool &done) {
   skip();
   if (atEnd(a.cursor) || at(a.cursor) == u'}') {
     done = true;
@@ -113,7 +116,7 @@ void DeclarationScanner::scan(bool &done) {
   if (at(a.cursor) == u'@') {
     checkNestedAtRule(a.cursor);
     text.position = a.cursor;
-    c.checkAtRule(a, true);
+    p.checker.checkAtRule(a, true);
     a.cursor = std::max(text.position, a.cursor + 1);
     return;
   }
@@ -135,7 +138,7 @@ void DeclarationScanner::scan(bool &done) {
         continue;
       }
       if (ch == u'"' || ch == u'\'') {
-        i = skipString(c, text, i, 5);
+        i = skipString(p.checker, text, i, 5);
         selectorChars = true;
         continue;
       }
@@ -144,7 +147,7 @@ void DeclarationScanner::scan(bool &done) {
         continue;
       }
       if (ch == u'/') {
-        const uint32_t after = skipCommentsAt(c, text, i, 0x12);
+        const uint32_t after = skipCommentsAt(p.checker, text, i, 0x12);
         if (after == i) {
           ++i;
           continue;
@@ -205,7 +208,7 @@ void DeclarationScanner::scan(bool &done) {
           }
           break;
         }
-        valueStart = c.skipSpaceAndComments(text, v);
+        valueStart = p.skipSpaceAndComments(text, v);
         toValue = true;
         break;
       }
@@ -235,7 +238,7 @@ void DeclarationScanner::scan(bool &done) {
         }
         return;
       }
-      valueStart = c.skipSpaceAndComments(text, skipWhite(text, colon + 1));
+      valueStart = p.skipSpaceAndComments(text, skipWhite(text, colon + 1));
     }
     // The value.
     uint32_t importantFlags = 0;
@@ -261,7 +264,7 @@ void DeclarationScanner::scan(bool &done) {
         continue;
       }
       if (ch == u'"' || ch == u'\'') {
-        v = skipString(c, text, v, 5);
+        v = skipString(p.checker, text, v, 5);
         continue;
       }
       if (ch == u'(') {
@@ -277,7 +280,7 @@ void DeclarationScanner::scan(bool &done) {
         continue;
       }
       if (ch == u'/') {
-        const uint32_t after = skipCommentsAt(c, text, v, 0x12);
+        const uint32_t after = skipCommentsAt(p.checker, text, v, 0x12);
         v = after > v ? after : v + 1;
         continue;
       }
@@ -287,10 +290,10 @@ void DeclarationScanner::scan(bool &done) {
       }
       if (ch == u';') {
         if (!valueEndSet) valueEnd = v;
-        uint32_t n = c.skipSpaceAndComments(text, v + 1);
+        uint32_t n = p.skipSpaceAndComments(text, v + 1);
         while (!atEnd(n) && at(n) == u';') {
           extraCharacter(n, u"semicolon");
-          n = c.skipSpaceAndComments(text, n + 1);
+          n = p.skipSpaceAndComments(text, n + 1);
         }
         a.cursor = n;
         if (atEnd(n)) done = true;
@@ -307,7 +310,7 @@ void DeclarationScanner::scan(bool &done) {
     valueEnd = std::max(trimEnd(text, valueStart, valueEnd), valueStart);
     build(itemStart, nameEnd, nameEndSet, colon, valueStart, valueEnd, importantFlags);
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(css_ids::idInternalDeclaration), u"2024020800: ", caught.what());
+    p.addInternalError(c.messageId(css_ids::idInternalDeclaration), u"2024020800: ", caught.what());
     // The failed item is left behind: the list goes on after it.
     a.cursor = std::max(a.cursor, itemStart + 1);
     if (a.cursor >= text.end) {
@@ -317,7 +320,7 @@ void DeclarationScanner::scan(bool &done) {
   }
 }
 
-void DeclarationScanner::nestedRule(uint32_t itemStart) {
+void StyleSheetParser::DeclarationScanner::nestedRule(uint32_t itemStart) {
   ++a.nestedRuleDepth;
   const uint32_t savedFlags = a.flags;
   a.flags = StyleParseArgs::OneNestedRule | StyleParseArgs::NewSheet;
@@ -330,12 +333,13 @@ void DeclarationScanner::nestedRule(uint32_t itemStart) {
       --a.nestedRuleDepth;
     }
   } restore{a, savedFlags};
-  c.parseStyles(a);
+  p.parseStyles(a);
   a.cursor = std::max(text.position, itemStart + 1);
   a.listEnded = false;
 }
 
-bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valueEnd, bool &valueEndSet) {
+bool StyleSheetParser::DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valueEnd,
+                                                          bool &valueEndSet) {
   const uint32_t bang = a.cursor;
   const uint32_t word = skipWhite(text, bang + 1);
   if (!beginsNoCase(text, word, u"important")) {
@@ -384,7 +388,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   return true;
 }
 
-void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
+void StyleSheetParser::DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   Location where = text.locate(start, -1);
   if (a.kind == 10) {
     addCssEntry(c, 3, CssMessage::featureValueBlock, cssMessageText(CssMessage::featureValueBlock), where);
@@ -426,7 +430,7 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   addCssEntry(c, 3, missingColon, message, where);
 }
 
-void DeclarationScanner::checkNestedAtRule(uint32_t at) {
+void StyleSheetParser::DeclarationScanner::checkNestedAtRule(uint32_t at) {
   if (a.kind == 29 && beginsWithAnyNoCase(text, at,
                                           {u"@top-left-corner", u"@top-left", u"@top-center", u"@top-right",
                                            u"@top-right-corner", u"@right-top", u"@right-middle", u"@right-bottom",
@@ -458,12 +462,12 @@ void DeclarationScanner::checkNestedAtRule(uint32_t at) {
     valid = 29;
   else if (beginsWithAnyNoCase(text, at, featureBlocks))
     valid = 10;
-  c.reportInvalidNestedAtRule(a, valid);
+  p.reportInvalidNestedAtRule(a, valid);
 }
 
-void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
-                               uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
-  StyleChecker::DeclarationPtr object = c.makeDeclaration();
+void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
+                                                 uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
+  StyleChecker::DeclarationPtr object = p.checker.makeDeclaration();
   // The name: up to the first comment or the colon, white space trimmed; a hack prefix ('#', '*', '_') in front
   // of a known property name is taken off.
   uint32_t last = trimEnd(text, itemStart, nameEndSet ? nameEnd : colon);
@@ -492,15 +496,13 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
   object->block = a.rule;
   StyleDeclaration *added = object.get();
-  c.stylesarray.push_back(std::move(object));
-  if (a.rule) a.rule->declarations.push_back(c.modelArena, added);
+  p.checker.stylesarray.push_back(std::move(object));
+  if (a.rule) a.rule->declarations.push_back(p.checker.modelArena, added);
 }
 
-} // namespace
+void StyleSheetParser::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }
 
-void StyleChecker::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }
-
-void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind) {
+void StyleSheetParser::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind) {
   StyleText &text = *a.styles;
   const uint32_t at = a.cursor;
   uint32_t end = at + 1;
@@ -514,5 +516,5 @@ void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKin
   StrStore message = cssMessageText(CssMessage::nestedAtRule);
   if (validKind == 29) message.appendText(cssSentence(CssSentence::onlyInPage));
   else if (validKind == 10) message.appendText(cssSentence(CssSentence::onlyInFeatureValues));
-  addCssEntry(*this, 3, CssMessage::nestedAtRule, message, text.locate(at, static_cast<int64_t>(end - at)));
+  addCssEntry(run, 3, CssMessage::nestedAtRule, message, text.locate(at, static_cast<int64_t>(end - at)));
 }
