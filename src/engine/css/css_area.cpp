@@ -18,19 +18,19 @@ public:
     for (const auto &rule : engine.styleChecker->rules) rule->shrinkToFit();
   }
 
-  void checkStyleSheet(ValEngine &engine) override { styleCheckerOf(engine).checkStyleSheet(); }
+  void checkStyleSheet(ValEngine &engine) override { styleCheckerOf(engine).parser.checkStyleSheet(); }
 
   void checkCollectedDeclarations(ValEngine &engine) override {
-    if (engine.styleChecker) engine.styleChecker->checkCollectedDeclarations();
+    if (engine.styleChecker) engine.styleChecker->parser.checkCollectedDeclarations();
   }
 
   const StyleSource *parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
                                       uint32_t parseFlags) override {
-    return styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags, elementName.view());
+    return styleCheckerOf(engine).parser.parseInlineStyle(declarations, parseFlags, elementName.view());
   }
 
   void parseStyleElement(ValEngine &engine, const StrStoreEx &text, uint32_t inheritedFlags) override {
-    styleCheckerOf(engine).parseStyleElement(text, inheritedFlags);
+    styleCheckerOf(engine).parser.parseStyleElement(text, inheritedFlags);
   }
 
   void attachStructure(ValEngine &engine) override { styleCheckerOf(engine); }
@@ -49,7 +49,7 @@ public:
   }
 
   bool inlineStyleHasProperty(ValEngine &engine, const StyleSource *source, std::u16string_view name) override {
-    return engine.styleChecker && engine.styleChecker->inlineStyleHasProperty(source, name);
+    return engine.styleChecker && engine.styleChecker->parser.inlineStyleHasProperty(source, name);
   }
 
   void checkUnusedInlineCss(ValEngine &engine) override {

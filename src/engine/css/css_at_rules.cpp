@@ -156,7 +156,7 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
     values::appendMessageLimitNote(message, 3);
     addCssEntry(*this, 3, CssMessage::escapedAtRuleName, message, text.locate(at, nameEnd - at));
   }
-  ++atRulesSinceSheetStart;
+  ++parser.atRulesSinceSheetStart;
   const std::u16string_view dispatchName = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
   if (checks::doctype_checks::ampDocument(engine)) checkAmpAtRule(name);
 
@@ -292,10 +292,10 @@ void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
   skipWhite(*a.styles);
   a.kind = kind;
   if (!a.rule && (kind == 5 || kind == 7 || kind == 10 || kind == 22 || kind == 49 || kind == 55)) {
-    a.rule = addSelectorList(&a, nullptr, nullptr, 0);
+    a.rule = parser.addSelectorList(&a, nullptr, nullptr, 0);
     a.rule->setMessageWhere(atRuleNameLocation(a));
   }
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::skipAtRule(StyleParseArgs &a) {
@@ -370,9 +370,9 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
         message.appendWord(cssSentence(CssSentence::namespaceInvalidates));
       }
       addCssEntry(*this, 3, CssMessage::importAfterNamespace, message, where);
-    } else if (atRulesSinceSheetStart >
-                   layerRulesSinceSheetStart + charsetRulesSinceSheetStart + importRulesSinceSheetStart ||
-               stylesarray.size() > sheetStartStyleCount) {
+    } else if (parser.atRulesSinceSheetStart > parser.layerRulesSinceSheetStart + parser.charsetRulesSinceSheetStart +
+                                                   parser.importRulesSinceSheetStart ||
+               stylesarray.size() > parser.sheetStartStyleCount) {
       StrStore message = cssMessageText(CssMessage::importPlace);
       if (extraInformation()) message.appendWord(cssSentence(CssSentence::importFirst));
       appendAtRuleReference(*this, message, u"import");
@@ -385,7 +385,7 @@ void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
                            colorProfileRuleCount + counterStyleRuleCount + documentRuleCount + fontFaceRuleCount +
                            fontFeatureValuesRuleCount + keyframesRuleCount + mediaRuleCount + pageRuleCount +
                            phoneticAlphabetRuleCount + propertyRuleCount + supportsRuleCount + viewportRuleCount +
-                           styleRuleCount + functionRuleCount + positionTryRuleCount + scopeRuleCount +
+                           parser.styleRuleCount + functionRuleCount + positionTryRuleCount + scopeRuleCount +
                            startingStyleRuleCount + viewTransitionRuleCount + customMediaRuleCount + layerRuleCount;
     if (others != 0) {
       StrStore message = cssMessageText(CssMessage::namespacePlace);
@@ -404,7 +404,7 @@ StyleObject *StyleChecker::readAtRulePrelude(StyleParseArgs &a) {
   while (text.position < text.end && text.at(text.position) != u'{') {
     const char16_t c = text.at(text.position);
     if (c == u'/' && text.at(text.position + 1) == u'*') {
-      const uint32_t after = skipSpaceAndComments(text, text.position);
+      const uint32_t after = parser.skipSpaceAndComments(text, text.position);
       text.position = after > text.position ? after : text.position + 1;
       continue;
     }

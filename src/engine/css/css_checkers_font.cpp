@@ -64,7 +64,7 @@ void printNumbered(ValEngine &engine, const StyleObject &, int32_t number, const
 
 // Whether the token's text is that of a style attribute.
 bool inStyleAttribute(const StyleChecker &checker, const StyleToken &token) {
-  for (const auto &rule : checker.inlineRules)
+  for (const auto &rule : checker.parser.inlineRules)
     if (rule.first && rule.first == token.source()) return true;
   return false;
 }

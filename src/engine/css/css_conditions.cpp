@@ -33,7 +33,7 @@ bool readPrelude(StyleChecker &checker, StyleText &text, StyleToken &prelude) {
 
 void parseBlock(StyleChecker &checker, StyleParseArgs &a, uint8_t kind) {
   a.kind = kind;
-  checker.parseStyles(a);
+  checker.parser.parseStyles(a);
 }
 
 // A prelude object over the prelude token.

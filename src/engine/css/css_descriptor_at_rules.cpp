@@ -33,7 +33,7 @@ void skipToBlock(StyleChecker &checker, StyleText &text) {
       continue;
     }
     if (c == u'/' && text.at(text.position + 1) == u'*') {
-      const uint32_t after = checker.skipSpaceAndComments(text, text.position);
+      const uint32_t after = checker.parser.skipSpaceAndComments(text, text.position);
       text.position = after > text.position ? after : text.position + 1;
       continue;
     }
@@ -102,10 +102,10 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
   block.atRuleName = a.atRuleName;
   block.atRuleStart = a.atRuleStart;
   block.inheritedFlags = a.inheritedFlags;
-  block.rule = addSelectorList(&block, nullptr, nullptr, 0);
+  block.rule = parser.addSelectorList(&block, nullptr, nullptr, 0);
   block.rule->setMessageWhere(atRuleNameLocation(a));
   skipToBlock(*this, *a.styles);
-  parseStyles(block);
+  parser.parseStyles(block);
 }
 
 void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
@@ -180,7 +180,7 @@ void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
   skipToBlock(*this, *a.styles);
   skipWhite(*a.styles, true);
   a.kind = 21;
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
@@ -259,7 +259,7 @@ void StyleChecker::checkViewportRule(StyleParseArgs &a) {
   a.kind = 56;
   a.expectBraces = true;
   skipToBlock(*this, *a.styles);
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkColorProfileRule(StyleParseArgs &a) {
@@ -304,7 +304,7 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
   }
   skipToBlock(*this, text);
   a.kind = 24;
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
@@ -317,7 +317,7 @@ void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
   checkOneNamePrelude(*this, text, true);
   skipWhite(text);
   a.kind = 48;
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
@@ -331,7 +331,7 @@ void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
   skipWhite(text, true);
   a.kind = 51;
   a.expectBraces = true;
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind) {
@@ -344,7 +344,7 @@ void StyleChecker::checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind) {
   default:
     skipToBlock(*this, *a.styles);
     a.kind = kind;
-    parseStyles(a);
+    parser.parseStyles(a);
     break;
   }
 }

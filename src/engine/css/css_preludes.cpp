@@ -46,7 +46,7 @@ int64_t parseSelectorText(StyleObject &object, uint32_t first, uint32_t last) {
   StyleDeclarationBlock list;
   list.selectorText = StyleText(*source, first, last);
   list.hasSelectorText = true;
-  checker->parseSelectorList(list);
+  checker->parser.parseSelectorList(list);
   if (list.complexSelectors.size() == 0) return -1;
   return static_cast<int64_t>(list.complexSelectors.size());
 }

@@ -115,11 +115,11 @@ StyleDeclarationBlock *StyleChecker::parsePseudoArgument(PseudoPack &pack, uint3
   for (const StyleDeclarationBlock *list = outer; list; list = list->outerContext()) ++depth;
   const uint32_t first = pack.part->start() + offset;
   const StyleText text(*pack.part->source(), first, first + static_cast<uint32_t>(argument.size()));
-  if (depth + parseDepth >= maxNestingDepth) {
-    reportNestingTooDeep(text.locate(first, static_cast<int64_t>(argument.size())));
+  if (depth + parser.depth() >= StyleSheetParser::maxNestingDepth) {
+    parser.reportNestingTooDeep(text.locate(first, static_cast<int64_t>(argument.size())));
     return nullptr;
   }
-  StyleDeclarationBlock *list = addSelectorList(nullptr, outer, &text, requestFlags);
+  StyleDeclarationBlock *list = parser.addSelectorList(nullptr, outer, &text, requestFlags);
   if (list && outer) list->kind = outer->kind;
   return list;
 }

@@ -494,7 +494,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
     return;
   }
   StyleText rest = complex->text();
-  rest.position = skipSpaceAndComments(rest, rest.begin);
+  rest.position = parser.skipSpaceAndComments(rest, rest.begin);
   if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
     lexer.hasExtraText(rest, 0);
     return;
@@ -512,7 +512,7 @@ bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &w
   const u16string_view word = text.slice(text.position, i);
   if (!css_pseudo::inTable(word, css_pseudo::timelineRangeNames)) return false;
   const Location rangeWhere = text.locate(text.position, static_cast<int64_t>(word.size()));
-  text.position = skipSpaceAndComments(text, i);
+  text.position = parser.skipSpaceAndComments(text, i);
   uint32_t j = text.position;
   while (j < text.end && !isLexerSpace(text.at(j))) ++j;
   double value = 0;

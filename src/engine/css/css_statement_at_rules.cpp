@@ -46,7 +46,7 @@ uint32_t skipPrelude(StyleChecker &checker, StyleText &text) {
       continue;
     }
     if (c == u'/' && text.at(text.position + 1) == u'*') {
-      const uint32_t after = checker.skipSpaceAndComments(text, text.position);
+      const uint32_t after = checker.parser.skipSpaceAndComments(text, text.position);
       text.position = after > text.position ? after : text.position + 1;
       continue;
     }
@@ -79,7 +79,7 @@ int32_t sourceCodePage(const StyleChecker &checker) {
 
 void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   ++charsetRuleCount;
-  ++charsetRulesSinceSheetStart;
+  ++parser.charsetRulesSinceSheetStart;
   checkAtRulePlacement(a, 4);
   StyleText &text = *a.styles;
   const bool spaceAfterName = skipWhite(text);
@@ -136,7 +136,7 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
 
 void StyleChecker::checkImportRule(StyleParseArgs &a) {
   ++importRuleCount;
-  ++importRulesSinceSheetStart;
+  ++parser.importRulesSinceSheetStart;
   checkAtRulePlacement(a, 23);
   StyleText &text = *a.styles;
   const bool spaceAfterName = skipWhite(text);
@@ -175,7 +175,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
   if (url) {
     const uint32_t conditionsStart = text.position;
     const uint32_t conditionsEnd = skipPrelude(*this, text);
-    const uint32_t first = skipSpaceAndComments(StyleText(*text.source, conditionsStart, conditionsEnd),
+    const uint32_t first = parser.skipSpaceAndComments(StyleText(*text.source, conditionsStart, conditionsEnd),
                                                 conditionsStart);
     if (first < conditionsEnd) checkImportConditions(StyleToken(*text.source, first, conditionsEnd));
   }
@@ -222,7 +222,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
 
 void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   ++layerRuleCount;
-  ++layerRulesSinceSheetStart;
+  ++parser.layerRulesSinceSheetStart;
   if (layerRuleCount == 1 && settingsFlag(1001, 0x800)) {
     StrStore message = cssMessageText(CssMessage::layerSupport);
     if (extraInformation()) values::appendSupportHintText(message, u"@layer", 0);
@@ -235,7 +235,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   const uint32_t preludeEnd = skipPrelude(*this, text);
   // The comma-separated <layer-name> list: identifiers joined by '.'.
   uint64_t names = 0;
-  const uint32_t firstName = skipSpaceAndComments(text.sub(preludeStart, preludeEnd), preludeStart);
+  const uint32_t firstName = parser.skipSpaceAndComments(text.sub(preludeStart, preludeEnd), preludeStart);
   if (firstName < preludeEnd) {
     StyleObject object(&engine);
     object.setValue(*text.source, firstName, preludeEnd);
@@ -271,7 +271,7 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   }
   a.kind = 25;
   a.expectBraces = true;
-  parseStyles(a);
+  parser.parseStyles(a);
 }
 
 void StyleChecker::checkCustomMediaRule(StyleParseArgs &a) {

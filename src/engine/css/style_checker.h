@@ -31,6 +31,7 @@
 #include "engine/css/style_lexer.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_parser.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 #include "engine/rules/var_store.h"
@@ -59,59 +60,11 @@ public:
   // The tokenizer and text readers of the run (StyleLexer, style_lexer.h).
   StyleLexer lexer{*this};
 
-  // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
-  //     style_selectors.cpp) ---------------------------------------------------------------------------------------
-  // The engine's current document as a style sheet (both passes).
-  void checkStyleSheet();
-  // The content of a style element, as a sheet (first pass only; the second runs once after the markup). The text
-  // is kept while its declarations wait.
-  void parseStyleElement(const StrStoreEx &text, uint32_t inheritedFlags);
-  // The value of a style attribute as a declaration list (parseFlags: StyleParseArgs bits, 0x40000 among them) in
-  // a rule object of its own; answers the source it was read from.
-  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
-                                      std::u16string_view elementName = {});
-  // The second pass over everything the first pass collected, once per document.
-  void checkCollectedDeclarations();
-  // Whether the style attribute read from source declares the property name (ignoring case).
-  bool inlineStyleHasProperty(const StyleSource *source, std::u16string_view name) const;
-  // Parses the record's text from its cursor by its kind, flags and braces; the read position ends after what it
-  // consumed.
-  void parseStyles(StyleParseArgs &a);
-  // A rule object for a style attribute (request flags 1).
-  StyleDeclarationBlock *createAttributeRule(uint32_t requestFlags);
-  // A rule object with its selector list parsed (selectorText null: none), appended to the rule list.
-  StyleDeclarationBlock *addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
-                                         const StyleText *selectorText, uint32_t requestFlags);
-  void parseSelectorList(StyleDeclarationBlock &list);
-  // One item of a declaration list at the record's cursor (a declaration, a nested rule or a nested at-rule).
-  void parseDeclaration(StyleParseArgs &a, bool &done);
-  void reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind);
   // Seams of the checks that come later: the at-rule at the record's cursor (skipped without a message: the
   // cursor moves behind its ';' or its block), and the second pass.
   void checkAtRule(StyleParseArgs &a, bool insideStyleRule);
   // The second pass (css_rule_checks.cpp): each declaration, selector list and rule once per document.
   void checkDeclarationBlock();
-  // Skips white space, comments and ignore regions from index (skipComments with flags 0x12 until it skips none).
-  uint32_t skipSpaceAndComments(const StyleText &text, uint32_t index);
-  // The internal-error message of a caught failure: prefix + what + the support sentence.
-  void addInternalError(int32_t msgid, std::u16string_view prefix, const char *what);
-
-  // The sheet parser's state of the run.
-  uint32_t sheetStartStyleCount = 0;
-  uint32_t atRulesSinceSheetStart = 0;
-  uint32_t layerRulesSinceSheetStart = 0;
-  uint32_t charsetRulesSinceSheetStart = 0;
-  uint32_t importRulesSinceSheetStart = 0;
-  uint32_t styleRuleCount = 0;
-private:
-  bool depthReported = false;        // the nesting-depth message was given
-  bool collectedChecked = false;     // checkCollectedDeclarations ran
-  uint64_t parseDepth = 0;           // parseStyles calls open now
-public:
-  std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
-private:
-  std::unordered_set<std::u16string> attributeElementNames; // the element names attribute rules name, each once
-public:
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
@@ -160,20 +113,14 @@ public:
   DeclarationPtr makeDeclaration();
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
   std::vector<DeclarationPtr> stylesarray;
-  // The parts of the compound selectors being parsed, and the kinds of those after a type selector (scratch lists of
-  // the selector parser).
-  std::vector<StyleSelectorPart> selectorParts;
-  std::vector<uint8_t> selectorPartKinds;
-  // The complex selectors of the selector lists being parsed, and the compounds and combinators of their complex
-  // selectors (the parser's scratch lists; each list is moved into its owner's arena room once parsed).
-  std::vector<std::unique_ptr<StyleSelectorComplex>> selectorComplexes;
-  std::vector<std::unique_ptr<StyleSelectorSimple>> selectorCompounds;
-  std::vector<StyleSelectorComplex::CombinatorRange> selectorCombinators;
   // The rule objects in creation order.
   std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;
+  // The sheet parser of the run (StyleSheetParser, style_sheet_parser.h), declared after the model it fills
+  // (the selectors its scratch lists hold while a list is parsed live in modelArena's room).
+  StyleSheetParser parser{*this};
 
   // --- value checks: the check runner, list and typed matching, substitution functions, declarations by context,
   //     property names and suggestions, the declaration-block walker and the rule checks (css_check_runner.cpp,
@@ -378,9 +325,6 @@ public:
   // Parses the argument of the current functional part as a selector list whose outer context is the compound's
   // list (null when the nesting is too deep: the depth message is given instead).
   StyleDeclarationBlock *parsePseudoArgument(PseudoPack &pack, uint32_t requestFlags);
-  // The bound of nested style rules and selector arguments, and its message (given once per run).
-  static constexpr uint64_t maxNestingDepth = 64;
-  void reportNestingTooDeep(const Location &where);
   // Whether the list (or a list it is the argument of) is the argument of @supports selector().
   bool isInSupportsSelectorTest(const PseudoPack &pack) const;
 

@@ -65,13 +65,15 @@ bool knownPropertyName(const StyleText &text, uint32_t first, uint32_t last) {
   return values::isCssPropertyNameDefault(name.data());
 }
 
-class DeclarationScanner {
+} // namespace
+
+class StyleSheetParser::DeclarationScanner {
 public:
-  DeclarationScanner(StyleChecker &checker, StyleParseArgs &a) : c(checker), a(a), text(*a.styles) {}
+  DeclarationScanner(StyleSheetParser &parser, StyleParseArgs &a) : p(parser), c(parser.run), a(a), text(*a.styles) {}
   void scan(bool &done);
 
 private:
-  void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
+  void skip() { a.cursor = p.skipSpaceAndComments(text, a.cursor); }
   bool atEnd(uint32_t i) const { return i >= text.end; }
   char16_t at(uint32_t i) const { return text.at(i); }
   bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
@@ -79,6 +81,28 @@ private:
     const Location where = text.locate(i, 1);
     css_run::printErrorArgs(c.engine, 462, &where, what, nullptr);
   }
+  // What the name scan found the item to be.
+  enum class ItemKind : uint8_t { declaration, nestedRule, noColon };
+  // A declaration as its scans find it: where it starts, its colon, where its name ends (before a comment: nameEndSet),
+  // where the name scan stopped, and its value's range and !important flags.
+  struct DeclarationItem {
+    uint32_t start = 0;
+    uint32_t colon = 0;
+    bool hasColon = false;
+    uint32_t nameEnd = 0;
+    bool nameEndSet = false;
+    uint32_t stop = 0;
+    uint32_t valueStart = 0;
+    uint32_t valueEnd = 0;
+    uint32_t importantFlags = 0;
+  };
+  // The kinds of item, each read by its own step.
+  void nestedAtRule();
+  ItemKind scanName(DeclarationItem &item);
+  char16_t stopAfterColon(uint32_t colon) const;
+  void skipItemWithoutColon(const DeclarationItem &item, bool &done);
+  void scanValue(DeclarationItem &item, bool &done);
+  void recover(uint32_t itemStart, const std::exception &caught, bool &done);
   void checkNestedAtRule(uint32_t at);
   void nestedRule(uint32_t itemStart);
   bool parseImportant(uint32_t &importantFlags, uint32_t &valueEnd, bool &valueEndSet);
@@ -87,14 +111,15 @@ private:
              uint32_t valueEnd, uint32_t importantFlags);
   uint32_t skipParenthesised(uint32_t open);
 
-  StyleChecker &c;
+  StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
+  CssRunContext &c;    // the settings and the message sink of the run
   StyleParseArgs &a;
   StyleText &text;
 };
 
 // From a '(' to after its matching ')' (the value text walk, quiet and without an object); one unit after the '('
 // when it is not closed.
-uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
+uint32_t StyleSheetParser::DeclarationScanner::skipParenthesised(uint32_t open) {
   StyleText group = text;
   group.position = open;
   uint32_t status = 0;
@@ -104,220 +129,233 @@ uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
   return open + 1;
 }
 
-void DeclarationScanner::scan(bool &done) {
+// One item: a nested at-rule, a nested rule, a declaration, or (for an item without a colon) the text up to its
+// ';'. A failure while reading it is reported and the item left behind.
+void StyleSheetParser::DeclarationScanner::scan(bool &done) {
   skip();
   if (atEnd(a.cursor) || at(a.cursor) == u'}') {
     done = true;
     return;
   }
   if (at(a.cursor) == u'@') {
-    checkNestedAtRule(a.cursor);
-    text.position = a.cursor;
-    c.checkAtRule(a, true);
-    a.cursor = std::max(text.position, a.cursor + 1);
+    nestedAtRule();
     return;
   }
   const uint32_t itemStart = a.cursor;
   try {
-    uint32_t colon = 0;
-    bool hasColon = false;
-    uint32_t nameEnd = 0;
-    bool nameEndSet = false;
-    bool selectorChars = false;
-    uint32_t i = itemStart;
-    uint32_t valueStart = 0;
-    bool toValue = false;
-    while (!toValue) {
-      if (atEnd(i)) break;
-      const char16_t ch = at(i);
-      if (!endsName(ch)) {
-        ++i;
-        continue;
-      }
-      if (ch == u'"' || ch == u'\'') {
-        i = skipString(c, text, i, 5);
-        selectorChars = true;
-        continue;
-      }
-      if ((ch == u'#' || ch == u'*') && i == itemStart && isAsciiLetter(at(i + 1))) {
-        ++i;
-        continue;
-      }
-      if (ch == u'/') {
-        const uint32_t after = skipCommentsAt(c, text, i, 0x12);
-        if (after == i) {
-          ++i;
-          continue;
-        }
-        if (!nameEndSet) {
-          nameEnd = i;
-          nameEndSet = true;
-        }
-        i = after;
-        continue;
-      }
-      if (ch == u'\\') {
-        i = skipEscape(text, i);
-        continue;
-      }
-      if (ch == u':') {
-        if (selectorChars) {
-          colon = i;
-          hasColon = true;
-          ++i;
-          continue;
-        }
-        // Look ahead for what comes first: a '{' makes the item a nested rule with a pseudo-class.
-        uint32_t j = i + 1;
-        char16_t first = 0;
-        while (j < text.end) {
-          const char16_t x = at(j);
-          if (x == u'\\') {
-            j = skipEscape(text, j);
-            continue;
-          }
-          if (x == u'/' || x == u';' || x == u'{' || x == u'}') {
-            first = x;
-            break;
-          }
-          ++j;
-        }
-        if (first == u'{') {
-          colon = i;
-          hasColon = true;
-          selectorChars = true;
-          ++i;
-          continue;
-        }
-        colon = i;
-        hasColon = true;
-        if (!nameEndSet) {
-          nameEnd = i;
-          nameEndSet = true;
-        }
-        uint32_t v = i + 1;
-        for (;;) {
-          v = skipWhite(text, v);
-          if (v < text.end && at(v) == u':') {
-            extraCharacter(v, u"colon");
-            ++v;
-            continue;
-          }
-          break;
-        }
-        valueStart = c.skipSpaceAndComments(text, v);
-        toValue = true;
-        break;
-      }
-      if (ch == u'{') {
-        nestedRule(itemStart);
-        return;
-      }
-      if (ch == u'#' || ch == u'$' || ch == u'(' || ch == u')' || ch == u'*' || ch == u'+' || ch == u',' ||
-          ch == u'.' || ch == u'=' || ch == u'>' || ch == u'[' || ch == u']' || ch == u'^' || ch == u'|' ||
-          ch == u'~') {
-        ++i;
-        selectorChars = true;
-        continue;
-      }
-      break; // the end of the text, ';', '<', '}'
+    DeclarationItem item;
+    item.start = itemStart;
+    switch (scanName(item)) {
+    case ItemKind::nestedRule: nestedRule(itemStart); return;
+    case ItemKind::noColon: skipItemWithoutColon(item, done); return;
+    case ItemKind::declaration: break;
     }
-    if (!toValue) {
-      if (!hasColon) {
-        if (!atEnd(i) && at(i) == u';' && i == itemStart) extraCharacter(i, u"semicolon");
-        else reportMissingColon(itemStart, i);
-        if (!atEnd(i) && at(i) == u';') {
-          a.cursor = i + 1;
-        } else {
-          a.cursor = text.end;
-          a.listEnded = true;
-          done = true;
-        }
-        return;
-      }
-      valueStart = c.skipSpaceAndComments(text, skipWhite(text, colon + 1));
-    }
-    // The value.
-    uint32_t importantFlags = 0;
-    uint32_t valueEnd = 0;
-    bool valueEndSet = false;
-    uint32_t v = valueStart;
-    bool unclosedGroup = false;
-    for (;;) {
-      if (atEnd(v)) {
-        done = true;
-        a.listEnded = true;
-        if (!valueEndSet) valueEnd = text.end;
-        a.cursor = text.end;
-        break;
-      }
-      const char16_t ch = at(v);
-      if (ch == u'!') {
-        a.cursor = v;
-        const bool goOn = parseImportant(importantFlags, valueEnd, valueEndSet);
-        v = a.cursor;
-        // Without going on, the cursor stands on the ';', '}' or end that the next round ends the value at.
-        static_cast<void>(goOn);
-        continue;
-      }
-      if (ch == u'"' || ch == u'\'') {
-        v = skipString(c, text, v, 5);
-        continue;
-      }
-      if (ch == u'(') {
-        // Once a group ran to the end unclosed, the groups after it are stepped over as plain text: every walk
-        // would end at the same end, and walking each would take time in the square of the value's length.
-        if (unclosedGroup) {
-          ++v;
-          continue;
-        }
-        const uint32_t after = skipParenthesised(v);
-        unclosedGroup = after == v + 1 && at(v + 1) != u')';
-        v = after;
-        continue;
-      }
-      if (ch == u'/') {
-        const uint32_t after = skipCommentsAt(c, text, v, 0x12);
-        v = after > v ? after : v + 1;
-        continue;
-      }
-      if (ch == u'\\') {
-        v = skipEscape(text, v);
-        continue;
-      }
-      if (ch == u';') {
-        if (!valueEndSet) valueEnd = v;
-        uint32_t n = c.skipSpaceAndComments(text, v + 1);
-        while (!atEnd(n) && at(n) == u';') {
-          extraCharacter(n, u"semicolon");
-          n = c.skipSpaceAndComments(text, n + 1);
-        }
-        a.cursor = n;
-        if (atEnd(n)) done = true;
-        break;
-      }
-      if (ch == u'}') {
-        if (!valueEndSet) valueEnd = v;
-        a.cursor = v;
-        done = true;
-        break;
-      }
-      ++v;
-    }
-    valueEnd = std::max(trimEnd(text, valueStart, valueEnd), valueStart);
-    build(itemStart, nameEnd, nameEndSet, colon, valueStart, valueEnd, importantFlags);
+    scanValue(item, done);
+    build(itemStart, item.nameEnd, item.nameEndSet, item.colon, item.valueStart, item.valueEnd, item.importantFlags);
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(css_ids::idInternalDeclaration), u"2024020800: ", caught.what());
-    // The failed item is left behind: the list goes on after it.
-    a.cursor = std::max(a.cursor, itemStart + 1);
-    if (a.cursor >= text.end) {
-      a.listEnded = true;
-      done = true;
-    }
+    recover(itemStart, caught, done);
   }
 }
 
-void DeclarationScanner::nestedRule(uint32_t itemStart) {
+void StyleSheetParser::DeclarationScanner::nestedAtRule() {
+  checkNestedAtRule(a.cursor);
+  text.position = a.cursor;
+  p.checker.checkAtRule(a, true);
+  a.cursor = std::max(text.position, a.cursor + 1);
+}
+
+// The name up to its colon: what the item is, the colon, where the name ends (at a comment) and where the value
+// begins. A colon that a '{' follows before any ';' or '}' makes the item a nested rule with a pseudo-class.
+StyleSheetParser::DeclarationScanner::ItemKind StyleSheetParser::DeclarationScanner::scanName(DeclarationItem &item) {
+  const uint32_t itemStart = item.start;
+  bool selectorChars = false;
+  uint32_t i = itemStart;
+  for (;;) {
+    if (atEnd(i)) break;
+    const char16_t ch = at(i);
+    if (!endsName(ch)) {
+      ++i;
+      continue;
+    }
+    if (ch == u'"' || ch == u'\'') {
+      i = skipString(p.checker, text, i, 5);
+      selectorChars = true;
+      continue;
+    }
+    if ((ch == u'#' || ch == u'*') && i == itemStart && isAsciiLetter(at(i + 1))) {
+      ++i;
+      continue;
+    }
+    if (ch == u'/') {
+      const uint32_t after = skipCommentsAt(p.checker, text, i, 0x12);
+      if (after == i) {
+        ++i;
+        continue;
+      }
+      if (!item.nameEndSet) {
+        item.nameEnd = i;
+        item.nameEndSet = true;
+      }
+      i = after;
+      continue;
+    }
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (ch == u':') {
+      item.colon = i;
+      item.hasColon = true;
+      if (selectorChars || stopAfterColon(i) == u'{') {
+        selectorChars = true;
+        ++i;
+        continue;
+      }
+      if (!item.nameEndSet) {
+        item.nameEnd = i;
+        item.nameEndSet = true;
+      }
+      uint32_t v = i + 1;
+      for (;;) {
+        v = skipWhite(text, v);
+        if (v < text.end && at(v) == u':') {
+          extraCharacter(v, u"colon");
+          ++v;
+          continue;
+        }
+        break;
+      }
+      item.valueStart = p.skipSpaceAndComments(text, v);
+      return ItemKind::declaration;
+    }
+    if (ch == u'{') return ItemKind::nestedRule;
+    if (ch == u'#' || ch == u'$' || ch == u'(' || ch == u')' || ch == u'*' || ch == u'+' || ch == u',' || ch == u'.' ||
+        ch == u'=' || ch == u'>' || ch == u'[' || ch == u']' || ch == u'^' || ch == u'|' || ch == u'~') {
+      ++i;
+      selectorChars = true;
+      continue;
+    }
+    break; // the end of the text, ';', '<', '}'
+  }
+  item.stop = i;
+  if (!item.hasColon) return ItemKind::noColon;
+  item.valueStart = p.skipSpaceAndComments(text, skipWhite(text, item.colon + 1));
+  return ItemKind::declaration;
+}
+
+// The first of '/', ';', '{' and '}' after the colon at colon (0 when none follows).
+char16_t StyleSheetParser::DeclarationScanner::stopAfterColon(uint32_t colon) const {
+  uint32_t j = colon + 1;
+  while (j < text.end) {
+    const char16_t x = at(j);
+    if (x == u'\\') {
+      j = skipEscape(text, j);
+      continue;
+    }
+    if (x == u'/' || x == u';' || x == u'{' || x == u'}') return x;
+    ++j;
+  }
+  return 0;
+}
+
+// An item without a colon: a lone ';' or the missing-colon message; the list goes on after the item's ';', and ends
+// when none follows.
+void StyleSheetParser::DeclarationScanner::skipItemWithoutColon(const DeclarationItem &item, bool &done) {
+  const uint32_t i = item.stop;
+  if (!atEnd(i) && at(i) == u';' && i == item.start) extraCharacter(i, u"semicolon");
+  else reportMissingColon(item.start, i);
+  if (!atEnd(i) && at(i) == u';') {
+    a.cursor = i + 1;
+  } else {
+    a.cursor = text.end;
+    a.listEnded = true;
+    done = true;
+  }
+}
+
+// The value up to its ';' (the semicolons after it stepped over), the '}' or the end of the text, with its
+// !important; groups, strings, comments and escapes are stepped over whole. The value's end is trimmed.
+void StyleSheetParser::DeclarationScanner::scanValue(DeclarationItem &item, bool &done) {
+  bool valueEndSet = false;
+  uint32_t v = item.valueStart;
+  bool unclosedGroup = false;
+  for (;;) {
+    if (atEnd(v)) {
+      done = true;
+      a.listEnded = true;
+      if (!valueEndSet) item.valueEnd = text.end;
+      a.cursor = text.end;
+      break;
+    }
+    const char16_t ch = at(v);
+    if (ch == u'!') {
+      a.cursor = v;
+      const bool goOn = parseImportant(item.importantFlags, item.valueEnd, valueEndSet);
+      v = a.cursor;
+      // Without going on, the cursor stands on the ';', '}' or end that the next round ends the value at.
+      static_cast<void>(goOn);
+      continue;
+    }
+    if (ch == u'"' || ch == u'\'') {
+      v = skipString(p.checker, text, v, 5);
+      continue;
+    }
+    if (ch == u'(') {
+      // Once a group ran to the end unclosed, the groups after it are stepped over as plain text: every walk
+      // would end at the same end, and walking each would take time in the square of the value's length.
+      if (unclosedGroup) {
+        ++v;
+        continue;
+      }
+      const uint32_t after = skipParenthesised(v);
+      unclosedGroup = after == v + 1 && at(v + 1) != u')';
+      v = after;
+      continue;
+    }
+    if (ch == u'/') {
+      const uint32_t after = skipCommentsAt(p.checker, text, v, 0x12);
+      v = after > v ? after : v + 1;
+      continue;
+    }
+    if (ch == u'\\') {
+      v = skipEscape(text, v);
+      continue;
+    }
+    if (ch == u';') {
+      if (!valueEndSet) item.valueEnd = v;
+      uint32_t n = p.skipSpaceAndComments(text, v + 1);
+      while (!atEnd(n) && at(n) == u';') {
+        extraCharacter(n, u"semicolon");
+        n = p.skipSpaceAndComments(text, n + 1);
+      }
+      a.cursor = n;
+      if (atEnd(n)) done = true;
+      break;
+    }
+    if (ch == u'}') {
+      if (!valueEndSet) item.valueEnd = v;
+      a.cursor = v;
+      done = true;
+      break;
+    }
+    ++v;
+  }
+  item.valueEnd = std::max(trimEnd(text, item.valueStart, item.valueEnd), item.valueStart);
+}
+
+// After a failure while reading the item at itemStart: the internal-error message, and the list goes on after the
+// item.
+void StyleSheetParser::DeclarationScanner::recover(uint32_t itemStart, const std::exception &caught, bool &done) {
+  p.addInternalError(c.messageId(css_ids::idInternalDeclaration), u"2024020800: ", caught.what());
+  // The failed item is left behind: the list goes on after it.
+  a.cursor = std::max(a.cursor, itemStart + 1);
+  if (a.cursor >= text.end) {
+    a.listEnded = true;
+    done = true;
+  }
+}
+
+void StyleSheetParser::DeclarationScanner::nestedRule(uint32_t itemStart) {
   ++a.nestedRuleDepth;
   const uint32_t savedFlags = a.flags;
   a.flags = StyleParseArgs::OneNestedRule | StyleParseArgs::NewSheet;
@@ -330,12 +368,13 @@ void DeclarationScanner::nestedRule(uint32_t itemStart) {
       --a.nestedRuleDepth;
     }
   } restore{a, savedFlags};
-  c.parseStyles(a);
+  p.parseStyles(a);
   a.cursor = std::max(text.position, itemStart + 1);
   a.listEnded = false;
 }
 
-bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valueEnd, bool &valueEndSet) {
+bool StyleSheetParser::DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valueEnd,
+                                                          bool &valueEndSet) {
   const uint32_t bang = a.cursor;
   const uint32_t word = skipWhite(text, bang + 1);
   if (!beginsNoCase(text, word, u"important")) {
@@ -384,7 +423,7 @@ bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valu
   return true;
 }
 
-void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
+void StyleSheetParser::DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   Location where = text.locate(start, -1);
   if (a.kind == 10) {
     addCssEntry(c, 3, CssMessage::featureValueBlock, cssMessageText(CssMessage::featureValueBlock), where);
@@ -426,7 +465,7 @@ void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
   addCssEntry(c, 3, missingColon, message, where);
 }
 
-void DeclarationScanner::checkNestedAtRule(uint32_t at) {
+void StyleSheetParser::DeclarationScanner::checkNestedAtRule(uint32_t at) {
   if (a.kind == 29 && beginsWithAnyNoCase(text, at,
                                           {u"@top-left-corner", u"@top-left", u"@top-center", u"@top-right",
                                            u"@top-right-corner", u"@right-top", u"@right-middle", u"@right-bottom",
@@ -458,12 +497,12 @@ void DeclarationScanner::checkNestedAtRule(uint32_t at) {
     valid = 29;
   else if (beginsWithAnyNoCase(text, at, featureBlocks))
     valid = 10;
-  c.reportInvalidNestedAtRule(a, valid);
+  p.reportInvalidNestedAtRule(a, valid);
 }
 
-void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
-                               uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
-  StyleChecker::DeclarationPtr object = c.makeDeclaration();
+void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
+                                                 uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
+  StyleChecker::DeclarationPtr object = p.checker.makeDeclaration();
   // The name: up to the first comment or the colon, white space trimmed; a hack prefix ('#', '*', '_') in front
   // of a known property name is taken off.
   uint32_t last = trimEnd(text, itemStart, nameEndSet ? nameEnd : colon);
@@ -492,15 +531,13 @@ void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEn
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
   object->block = a.rule;
   StyleDeclaration *added = object.get();
-  c.stylesarray.push_back(std::move(object));
-  if (a.rule) a.rule->declarations.push_back(c.modelArena, added);
+  p.checker.stylesarray.push_back(std::move(object));
+  if (a.rule) a.rule->declarations.push_back(p.checker.modelArena, added);
 }
 
-} // namespace
+void StyleSheetParser::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }
 
-void StyleChecker::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }
-
-void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind) {
+void StyleSheetParser::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind) {
   StyleText &text = *a.styles;
   const uint32_t at = a.cursor;
   uint32_t end = at + 1;
@@ -514,5 +551,5 @@ void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKin
   StrStore message = cssMessageText(CssMessage::nestedAtRule);
   if (validKind == 29) message.appendText(cssSentence(CssSentence::onlyInPage));
   else if (validKind == 10) message.appendText(cssSentence(CssSentence::onlyInFeatureValues));
-  addCssEntry(*this, 3, CssMessage::nestedAtRule, message, text.locate(at, static_cast<int64_t>(end - at)));
+  addCssEntry(run, 3, CssMessage::nestedAtRule, message, text.locate(at, static_cast<int64_t>(end - at)));
 }

@@ -38,9 +38,11 @@ Location tokenLocation(const StyleToken &token) {
   return token.source() ? token.source()->locate(token.start(), token.rawLength()) : Location();
 }
 
-class SelectorParser {
+} // namespace
+
+class StyleSheetParser::SelectorParser {
 public:
-  SelectorParser(StyleChecker &checker, StyleDeclarationBlock &owner) : c(checker), list(owner) {}
+  SelectorParser(StyleSheetParser &parser, StyleDeclarationBlock &owner) : p(parser), c(parser.run), list(owner) {}
   void parseList();
 
 private:
@@ -68,22 +70,23 @@ private:
   }
   bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
-  StyleChecker &c;
+  StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
+  CssRunContext &c;    // the settings and the message sink of the run
   StyleDeclarationBlock &list;
 };
 
-void SelectorParser::parseList() {
+void StyleSheetParser::SelectorParser::parseList() {
   StyleText &text = list.selectorText;
-  text.position = c.skipSpaceAndComments(text, text.begin);
-  std::vector<std::unique_ptr<StyleSelectorComplex>> &made = c.selectorComplexes;
+  text.position = p.skipSpaceAndComments(text, text.begin);
+  std::vector<std::unique_ptr<StyleSelectorComplex>> &made = p.selectorComplexes;
   const size_t base = made.size();
   uint32_t first = 0, last = 0;
   while (!c.limitsReached() && !text.atEnd() && readComplexToken(first, last)) {
     if (!parseComplex(first, last)) break;
   }
-  list.complexSelectors.assign(c.modelArena, {made.data() + base, made.size() - base});
+  list.complexSelectors.assign(p.checker.modelArena, {made.data() + base, made.size() - base});
   made.resize(base);
-  const uint32_t rest = c.skipSpaceAndComments(text, text.position);
+  const uint32_t rest = p.skipSpaceAndComments(text, text.position);
   if (rest < text.end) {
     StrStore left;
     const std::u16string_view v = text.slice(rest, text.end);
@@ -97,9 +100,9 @@ void SelectorParser::parseList() {
 
 // The complex selector at the list's cursor: up to a comma outside parentheses, brackets and strings, white space
 // trimmed; the cursor stops on the comma. False at the end of the text.
-bool SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
+bool StyleSheetParser::SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
   StyleText &text = list.selectorText;
-  uint32_t i = c.skipSpaceAndComments(text, text.position);
+  uint32_t i = p.skipSpaceAndComments(text, text.position);
   if (i >= text.end) {
     text.position = i;
     return false;
@@ -109,7 +112,7 @@ bool SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
   while (i < text.end) {
     const char16_t ch = text.at(i);
     if (ch == u'"' || ch == u'\'') {
-      i = skipString(c, text, i, 1);
+      i = skipString(p.checker, text, i, 1);
       continue;
     }
     if (ch == u'\\') {
@@ -117,7 +120,7 @@ bool SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
       continue;
     }
     if (ch == u'/' && text.at(i + 1) == u'*') {
-      const uint32_t after = skipCommentsAt(c, text, i, 0x12);
+      const uint32_t after = skipCommentsAt(p.checker, text, i, 0x12);
       i = after > i ? after : i + 1;
       continue;
     }
@@ -131,16 +134,16 @@ bool SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
   return true;
 }
 
-bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
+bool StyleSheetParser::SelectorParser::parseComplex(uint32_t first, uint32_t last) {
   StyleText &text = list.selectorText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
     StyleText own = text.sub(first, last);
-    c.selectorComplexes.push_back(
-        std::unique_ptr<StyleSelectorComplex>(new (c.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
-    complex = c.selectorComplexes.back().get();
-    std::vector<std::unique_ptr<StyleSelectorSimple>> &compounds = c.selectorCompounds;
-    std::vector<StyleSelectorComplex::CombinatorRange> &combinators = c.selectorCombinators;
+    p.selectorComplexes.push_back(std::unique_ptr<StyleSelectorComplex>(
+        new (p.checker.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
+    complex = p.selectorComplexes.back().get();
+    std::vector<std::unique_ptr<StyleSelectorSimple>> &compounds = p.selectorCompounds;
+    std::vector<StyleSelectorComplex::CombinatorRange> &combinators = p.selectorCombinators;
     const size_t compoundsBase = compounds.size();
     const size_t combinatorsBase = combinators.size();
     bool present = parseSimple(*complex, own);
@@ -170,16 +173,17 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
       present = parseSimple(*complex, own);
       count += present ? 1 : 0;
     }
-    complex->compounds.assign(c.modelArena, {compounds.data() + compoundsBase, compounds.size() - compoundsBase});
+    complex->compounds.assign(p.checker.modelArena,
+                              {compounds.data() + compoundsBase, compounds.size() - compoundsBase});
     compounds.resize(compoundsBase);
-    complex->combinators.assign(c.modelArena,
+    complex->combinators.assign(p.checker.modelArena,
                                 {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
     combinators.resize(combinatorsBase);
-    own.position = c.skipSpaceAndComments(own, own.position);
+    own.position = p.skipSpaceAndComments(own, own.position);
     if (own.position < own.end) error(CssMessage::textAfterSelector, own.locate(own.position, 1), false);
   }
   // The comma (or nothing) that follows.
-  const uint32_t next = c.skipSpaceAndComments(text, text.position);
+  const uint32_t next = p.skipSpaceAndComments(text, text.position);
   if (next >= text.end || text.at(next) != u',') {
     text.position = next;
     return false;
@@ -200,9 +204,9 @@ bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
 
 // A combinator at the complex selector's cursor: '>', '+', '~' or "||" (white space around it skipped), or the
 // white space run of a descendant combinator when a compound follows it.
-bool SelectorParser::scanCombinator(StyleText &text, StyleToken &out) {
+bool StyleSheetParser::SelectorParser::scanCombinator(StyleText &text, StyleToken &out) {
   const uint32_t start = text.position;
-  const uint32_t i = c.skipSpaceAndComments(text, start);
+  const uint32_t i = p.skipSpaceAndComments(text, start);
   if (i >= text.end) return false;
   const char16_t ch = text.at(i);
   uint32_t length = 0;
@@ -219,14 +223,14 @@ bool SelectorParser::scanCombinator(StyleText &text, StyleToken &out) {
   return true;
 }
 
-bool SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text) {
-  uint32_t i = c.skipSpaceAndComments(text, text.position);
+bool StyleSheetParser::SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text) {
+  uint32_t i = p.skipSpaceAndComments(text, text.position);
   const uint32_t first = i;
   uint64_t depth = 0;
   while (i < text.end) {
     const char16_t ch = text.at(i);
     if (ch == u'"' || ch == u'\'') {
-      i = skipString(c, text, i, 1);
+      i = skipString(p.checker, text, i, 1);
       continue;
     }
     if (ch == u'\\') {
@@ -247,14 +251,14 @@ bool SelectorParser::parseSimple(StyleSelectorComplex &complex, StyleText &text)
   }
   text.position = i;
   if (i == first) return false;
-  std::unique_ptr<StyleSelectorSimple> simple(new (c.modelArena) StyleSelectorSimple(&complex, first, i));
+  std::unique_ptr<StyleSelectorSimple> simple(new (p.checker.modelArena) StyleSelectorSimple(&complex, first, i));
   StyleSelectorSimple *made = simple.get();
-  c.selectorCompounds.push_back(std::move(simple));
+  p.selectorCompounds.push_back(std::move(simple));
   parseParts(*made);
   return true;
 }
 
-uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
+uint32_t StyleSheetParser::SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
   while (i < text.end) {
     const char16_t ch = text.at(i);
     if (ch == u'\\') {
@@ -269,25 +273,25 @@ uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
 
 // The parts are read in source order, their kinds noted in the checker's scratch list, and grouped by kind at the
 // end.
-void SelectorParser::parseParts(StyleSelectorSimple &simple) {
-  std::vector<uint8_t> &kinds = c.selectorPartKinds;
-  std::vector<StyleSelectorPart> &parts = c.selectorParts;
+void StyleSheetParser::SelectorParser::parseParts(StyleSelectorSimple &simple) {
+  std::vector<uint8_t> &kinds = p.selectorPartKinds;
+  std::vector<StyleSelectorPart> &parts = p.selectorParts;
   const size_t base = kinds.size();
   const size_t partsBase = parts.size();
   StyleText text = simple.text();
   readParts(simple, text);
-  simple.setParts(c.modelArena, {parts.data() + partsBase, parts.size() - partsBase},
+  simple.setParts(p.checker.modelArena, {parts.data() + partsBase, parts.size() - partsBase},
                   {kinds.data() + base, kinds.size() - base});
   kinds.resize(base);
   parts.resize(partsBase);
 }
 
-void SelectorParser::addPart(StyleSelectorSimple &, uint8_t kind, uint32_t first, uint32_t last) {
-  c.selectorParts.push_back(StyleSelectorPart{first, last > first ? last - first : 0, 0});
-  c.selectorPartKinds.push_back(kind);
+void StyleSheetParser::SelectorParser::addPart(StyleSelectorSimple &, uint8_t kind, uint32_t first, uint32_t last) {
+  p.selectorParts.push_back(StyleSelectorPart{first, last > first ? last - first : 0, 0});
+  p.selectorPartKinds.push_back(kind);
 }
 
-void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
+void StyleSheetParser::SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
   // The type selector.
   uint32_t i = text.begin;
   if (text.at(i) == u'*' && text.at(i + 1) != u'|') {
@@ -308,10 +312,10 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
       ++i;
     }
   }
-  if (StyleSelectorPart type; simple.setTypeSelector(text.begin, i, type)) c.selectorParts.push_back(type);
+  if (StyleSelectorPart type; simple.setTypeSelector(text.begin, i, type)) p.selectorParts.push_back(type);
   text.position = i;
   for (;;) {
-    text.position = c.skipSpaceAndComments(text, text.position);
+    text.position = p.skipSpaceAndComments(text, text.position);
     if (text.atEnd()) return;
     const uint32_t p = text.position;
     const char16_t ch = text.at(p);
@@ -338,7 +342,7 @@ void SelectorParser::readParts(StyleSelectorSimple &simple, StyleText &text) {
   error(CssMessage::expectedPart, text.locate(text.position, 1));
 }
 
-void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text) {
+void StyleSheetParser::SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t open = text.position;
   uint32_t i = skipWhite(text, open + 1);
   const uint32_t nameStart = i;
@@ -386,7 +390,7 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text
     };
     i = skipWhite(text, i);
     if (i < text.end && (text.at(i) == u'"' || text.at(i) == u'\'')) {
-      const uint32_t after = skipString(c, text, i, 1);
+      const uint32_t after = skipString(p.checker, text, i, 1);
       quoted = true;
       attribute.valueQuoteFlags = 0x02 | (text.at(i) == u'"' ? 0x04 : 0);
       attribute.value = StyleToken(*text.source, i + 1, after > i + 1 && (text.at(after - 1) == text.at(i)) ? after - 1 : after);
@@ -422,14 +426,14 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple, StyleText &text
   }
   text.position = i + 1;
   for (;;) {
-    const uint32_t n = c.skipSpaceAndComments(text, text.position);
+    const uint32_t n = p.skipSpaceAndComments(text, text.position);
     if (n >= text.end || text.at(n) != u']') break;
     classic(462, text.locate(n, 1), u"end bracket");
     text.position = n + 1;
   }
 }
 
-void SelectorParser::readAttributeModifier(StyleText &text) {
+void StyleSheetParser::SelectorParser::readAttributeModifier(StyleText &text) {
   uint32_t i = skipWhite(text, text.position);
   const char16_t ch = i < text.end ? text.at(i) : u'\0';
   if (ch == u'i' || ch == u'I') {
@@ -451,7 +455,7 @@ void SelectorParser::readAttributeModifier(StyleText &text) {
   text.position = i;
 }
 
-void SelectorParser::parseId(StyleSelectorSimple &simple, StyleText &text) {
+void StyleSheetParser::SelectorParser::parseId(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t hash = text.position;
   const uint32_t end = nameEnd(text, hash + 1);
   if (end > hash + 1) {
@@ -463,7 +467,7 @@ void SelectorParser::parseId(StyleSelectorSimple &simple, StyleText &text) {
   text.position = std::max(end, hash + 1);
 }
 
-void SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
+void StyleSheetParser::SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
   const uint32_t colon = text.position;
   uint32_t i = colon + 1;
   const bool two = text.at(i) == u':' && i < text.end;
@@ -477,7 +481,7 @@ void SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
       continue;
     }
     if (depth > 0 && (ch == u'"' || ch == u'\'')) {
-      i = skipString(c, text, i, 1);
+      i = skipString(p.checker, text, i, 1);
       continue;
     }
     if (ch == u'(') {
@@ -501,14 +505,12 @@ void SelectorParser::parsePseudo(StyleSelectorSimple &simple, StyleText &text) {
   text.position = i;
 }
 
-} // namespace
-
-void StyleChecker::parseSelectorList(StyleDeclarationBlock &list) {
+void StyleSheetParser::parseSelectorList(StyleDeclarationBlock &list) {
   try {
     SelectorParser(*this, list).parseList();
     // Noted while the text is at hand, for the rule-level checks after the second pass.
     list.fontFaceSelector =
-        list.complexSelectors.size() == 1 && !fontFaceSelectorText(*list.complexSelectors.front()).empty();
+        list.complexSelectors.size() == 1 && !checker.fontFaceSelectorText(*list.complexSelectors.front()).empty();
   } catch (const std::exception &caught) {
     rethrowWrapped(u"20110411112: ", caught);
   }

@@ -20,6 +20,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_parser.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/values/css_names.h"
 #include "engine/values/help_addresses.h"
@@ -35,9 +36,9 @@ constexpr int32_t categoryUseless = 35;
 
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
-constexpr uint64_t maxParseDepth = StyleChecker::maxNestingDepth;
+constexpr uint64_t maxParseDepth = StyleSheetParser::maxNestingDepth;
 
-bool extraHints(const StyleChecker &checker) {
+bool extraHints(const CssRunContext &checker) {
   return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
 }
 
@@ -120,9 +121,11 @@ int32_t emptyAtRuleBlockId(uint8_t kind) {
   return 2014100710;
 }
 
-class SheetParser {
+} // namespace
+
+class StyleSheetParser::BlockParser {
 public:
-  SheetParser(StyleChecker &checker, StyleParseArgs &a) : c(checker), a(a), text(*a.styles) {}
+  BlockParser(StyleSheetParser &parser, StyleParseArgs &a) : p(parser), c(parser.run), a(a), text(*a.styles) {}
 
   void run();
 
@@ -140,22 +143,23 @@ private:
   void error(CssMessage message, const StrStore &text, const Location &where, bool idWhenFlagged = true) {
     addCssEntry(c, 3, message, text, where, idWhenFlagged);
   }
-  void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
+  void skip() { a.cursor = p.skipSpaceAndComments(text, a.cursor); }
   char16_t at(uint32_t i) const { return text.at(i); }
   bool atEnd(uint32_t i) const { return i >= text.end; }
 
-  StyleChecker &c;
+  StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
+  CssRunContext &c;    // the settings and the message sink of the run
   StyleParseArgs &a;
   StyleText &text;
 };
 
-void SheetParser::run() {
+void StyleSheetParser::BlockParser::run() {
   bool pageCheck = false;
   if (!(a.flags & StyleParseArgs::DeclarationList)) {
     if (a.flags & StyleParseArgs::NewSheet) {
-      c.sheetStartStyleCount = static_cast<uint32_t>(c.stylesarray.size());
-      c.atRulesSinceSheetStart = c.layerRulesSinceSheetStart = 0;
-      c.charsetRulesSinceSheetStart = c.importRulesSinceSheetStart = 0;
+      p.sheetStartStyleCount = static_cast<uint32_t>(p.checker.stylesarray.size());
+      p.atRulesSinceSheetStart = p.layerRulesSinceSheetStart = 0;
+      p.charsetRulesSinceSheetStart = p.importRulesSinceSheetStart = 0;
     }
     const uint8_t k = a.kind;
     if (isDescriptorBlockKind(k)) {
@@ -189,13 +193,13 @@ void SheetParser::run() {
     if (a.expectBraces) closeBlock();
     text.position = a.listEnded ? text.end : std::min(std::max(a.cursor, text.position), text.end);
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(css_ids::idInternalRecord), u"20110411111: ", caught.what());
+    p.addInternalError(c.messageId(css_ids::idInternalRecord), u"20110411111: ", caught.what());
     // The parse of this record ends: the reader behind it goes on after its text.
     text.position = text.end;
   }
 }
 
-void SheetParser::openBlock() {
+void StyleSheetParser::BlockParser::openBlock() {
   skip();
   const char16_t ch = at(a.cursor);
   if (!atEnd(a.cursor) && ch == u'{') {
@@ -249,7 +253,7 @@ void SheetParser::openBlock() {
   text.position = a.cursor;
 }
 
-void SheetParser::parseBlockBody() {
+void StyleSheetParser::BlockParser::parseBlockBody() {
   if ((a.flags & (StyleParseArgs::DeclarationList | StyleParseArgs::StyleAttribute)) &&
       !(a.flags & StyleParseArgs::OneNestedRule)) {
     parseDeclarationList();
@@ -267,17 +271,17 @@ void SheetParser::parseBlockBody() {
       parseRule(selectorText, blockText, allowed);
     }
   } catch (const std::exception &caught) {
-    c.addInternalError(c.messageId(css_ids::idInternalBody), u"2019080500: ", caught.what());
+    p.addInternalError(c.messageId(css_ids::idInternalBody), u"2019080500: ", caught.what());
     a.cursor = text.end; // the body's parse ends: the reader behind it goes on after the text
   }
 }
 
-void SheetParser::parseDeclarationList() {
+void StyleSheetParser::BlockParser::parseDeclarationList() {
   try {
     bool done = false;
     while (!c.limitsReached() && !done && !a.listEnded) {
       const uint32_t before = a.cursor;
-      c.parseDeclaration(a, done);
+      p.parseDeclaration(a, done);
       // Every item moves the cursor on; one that does not ends the list rather than read it again.
       if (!done && !a.listEnded && a.cursor <= before) break;
     }
@@ -286,7 +290,7 @@ void SheetParser::parseDeclarationList() {
   }
 }
 
-bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool allowed) {
+bool StyleSheetParser::BlockParser::parseRule(StyleText &selectorText, StyleText &blockText, bool allowed) {
   if (c.limitsReached()) return true;
   ++a.steps;
   bool noBlock = false;
@@ -297,7 +301,7 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
     if (scanRulePrelude(selectorText)) return true;
     noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
     const bool selectorsEmpty = selectorText.source == nullptr || selectorText.length() == 0;
-    if (selectorsEmpty && blockText.length() > 0 && !isBlank(c, blockText) && a.kind != 29) {
+    if (selectorsEmpty && blockText.length() > 0 && !isBlank(p.checker, blockText) && a.kind != 29) {
       StrStore message = cssMessageText(CssMessage::noSelectors);
       if (extraHints(c)) message.appendText(cssSentence(CssSentence::selectorPrecedesBlock));
       error(CssMessage::noSelectors, message, text.locate(blockText.begin, blockText.length()), false);
@@ -305,11 +309,11 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
   } else {
     noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
   }
-  StyleDeclarationBlock *rule = c.addSelectorList(&a, nullptr, selectorText.source ? &selectorText : nullptr, 0);
+  StyleDeclarationBlock *rule = p.addSelectorList(&a, nullptr, selectorText.source ? &selectorText : nullptr, 0);
   if (!noBlock) {
     ++a.blocks;
     StyleParseArgs child;
-    child.checker = &c;
+    child.checker = &p.checker;
     child.atRuleName = a.atRuleName;
     child.rule = rule;
     StyleText block = blockText;
@@ -320,13 +324,13 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
     child.styleRuleDepth = a.styleRuleDepth + 1;
     child.inheritedFlags = a.inheritedFlags & 1;
     child.unclosedText = unclosed;
-    c.parseStyles(child);
+    p.parseStyles(child);
   }
   skip();
   return atEnd(a.cursor);
 }
 
-bool SheetParser::scanRulePrelude(StyleText &selectorText) {
+bool StyleSheetParser::BlockParser::scanRulePrelude(StyleText &selectorText) {
   a.flags &= ~StyleParseArgs::OneNestedRule;
   selectorText = StyleText();
   for (;;) {
@@ -334,9 +338,9 @@ bool SheetParser::scanRulePrelude(StyleText &selectorText) {
     if (atEnd(a.cursor)) return true;
     const char16_t ch = at(a.cursor);
     if (ch == u'@' && !(a.steps == 1 && a.kind == 29)) {
-      if (a.kind == 20 || a.kind == 24 || a.kind == 56) c.reportInvalidNestedAtRule(a, 0);
+      if (a.kind == 20 || a.kind == 24 || a.kind == 56) p.reportInvalidNestedAtRule(a, 0);
       text.position = a.cursor;
-      c.checkAtRule(a, false);
+      p.checker.checkAtRule(a, false);
       a.cursor = std::max(text.position, a.cursor + 1);
       continue;
     }
@@ -383,12 +387,12 @@ bool SheetParser::scanRulePrelude(StyleText &selectorText) {
     }
     ++a.cursor;
   }
-  ++c.styleRuleCount;
+  ++p.styleRuleCount;
   selectorText = text.sub(start, a.cursor);
   return false;
 }
 
-void SheetParser::checkPropertyAsSelector(uint32_t start) {
+void StyleSheetParser::BlockParser::checkPropertyAsSelector(uint32_t start) {
   // The text before the ':' (trimmed) is a known property name, no second ':' follows and the text after it is
   // no known pseudo-class.
   const uint32_t first = trimStart(text, start, a.cursor);
@@ -418,7 +422,8 @@ void SheetParser::checkPropertyAsSelector(uint32_t start) {
         text.locate(first, last - first), false);
 }
 
-bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed) {
+bool StyleSheetParser::BlockParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText,
+                                                         bool &unclosed) {
   unclosed = false;
   blockText = StyleText();
   skip();
@@ -452,11 +457,11 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   while (!atEnd(a.cursor)) {
     const char16_t ch = at(a.cursor);
     if (ch == u'"' || ch == u'\'') {
-      a.cursor = skipString(c, text, a.cursor, 1);
+      a.cursor = skipString(p.checker, text, a.cursor, 1);
       continue;
     }
     if (ch == u'/') {
-      const uint32_t after = skipCommentsAt(c, text, a.cursor, 0x16);
+      const uint32_t after = skipCommentsAt(p.checker, text, a.cursor, 0x16);
       a.cursor = after > a.cursor ? after : a.cursor + 1;
       continue;
     }
@@ -492,7 +497,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
     a.cursor = text.end;
   }
   blockText = text.sub(contentStart, contentEnd);
-  if (hasOpen && isBlank(c, blockText)) {
+  if (hasOpen && isBlank(p.checker, blockText)) {
     const uint32_t closeAt = closed ? contentEnd : text.end;
     const Location where = text.locate(open, static_cast<int64_t>(closeAt - open) + (closed ? 1 : 0));
     reportEmptyBlock(blockText, &where, a.kind == 29);
@@ -500,7 +505,7 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   return false;
 }
 
-void SheetParser::closeBlock() {
+void StyleSheetParser::BlockParser::closeBlock() {
   skip();
   if (!atEnd(a.cursor) && at(a.cursor) == u'}') {
     ++a.cursor;
@@ -527,7 +532,7 @@ void SheetParser::closeBlock() {
   a.expectBraces = false;
 }
 
-void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock) {
+void StyleSheetParser::BlockParser::reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock) {
   StrStore message;
   if (atRuleBlock && a.atRuleName) {
     message.appendText(u"This @");
@@ -545,7 +550,7 @@ void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where
   c.addMessage(3, id, 8, categoryUseless, message, where ? *where : text.locate(block.begin, block.length()));
 }
 
-void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) {
+void StyleSheetParser::BlockParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) {
   CssMessage missingLeft = CssMessage::leftBraceMissing;
   if (at(preludeStart) == u'}') {
     missingLeft = CssMessage::leftBraceStray;
@@ -555,6 +560,8 @@ void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) 
   }
   error(missingLeft, cssMessageText(missingLeft), where);
 }
+
+namespace {
 
 // Makes room in a run list for about more further entries; the room at least doubles, so that many small sheets
 // in one document keep the list's growth amortized.
@@ -592,7 +599,8 @@ StyleSource documentSheetText(const ValEngine &engine) {
 
 // Parses a sheet text of its own (kept with the run's sources), with the parse flags and the flags inherited from
 // its place.
-void parseSheetText(StyleChecker &checker, StyleSource sheet, uint32_t flags, uint32_t inheritedFlags) {
+void parseSheetText(StyleSheetParser &parser, StyleChecker &checker, StyleSource sheet, uint32_t flags,
+                    uint32_t inheritedFlags) {
   checker.sources.push_back(std::make_unique<StyleSource>(std::move(sheet)));
   reserveForSheet(checker, *checker.sources.back());
   StyleText text(*checker.sources.back());
@@ -602,18 +610,20 @@ void parseSheetText(StyleChecker &checker, StyleSource sheet, uint32_t flags, ui
   a.flags = flags;
   a.kind = 1;
   a.inheritedFlags = inheritedFlags;
-  checker.parseStyles(a);
+  parser.parseStyles(a);
 }
 
 } // namespace
 
-void StyleChecker::reportNestingTooDeep(const Location &where) {
+StyleSheetParser::StyleSheetParser(StyleChecker &owner) : run(owner), checker(owner) {}
+
+void StyleSheetParser::reportNestingTooDeep(const Location &where) {
   if (depthReported) return;
   depthReported = true;
-  addCssEntry(*this, 3, CssMessage::nestingTooDeep, cssMessageText(CssMessage::nestingTooDeep), where, true);
+  addCssEntry(run, 3, CssMessage::nestingTooDeep, cssMessageText(CssMessage::nestingTooDeep), where, true);
 }
 
-void StyleChecker::parseStyles(StyleParseArgs &a) {
+void StyleSheetParser::parseStyles(StyleParseArgs &a) {
   if (!a.styles) throw Exception(u"StyleChecker::parseStyles(): a.styles is nullptr");
   if (parseDepth >= maxParseDepth) {
     // Too deep: one message, and the block is passed over whole (with every block inside it), so that the blocks
@@ -622,7 +632,7 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
     reportNestingTooDeep(text.locate(text.position, -1));
     text.position = skipSpaceAndComments(text, text.position);
     if (text.position < text.end && text.at(text.position) == u'{')
-      skipAtRule(a);
+      checker.skipAtRule(a);
     else
       text.position = text.end; // a block text of its own
     return;
@@ -632,30 +642,30 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
     uint64_t &depth;
     ~Leave() { --depth; }
   } leave{parseDepth};
-  SheetParser(*this, a).run();
+  BlockParser(*this, a).run();
 }
 
-void StyleChecker::checkStyleSheet() {
-  if (limitsReached()) return;
-  parseSheetText(*this, documentSheetText(engine), StyleParseArgs::WholeDocument, 0);
-  if (!limitsReached()) checkCollectedDeclarations();
+void StyleSheetParser::checkStyleSheet() {
+  if (run.limitsReached()) return;
+  parseSheetText(*this, checker, documentSheetText(run.engine), StyleParseArgs::WholeDocument, 0);
+  if (!run.limitsReached()) checkCollectedDeclarations();
 }
 
-void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
-  parseSheetText(*this, StyleSource::copyOf(content), StyleParseArgs::NewSheet, inheritedFlags);
+void StyleSheetParser::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
+  parseSheetText(*this, checker, StyleSource::copyOf(content), StyleParseArgs::NewSheet, inheritedFlags);
 }
 
-const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
-                                                  std::u16string_view elementName) {
-  sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(declarations)));
-  const StyleSource *source = sources.back().get();
+const StyleSource *StyleSheetParser::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
+                                                      std::u16string_view elementName) {
+  checker.sources.push_back(std::make_unique<StyleSource>(StyleSource::copyOf(declarations)));
+  const StyleSource *source = checker.sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
   if (!elementName.empty()) rule->setElementName(*attributeElementNames.insert(std::u16string(elementName)).first);
-  recordStyleAttributeUrls(*source);
+  checker.recordStyleAttributeUrls(*source);
   inlineRules.emplace_back(source, rule);
   StyleText text(*source);
   StyleParseArgs a;
-  a.checker = this;
+  a.checker = &checker;
   a.rule = rule;
   a.styles = &text;
   a.flags = parseFlags | StyleParseArgs::StyleAttribute;
@@ -664,18 +674,18 @@ const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations
   return source;
 }
 
-bool StyleChecker::inlineStyleHasProperty(const StyleSource *source, std::u16string_view name) const {
+bool StyleSheetParser::inlineStyleHasProperty(const StyleSource *source, std::u16string_view name) const {
   if (!source) return false;
   for (auto it = inlineRules.rbegin(); it != inlineRules.rend(); ++it)
     if (it->first == source) return it->second->findProperty(name) != nullptr;
   return false;
 }
 
-void StyleChecker::checkCollectedDeclarations() {
+void StyleSheetParser::checkCollectedDeclarations() {
   if (collectedChecked) return;
   collectedChecked = true;
-  checkDeclarationBlock();
-  if (!limitsReached()) checkRuleDescriptors();
+  checker.checkDeclarationBlock();
+  if (!run.limitsReached()) checker.checkRuleDescriptors();
 }
 
 StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() { return DeclarationPtr(new (modelArena) StyleDeclaration()); }
@@ -685,13 +695,13 @@ void StyleChecker::markDeclaration(StyleDeclaration &declaration, uint32_t bits)
   if (currentObject && currentDeclaration == &declaration) currentObject->stateFlags |= bits;
 }
 
-StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) {
+StyleDeclarationBlock *StyleSheetParser::createAttributeRule(uint32_t requestFlags) {
   return addSelectorList(nullptr, nullptr, nullptr, requestFlags);
 }
 
-StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
-                                                     const StyleText *selectorText, uint32_t requestFlags) {
-  std::unique_ptr<StyleDeclarationBlock> list(new (modelArena) StyleDeclarationBlock());
+StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
+                                                         const StyleText *selectorText, uint32_t requestFlags) {
+  std::unique_ptr<StyleDeclarationBlock> list(new (checker.modelArena) StyleDeclarationBlock());
   list->setRequestFlags(requestFlags);
   if (outerContext) list->setOuterContext(outerContext);
   if (selectorText) {
@@ -701,23 +711,24 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
   if (a) {
     list->kind = a->kind;
     if (a->rule) StyleDeclarationBlock::appendChildBlock(*a->rule, *list);
-    if ((a->inheritedFlags & 1) && (engine.docTypeFlags & 0x1000000) != 0) list->wordB |= StyleDeclarationBlock::AmpRuntime;
+    if ((a->inheritedFlags & 1) && (run.engine.docTypeFlags & 0x1000000) != 0)
+      list->wordB |= StyleDeclarationBlock::AmpRuntime;
   }
   StyleDeclarationBlock *rule = list.get();
-  rules.push_back(std::move(list));
+  checker.rules.push_back(std::move(list));
   if (rule->hasSelectorText) parseSelectorList(*rule);
   return rule;
 }
 
-uint32_t StyleChecker::skipSpaceAndComments(const StyleText &text, uint32_t index) {
+uint32_t StyleSheetParser::skipSpaceAndComments(const StyleText &text, uint32_t index) {
   StyleText t = text;
   t.position = std::min(std::max(index, t.begin), t.end);
-  while (lexer.skipComments(t, 0x12)) {
+  while (checker.lexer.skipComments(t, 0x12)) {
   }
   return t.position;
 }
 
-void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, const char *what) {
+void StyleSheetParser::addInternalError(int32_t msgid, std::u16string_view prefix, const char *what) {
   StrStore message;
   message.append(prefix.data(), static_cast<int64_t>(prefix.size()));
   const std::u16string detail = u16::fromUtf8(what ? what : "");
@@ -725,5 +736,5 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   message.appendWord(u"Please contact us at");
   message.appendWord(values::helpAddress(values::HelpAddress::makerSupportEmail));
   message.appendText(u" if you believe that you've found a bug or need assistance.");
-  addMessage(1025, msgid, 16, 0, message, Location());
+  run.addMessage(1025, msgid, 16, 0, message, Location());
 }

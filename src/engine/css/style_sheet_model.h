@@ -422,8 +422,8 @@ public:
 
   // What few rules have, kept apart (made at its first setting): where messages about the rule as a whole go (the
   // at-rule name of a descriptor block; unknown: the selector text), and the element that carries the style
-  // attribute of an attribute rule (empty for rules; the text is the checker's StyleChecker::attributeElementNames,
-  // kept for the run).
+  // attribute of an attribute rule (empty for rules; the text is the sheet parser's
+  // StyleSheetParser::attributeElementNames, kept for the run).
   const Location &messageWhere() const;
   void setMessageWhere(const Location &where);
   std::u16string_view elementName() const { return extras_ ? extras_->elementName : std::u16string_view(); }

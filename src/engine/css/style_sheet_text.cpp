@@ -70,7 +70,7 @@ uint32_t skipCommentsAt(StyleChecker &checker, const StyleText &text, uint32_t i
 
 bool isBlank(StyleChecker &checker, const StyleText &text) {
   if (!text.source) return true;
-  return checker.skipSpaceAndComments(text, text.begin) >= text.end;
+  return checker.parser.skipSpaceAndComments(text, text.begin) >= text.end;
 }
 
 bool startsWithCustomPropertyDeclaration(const StyleText &text, uint32_t i) {

@@ -24,7 +24,7 @@ protected:
     StrStoreEx text;
     text.appendUnicodeString(css);
     const size_t before = checker().rules.size();
-    checker().parseStyleElement(text, 0);
+    checker().parser.parseStyleElement(text, 0);
     EXPECT_GT(checker().rules.size(), before);
     StyleDeclarationBlock &rule = *checker().rules[before];
     EXPECT_FALSE(rule.declarations.empty());

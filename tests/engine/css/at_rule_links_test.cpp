@@ -19,7 +19,7 @@ protected:
     a.styles = &text;
     a.flags = StyleParseArgs::WholeDocument;
     a.kind = 1;
-    checker().parseStyles(a);
+    checker().parser.parseStyles(a);
   }
   std::string link(int64_t index, const char16_t *array = u"links") {
     VarStore *links = engine.interpreter->variables.find(std::u16string_view(array));

@@ -348,7 +348,7 @@ protected:
   void check(std::u16string_view text, uint8_t kind) {
     forget();
     StyleText selectors(source(text));
-    StyleDeclarationBlock *list = checker().addSelectorList(nullptr, nullptr, &selectors, 0);
+    StyleDeclarationBlock *list = checker().parser.addSelectorList(nullptr, nullptr, &selectors, 0);
     list->kind = kind;
     for (const auto &complex : list->complexSelectors) checker().checkComplexSelector(*list, *complex);
   }
@@ -394,7 +394,7 @@ TEST_F(ContextSelectors, PageSelectors) {
 TEST_F(ContextSelectors, SupportsSelectorGetsNoUnknownNamesAndNoNotes) {
   forget();
   StyleText selectors(source(u"a:foo::bar:hover"));
-  StyleDeclarationBlock *list = checker().addSelectorList(nullptr, nullptr, &selectors, 0);
+  StyleDeclarationBlock *list = checker().parser.addSelectorList(nullptr, nullptr, &selectors, 0);
   list->wordA |= StyleDeclarationBlock::SupportsSelector;
   for (const auto &complex : list->complexSelectors) checker().checkComplexSelector(*list, *complex);
   for (const MsgRecord *m : fresh()) EXPECT_EQ(text(m).find("is not a valid or recognized"), std::string::npos) << text(m);

@@ -21,7 +21,7 @@ protected:
     StrStoreEx text;
     text.appendUnicodeString(css);
     const size_t before = checker().rules.size();
-    checker().parseStyleElement(text, 0);
+    checker().parser.parseStyleElement(text, 0);
     EXPECT_GT(checker().rules.size(), before);
     return *checker().rules[before];
   }
@@ -165,7 +165,7 @@ TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
     text.appendUnicodeString(u"color: red");
     auto given = std::make_unique<std::u16string>(name);
     const size_t before = checker().rules.size();
-    checker().parseInlineStyle(text, 0, *given);
+    checker().parser.parseInlineStyle(text, 0, *given);
     given.reset();
     ASSERT_GT(checker().rules.size(), before);
     made.push_back(checker().rules[before].get());
@@ -200,7 +200,7 @@ protected:
   // A rule whose selectors the second pass has checked.
   StyleDeclarationBlock &checkedRule(std::u16string_view css) {
     StyleDeclarationBlock &made = rule(css);
-    checker().checkCollectedDeclarations();
+    checker().parser.checkCollectedDeclarations();
     return made;
   }
 };

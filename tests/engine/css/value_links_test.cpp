@@ -22,12 +22,12 @@ protected:
   void styleAttribute(std::u16string_view css) {
     StrStoreEx text;
     text.appendUnicodeString(css);
-    checker().parseInlineStyle(text, 0, u"p");
+    checker().parser.parseInlineStyle(text, 0, u"p");
   }
   void styleElement(std::u16string_view css) {
     StrStoreEx text;
     text.appendUnicodeString(css);
-    checker().parseStyleElement(text, 0);
+    checker().parser.parseStyleElement(text, 0);
   }
   int64_t linkCount() {
     VarStore *links = engine.interpreter->variables.find(std::u16string_view(u"links"));
@@ -74,7 +74,7 @@ TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPage
 
 TEST_F(ValueLinks, OneLinkPerUrlAfterTheValueChecks) {
   styleAttribute(u"background-image: url(a.png)");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   EXPECT_EQ(linkCount(), 1); // the url() of a style attribute is recorded once
 }
 
@@ -127,7 +127,7 @@ TEST_F(ValueLinks, SelectorLookupsOverTheDocumentsSheets) {
 TEST_F(ValueLinks, SheetUrlsAreLabelledAfterTheirValue) {
   styleElement(u"p { background-image: url(a.png); list-style-image: url('b.png'); cursor: url(c.cur), auto; "
                u"background: image-set(url(d.png) 1x) } @font-face { font-family: x; src: url(e.woff2) }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   const char *expected[][2] = {{"a.png", "background-image url()"},
                                {"b.png", "list-style-image url()"},
                                {"c.cur", "cursor url()"},
@@ -146,7 +146,7 @@ TEST_F(ValueLinks, SheetUrlsAreLabelledAfterTheirValue) {
 
 TEST_F(ValueLinks, FragmentOnlyUrlsAreKeptForTheFragmentCheck) {
   styleElement(u"p { fill: url(#paint); background-image: url(a.png#b) }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   ASSERT_EQ(linkCount(), 2);
   ASSERT_EQ(engine.locatedTexts.extent(), 1u);
   EXPECT_EQ(csstest::utf8(engine.locatedTexts[0]->view()), "#paint");
@@ -155,7 +155,7 @@ TEST_F(ValueLinks, FragmentOnlyUrlsAreKeptForTheFragmentCheck) {
 TEST_F(ValueLinks, SheetUrlsAreCheckedForInsecureContent) {
   engine.httpsRequested = 1;
   styleElement(u"p { background-image: url(http://host/a.png) } q { background-image: url(https://host/b.png) }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   ASSERT_EQ(insecure().size(), 1u);
   EXPECT_NE(csstest::utf8(insecure()[0]->text.view()).find("\"http://host/a.png\""), std::string::npos);
 }
@@ -177,7 +177,7 @@ TEST_F(ValueLinks, ImportUrlsAreCheckedForInsecureContent) {
 TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
   styleElement(u"@supports font-tech(foo) and font-format(bar) { p { color: red } } "
                u"@font-face { font-family: x; src: url(a.woff2) tech(foo) }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   ASSERT_EQ(withId(2024032001).size(), 1u);
   EXPECT_EQ(withId(2024032001)[0]->type, MsgRecord::typeWarning);
   EXPECT_EQ(withId(2024032000).size(), 1u);
@@ -189,14 +189,14 @@ TEST_F(ValueLinks, SupportsFontFunctionsWarn) {
 // last token), so the token pass dispatches color-mix(), whose item tries the nested rgb() more than once.
 TEST_F(ValueLinks, NestedColourFunctionErrorsOnceInASheet) {
   styleElement(u"p { color: color-mix(in srgb, rgb(300 0 0 / 2) 40%, blue) 1px }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   for (const int32_t id : {2019091010, 2019091301, 2019091600}) EXPECT_EQ(withId(id).size(), 1u) << id;
 }
 
 // A valid value's colour function with a checker of its own is checked as well.
 TEST_F(ValueLinks, ColourFunctionsWithCheckersOfAValidValueAreChecked) {
   styleElement(u"p { border-color: color-mix(red, blue) }");
-  checker().checkCollectedDeclarations();
+  checker().parser.checkCollectedDeclarations();
   EXPECT_EQ(withId(2022041500).size(), 1u);
 }
 
