@@ -347,12 +347,19 @@ void modeRule(TokenScan &s, char16_t c) {
   valueRule(s, c);
 }
 
-// Runs the scan to the token's end: units outside the stop set in one look-up each, the rest by their rules.
+// Runs the scan to the token's end: units outside the stop set in one look-up each, the rest by their rules. The
+// plain units are read from the source's units directly (NUL, a stop unit, stands for anything outside the range).
 void scanToken(TokenScan &s) {
+  const char16_t *const units = s.units.data();
+  const uint32_t size = static_cast<uint32_t>(s.units.size());
+  const uint32_t begin = s.text.begin;
   while (!s.ended) {
     uint32_t i = s.i;
-    char16_t c = s.text.at(i);
-    while (!isStop(c)) c = s.text.at(++i);
+    char16_t c = u'\0';
+    if (i >= begin) {
+      while (i < size && !isStop(units[i])) ++i;
+      if (i < size) c = units[i];
+    }
     s.i = i;
     if (s.has(groupModes) && groupRule(s, c)) continue;
     if (isCssSpace(c)) {
