@@ -10,6 +10,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_property_notes.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
@@ -22,6 +23,11 @@ namespace {
 
 using property_notes::isQuiet;
 using property_notes::namePrefix;
+
+namespace alternatives_flags = css_steps::alternatives_flags;
+namespace deprecated_flags = css_steps::deprecated_flags;
+namespace nonstandard_flags = css_steps::nonstandard_flags;
+namespace warning_flags = css_steps::warning_flags;
 using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
 
@@ -165,7 +171,7 @@ std::u16string_view splitPrefix(std::u16string_view name, uint8_t &prefix) {
 
 void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
                                               const char16_t *extraText, uint32_t flags) {
-  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object)) return;
+  if (((flags & nonstandard_flags::unprefixedOnly) && namePrefix(object) != 0) || isQuiet(object)) return;
   const int32_t id = object.propertyIdValue();
   const NonStandardRow *row = nonStandardRowOf(id);
   if (row && row->classicId) {
@@ -191,9 +197,9 @@ void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t class
     text.appendText(cssSentence(*row->wording));
   } else {
     appendCssSentence(text,
-                      (flags & 2)   ? CssSentence::nonStandardProduction
-                      : (flags & 4) ? CssSentence::nonStandardCareful
-                                    : CssSentence::nonStandardProperty,
+                      (flags & nonstandard_flags::notForProduction)       ? CssSentence::nonStandardProduction
+                      : (flags & nonstandard_flags::carefulConsideration) ? CssSentence::nonStandardCareful
+                                                                          : CssSentence::nonStandardProperty,
                       {object.name.text()});
   }
   if (extraText && *extraText) text.appendWord(extraText);
@@ -250,7 +256,7 @@ void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId
   if (isQuiet(object)) return;
   StrStore counter(u"cssgenwarningpropid_");
   counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
-  const int64_t limit = (flags & 1) ? 3 : 1;
+  const int64_t limit = (flags & warning_flags::limitThree) ? 3 : 1;
   if (incrementCounterNamed(counter.view()) > limit) return;
   const bool strict = strictCss() && dateId >= 1;
   if (category == 0) category = strict ? 50 : 16;
@@ -294,7 +300,9 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
     if (!found) missing.emplace_back(listed);
   }
   if (missing.empty()) return;
-  if ((flags & 0x1) && object.block && configuration() && object.block->allSubjectsSvgOnly(*configuration())) return;
+  if ((flags & alternatives_flags::htmlElements) && object.block && configuration() &&
+      object.block->allSubjectsSvgOnly(*configuration()))
+    return;
   StrStore counter(u"css_vendorid_");
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
@@ -304,7 +312,7 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
 
 void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
                                              const char16_t *extraText, uint32_t flags) {
-  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object) ||
+  if (((flags & deprecated_flags::unprefixedOnly) && namePrefix(object) != 0) || isQuiet(object) ||
       (object.stateFlags & StyleObject::AttributeValue))
     return;
   const int32_t id = object.propertyIdValue();
@@ -314,15 +322,17 @@ void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classi
   const std::u16string_view name = object.name.text();
   StrStore text;
   appendCssSentence(text,
-                    (flags & 0x20)   ? CssSentence::deprecatedNoSupport
-                    : (flags & 0x10) ? CssSentence::deprecatedLimitedSupport
-                                     : CssSentence::deprecatedProperty,
+                    (flags & deprecated_flags::noKnownSupport)       ? CssSentence::deprecatedNoSupport
+                    : (flags & deprecated_flags::limitedOrNoSupport) ? CssSentence::deprecatedLimitedSupport
+                                                                     : CssSentence::deprecatedProperty,
                     {name});
   if (extraText && *extraText) text.appendWord(extraText);
-  if (!(flags & (0x10 | 0x20))) text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
-  if (id != knownCssPropertyId(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
+  if (!(flags & (deprecated_flags::limitedOrNoSupport | deprecated_flags::noKnownSupport)))
+    text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
+  if (id != knownCssPropertyId(u"clip") && (flags & deprecated_flags::compatLink))
+    object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
   const bool strict = strictCss() && dateId > 0;
-  addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,
+  addMessage(3, strict ? dateId : classicId, ((flags & deprecated_flags::warning) || strict) ? 8 : 64, 15, text,
              StyleObject::messageLocationOf(object.name));
 }
