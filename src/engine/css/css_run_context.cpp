@@ -3,6 +3,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
@@ -10,13 +11,6 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
-
-namespace {
-
-constexpr int32_t extraInformationGroup = 1001;
-constexpr uint32_t extraInformationBit = 512;
-
-} // namespace
 
 int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
                                   const Location &where) {
@@ -94,9 +88,12 @@ bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interprete
 
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
+bool extraHints(const CssRunContext &run) {
+  return run.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+}
+
 bool CssRunContext::extraInformation() {
-  if (extraInformationOption < 0)
-    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
+  if (extraInformationOption < 0) extraInformationOption = extraHints(*this) ? 1 : 0;
   return extraInformationOption == 1;
 }
 

@@ -99,6 +99,10 @@ private:
   mutable std::array<std::atomic<uint64_t>, cssCounterCount> counterSlots_{};
 };
 
+// Whether the run shows extended information in its messages (settings group 1001 bit 512), read anew at each call
+// (CssRunContext::extraInformation reads it once).
+bool extraHints(const CssRunContext &run);
+
 namespace css_run {
 
 // Appends "Visit <address> for more information." to text when the run shows extended information (or force bit 0

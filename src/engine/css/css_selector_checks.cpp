@@ -96,8 +96,6 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
   return part.source()->locate(start, part.rawLength() + (part.start() - start));
 }
 
-bool extraHints(const CssRunContext &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
-
 void reportNotRecommendedName(CssRunContext &checker, int32_t number, const Location &where) {
   markup::style_calls::printMessage2(checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
 }

@@ -66,7 +66,6 @@ private:
   void classic(int32_t number, const Location &where, const char16_t *text1 = nullptr, int32_t count = 0) {
     css_run::printErrorArgs(c.engine, number, &where, text1, nullptr, count);
   }
-  bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
   StyleChecker &c;
   StyleDeclarationBlock &list;

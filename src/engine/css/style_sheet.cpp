@@ -12,7 +12,6 @@
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
-#include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
@@ -36,10 +35,6 @@ constexpr int32_t categoryUseless = 35;
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
 constexpr uint64_t maxParseDepth = StyleChecker::maxNestingDepth;
-
-bool extraHints(const StyleChecker &checker) {
-  return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
-}
 
 // Kinds whose body is a rule list read in a loop.
 bool loopsRules(uint8_t kind) {
