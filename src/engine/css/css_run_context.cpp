@@ -2,6 +2,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
@@ -86,6 +87,8 @@ const StructureStore *css_run::structure(const ValEngine &engine) { return engin
 
 bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interpreter != nullptr; }
 
+InterpreterW *css_run::interpreterOf(const ValEngine &engine) { return engine.interpreter.get(); }
+
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
 bool extraHints(const CssRunContext &run) {
@@ -113,6 +116,12 @@ bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
 
 InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
 
+bool CssRunContext::runEventProgram(const char16_t *name) { return engine.runEventProgram(name); }
+
+bool CssRunContext::runEventProgram(const StrStore &name, int64_t start, uint32_t flags) {
+  return engine.runEventProgram(name, start, flags);
+}
+
 bool CssRunContext::programFlag(int32_t number) const {
   return !engine.interpreter || checks::programFlagSet(*engine.interpreter, number);
 }
@@ -122,3 +131,11 @@ CfgStore *CssRunContext::configuration() const { return engine.configuration; }
 uint32_t CssRunContext::docTypeFlags() const { return engine.docTypeFlags; }
 
 uint32_t CssRunContext::documentMode() const { return engine.documentMode; }
+
+int32_t CssRunContext::documentKind() const { return engine.documentKind; }
+
+const FileStore *CssRunContext::jobDocument() const { return engine.run.job ? &engine.run.job->document : nullptr; }
+
+bool CssRunContext::httpsRequested() {
+  return engine.httpsRequested >= 0 ? engine.httpsRequested == 1 : markup::isHTTPSRequested(engine);
+}

@@ -772,5 +772,6 @@ struct NestingExit {
   }
 };
 
-// The run's CSS checker, made at its first need.
+// The run's CSS checker, made at its first need; madeStyleChecker: the checker once made, else null.
 StyleChecker &styleCheckerOf(ValEngine &engine);
+StyleChecker *madeStyleChecker(const ValEngine &engine);

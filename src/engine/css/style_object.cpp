@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_lexer.h"
@@ -282,14 +281,15 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
 
 // --- context -----------------------------------------------------------------------------------------------------
 
-InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->interpreter.get() : nullptr; }
+InterpreterW *StyleObject::getInterpreter() const { return engine ? css_run::interpreterOf(*engine) : nullptr; }
 
 StyleChecker *StyleObject::getStyleChecker() const { return engine ? &styleCheckerOf(*engine) : nullptr; }
 
 CssRunContext *StyleObject::runContext() const { return getStyleChecker(); }
 
 int32_t StyleObject::svgAttributeDepth() const {
-  return engine && engine->styleChecker ? engine->styleChecker->svgContextDepth : 0;
+  const StyleChecker *checker = engine ? madeStyleChecker(*engine) : nullptr;
+  return checker ? checker->svgContextDepth : 0;
 }
 
 StyleObject::CheckNotes &StyleObject::checkNotes() {

@@ -13,7 +13,6 @@
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/checks/doctype_checks.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
@@ -580,8 +579,8 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
 
 // The lines of the run's document with one space between them, each unit located where it stands in the document
 // (the sheet keeps a copy with the start of each line).
-StyleSource documentSheetText(const ValEngine &engine) {
-  if (engine.run.job) return StyleSource::ofDocumentLines(engine.run.job->document);
+StyleSource documentSheetText(const CssRunContext &run) {
+  if (const FileStore *document = run.jobDocument()) return StyleSource::ofDocumentLines(*document);
   return StyleSource::copyOf(StrStoreEx());
 }
 
@@ -632,7 +631,7 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
 
 void StyleChecker::checkStyleSheet() {
   if (limitsReached()) return;
-  parseSheetText(*this, documentSheetText(engine), StyleParseArgs::WholeDocument, 0);
+  parseSheetText(*this, documentSheetText(*this), StyleParseArgs::WholeDocument, 0);
   if (!limitsReached()) checkCollectedDeclarations();
 }
 
@@ -696,7 +695,7 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
   if (a) {
     list->kind = a->kind;
     if (a->rule) StyleDeclarationBlock::appendChildBlock(*a->rule, *list);
-    if ((a->inheritedFlags & 1) && (engine.docTypeFlags & 0x1000000) != 0) list->wordB |= StyleDeclarationBlock::AmpRuntime;
+    if ((a->inheritedFlags & 1) && (docTypeFlags() & 0x1000000) != 0) list->wordB |= StyleDeclarationBlock::AmpRuntime;
   }
   StyleDeclarationBlock *rule = list.get();
   rules.push_back(std::move(list));
