@@ -15,8 +15,12 @@ A step is its operation (css_steps::Op) followed by fields NAME=VALUE, every fie
                     (only for prefixed names without these), only=PROPERTY, except=PROPERTY (the rows that share
                     the steps: only for that property, or not for it)
     the data:       id, id2 (message ids), forms=unprefixed,-webkit-,... (the forms of a property, as the notes'
-                    vendor prefix bits), flags, types, mode, category (numbers), words=a,b,... (keywords or
-                    names), page (the page a warning names), text=TEXTNAME, call=ROUTINE (css_steps::Routine)
+                    vendor prefix bits), flags=NAME,NAME (the note's flag bits by name: FLAGS below),
+                    types=length,css-wide,... (the typed match's value types: TYPES), mode=report,... (its options:
+                    MODES), category=NAME (a message category by its shown name in lower case, words joined by
+                    "-": obsolete, not-standards-compliant; src/engine/core/message_categories.cpp),
+                    words=a,b,... (keywords or names), page (the page a warning names), text=TEXTNAME,
+                    call=ROUTINE (css_steps::Routine)
 Each operation takes the fields its note function takes, and no other. checker= names the property whose value
 checker the check steps run (a shared checker runs under the first property of its group).
 
@@ -43,6 +47,38 @@ ANY_PREFIX = 0xFFE
 # The bits of a property's forms (values::vendorPrefixBit).
 FORM_BITS = {"unprefixed": 0x1, "-apple-": 0x80, "-epub-": 0x400, "-khtml-": 0x4, "-moz-": 0x8, "-ms-": 0x10,
              "-o-": 0x20, "-wap-": 0x100, "-webkit-": 0x40, "-xv-": 0x200}
+
+# The value types of a typed step (StyleObject::type...; color, url and angle have no test of their own yet).
+TYPES = {"length": 0x1, "percentage": 0x2, "number": 0x4, "color": 0x8, "url": 0x10, "angle": 0x20,
+         "keywords": 0x100, "string": 0x200, "css-wide": 0x1000, "report-css-wide": 0x8000, "integer": 0x40000,
+         "zero": 0x100000}
+# The matcher's options of a typed step (typedmode:: in css_value_checks.h).
+MODES = {"report": 0x1, "number-not-negative": 0x4, "report-negative": 0x20000, "zero-to-one-notes": 0x40000,
+         "non-negative": 0x1000000, "not-zero": 0x8000000, "quiet": 0x20000000}
+# The flag bits of each note: the constants of its namespace in css_property_steps.h, in lower case with "-"
+# (support_flags::limitThree is limit-three). A few rows set a bit that their note does not read: it is named
+# unread-0x.. here and kept, so the table says what it always said.
+HEADER = HERE.parent / "src" / "engine" / "css" / "css_property_steps.h"
+FLAG_NAMESPACES = {"support": "support_flags", "alts": "alternatives_flags", "equivalents": "alternatives_flags",
+                   "obsolete": "obsolete_flags", "nonStandard": "nonstandard_flags",
+                   "deprecated": "deprecated_flags"}
+UNREAD_FLAGS = {"alts": {"unread-0x2": 0x2}, "equivalents": {"unread-0x2": 0x2}, "deprecated": {"unread-0x4": 0x4}}
+
+
+def read_flags():
+    header = HEADER.read_text(encoding="utf-8")
+    flags = {}
+    for op, namespace in FLAG_NAMESPACES.items():
+        block = re.search(rf"^namespace {namespace} {{\n(.*?)^}} // namespace {namespace}$", header, re.M | re.S)
+        if not block:
+            fail(f"no namespace {namespace} in {HEADER.name}")
+        names = {re.sub(r"([A-Z])", r"-\1", name).lower(): int(value, 0) for name, value in
+                 re.findall(r"^inline constexpr uint32_t (\w+) = (0x[0-9a-f]+);", block.group(1), re.M)}
+        flags[op] = names | UNREAD_FLAGS.get(op, {})
+    return flags
+
+
+CATEGORIES = HERE.parent / "src" / "engine" / "core" / "message_categories.cpp"
 
 CONDITION = {"legacy", "legacy27", "prefix", "prefix-not", "only", "except"}
 # The data fields each operation takes (besides the condition).
@@ -77,6 +113,9 @@ def fail(message):
     sys.exit(f"gen_css_property_steps.py: {message}")
 
 
+FLAGS = read_flags()
+
+
 def read_names():
     names = {}
     for line in NAMES.read_text(encoding="utf-8").splitlines():
@@ -104,6 +143,25 @@ def prefix_bits(text, where):
     return bits
 
 
+def read_categories():
+    """The message categories by name (the shown name in lower case, words joined by "-") to their numbers."""
+    categories = {}
+    for shown, number in re.findall(r'\{u"[^"]*", u"([^"]+)"\}, // ([0-9]+)', CATEGORIES.read_text(encoding="utf-8")):
+        categories[re.sub(r"[^a-z0-9]+", "-", shown.lower()).strip("-")] = int(number)
+    if not categories:
+        fail(f"no categories in {CATEGORIES}")
+    return categories
+
+
+def named_bits(text, names, where, what):
+    bits = 0
+    for name in text.split(","):
+        if name not in names:
+            fail(f"{where}: unknown {what} {name}")
+        bits |= names[name]
+    return bits
+
+
 def word_list(text, where):
     words = text.split(",")
     if not all(re.fullmatch(r"[-A-Za-z0-9]+", word) for word in words):
@@ -111,7 +169,7 @@ def word_list(text, where):
     return tuple(words)
 
 
-def read_step(text, where, ids, texts):
+def read_step(text, where, ids, texts, categories):
     parts = text.split()
     op = parts[0]
     if op not in OPS:
@@ -134,12 +192,17 @@ def read_step(text, where, ids, texts):
                 fail(f"{where}: unknown property {value}")
             step[key] = ids[value]
         elif key == "forms":
-            bits = 0
-            for form in value.split(","):
-                if form not in FORM_BITS:
-                    fail(f"{where}: unknown form {form}")
-                bits |= FORM_BITS[form]
-            step[key] = bits
+            step[key] = named_bits(value, FORM_BITS, where, "form")
+        elif key == "flags":
+            step[key] = named_bits(value, FLAGS[op], where, f"flag of {op}")
+        elif key == "types":
+            step[key] = named_bits(value, TYPES, where, "value type")
+        elif key == "mode":
+            step[key] = named_bits(value, MODES, where, "matcher option")
+        elif key == "category":
+            if value not in categories:
+                fail(f"{where}: unknown category {value}")
+            step[key] = categories[value]
         elif key in ("words", "page"):
             step[key] = word_list(value, where)
         elif key == "text":
@@ -162,6 +225,7 @@ def read_step(text, where, ids, texts):
 def read_input():
     names = read_names()
     ids = {name: number for number, name in names.items()}
+    categories = read_categories()
     sections = generated_file.read_sections(INPUT, ["texts", "rows"], fail)
     texts = {}
     for number, line in sections["texts"]:
@@ -186,7 +250,7 @@ def read_input():
             continue
         if checker and checker not in ids:
             fail(f"{where}: unknown property {checker}")
-        steps = tuple(read_step(text.strip(), where, ids, texts) for text in body.split(" ; "))
+        steps = tuple(read_step(text.strip(), where, ids, texts, categories) for text in body.split(" ; "))
         rows.append(("steps", steps, ids[checker] if checker else property_id))
     if len(rows) != PROPERTY_COUNT:
         fail(f"{len(rows)} rows instead of {PROPERTY_COUNT}")

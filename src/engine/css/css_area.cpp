@@ -2,10 +2,18 @@
 // run's StyleChecker (made at its first need, fresh for every validation run).
 #include "engine/css/css_area.h"
 
+#include "engine/core/area_slot.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
+
+StyleChecker &styleCheckerOf(ValEngine &engine) {
+  if (!engine.styleChecker) engine.styleChecker = makeAreaSlot<StyleChecker>(engine);
+  return *engine.styleChecker;
+}
+
+StyleChecker *madeStyleChecker(const ValEngine &engine) { return engine.styleChecker.get(); }
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -59,7 +58,6 @@ StyleText valueTextOf(const StyleObject &object) {
 
 bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message) {
   InterpreterW &in = checker.interpreter();
-  ValEngine &engine = checker.engine;
   auto setString = [&](const char16_t *suffix, std::u16string_view value) {
     StrStore name(message.prefix);
     name.appendText(suffix);
@@ -79,7 +77,7 @@ bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message) {
   setInteger(u"msgflags", message.flags);
   setInteger(u"msgid", message.msgid);
   setInteger(u"msgtype", message.type);
-  engine.runEventProgram(StrStore(message.program), -1, InterpreterW::allowMissing);
+  checker.runEventProgram(StrStore(message.program), -1, InterpreterW::allowMissing);
   auto read = [&](const char16_t *suffix, int64_t fallback) {
     StrStore name(message.prefix);
     name.appendText(suffix);
@@ -288,7 +286,7 @@ void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNot
 }
 
 bool hasValueReferenceEntry(CssRunContext &checker, StyleObject &object) {
-  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  CssRefStore *store = cssRefStoreOf(checker.configuration());
   if (!store) return false;
   CssRefNoteSubject subject;
   fillValueNoteSubject(checker, object, subject);
@@ -296,7 +294,7 @@ bool hasValueReferenceEntry(CssRunContext &checker, StyleObject &object) {
 }
 
 void appendValueReferenceNote(CssRunContext &checker, StyleObject &object, StrStore &out, int32_t mode) {
-  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  CssRefStore *store = cssRefStoreOf(checker.configuration());
   if (!store) {
     // Without a reference the invalid value's own sentence stands alone.
     if ((mode & CSSREF_NOTE_MISSING_VALUE) && !(object.stateFlags & StyleObject::FunctionArguments))
@@ -312,8 +310,7 @@ void appendValueReferenceNote(CssRunContext &checker, StyleObject &object, StrSt
 
 void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,
                         const StrStore *text) {
-  ValEngine &engine = checker.engine;
-  if (engine.documentKind == 8 || checker.checkVarUsage(object)) return;
+  if (checker.documentKind() == 8 || checker.checkVarUsage(object)) return;
   StrStore note;
   if (!text) appendValueReferenceNote(checker, object, note, checker.extraInformation() ? 16 : 80);
   addInvalidValueMessage(checker, object, text ? *text : note, where, msgid, 64);

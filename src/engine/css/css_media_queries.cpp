@@ -35,8 +35,6 @@ template <size_t N> bool isOneOf(std::u16string_view text, const std::array<std:
 
 StyleChecker &checkerOf(StyleObject &object) { return *object.getStyleChecker(); }
 
-bool extraHints(StyleObject &object) { return checkerOf(object).extraInformation(); }
-
 } // namespace
 
 namespace css_conditions {
@@ -226,7 +224,7 @@ bool StyleObject::parseMediaCondition(bool withoutOr) {
     const bool isAnd = isWord(&token, u"and");
     const CssMessage mixed = isAnd ? CssMessage::mediaOrNotAnd : CssMessage::mediaAndNotOr;
     StrStore message = cssMessageText(mixed);
-    if (extraHints(*this))
+    if (checkerOf(*this).extraInformation())
       message.appendWord(
           cssSentence(withoutOr && !isAnd ? CssSentence::orNotValidHere : CssSentence::mixedNeedParentheses));
     report(*this, 3, mixed, message, at(token));
@@ -306,13 +304,13 @@ bool StyleObject::parseMediaType() {
         const CssMessage deprecated =
             checker.strictCss() ? CssMessage::mediaTypeDeprecatedStrict : CssMessage::mediaTypeDeprecated;
         StrStore message = cssMessageText(deprecated, {type});
-        if (extraHints(*this)) message.appendWord(cssSentence(CssSentence::deprecatedTypesInsufficient));
+        if (checker.extraInformation()) message.appendWord(cssSentence(CssSentence::deprecatedTypesInsufficient));
         values::appendMessageLimitNote(message, 3);
         report(*this, 3 | strictError, deprecated, message, at(*token));
       }
     } else if (!isOneOf(type, currentTypes)) {
       StrStore message = cssMessageText(CssMessage::mediaTypeUnknown, {type});
-      if (extraHints(*this)) {
+      if (checker.extraInformation()) {
         message.appendWord(cssSentence(CssSentence::deprecatedMediaTypes));
         message.appendWord(cssSentence(CssSentence::unknownTypesFalse));
       }

@@ -126,7 +126,9 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 3, CssMessage::tabStopsProperty, text, where);
     }
-    css_notes::addObsoletePropertyNote(*this, object, 2017032200, 2017032201, 3);
+    css_notes::addObsoletePropertyNote(*this, object, 2017032200, 2017032201,
+                                       css_steps::obsolete_flags::unprefixedOnly |
+                                           css_steps::obsolete_flags::noBrowserSupports);
     return;
   }
   if (id == values::cssPropertyVar) {
@@ -168,9 +170,10 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       runPropertyStep(args, Step{.op = Op::check}, row.checker);
     } else {
       const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
-      runTypedStep(args, Step{.op = Op::typed, .types = 0x1000, .mode = 0x1, .words = words});
+      runTypedStep(args,
+                   Step{.op = Op::typed, .types = StyleObject::typeCssWide, .mode = typedmode::report, .words = words});
     }
-    css_notes::addPropertySupportNote(*this, object, 2016050602, 16);
+    css_notes::addPropertySupportNote(*this, object, 2016050602, css_steps::support_flags::mayNotYetBeSupported);
     if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
     else addVendorAlternativesNote(object, 0x41, 2016050603, nullptr, 0);
     return;
@@ -180,7 +183,10 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
     if ((object.stateFlags & StyleObject::HackPrefixedName) && !value.isQuoted() &&
         ascii_names::equalsNoCase(value.text(), u"auto"))
       return;
-    runTypedStep(args, Step{.op = Op::typed, .types = 0x1003, .mode = 0x1, .words = verticalAlignWords});
+    runTypedStep(args, Step{.op = Op::typed,
+                            .types = StyleObject::typeCssWide | StyleObject::typeLength | StyleObject::typePercentage,
+                            .mode = typedmode::report,
+                            .words = verticalAlignWords});
   }
 }
 

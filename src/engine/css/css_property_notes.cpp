@@ -16,6 +16,7 @@
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_property_notes.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -33,6 +34,10 @@ using values::knownCssPropertyId;
 using property_notes::alternativesHandled;
 using property_notes::isQuiet;
 using property_notes::namePrefix;
+
+namespace alternatives_flags = css_steps::alternatives_flags;
+namespace obsolete_flags = css_steps::obsolete_flags;
+namespace support_flags = css_steps::support_flags;
 
 // The name without its vendor prefix (the name itself when it has none).
 std::u16string_view unprefixed(const StyleObject &object) {
@@ -269,7 +274,7 @@ const SupportIndex &supportIndex() {
 void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, int32_t msgid, uint32_t flags) {
   if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
-  if (prefix != 0 && !(flags & 0x1)) return;
+  if (prefix != 0 && !(flags & support_flags::prefixedToo)) return;
   const int32_t id = object.propertyIdValue();
   const SupportRow *row = nullptr;
   if (id > 0 && id <= values::cssPropertyLast) {
@@ -279,9 +284,9 @@ void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, 
   const bool strict = run.strictCss();
   const std::u16string_view name = object.name.text();
   const char16_t *kindName = object.getContextKindName();
-  bool textGiven = (flags & (0x2 | 0x8)) != 0;
+  bool textGiven = (flags & (support_flags::notWidelySupported | support_flags::limitedOrNoSupport)) != 0;
   uint32_t type = textGiven ? 8 : 64;
-  int64_t limit = (flags & 0x4) ? 3 : 1;
+  int64_t limit = (flags & support_flags::limitThree) ? 3 : 1;
   int32_t category = 5;
   uint32_t requestFlags = 3;
   const CssSentence *ownText = nullptr;
@@ -344,11 +349,15 @@ void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, 
   StrStore text;
   if (ownText) {
     text.appendText(cssSentence(*ownText));
-  } else if (flags & (0x2 | 0x8)) {
-    appendCssSentence(text, (flags & 0x2) ? CssSentence::notWidelySupported : CssSentence::limitedOrNoSupport,
+  } else if (flags & (support_flags::notWidelySupported | support_flags::limitedOrNoSupport)) {
+    appendCssSentence(text,
+                      (flags & support_flags::notWidelySupported) ? CssSentence::notWidelySupported
+                                                                  : CssSentence::limitedOrNoSupport,
                       {name, object.getShorthandNote(), kindName});
   } else {
-    appendCssSentence(text, (flags & 0x10) ? CssSentence::mayNotYetBeSupported : CssSentence::relativelyNew,
+    appendCssSentence(text,
+                      (flags & support_flags::mayNotYetBeSupported) ? CssSentence::mayNotYetBeSupported
+                                                                    : CssSentence::relativelyNew,
                       {shown, kindName});
     if (run.extraInformation())
       appendCssSentence(text, CssSentence::olderBrowsersMayNotSupport, {kindName});
@@ -409,8 +418,10 @@ void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefi
   present |= prefixBitOf(prefix);
   const uint32_t missing = prefixMask & ~present;
   if (!missing) return;
-  // With flags 0x1 the note is about HTML elements: a rule whose selectors all end in SVG-only elements is not told.
-  if ((flags & 0x1) && configuration() && object.block->allSubjectsSvgOnly(*configuration())) return;
+  // The note may be about HTML elements only: a rule whose selectors all end in SVG-only elements is not told.
+  if ((flags & alternatives_flags::htmlElements) && configuration() &&
+      object.block->allSubjectsSvgOnly(*configuration()))
+    return;
   const std::u16string_view base = unprefixed(object);
   StrStore counter(u"vendorid");
   counter.appendUnicodeString(base).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
@@ -427,10 +438,12 @@ void css_notes::reportMissingAlternatives(CssRunContext &run, StyleObject &objec
   if (names.empty()) return;
   const std::u16string_view name = object.name.text();
   StrStore text;
-  appendCssSentence(
-      text, (flags & 0x1) && namePrefix(object) == 0 ? CssSentence::ifHtmlElements : CssSentence::becauseUsed, {name});
+  appendCssSentence(text,
+                    (flags & alternatives_flags::htmlElements) && namePrefix(object) == 0 ? CssSentence::ifHtmlElements
+                                                                                          : CssSentence::becauseUsed,
+                    {name});
   const bool one = names.size() == 1;
-  if (flags & 0x4)
+  if (flags & alternatives_flags::considerAdding)
     text.appendText(cssSentence(one ? CssSentence::considerMissingOne : CssSentence::considerMissing));
   else text.appendText(cssSentence(one ? CssSentence::recommendMissingOne : CssSentence::recommendMissing));
   text.appendText(u": ");
@@ -445,7 +458,8 @@ void css_notes::reportMissingAlternatives(CssRunContext &run, StyleObject &objec
     category = 43;
     msgid = css_ids::msgTextSizeAdjust;
   }
-  run.addMessage(3, msgid, (flags & 0x4) ? 64 : 8, category, text, StyleObject::messageLocationOf(object.name));
+  run.addMessage(3, msgid, (flags & alternatives_flags::considerAdding) ? 64 : 8, category, text,
+                 StyleObject::messageLocationOf(object.name));
 }
 
 // --- obsolete prefixed forms and forms without effect ------------------------------------------------------------
@@ -611,7 +625,7 @@ void css_notes::addObsoletePropertyNote(CssRunContext &run, StyleObject &object,
   if (isQuiet(object)) return;
   const uint8_t prefix = namePrefix(object);
   const bool strictFlag = run.strictCss();
-  if ((flags & 0x1) && prefix != 0 && !strictFlag) return;
+  if ((flags & obsolete_flags::unprefixedOnly) && prefix != 0 && !strictFlag) return;
   const int32_t id = object.propertyIdValue();
   const ObsoleteRow &row = obsoleteRowOf(id);
   if (row.firstId) {
@@ -638,15 +652,16 @@ void css_notes::addObsoletePropertyNote(CssRunContext &run, StyleObject &object,
   const std::u16string_view shown = row.shownName ? std::u16string_view(row.shownName) : object.name.text();
   StrStore text;
   if (row.generic || prefixedDefaults) {
-    const CssSentence head = row.plural
-                                 ? ((flags & 0x4) ? CssSentence::propertiesDropped : CssSentence::propertiesObsolete)
-                                 : ((flags & 0x4) ? CssSentence::propertyDropped : CssSentence::propertyObsolete);
+    const CssSentence head =
+        row.plural
+            ? ((flags & obsolete_flags::dropped) ? CssSentence::propertiesDropped : CssSentence::propertiesObsolete)
+            : ((flags & obsolete_flags::dropped) ? CssSentence::propertyDropped : CssSentence::propertyObsolete);
     appendCssSentence(text, head, {shown});
   } else {
     text.appendText(cssSentence(*row.ownText));
   }
   if (browserSentence && extra) {
-    if (flags & 0x2)
+    if (flags & obsolete_flags::noBrowserSupports)
       text.appendWord(
           cssSentence(row.plural ? CssSentence::noBrowserSupportsThese : CssSentence::noBrowserSupportsThis));
     else

@@ -54,6 +54,46 @@ enum class Routine : uint8_t {
   addHiddenContentNotes,
 };
 
+// The flag words of the notes (Step::flags; property-steps.txt names a bit as here in lower case with "-":
+// limitThree is limit-three).
+// addPropertySupportNote
+namespace support_flags {
+inline constexpr uint32_t prefixedToo = 0x1;           // also for a vendor-prefixed name
+inline constexpr uint32_t notWidelySupported = 0x2;    // "... is not widely supported."; a warning
+inline constexpr uint32_t limitThree = 0x4;            // shown three times, not once
+inline constexpr uint32_t limitedOrNoSupport = 0x8;    // "... has limited or no support."; a warning
+inline constexpr uint32_t mayNotYetBeSupported = 0x10; // the generic text says "may not yet be supported"
+} // namespace support_flags
+// addVendorAlternativesNote, addEquivalentNamesNote, reportMissingAlternatives
+namespace alternatives_flags {
+inline constexpr uint32_t htmlElements = 0x1;   // about HTML elements: not for a rule of SVG-only subjects
+inline constexpr uint32_t considerAdding = 0x4; // "consider adding ..." for older browsers; a message
+} // namespace alternatives_flags
+// addObsoletePropertyNote
+namespace obsolete_flags {
+inline constexpr uint32_t unprefixedOnly = 0x1;    // not for a vendor-prefixed name (unless strict)
+inline constexpr uint32_t noBrowserSupports = 0x2; // the extra sentence says no browser supports it
+inline constexpr uint32_t dropped = 0x4;           // "dropped (removed) from the web standards"
+} // namespace obsolete_flags
+// addNonStandardPropertyNote
+namespace nonstandard_flags {
+inline constexpr uint32_t unprefixedOnly = 0x1;       // not for a vendor-prefixed name
+inline constexpr uint32_t notForProduction = 0x2;     // "... should not be used on production sites"
+inline constexpr uint32_t carefulConsideration = 0x4; // "... should not be used without careful consideration"
+} // namespace nonstandard_flags
+// addPropertyWarningNote
+namespace warning_flags {
+inline constexpr uint32_t limitThree = 0x1; // shown three times, not once
+} // namespace warning_flags
+// addDeprecatedPropertyNote
+namespace deprecated_flags {
+inline constexpr uint32_t unprefixedOnly = 0x1;      // not for a vendor-prefixed name
+inline constexpr uint32_t compatLink = 0x2;          // ends with the compatibility link
+inline constexpr uint32_t warning = 0x8;             // a warning, not a message
+inline constexpr uint32_t limitedOrNoSupport = 0x10; // "... and may have limited or no support"
+inline constexpr uint32_t noKnownSupport = 0x20;     // "... has no known support"
+} // namespace deprecated_flags
+
 // One step with its condition (it runs when every part of the condition holds) and the data of its operation.
 // Fields an operation does not use stay zero.
 struct Step {
@@ -65,9 +105,9 @@ struct Step {
   int32_t id = 0;        // the message id of a note
   int32_t id2 = 0;       // the second message id of a note
   uint32_t forms = 0;    // alts, noEffect: the property's forms as vendor prefix bits (values::vendorPrefixBit)
-  uint32_t flags = 0;    // the flags of a note
+  uint32_t flags = 0;    // the flags of a note (support_flags, alternatives_flags, ... above)
   uint32_t types = 0;    // typed: the value types (StyleObject::type...)
-  uint32_t mode = 0;     // typed: the matcher's options
+  uint32_t mode = 0;     // typed: the matcher's options (typedmode::)
   int32_t category = 0;  // warning: the message category
   const char16_t *const *words = nullptr; // typed: keywords; equivalents: names; warning: its page (ended by u"")
   const char16_t *text = nullptr;         // the hint or text of a note

@@ -2,7 +2,9 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
@@ -10,13 +12,6 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
-
-namespace {
-
-constexpr int32_t extraInformationGroup = 1001;
-constexpr uint32_t extraInformationBit = 512;
-
-} // namespace
 
 int32_t CssRunContext::addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
                                   const Location &where) {
@@ -92,11 +87,16 @@ const StructureStore *css_run::structure(const ValEngine &engine) { return engin
 
 bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interpreter != nullptr; }
 
+InterpreterW *css_run::interpreterOf(const ValEngine &engine) { return engine.interpreter.get(); }
+
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
+bool extraHints(const CssRunContext &run) {
+  return run.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+}
+
 bool CssRunContext::extraInformation() {
-  if (extraInformationOption < 0)
-    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
+  if (extraInformationOption < 0) extraInformationOption = extraHints(*this) ? 1 : 0;
   return extraInformationOption == 1;
 }
 
@@ -116,6 +116,12 @@ bool CssRunContext::isWCAG21Enabled() const { return engine.isWCAG21Enabled(); }
 
 InterpreterW &CssRunContext::interpreter() const { return *engine.interpreter; }
 
+bool CssRunContext::runEventProgram(const char16_t *name) { return engine.runEventProgram(name); }
+
+bool CssRunContext::runEventProgram(const StrStore &name, int64_t start, uint32_t flags) {
+  return engine.runEventProgram(name, start, flags);
+}
+
 bool CssRunContext::programFlag(int32_t number) const {
   return !engine.interpreter || checks::programFlagSet(*engine.interpreter, number);
 }
@@ -125,3 +131,11 @@ CfgStore *CssRunContext::configuration() const { return engine.configuration; }
 uint32_t CssRunContext::docTypeFlags() const { return engine.docTypeFlags; }
 
 uint32_t CssRunContext::documentMode() const { return engine.documentMode; }
+
+int32_t CssRunContext::documentKind() const { return engine.documentKind; }
+
+const FileStore *CssRunContext::jobDocument() const { return engine.run.job ? &engine.run.job->document : nullptr; }
+
+bool CssRunContext::httpsRequested() {
+  return engine.httpsRequested >= 0 ? engine.httpsRequested == 1 : markup::isHTTPSRequested(engine);
+}

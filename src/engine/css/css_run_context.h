@@ -14,6 +14,7 @@
 #include "engine/css/css_counters.h"
 
 class CfgStore;
+class FileStore;
 class InterpreterW;
 struct LinkArgs;
 struct Location;
@@ -72,6 +73,10 @@ public:
   bool isAccAndWCAG20Enabled() const;
   bool isWCAG21Enabled() const;
   InterpreterW &interpreter() const;
+  // Runs the interpreter's event program of that name (ValEngine::runEventProgram; the second form from a start
+  // line with the interpreter's run flags).
+  bool runEventProgram(const char16_t *name);
+  bool runEventProgram(const StrStore &name, int64_t start, uint32_t flags);
   // Program flag number of the interpreter (checks::programFlagSet); on while the run has no interpreter.
   bool programFlag(int32_t number) const;
 
@@ -81,6 +86,12 @@ public:
   // The document type word (0x1000000: an AMP document) and the document mode of the run.
   uint32_t docTypeFlags() const;
   uint32_t documentMode() const;
+  // The document kind of the run (ValEngine::documentKind: 8 a document the run only collects).
+  int32_t documentKind() const;
+  // The job's document, or null while the run has no job.
+  const FileStore *jobDocument() const;
+  // Whether the page was asked for over https (markup::isHTTPSRequested; the engine keeps the answer once known).
+  bool httpsRequested();
 
   // --- the context the markup checker hands in ---
   // How many checks of attribute values of SVG elements are running now (checkCssValue with
@@ -98,6 +109,10 @@ private:
   // Where each counter's variable was found last (SymbolValueStore::findCached's memo; 0: not yet).
   mutable std::array<std::atomic<uint64_t>, cssCounterCount> counterSlots_{};
 };
+
+// Whether the run shows extended information in its messages (settings group 1001 bit 512), read anew at each call
+// (CssRunContext::extraInformation reads it once).
+bool extraHints(const CssRunContext &run);
 
 namespace css_run {
 
@@ -127,5 +142,7 @@ bool recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t k
 bool isXmlTypeDocument(const ValEngine &engine);
 const StructureStore *structure(const ValEngine &engine);
 bool hasInterpreter(const ValEngine &engine);
+// The run's interpreter, or null.
+InterpreterW *interpreterOf(const ValEngine &engine);
 
 } // namespace css_run

@@ -16,7 +16,6 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_pseudo_names.h"
@@ -95,8 +94,6 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
   const uint32_t start = part.start() >= colons ? part.start() - colons : 0;
   return part.source()->locate(start, part.rawLength() + (part.start() - start));
 }
-
-bool extraHints(const CssRunContext &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
 void reportNotRecommendedName(CssRunContext &checker, int32_t number, const Location &where) {
   markup::style_calls::printMessage2(checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
@@ -192,7 +189,8 @@ void addUsedName(VarStore &set, u16string_view name) {
 } // namespace
 
 void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelectorComplex &complex) {
-  usedNamesSwitch = (engine.docTypeFlags & 0x100) && !(engine.documentMode & 0x3) && settingsFlag(settings::styleCheckerFlags, usedSelectorNames);
+  usedNamesSwitch = (docTypeFlags() & 0x100) && !(documentMode() & 0x3) &&
+                    settingsFlag(settings::styleCheckerFlags, usedSelectorNames);
   nfcSwitch = settingsFlag(checkerFlags, settings::checkUnicodeNfc);
   if (usedNamesSwitch) {
     for (VarStore *set : {&usedClassNames, &usedIdNames, &usedElementNames})
@@ -275,7 +273,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     if (nestingAlone) noteCssNesting(compoundLocation(compound));
   } else if (name.find(u':') != name.npos || css_pseudo::inTable(name, css_pseudo::obsoleteElementNames)) {
     acceptable = true;
-  } else if (engine.configuration && engine.configuration->findTagByName(storeOf(name))) {
+  } else if (configuration() && configuration()->findTagByName(storeOf(name))) {
     acceptable = true;
   }
   if (usedNamesSwitch && !name.empty() && name != u"*" && !compound.isMarked() && !compound.inTypeQuietList())
@@ -303,8 +301,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
       shown = name;
     } else if (name.starts_with(u"<!--")) {
       invalid = CssMessage::markupCommentSelector;
-    } else if (name.front() == u'<' && engine.configuration &&
-               engine.configuration->findTagByName(storeOf(name.substr(1)))) {
+    } else if (name.front() == u'<' && configuration() && configuration()->findTagByName(storeOf(name.substr(1)))) {
       invalid = CssMessage::tagInSelector;
       shown = name.substr(1);
       if (extraHints(*this)) sentence = CssSentence::tagWhereCssShouldBe;
@@ -339,7 +336,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
     InterpreterW &in = interpreter();
     in.variables.findOrAdd(u16string_view(u"ouem_element"))->setString(name);
     in.variables.findOrAdd(u16string_view(u"ouem_msgtextappend"))->setString(u16string_view());
-    engine.runEventProgram(u"onUnknownElementMessage");
+    runEventProgram(u"onUnknownElementMessage");
     StrStore text = cssMessageText(CssMessage::unknownElement, {name});
     const VarStore *append = in.variables.find(u16string_view(u"ouem_msgtextappend"));
     if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
@@ -355,8 +352,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
     const u16string_view name = attribute.name.text();
     if (name.empty()) continue;
     if (!ascii_names::equalsNoCase(name, u"lang")) {
-      if (engine.configuration && !engine.configuration->isKnownAttributeName(storeOf(name)) &&
-          !compound.isMarked()) {
+      if (configuration() && !configuration()->isKnownAttributeName(storeOf(name)) && !compound.isMarked()) {
         if (checks::incrementNamedCounter(interpreter(), u"cssatt_", name, u"_notrecognized_msgcount") <= 3) {
           StrStore text(u"The \"");
           text.appendUnicodeString(name).appendText(u"\" attribute is not a recognized attribute. Is it misspelled?");

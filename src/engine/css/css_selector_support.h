@@ -84,7 +84,4 @@ private:
   StyleList<StyleToken, 2> tokens_;
 };
 
-// Whether settings group 1001 bit 512 (extra information) is on.
-bool extraHints(const CssRunContext &checker);
-
 } // namespace css_selectors

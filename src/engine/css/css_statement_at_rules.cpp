@@ -9,7 +9,6 @@
 #include "engine/api/job_class.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_table.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -72,7 +71,8 @@ void passSemicolon(StyleText &text) {
 
 // The code page of the job's document; a document read in the ANSI code page is UTF-8.
 int32_t sourceCodePage(const StyleChecker &checker) {
-  return checker.engine.run.job ? codepage::resolve(checker.engine.run.job->document.codePage) : -1;
+  const FileStore *document = checker.jobDocument();
+  return document ? codepage::resolve(document->codePage) : -1;
 }
 
 } // namespace
@@ -166,7 +166,7 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
         dataText.setString(std::u16string(address.text()).c_str());
         link.decodedText = &dataText;
       }
-      engine.addLink(link);
+      css_run::addLink(engine, link);
       checkInsecureUrl(address.text(), address);
     }
   }

@@ -11,6 +11,7 @@
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_property_notes.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
@@ -23,6 +24,11 @@ namespace {
 
 using property_notes::isQuiet;
 using property_notes::namePrefix;
+
+namespace alternatives_flags = css_steps::alternatives_flags;
+namespace deprecated_flags = css_steps::deprecated_flags;
+namespace nonstandard_flags = css_steps::nonstandard_flags;
+namespace warning_flags = css_steps::warning_flags;
 using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
 
@@ -166,7 +172,7 @@ std::u16string_view splitPrefix(std::u16string_view name, uint8_t &prefix) {
 
 void css_notes::addNonStandardPropertyNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
                                            const char16_t *extraText, uint32_t flags) {
-  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object)) return;
+  if (((flags & nonstandard_flags::unprefixedOnly) && namePrefix(object) != 0) || isQuiet(object)) return;
   const int32_t id = object.propertyIdValue();
   const NonStandardRow *row = nonStandardRowOf(id);
   if (row && row->classicId) {
@@ -192,9 +198,9 @@ void css_notes::addNonStandardPropertyNote(CssRunContext &run, StyleObject &obje
     text.appendText(cssSentence(*row->wording));
   } else {
     appendCssSentence(text,
-                      (flags & 2)   ? CssSentence::nonStandardProduction
-                      : (flags & 4) ? CssSentence::nonStandardCareful
-                                    : CssSentence::nonStandardProperty,
+                      (flags & nonstandard_flags::notForProduction)       ? CssSentence::nonStandardProduction
+                      : (flags & nonstandard_flags::carefulConsideration) ? CssSentence::nonStandardCareful
+                                                                          : CssSentence::nonStandardProperty,
                       {object.name.text()});
   }
   if (extraText && *extraText) text.appendWord(extraText);
@@ -251,7 +257,7 @@ void css_notes::addPropertyWarningNote(CssRunContext &run, StyleObject &object, 
   if (isQuiet(object)) return;
   StrStore counter(u"cssgenwarningpropid_");
   counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
-  const int64_t limit = (flags & 1) ? 3 : 1;
+  const int64_t limit = (flags & warning_flags::limitThree) ? 3 : 1;
   if (run.incrementCounterNamed(counter.view()) > limit) return;
   const bool strict = run.strictCss() && dateId >= 1;
   if (category == 0) category = strict ? 50 : 16;
@@ -295,7 +301,9 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
     if (!found) missing.emplace_back(listed);
   }
   if (missing.empty()) return;
-  if ((flags & 0x1) && object.block && configuration() && object.block->allSubjectsSvgOnly(*configuration())) return;
+  if ((flags & alternatives_flags::htmlElements) && object.block && configuration() &&
+      object.block->allSubjectsSvgOnly(*configuration()))
+    return;
   StrStore counter(u"css_vendorid_");
   const StyleObject &named = object.parent ? *object.parent : object;
   counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
@@ -305,7 +313,7 @@ void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *c
 
 void css_notes::addDeprecatedPropertyNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
                                           const char16_t *extraText, uint32_t flags) {
-  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object) ||
+  if (((flags & deprecated_flags::unprefixedOnly) && namePrefix(object) != 0) || isQuiet(object) ||
       (object.stateFlags & StyleObject::AttributeValue))
     return;
   const int32_t id = object.propertyIdValue();
@@ -315,15 +323,17 @@ void css_notes::addDeprecatedPropertyNote(CssRunContext &run, StyleObject &objec
   const std::u16string_view name = object.name.text();
   StrStore text;
   appendCssSentence(text,
-                    (flags & 0x20)   ? CssSentence::deprecatedNoSupport
-                    : (flags & 0x10) ? CssSentence::deprecatedLimitedSupport
-                                     : CssSentence::deprecatedProperty,
+                    (flags & deprecated_flags::noKnownSupport)       ? CssSentence::deprecatedNoSupport
+                    : (flags & deprecated_flags::limitedOrNoSupport) ? CssSentence::deprecatedLimitedSupport
+                                                                     : CssSentence::deprecatedProperty,
                     {name});
   if (extraText && *extraText) text.appendWord(extraText);
-  if (!(flags & (0x10 | 0x20))) text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
-  if (id != knownCssPropertyId(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
+  if (!(flags & (deprecated_flags::limitedOrNoSupport | deprecated_flags::noKnownSupport)))
+    text.appendWord(cssSentence(CssSentence::mayNotSupportProperty));
+  if (id != knownCssPropertyId(u"clip") && (flags & deprecated_flags::compatLink))
+    object.appendCompatLink(text, nullptr);
   values::appendMessageLimitNote(text, 1);
   const bool strict = run.strictCss() && dateId > 0;
-  run.addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,
+  run.addMessage(3, strict ? dateId : classicId, ((flags & deprecated_flags::warning) || strict) ? 8 : 64, 15, text,
                  StyleObject::messageLocationOf(object.name));
 }

@@ -592,5 +592,6 @@ public:
   bool checkImportConditions(const StyleToken &prelude);
 };
 
-// The run's CSS checker, made at its first need.
+// The run's CSS checker, made at its first need; madeStyleChecker: the checker once made, else null.
 StyleChecker &styleCheckerOf(ValEngine &engine);
+StyleChecker *madeStyleChecker(const ValEngine &engine);

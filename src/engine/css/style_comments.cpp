@@ -20,8 +20,6 @@
 namespace {
 
 constexpr CssCounter nestedCommentCounter = CssCounter::MSGSTORESTYLENESTEDCOMMENT_msgcount;
-constexpr uint32_t extraHintsGroup = 1001;
-constexpr uint32_t extraHintsBit = 512;
 
 } // namespace
 
@@ -45,7 +43,7 @@ bool StyleLexer::scanComment(StyleToken *comment, StyleText &text, StyleLexProbl
         if (run.incrementCounter(nestedCommentCounter) <= 3) {
           StrStore message(u"Found what looks like the start of a nested comment. Nested comments are invalid and "
                            u"can cause problems.");
-          if (run.settingsFlag(extraHintsGroup, extraHintsBit))
+          if (extraHints(run))
             message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
           values::appendMessageLimitNote(message, 3);
           if ((run.addMessage(3, css_ids::nestedComment, program_messages::storeWarning, css_ids::categoryParsing, message,

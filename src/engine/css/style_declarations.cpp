@@ -8,7 +8,6 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
-#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
@@ -76,7 +75,6 @@ private:
   void skip() { a.cursor = p.skipSpaceAndComments(text, a.cursor); }
   bool atEnd(uint32_t i) const { return i >= text.end; }
   char16_t at(uint32_t i) const { return text.at(i); }
-  bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
   void extraCharacter(uint32_t i, const char16_t *what) {
     const Location where = text.locate(i, 1);
     css_run::printErrorArgs(c.engine, 462, &where, what, nullptr);
@@ -401,7 +399,7 @@ bool StyleSheetParser::DeclarationScanner::parseImportant(uint32_t &importantFla
     }
   } else if (c.incrementCounter(CssCounter::cssimportantused_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::importantUsed);
-    if (extraHints()) message.appendWord(cssSentence(CssSentence::importantCascade));
+    if (extraHints(c)) message.appendWord(cssSentence(CssSentence::importantCascade));
     values::appendMessageLimitNote(message, 1);
     addCssEntry(c, 3, CssMessage::importantUsed, message, where());
   }
@@ -461,7 +459,7 @@ void StyleSheetParser::DeclarationScanner::reportMissingColon(uint32_t start, ui
   }
   if (!hint) hint = cssSentence(CssSentence::colonMissingIncomplete);
   StrStore message = cssMessageText(missingColon);
-  if (alwaysShown || extraHints()) message.appendWord(hint);
+  if (alwaysShown || extraHints(c)) message.appendWord(hint);
   addCssEntry(c, 3, missingColon, message, where);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_lexer.h"
@@ -282,7 +281,7 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
 
 // --- context -----------------------------------------------------------------------------------------------------
 
-InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->interpreter.get() : nullptr; }
+InterpreterW *StyleObject::getInterpreter() const { return engine ? css_run::interpreterOf(*engine) : nullptr; }
 
 StyleChecker *StyleObject::findStyleChecker() const {
   checker_ = &styleCheckerOf(*engine);
@@ -292,7 +291,8 @@ StyleChecker *StyleObject::findStyleChecker() const {
 }
 
 int32_t StyleObject::svgAttributeDepth() const {
-  return engine && engine->styleChecker ? engine->styleChecker->svgContextDepth : 0;
+  const StyleChecker *checker = engine ? madeStyleChecker(*engine) : nullptr;
+  return checker ? checker->svgContextDepth : 0;
 }
 
 StyleObject::CheckNotes &StyleObject::checkNotes() {

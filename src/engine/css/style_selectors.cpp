@@ -68,7 +68,6 @@ private:
   void classic(int32_t number, const Location &where, const char16_t *text1 = nullptr, int32_t count = 0) {
     css_run::printErrorArgs(c.engine, number, &where, text1, nullptr, count);
   }
-  bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
   StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
   CssRunContext &c;    // the settings and the message sink of the run

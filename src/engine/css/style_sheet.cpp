@@ -12,9 +12,7 @@
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
-#include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
@@ -37,10 +35,6 @@ constexpr int32_t categoryUseless = 35;
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
 constexpr uint64_t maxParseDepth = StyleSheetParser::maxNestingDepth;
-
-bool extraHints(const CssRunContext &checker) {
-  return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
-}
 
 // Kinds whose body is a rule list read in a loop.
 bool loopsRules(uint8_t kind) {
@@ -592,8 +586,8 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
 
 // The lines of the run's document with one space between them, each unit located where it stands in the document
 // (the sheet keeps a copy with the start of each line).
-StyleSource documentSheetText(const ValEngine &engine) {
-  if (engine.run.job) return StyleSource::ofDocumentLines(engine.run.job->document);
+StyleSource documentSheetText(const CssRunContext &run) {
+  if (const FileStore *document = run.jobDocument()) return StyleSource::ofDocumentLines(*document);
   return StyleSource::copyOf(StrStoreEx());
 }
 
@@ -647,7 +641,7 @@ void StyleSheetParser::parseStyles(StyleParseArgs &a) {
 
 void StyleSheetParser::checkStyleSheet() {
   if (run.limitsReached()) return;
-  parseSheetText(*this, checker, documentSheetText(run.engine), StyleParseArgs::WholeDocument, 0);
+  parseSheetText(*this, checker, documentSheetText(run), StyleParseArgs::WholeDocument, 0);
   if (!run.limitsReached()) checkCollectedDeclarations();
 }
 
@@ -711,7 +705,7 @@ StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, Styl
   if (a) {
     list->kind = a->kind;
     if (a->rule) StyleDeclarationBlock::appendChildBlock(*a->rule, *list);
-    if ((a->inheritedFlags & 1) && (run.engine.docTypeFlags & 0x1000000) != 0)
+    if ((a->inheritedFlags & 1) && (run.docTypeFlags() & 0x1000000) != 0)
       list->wordB |= StyleDeclarationBlock::AmpRuntime;
   }
   StyleDeclarationBlock *rule = list.get();

@@ -8,7 +8,6 @@
 
 #include "base/str_store.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/val_engine.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_value_level.h"
@@ -121,7 +120,7 @@ void StyleChecker::recordStyleAttributeUrls(const StyleSource &source) {
     const StrStore linkText(url);
     link.text = &linkText;
     link.typeText.setString(u"CSS url()");
-    engine.addLink(link);
+    css_run::addLink(engine, link);
     checkInsecureUrl(url, paren);
     i = after;
   }
@@ -129,7 +128,7 @@ void StyleChecker::recordStyleAttributeUrls(const StyleSource &source) {
 
 void StyleChecker::checkInsecureUrl(std::u16string_view url, const StyleToken &where) {
   // The engine keeps the answer once it is known.
-  const bool https = engine.httpsRequested >= 0 ? engine.httpsRequested == 1 : markup::isHTTPSRequested(engine);
+  const bool https = httpsRequested();
   if (!https) return;
   while (!url.empty() && isScanSpace(url.front())) url.remove_prefix(1);
   if (!startsWithNoCase(url, u"http:") && !startsWithNoCase(url, u"ftp:")) return;

@@ -290,13 +290,6 @@ bool checkStyleValueText(ValEngine *engine, StyleObject *object, const StyleToke
 
 // --- the url() notes ---------------------------------------------------------------------------------------------
 
-namespace {
-
-constexpr uint32_t extraHintsGroup = 1001;
-constexpr uint32_t extraHintsBit = 512;
-
-} // namespace
-
 void StyleLexer::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   size_t i = 0;
@@ -320,7 +313,7 @@ void StyleLexer::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &
 void StyleLexer::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
   const std::u16string_view units = url.text();
   const Location where = url.location();
-  const bool extra = run.settingsFlag(extraHintsGroup, extraHintsBit);
+  const bool extra = extraHints(run);
   if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
     addCssEntry(run, messageFlags, CssMessage::curlyQuotedUrl, cssMessageText(CssMessage::curlyQuotedUrl), where);
     return;
