@@ -89,12 +89,12 @@ void StyleObject::noteSpaceBeforeParenthesis(const StyleToken *token, std::u16st
   }
   CssRunContext *checker = runContext();
   if (!checker) return;
-  std::u16string name(token->text());
-  for (char16_t &c : name) c = ascii_names::lower(c);
+  std::u16string lowered(token->text());
+  for (char16_t &c : lowered) c = ascii_names::lower(c);
   Location where = messageLocationOf(*token);
   if (where.length > 0) where.length += 2;
   addCssEntry(*checker, 3, CssMessage::spaceBeforeParenthesis,
-              cssMessageText(CssMessage::spaceBeforeParenthesis, {name}), where, true);
+              cssMessageText(CssMessage::spaceBeforeParenthesis, {lowered}), where, true);
 }
 
 bool StyleObject::matchDashedIdent(uint32_t flags) {
