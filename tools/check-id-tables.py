@@ -48,6 +48,9 @@ ALIASES = {
     ('id', 2017041200): ({MARKUP + 'idRootElementUsedAgain', CSS + 'idTextAfterSelector'},
                          'a second html element (markup) and text after a selector (CSS): both meanings carry this id '
                          'in the messages hosts and message-id filters see'),
+    ('id', 2019092005): ({CSS + 'msgPolygonSpecifiesLessThanVertices', CSS + 'msgPolygonInvalid'},
+                         'an invalid polygon() and its note of fewer than three vertices: both reports of polygon() carry '
+                         'this id in the messages hosts and message-id filters see'),
     ('id', 2004012800): ({MARKUP + 'msgMisspelledWords', EDITOR_VIEWS + 'keywordMessageId'},
                          'the editor finds the words of the spelling message by its id; it sees no engine table'),
     ('id', 2021120200): ({MARKUP + 'msgMisspelledWordsNested', EDITOR_VIEWS + 'keywordMessageId2'},

@@ -18,10 +18,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t categoryNone = 0;
-constexpr int32_t categoryCompatibility = 5;
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryParsing = 59;
 constexpr CssCounter divisionCounter = CssCounter::css_calc_divide_withunit_compat_msgcount;
 
 using value_common::isQuiet;
@@ -62,30 +58,20 @@ bool isZeroText(std::u16string_view text) {
   return i == text.size();
 }
 
-void addError(StyleObject &object, const StrStore &text, int32_t id, int32_t category, const StyleToken &at) {
+void addError(StyleObject &object, CssMessage message, const StrStore &text, const StyleToken &at,
+              bool idWhenFlagged = false) {
   CssRunContext *checker = object.runContext();
-  if (checker) checker->addMessage(3, id, 16, category, text, StyleObject::messageLocationOf(at));
+  if (checker) addCssEntry(*checker, 3, message, text, StyleObject::messageLocationOf(at), idWhenFlagged);
 }
 
-// "... after '<op>'", with ", with possible error around here or after" when a token stands at the cursor, located
-// at that token, else at the operator.
-void reportMissingOperand(StyleObject &object, const char16_t *what, const StyleToken &op, int32_t id) {
+// The missing operand after the operator op: message located at the operator, or messageHere (the text that adds
+// ", with possible error around here or after") located at the token that stands at the cursor.
+void reportMissingOperand(StyleObject &object, CssMessage message, CssMessage messageHere, const StyleToken &op) {
   if (isQuiet(object)) return;
-  CssRunContext *checker = object.runContext();
-  if (!checker) return;
-  StrStore text(u"Error found in calc() function: expected a valid ");
-  text.appendText(what);
-  text.appendText(u" after '");
-  const std::u16string_view o = op.text();
-  text.appendChars(o.data(), o.size());
-  text.appendText(u"'");
   const StyleToken *at = object.cursor < object.tokens.size() ? &object.tokens[object.cursor] : nullptr;
-  if (at) text.appendText(u", with possible error around here or after");
-  text.appendText(u".");
-  addError(object, text, checker->messageId(id), categoryParsing, at ? *at : op);
+  const CssMessage reported = at ? messageHere : message;
+  addError(object, reported, cssMessageText(reported, {op.text()}), at ? *at : op, true);
 }
-
-void appendTypeName(StrStore &text, int32_t type) { text.appendText(valueTypeName(type)); }
 
 // Whether the size keyword is allowed: this value, or one it is nested in, is the argument list of calc-size().
 bool insideCalcSize(const StyleObject &object) {
@@ -107,24 +93,18 @@ bool equalsOneOfNoCase(const StyleToken &token, std::initializer_list<std::u16st
 
 struct ConstantNote {
   CssCounter counter;
-  const char16_t *text;
+  CssMessage message;
   const char16_t *page;
-  int32_t id;
 };
 
-constexpr ConstantNote noteE{CssCounter::css_calc_keyword_e_compat_msgcount,
-                             u"The <calc-keyword> e is gaining support but may not yet be widely supported.",
-                             u"/mdn-css_types_calc-keyword_e", css_ids::msgCssCalcKeywordECompat};
-constexpr ConstantNote notePi{CssCounter::css_calc_keyword_pi_compat_msgcount,
-                              u"The <calc-keyword> pi is gaining support but may not yet be widely supported.",
-                              u"/mdn-css_types_calc-keyword_pi", css_ids::msgCssCalcKeywordPiCompat};
-constexpr ConstantNote noteNaN{CssCounter::css_calc_keyword_NaN_compat_msgcount,
-                               u"The <calc-keyword> NaN is gaining support but may not yet be widely supported.",
-                               u"/mdn-css_types_calc-keyword_nan", css_ids::msgCssCalcKeywordNaNCompat};
+constexpr ConstantNote noteE{CssCounter::css_calc_keyword_e_compat_msgcount, CssMessage::calcKeywordE,
+                             u"/mdn-css_types_calc-keyword_e"};
+constexpr ConstantNote notePi{CssCounter::css_calc_keyword_pi_compat_msgcount, CssMessage::calcKeywordPi,
+                              u"/mdn-css_types_calc-keyword_pi"};
+constexpr ConstantNote noteNaN{CssCounter::css_calc_keyword_NaN_compat_msgcount, CssMessage::calcKeywordNaN,
+                               u"/mdn-css_types_calc-keyword_nan"};
 constexpr ConstantNote noteInfinity{CssCounter::css_calc_keyword_infinity_compat_msgcount,
-                                    u"The <calc-keyword> infinity and -infinity are gaining support but may not yet "
-                                    u"be widely supported.",
-                                    u"/mdn-css_types_calc-keyword_infinity", css_ids::msgCssCalcKeywordInfinityCompat};
+                                    CssMessage::calcKeywordInfinity, u"/mdn-css_types_calc-keyword_infinity"};
 
 void addConstantNote(StyleObject &object, const StyleToken &token) {
   CssRunContext *checker = object.runContext();
@@ -140,12 +120,12 @@ void addConstantNote(StyleObject &object, const StyleToken &token) {
   else if (ascii_names::equalsNoCase(text, u"infinity") || ascii_names::equalsNoCase(text, u"-infinity"))
     note = &noteInfinity;
   if (!note || checker->incrementCounter(note->counter) > 1) return;
-  StrStore message(note->text);
+  StrStore message = cssMessageText(note->message);
   std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
   address += note->page;
   css_run::appendVisitForMoreInfo(checker->engine, message, address.c_str(), 0);
   values::appendMessageLimitNote(message, 1);
-  if (checker->addMessage(3, note->id, 8, categoryCompatibility, message, StyleObject::messageLocationOf(token)) & 1)
+  if (addCssEntry(*checker, 3, note->message, message, StyleObject::messageLocationOf(token)) & 1)
     checker->giveBackCount(note->counter);
 }
 
@@ -209,27 +189,21 @@ int32_t StyleObject::calcSumType(int32_t a, const StyleToken &op, int32_t b) {
   const int nNum = (a == styleTypeNumber) + (b == styleTypeNumber);
   const int nDim = isDimension(a) + isDimension(b);
   const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
-  auto report = [&](const char16_t *what, int32_t id) {
+  auto report = [&](CssMessage message) {
     if (isQuiet(*this)) return;
-    CssRunContext *checker = runContext();
-    if (!checker) return;
-    StrStore text(what);
-    appendTypeName(text, a);
-    text.appendText(u" and ");
-    appendTypeName(text, b);
-    addError(*this, text, checker->messageId(id), categoryNone, op);
+    addError(*this, message, cssMessageText(message, {valueTypeName(a), valueTypeName(b)}), op, true);
   };
   if (nNum == 1) {
     const int32_t other = a == styleTypeNumber ? b : a;
     if (isDimension(other) || other == styleTypePercentage)
-      report(u"Incompatible operand types in calc() function: ", css_ids::idOperandTypes);
+      report(CssMessage::calcOperandTypes);
     return 0;
   }
   if (nPct == 1 && nDim == 1) return isDimension(a) ? a : b;
   if (nNum == 2) return styleTypeNumber;
   if (nDim == 2) {
     if (a == b) return a;
-    report(u"Incompatible mixing of units in calc() function: ", css_ids::idUnitMixing);
+    report(CssMessage::calcUnitMixing);
     return 0;
   }
   return 0;
@@ -242,14 +216,8 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
   const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
   const bool divide = isOperator(&op, u'/');
   CssRunContext *checker = runContext();
-  auto operationText = [&](StrStore &text) {
-    text.appendText(u"Invalid <calc-product> operation (");
-    appendTypeName(text, a);
-    text.appendText(u" ");
-    const std::u16string_view o = op.text();
-    text.appendChars(o.data(), o.size());
-    text.appendText(u" ");
-    appendTypeName(text, b);
+  auto reportOperation = [&](CssMessage message) {
+    addError(*this, message, cssMessageText(message, {valueTypeName(a), op.text(), valueTypeName(b)}), op);
   };
 
   int32_t result = 0;
@@ -268,10 +236,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
     result = a == styleTypePercentage && b == styleTypeLength ? styleTypeNumber : 0;
   } else {
     if (nNum == 0 && !isQuiet(*this) && checker) {
-      StrStore text;
-      operationText(text);
-      text.appendText(u"): multiplication requires at least one unitless <number>.");
-      addError(*this, text, -1, categoryParsing, op);
+      reportOperation(CssMessage::calcProductUnitless);
     }
     return 0;
   }
@@ -285,10 +250,7 @@ int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b)
     }
   }
   if (!valid && !isQuiet(*this) && checker) {
-    StrStore text;
-    operationText(text);
-    text.appendText(u").");
-    addError(*this, text, -1, categoryParsing, op);
+    reportOperation(CssMessage::calcProductInvalid);
   }
   return result;
 }
@@ -311,7 +273,7 @@ bool StyleObject::matchCalcSum(int32_t &type) {
     ++cursor;
     int32_t operand = 0;
     if (!matchCalcProduct(operand)) {
-      reportMissingOperand(*this, u"<calc-product>", op, css_ids::idSumOperand);
+      reportMissingOperand(*this, CssMessage::calcSumOperand, CssMessage::calcSumOperandHere, op);
       cursor = at;
       syncTextPosition();
       return false;
@@ -337,13 +299,13 @@ bool StyleObject::matchCalcProduct(int32_t &type) {
       if (!divisor.isQuoted() && isZeroText(divisor.text())) {
         CssRunContext *checker = runContext();
         if (checker)
-          addError(*this, StrStore(u"Invalid <calc-product> operation: division by 0"),
-                   checker->messageId(css_ids::idDivisionByZero), categoryGeneral, divisor);
+          addError(*this, CssMessage::calcDivisionByZero, cssMessageText(CssMessage::calcDivisionByZero), divisor,
+                   true);
       }
     }
     int32_t operand = 0;
     if (!matchCalcValue(operand)) {
-      reportMissingOperand(*this, u"<calc-value>", op, css_ids::idProductOperand);
+      reportMissingOperand(*this, CssMessage::calcProductOperand, CssMessage::calcProductOperandHere, op);
       return false;
     }
     type = calcProductType(type, op, operand);
@@ -378,8 +340,7 @@ bool StyleObject::matchCalcKeyword(int32_t &type) {
     if (ascii_names::equalsNoCase(text, u"NaN") && text != u"NaN" && !isQuiet(*this)) {
       CssRunContext *checker = runContext();
       if (checker)
-        addError(*this, StrStore(u"All constants are case-insensitive except for NaN. Should this be NaN instead?"),
-                 css_ids::idNaNCase, categoryGeneral, token);
+        addError(*this, CssMessage::calcNaNCase, cssMessageText(CssMessage::calcNaNCase), token);
     }
     addConstantNote(*this, token);
     return true;
@@ -410,16 +371,15 @@ bool StyleObject::matchCalcValue(int32_t &type) {
     const NestingExit leave{checker};
     if (!matchCalcSum(type)) {
       if (!isQuiet(*this) && checker)
-        addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),
-                 checker->messageId(css_ids::idGroupSum), categoryParsing, token);
+        addError(*this, CssMessage::calcGroupSum, cssMessageText(CssMessage::calcGroupSum), token, true);
       cursor = at;
       syncTextPosition();
       return false;
     }
     if (cursor >= tokens.size()) {
       if (!isQuiet(*this) && checker)
-        addError(*this, StrStore(u"Expected a right parenthesis after here (is it missing or misplaced?)."),
-                 checker->messageId(css_ids::idRightParenAfter), categoryParsing, tokens.back());
+        addError(*this, CssMessage::calcRightParenthesisAfter, cssMessageText(CssMessage::calcRightParenthesisAfter),
+                 tokens.back(), true);
       return false;
     }
     if (isOperator(&tokens[cursor], u')')) {
@@ -428,8 +388,8 @@ bool StyleObject::matchCalcValue(int32_t &type) {
       return true;
     }
     if (!isQuiet(*this) && checker)
-      addError(*this, StrStore(u"Expected a right parenthesis here (is it missing or misplaced?)."),
-               checker->messageId(css_ids::idRightParenHere), categoryParsing, tokens[cursor]);
+      addError(*this, CssMessage::calcRightParenthesisHere, cssMessageText(CssMessage::calcRightParenthesisHere),
+               tokens[cursor], true);
     cursor = at;
     syncTextPosition();
     return false;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/css/css_functions.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t categoryDeprecated = 15;
 constexpr CssCounter rectCounter = CssCounter::css_rect_old_deprecated_syntax_compat_msgcount;
 
 constexpr const char16_t *autoWord[] = {u"auto", u""};
@@ -51,8 +50,7 @@ bool StyleObject::checkRectCommaSyntax() {
   }
   CssRunContext *checker = runContext();
   if (checker && !(contextFlags & Quiet) && checker->incrementCounter(rectCounter) <= 3) {
-    StrStore text(u"This rect(top, right, bottom, left) syntax (with commas) is deprecated/obsolete and should be "
-                  u"avoided.");
+    StrStore text = cssMessageText(CssMessage::rectCommas);
     std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
     // The reference site's pages: the value pages lie beside the property pages.
     const size_t properties = address.rfind(u"/Properties/");
@@ -60,7 +58,7 @@ bool StyleObject::checkRectCommaSyntax() {
     address += u"/Values/basic-shape/rect";
     css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
     values::appendMessageLimitNote(text, 3);
-    if (checker->addMessage(3, css_ids::idRectCommas, 8, categoryDeprecated, text, getOuterMessageLocation()) & 1)
+    if (addCssEntry(*checker, 3, CssMessage::rectCommas, text, getOuterMessageLocation()) & 1)
       checker->giveBackCount(rectCounter);
   }
   syncTextPosition();

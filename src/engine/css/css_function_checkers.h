@@ -13,6 +13,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/css/css_counters.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_object.h"
 
@@ -33,29 +34,30 @@ Location nameLocation(const StyleObject &arguments);
 // Whether a count-limited note may still be shown: the arguments are not quiet and its counter is below the limit
 // (asked before its text is made, so that a note shown already costs no text).
 bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit);
-// A count-limited note (type, category, flags word 3) unless the arguments are quiet; text gets the limit sentence.
-bool note(StyleObject &arguments, int32_t messageId, CssCounter counter, uint32_t limit, StrStore &text,
-          const Location &where, uint32_t type = 8, int32_t category = 5);
+// A count-limited note of the table's row (flags word 3) unless the arguments are quiet; text gets the limit
+// sentence.
+bool note(StyleObject &arguments, CssMessage message, CssCounter counter, uint32_t limit, StrStore &text,
+          const Location &where);
 // The same with a counter whose name is made at run time.
-bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit,
-               StrStore &text, const Location &where, uint32_t type = 8, int32_t category = 5);
-// A count-limited warning of the compatibility category whose text ends with the browser-support hint for hint
-// (extra information only); with shorthand the text is "The " + shorthand note + text.
+bool noteNamed(StyleObject &arguments, CssMessage message, std::u16string_view counterName, uint32_t limit,
+               StrStore &text, const Location &where);
+// A count-limited note of the table's row whose text ends with the browser-support hint for hint (extra information
+// only); with shorthand the row's text has the shorthand note as its field {1}.
 struct HintedNote {
-  int32_t messageId;
+  CssMessage message;
   CssCounter counter;
   uint32_t limit;
-  const char16_t *text;
   const char16_t *hint;
   bool shorthand;
 };
 void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location &where);
-// "The " + shorthand note + rest.
-StrStore shorthandText(const StyleObject &arguments, const char16_t *rest);
+// The text of the row with the shorthand note as its field {1}.
+StrStore shorthandText(const StyleObject &arguments, CssMessage message);
 // Appends the browser-support hint for key while extra information is on.
 void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key);
-// An error (flags word 3, type 16) unless the arguments are quiet.
-void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where);
+// The row's error (flags word 3) unless the arguments are quiet; idWhenFlagged as addCssEntry takes it.
+void error(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
+           bool idWhenFlagged = false);
 // A list at the cursor: mode 1 comma list, 2 space list, of element.
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,
           ValueCheckCallback element, const char16_t *expected, uint64_t *count = nullptr);

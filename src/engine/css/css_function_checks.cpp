@@ -3,6 +3,7 @@
 #include "engine/css/css_function_checkers.h"
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -43,34 +44,19 @@ bool noteWanted(const StyleObject &arguments, CssCounter counter, uint32_t limit
   return !count || *count < static_cast<int64_t>(limit);
 }
 
-namespace {
-
-StyleNoteDescriptor noteDescriptor(int32_t messageId, uint32_t limit, uint32_t type, int32_t category) {
-  StyleNoteDescriptor descriptor;
-  descriptor.messageId = messageId;
-  descriptor.type = type;
-  descriptor.category = category;
-  descriptor.limit = limit;
-  return descriptor;
+bool note(StyleObject &arguments, CssMessage message, CssCounter counter, uint32_t limit, StrStore &text,
+          const Location &where) {
+  return addCountedNote(arguments, cssNote(message, 3, limit), counter, text, where);
 }
 
-} // namespace
-
-bool note(StyleObject &arguments, int32_t messageId, CssCounter counter, uint32_t limit, StrStore &text,
-          const Location &where, uint32_t type, int32_t category) {
-  return addCountedNote(arguments, noteDescriptor(messageId, limit, type, category), counter, text, where);
+bool noteNamed(StyleObject &arguments, CssMessage message, std::u16string_view counterName, uint32_t limit,
+               StrStore &text, const Location &where) {
+  return addCountedNoteNamed(arguments, cssNote(message, 3, limit), counterName, text, where);
 }
 
-bool noteNamed(StyleObject &arguments, int32_t messageId, std::u16string_view counterName, uint32_t limit,
-               StrStore &text, const Location &where, uint32_t type, int32_t category) {
-  return addCountedNoteNamed(arguments, noteDescriptor(messageId, limit, type, category), counterName, text, where);
-}
-
-StrStore shorthandText(const StyleObject &arguments, const char16_t *rest) {
-  StrStore text(u"The ");
-  if (const char16_t *shorthand = arguments.getShorthandNote()) text.appendText(shorthand);
-  text.appendText(rest);
-  return text;
+StrStore shorthandText(const StyleObject &arguments, CssMessage message) {
+  const char16_t *shorthand = arguments.getShorthandNote();
+  return cssMessageText(message, {shorthand ? shorthand : u""});
 }
 
 void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key) {
@@ -80,14 +66,14 @@ void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key) {
 
 void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location &where) {
   if (!noteWanted(arguments, hinted.counter, hinted.limit)) return;
-  StrStore text = hinted.shorthand ? shorthandText(arguments, hinted.text) : StrStore(hinted.text);
+  StrStore text = hinted.shorthand ? shorthandText(arguments, hinted.message) : cssMessageText(hinted.message);
   appendHint(arguments, text, hinted.hint);
-  note(arguments, hinted.messageId, hinted.counter, hinted.limit, text, where);
+  note(arguments, hinted.message, hinted.counter, hinted.limit, text, where);
 }
 
-void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where) {
+void error(StyleObject &object, CssMessage message, const StrStore &text, const Location &where, bool idWhenFlagged) {
   if (isQuiet(object)) return;
-  if (CssRunContext *checker = object.runContext()) checker->addMessage(3, messageId, 16, category, text, where);
+  if (CssRunContext *checker = object.runContext()) addCssEntry(*checker, 3, message, text, where, idWhenFlagged);
 }
 
 bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,

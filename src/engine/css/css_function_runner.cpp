@@ -4,6 +4,7 @@
 #include <string>
 #include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_substitution.h"
 #include "engine/css/css_value_common.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t categoryGeneral = 16;
 constexpr int32_t categoryCompatibility = 5;
-constexpr int32_t categoryParsing = 59;
 constexpr int32_t supportsIdOffset = 47000000;
 constexpr uint32_t extraTextOptions = 15;
 constexpr uint32_t leftTextOptions = 40;
@@ -43,9 +43,7 @@ void appendSyntaxNote(StrStore &out, StyleObject &arguments, int32_t options) {
   }
   out.setString(u"");
   if (options & CSSREF_NOTE_NO_FUNCTION_SENTENCE) return;
-  out.appendText(u"The ");
-  out.appendChars(name.data(), name.size());
-  out.appendText(u"() syntax is invalid.");
+  appendCssSentence(out, CssSentence::functionSyntaxInvalid, {name});
 }
 
 // The quiet-failure mark on the arguments and on every value that encloses them while the one marked is nested.
@@ -64,10 +62,8 @@ bool SubValueCheck::requireArguments() {
   if (arguments.tokenCountOf() > 0) return true;
   CssRunContext *styleChecker = arguments.runContext();
   if (!styleChecker) return false;
-  StrStore text(u"The ");
-  const std::u16string_view name = functionNameOf(arguments);
-  text.appendChars(name.data(), name.size());
-  text.appendText(u"() function has no arguments.");
+  StrStore text;
+  appendCssSentence(text, CssSentence::functionNoArguments, {functionNameOf(arguments)});
   StrStore note;
   appendSyntaxNote(note, arguments, CSSREF_NOTE_NO_FUNCTION_SENTENCE);
   if (!note.isEmpty()) text.appendWord(note);
@@ -155,9 +151,10 @@ void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
         if (outer->stateFlags & StyleObject::SupportsCondition) {
           StrStore prefixed(u"[in @supports] ");
           prefixed.appendText(text.c_str());
-          const int32_t id = invalidMessageId >= 1997000000 && invalidMessageId <= 2099999999
-                                 ? invalidMessageId + supportsIdOffset
-                                 : -1;
+          const int32_t id =
+              invalidMessageId >= css_ids::firstDatedMessageId && invalidMessageId <= css_ids::lastDatedMessageId
+                  ? invalidMessageId + supportsIdOffset
+                  : -1;
           styleChecker->addMessage(flags, id, 8, category, prefixed, where);
         } else {
           styleChecker->addMessage(flags, invalidMessageId, 16, category, text, where);
@@ -187,20 +184,14 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   counter.append(u"_msgcount");
   if (checker->incrementCounterNamed(counter) > 1) return;
   const bool extra = checker->extraInformation();
-  StrStore text(u"The ");
-  text.appendChars(name.data(), name.size());
+  StrStore text;
   if (options & SubValueCheck::registerShortNote) {
-    text.appendText(u"() function is an experimental function and may have limited or no support.");
+    appendCssSentence(text, CssSentence::experimentalFunctionShort, {name});
   } else {
-    text.appendText(u"() function is an experimental function.");
+    appendCssSentence(text, CssSentence::experimentalFunction, {name});
     if (extra) {
-      StrStore more(u"Some browsers may not support this function, or may have only partial support for it, or may "
-                    u"require vendor prefixes like -webkit-");
-      more.appendChars(name.data(), name.size());
-      more.appendText(u"() or -moz-");
-      more.appendChars(name.data(), name.size());
-      more.appendText(u"() to be effective. Browsers that have at least partial support may support this function "
-                      u"in inconsistent ways which may further change in the future.");
+      StrStore more;
+      appendCssSentence(more, CssSentence::experimentalFunctionSupport, {name});
       text.appendWord(more);
     }
   }
@@ -217,10 +208,8 @@ bool CssValuePhase::enterNesting(const StyleToken &at, bool quiet) {
   if (functionDepth >= styleNestingLimit) {
     if (!functionDepthReported && !quiet) {
       functionDepthReported = true;
-      StrStore message(u"The functions of this value are nested too deeply to be checked (more than 32 levels). The "
-                       u"functions inside them are not checked.");
-      addMessage(3, messageId(css_ids::idNestingTooDeep), 16, categoryParsing, message,
-                 StyleObject::messageLocationOf(at));
+      addCssEntry(*this, 3, CssMessage::functionsNestedTooDeep, cssMessageText(CssMessage::functionsNestedTooDeep),
+                  StyleObject::messageLocationOf(at), true);
     }
     return false;
   }

@@ -2,10 +2,11 @@
 // the note about white space between a function name and its parenthesis, <dashed-ident> with its ident() fallback,
 // the plain custom identifier, and the token pass after a value check: function tokens no production checked, and
 // tokens whose type is not the type the grammar expected.
+#include <string>
 #include <string_view>
 
 #include "engine/css/css_functions.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -15,8 +16,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t categoryParsing = 59;
-constexpr int32_t categoryBadValue = 64;
 
 using value_common::isQuiet;
 
@@ -90,13 +89,12 @@ void StyleObject::noteSpaceBeforeParenthesis(const StyleToken *token, std::u16st
   }
   CssRunContext *checker = runContext();
   if (!checker) return;
-  StrStore text(u"If using the ");
-  for (char16_t c : token->text()) text.appendChar(ascii_names::lower(c));
-  text.appendText(u"() function, there must not be any whitespace between the function name and the left "
-                  u"parenthesis.");
+  std::u16string lowered(token->text());
+  for (char16_t &c : lowered) c = ascii_names::lower(c);
   Location where = messageLocationOf(*token);
   if (where.length > 0) where.length += 2;
-  checker->addMessage(3, checker->messageId(css_ids::idSpaceBeforeParen), 16, categoryParsing, text, where);
+  addCssEntry(*checker, 3, CssMessage::spaceBeforeParenthesis,
+              cssMessageText(CssMessage::spaceBeforeParenthesis, {lowered}), where, true);
 }
 
 bool StyleObject::matchDashedIdent(uint32_t flags) {
@@ -143,15 +141,12 @@ void addValueTypeMismatchNote(StyleObject &value, StyleToken &token) {
   if (!checker) return;
   const bool function = (token.tokenFlags & StyleToken::notFunctionCall) == 0 &&
                         ((token.tokenFlags & StyleToken::functionCall) != 0 || token.isFunction());
-  StrStore text(function ? u"Should this function resolve to a " : u"Should this be (or resolve to) a ");
-  text.appendText(valueTypeName(token.expectedValueType));
-  text.appendText(u" instead of a ");
-  text.appendText(valueTypeName(token.valueType));
-  text.appendText(u"?");
+  const CssMessage message = function ? CssMessage::functionTypeMismatch : CssMessage::valueTypeMismatch;
+  StrStore text =
+      cssMessageText(message, {valueTypeName(token.expectedValueType), valueTypeName(token.valueType)});
   if (token.expectedValueType == styleTypeTime && !token.isQuoted() && isPlainZero(token.text()))
-    text.appendWord(u"Use 0s for 0 seconds.");
-  checker->addMessage(3, checker->messageId(css_ids::idTypeMismatch), 16, categoryBadValue, text,
-                      StyleObject::messageLocationOf(token));
+    text.appendWord(cssSentence(CssSentence::zeroSeconds));
+  addCssEntry(*checker, 3, message, text, StyleObject::messageLocationOf(token), true);
 }
 
 void StyleChecker::checkFunctionTokens(StyleObject &object) {

@@ -4,6 +4,7 @@
 #include "engine/css/css_functions.h"
 #include "engine/css/css_function_checkers.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_colour_check.h"
 
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryCompatibility = 5;
 constexpr uint32_t customFunctionLimit = 3;
 constexpr CssCounter customFunctionCounter = CssCounter::css_custom_function_used_msgcount;
 constexpr std::u16string_view eventProgram = u"onUnknownCSSFunctionMessage";
@@ -167,7 +167,7 @@ constexpr FunctionName namesO[] = {colour(u"oklab"), colour(u"oklch"),
                                    withChecker(fn(u"opacity", 2014112609), function_checkers::filterAmount),
                                    withChecker(fn(u"ornaments", 2020070704), function_checkers::identifier)};
 constexpr FunctionName namesP[] = {withChecker(fn(u"perspective", 2014112600), function_checkers::perspective),
-                                   withChecker(fn(u"polygon", 2019092005), function_checkers::polygon),
+                                   withChecker(fn(u"polygon", css_ids::msgPolygonInvalid), function_checkers::polygon),
                                    withChecker(fn(u"paint", 2021090304), function_checkers::paint),
                                    withChecker(fn(u"path", 2020050701), function_checkers::path),
                                    withChecker(fn(u"part", 2020051203), function_checkers::part),
@@ -377,14 +377,11 @@ void reportCustomFunction(StyleChecker &checker, SubValueCheck &check, std::u16s
     token.tokenFlags |= function_token::unknownReported;
     return;
   }
-  StrStore text(u"Found the CSS custom function \"");
-  text.appendChars(name.data(), name.size());
-  text.appendText(u"()\".");
-  text.appendWord(u"CSS custom functions have limited or no support.|| Also, note that validation is limited when "
-                  u"using CSS custom functions due to technical constraints.||");
+  StrStore text = cssMessageText(CssMessage::customFunction, {name});
+  text.appendWord(cssSentence(CssSentence::customFunctionSupport));
   appendMessageLimitNote(text, customFunctionLimit);
-  const int32_t answer = checker.addMessage(0x2000003, css_ids::idCustomFunction, 8, categoryCompatibility, text,
-                                            StyleObject::messageLocationOf(token));
+  const int32_t answer = addCssEntry(checker, 0x2000003, CssMessage::customFunction, text,
+                                     StyleObject::messageLocationOf(token));
   if (answer & 1)
     checker.giveBackCount(customFunctionCounter);
   else
@@ -426,10 +423,9 @@ void reportUnknownFunction(StyleChecker &checker, SubValueCheck &check) {
   }
 
   StrStore suggestion;
-  if (ascii_names::equalsNoCase(name, u"greyscale")) suggestion.setString(u"Should this be grayscale()?");
-  StrStore text(u"Invalid or unknown CSS function ");
-  text.appendChars(name.data(), name.size());
-  text.appendText(u"().");
+  if (ascii_names::equalsNoCase(name, u"greyscale")) suggestion.setString(cssSentence(CssSentence::grayscaleInstead));
+  StrStore text;
+  appendCssSentence(text, CssSentence::unknownFunction, {name});
   const int32_t prepared = ascii_names::equalsNoCase(name, u"theme") ? css_ids::idThemeFunction : -1;
 
   InterpreterW &in = checker.interpreter();

@@ -1187,4 +1187,37 @@ inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
 inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
 inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
+// the function checkers
+inline constexpr int32_t msgClampNoneCompat = 2025051600;
+inline constexpr int32_t msgTrigonometricArgumentType = 2025061001;
+inline constexpr int32_t msgInverseTrigonometricArgumentType = 2025061002;
+inline constexpr int32_t msgSqrtArgumentType = 2025061003;
+inline constexpr int32_t msgExpArgumentType = 2025061004;
+inline constexpr int32_t msgVarWithoutDashes = 2016052303;
+inline constexpr int32_t msgVarOnlyDashes = 2016052305;
+inline constexpr int32_t msgConicPositionAfterAt = 2020090700;
+inline constexpr int32_t msgConicAngleAfterFrom = 2020090701;
+inline constexpr int32_t msgRadialPositionAfterAt = 2020090802;
+inline constexpr int32_t msgTitlebarAreaHeightEnv = 2022042402;
+inline constexpr int32_t msgTitlebarAreaWidthEnv = 2022042403;
+inline constexpr int32_t msgTitlebarAreaXEnv = 2022042404;
+inline constexpr int32_t msgTitlebarAreaYEnv = 2022042405;
+inline constexpr int32_t msgKeyboardInsetTopEnv = 2022042406;
+inline constexpr int32_t msgKeyboardInsetRightEnv = 2022042407;
+inline constexpr int32_t msgKeyboardInsetBottomEnv = 2022042408;
+inline constexpr int32_t msgKeyboardInsetLeftEnv = 2022042409;
+inline constexpr int32_t msgKeyboardInsetWidthEnv = 2022042410;
+inline constexpr int32_t msgKeyboardInsetHeightEnv = 2022042411;
+inline constexpr int32_t msgTitlebarEnvCompat = 2024070800;
+inline constexpr int32_t msgCirclePositionAfterAt = 2020090800;
+inline constexpr int32_t msgEllipsePositionAfterAt = 2020090801;
+inline constexpr int32_t msgRayPositionAfterAt = 2024040304;
+inline constexpr int32_t msgTransitionBehaviorCompat = 2024010402;
+inline constexpr int32_t msgTimeUnitMissing = 2014102400;
+// the range of the dated message ids that have a form inside @supports (the id plus an offset)
+inline constexpr int32_t firstDatedMessageId = 1997000000;
+inline constexpr int32_t lastDatedMessageId = 2099999999;
+// an invalid polygon(): the id of its few-vertices note too (msgPolygonSpecifiesLessThanVertices)
+inline constexpr int32_t msgPolygonInvalid = 2019092005;
+
 } // namespace css_ids

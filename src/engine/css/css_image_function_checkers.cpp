@@ -23,7 +23,6 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryParsing = 59;
 constexpr uint8_t mozPrefixId = 4;    // the vendor prefix id of -moz-
 constexpr uint8_t webkitPrefixId = 8; // and of -webkit-
 
@@ -42,16 +41,12 @@ void contrastColorAccessibilityNote(StyleObject &arguments) {
   constexpr CssCounter counter = CssCounter::css_contrast_color_function_access_msgcount;
   const std::optional<int64_t> count = checker->counterValue(counter);
   if (count && *count >= 3) return;
-  StrStore text(u"Note that there is no guarantee that colors returned using the constrast-color() function will be "
-                u"accessible.");
+  StrStore text = cssMessageText(CssMessage::contrastColorAccess);
   std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceValues));
   address += u"color_value/contrast-color#description";
   css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
-  StyleNoteDescriptor descriptor;
-  descriptor.messageId = css_ids::msgCssContrastColorFunctionAccess;
-  descriptor.category = 4;
-  descriptor.flags = 17;
-  addCountedNoteEvenIfQuiet(arguments, descriptor, counter, text, arguments.getOuterMessageLocation());
+  addCountedNoteEvenIfQuiet(arguments, cssNote(CssMessage::contrastColorAccess, 17, 3), counter, text,
+                            arguments.getOuterMessageLocation());
 }
 
 // <'dynamic-range-limit'> && <percentage [0,100]>, in either order.
@@ -143,9 +138,9 @@ bool dropShadow(StyleObject &arguments) {
 
 bool colorContrast(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_color_contrast_function_compat_msgcount, 3)) {
-    StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
-    note(arguments, css_ids::msgCssColorContrastFunctionCompat, CssCounter::css_color_contrast_function_compat_msgcount,
-         3, text, arguments.getOuterMessageLocation(), 16, 5);
+    StrStore text = shorthandText(arguments, CssMessage::colorContrastRenamed);
+    note(arguments, CssMessage::colorContrastRenamed, CssCounter::css_color_contrast_function_compat_msgcount, 3, text,
+         arguments.getOuterMessageLocation());
   }
   return acceptAny(arguments);
 }
@@ -154,14 +149,13 @@ bool colorMix(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {css_ids::msgCssColorMixFunctionCompat, CssCounter::css_color_mix_function_compat_msgcount, 1,
-                u"color-mix() function is gaining support but may not yet be widely supported.", u"color-mix()", true},
+               {CssMessage::colorMixCompat, CssCounter::css_color_mix_function_compat_msgcount, 1, u"color-mix()", true},
                arguments.getOuterMessageLocation());
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;
   if (function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
-      list(arguments, 1, 2, 2, 0x20, matchColorMixItem, u"\"<color> && <percentage [0,100]>?\" value starting")) {
+      list(arguments, 1, 2, 2, 0x20, matchColorMixItem, cssSentence(CssSentence::colorMixItemExpected))) {
     arguments.syncTextPosition();
     return true;
   }
@@ -173,8 +167,8 @@ bool colorMix(StyleObject &arguments) {
 bool contrastColor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeColor);
   hintedNote(arguments,
-             {css_ids::msgCssContrastColorFunctionCompat, CssCounter::css_contrast_color_function_compat_msgcount, 3,
-              u"contrast-color() function has limited or no support.", u"contrast-color()", true},
+             {CssMessage::contrastColorCompat, CssCounter::css_contrast_color_function_compat_msgcount, 3,
+              u"contrast-color()", true},
              arguments.getOuterMessageLocation());
   contrastColorAccessibilityNote(arguments);
   return function_seams::matchColor(arguments);
@@ -183,9 +177,9 @@ bool contrastColor(StyleObject &arguments) {
 bool deviceCmyk(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     if (noteWanted(arguments, CssCounter::css_device_cmyk_function_compat_msgcount, 3)) {
-      StrStore text(u"The device-cmyk() function has limited or no support.");
-      note(arguments, css_ids::msgCssDeviceCmykFunctionCompat, CssCounter::css_device_cmyk_function_compat_msgcount, 3,
-           text, StyleObject::messageLocationOf(arguments.name));
+      StrStore text = cssMessageText(CssMessage::deviceCmykCompat);
+      note(arguments, CssMessage::deviceCmykCompat, CssCounter::css_device_cmyk_function_compat_msgcount, 3, text,
+           StyleObject::messageLocationOf(arguments.name));
     }
   }
   arguments.cursor = arguments.tokenCountOf();
@@ -197,10 +191,10 @@ bool lightDark(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_color_light_dark_func_compat_msgcount, 1)) {
-      StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::lightDarkCompat);
       arguments.appendCompatLink(text, u"light-dark()");
-      note(arguments, css_ids::msgCssColorLightDarkFuncCompat, CssCounter::css_color_light_dark_func_compat_msgcount, 1,
-           text, nameLocation(arguments));
+      note(arguments, CssMessage::lightDarkCompat, CssCounter::css_color_light_dark_func_compat_msgcount, 1, text,
+           nameLocation(arguments));
     }
   }
   const uint64_t entry = arguments.cursor;
@@ -223,17 +217,15 @@ bool conicGradient(StyleObject &arguments) {
     if (!value_common::matchAngleToken(arguments, false, false)) {
       if (!isQuiet(arguments)) {
         StyleToken *after = arguments.tokenAtCursor();
-        StrStore text(u"Expected a valid <angle> after 'from'");
-        if (after) text.appendText(u", with possible error around here or after");
-        text.appendText(u".");
-        error(arguments, text, 2020090701, categoryParsing, StyleObject::messageLocationOf(after ? *after : *from));
+        const CssMessage message = after ? CssMessage::angleAfterFromHere : CssMessage::angleAfterFrom;
+        error(arguments, message, cssMessageText(message), StyleObject::messageLocationOf(after ? *after : *from));
         arguments.contextFlags |= StyleObject::ArgumentErrorReported;
       }
       return false;
     }
     matched = true;
   }
-  const int32_t at = atPosition(arguments, 2020090700);
+  const int32_t at = atPosition(arguments, css_ids::msgConicPositionAfterAt);
   if (at < 0) return false;
   matched = matched || at > 0;
   if (!methodFirst && function_seams::matchColorInterpolationMethod(arguments)) matched = true;
@@ -290,7 +282,7 @@ bool radialGradient(StyleObject &arguments) {
     if (!matchNonNegative(arguments, lengths)) return false;
     matched = true;
   }
-  const int32_t at = atPosition(arguments, 2020090802);
+  const int32_t at = atPosition(arguments, css_ids::msgRadialPositionAfterAt);
   if (at < 0) return false;
   matched = matched || at > 0;
   if (!methodFirst && function_seams::matchColorInterpolationMethod(arguments)) matched = true;
@@ -309,10 +301,9 @@ bool crossFade(StyleObject &arguments) {
       arguments.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr)) {
     if (noPrefix) {
       if (noteWanted(arguments, CssCounter::css_cross_fade_old_function_compat_msgcount, 1)) {
-        StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
-                      u"without the -webkit- prefix.");
+        StrStore text = cssMessageText(CssMessage::crossFadeOldCompat);
         arguments.appendCompatLink(text, nullptr);
-        note(arguments, css_ids::msgCssCrossFadeOldFunctionCompat,
+        note(arguments, CssMessage::crossFadeOldCompat,
              CssCounter::css_cross_fade_old_function_compat_msgcount, 1, text, arguments.getOuterMessageLocation());
       }
     }
@@ -331,18 +322,15 @@ bool crossFade(StyleObject &arguments) {
     object.syncTextPosition();
     return false;
   };
-  if (!list(arguments, 1, 1, 0, 0, crossFadeImage,
-            u"<cf-image> = \"[ <image> | <color> ] && <percentage [0,100]>?\" value"))
+  if (!list(arguments, 1, 1, 0, 0, crossFadeImage, cssSentence(CssSentence::crossFadeImageExpected)))
     return false;
   if (noPrefix) {
     if (noteWanted(arguments, CssCounter::css_cross_fade_spec_function_compat_msgcount, 3)) {
-      StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
+      StrStore text = cssMessageText(CssMessage::crossFadeSpecCompat);
       CssRunContext *checker = arguments.runContext();
-      if (checker && checker->extraInformation())
-        text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
-                        u"-webkit- prefix).");
+      if (checker && checker->extraInformation()) text.appendWord(cssSentence(CssSentence::crossFadeDualImage));
       arguments.appendCompatLink(text, nullptr);
-      note(arguments, css_ids::msgCssCrossFadeSpecFunctionCompat,
+      note(arguments, CssMessage::crossFadeSpecCompat,
            CssCounter::css_cross_fade_spec_function_compat_msgcount, 3, text, arguments.getOuterMessageLocation());
     }
   }
@@ -353,9 +341,7 @@ bool element(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (arguments.prefixId != mozPrefixId) {
     hintedNote(arguments,
-               {css_ids::msgCssElementFuncCompat, CssCounter::css_element_func_compat_msgcount, 3,
-                u"element() function has limited or no support (although Firefox supports -moz-element()).",
-                u"element()", true},
+               {CssMessage::elementCompat, CssCounter::css_element_func_compat_msgcount, 3, u"element()", true},
                nameLocation(arguments));
   }
   StyleToken *token = arguments.takeToken();
@@ -370,8 +356,7 @@ bool element(StyleObject &arguments) {
 bool image(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   hintedNote(arguments,
-             {css_ids::msgCssImageFuncCompat, CssCounter::css_image_func_compat_msgcount, 3,
-              u"The image() function has limited or no support.", u"image()", false},
+             {CssMessage::imageCompat, CssCounter::css_image_func_compat_msgcount, 3, u"image()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
 }
@@ -382,10 +367,8 @@ bool imageSet(StyleObject &arguments) {
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
     hintedNote(arguments,
-               {css_ids::msgCssImageSetFunctionCompat, CssCounter::css_image_set_function_compat_msgcount, 1,
-                u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
-                u"may require vendor prefixes like -webkit- in older browsers.",
-                u"image-set()", false},
+               {CssMessage::imageSetCompat, CssCounter::css_image_set_function_compat_msgcount, 1, u"image-set()",
+                false},
                StyleObject::messageLocationOf(arguments.name));
   }
   // Each image-set() compares its own resolutions; an enclosing one gets its set back afterwards.
@@ -403,9 +386,9 @@ namespace function_checkers {
 
 bool dynamicRangeLimitMix(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3)) {
-    StrStore text = shorthandText(arguments, u"dynamic-range-limit-mix() function has limited support.");
+    StrStore text = shorthandText(arguments, CssMessage::dynamicRangeLimitMixCompat);
     arguments.appendCompatLink(text, nullptr);
-    note(arguments, css_ids::msgCssDynamicRangeLimitMaxFunctionCompat,
+    note(arguments, CssMessage::dynamicRangeLimitMixCompat,
          CssCounter::css_dynamic_range_limit_max_function_compat_msgcount, 3, text,
          arguments.getOuterMessageLocation());
   }

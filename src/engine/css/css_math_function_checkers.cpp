@@ -17,29 +17,20 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryParsing = 59;
-
 constexpr const char16_t *sumText = u"<calc-sum> value";
-constexpr const char16_t *numberSumText = u"<calc-sum> value that resolves to a <number>";
 
 bool legacy(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   return checker && checker->legacyMessages();
 }
 
-int32_t idWhenEnabled(StyleObject &arguments, int32_t id) {
-  CssRunContext *checker = arguments.runContext();
-  return checker ? checker->messageId(id) : -1;
-}
-
 // The compatibility link of the function (extra information only).
 void appendCompat(StyleObject &arguments, StrStore &text) { arguments.appendCompatLink(text, nullptr); }
 
 // A note with the function's compatibility link at the whole function.
-void compatNote(StyleObject &arguments, int32_t id, CssCounter counter, uint32_t limit, StrStore text) {
+void compatNote(StyleObject &arguments, CssMessage message, CssCounter counter, uint32_t limit, StrStore text) {
   appendCompat(arguments, text);
-  note(arguments, id, counter, limit, text, arguments.getOuterMessageLocation());
+  note(arguments, message, counter, limit, text, arguments.getOuterMessageLocation());
 }
 
 void gainingNote(StyleObject &arguments, CssMessage message, CssCounter counter) {
@@ -50,31 +41,25 @@ void gainingNote(StyleObject &arguments, CssMessage message, CssCounter counter)
 }
 
 // The same for a function whose text names it after the shorthand note.
-void gainingShorthandNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest) {
+void gainingShorthandNote(StyleObject &arguments, CssMessage message, CssCounter counter) {
   if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
-  compatNote(arguments, id, counter, 1, shorthandText(arguments, rest));
+  compatNote(arguments, message, counter, 1, shorthandText(arguments, message));
 }
 
-// "The <name>() function requires a <number>[ or <angle>] but a <type> was provided." at the whole function.
-void reportArgumentType(StyleObject &arguments, bool angleAllowed, int32_t type, int32_t id) {
-  StrStore text(u"The ");
-  const std::u16string_view name = arguments.name.text();
-  text.appendChars(name.data(), name.size());
-  text.appendText(angleAllowed ? u"() function requires a <number> or <angle> but a "
-                               : u"() function requires a <number> but a ");
-  text.appendText(valueTypeName(type));
-  text.appendText(u" was provided.");
-  error(arguments, text, idWhenEnabled(arguments, id), categoryGeneral, arguments.getOuterMessageLocation());
+// The function's name and the type provided in the message's text, at the whole function.
+void reportArgumentType(StyleObject &arguments, int32_t type, CssMessage message) {
+  error(arguments, message, cssMessageText(message, {arguments.name.text(), valueTypeName(type)}),
+        arguments.getOuterMessageLocation(), true);
 }
 
 // One <calc-sum> of the types accepted (unknown always); another type is an error that keeps the answer.
-bool typedSum(StyleObject &arguments, bool angleAllowed, int32_t id, int32_t functionType) {
+bool typedSum(StyleObject &arguments, bool angleAllowed, CssMessage message, int32_t functionType) {
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
   const bool fits = type == 0 || type == styleTypeNumber || (angleAllowed && type == styleTypeAngle);
   if (!fits) {
     if (isQuiet(arguments)) return false;
-    reportArgumentType(arguments, angleAllowed, type, id);
+    reportArgumentType(arguments, type, message);
   }
   setFunctionType(arguments, functionType);
   return true;
@@ -100,7 +85,7 @@ bool sumList(StyleObject &arguments, uint64_t minimum, int64_t maximum, uint32_t
 bool clampBound(StyleObject &arguments) {
   StyleToken *token = arguments.tokenAtCursor();
   if (token && arguments.matchKeyword(u"none")) {
-    arguments.addSupportNote(*token, 2025051600, nullptr, u"for clamp()", 0);
+    arguments.addSupportNote(*token, css_ids::msgClampNoneCompat, nullptr, u"for clamp()", 0);
     return true;
   }
   return list(arguments, 1, 1, 1, 0x20, matchCalcSumItem, u"\"<calc-sum> | none\" value");
@@ -118,16 +103,11 @@ bool insideOuterCalcSize(const StyleObject &arguments) {
   return false;
 }
 
-// The text of "The type of the first <calc-sum> (A) does not match the type of the <which> <calc-sum> (B)."
+// The types of the first and the which <calc-sum> do not match.
 void reportRandomTypes(StyleObject &arguments, int32_t a, int32_t b, const char16_t *which) {
-  StrStore text(u"The type of the first <calc-sum> (");
-  text.appendText(valueTypeName(a));
-  text.appendText(u") does not match the type of the ");
-  text.appendText(which);
-  text.appendText(u" <calc-sum> (");
-  text.appendText(valueTypeName(b));
-  text.appendText(u").");
-  error(arguments, text, -1, categoryGeneral, StyleObject::messageLocationOf(arguments.value));
+  error(arguments, CssMessage::randomTypesDiffer,
+        cssMessageText(CssMessage::randomTypesDiffer, {valueTypeName(a), which, valueTypeName(b)}),
+        StyleObject::messageLocationOf(arguments.value));
 }
 
 bool typesClash(int32_t a, int32_t b) {
@@ -140,17 +120,17 @@ namespace function_checkers {
 
 bool abs(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_abs_function_used_compat_msgcount, 3))
-    compatNote(arguments, css_ids::msgCssAbsFunctionUsedCompat, CssCounter::css_abs_function_used_compat_msgcount, 3,
-               shorthandText(arguments, u"abs() function has limited support."));
+    compatNote(arguments, CssMessage::absFunctionCompat, CssCounter::css_abs_function_used_compat_msgcount, 3,
+               shorthandText(arguments, CssMessage::absFunctionCompat));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
   setFunctionType(arguments, type);
   return true;
 }
 
-bool trigonometric(StyleObject &arguments) { return typedSum(arguments, true, 2025061001, styleTypeNumber); }
+bool trigonometric(StyleObject &arguments) { return typedSum(arguments, true, CssMessage::trigonometricArgumentType, styleTypeNumber); }
 
-bool inverseTrigonometric(StyleObject &arguments) { return typedSum(arguments, false, 2025061002, styleTypeAngle); }
+bool inverseTrigonometric(StyleObject &arguments) { return typedSum(arguments, false, CssMessage::inverseTrigonometricArgumentType, styleTypeAngle); }
 
 bool atan2(StyleObject &arguments) {
   const bool matched = sumList(arguments, 2, 2, 0x20);
@@ -166,9 +146,8 @@ bool calc(StyleObject &arguments) {
     return true;
   }
   if (!isQuiet(arguments) && arguments.tokenCountOf() > 0 && arguments.tokens[0].isQuoted())
-    error(arguments, StrStore(u"The calc() function is numbers-based and does not operate on strings."),
-          idWhenEnabled(arguments, css_ids::msgCalcFunctionNumbersBasedDoes), 0,
-          StyleObject::messageLocationOf(arguments.tokens[0]));
+    error(arguments, CssMessage::calcOnStrings, cssMessageText(CssMessage::calcOnStrings),
+          StyleObject::messageLocationOf(arguments.tokens[0]), true);
   return false;
 }
 
@@ -191,22 +170,17 @@ bool calcSize(StyleObject &arguments) {
   }
   if (!isQuiet(arguments) && !insideOuterCalcSize(arguments)) {
     hintedNote(arguments,
-               {css_ids::msgCssCalcSizeFunctionCompat, CssCounter::css_calc_size_function_compat_msgcount, 3,
-                u"\"calc-size()\" function has limited support.", u"calc-size()", true},
+               {CssMessage::calcSizeCompat, CssCounter::css_calc_size_function_compat_msgcount, 3, u"calc-size()", true},
                nameLocation(arguments));
   }
   if (any) {
     if (StyleToken *size = arguments.findTokenInRange(u"size", 2, arguments.tokenCountOf(), nullptr))
-      error(arguments,
-            StrStore(u"Cannot use the \"size\" keyword here because \"any\" was used for <calc-size-basis> in the "
-                     u"first calc-size() argument."),
-            css_ids::msgCannotUseSizeKeywordHere, categoryGeneral, StyleObject::messageLocationOf(*size));
+      error(arguments, CssMessage::sizeAfterAnyBasis, cssMessageText(CssMessage::sizeAfterAnyBasis),
+            StyleObject::messageLocationOf(*size));
   } else if (basisFlags & 0x1) {
     if (StyleToken *size = arguments.findTokenInRange(u"size", 0, basisEnd, nullptr))
-      error(arguments,
-            StrStore(u"Cannot use the \"size\" keyword in a <calc-sum> here (when <calc-sum> is the first calc-size() "
-                     u"argument)."),
-            css_ids::msgCannotUseSizeKeywordCalc, categoryGeneral, StyleObject::messageLocationOf(*size));
+      error(arguments, CssMessage::sizeInBasisSum, cssMessageText(CssMessage::sizeInBasisSum),
+            StyleObject::messageLocationOf(*size));
   }
   return true;
 }
@@ -214,8 +188,7 @@ bool calcSize(StyleObject &arguments) {
 bool clamp(StyleObject &arguments) {
   if (legacy(arguments) && StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {css_ids::msgCssClampFunctionCompat, CssCounter::css_clamp_function_compat_msgcount, 1,
-                u"The clamp() function is gaining support but may not yet be widely supported.", u"clamp()", false},
+               {CssMessage::clampCompat, CssCounter::css_clamp_function_compat_msgcount, 1, u"clamp()", false},
                arguments.getOuterMessageLocation());
   }
   if (!clampBound(arguments)) return false;
@@ -227,7 +200,7 @@ bool clamp(StyleObject &arguments) {
 
 bool exp(StyleObject &arguments) {
   gainingNote(arguments, CssMessage::expFunctionUsedCompat, CssCounter::css_exp_function_used_compat_msgcount);
-  return typedSum(arguments, false, 2025061004, styleTypeNumber);
+  return typedSum(arguments, false, CssMessage::expArgumentType, styleTypeNumber);
 }
 
 bool hypot(StyleObject &arguments) {
@@ -237,20 +210,20 @@ bool hypot(StyleObject &arguments) {
 
 bool log(StyleObject &arguments) {
   gainingNote(arguments, CssMessage::logFunctionUsedCompat, CssCounter::css_log_function_used_compat_msgcount);
-  return list(arguments, 1, 1, 2, 0, matchNumberSum, numberSumText);
+  return list(arguments, 1, 1, 2, 0, matchNumberSum, cssSentence(CssSentence::numberSumExpected));
 }
 
 bool maxMin(StyleObject &arguments) {
   if (legacy(arguments)) {
     if (noteWanted(arguments, CssCounter::css_max_min_function_compat_msgcount, 1)) {
-      StrStore text(u"The max() and min() functions are gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::maxMinCompat);
       CssRunContext *checker = arguments.runContext();
       if (checker && checker->extraInformation()) {
         StrStore key(size_t{0}, arguments.name.text());
         key.appendText(u"()");
         values::appendSupportHint(text, key, 0);
       }
-      note(arguments, css_ids::msgCssMaxMinFunctionCompat, CssCounter::css_max_min_function_compat_msgcount, 1, text,
+      note(arguments, CssMessage::maxMinCompat, CssCounter::css_max_min_function_compat_msgcount, 1, text,
            arguments.getOuterMessageLocation());
     }
   }
@@ -258,15 +231,13 @@ bool maxMin(StyleObject &arguments) {
 }
 
 bool mod(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssModFunctionUsedCompat,
-                       CssCounter::css_mod_function_used_compat_msgcount,
-                       u"mod() function is gaining support but may not yet be widely supported.");
+  gainingShorthandNote(arguments, CssMessage::modCompat, CssCounter::css_mod_function_used_compat_msgcount);
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool pow(StyleObject &arguments) {
   gainingNote(arguments, CssMessage::powFunctionUsedCompat, CssCounter::css_pow_function_used_compat_msgcount);
-  const bool matched = list(arguments, 1, 2, 2, 0x20, matchNumberSum, numberSumText);
+  const bool matched = list(arguments, 1, 2, 2, 0x20, matchNumberSum, cssSentence(CssSentence::numberSumExpected));
   if (matched) setFunctionType(arguments, styleTypeNumber);
   return matched;
 }
@@ -274,16 +245,14 @@ bool pow(StyleObject &arguments) {
 bool progress(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeNumber);
   hintedNote(arguments,
-             {css_ids::msgCssProgressExpUsed, CssCounter::css_progress_exp_used_msgcount, 3,
-              u"\"progress()\" feature has limited support.", u"progress()", true},
+             {CssMessage::progressCompat, CssCounter::css_progress_exp_used_msgcount, 3, u"progress()", true},
              nameLocation(arguments));
   return sumList(arguments, 3, 3, 0x20);
 }
 
 bool random(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssRandomFuncUsed, CssCounter::css_random_func_used_msgcount, 3,
-              u"random() function has limited support.", u"random()", true},
+             {CssMessage::randomCompat, CssCounter::css_random_func_used_msgcount, 3, u"random()", true},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   // The caching option: auto, or a dashed identifier, optionally with element-shared.
@@ -309,9 +278,8 @@ bool random(StyleObject &arguments) {
     int32_t third = 0;
     if (!arguments.matchCalcSum(third)) {
       if (!isQuiet(arguments) && comma)
-        error(arguments, StrStore(u"Expected <calc-sum> value after comma."),
-              idWhenEnabled(arguments, css_ids::msgExpectedCalcSumValueAfter), categoryParsing,
-              StyleObject::messageLocationOf(*comma));
+        error(arguments, CssMessage::sumAfterComma, cssMessageText(CssMessage::sumAfterComma),
+              StyleObject::messageLocationOf(*comma), true);
       return false;
     }
     if (typesClash(first, third)) {
@@ -323,17 +291,13 @@ bool random(StyleObject &arguments) {
 }
 
 bool rem(StyleObject &arguments) {
-  gainingShorthandNote(arguments, css_ids::msgCssRemFunctionUsedCompat,
-                       CssCounter::css_rem_function_used_compat_msgcount,
-                       u"rem() function is gaining support but may not yet be widely supported.");
+  gainingShorthandNote(arguments, CssMessage::remCompat, CssCounter::css_rem_function_used_compat_msgcount);
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool round(StyleObject &arguments) {
   static constexpr const char16_t *strategies[] = {u"nearest", u"up", u"down", u"to-zero", u""};
-  gainingShorthandNote(arguments, css_ids::msgCssRoundFunctionUsedCompat,
-                       CssCounter::css_round_function_used_compat_msgcount,
-                       u"round() function is gaining support but may not yet be widely supported.");
+  gainingShorthandNote(arguments, CssMessage::roundCompat, CssCounter::css_round_function_used_compat_msgcount);
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(strategies) && !arguments.expectComma(1)) return false;
   return sumList(arguments, 1, 2, 0);
@@ -341,8 +305,8 @@ bool round(StyleObject &arguments) {
 
 bool sign(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_sign_function_used_compat_msgcount, 3))
-    compatNote(arguments, css_ids::msgCssSignFunctionUsedCompat, CssCounter::css_sign_function_used_compat_msgcount, 3,
-               shorthandText(arguments, u"sign() function has limited support."));
+    compatNote(arguments, CssMessage::signFunctionCompat, CssCounter::css_sign_function_used_compat_msgcount, 3,
+               shorthandText(arguments, CssMessage::signFunctionCompat));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
   setFunctionType(arguments, styleTypeNumber);
@@ -351,7 +315,7 @@ bool sign(StyleObject &arguments) {
 
 bool sqrt(StyleObject &arguments) {
   gainingNote(arguments, CssMessage::sqrtFunctionUsedCompat, CssCounter::css_sqrt_function_used_compat_msgcount);
-  return typedSum(arguments, false, 2025061003, styleTypeNumber);
+  return typedSum(arguments, false, CssMessage::sqrtArgumentType, styleTypeNumber);
 }
 
 bool siblingNumber(StyleObject &arguments) {

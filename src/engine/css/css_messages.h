@@ -862,6 +862,124 @@ enum class CssMessage : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
   familyDigitsUnquoted, // the text of familySpacesUnquoted
+  // the function checkers (css_*function*.cpp, css_calc.cpp, css_shape_commands.cpp, css_timeline_values.cpp)
+  absFunctionCompat, // {1} the shorthand note
+  trigonometricArgumentType, // {1} the function, {2} the type provided
+  inverseTrigonometricArgumentType, // {1} the function, {2} the type provided
+  expArgumentType, // the text of inverseTrigonometricArgumentType
+  sqrtArgumentType, // the text of inverseTrigonometricArgumentType
+  randomTypesDiffer, // {1} the first type, {2} which sum, {3} its type
+  calcOnStrings,
+  calcSizeCompat, // {1} the shorthand note
+  sizeAfterAnyBasis,
+  sizeInBasisSum,
+  clampCompat,
+  maxMinCompat,
+  modCompat, // {1} the shorthand note
+  progressCompat, // {1} the shorthand note
+  randomCompat, // {1} the shorthand note
+  sumAfterComma,
+  remCompat, // {1} the shorthand note
+  roundCompat, // {1} the shorthand note
+  signFunctionCompat, // {1} the shorthand note
+  selectorListAfterOf,
+  varOnlyDashes,
+  varWithoutDashes,
+  typeFunctionCompat,
+  reversedCompat, // {1} the shorthand note
+  symbolsCompat,
+  targetCounterCompat,
+  targetCountersCompat,
+  targetTextCompat,
+  leaderCompat,
+  emptyLocalFamily,
+  paintCompat,
+  paletteMixCompat, // {1} the shorthand note
+  langListCompat,
+  selectorFunctionCompat, // then olderBrowsersSelector
+  formatKeywordQuotes, // {1} the keyword; then formatQuotedInstead
+  formatStringUnknown, // then recognizedFormatStrings
+  techCompat,
+  contrastColorAccess,
+  colorContrastRenamed, // {1} the shorthand note
+  colorMixCompat, // {1} the shorthand note
+  contrastColorCompat, // {1} the shorthand note
+  deviceCmykCompat,
+  lightDarkCompat,
+  angleAfterFrom,
+  angleAfterFromHere, // with a token after it
+  crossFadeOldCompat,
+  crossFadeSpecCompat, // then crossFadeDualImage
+  elementCompat, // {1} the shorthand note
+  imageCompat,
+  imageSetCompat,
+  dynamicRangeLimitMixCompat, // {1} the shorthand note
+  anchorCompat,
+  anchorSizeCompat,
+  attrCompat,
+  envNameQuoted,
+  titlebarAreaHeightEnv, // {1} the variable
+  titlebarAreaWidthEnv, // the text of titlebarAreaHeightEnv
+  titlebarAreaXEnv, // the text of titlebarAreaHeightEnv
+  titlebarAreaYEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetTopEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetRightEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetBottomEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetLeftEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetWidthEnv, // the text of titlebarAreaHeightEnv
+  keyboardInsetHeightEnv, // the text of titlebarAreaHeightEnv
+  titlebarEnvCompat, // {1} the variable
+  envCommaExpected,
+  ifCompat,
+  identCompat,
+  expressionObsolete,
+  linearCompat,
+  fitContentInHeight, // {1} the property as written
+  fitContentInMinHeight, // the text of fitContentInHeight
+  fitContentInMaxHeight, // the text of fitContentInHeight
+  fitContentInWidth, // the text of fitContentInHeight
+  fitContentInMinWidth, // the text of fitContentInHeight
+  fitContentInMaxWidth, // the text of fitContentInHeight
+  fitContentInBlockSize, // the text of fitContentInHeight
+  fitContentInMaxBlockSize, // the text of fitContentInHeight
+  fitContentInMinBlockSize, // the text of fitContentInHeight
+  fitContentInInlineSize, // the text of fitContentInHeight
+  fitContentInMaxInlineSize, // the text of fitContentInHeight
+  fitContentInMinInlineSize, // the text of fitContentInHeight
+  rectCompat, // {1} the shorthand note
+  xywhCompat, // {1} the shorthand note
+  shapeCompat, // {1} the shorthand note
+  rayCompat, // {1} the shorthand note
+  calcSumOperand, // {1} the operator
+  calcSumOperandHere, // {1} the operator
+  calcProductOperand, // {1} the operator
+  calcProductOperandHere, // {1} the operator
+  calcKeywordE,
+  calcKeywordPi,
+  calcKeywordNaN,
+  calcKeywordInfinity,
+  calcOperandTypes, // {1} and {2} the types
+  calcUnitMixing, // {1} and {2} the types
+  calcProductUnitless, // {1} and {3} the types, {2} the operator
+  calcProductInvalid, // {1} and {3} the types, {2} the operator
+  calcDivisionByZero,
+  calcNaNCase,
+  calcGroupSum,
+  calcRightParenthesisAfter,
+  calcRightParenthesisHere,
+  arcCommandExpected, // the arguments of a shape() command
+  curveCommandExpected,
+  hlineCommandExpected,
+  lineCommandExpected,
+  moveCommandExpected,
+  smoothCommandExpected,
+  vlineCommandExpected,
+  spaceBeforeParenthesis, // {1} the function name in lower case
+  functionTypeMismatch, // {1} the type expected, {2} the type found; then zeroSeconds for a time
+  valueTypeMismatch, // the same for a value that is not a function call
+  rectCommas,
+  functionsNestedTooDeep,
+  customFunction, // {1} the function name; then customFunctionSupport
   count
 };
 
@@ -1196,6 +1314,35 @@ enum class CssSentence : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   missingCommas,
   quoteFamilyNames,
+  // the function checkers
+  numberSumExpected, // what log() and pow() expect
+  paletteMixItemExpected, // what palette-mix() expects
+  olderBrowsersSelector,
+  formatQuotedInstead, // {1} the keyword
+  recognizedFormatStrings, // {1} the strings
+  fontTechExpected, // what tech() expects
+  expectedFontFormats, // {1} the formats
+  colorMixItemExpected, // what color-mix() expects
+  crossFadeDualImage,
+  crossFadeImageExpected, // what cross-fade() expects
+  userAgentNamesCase,
+  rotationDegreesExpected, // what rotate() of an SVG attribute expects first
+  rotationPointExpected, // and then
+  shapeCommandExpected, // what shape() expects
+  timeValueLike, // {1} the number; then timeUnitMissing or timeUnitRequired
+  timeValueLikeOrMs, // {1} the number; the same
+  timeUnitMissing,
+  timeUnitRequired,
+  timelineAxisExpected, // what the timeline axis properties expect
+  zeroSeconds,
+  functionSyntaxInvalid, // {1} the function name
+  functionNoArguments, // {1} the function name
+  experimentalFunctionShort, // {1} the function name
+  experimentalFunction, // {1} the function name; then experimentalFunctionSupport
+  experimentalFunctionSupport, // {1} the function name
+  customFunctionSupport,
+  grayscaleInstead, // the suggestion for greyscale()
+  unknownFunction, // {1} the function name (the text the event program may reword)
   count
 };
 

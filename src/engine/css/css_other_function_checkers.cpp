@@ -20,9 +20,6 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryGeneral = 16;
-constexpr int32_t categoryParsing = 59;
-
 // The argument text (all of it) as an An+B text; every token taken when it passes.
 bool wholeAnPlusB(StyleObject &arguments, uint32_t flags) {
   StyleChecker *checker = arguments.getStyleChecker();
@@ -152,8 +149,7 @@ bool nthChild(StyleObject &arguments) {
     if (joined) ofToken = StyleToken(*ofToken.source(), ofToken.start() + 2, ofToken.start() + ofToken.rawLength());
     return function_seams::matchSelectorList(arguments);
   }
-  error(arguments, StrStore(u"Missing selector list after \"of\"."),
-        checker->messageId(css_ids::msgMissingSelectorListAfter), categoryParsing, ofPlace);
+  error(arguments, CssMessage::selectorListAfterOf, cssMessageText(CssMessage::selectorListAfterOf), ofPlace, true);
   arguments.syncTextPosition();
   return true;
 }
@@ -177,13 +173,8 @@ bool var(StyleObject &arguments) {
   }
   const std::u16string_view text = token->text();
   if (!text.starts_with(u"--") || text == u"--") {
-    StrStore message(text.starts_with(u"--")
-                         ? u"Error found in var() function: this token (<custom-property-name>) cannot be only two "
-                           u"dashes (\"--\")."
-                         : u"Error found in var() function: this token (<custom-property-name>) must begin with two "
-                           u"dashes (\"--\").");
-    error(arguments, message, text.starts_with(u"--") ? 2016052305 : 2016052303, categoryGeneral,
-          StyleObject::messageLocationOf(*token));
+    const CssMessage message = text.starts_with(u"--") ? CssMessage::varOnlyDashes : CssMessage::varWithoutDashes;
+    error(arguments, message, cssMessageText(message), StyleObject::messageLocationOf(*token));
     --arguments.cursor;
     return false;
   }
@@ -225,9 +216,9 @@ bool type(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_type_func_compat_msgcount, 3)) {
-      StrStore text(u"The type() function is not supported in older/legacy browsers.");
+      StrStore text = cssMessageText(CssMessage::typeFunctionCompat);
       arguments.appendCompatLink(text, u"image-set() type");
-      note(arguments, css_ids::msgCssTypeFuncCompat, CssCounter::css_type_func_compat_msgcount, 3, text,
+      note(arguments, CssMessage::typeFunctionCompat, CssCounter::css_type_func_compat_msgcount, 3, text,
            StyleObject::messageLocationOf(arguments.name));
     }
   }
@@ -250,8 +241,7 @@ bool type(StyleObject &arguments) {
 
 bool reversed(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssReversedFuncExpUsed, CssCounter::css_reversed_func_exp_used_msgcount, 3,
-              u"\"reversed()\" feature has very limited support.", u"reversed()", true},
+             {CssMessage::reversedCompat, CssCounter::css_reversed_func_exp_used_msgcount, 3, u"reversed()", true},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   if (keywordAtCursor(arguments, u"none")) return false;
@@ -266,9 +256,9 @@ bool running(StyleObject &arguments) {
 bool symbols(StyleObject &arguments) {
   static constexpr const char16_t *symbolsTypes[] = {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"fixed", u""};
   if (noteWanted(arguments, CssCounter::css_symbols_func_compat_msgcount, 3)) {
-    StrStore text(u"The symbols() function has limited or no support.");
+    StrStore text = cssMessageText(CssMessage::symbolsCompat);
     arguments.appendCompatLink(text, u"list-style symbols");
-    note(arguments, css_ids::msgCssSymbolsFuncCompat, CssCounter::css_symbols_func_compat_msgcount, 3, text,
+    note(arguments, CssMessage::symbolsCompat, CssCounter::css_symbols_func_compat_msgcount, 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!arguments.tokenized()) arguments.tokenize();
@@ -284,21 +274,17 @@ bool symbols(StyleObject &arguments) {
 bool targetFunction(StyleObject &arguments) {
   struct Target {
     std::u16string_view name;
-    int32_t id;
+    CssMessage message;
     CssCounter counter;
-    const char16_t *text;
   };
   static constexpr Target targets[] = {
-      {u"target-counter", css_ids::msgCssTargetCounterCompat, CssCounter::css_target_counter_compat_msgcount,
-       u"The target-counter() function has limited or no support."},
-      {u"target-counters", css_ids::msgCssTargetCountersCompat, CssCounter::css_target_counters_compat_msgcount,
-       u"The target-counters() function has limited or no support."},
-      {u"target-text", css_ids::msgCssTargetTextCompat, CssCounter::css_target_text_compat_msgcount,
-       u"The target-text() function has limited or no support."}};
+      {u"target-counter", CssMessage::targetCounterCompat, CssCounter::css_target_counter_compat_msgcount},
+      {u"target-counters", CssMessage::targetCountersCompat, CssCounter::css_target_counters_compat_msgcount},
+      {u"target-text", CssMessage::targetTextCompat, CssCounter::css_target_text_compat_msgcount}};
   for (const Target &target : targets) {
     if (!ascii_names::equalsNoCase(arguments.name.text(), target.name)) continue;
-    StrStore text(target.text);
-    note(arguments, target.id, target.counter, 3, text, StyleObject::messageLocationOf(arguments.name));
+    StrStore text = cssMessageText(target.message);
+    note(arguments, target.message, target.counter, 3, text, StyleObject::messageLocationOf(arguments.name));
   }
   return acceptAny(arguments);
 }
@@ -337,8 +323,8 @@ bool identifierList(StyleObject &arguments) { return identList(arguments, 1); }
 bool leader(StyleObject &arguments) {
   static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
   if (noteWanted(arguments, CssCounter::css_leader_func_compat_msgcount, 3)) {
-    StrStore text(u"The leader() function has limited or no support.");
-    note(arguments, css_ids::msgCssLeaderFuncCompat, CssCounter::css_leader_func_compat_msgcount, 3, text,
+    StrStore text = cssMessageText(CssMessage::leaderCompat);
+    note(arguments, CssMessage::leaderCompat, CssCounter::css_leader_func_compat_msgcount, 3, text,
          nameLocation(arguments));
   }
   return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
@@ -349,8 +335,8 @@ bool local(StyleObject &arguments) {
   if (!token) return false;
   if (token->isQuoted()) {
     if (token->text().empty())
-      error(arguments, StrStore(u"Expected a non-empty font <family-name> here."),
-            css_ids::msgExpectedNonEmptyFontFamily, categoryGeneral, StyleObject::messageLocationOf(*token));
+      error(arguments, CssMessage::emptyLocalFamily, cssMessageText(CssMessage::emptyLocalFamily),
+            StyleObject::messageLocationOf(*token));
     ++arguments.cursor;
     arguments.syncTextPosition();
     return true;
@@ -371,9 +357,9 @@ bool heading(StyleObject &arguments) {
 
 bool paint(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_paint_func_compat_msgcount, 3)) {
-    StrStore text(u"The paint() function is not yet widely supported.");
+    StrStore text = cssMessageText(CssMessage::paintCompat);
     arguments.appendCompatLink(text, u"paint()");
-    note(arguments, css_ids::msgCssPaintFuncCompat, CssCounter::css_paint_func_compat_msgcount, 3, text,
+    note(arguments, CssMessage::paintCompat, CssCounter::css_paint_func_compat_msgcount, 3, text,
          StyleObject::messageLocationOf(arguments.name));
   }
   if (!oneIdentifier(arguments)) return false;
@@ -384,15 +370,13 @@ bool paint(StyleObject &arguments) {
 bool paletteMix(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
     hintedNote(arguments,
-               {css_ids::msgCssPaletteMixFunctionCompat, CssCounter::css_palette_mix_function_compat_msgcount, 3,
-                u"palette-mix() function has limited support.", u"palette-mix()", true},
+               {CssMessage::paletteMixCompat, CssCounter::css_palette_mix_function_compat_msgcount, 3, u"palette-mix()",
+                true},
                nameLocation(arguments));
   }
   if (!arguments.tokenized()) arguments.tokenize();
   return function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
-         list(arguments, 1, 2, 2, 0x20, matchPaletteMixItem,
-              u"\"[normal | light | dark | <palette-identifier> | <palette-mix()> ] && <percentage [0,100]>?\" "
-              u"value");
+         list(arguments, 1, 2, 2, 0x20, matchPaletteMixItem, cssSentence(CssSentence::paletteMixItemExpected));
 }
 
 bool picker(StyleObject &arguments) {
@@ -465,14 +449,14 @@ bool lang(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (matched && codes > 1 && checker) {
     if (noteWanted(arguments, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3)) {
-      StrStore text(u"Using a comma-separated list of language codes has limited support.");
+      StrStore text = cssMessageText(CssMessage::langListCompat);
       if (checker->extraInformation()) {
         std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
         address += u"/mdn-css_selectors_lang_argument_list";
         css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
       }
-      note(arguments, css_ids::msgCssLangPseudoMoreThan1Compat, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount,
-           3, text, arguments.getOuterMessageLocation());
+      note(arguments, CssMessage::langListCompat, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3, text,
+           arguments.getOuterMessageLocation());
     }
   }
   return matched;
@@ -516,13 +500,13 @@ bool selector(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages() && !isQuiet(arguments)) {
     if (noteWanted(arguments, CssCounter::css_selector_func_used_compat_msgcount, 1)) {
-      StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::selectorFunctionCompat);
       if (checker->extraInformation()) {
-        text.appendWord(u"Some older browsers still in use may not support selector().");
+        text.appendWord(cssSentence(CssSentence::olderBrowsersSelector));
         values::appendSupportHintText(text, u"@supports selector", 0);
       }
-      note(arguments, css_ids::msgCssSelectorFuncUsedCompat, CssCounter::css_selector_func_used_compat_msgcount, 1,
-           text, StyleObject::messageLocationOf(arguments.name));
+      note(arguments, CssMessage::selectorFunctionCompat, CssCounter::css_selector_func_used_compat_msgcount, 1, text,
+           StyleObject::messageLocationOf(arguments.name));
     }
   }
   return function_seams::matchSelectorList(arguments);
@@ -590,7 +574,8 @@ bool fontFormat(StyleObject &arguments) {
   if (!token->isQuoted() && !isWordIn(*token, fontFormats) && checker && !isQuiet(arguments)) {
     // An unknown format is a warning: the function stays valid.
     StrStore text = cssMessageText(CssMessage::fontFormatUnknown, {token->text()});
-    if (checker->extraInformation()) text.appendText(u" Expected one of: ").appendText(joinedWords(fontFormats).c_str()).appendText(u".");
+    if (checker->extraInformation())
+      appendCssSentence(text, CssSentence::expectedFontFormats, {joinedWords(fontFormats).view()});
     addCssEntry(*checker, 3, CssMessage::fontFormatUnknown, text, StyleObject::messageLocationOf(*token));
   }
   takeToken(arguments);
@@ -607,13 +592,9 @@ bool format(StyleObject &arguments) {
     if (!isWordIn(*token, fontFormats)) return false;
     if (isWordIn(*token, quotesAdvisedFormats) && checker &&
         noteWanted(arguments, CssCounter::css_format_func_keyword_quotes_compat_msgcount, 3)) {
-      StrStore message(u"Although keywords are preferred here, consider putting the keyword \"");
-      message.appendUnicodeString(text).appendText(u"\" in quotes for improved backward compatibility.");
-      if (checker->extraInformation()) {
-        message.appendText(u" Consider using format(\"").appendUnicodeString(text).appendText(u"\") or format('");
-        message.appendUnicodeString(text).appendText(u"') instead.");
-      }
-      note(arguments, css_ids::msgCssFormatFuncKeywordQuotesCompat,
+      StrStore message = cssMessageText(CssMessage::formatKeywordQuotes, {text});
+      if (checker->extraInformation()) appendCssSentence(message, CssSentence::formatQuotedInstead, {text});
+      note(arguments, CssMessage::formatKeywordQuotes,
            CssCounter::css_format_func_keyword_quotes_compat_msgcount, 3, message,
            StyleObject::messageLocationOf(*token));
     }
@@ -622,12 +603,11 @@ bool format(StyleObject &arguments) {
       addCssEntry(*checker, 3, CssMessage::formatUnquote, cssMessageText(CssMessage::formatUnquote, {text}),
                   StyleObject::messageLocationOf(*token));
     } else if (noteWanted(arguments, CssCounter::css_format_func_string_not_rec_msgcount, 3)) {
-      StrStore message(u"Keywords (not strings) are preferred here but some strings are valid. However, this string is "
-                       u"not a recognized valid string.");
+      StrStore message = cssMessageText(CssMessage::formatStringUnknown);
       if (checker->extraInformation())
-        message.appendText(u" The recognized strings are: ").appendText(joinedWords(formatStrings).c_str()).appendText(u".");
-      note(arguments, css_ids::msgCssFormatFuncStringNotRec, CssCounter::css_format_func_string_not_rec_msgcount, 3,
-           message, StyleObject::messageLocationOf(*token), 8, categoryGeneral);
+        appendCssSentence(message, CssSentence::recognizedFormatStrings, {joinedWords(formatStrings).view()});
+      note(arguments, CssMessage::formatStringUnknown, CssCounter::css_format_func_string_not_rec_msgcount, 3, message,
+           StyleObject::messageLocationOf(*token));
     }
   }
   takeToken(arguments);
@@ -639,18 +619,16 @@ bool tech(StyleObject &arguments) {
   if (checker && checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
       !insideSupportsFunction(arguments) &&
       noteWanted(arguments, CssCounter::css_font_face_tech_func_compat_msgcount, 1)) {
-    StrStore text(u"The tech() and font-tech() functions are gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::techCompat);
     if (ascii_names::equalsNoCase(arguments.name.text(), u"font-tech"))
       arguments.appendCompatLink(text, u"font-tech()");
     else
       css_run::appendVisitForMoreInfo(checker->engine, text,
                                       supportPage(u"/mdn-css_at-rules_font-face_src_tech_keyword").c_str(), 0);
-    note(arguments, css_ids::msgCssFontFaceTechFuncCompat, CssCounter::css_font_face_tech_func_compat_msgcount, 1, text,
+    note(arguments, CssMessage::techCompat, CssCounter::css_font_face_tech_func_compat_msgcount, 1, text,
          StyleObject::messageLocationOf(arguments.name));
   }
-  return list(arguments, 1, 1, 0, 0, StyleObject::matchFontTech,
-              u"<font-tech> = \"[<font-features-tech> | <color-font-tech> | variations | palettes | incremental ]\" "
-              u"value");
+  return list(arguments, 1, 1, 0, 0, StyleObject::matchFontTech, cssSentence(CssSentence::fontTechExpected));
 }
 
 } // namespace function_checkers

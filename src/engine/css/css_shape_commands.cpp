@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/css/css_flow_values.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 
@@ -23,33 +23,18 @@ using Arguments = bool (StyleObject::*)();
 struct Command {
   std::u16string_view keyword;
   Arguments arguments; // null: the keyword alone
-  int32_t messageId;
-  const char16_t *error;
+  CssMessage error;    // the form the arguments must have (not read for the keyword alone)
 };
 
-constexpr const char16_t endPointForm[] = u"\", where <command-end-point> = \"[ to <position> | by <coordinate-pair> ]\".";
-
 const Command commands[] = {
-    {u"arc", &StyleObject::matchArcCommandArgs, css_ids::msgExpectedArcCommandEndPoint,
-     u"Expected \"arc <command-end-point> [ [ of <length-percentage>{1,2} ] && <arc-sweep>? && <arc-size>? && "
-     u"[rotate <angle>]? ]\"."},
-    {u"close", nullptr, -1, nullptr},
-    {u"curve", &StyleObject::matchCurveCommandArgs, css_ids::msgExpectedCurvePositionControlPoint,
-     u"Expected \"curve [ [ to <position> with <control-point> [ / <control-point> ]? ] | [ by <coordinate-pair> with "
-     u"<relative-control-point> [ / <relative-control-point> ]? ] ]\"."},
-    {u"hline", &StyleObject::matchHorizontalLineArgs, css_ids::msgExpectedHlineLengthPercentageLeft,
-     u"Expected \"hline [ to [ <length-percentage> | left | center | right | x-start | x-end ] | by "
-     u"<length-percentage> ]\"."},
-    {u"line", &StyleObject::matchCommandEndPoint, css_ids::msgExpectedLineCommandEndPoint,
-     u"Expected \"line <command-end-point>"},
-    {u"move", &StyleObject::matchCommandEndPoint, css_ids::msgExpectedMoveCommandEndPoint,
-     u"Expected \"move <command-end-point>"},
-    {u"smooth", &StyleObject::matchSmoothCommandArgs, css_ids::msgExpectedSmoothPositionControlPoint,
-     u"Expected \"smooth [ [ to <position> [ with <control-point> ]? ] | [ by <coordinate-pair> [ with "
-     u"<relative-control-point> ]? ] ]\"."},
-    {u"vline", &StyleObject::matchVerticalLineArgs, css_ids::msgExpectedVlineLengthPercentageTop,
-     u"Expected \"vline [ to [ <length-percentage> | top | center | bottom | y-start | y-end ] | by "
-     u"<length-percentage> ]\"."},
+    {u"arc", &StyleObject::matchArcCommandArgs, CssMessage::arcCommandExpected},
+    {u"close", nullptr, CssMessage::count},
+    {u"curve", &StyleObject::matchCurveCommandArgs, CssMessage::curveCommandExpected},
+    {u"hline", &StyleObject::matchHorizontalLineArgs, CssMessage::hlineCommandExpected},
+    {u"line", &StyleObject::matchCommandEndPoint, CssMessage::lineCommandExpected},
+    {u"move", &StyleObject::matchCommandEndPoint, CssMessage::moveCommandExpected},
+    {u"smooth", &StyleObject::matchSmoothCommandArgs, CssMessage::smoothCommandExpected},
+    {u"vline", &StyleObject::matchVerticalLineArgs, CssMessage::vlineCommandExpected},
 };
 
 bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
@@ -83,11 +68,8 @@ bool StyleObject::matchShapeCommand(StyleObject &object) {
     if (!command.arguments) return accept(object);
     if ((object.*command.arguments)()) return accept(object);
     if (!isQuiet(object))
-      if (CssRunContext *checker = object.runContext()) {
-        StrStore message(command.error);
-        if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
-        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, atToken(*token));
-      }
+      if (CssRunContext *checker = object.runContext())
+        addCssEntry(*checker, 3, command.error, cssMessageText(command.error), atToken(*token), true);
     return restore(object, entry);
   }
   return false;

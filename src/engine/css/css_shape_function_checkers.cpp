@@ -97,7 +97,7 @@ namespace function_checkers {
 
 bool circle(StyleObject &arguments) {
   if (arguments.tokenCountOf() == 0) return false;
-  return shapeWithPosition(arguments, matchShapeRadius(arguments), 2020090800);
+  return shapeWithPosition(arguments, matchShapeRadius(arguments), css_ids::msgCirclePositionAfterAt);
 }
 
 bool ellipse(StyleObject &arguments) {
@@ -105,7 +105,7 @@ bool ellipse(StyleObject &arguments) {
   const uint64_t entry = arguments.cursor;
   bool radii = list(arguments, 2, 2, 2, 0, matchShapeRadius, nullptr);
   if (!radii) arguments.cursor = entry;
-  return shapeWithPosition(arguments, radii, 2020090801);
+  return shapeWithPosition(arguments, radii, css_ids::msgEllipsePositionAfterAt);
 }
 
 bool inset(StyleObject &arguments) {
@@ -160,9 +160,9 @@ bool linear(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     if (noteWanted(arguments, CssCounter::css_linear_func_compat_msgcount, 1)) {
-      StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::linearCompat);
       arguments.appendCompatLink(text, u"linear()");
-      note(arguments, css_ids::msgCssLinearFuncCompat, CssCounter::css_linear_func_compat_msgcount, 1, text,
+      note(arguments, CssMessage::linearCompat, CssCounter::css_linear_func_compat_msgcount, 1, text,
            nameLocation(arguments));
     }
   }
@@ -172,20 +172,20 @@ bool linear(StyleObject &arguments) {
 bool fitContent(StyleObject &arguments) {
   struct Noted {
     std::u16string_view property;
-    int32_t id;
+    CssMessage message;
   };
-  static constexpr Noted noted[] = {{u"height", css_ids::msgFitContentInHeight},
-                                    {u"min-height", css_ids::msgFitContentInMinHeight},
-                                    {u"max-height", css_ids::msgFitContentInMaxHeight},
-                                    {u"width", css_ids::msgFitContentInWidth},
-                                    {u"min-width", css_ids::msgFitContentInMinWidth},
-                                    {u"max-width", css_ids::msgFitContentInMaxWidth},
-                                    {u"block-size", css_ids::msgFitContentInBlockSize},
-                                    {u"max-block-size", css_ids::msgFitContentInMaxBlockSize},
-                                    {u"min-block-size", css_ids::msgFitContentInMinBlockSize},
-                                    {u"inline-size", css_ids::msgFitContentInInlineSize},
-                                    {u"max-inline-size", css_ids::msgFitContentInMaxInlineSize},
-                                    {u"min-inline-size", css_ids::msgFitContentInMinInlineSize}};
+  static constexpr Noted noted[] = {{u"height", CssMessage::fitContentInHeight},
+                                    {u"min-height", CssMessage::fitContentInMinHeight},
+                                    {u"max-height", CssMessage::fitContentInMaxHeight},
+                                    {u"width", CssMessage::fitContentInWidth},
+                                    {u"min-width", CssMessage::fitContentInMinWidth},
+                                    {u"max-width", CssMessage::fitContentInMaxWidth},
+                                    {u"block-size", CssMessage::fitContentInBlockSize},
+                                    {u"max-block-size", CssMessage::fitContentInMaxBlockSize},
+                                    {u"min-block-size", CssMessage::fitContentInMinBlockSize},
+                                    {u"inline-size", CssMessage::fitContentInInlineSize},
+                                    {u"max-inline-size", CssMessage::fitContentInMaxInlineSize},
+                                    {u"min-inline-size", CssMessage::fitContentInMinInlineSize}};
   if (!matchNonNegativeLengthPercentage(arguments)) return false;
   if (isQuiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
   const StyleObject &outer = *arguments.parent;
@@ -195,13 +195,11 @@ bool fitContent(StyleObject &arguments) {
     StrStore counter(u"css_fit_content_func_");
     counter.appendInt(id);
     counter.appendText(u"_msgcount");
-    StrStore text(u"The fit-content() function for the \"");
-    text.appendChars(outer.name.text().data(), outer.name.text().size());
-    text.appendText(u"\" property has limited or no support.");
+    StrStore text = cssMessageText(entry.message, {outer.name.text()});
     StrStore key(size_t{0}, outer.name.text());
     key.appendText(u" fit-content()");
     arguments.appendCompatLink(text, key.c_str());
-    noteNamed(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
+    noteNamed(arguments, entry.message, counter.view(), 3, text, nameLocation(arguments));
     break;
   }
   return true;
@@ -231,9 +229,10 @@ bool trackMinmax(StyleObject &arguments) {
 
 bool rotate(StyleObject &arguments) {
   if (isSvgAttributeValue(arguments) && ascii_names::equalsNoCase(arguments.name.text(), u"rotate")) {
-    if (!list(arguments, 1, 1, 1, 4, matchNumberElement, u"<number> for degrees of rotation")) return false;
+    if (!list(arguments, 1, 1, 1, 4, matchNumberElement, cssSentence(CssSentence::rotationDegreesExpected)))
+      return false;
     if (StyleToken *comma = arguments.tokenAtCursor(); comma && comma->text() == u",") ++arguments.cursor;
-    list(arguments, 1, 2, 2, 0x24, matchNumberElement, u"<number> for the x or y coordinate of the rotation point");
+    list(arguments, 1, 2, 2, 0x24, matchNumberElement, cssSentence(CssSentence::rotationPointExpected));
     return true;
   }
   return value_common::matchAngleToken(arguments, true, false);
@@ -287,18 +286,17 @@ bool perspective(StyleObject &arguments) {
 namespace {
 
 // The gaining-support note of rect() and xywh(), with the browser-support page key.
-void basicShapeNote(StyleObject &arguments, int32_t id, CssCounter counter, const char16_t *rest,
-                    const char16_t *page) {
+void basicShapeNote(StyleObject &arguments, CssMessage message, CssCounter counter, const char16_t *page) {
   CssRunContext *checker = arguments.runContext();
   if (!checker || !checker->legacyUntil2027()) return;
-  StrStore text = shorthandText(arguments, rest);
+  StrStore text = shorthandText(arguments, message);
   if (checker->extraInformation()) {
     std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
     address += u"/";
     address += page;
     css_run::appendVisitForMoreInfo(checker->engine, text, address.c_str(), 0);
   }
-  note(arguments, id, counter, 1, text, arguments.getOuterMessageLocation());
+  note(arguments, message, counter, 1, text, arguments.getOuterMessageLocation());
 }
 
 } // namespace
@@ -317,16 +315,14 @@ bool rect(StyleObject &arguments) {
     if (legacy) return arguments.checkRectCommaSyntax();
   }
   if (!list(arguments, 2, 4, 4, 0, matchLengthPercentageOrAuto, u"\"<length-percentage> | auto\" value")) return false;
-  basicShapeNote(arguments, css_ids::msgCssRectFunctionUsedCompat, CssCounter::css_rect_function_used_compat_msgcount,
-                 u"rect() function is gaining support but may not yet be widely supported.",
+  basicShapeNote(arguments, CssMessage::rectCompat, CssCounter::css_rect_function_used_compat_msgcount,
                  u"mdn-css_types_basic-shape_rect");
   matchRoundRadius(arguments);
   return true;
 }
 
 bool xywh(StyleObject &arguments) {
-  basicShapeNote(arguments, css_ids::msgCssXywhFunctionUsedCompat, CssCounter::css_xywh_function_used_compat_msgcount,
-                 u"xywh() function is gaining support but may not yet be widely supported.",
+  basicShapeNote(arguments, CssMessage::xywhCompat, CssCounter::css_xywh_function_used_compat_msgcount,
                  u"mdn-css_types_basic-shape_xywh");
   if (!list(arguments, 2, 2, 2, 0x20, matchLengthPercentage, u"<length-percentage> value") ||
       !list(arguments, 2, 2, 2, 0x20, matchNonNegativeLengthPercentage, u"<length-percentage [0,∞]> value"))
@@ -339,24 +335,20 @@ bool shape(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyUntil2027())
     hintedNote(arguments,
-               {css_ids::msgCssShapeFunctionCompat, CssCounter::css_shape_function_compat_msgcount, 1,
-                u"shape() function is gaining support but may not yet be widely supported.", u"shape()", true},
+               {CssMessage::shapeCompat, CssCounter::css_shape_function_compat_msgcount, 1, u"shape()", true},
                arguments.getOuterMessageLocation());
   if (!arguments.tokenized()) arguments.tokenize();
   StyleObject::matchFillRule(arguments);
   if (!arguments.expectKeyword(u"from", 4) || !function_seams::matchPosition(arguments)) return false;
   arguments.expectComma(1); // a missing comma is reported; the commands are read all the same
-  return list(arguments, 1, 1, 0, 0, StyleObject::matchShapeCommand,
-              u"valid \"<move-command> | <line-command> | close | <horizontal-line-command> | "
-              u"<vertical-line-command> | <curve-command> | <smooth-command> | <arc-command>\" value");
+  return list(arguments, 1, 1, 0, 0, StyleObject::matchShapeCommand, cssSentence(CssSentence::shapeCommandExpected));
 }
 
 bool ray(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyMessages()) {
     hintedNote(arguments,
-               {css_ids::msgCssRayFuncUsed, CssCounter::css_ray_func_used_msgcount, 1,
-                u"ray() function is gaining support but may not yet be widely supported.", u"CSS ray()", true},
+               {CssMessage::rayCompat, CssCounter::css_ray_func_used_msgcount, 1, u"CSS ray()", true},
                nameLocation(arguments));
   }
   if (!arguments.tokenized()) arguments.tokenize();
@@ -373,7 +365,7 @@ bool ray(StyleObject &arguments) {
       StyleToken *at = arguments.takeToken();
       position = true;
       if (!function_seams::matchPosition(arguments) && !isQuiet(arguments))
-        arguments.reportExpectedPositionAfterAt(at, 2024040304);
+        arguments.reportExpectedPositionAfterAt(at, css_ids::msgRayPositionAfterAt);
     } else {
       break;
     }

@@ -21,8 +21,6 @@ namespace {
 
 using namespace function_checks;
 
-constexpr int32_t categoryGeneral = 16;
-
 constexpr const char16_t *anchorSides[] = {u"inside", u"outside", u"top",        u"left",     u"right",  u"bottom",
                                            u"start",  u"end",     u"self-start", u"self-end", u"center", u""};
 constexpr const char16_t *anchorSizes[] = {u"width",      u"height",      u"block", u"inline",
@@ -33,6 +31,13 @@ constexpr std::u16string_view experimentalEnvNames[] = {
     u"titlebar-area-height", u"titlebar-area-width",  u"titlebar-area-x",       u"titlebar-area-y",
     u"keyboard-inset-top",   u"keyboard-inset-right", u"keyboard-inset-bottom", u"keyboard-inset-left",
     u"keyboard-inset-width", u"keyboard-inset-height"};
+// The experimental notes of those names, in their order.
+constexpr CssMessage experimentalEnvMessages[] = {
+    CssMessage::titlebarAreaHeightEnv, CssMessage::titlebarAreaWidthEnv,  CssMessage::titlebarAreaXEnv,
+    CssMessage::titlebarAreaYEnv,      CssMessage::keyboardInsetTopEnv,   CssMessage::keyboardInsetRightEnv,
+    CssMessage::keyboardInsetBottomEnv, CssMessage::keyboardInsetLeftEnv, CssMessage::keyboardInsetWidthEnv,
+    CssMessage::keyboardInsetHeightEnv};
+static_assert(std::size(experimentalEnvMessages) == std::size(experimentalEnvNames));
 
 using value_common::isPunctuation;
 
@@ -177,10 +182,7 @@ bool anchor(StyleObject &arguments) {
   CssRunContext *checker = arguments.runContext();
   if (checker && checker->legacyUntil2027()) {
     hintedNote(arguments,
-               {css_ids::msgCssAnchorFunctionCompat, CssCounter::css_anchor_function_compat_msgcount, 1,
-                u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
-                u"widely supported.",
-                u"anchor()", false},
+               {CssMessage::anchorCompat, CssCounter::css_anchor_function_compat_msgcount, 1, u"anchor()", false},
                arguments.getOuterMessageLocation());
   }
   if (!arguments.tokenized()) arguments.tokenize();
@@ -198,10 +200,8 @@ bool anchor(StyleObject &arguments) {
 
 bool anchorSize(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssAnchorSizeFunctionCompat, CssCounter::css_anchor_size_function_compat_msgcount, 1,
-              u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
-              u"widely supported.",
-              u"anchor-size()", false},
+             {CssMessage::anchorSizeCompat, CssCounter::css_anchor_size_function_compat_msgcount, 1, u"anchor-size()",
+              false},
              arguments.getOuterMessageLocation());
   if (!arguments.tokenized()) arguments.tokenize();
   const bool size = arguments.matchValue(anchorSizes, StyleObject::typeKeywords, 0, nullptr);
@@ -216,9 +216,7 @@ bool attr(StyleObject &arguments) {
   if (!isQuiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
       hintedNote(arguments,
-                 {css_ids::msgCssAttrCompat, CssCounter::css_attr_compat_msgcount, 3,
-                  u"The attr() function is experimental (and may not work) for properties other than \"content\".",
-                  u"attr() properties", false},
+                 {CssMessage::attrCompat, CssCounter::css_attr_compat_msgcount, 3, u"attr() properties", false},
                  nameLocation(arguments));
     }
     if (const CfgStore *configuration = checker->configuration()) {
@@ -243,8 +241,7 @@ bool env(StyleObject &arguments) {
   if (!checker) return false;
   const Location where = StyleObject::messageLocationOf(*token);
   if (token->isQuoted())
-    error(arguments, StrStore(u"Error found in env() function: <custom-ident> must not be quoted."),
-          css_ids::msgErrorFoundEnvFunctionCustom, categoryGeneral, where);
+    error(arguments, CssMessage::envNameQuoted, cssMessageText(CssMessage::envNameQuoted), where);
   const std::u16string_view name = token->text();
   if (!isQuiet(arguments)) {
     int32_t experimental = -1;
@@ -257,8 +254,7 @@ bool env(StyleObject &arguments) {
       text.appendChars(name.data(), name.size());
       text.appendText(u"\".");
       if (checker->extraInformation()) {
-        text.appendWord(u"Note that user agent-defined property names are case-sensitive (unlike other CSS "
-                        u"properties).");
+        text.appendWord(cssSentence(CssSentence::userAgentNamesCase));
         appendValuePage(*checker, text, u"env");
       }
       addCssEntry(*checker, 3, CssMessage::noteUserAgentDefinedProperty, text, where);
@@ -269,22 +265,18 @@ bool env(StyleObject &arguments) {
         std::u16string counter(u"css_exp_env_var_");
         counter.append(name);
         counter.append(u"_msgcount");
-        StrStore text(u"The \"");
-        text.appendChars(name.data(), name.size());
-        text.appendText(u"\" variable is experimental and may have limited or no support.");
+        const CssMessage message = experimentalEnvMessages[static_cast<size_t>(experimental)];
+        StrStore text = cssMessageText(message, {name});
         appendHint(arguments, text, key.c_str());
-        noteNamed(arguments, 2022042402 + experimental, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, message, counter, 1, text, where);
       }
       if (name.starts_with(u"titlebar-")) {
         std::u16string counter(u"css_env_var_");
         counter.append(name);
         counter.append(u"_compat_msgcount");
-        StrStore text(u"The \"");
-        text.appendChars(name.data(), name.size());
-        text.appendText(u"\" environment variable (and other \"titlebar-*\" variables) may not yet be widely "
-                        u"supported.");
+        StrStore text = cssMessageText(CssMessage::titlebarEnvCompat, {name});
         appendHint(arguments, text, key.c_str());
-        noteNamed(arguments, 2024070800, counter, 1, text, where, 8, categoryGeneral);
+        noteNamed(arguments, CssMessage::titlebarEnvCompat, counter, 1, text, where);
       }
     }
   }
@@ -299,15 +291,14 @@ bool env(StyleObject &arguments) {
     if (arguments.cursor >= arguments.tokenCountOf()) return true;
     return function_seams::matchDeclarationValue(arguments, false);
   }
-  error(arguments, StrStore(u"Error found in env() function: ',' or ')' expected here."),
-        css_ids::msgErrorFoundEnvFunctionExpected, categoryGeneral, StyleObject::messageLocationOf(*next));
+  error(arguments, CssMessage::envCommaExpected, cssMessageText(CssMessage::envCommaExpected),
+        StyleObject::messageLocationOf(*next));
   return false;
 }
 
 bool ifFunction(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssIfFuncCompat, CssCounter::css_if_func_compat_msgcount, 3,
-              u"The if() function has limited support.", u"if()", false},
+             {CssMessage::ifCompat, CssCounter::css_if_func_compat_msgcount, 3, u"if()", false},
              nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
@@ -341,18 +332,16 @@ bool insetArea(StyleObject &arguments) {
 
 bool ident(StyleObject &arguments) {
   hintedNote(arguments,
-             {css_ids::msgCssIdentFuncCompat, CssCounter::css_ident_func_compat_msgcount, 3,
-              u"The ident() function has limited or no support.", u"ident()", false},
+             {CssMessage::identCompat, CssCounter::css_ident_func_compat_msgcount, 3, u"ident()", false},
              nameLocation(arguments));
   return acceptAny(arguments);
 }
 
 bool expression(StyleObject &arguments) {
   if (noteWanted(arguments, CssCounter::css_IE_expression_function_obsolete_msgcount, 5)) {
-    StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
-                  u"It is not supported by any modern browser.");
-    note(arguments, css_ids::msgCssIEExpressionFunctionObsolete,
-         CssCounter::css_IE_expression_function_obsolete_msgcount, 5, text, arguments.getOuterMessageLocation(), 16, 9);
+    StrStore text = cssMessageText(CssMessage::expressionObsolete);
+    note(arguments, CssMessage::expressionObsolete, CssCounter::css_IE_expression_function_obsolete_msgcount, 5, text,
+         arguments.getOuterMessageLocation());
   }
   arguments.stateFlags |= StyleObject::ExpressionSeen;
   arguments.markNotCheckable();

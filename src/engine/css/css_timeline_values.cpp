@@ -5,6 +5,7 @@
 
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 
@@ -76,7 +77,7 @@ const char16_t *nameText(const StyleObject &object) {
 }
 const char16_t *axisText(const StyleObject &object) {
   return propertyIs(object, u"scroll-timeline-axis") || propertyIs(object, u"view-timeline-axis")
-             ? u"\"block | inline | x | y\" value"
+             ? cssSentence(CssSentence::timelineAxisExpected)
              : nullptr;
 }
 } // namespace
@@ -160,13 +161,14 @@ bool StyleObject::matchSingleTransition(StyleObject &object) {
       StyleToken *token = object.tokenAtCursor();
       if (matchTransitionBehavior(object)) {
         behaviour = any = true;
-        if (legacyMessages(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
+        if (legacyMessages(object))
+          object.addSupportNote(*token, css_ids::msgTransitionBehaviorCompat, u"transition-behavior value", nullptr, 5);
         continue;
       }
     }
     if (var) break;
     if (StyleChecker *checker = object.getStyleChecker())
-      checker->addMissingTimeUnitNote(object, object.tokenAtCursor(), 0x40, 2014102400);
+      checker->addMissingTimeUnitNote(object, object.tokenAtCursor(), 0x40, css_ids::msgTimeUnitMissing);
     if (!any) return restore(object, entry);
     break;
   }
@@ -196,20 +198,9 @@ void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken 
   if (!isPlainNumber(t)) return;
   const std::string digits(t.begin(), t.end());
   const double v = std::strtod(digits.c_str(), nullptr);
-  StrStore text(u"Should this be a time value like ");
-  text.appendChars(t.data(), t.size());
-  text.appendText(u"s");
-  if (v > 1) {
-    text.appendText(u" or ");
-    text.appendChars(t.data(), t.size());
-    text.appendText(u"ms");
-  }
-  text.appendText(u"?");
-  if (v != 0)
-    text.appendText(u" Is the \"s\" or \"ms\" time unit missing?");
-  else
-    text.appendText(u" The time unit is required for time values, even for the value 0. The value 0 does not "
-                    u"represent 0s or 0ms.");
+  StrStore text;
+  appendCssSentence(text, v > 1 ? CssSentence::timeValueLikeOrMs : CssSentence::timeValueLike, {t});
+  appendCssSentence(text, v != 0 ? CssSentence::timeUnitMissing : CssSentence::timeUnitRequired, {});
   addMessage(3, messageId, 16, 16, text, atToken(*token));
   object.contextFlags |= StyleObject::TimeUnitReported;
 }
