@@ -1187,4 +1187,23 @@ inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
 inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
 inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
+// the colour functions' errors (style_colour_args, style_colour_modern)
+inline constexpr int32_t msgCommaNotSpaceSeparated = 2020041710;
+inline constexpr int32_t msgModernSpaceMissing = 2023041804;
+inline constexpr int32_t msgCommaMixedWithSpaces = 2019091200;
+inline constexpr int32_t msgMixedSpaceMissing = 2023041801;
+inline constexpr int32_t msgHwbModernSyntax = 2024070507;
+inline constexpr int32_t msgLabModernSyntax = 2024070502;
+inline constexpr int32_t msgLchModernSyntax = 2024070504;
+inline constexpr int32_t msgOklabModernSyntax = 2024070503;
+inline constexpr int32_t msgOklchModernSyntax = 2024070505;
+inline constexpr int32_t msgColorModernSyntax = 2024070508;
+inline constexpr int32_t msgHwbSyntax = 2020041703;
+inline constexpr int32_t msgLabSyntax = 2020041712;
+inline constexpr int32_t msgLchSyntax = 2020041707;
+inline constexpr int32_t msgOklabSyntax = 2023041501;
+inline constexpr int32_t msgOklchSyntax = 2023041606;
+inline constexpr int32_t msgColorSyntax = 2023041701;
+inline constexpr int32_t msgColorSpaceExpected = 2023041702;
+
 } // namespace css_ids

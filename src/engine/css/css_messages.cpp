@@ -268,6 +268,78 @@ constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
 
+// the colour functions' errors: the category of an error in a style attribute, and the texts two rows share
+constexpr int8_t inAttribute = 0;
+constexpr const char16_t *fromColourText = u"Expected a valid <color> value after \"from\".";
+constexpr const char16_t *colourParseText = u"An error trying to parse an expected value occurred around here.";
+constexpr const char16_t *commaNotSpaceText =
+    u"Found a comma where space-separated values are expected. Comma-separated values are not valid here.";
+constexpr const char16_t *spaceSeparationText = u"Error in value or missing space separation.";
+constexpr const char16_t *commaMixedText =
+    u"Found a comma where space-separated values are expected. Do not mix comma-separated and space-separated values.";
+constexpr const char16_t *valueSeparationText = u"Error in value or missing value separation.";
+constexpr const char16_t *alphaSlashText =
+    u"Expected a '/' then alpha value here. This text should be removed or corrected.";
+constexpr const char16_t *alphaAfterSlashText =
+    u"Missing or invalid alpha value after the '/' character. The '/' character should be removed or a valid alpha "
+    u"value should follow it.";
+constexpr const char16_t *noneInCommaSyntaxText = u"The keyword \"none\" is not allowed in this syntax.";
+constexpr const char16_t *rgbPercentText = u"Expected a percentage value in the range of 0% to 100% (inclusive) here.";
+constexpr const char16_t *rgbIntegerText =
+    u"Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range number {1}.";
+constexpr const char16_t *rgbBothText =
+    u"The syntax for both rgb() and rgba() is \"rgb(\" or \"rgba(\" followed by a comma-separated (or space-separated) "
+    u"list of three integer values or three percentage values followed by an optional alpha value. End the color "
+    u"with a closing ')'. If using space-separated values then a '/' must preceed the alpha value if specified.";
+constexpr const char16_t *rgbLegacyText = u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list "
+                                          u"of three integers or three percentages followed by ')'.";
+constexpr const char16_t *rgbaLegacyText =
+    u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values or three "
+    u"percent values followed by an alpha value followed by ')'.";
+constexpr const char16_t *rgbModernText = u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | "
+                                          u"<percentage> | none]{3} [ / [<alpha-value> | none] ]? ).";
+constexpr const char16_t *hslBothText =
+    u"The syntax for both hsl() and hsla() is \"hsl(\" or \"hsla(\" followed by a comma-separated (or space-separated) "
+    u"list of the following values (in order): a hue value (an <angle>), a saturation percentage, a lightness "
+    u"percentage, and an optional alpha value. End the color with a closing ')'. If using space-separated values then "
+    u"a '/' must preceed the alpha value if specified.";
+constexpr const char16_t *hslLegacyText = u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a "
+                                          u"comma, then a saturation percentage, then another comma, then a lightness "
+                                          u"percentage, then a ')'.";
+constexpr const char16_t *hslaLegacyText =
+    u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a saturation "
+    u"percentage, then another comma, then a lightness percentage, then another comma, then an alpha value, then a "
+    u"')'.";
+constexpr const char16_t *hslModernText =
+    u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | <number> | none] "
+    u"[<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).";
+constexpr const char16_t *modernSyntaxText = u"The modern syntax for {1}() is {1}{2}.";
+constexpr const char16_t *hwbSyntaxText =
+    u"The syntax for hwb() is \"hwb(H W B [/ A])\", or \"hwb(\" followed by a space-separated list of the following "
+    u"values (in order): a hue value (an <angle>), a white value (0% to 100%), a black value (0% to 100%), and an "
+    u"optional alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if "
+    u"specified.";
+constexpr const char16_t *labSyntaxText =
+    u"The syntax for lab() is \"lab(L a b [/ A])\", or \"lab(\" followed by a space-separated list of the following "
+    u"values (in order): a CIE Lightness (a <percentage> not less than 0%), a distance along the \"a\" axis in the Lab "
+    u"colorspace (a <number>), a distance along the \"b\" axis in the Lab colorspace (a <number>), and an optional "
+    u"alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if specified.";
+constexpr const char16_t *lchSyntaxText =
+    u"The syntax for lch() is \"lch(L C H [/ A])\", or \"lch(\" followed by a space-separated list of the following "
+    u"values (in order): a CIE Lightness (a <percentage>), a chroma value (a <number>), a <hue> value, and an optional "
+    u"alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if specified.";
+constexpr const char16_t *oklabSyntaxText =
+    u"The syntax for oklab() is \"oklab(L a b [/ A]), or oklab( [ <percentage> | <number> | none ] [ <percentage> | "
+    u"<number> | none ] [ <percentage> | <number> | none ] [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *oklchSyntaxText =
+    u"The syntax for oklch() is \"oklch(L C H [/ A]), or oklch( [ <percentage> | <number> | none ] [ <percentage> | "
+    u"<number> | none ] [ <hue> | none ] [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *colorSyntaxText =
+    u"The syntax for color() is \"color( <colorspace-params> [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *colorSpaceText =
+    u"Expected a valid <predefined-rgb> or <xyz-space> value here, where <predefined-rgb> = \"srgb | srgb-linear | "
+    u"display-p3 | a98-rgb | prophoto-rgb | rec2020\", and <xyz-space> = \"xyz | xyz-d50 | xyz-d65\".";
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1826,8 +1898,89 @@ constexpr MessageEntry messages[] = {
     // unquoted font family names
     {css_ids::idFamilySpaces, warning, style, unquotedFamilyText},
     {css_ids::idFamilyDigits, warning, style, unquotedFamilyText},
+    // the colour functions' errors
+    {css_ids::msgFromColourExpected, error, general, fromColourText},
+    {css_ids::msgFromColourExpected, error, inAttribute, fromColourText},
+    {css_ids::msgErrorTryingParseExpectedValue, error, general, colourParseText},
+    {css_ids::msgErrorTryingParseExpectedValue, error, inAttribute, colourParseText},
+    {css_ids::msgCommaNotSpaceSeparated, error, general, commaNotSpaceText},
+    {css_ids::msgCommaNotSpaceSeparated, error, inAttribute, commaNotSpaceText},
+    {css_ids::msgModernSpaceMissing, error, general, spaceSeparationText},
+    {css_ids::msgModernSpaceMissing, error, inAttribute, spaceSeparationText},
+    {css_ids::msgCommaMixedWithSpaces, error, general, commaMixedText},
+    {css_ids::msgCommaMixedWithSpaces, error, inAttribute, commaMixedText},
+    {css_ids::msgMixedSpaceMissing, error, general, spaceSeparationText},
+    {css_ids::msgMixedSpaceMissing, error, inAttribute, spaceSeparationText},
+    {css_ids::msgErrorValueMissingValueSeparation, error, general, valueSeparationText},
+    {css_ids::msgErrorValueMissingValueSeparation, error, inAttribute, valueSeparationText},
+    {css_ids::msgExpectedThenAlphaValueHere, error, general, alphaSlashText},
+    {css_ids::msgExpectedThenAlphaValueHere, error, inAttribute, alphaSlashText},
+    {css_ids::msgMissingInvalidAlphaValueAfter, error, general, alphaAfterSlashText},
+    {css_ids::msgMissingInvalidAlphaValueAfter, error, inAttribute, alphaAfterSlashText},
+    {css_ids::msgKeywordNoneAllowedSyntax, error, general, noneInCommaSyntaxText},
+    {css_ids::msgKeywordNoneAllowedSyntax, error, inAttribute, noneInCommaSyntaxText},
+    {css_ids::msgExpectedPercentageValueRangeInclusive, error, general, rgbPercentText},
+    {css_ids::msgExpectedPercentageValueRangeInclusive, error, inAttribute, rgbPercentText},
+    {css_ids::msgExpectedNumberRangeInclusiveHere, error, general, rgbIntegerText},
+    {css_ids::msgExpectedNumberRangeInclusiveHere, error, inAttribute, rgbIntegerText},
+    {css_ids::msgSyntaxBothRgbRgbaRgb, error, general, rgbBothText},
+    {css_ids::msgSyntaxBothRgbRgbaRgb, error, inAttribute, rgbBothText},
+    {css_ids::msgLegacySyntaxRgbRgbFollowed, error, general, rgbLegacyText},
+    {css_ids::msgLegacySyntaxRgbRgbFollowed, error, inAttribute, rgbLegacyText},
+    {css_ids::msgLegacySyntaxRgbaRgbaFollowed, error, general, rgbaLegacyText},
+    {css_ids::msgLegacySyntaxRgbaRgbaFollowed, error, inAttribute, rgbaLegacyText},
+    {css_ids::msgAlphaValueNone, error, general, rgbModernText},
+    {css_ids::msgAlphaValueNone, error, inAttribute, rgbModernText},
+    {css_ids::msgSyntaxBothHslHslaHsl, error, general, hslBothText},
+    {css_ids::msgSyntaxBothHslHslaHsl, error, inAttribute, hslBothText},
+    {css_ids::msgLegacySyntaxHslHslFollowed, error, general, hslLegacyText},
+    {css_ids::msgLegacySyntaxHslHslFollowed, error, inAttribute, hslLegacyText},
+    {css_ids::msgLegacySyntaxHslaHslaFollowed, error, general, hslaLegacyText},
+    {css_ids::msgLegacySyntaxHslaHslaFollowed, error, inAttribute, hslaLegacyText},
+    {css_ids::msgModernSyntaxHslHslaHsl, error, general, hslModernText},
+    {css_ids::msgModernSyntaxHslHslaHsl, error, inAttribute, hslModernText},
+    {css_ids::msgHwbModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgHwbModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgLabModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgLabModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgLchModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgLchModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgOklabModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgOklabModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgOklchModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgOklchModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgColorModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgColorModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgHwbSyntax, error, general, hwbSyntaxText},
+    {css_ids::msgHwbSyntax, error, inAttribute, hwbSyntaxText},
+    {css_ids::msgLabSyntax, error, general, labSyntaxText},
+    {css_ids::msgLabSyntax, error, inAttribute, labSyntaxText},
+    {css_ids::msgLchSyntax, error, general, lchSyntaxText},
+    {css_ids::msgLchSyntax, error, inAttribute, lchSyntaxText},
+    {css_ids::msgOklabSyntax, error, general, oklabSyntaxText},
+    {css_ids::msgOklabSyntax, error, inAttribute, oklabSyntaxText},
+    {css_ids::msgOklchSyntax, error, general, oklchSyntaxText},
+    {css_ids::msgOklchSyntax, error, inAttribute, oklchSyntaxText},
+    {css_ids::msgColorSyntax, error, general, colorSyntaxText},
+    {css_ids::msgColorSyntax, error, inAttribute, colorSyntaxText},
+    {css_ids::msgColorSpaceExpected, error, general, colorSpaceText},
+    {css_ids::msgColorSpaceExpected, error, inAttribute, colorSpaceText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
+
+// Each colour function error has its ...InAttribute row right after it: same id and text, the attribute category.
+constexpr bool attributeRowsFollow() {
+  for (auto i = static_cast<size_t>(CssMessage::fromColourExpected);
+       i <= static_cast<size_t>(CssMessage::colorSpaceExpected); i += 2) {
+    const MessageEntry &sheet = messages[i];
+    const MessageEntry &attribute = messages[i + 1];
+    if (sheet.id != attribute.id || sheet.text != attribute.text || sheet.category != general ||
+        attribute.category != inAttribute)
+      return false;
+  }
+  return true;
+}
+static_assert(attributeRowsFollow());
 
 constexpr const char16_t *sentences[] = {
     u"@charset cannot be used inside a \"style\" attribute or inside a <style> element where the character set of "
@@ -2279,6 +2432,45 @@ constexpr const char16_t *sentences[] = {
     u"If this is more than one font name then there may be one or more missing commas.",
     u"It's good practice to quote font family names that contain whitespace, digits, and/or punctuation characters "
     u"(other than hyphens).",
+    // the colour functions' errors
+    u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 or 0% (fully transparent) and less "
+    u"than or equal to 1.0 or 100% (fully opaque). Examples: \"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / "
+    u"50%)\". Optional whitespace characters are allowed around the values.",
+    u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must be between 0% and "
+    u"100%. Examples: \"rgb(255,100,100)\" and \"rgb(100%,50%,50%)\". Optional whitespace characters are allowed "
+    u"around the parameters.",
+    u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha parameter.",
+    u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 (fully transparent) and less than or "
+    u"equal to 1.0 (fully opaque). Examples: \"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional "
+    u"whitespace characters are allowed around the values.",
+    u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or turns). For "
+    u"saturation, 100% is full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is "
+    u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is "
+    u"dark green, and \"hsl(120 75% 75% / 75%)\" is pastel green with a 75% alpha value. Optional whitespace "
+    u"characters are allowed around the values.",
+    u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is full saturation and "
+    u"0% is a shade of gray. For lightness, 100% is white and 50% is \"normal\". Examples: \"hsl(0,100%,50%)\" is "
+    u"red, \"hsl(120,100%,50%)\" is green, \"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel "
+    u"green. Optional whitespace characters are allowed around the values.",
+    u"Most modern browsers also accept a fourth optional alpha value.",
+    u"The hue integer value is a non-negative angle of the color circle measured in degrees. For saturation, 100% is "
+    u"full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is \"normal\". The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 (fully transparent) and less than or "
+    u"equal to 1.0 (fully opaque). Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" "
+    u"is a transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional whitespace "
+    u"characters are allowed around the values.",
+    u"( [from <color>]? [<hue> | none] [<percentage> | <number> | none] [<percentage> | <number> | none] [ / "
+    u"[<alpha-value> | none] ]? )",
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<percentage> | <number> | "
+    u"none] [ / [<alpha-value> | none] ]? )",
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<hue> | none] [ / "
+    u"[<alpha-value> | none] ]? )",
+    u"( [from <color>]? <colorspace-params> [ / [ <alpha-value> | none ] ]? )",
+    u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or turns).",
+    u"The hue value is the hue angle. It's interpreted similarly to the <hue> argument of hsl(), but it doesn't map "
+    u"hues to angles in the same way because they are evenly spaced perceptually.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

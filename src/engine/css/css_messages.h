@@ -862,6 +862,74 @@ enum class CssMessage : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
   familyDigitsUnquoted, // the text of familySpacesUnquoted
+  // the colour functions' errors (style_colour_args.cpp, style_colour_rgb_hsl.cpp, style_colour_modern.cpp): a
+  // ...InAttribute row has the text of the row before it and the category a style attribute's errors take
+  fromColourExpected,
+  fromColourExpectedInAttribute,
+  colourParseError,
+  colourParseErrorInAttribute,
+  commaNotSpaceSeparated,
+  commaNotSpaceSeparatedInAttribute,
+  modernSpaceMissing, // the text of mixedSpaceMissing
+  modernSpaceMissingInAttribute,
+  commaMixedWithSpaces,
+  commaMixedWithSpacesInAttribute,
+  mixedSpaceMissing,
+  mixedSpaceMissingInAttribute,
+  channelSeparatorMissing,
+  channelSeparatorMissingInAttribute,
+  alphaSlashExpected,
+  alphaSlashExpectedInAttribute,
+  alphaAfterSlashMissing,
+  alphaAfterSlashMissingInAttribute,
+  noneNotInCommaSyntax,
+  noneNotInCommaSyntaxInAttribute,
+  rgbPercentRange,
+  rgbPercentRangeInAttribute,
+  rgbIntegerRange, // {1} the number
+  rgbIntegerRangeInAttribute,
+  rgbBothSyntax, // then rgbBothDetails
+  rgbBothSyntaxInAttribute,
+  rgbLegacySyntax, // then rgbLegacyDetails and modernRgbAlso
+  rgbLegacySyntaxInAttribute,
+  rgbaLegacySyntax, // then rgbaLegacyDetails
+  rgbaLegacySyntaxInAttribute,
+  rgbModernSyntax, // as it is: its "{3}" is the grammar's
+  rgbModernSyntaxInAttribute,
+  hslBothSyntax, // then hslBothDetails
+  hslBothSyntaxInAttribute,
+  hslLegacySyntax, // then hslLegacyDetails and modernHslAlso
+  hslLegacySyntaxInAttribute,
+  hslaLegacySyntax, // then hslaLegacyDetails
+  hslaLegacySyntaxInAttribute,
+  hslModernSyntax,
+  hslModernSyntaxInAttribute,
+  hwbModernSyntax, // {1} the function's name, {2} its grammar (a sentence); the text of each ...ModernSyntax below
+  hwbModernSyntaxInAttribute,
+  labModernSyntax,
+  labModernSyntaxInAttribute,
+  lchModernSyntax,
+  lchModernSyntaxInAttribute,
+  oklabModernSyntax,
+  oklabModernSyntaxInAttribute,
+  oklchModernSyntax,
+  oklchModernSyntaxInAttribute,
+  colorModernSyntax,
+  colorModernSyntaxInAttribute,
+  hwbSyntax, // then hwbHueNote
+  hwbSyntaxInAttribute,
+  labSyntax,
+  labSyntaxInAttribute,
+  lchSyntax, // then hueAngleNote
+  lchSyntaxInAttribute,
+  oklabSyntax,
+  oklabSyntaxInAttribute,
+  oklchSyntax,
+  oklchSyntaxInAttribute,
+  colorSyntax,
+  colorSyntaxInAttribute,
+  colorSpaceExpected,
+  colorSpaceExpectedInAttribute,
   count
 };
 
@@ -1196,6 +1264,21 @@ enum class CssSentence : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   missingCommas,
   quoteFamilyNames,
+  // the colour functions' errors (style_colour_rgb_hsl.cpp, style_colour_modern.cpp)
+  rgbBothDetails,
+  rgbLegacyDetails,
+  modernRgbAlso,
+  rgbaLegacyDetails,
+  hslBothDetails,
+  hslLegacyDetails,
+  modernHslAlso,
+  hslaLegacyDetails,
+  hwbGrammar,
+  labGrammar,
+  lchGrammar,
+  colorGrammar,
+  hwbHueNote,
+  hueAngleNote,
   count
 };
 
