@@ -354,7 +354,7 @@ bool checkAppearanceValue(StyleObject &object) {
       appearanceNote(object, *token, CssMessage::appearanceAutoValue, 1, CssCounter::css_appearance_auto_value_msgcount, false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
-    object.addSupportNote(*token, 2026032605, u"appearance base", nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgAppearanceBaseSupport, u"appearance base", nullptr, 0);
   } else if (isWord(token, u"base-select")) {
     object.addSupportNote(*token, css_ids::msgAppearanceBaseSelect, u"appearance base-select", nullptr,
                           supportNoteLimited);

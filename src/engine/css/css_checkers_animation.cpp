@@ -87,7 +87,8 @@ bool checkAnimationDurationValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet) &&
       object.propertyIdValue() == knownCssPropertyId(u"animation-duration"))
     if (StyleToken *autoToken = object.findTokenInRange(u"auto", 0, 0, nullptr))
-      if (!autoToken->isQuoted()) object.addSupportNote(*autoToken, 2023072300, nullptr, nullptr, 0);
+      if (!autoToken->isQuoted())
+        object.addSupportNote(*autoToken, css_ids::msgAnimationDurationAutoSupport, nullptr, nullptr, 0);
   return ownCommaList(object, matchDuration, nullptr, nullptr);
 }
 bool checkAnimationFillModeValue(StyleObject &object) {

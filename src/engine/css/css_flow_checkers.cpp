@@ -504,7 +504,9 @@ bool checkMinMaxSizeValue(StyleObject &object) {
     if (isWordIn(token, newer)) {
       take();
       if (legacyUntil2027(object))
-        object.addSupportNote(*token, isWord(token, u"contain") ? 2025092502 : 2025092500, nullptr, nullptr, 0);
+        object.addSupportNote(
+            *token, isWord(token, u"contain") ? css_ids::msgSizeContainSupport : css_ids::msgSizeStretchFitSupport,
+            nullptr, nullptr, 0);
       return true;
     }
     if (object.matchFunction(u"anchor-size")) return true;

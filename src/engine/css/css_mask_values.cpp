@@ -87,7 +87,7 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   if (!isWordIn(token, nonStandardClips)) return matchCoordBox(object);
   ++object.cursor;
   if (strictCss(object)) {
-    object.addNonStandardValueNote(*token, 2024040204, 0);
+    object.addNonStandardValueNote(*token, css_ids::msgMaskClipNonStandard, 0);
     return true;
   }
   if (isQuiet(object)) return true;
@@ -169,7 +169,7 @@ bool StyleObject::matchSvgPathData(StyleObject &object) {
       where.column -= 1;
       where.length = 2;
     }
-    checker->addMessage(3, checker->messageId(2022050600), 16, 70, message, where);
+    checker->addMessage(3, checker->messageId(css_ids::msgSvgPathDataError), 16, 70, message, where);
   }
   return false;
 }

@@ -263,7 +263,7 @@ bool checkOutlineColorValue(StyleObject &object) {
   if (isWord(token, u"invert")) {
     if (strictCss(object)) return false;
     ++object.cursor;
-    object.addSupportNote(*token, 2023031009, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgOutlineColorInvertSupport, nullptr, nullptr, 0);
     return accept(object);
   }
   return StyleObject::matchColor(object);

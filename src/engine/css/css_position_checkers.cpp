@@ -173,7 +173,7 @@ bool checkQuotesValue(StyleObject &object) {
   }
   if (isWord(token, u"match-parent")) {
     ++object.cursor;
-    object.addSupportNote(*token, 2024041100, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgMatchParentSupport, nullptr, nullptr, 0);
     return accept(object);
   }
   return elementList(object, 2, StyleObject::matchQuotePair, 1, 0, nullptr);
@@ -242,7 +242,7 @@ bool checkRubyAlignValue(StyleObject &object) {
                                               u"distribute-letter", u"distribute-space", u"line-edge", u""};
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, older)) return false;
-  if (strictCss(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
+  if (strictCss(object)) object.addNonStandardValueNote(*token, css_ids::msgRubyAlignNonStandard, 0);
   return true;
 }
 

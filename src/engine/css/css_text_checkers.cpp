@@ -256,9 +256,9 @@ bool textDecorationStyleValue(StyleObject &object) {
   if (!token || !object.matchKeyword(u"-moz-none")) return false;
   object.stateFlags |= StyleObject::PrefixedImageSeen;
   if (strictCss(object))
-    object.addNonStandardValueNote(*token, 2024032300, 0);
+    object.addNonStandardValueNote(*token, css_ids::msgTextDecorationMozNoneNonStandard, 0);
   else
-    object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgTextDecorationMozNoneSupport, nullptr, nullptr, 0);
   return true;
 }
 
@@ -308,7 +308,8 @@ bool textDecorationValue(StyleObject &object) {
   }
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
-    if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
+    if (strictCss(object))
+      object.addNonStandardValueNote(*thicknessToken, css_ids::msgTextDecorationThicknessNonStandard, 1);
     StrStore text = cssMessageText(CssMessage::textdecorationThicknessCompat);
     if (extraInformation(object)) {
       text.appendWord(cssSentence(CssSentence::thicknessInvalidates));
@@ -550,7 +551,7 @@ bool textTransformValue(StyleObject &object) {
     if (isWord(*token, u"math-auto")) {
       ++object.cursor;
       object.syncTextPosition();
-      object.addExperimentalValueNote(*token, 2024041500, u"math-auto", 2);
+      object.addExperimentalValueNote(*token, css_ids::msgTextTransformMathAutoExperimental, u"math-auto", 2);
       return true;
     }
     if (object.contextFlags & StyleObject::Quiet) {

@@ -240,7 +240,7 @@ bool userSelectValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"contain")) return false;
-  object.addSupportNote(*token, 2024041503, nullptr, nullptr, 0);
+  object.addSupportNote(*token, css_ids::msgUserSelectContainSupport, nullptr, nullptr, 0);
   return true;
 }
 bool vectorEffectValue(StyleObject &object) {
@@ -366,7 +366,7 @@ bool wordBreakValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (!strictCss(object) && object.matchKeyword(u"auto-phrase")) {
-    object.addExperimentalValueNote(*token, 2024050301, u"auto-phrase", 0);
+    object.addExperimentalValueNote(*token, css_ids::msgWordBreakAutoPhraseExperimental, u"auto-phrase", 0);
     return true;
   }
   if (object.matchKeyword(u"break-word")) {
@@ -461,7 +461,7 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
   } else if (isWord(token, u"tb-lr")) {
     StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
                              u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
-    message(object, 3, 2020073001, 16, 52, text, atToken(token));
+    message(object, 3, css_ids::msgWritingModeTbLrObsolete, 16, 52, text, atToken(token));
   } else if (isWordIn(token, sideways)) {
     StrStore text = cssMessageText(CssMessage::writingModeSidewaysCompat, {object.name.text()});
     StrStore key;

@@ -102,7 +102,7 @@ bool StyleObject::matchBgClip(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"text")) return matchBgClipText(object);
   if (isWord(token, u"border-area")) {
-    object.addSupportNote(*token, 2025111500, u"border-area", nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgBackgroundClipBorderAreaSupport, u"border-area", nullptr, 0);
     ++object.cursor;
     object.syncTextPosition();
     return true;
@@ -270,7 +270,7 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
   CssRunContext *checker = object.runContext();
   if (!isWord(token, u"text") || !checker) return false;
   const bool strictLegacy = value_level::legacyNotes(object) && checker->strictCss();
-  if (strictLegacy) object.addNonStandardValueNote(*token, 2023021702, 0);
+  if (strictLegacy) object.addNonStandardValueNote(*token, css_ids::msgBackgroundClipTextNonStandard, 0);
   object.addBackgroundClipTextNote(token);
   if (isQuiet(object)) {
     if (strictLegacy) return false;

@@ -103,8 +103,9 @@ void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
                     u"is required.||");
   }
   if (!strict) values::appendMessageLimitNote(text, 1);
-  const int32_t msgid = syntax2009 ? (strict ? 2016110414 : css_ids::msgCssDisplayOldMsflexboxValueUsed)
-                                   : (strict ? 2017102337 : 2017102338);
+  const int32_t msgid = syntax2009
+                            ? (strict ? css_ids::msgOldFlexbox2009Strict : css_ids::msgCssDisplayOldMsflexboxValueUsed)
+                            : (strict ? css_ids::msgOldFlexbox2012Strict : css_ids::msgOldFlexbox2012);
   checker->addMessage(0x2000103, msgid, 8, 52, text, StyleObject::messageLocationOf(token));
 }
 
