@@ -146,9 +146,7 @@ void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return;
   if (isWord(&object.value, u"none")) return;
   StrStore text = cssMessageText(CssMessage::accessAnimSeizureWCAG23);
-  if (extraInformation())
-    text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
-                    u"non-essential motion.");
+  if (extraInformation()) text.appendWord(cssSentence(CssSentence::reducedMotionFeature));
   css_run::appendVisitForMoreInfo(engine, text, settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address,
                                   0);
   sendCounted(object, CssMessage::accessAnimSeizureWCAG23, 32785, 1, CssCounter::access_anim_seizure_WCAG23_msgcount, text,

@@ -693,7 +693,7 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   if (object.prefixId != 0) {
     const bool ms = ascii_names::beginsNoCase(name, u"-ms-");
     addPrefixedPropertyNote(object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
-                            ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
+                            ms ? cssSentence(CssSentence::neverPrefixedMs) : nullptr);
   }
   if (isQuiet(object) || incrementCounter(CssCounter::numfontfeaturesettingspropused_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::featureSettingsLowLevel, {name});

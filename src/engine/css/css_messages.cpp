@@ -340,6 +340,26 @@ constexpr const char16_t *colorSpaceText =
     u"Expected a valid <predefined-rgb> or <xyz-space> value here, where <predefined-rgb> = \"srgb | srgb-linear | "
     u"display-p3 | a98-rgb | prophoto-rgb | rec2020\", and <xyz-space> = \"xyz | xyz-d50 | xyz-d65\".";
 
+// the property checkers' texts that two rows share
+constexpr const char16_t *backgroundClipTextText =
+    u"When using \"{1}: text\", ensure that the contrast ratio between the background color and the text color is "
+    u"high enough to keep text readable{2}.";
+constexpr const char16_t *mozillaDisplayText =
+    u"The \"{1}\" value for the \"{2}\" property is a deprecated non-standard Mozilla value.";
+constexpr const char16_t *oldFlexbox2009Text =
+    u"The \"{1}\" value for the \"{2}\" property is from an obsolete 2009 flexbox syntax.|| While some browsers may "
+    u"still (somewhat) support the old syntax, any support could be removed in the future. If possible, use (or "
+    u"update to) the new syntax. Visit {3} for more information.||";
+constexpr const char16_t *oldFlexbox2012Text =
+    u"The \"{1}\" value for the \"{2}\" property is from an obsolete 2012 flexbox syntax supported only by IE10.|| "
+    u"Note that IE11 supports the new flexbox syntax (although it's buggy) and does not require the -ms- prefix. If "
+    u"possible, use (or update to) the new syntax. Use this old syntax only if IE10 flexbox support is required.||";
+constexpr const char16_t *alignmentBaselineText =
+    u"The \"{1}\" value for the \"{2}\" property is deprecated and/or non-standard.";
+constexpr const char16_t *fontVariantAllCapsText =
+    u"Avoid large sections of text set with a font-variant value of \"all-small-caps\" or \"all-petite-caps\", which "
+    u"may be difficult for people with cognitive concerns such as dyslexia to read.";
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1097,7 +1117,8 @@ constexpr MessageEntry messages[] = {
      u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for \"sideways\") is "
      u"needed for backward compatibility."},
     {css_ids::msgCssTextorientationSideways, warning, compatibility,
-     u"The \"sideways\" value (and its alias \"sideways-right\") for the \""},
+     u"The \"sideways\" value (and its alias \"sideways-right\") for the \"{1}\" property is not supported by some "
+     u"major browsers but is supported by Firefox 44+ and Safari 7+."},
     {css_ids::msgCssTextoverflow2valuesCompat, warning, compatibility,
      u"The two-value syntax for the \"{1}\" property is non-standard and has limited support. Only Firefox 9+ "
      u"currently supports the two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax."},
@@ -1965,6 +1986,90 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgColorSyntax, error, inAttribute, colorSyntaxText},
     {css_ids::msgColorSpaceExpected, error, general, colorSpaceText},
     {css_ids::msgColorSpaceExpected, error, inAttribute, colorSpaceText},
+    // the property checkers
+    {css_ids::msgWritingModeTbLrObsolete, error, obsolete,
+     u"The \"tb-lr\" value for the \"{1}\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\"."},
+    {css_ids::msgCssZoomPropResetValueCompat, warning, compatibility,
+     u"The \"reset\" value for the \"{1}\" property is obsolete, non-standard, and has limited or no support. Use the "
+     u"value 1 or the global \"unset\" keyword instead."},
+    {css_ids::msgCssZoomPropNormalValueCompat, warning, compatibility,
+     u"The \"normal\" value for the \"{1}\" property is obsolete, non-standard, and has limited or no support. Use the "
+     u"value 1 or the global \"unset\" keyword instead."},
+    {css_ids::msgCssBackgroundClipTextValueAccess, warning, accessibilityOrWcag, backgroundClipTextText},
+    {css_ids::msgCssBackgroundClipTextValueAccessWcag, warning, accessibilityOrWcag, backgroundClipTextText},
+    {css_ids::msgCssOverflowWrapAnywhere, warning, compatibility,
+     u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias \"word-wrap\") is gaining "
+     u"support but may not yet be widely supported."},
+    {css_ids::msgCssoverflowvaluemozscrollbarsnone, warning, obsolete,
+     u"The \"{1}\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" instead."},
+    {css_ids::msgCssoverflowvaluemozhorzvert, warning, deprecated,
+     u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are deprecated. The \"overflow-x\" "
+     u"and \"overflow-y\" properties are recommended instead."},
+    {css_ids::msgCssoverflowxyClipvalueUsed, warning, compatibility,
+     u"The \"clip\" value is gaining support but may not yet be widely supported."},
+    {css_ids::msgNumcssmaxwidth100pnoheighttip, messageType, tips,
+     u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: 100%\"."},
+    {css_ids::msgCssTextTransformFullSizeKanaValue, warning, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property has very limited support."},
+    {css_ids::msgCssTextTransformFullWidthValue, warning, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property has very limited support. Only Firefox 19+ currently supports this "
+     u"value."},
+    {css_ids::msgCssDisplayDepMozStuffValueUsed, warning, deprecated, mozillaDisplayText},
+    {css_ids::msgCssDisplayDepMozStuffValueUsedStrict, warning, deprecated, mozillaDisplayText},
+    {css_ids::msgCssDisplayOldMsflexboxValueUsed, warning, obsolete, oldFlexbox2009Text},
+    {css_ids::msgOldFlexbox2009Strict, warning, obsolete, oldFlexbox2009Text},
+    {css_ids::msgOldFlexbox2012, warning, obsolete, oldFlexbox2012Text},
+    {css_ids::msgOldFlexbox2012Strict, warning, obsolete, oldFlexbox2012Text},
+    {css_ids::msgCssScrollbarColorOldValue, warning, notStandards,
+     u"The \"dark\" and \"light\" values for the \"{1}\" property were removed from the CSS standard and should not be "
+     u"used."},
+    {css_ids::msgCssQuotesAutoUsed, warning, compatibility,
+     u"The \"auto\" value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssRubyPositionInterCharacterUsed, warning, compatibility,
+     u"The \"inter-character\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssRubyPositionAlternateUsed, warning, compatibility,
+     u"The \"alternate\" value for the \"{1}\" property has very limited support."},
+    {css_ids::msgCssMaskClipNonStandardValueUsed, warning, notStandards,
+     u"These values for the \"{1}\" property are non-standard and should be avoided: \"border\", \"content\", "
+     u"\"padding\", and \"text\". When possible, use standard values like \"border-box\", \"content-box\", and "
+     u"\"padding-box\" instead."},
+    {css_ids::msgCssImageRenderingNoneSecurityMsgUsed, warning, security,
+     u"The \"none\" value for the \"{1}\" property does not override the orientation of non-secure-origin images as "
+     u"encoded by their EXIF information due to security concerns."},
+    {css_ids::msgCssAlignmentBaselineDepUsed, warning, deprecated, alignmentBaselineText},
+    {css_ids::msgAlignmentBaselineValues, warning, deprecated, alignmentBaselineText},
+    {css_ids::msgFlexboxCSScompat, messageType, compatibility,
+     u"The flexible box layout (flexbox) properties and property values may not be fully supported by some browsers "
+     u"that are still in widespread use. For example, IE10 requires -ms- prefixes (but not IE11) and only partially "
+     u"supports the obsolete 2012 syntax, and IE9 and below do not support flexbox at all. IE11 supports the newer "
+     u"syntax without using -ms- but flexbox support is buggy. Safari 6 has partial support of the old flexbox syntax "
+     u"while 6.1 and later have improved and updated support (Safari 9+ does not require the -webkit- prefix but "
+     u"previous versions do). Finally, some older browsers may only support old flexbox syntax. Visit {1} and {2} for "
+     u"more information."},
+    {css_ids::msgCssTextoverflowStringValueCompat, warning, compatibility,
+     u"The string value for the \"{1}\" property is non-standard and has limited support. Only Firefox 9+ currently "
+     u"supports string values. Chrome, Edge, Opera, and Safari do not support string values."},
+    {css_ids::msgExpectedShadowValueStartsHere, error, badValue,
+     u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> values."},
+    {css_ids::msgPercentageValueMustBetweenInclusive, error, badValue,
+     u"This <percentage> value must be between 0% and 100% inclusive."},
+    {css_ids::idPositiveInteger, error, badValue,
+     u"A positive integer is required here. Negative integers and 0 are invalid."},
+    {css_ids::idNonZeroInteger, error, badValue,
+     u"A non-zero integer is required here. This integer must be negative or positive."},
+    {css_ids::msgStringValueKeyframesNameString, warning, general,
+     u"Accepting \"{1}\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
+     u"keyword) and may indicate a syntax error in the value. Should this really be a quoted string <keyframes-name>?"},
+    {css_ids::msgKeyframesNameCustomIdentName, warning, general,
+     u"Accepting \"{1}\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it matches a "
+     u"keyword) and may indicate a syntax error in the value. If this is an actual name/identifier then we recommend "
+     u"changing it."},
+    {css_ids::msgJustifyItemsAutoLegacy, error, badValue,
+     u"Use \"legacy\" instead of \"auto\"; \"justify-items: auto\" has been renamed to \"justify-items: legacy\"."},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21, warning, wcag, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21, warning, accessibility, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, wcag, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, accessibility, fontVariantAllCapsText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2471,6 +2576,18 @@ constexpr const char16_t *sentences[] = {
     u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or turns).",
     u"The hue value is the hue angle. It's interpreted similarly to the <hue> argument of hsl(), but it doesn't map "
     u"hues to angles in the same way because they are evenly spaced perceptually.",
+    // the property checkers
+    u"If the background image does not load, ensure that the text will still be readable (add a fallback "
+    u"\"background-color\" to keep text readable).",
+    u" This message is displayed for these values: ",
+    u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized non-essential motion.",
+    u"The \"{1}\" {2}value is experimental and may have limited or no support.",
+    u"part of this ",
+    u"This property was never prefixed in any release version of IE or Edge.",
+    u"Is the previous declaration missing the ending semicolon? This appears to be a CSS property or declaration.",
+    u"one or more space characters",
+    u"one or more digits",
+    u"the start and end line",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -161,12 +161,10 @@ bool checkQuotesValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     if (legacyMessages(object) && !isQuiet(object)) {
-      StrStore text = format(u"The \"auto\" value for the \"<name>\" property is gaining support but may not yet be "
-                             u"widely supported.",
-                             nameOf(object), u"");
+      StrStore text = cssMessageText(CssMessage::quotesAutoSupport, {nameOf(object)});
       object.appendCompatLink(text, u"quotes auto");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssQuotesAutoUsed,   8, 5, 3, 1,
-                                                CssCounter::css_quotes_auto_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::quotesAutoSupport, 3, 1);
+      note.counter = CssCounter::css_quotes_auto_used_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -267,11 +265,10 @@ bool checkRubyPositionValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     if (!isQuiet(object)) {
-      StrStore text = format(u"The \"inter-character\" value for the \"<name>\" property has limited or no support.",
-                             nameOf(object), u"");
+      StrStore text = cssMessageText(CssMessage::rubyInterCharacter, {nameOf(object)});
       object.appendCompatLink(text, u"ruby inter-character");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionInterCharacterUsed,     8, 5, 3, 3,
-                                                CssCounter::css_ruby_position_inter_character_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::rubyInterCharacter, 3, 3);
+      note.counter = CssCounter::css_ruby_position_inter_character_used_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -294,11 +291,10 @@ bool checkRubyPositionValue(StyleObject &object) {
   if (!alternate && !side) return false;
   accept(object);
   if (alternate && !isQuiet(object)) {
-    StrStore text = format(u"The \"alternate\" value for the \"<name>\" property has very limited support.",
-                           nameOf(object), u"");
+    StrStore text = cssMessageText(CssMessage::rubyAlternate, {nameOf(object)});
     object.appendCompatLink(text, u"ruby alternate");
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionAlternateUsed,    8, 5, 3, 3,
-                                              CssCounter::css_ruby_position_alternate_used_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::rubyAlternate, 3, 3);
+    note.counter = CssCounter::css_ruby_position_alternate_used_msgcount;
     addNote(object, note, text, atToken(*alternate));
   }
   return true;

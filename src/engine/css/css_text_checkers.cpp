@@ -475,12 +475,9 @@ bool textOrientationValue(StyleObject &object) {
             text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = cssMessageText(CssMessage::textorientationSideways);
     const std::u16string_view name =
         object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
-    text.appendChars(name.data(), name.size());
-    text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
-                    u"Safari 7+.");
+    StrStore text = cssMessageText(CssMessage::textorientationSideways, {name});
     object.appendCompatLink(text, u"text-orientation sideways");
     counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, CssMessage::textorientationSideways, 3, text,
             atToken(*token));
@@ -590,24 +587,16 @@ bool textTransformValue(StyleObject &object) {
       }
     } else if (!kana && object.matchKeyword(u"full-size-kana")) {
       kana = true;
-      StrStore text(u"The \"");
-      appendToken(text, *next);
-      text.appendText(u"\" value for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property has very limited support.");
+      StrStore text = cssMessageText(CssMessage::fullSizeKanaSupport, {next->text(), object.name.text()});
       object.appendCompatLink(text, u"full-size-kana");
-      counted(object, CssCounter::css_text_transform_full_size_kana_value_msgcount, 1, 8,
-              css_ids::msgCssTextTransformFullSizeKanaValue, 5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_size_kana_value_msgcount, 1, CssMessage::fullSizeKanaSupport,
+              3, text, atToken(*next));
     } else if (!width && object.matchKeyword(u"full-width")) {
       width = true;
-      StrStore text(u"The \"");
-      appendToken(text, *next);
-      text.appendText(u"\" value for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
+      StrStore text = cssMessageText(CssMessage::fullWidthSupport, {next->text(), object.name.text()});
       object.appendCompatLink(text, u"full-width");
-      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, 8,
-              css_ids::msgCssTextTransformFullWidthValue, 5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, CssMessage::fullWidthSupport, 3,
+              text, atToken(*next));
     } else {
       break;
     }
