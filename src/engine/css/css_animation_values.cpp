@@ -1,6 +1,6 @@
 // The animation values: the components of <single-animation> in their fixed order, the keyframes names with their
 // warnings about names that read as keywords, the easing functions, timelines and ranges.
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -28,12 +28,10 @@ bool takeKeyword(StyleObject &object, const char16_t *const *words) { return tak
 
 // The warning about a keyframes name that reads as an animation keyword: before, the name, after, the page of
 // animation.
-void keywordNameWarning(StyleObject &object, const StyleToken &token, const char16_t *after, int32_t id) {
-  StrStore text(u"Accepting \"");
-  appendToken(text, token);
-  text.appendText(after);
+void keywordNameWarning(StyleObject &object, const StyleToken &token, CssMessage row) {
+  StrStore text = cssMessageText(row, {token.text()});
   appendReferencePage(text, object, u"animation", nullptr);
-  message(object, 3, id, 8, 16, text, atToken(token));
+  message(object, 3, row, text, atToken(token));
 }
 
 } // namespace
@@ -52,11 +50,7 @@ bool StyleObject::matchKeyframesName() {
   if (token && token->isQuoted()) {
     if (!matchValue(nullptr, typeString, 0, nullptr)) return false;
     if (!(contextFlags & Quiet) && textIn(token->text(), animationKeywords)) {
-      keywordNameWarning(*this, *token,
-                         u"\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
-                         u"keyword) and may indicate a syntax error in the value. Should this really be a quoted "
-                         u"string <keyframes-name>?",
-                         css_ids::msgStringValueKeyframesNameString);
+      keywordNameWarning(*this, *token, CssMessage::keyframesStringKeyword);
     }
     return true;
   }
@@ -76,11 +70,7 @@ bool StyleObject::matchSingleAnimationName() {
   }
   if (!(contextFlags & Quiet) && !token->isQuoted() && isCssCustomIdentNotDefault(*token) &&
       isWordIn(*token, animationKeywords)) {
-    keywordNameWarning(*this, *token,
-                       u"\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it "
-                       u"matches a keyword) and may indicate a syntax error in the value. If this is an actual "
-                       u"name/identifier then we recommend changing it.",
-                       css_ids::msgKeyframesNameCustomIdentName);
+    keywordNameWarning(*this, *token, CssMessage::keyframesIdentKeyword);
   }
   return matchKeyframesName();
 }

@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char16_t *flexboxGuideAddress = u"https://www.w3.org/TR/css-flexbox-1/";
 
-// "The "<value>" value for the "<name>" property " ... : the start of the value notes.
-void appendValueForName(StrStore &text, const StyleToken &value, const StyleToken &name) {
-  text.appendText(u"The \"");
-  text.appendChars(value.text().data(), value.text().size());
-  text.appendText(u"\" value for the \"");
-  text.appendChars(name.text().data(), name.text().size());
-  text.appendText(u"\" property ");
-}
-
 // One support note of the alignment checkers: its row ({1} the property name), the feature key, at token.
 void alignmentNote(StyleObject &object, const StyleToken &token, CssMessage message, uint32_t limit,
                    CssCounter counter, const char16_t *key) {
@@ -208,22 +199,21 @@ bool checkAlignmentBaselineValue(StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return true;
   CssRunContext *checker = object.runContext();
   if (!checker) return true;
-  StrStore text;
-  appendValueForName(text, *token, object.name);
-  text.appendText(u"is deprecated and/or non-standard.");
+  const CssMessage row =
+      checker->strictCss() ? CssMessage::alignmentBaselineDeprecatedStrict : CssMessage::alignmentBaselineDeprecated;
+  StrStore text = cssMessageText(row, {token->text(), object.name.text()});
   if (checker->extraInformation()) {
-    text.appendText(u" This message is displayed for these values: ");
+    text.appendText(cssSentence(CssSentence::displayedForValues));
     appendJoined(text, baselineListB);
     text.appendText(u".");
   }
   css_checker_notes::appendReferenceVisit(object, text, u"alignment-baseline");
   const Location where = StyleObject::messageLocationOf(*token);
   if (checker->strictCss()) {
-    checker->addMessage(259, css_ids::msgAlignmentBaselineValues, 8, 15, text, where);
+    addCssEntry(*checker, 259, row, text, where);
     return true;
   }
-  sendCounted(object, css_ids::msgCssAlignmentBaselineDepUsed, 8, 15, 259, 3,
-              CssCounter::css_alignment_baseline_dep_used_msgcount, text, where);
+  sendCounted(object, row, 259, 3, CssCounter::css_alignment_baseline_dep_used_msgcount, text, where);
   return true;
 }
 
@@ -355,7 +345,7 @@ bool checkAppearanceValue(StyleObject &object) {
       appearanceNote(object, *token, CssMessage::appearanceAutoValue, 1, CssCounter::css_appearance_auto_value_msgcount, false);
   } else if (inList(*token, appearanceB) || inList(*token, appearanceC)) {
   } else if (isWord(token, u"base")) {
-    object.addSupportNote(*token, 2026032605, u"appearance base", nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgAppearanceBaseSupport, u"appearance base", nullptr, 0);
   } else if (isWord(token, u"base-select")) {
     object.addSupportNote(*token, css_ids::msgAppearanceBaseSelect, u"appearance base-select", nullptr,
                           supportNoteLimited);
@@ -414,25 +404,14 @@ css_checkers::List css_checkers::alignmentCheckers() { return listOf(entries); }
 void css_notes::addFlexboxNotes(CssRunContext &run, StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return;
   if (run.legacyMessages()) {
-    StrStore text;
-    text.appendText(
-        u"The flexible box layout (flexbox) properties and property values may not be fully supported by some "
-        u"browsers that are still in widespread use. For example, IE10 requires -ms- prefixes (but not IE11) and "
-        u"only partially supports the obsolete 2012 syntax, and IE9 and below do not support flexbox at all. IE11 "
-        u"supports the newer syntax without using -ms- but flexbox support is buggy. Safari 6 has partial support "
-        u"of the old flexbox syntax while 6.1 and later have improved and updated support (Safari 9+ does not "
-        u"require the -webkit- prefix but previous versions do). Finally, some older browsers may only support old "
-        u"flexbox syntax.");
-    text.appendText(u" Visit ");
-    css_checker_notes::appendSupportAddress(text, u"flexbox");
-    text.appendText(u" and ");
-    text.appendText(flexboxGuideAddress);
-    text.appendText(u" for more information.");
+    StrStore support;
+    css_checker_notes::appendSupportAddress(support, u"flexbox");
+    StrStore text = cssMessageText(CssMessage::flexboxSupport, {support.view(), flexboxGuideAddress});
     const bool atValue =
         object.propertyIdValue() == values::knownCssPropertyId(u"display") || !StyleObject::hasPlace(object.name);
     const Location where =
         atValue ? StyleObject::messageLocationOf(object.value) : StyleObject::messageLocationOf(object.name);
-    sendCounted(object, css_ids::msgFlexboxCSScompat, 64, 5, 3, 1, CssCounter::FlexboxCSScompat_msgcount, text, where);
+    sendCounted(object, CssMessage::flexboxSupport, 3, 1, CssCounter::FlexboxCSScompat_msgcount, text, where);
   }
   const int32_t id = object.propertyIdValue();
   if (id == values::knownCssPropertyId(u"flex-basis") || id == values::knownCssPropertyId(u"flex-grow") ||

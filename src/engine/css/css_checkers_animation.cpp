@@ -88,7 +88,8 @@ bool checkAnimationDurationValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet) &&
       object.propertyIdValue() == knownCssPropertyId(u"animation-duration"))
     if (StyleToken *autoToken = object.findTokenInRange(u"auto", 0, 0, nullptr))
-      if (!autoToken->isQuoted()) object.addSupportNote(*autoToken, 2023072300, nullptr, nullptr, 0);
+      if (!autoToken->isQuoted())
+        object.addSupportNote(*autoToken, css_ids::msgAnimationDurationAutoSupport, nullptr, nullptr, 0);
   return ownCommaList(object, matchDuration, nullptr, nullptr);
 }
 bool checkAnimationFillModeValue(StyleObject &object) {
@@ -146,9 +147,7 @@ void css_notes::addAnimationAccessibilityNote(CssRunContext &run, StyleObject &o
   if (object.contextFlags & StyleObject::Quiet) return;
   if (isWord(&object.value, u"none")) return;
   StrStore text = cssMessageText(CssMessage::accessAnimSeizureWCAG23);
-  if (run.extraInformation())
-    text.appendWord(u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized "
-                    u"non-essential motion.");
+  if (run.extraInformation()) text.appendWord(cssSentence(CssSentence::reducedMotionFeature));
   css_run::appendVisitForMoreInfo(run.engine, text,
                                   run.settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address, 0);
   sendCounted(object, CssMessage::accessAnimSeizureWCAG23, 32785, 1, CssCounter::access_anim_seizure_WCAG23_msgcount, text,

@@ -592,7 +592,8 @@ bool checkFilterValue(StyleObject &object) {
   }
   StyleChecker *checker = object.getStyleChecker();
   if (any) {
-    if (filter && checker && checker->legacyMessages()) checker->addVendorAlternativesNote(object, 0x41, 2018061102, nullptr, 6);
+    if (filter && checker && checker->legacyMessages())
+      checker->addVendorAlternativesNote(object, 0x41, css_ids::msgFilterVendorAlternatives, nullptr, 6);
     return true;
   }
   if (!filter || !checker || !looksLikeIeFilter(object.value.text())) return false;

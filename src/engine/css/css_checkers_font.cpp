@@ -2,7 +2,6 @@
 #include <cwctype>
 
 #include "engine/css/css_checker_notes.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
@@ -283,21 +282,18 @@ bool checkFontVariantCapsValue(StyleObject &object) {
   if ((object.contextFlags & StyleObject::Quiet) || !checker || !checker->isAccessibilityOn()) return true;
   if (!isWord(token, u"all-small-caps") && !isWord(token, u"all-petite-caps")) return true;
   const bool wcag21 = checker->settingsFlag(1035, 512);
-  StrStore text;
-  text.appendText(u"Avoid large sections of text set with a font-variant value of \"all-small-caps\" or "
-                  u"\"all-petite-caps\", which may be difficult for people with cognitive concerns such as dyslexia "
-                  u"to read.");
+  const bool wcag = checker->isWcag20On();
+  const CssMessage row = wcag21
+                             ? (wcag ? CssMessage::fontVariantAllCaps : CssMessage::fontVariantAllCapsAccess)
+                             : (wcag ? CssMessage::fontVariantAllCapsNote : CssMessage::fontVariantAllCapsNoteAccess);
+  StrStore text = cssMessageText(row);
   if (wcag21) {
     text.appendWord(u"[AAA, 1.4.8].");
     if (checker->extraInformation())
       css_run::appendVisitForMoreInfo(checker->engine, text,
                                       u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation", 0);
   }
-  const int32_t category = checker->isWcag20On() ? 23 : 4;
-  sendCounted(object,
-              wcag21 ? css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21
-                     : css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess,
-              wcag21 ? 8 : 64, category, wcag21 ? 0x20011 : 0x11, 3,
+  sendCounted(object, row, wcag21 ? 0x20011 : 0x11, 3,
               CssCounter::css_font_variant_caps_allsmallallpetite_access_msgcount, text,
               StyleObject::messageLocationOf(*token));
   return true;

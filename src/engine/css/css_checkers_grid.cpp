@@ -137,7 +137,7 @@ bool gridColumnOrRow(StyleObject &object, CssMessage sameMessage) {
       object.cursor = slash;
       return true;
     }
-    if (sameLines(object, first, second)) sameLineNote(object, sameMessage, u"the start and end line");
+    if (sameLines(object, first, second)) sameLineNote(object, sameMessage, cssSentence(CssSentence::startAndEndLine));
   }
   object.syncTextPosition();
   return true;

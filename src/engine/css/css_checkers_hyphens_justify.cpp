@@ -345,9 +345,7 @@ bool checkJustifyItemsValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"auto")) {
     if (isQuiet(object)) return false;
-    value_level::addValueMessage(object, 2019021800, false, 16, 64,
-                                 StrStore(u"Use \"legacy\" instead of \"auto\"; \"justify-items: auto\" has been "
-                                          u"renamed to \"justify-items: legacy\"."),
+    value_level::addValueMessage(object, CssMessage::justifyItemsAuto, cssMessageText(CssMessage::justifyItemsAuto),
                                  StyleObject::messageLocationOf(*token));
     ++object.cursor;
     object.syncTextPosition();

@@ -504,7 +504,9 @@ bool checkMinMaxSizeValue(StyleObject &object) {
     if (isWordIn(token, newer)) {
       take();
       if (legacyUntil2027(object))
-        object.addSupportNote(*token, isWord(token, u"contain") ? 2025092502 : 2025092500, nullptr, nullptr, 0);
+        object.addSupportNote(
+            *token, isWord(token, u"contain") ? css_ids::msgSizeContainSupport : css_ids::msgSizeStretchFitSupport,
+            nullptr, nullptr, 0);
       return true;
     }
     if (object.matchFunction(u"anchor-size")) return true;
@@ -624,10 +626,9 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) {
   addMaxSizeZoomNote(object, u"max-width", CssMessage::maxWidthZoom, CssCounter::css_max_width_access_msgcount);
   if (object.value.text() != u"100%" || !object.ruleMayMatchElement(u"img")) return;
   if (object.block && object.block->findProperty(u"height")) return;
-  StrStore text(u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: "
-                u"100%\".");
-  static constexpr StyleNoteDescriptor note{css_ids::msgNumcssmaxwidth100pnoheighttip, 64, 30, 3, 1,
-                                            CssCounter::numcssmaxwidth100pnoheighttip_msgcount};
+  StrStore text = cssMessageText(CssMessage::maxWidthImageHeight);
+  StyleNoteDescriptor note = cssNote(CssMessage::maxWidthImageHeight, 3, 1);
+  note.counter = CssCounter::numcssmaxwidth100pnoheighttip_msgcount;
   addNote(object, note, text, atValue(object));
 }
 

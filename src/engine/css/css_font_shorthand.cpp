@@ -400,12 +400,12 @@ bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after)
       if (isCssSpace(c)) space = true;
     }
     if (space)
-      noteUnquotedFamilyName(
-          CssCounter::css_font_family_name_has_whitespace_msgcount, span, name, u"one or more space characters",
-          cssSentence(CssSentence::missingCommas), CssMessage::familySpacesUnquoted);
+      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_whitespace_msgcount, span, name,
+                             cssSentence(CssSentence::familySpaceCharacters), cssSentence(CssSentence::missingCommas),
+                             CssMessage::familySpacesUnquoted);
     else if (digit)
-      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name, u"one or more digits",
-                             nullptr, CssMessage::familyDigitsUnquoted);
+      noteUnquotedFamilyName(CssCounter::css_font_family_name_has_digits_msgcount, span, name,
+                             cssSentence(CssSentence::familyDigits), nullptr, CssMessage::familyDigitsUnquoted);
     else if (ascii_names::equalsNoCase(name, u"fixed"))
       addCssEntry(*checker, 3, CssMessage::fixedFamily, cssMessageText(CssMessage::fixedFamily), span);
   }

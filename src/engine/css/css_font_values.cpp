@@ -693,9 +693,9 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   const std::u16string_view name = object.name.text();
   if (object.prefixId != 0) {
     const bool ms = ascii_names::beginsNoCase(name, u"-ms-");
-    css_notes::addPrefixedPropertyNote(
-        *this, object, ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
-        ms ? u"This property was never prefixed in any release version of IE or Edge." : nullptr);
+    css_notes::addPrefixedPropertyNote(*this, object,
+                                       ms ? css_ids::idPrefixedFeatureSettingsMs : css_ids::idPrefixedFeatureSettings,
+                                       ms ? cssSentence(CssSentence::neverPrefixedMs) : nullptr);
   }
   if (isQuiet(object) || incrementCounter(CssCounter::numfontfeaturesettingspropused_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::featureSettingsLowLevel, {name});

@@ -2,7 +2,7 @@
 // repeat() forms (a repeat() token is classified by quiet trials in each context) and the track lists made of them.
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -11,8 +11,6 @@
 using namespace css_conditions;
 
 namespace {
-
-constexpr int32_t categoryBadValue = 64;
 
 constexpr const char16_t *trackRepeat = u"grid-track-repeat";
 constexpr const char16_t *fixedRepeat = u"grid-fixed-repeat";
@@ -126,17 +124,14 @@ bool StyleObject::matchGridLine(uint64_t *outStart, uint64_t *outEnd) {
         const std::u16string_view t = integer->text();
         if (!t.empty() && (t[0] == u'-' || isWrittenZero(t)))
           if (CssRunContext *checker = runContext())
-            checker->addMessage(3, css_ids::idPositiveInteger, typeError, categoryBadValue,
-                                StrStore(u"A positive integer is required here. Negative integers and 0 are invalid."),
-                                at(*integer));
+            addCssEntry(*checker, 3, CssMessage::positiveIntegerRequired,
+                        cssMessageText(CssMessage::positiveIntegerRequired), at(*integer));
       }
     } else if (parts == 1 || parts == 3) {
       if (!isQuiet(*this) && integer && !integer->isQuoted() && isWrittenZero(integer->text()))
         if (CssRunContext *checker = runContext())
-          checker->addMessage(3, css_ids::idNonZeroInteger, typeError, categoryBadValue,
-                              StrStore(u"A non-zero integer is required here. This integer must be negative or "
-                                       u"positive."),
-                              at(*integer));
+          addCssEntry(*checker, 3, CssMessage::nonZeroIntegerRequired,
+                      cssMessageText(CssMessage::nonZeroIntegerRequired), at(*integer));
     } else {
       cursor = start;
       return false;

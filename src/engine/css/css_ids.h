@@ -1219,5 +1219,48 @@ inline constexpr int32_t firstDatedMessageId = 1997000000;
 inline constexpr int32_t lastDatedMessageId = 2099999999;
 // an invalid polygon(): the id of its few-vertices note too (msgPolygonSpecifiesLessThanVertices)
 inline constexpr int32_t msgPolygonInvalid = 2019092005;
+// the colour functions' errors (style_colour_args, style_colour_modern)
+inline constexpr int32_t msgCommaNotSpaceSeparated = 2020041710;
+inline constexpr int32_t msgModernSpaceMissing = 2023041804;
+inline constexpr int32_t msgCommaMixedWithSpaces = 2019091200;
+inline constexpr int32_t msgMixedSpaceMissing = 2023041801;
+inline constexpr int32_t msgHwbModernSyntax = 2024070507;
+inline constexpr int32_t msgLabModernSyntax = 2024070502;
+inline constexpr int32_t msgLchModernSyntax = 2024070504;
+inline constexpr int32_t msgOklabModernSyntax = 2024070503;
+inline constexpr int32_t msgOklchModernSyntax = 2024070505;
+inline constexpr int32_t msgColorModernSyntax = 2024070508;
+inline constexpr int32_t msgHwbSyntax = 2020041703;
+inline constexpr int32_t msgLabSyntax = 2020041712;
+inline constexpr int32_t msgLchSyntax = 2020041707;
+inline constexpr int32_t msgOklabSyntax = 2023041501;
+inline constexpr int32_t msgOklchSyntax = 2023041606;
+inline constexpr int32_t msgColorSyntax = 2023041701;
+inline constexpr int32_t msgColorSpaceExpected = 2023041702;
+
+// the property checkers' notes (css_*_checkers, css_*_values, style_*_values)
+inline constexpr int32_t msgUserSelectContainSupport = 2024041503;
+inline constexpr int32_t msgWordBreakAutoPhraseExperimental = 2024050301;
+inline constexpr int32_t msgWritingModeTbLrObsolete = 2020073001;
+inline constexpr int32_t msgBackgroundClipBorderAreaSupport = 2025111500;
+inline constexpr int32_t msgBackgroundClipTextNonStandard = 2023021702;
+inline constexpr int32_t msgOutlineColorInvertSupport = 2023031009;
+inline constexpr int32_t msgSizeContainSupport = 2025092502;
+inline constexpr int32_t msgSizeStretchFitSupport = 2025092500;
+inline constexpr int32_t msgTextDecorationMozNoneNonStandard = 2024032300;
+inline constexpr int32_t msgTextDecorationMozNoneSupport = 2024032301;
+inline constexpr int32_t msgTextDecorationThicknessNonStandard = 2023022002;
+inline constexpr int32_t msgTextTransformMathAutoExperimental = 2024041500;
+inline constexpr int32_t msgOldFlexbox2009Strict = 2016110414;
+inline constexpr int32_t msgOldFlexbox2012Strict = 2017102337;
+inline constexpr int32_t msgOldFlexbox2012 = 2017102338;
+inline constexpr int32_t msgMatchParentSupport = 2024041100;
+inline constexpr int32_t msgRubyAlignNonStandard = 2023040500;
+inline constexpr int32_t msgMaskClipNonStandard = 2024040204;
+inline constexpr int32_t msgSvgPathDataError = 2022050600;
+inline constexpr int32_t msgAnimationDurationAutoSupport = 2023072300;
+inline constexpr int32_t msgAppearanceBaseSupport = 2026032605;
+inline constexpr int32_t msgFilterVendorAlternatives = 2018061102;
+inline constexpr int32_t msgJustifyItemsAutoLegacy = 2019021800;
 
 } // namespace css_ids

@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/svg_path_data.h"
@@ -87,18 +88,14 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   if (!isWordIn(token, nonStandardClips)) return matchCoordBox(object);
   ++object.cursor;
   if (strictCss(object)) {
-    object.addNonStandardValueNote(*token, 2024040204, 0);
+    object.addNonStandardValueNote(*token, css_ids::msgMaskClipNonStandard, 0);
     return true;
   }
   if (isQuiet(object)) return true;
-  StrStore text = format(u"These values for the \"<name>\" property are non-standard and should be avoided: "
-                         u"\"border\", \"content\", \"padding\", and \"text\".",
-                         nameOf(object), u"");
-  text.appendWord(u"When possible, use standard values like \"border-box\", \"content-box\", and \"padding-box\" "
-                  u"instead.");
+  StrStore text = cssMessageText(CssMessage::maskClipNonStandard, {nameOf(object)});
   appendReferencePage(text, object, u"mask-clip", nullptr);
-  static constexpr StyleNoteDescriptor note{css_ids::msgCssMaskClipNonStandardValueUsed,      8, 50, 259, 3,
-                                            CssCounter::css_mask_clip_non_standard_value_used_msgcount};
+  StyleNoteDescriptor note = cssNote(CssMessage::maskClipNonStandard, 259, 3);
+  note.counter = CssCounter::css_mask_clip_non_standard_value_used_msgcount;
   addNote(object, note, text, atToken(*token));
   return true;
 }
@@ -114,15 +111,12 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
   if (matchKeyword(u"none")) {
     CssRunContext *checker = runContext();
     if (checker && checker->settingsFlag(1045, 0x10000) && !isQuiet(*this)) {
-      StrStore text = format(u"The \"none\" value for the \"<name>\" property does not override the orientation of "
-                             u"non-secure-origin images as encoded by their EXIF information due to security "
-                             u"concerns.",
-                             nameOf(*this), u"");
+      StrStore text = cssMessageText(CssMessage::imageOrientationNone, {nameOf(*this)});
       if (engine)
         css_run::appendVisitForMoreInfo(*engine, text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation",
                                         0);
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssImageRenderingNoneSecurityMsgUsed,      8, 44, 3, 1,
-                                                CssCounter::css_image_rendering_none_security_msg_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::imageOrientationNone, 3, 1);
+      note.counter = CssCounter::css_image_rendering_none_security_msg_used_msgcount;
       addNote(*this, note, text, atValue(*this));
     }
     return true;
@@ -169,7 +163,7 @@ bool StyleObject::matchSvgPathData(StyleObject &object) {
       where.column -= 1;
       where.length = 2;
     }
-    checker->addMessage(3, checker->messageId(2022050600), 16, 70, message, where);
+    checker->addMessage(3, checker->messageId(css_ids::msgSvgPathDataError), 16, 70, message, where);
   }
   return false;
 }

@@ -268,6 +268,98 @@ constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
 
+// the colour functions' errors: the category of an error in a style attribute, and the texts two rows share
+constexpr int8_t inAttribute = 0;
+constexpr const char16_t *fromColourText = u"Expected a valid <color> value after \"from\".";
+constexpr const char16_t *colourParseText = u"An error trying to parse an expected value occurred around here.";
+constexpr const char16_t *commaNotSpaceText =
+    u"Found a comma where space-separated values are expected. Comma-separated values are not valid here.";
+constexpr const char16_t *spaceSeparationText = u"Error in value or missing space separation.";
+constexpr const char16_t *commaMixedText =
+    u"Found a comma where space-separated values are expected. Do not mix comma-separated and space-separated values.";
+constexpr const char16_t *valueSeparationText = u"Error in value or missing value separation.";
+constexpr const char16_t *alphaSlashText =
+    u"Expected a '/' then alpha value here. This text should be removed or corrected.";
+constexpr const char16_t *alphaAfterSlashText =
+    u"Missing or invalid alpha value after the '/' character. The '/' character should be removed or a valid alpha "
+    u"value should follow it.";
+constexpr const char16_t *noneInCommaSyntaxText = u"The keyword \"none\" is not allowed in this syntax.";
+constexpr const char16_t *rgbPercentText = u"Expected a percentage value in the range of 0% to 100% (inclusive) here.";
+constexpr const char16_t *rgbIntegerText =
+    u"Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range number {1}.";
+constexpr const char16_t *rgbBothText =
+    u"The syntax for both rgb() and rgba() is \"rgb(\" or \"rgba(\" followed by a comma-separated (or space-separated) "
+    u"list of three integer values or three percentage values followed by an optional alpha value. End the color "
+    u"with a closing ')'. If using space-separated values then a '/' must preceed the alpha value if specified.";
+constexpr const char16_t *rgbLegacyText = u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list "
+                                          u"of three integers or three percentages followed by ')'.";
+constexpr const char16_t *rgbaLegacyText =
+    u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values or three "
+    u"percent values followed by an alpha value followed by ')'.";
+constexpr const char16_t *rgbModernText = u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | "
+                                          u"<percentage> | none]{3} [ / [<alpha-value> | none] ]? ).";
+constexpr const char16_t *hslBothText =
+    u"The syntax for both hsl() and hsla() is \"hsl(\" or \"hsla(\" followed by a comma-separated (or space-separated) "
+    u"list of the following values (in order): a hue value (an <angle>), a saturation percentage, a lightness "
+    u"percentage, and an optional alpha value. End the color with a closing ')'. If using space-separated values then "
+    u"a '/' must preceed the alpha value if specified.";
+constexpr const char16_t *hslLegacyText = u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a "
+                                          u"comma, then a saturation percentage, then another comma, then a lightness "
+                                          u"percentage, then a ')'.";
+constexpr const char16_t *hslaLegacyText =
+    u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a saturation "
+    u"percentage, then another comma, then a lightness percentage, then another comma, then an alpha value, then a "
+    u"')'.";
+constexpr const char16_t *hslModernText =
+    u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | <number> | none] "
+    u"[<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).";
+constexpr const char16_t *modernSyntaxText = u"The modern syntax for {1}() is {1}{2}.";
+constexpr const char16_t *hwbSyntaxText =
+    u"The syntax for hwb() is \"hwb(H W B [/ A])\", or \"hwb(\" followed by a space-separated list of the following "
+    u"values (in order): a hue value (an <angle>), a white value (0% to 100%), a black value (0% to 100%), and an "
+    u"optional alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if "
+    u"specified.";
+constexpr const char16_t *labSyntaxText =
+    u"The syntax for lab() is \"lab(L a b [/ A])\", or \"lab(\" followed by a space-separated list of the following "
+    u"values (in order): a CIE Lightness (a <percentage> not less than 0%), a distance along the \"a\" axis in the Lab "
+    u"colorspace (a <number>), a distance along the \"b\" axis in the Lab colorspace (a <number>), and an optional "
+    u"alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if specified.";
+constexpr const char16_t *lchSyntaxText =
+    u"The syntax for lch() is \"lch(L C H [/ A])\", or \"lch(\" followed by a space-separated list of the following "
+    u"values (in order): a CIE Lightness (a <percentage>), a chroma value (a <number>), a <hue> value, and an optional "
+    u"alpha value. End the color with a closing ')'. A '/' character must preceed the alpha value if specified.";
+constexpr const char16_t *oklabSyntaxText =
+    u"The syntax for oklab() is \"oklab(L a b [/ A]), or oklab( [ <percentage> | <number> | none ] [ <percentage> | "
+    u"<number> | none ] [ <percentage> | <number> | none ] [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *oklchSyntaxText =
+    u"The syntax for oklch() is \"oklch(L C H [/ A]), or oklch( [ <percentage> | <number> | none ] [ <percentage> | "
+    u"<number> | none ] [ <hue> | none ] [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *colorSyntaxText =
+    u"The syntax for color() is \"color( <colorspace-params> [ / [ <alpha-value> | none ] ]? )\".";
+constexpr const char16_t *colorSpaceText =
+    u"Expected a valid <predefined-rgb> or <xyz-space> value here, where <predefined-rgb> = \"srgb | srgb-linear | "
+    u"display-p3 | a98-rgb | prophoto-rgb | rec2020\", and <xyz-space> = \"xyz | xyz-d50 | xyz-d65\".";
+
+// the property checkers' texts that two rows share
+constexpr const char16_t *backgroundClipTextText =
+    u"When using \"{1}: text\", ensure that the contrast ratio between the background color and the text color is "
+    u"high enough to keep text readable{2}.";
+constexpr const char16_t *mozillaDisplayText =
+    u"The \"{1}\" value for the \"{2}\" property is a deprecated non-standard Mozilla value.";
+constexpr const char16_t *oldFlexbox2009Text =
+    u"The \"{1}\" value for the \"{2}\" property is from an obsolete 2009 flexbox syntax.|| While some browsers may "
+    u"still (somewhat) support the old syntax, any support could be removed in the future. If possible, use (or "
+    u"update to) the new syntax. Visit {3} for more information.||";
+constexpr const char16_t *oldFlexbox2012Text =
+    u"The \"{1}\" value for the \"{2}\" property is from an obsolete 2012 flexbox syntax supported only by IE10.|| "
+    u"Note that IE11 supports the new flexbox syntax (although it's buggy) and does not require the -ms- prefix. If "
+    u"possible, use (or update to) the new syntax. Use this old syntax only if IE10 flexbox support is required.||";
+constexpr const char16_t *alignmentBaselineText =
+    u"The \"{1}\" value for the \"{2}\" property is deprecated and/or non-standard.";
+constexpr const char16_t *fontVariantAllCapsText =
+    u"Avoid large sections of text set with a font-variant value of \"all-small-caps\" or \"all-petite-caps\", which "
+    u"may be difficult for people with cognitive concerns such as dyslexia to read.";
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1025,7 +1117,8 @@ constexpr MessageEntry messages[] = {
      u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for \"sideways\") is "
      u"needed for backward compatibility."},
     {css_ids::msgCssTextorientationSideways, warning, compatibility,
-     u"The \"sideways\" value (and its alias \"sideways-right\") for the \""},
+     u"The \"sideways\" value (and its alias \"sideways-right\") for the \"{1}\" property is not supported by some "
+     u"major browsers but is supported by Firefox 44+ and Safari 7+."},
     {css_ids::msgCssTextoverflow2valuesCompat, warning, compatibility,
      u"The two-value syntax for the \"{1}\" property is non-standard and has limited support. Only Firefox 9+ "
      u"currently supports the two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax."},
@@ -2053,8 +2146,173 @@ constexpr MessageEntry messages[] = {
      u"The functions of this value are nested too deeply to be checked (more than 32 levels). The functions inside "
      u"them are not checked."},
     {css_ids::idCustomFunction, warning, compatibility, u"Found the CSS custom function \"{1}()\"."},
+    // the colour functions' errors
+    {css_ids::msgFromColourExpected, error, general, fromColourText},
+    {css_ids::msgFromColourExpected, error, inAttribute, fromColourText},
+    {css_ids::msgErrorTryingParseExpectedValue, error, general, colourParseText},
+    {css_ids::msgErrorTryingParseExpectedValue, error, inAttribute, colourParseText},
+    {css_ids::msgCommaNotSpaceSeparated, error, general, commaNotSpaceText},
+    {css_ids::msgCommaNotSpaceSeparated, error, inAttribute, commaNotSpaceText},
+    {css_ids::msgModernSpaceMissing, error, general, spaceSeparationText},
+    {css_ids::msgModernSpaceMissing, error, inAttribute, spaceSeparationText},
+    {css_ids::msgCommaMixedWithSpaces, error, general, commaMixedText},
+    {css_ids::msgCommaMixedWithSpaces, error, inAttribute, commaMixedText},
+    {css_ids::msgMixedSpaceMissing, error, general, spaceSeparationText},
+    {css_ids::msgMixedSpaceMissing, error, inAttribute, spaceSeparationText},
+    {css_ids::msgErrorValueMissingValueSeparation, error, general, valueSeparationText},
+    {css_ids::msgErrorValueMissingValueSeparation, error, inAttribute, valueSeparationText},
+    {css_ids::msgExpectedThenAlphaValueHere, error, general, alphaSlashText},
+    {css_ids::msgExpectedThenAlphaValueHere, error, inAttribute, alphaSlashText},
+    {css_ids::msgMissingInvalidAlphaValueAfter, error, general, alphaAfterSlashText},
+    {css_ids::msgMissingInvalidAlphaValueAfter, error, inAttribute, alphaAfterSlashText},
+    {css_ids::msgKeywordNoneAllowedSyntax, error, general, noneInCommaSyntaxText},
+    {css_ids::msgKeywordNoneAllowedSyntax, error, inAttribute, noneInCommaSyntaxText},
+    {css_ids::msgExpectedPercentageValueRangeInclusive, error, general, rgbPercentText},
+    {css_ids::msgExpectedPercentageValueRangeInclusive, error, inAttribute, rgbPercentText},
+    {css_ids::msgExpectedNumberRangeInclusiveHere, error, general, rgbIntegerText},
+    {css_ids::msgExpectedNumberRangeInclusiveHere, error, inAttribute, rgbIntegerText},
+    {css_ids::msgSyntaxBothRgbRgbaRgb, error, general, rgbBothText},
+    {css_ids::msgSyntaxBothRgbRgbaRgb, error, inAttribute, rgbBothText},
+    {css_ids::msgLegacySyntaxRgbRgbFollowed, error, general, rgbLegacyText},
+    {css_ids::msgLegacySyntaxRgbRgbFollowed, error, inAttribute, rgbLegacyText},
+    {css_ids::msgLegacySyntaxRgbaRgbaFollowed, error, general, rgbaLegacyText},
+    {css_ids::msgLegacySyntaxRgbaRgbaFollowed, error, inAttribute, rgbaLegacyText},
+    {css_ids::msgAlphaValueNone, error, general, rgbModernText},
+    {css_ids::msgAlphaValueNone, error, inAttribute, rgbModernText},
+    {css_ids::msgSyntaxBothHslHslaHsl, error, general, hslBothText},
+    {css_ids::msgSyntaxBothHslHslaHsl, error, inAttribute, hslBothText},
+    {css_ids::msgLegacySyntaxHslHslFollowed, error, general, hslLegacyText},
+    {css_ids::msgLegacySyntaxHslHslFollowed, error, inAttribute, hslLegacyText},
+    {css_ids::msgLegacySyntaxHslaHslaFollowed, error, general, hslaLegacyText},
+    {css_ids::msgLegacySyntaxHslaHslaFollowed, error, inAttribute, hslaLegacyText},
+    {css_ids::msgModernSyntaxHslHslaHsl, error, general, hslModernText},
+    {css_ids::msgModernSyntaxHslHslaHsl, error, inAttribute, hslModernText},
+    {css_ids::msgHwbModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgHwbModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgLabModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgLabModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgLchModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgLchModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgOklabModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgOklabModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgOklchModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgOklchModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgColorModernSyntax, error, general, modernSyntaxText},
+    {css_ids::msgColorModernSyntax, error, inAttribute, modernSyntaxText},
+    {css_ids::msgHwbSyntax, error, general, hwbSyntaxText},
+    {css_ids::msgHwbSyntax, error, inAttribute, hwbSyntaxText},
+    {css_ids::msgLabSyntax, error, general, labSyntaxText},
+    {css_ids::msgLabSyntax, error, inAttribute, labSyntaxText},
+    {css_ids::msgLchSyntax, error, general, lchSyntaxText},
+    {css_ids::msgLchSyntax, error, inAttribute, lchSyntaxText},
+    {css_ids::msgOklabSyntax, error, general, oklabSyntaxText},
+    {css_ids::msgOklabSyntax, error, inAttribute, oklabSyntaxText},
+    {css_ids::msgOklchSyntax, error, general, oklchSyntaxText},
+    {css_ids::msgOklchSyntax, error, inAttribute, oklchSyntaxText},
+    {css_ids::msgColorSyntax, error, general, colorSyntaxText},
+    {css_ids::msgColorSyntax, error, inAttribute, colorSyntaxText},
+    {css_ids::msgColorSpaceExpected, error, general, colorSpaceText},
+    {css_ids::msgColorSpaceExpected, error, inAttribute, colorSpaceText},
+    // the property checkers
+    {css_ids::msgWritingModeTbLrObsolete, error, obsolete,
+     u"The \"tb-lr\" value for the \"{1}\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\"."},
+    {css_ids::msgCssZoomPropResetValueCompat, warning, compatibility,
+     u"The \"reset\" value for the \"{1}\" property is obsolete, non-standard, and has limited or no support. Use the "
+     u"value 1 or the global \"unset\" keyword instead."},
+    {css_ids::msgCssZoomPropNormalValueCompat, warning, compatibility,
+     u"The \"normal\" value for the \"{1}\" property is obsolete, non-standard, and has limited or no support. Use the "
+     u"value 1 or the global \"unset\" keyword instead."},
+    {css_ids::msgCssBackgroundClipTextValueAccess, warning, accessibilityOrWcag, backgroundClipTextText},
+    {css_ids::msgCssBackgroundClipTextValueAccessWcag, warning, accessibilityOrWcag, backgroundClipTextText},
+    {css_ids::msgCssOverflowWrapAnywhere, warning, compatibility,
+     u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias \"word-wrap\") is gaining "
+     u"support but may not yet be widely supported."},
+    {css_ids::msgCssoverflowvaluemozscrollbarsnone, warning, obsolete,
+     u"The \"{1}\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" instead."},
+    {css_ids::msgCssoverflowvaluemozhorzvert, warning, deprecated,
+     u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are deprecated. The \"overflow-x\" "
+     u"and \"overflow-y\" properties are recommended instead."},
+    {css_ids::msgCssoverflowxyClipvalueUsed, warning, compatibility,
+     u"The \"clip\" value is gaining support but may not yet be widely supported."},
+    {css_ids::msgNumcssmaxwidth100pnoheighttip, messageType, tips,
+     u"Use \"height: auto\" to maintain the aspect ratio of scaled images when using \"max-width: 100%\"."},
+    {css_ids::msgCssTextTransformFullSizeKanaValue, warning, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property has very limited support."},
+    {css_ids::msgCssTextTransformFullWidthValue, warning, compatibility,
+     u"The \"{1}\" value for the \"{2}\" property has very limited support. Only Firefox 19+ currently supports this "
+     u"value."},
+    {css_ids::msgCssDisplayDepMozStuffValueUsed, warning, deprecated, mozillaDisplayText},
+    {css_ids::msgCssDisplayDepMozStuffValueUsedStrict, warning, deprecated, mozillaDisplayText},
+    {css_ids::msgCssDisplayOldMsflexboxValueUsed, warning, obsolete, oldFlexbox2009Text},
+    {css_ids::msgOldFlexbox2009Strict, warning, obsolete, oldFlexbox2009Text},
+    {css_ids::msgOldFlexbox2012, warning, obsolete, oldFlexbox2012Text},
+    {css_ids::msgOldFlexbox2012Strict, warning, obsolete, oldFlexbox2012Text},
+    {css_ids::msgCssScrollbarColorOldValue, warning, notStandards,
+     u"The \"dark\" and \"light\" values for the \"{1}\" property were removed from the CSS standard and should not be "
+     u"used."},
+    {css_ids::msgCssQuotesAutoUsed, warning, compatibility,
+     u"The \"auto\" value for the \"{1}\" property is gaining support but may not yet be widely supported."},
+    {css_ids::msgCssRubyPositionInterCharacterUsed, warning, compatibility,
+     u"The \"inter-character\" value for the \"{1}\" property has limited or no support."},
+    {css_ids::msgCssRubyPositionAlternateUsed, warning, compatibility,
+     u"The \"alternate\" value for the \"{1}\" property has very limited support."},
+    {css_ids::msgCssMaskClipNonStandardValueUsed, warning, notStandards,
+     u"These values for the \"{1}\" property are non-standard and should be avoided: \"border\", \"content\", "
+     u"\"padding\", and \"text\". When possible, use standard values like \"border-box\", \"content-box\", and "
+     u"\"padding-box\" instead."},
+    {css_ids::msgCssImageRenderingNoneSecurityMsgUsed, warning, security,
+     u"The \"none\" value for the \"{1}\" property does not override the orientation of non-secure-origin images as "
+     u"encoded by their EXIF information due to security concerns."},
+    {css_ids::msgCssAlignmentBaselineDepUsed, warning, deprecated, alignmentBaselineText},
+    {css_ids::msgAlignmentBaselineValues, warning, deprecated, alignmentBaselineText},
+    {css_ids::msgFlexboxCSScompat, messageType, compatibility,
+     u"The flexible box layout (flexbox) properties and property values may not be fully supported by some browsers "
+     u"that are still in widespread use. For example, IE10 requires -ms- prefixes (but not IE11) and only partially "
+     u"supports the obsolete 2012 syntax, and IE9 and below do not support flexbox at all. IE11 supports the newer "
+     u"syntax without using -ms- but flexbox support is buggy. Safari 6 has partial support of the old flexbox syntax "
+     u"while 6.1 and later have improved and updated support (Safari 9+ does not require the -webkit- prefix but "
+     u"previous versions do). Finally, some older browsers may only support old flexbox syntax. Visit {1} and {2} for "
+     u"more information."},
+    {css_ids::msgCssTextoverflowStringValueCompat, warning, compatibility,
+     u"The string value for the \"{1}\" property is non-standard and has limited support. Only Firefox 9+ currently "
+     u"supports string values. Chrome, Edge, Opera, and Safari do not support string values."},
+    {css_ids::msgExpectedShadowValueStartsHere, error, badValue,
+     u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> values."},
+    {css_ids::msgPercentageValueMustBetweenInclusive, error, badValue,
+     u"This <percentage> value must be between 0% and 100% inclusive."},
+    {css_ids::idPositiveInteger, error, badValue,
+     u"A positive integer is required here. Negative integers and 0 are invalid."},
+    {css_ids::idNonZeroInteger, error, badValue,
+     u"A non-zero integer is required here. This integer must be negative or positive."},
+    {css_ids::msgStringValueKeyframesNameString, warning, general,
+     u"Accepting \"{1}\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
+     u"keyword) and may indicate a syntax error in the value. Should this really be a quoted string <keyframes-name>?"},
+    {css_ids::msgKeyframesNameCustomIdentName, warning, general,
+     u"Accepting \"{1}\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it matches a "
+     u"keyword) and may indicate a syntax error in the value. If this is an actual name/identifier then we recommend "
+     u"changing it."},
+    {css_ids::msgJustifyItemsAutoLegacy, error, badValue,
+     u"Use \"legacy\" instead of \"auto\"; \"justify-items: auto\" has been renamed to \"justify-items: legacy\"."},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21, warning, wcag, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21, warning, accessibility, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, wcag, fontVariantAllCapsText},
+    {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, accessibility, fontVariantAllCapsText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
+
+// Each colour function error has its ...InAttribute row right after it: same id and text, the attribute category.
+constexpr bool attributeRowsFollow() {
+  for (auto i = static_cast<size_t>(CssMessage::fromColourExpected);
+       i <= static_cast<size_t>(CssMessage::colorSpaceExpected); i += 2) {
+    const MessageEntry &sheet = messages[i];
+    const MessageEntry &attribute = messages[i + 1];
+    if (sheet.id != attribute.id || sheet.text != attribute.text || sheet.category != general ||
+        attribute.category != inAttribute)
+      return false;
+  }
+  return true;
+}
+static_assert(attributeRowsFollow());
 
 constexpr const char16_t *sentences[] = {
     u"@charset cannot be used inside a \"style\" attribute or inside a <style> element where the character set of "
@@ -2539,6 +2797,57 @@ constexpr const char16_t *sentences[] = {
     u"functions due to technical constraints.||",
     u"Should this be grayscale()?",
     u"Invalid or unknown CSS function {1}().",
+    // the colour functions' errors
+    u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 or 0% (fully transparent) and less "
+    u"than or equal to 1.0 or 100% (fully opaque). Examples: \"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / "
+    u"50%)\". Optional whitespace characters are allowed around the values.",
+    u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must be between 0% and "
+    u"100%. Examples: \"rgb(255,100,100)\" and \"rgb(100%,50%,50%)\". Optional whitespace characters are allowed "
+    u"around the parameters.",
+    u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha parameter.",
+    u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 (fully transparent) and less than or "
+    u"equal to 1.0 (fully opaque). Examples: \"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional "
+    u"whitespace characters are allowed around the values.",
+    u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or turns). For "
+    u"saturation, 100% is full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is "
+    u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is "
+    u"dark green, and \"hsl(120 75% 75% / 75%)\" is pastel green with a 75% alpha value. Optional whitespace "
+    u"characters are allowed around the values.",
+    u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is full saturation and "
+    u"0% is a shade of gray. For lightness, 100% is white and 50% is \"normal\". Examples: \"hsl(0,100%,50%)\" is "
+    u"red, \"hsl(120,100%,50%)\" is green, \"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel "
+    u"green. Optional whitespace characters are allowed around the values.",
+    u"Most modern browsers also accept a fourth optional alpha value.",
+    u"The hue integer value is a non-negative angle of the color circle measured in degrees. For saturation, 100% is "
+    u"full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is \"normal\". The alpha value "
+    u"specifies the opacity of a color and must be greater than or equal to 0.0 (fully transparent) and less than or "
+    u"equal to 1.0 (fully opaque). Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" "
+    u"is a transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional whitespace "
+    u"characters are allowed around the values.",
+    u"( [from <color>]? [<hue> | none] [<percentage> | <number> | none] [<percentage> | <number> | none] [ / "
+    u"[<alpha-value> | none] ]? )",
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<percentage> | <number> | "
+    u"none] [ / [<alpha-value> | none] ]? )",
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<hue> | none] [ / "
+    u"[<alpha-value> | none] ]? )",
+    u"( [from <color>]? <colorspace-params> [ / [ <alpha-value> | none ] ]? )",
+    u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or turns).",
+    u"The hue value is the hue angle. It's interpreted similarly to the <hue> argument of hsl(), but it doesn't map "
+    u"hues to angles in the same way because they are evenly spaced perceptually.",
+    // the property checkers
+    u"If the background image does not load, ensure that the text will still be readable (add a fallback "
+    u"\"background-color\" to keep text readable).",
+    u" This message is displayed for these values: ",
+    u"Use the \"prefers-reduced-motion\" CSS media feature to honor user requests for minimized non-essential motion.",
+    u"The \"{1}\" {2}value is experimental and may have limited or no support.",
+    u"part of this ",
+    u"This property was never prefixed in any release version of IE or Edge.",
+    u"Is the previous declaration missing the ending semicolon? This appears to be a CSS property or declaration.",
+    u"one or more space characters",
+    u"one or more digits",
+    u"the start and end line",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

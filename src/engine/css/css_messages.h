@@ -399,7 +399,7 @@ enum class CssMessage : uint16_t {
   textemphasisposRightleftMissing, // {1} the property name
   textindentHangingOrEachline,     // {1} the property name
   textorientationSidewaysRight,
-  textorientationSideways,
+  textorientationSideways,         // {1} the property
   textoverflow2valuesCompat,       // {1} the property name
   textUnderlineOffsetPercentage,   // {1} the property name
   textUnderlinePosFromFont,        // {1} the property name
@@ -809,8 +809,8 @@ enum class CssMessage : uint16_t {
   lineHeightUnitless,      // then unitlessLineHeightWhy or unitlessPreferred
   listStyleValueSupport,   // {1} the value
   listStyleString,
-  maxHeightZoom, // {1} the property
-  maxWidthZoom,  // the text of maxHeightZoom
+  maxHeightZoom,           // {1} the property
+  maxWidthZoom,            // the text of maxHeightZoom
   blendModePlusBackground, // {1} the value, {2} the property
   blendModePlus,           // the text of blendModePlusBackground
   // the grid lines and templates (css_checkers_grid.cpp)
@@ -855,8 +855,8 @@ enum class CssMessage : uint16_t {
   millisecondsCase, // {1} the unit
   secondsCase,      // the text of millisecondsCase
   // the punctuation and repetition reports (style_value_matching.cpp)
-  extraCharacter, // {1} the character
-  spaceBetween,   // {1} and {2} the tokens
+  extraCharacter,    // {1} the character
+  spaceBetween,      // {1} and {2} the tokens
   repeatedValueWith, // {1} the type, {2} the earlier value
   repeatedValue,     // {1} the type
   // unquoted font family names (css_font_shorthand.cpp)
@@ -980,6 +980,114 @@ enum class CssMessage : uint16_t {
   rectCommas,
   functionsNestedTooDeep,
   customFunction, // {1} the function name; then customFunctionSupport
+  // the colour functions' errors (style_colour_args.cpp, style_colour_rgb_hsl.cpp, style_colour_modern.cpp): a
+  // ...InAttribute row has the text of the row before it and the category a style attribute's errors take
+  fromColourExpected,
+  fromColourExpectedInAttribute,
+  colourParseError,
+  colourParseErrorInAttribute,
+  commaNotSpaceSeparated,
+  commaNotSpaceSeparatedInAttribute,
+  modernSpaceMissing, // the text of mixedSpaceMissing
+  modernSpaceMissingInAttribute,
+  commaMixedWithSpaces,
+  commaMixedWithSpacesInAttribute,
+  mixedSpaceMissing,
+  mixedSpaceMissingInAttribute,
+  channelSeparatorMissing,
+  channelSeparatorMissingInAttribute,
+  alphaSlashExpected,
+  alphaSlashExpectedInAttribute,
+  alphaAfterSlashMissing,
+  alphaAfterSlashMissingInAttribute,
+  noneNotInCommaSyntax,
+  noneNotInCommaSyntaxInAttribute,
+  rgbPercentRange,
+  rgbPercentRangeInAttribute,
+  rgbIntegerRange, // {1} the number
+  rgbIntegerRangeInAttribute,
+  rgbBothSyntax, // then rgbBothDetails
+  rgbBothSyntaxInAttribute,
+  rgbLegacySyntax, // then rgbLegacyDetails and modernRgbAlso
+  rgbLegacySyntaxInAttribute,
+  rgbaLegacySyntax, // then rgbaLegacyDetails
+  rgbaLegacySyntaxInAttribute,
+  rgbModernSyntax, // as it is: its "{3}" is the grammar's
+  rgbModernSyntaxInAttribute,
+  hslBothSyntax, // then hslBothDetails
+  hslBothSyntaxInAttribute,
+  hslLegacySyntax, // then hslLegacyDetails and modernHslAlso
+  hslLegacySyntaxInAttribute,
+  hslaLegacySyntax, // then hslaLegacyDetails
+  hslaLegacySyntaxInAttribute,
+  hslModernSyntax,
+  hslModernSyntaxInAttribute,
+  hwbModernSyntax, // {1} the function's name, {2} its grammar (a sentence); the text of each ...ModernSyntax below
+  hwbModernSyntaxInAttribute,
+  labModernSyntax,
+  labModernSyntaxInAttribute,
+  lchModernSyntax,
+  lchModernSyntaxInAttribute,
+  oklabModernSyntax,
+  oklabModernSyntaxInAttribute,
+  oklchModernSyntax,
+  oklchModernSyntaxInAttribute,
+  colorModernSyntax,
+  colorModernSyntaxInAttribute,
+  hwbSyntax, // then hwbHueNote
+  hwbSyntaxInAttribute,
+  labSyntax,
+  labSyntaxInAttribute,
+  lchSyntax, // then hueAngleNote
+  lchSyntaxInAttribute,
+  oklabSyntax,
+  oklabSyntaxInAttribute,
+  oklchSyntax,
+  oklchSyntaxInAttribute,
+  colorSyntax,
+  colorSyntaxInAttribute,
+  colorSpaceExpected,
+  colorSpaceExpectedInAttribute,
+  // the property checkers (css_*_checkers.cpp, css_*_values.cpp, style_*_values.cpp)
+  writingModeTbLr,                // {1} the property
+  zoomReset,                      // {1} the property
+  zoomNormal,                     // {1} the property
+  backgroundClipTextContrast,     // {1} the property, {2} the criterion or nothing; then backgroundClipTextFallback
+  backgroundClipTextContrastWcag, // the text of backgroundClipTextContrast
+  overflowWrapAnywhere,
+  mozScrollbarsNone, // {1} the value
+  mozScrollbarsAxis,
+  overflowClipSupport,
+  maxWidthImageHeight,
+  fullSizeKanaSupport,               // {1} the value, {2} the property
+  fullWidthSupport,                  // {1} the value, {2} the property
+  mozillaDisplayValue,               // {1} the value, {2} the property; then displayedForValues and the values
+  mozillaDisplayValueStrict,         // the text of mozillaDisplayValue
+  oldFlexbox2009,                    // {1} the value, {2} the property, {3} the article's address
+  oldFlexbox2009Strict,              // the text of oldFlexbox2009
+  oldFlexbox2012,                    // {1} the value, {2} the property
+  oldFlexbox2012Strict,              // the text of oldFlexbox2012
+  scrollbarColorDarkLight,           // {1} the property
+  quotesAutoSupport,                 // {1} the property
+  rubyInterCharacter,                // {1} the property
+  rubyAlternate,                     // {1} the property
+  maskClipNonStandard,               // {1} the property
+  imageOrientationNone,              // {1} the property
+  alignmentBaselineDeprecated,       // {1} the value, {2} the property; then displayedForValues and the values
+  alignmentBaselineDeprecatedStrict, // the text of alignmentBaselineDeprecated
+  flexboxSupport,                    // {1} the support page, {2} the guide
+  textOverflowString,                // {1} the property
+  shadowLengthsMissing,
+  percentageOutOfRange,
+  positiveIntegerRequired,
+  nonZeroIntegerRequired,
+  keyframesStringKeyword, // {1} the string
+  keyframesIdentKeyword,  // {1} the name
+  justifyItemsAuto,
+  fontVariantAllCaps,           // a WCAG 2.1 check's row (with WCAG 2 checks on); the text of each below
+  fontVariantAllCapsAccess,     // a WCAG 2.1 check's row (general accessibility)
+  fontVariantAllCapsNote,       // the note without WCAG 2.1 (with WCAG 2 checks on)
+  fontVariantAllCapsNoteAccess, // the note without WCAG 2.1 (general accessibility)
   count
 };
 
@@ -1343,6 +1451,32 @@ enum class CssSentence : uint16_t {
   customFunctionSupport,
   grayscaleInstead, // the suggestion for greyscale()
   unknownFunction, // {1} the function name (the text the event program may reword)
+  // the colour functions' errors (style_colour_rgb_hsl.cpp, style_colour_modern.cpp)
+  rgbBothDetails,
+  rgbLegacyDetails,
+  modernRgbAlso,
+  rgbaLegacyDetails,
+  hslBothDetails,
+  hslLegacyDetails,
+  modernHslAlso,
+  hslaLegacyDetails,
+  hwbGrammar,
+  labGrammar,
+  lchGrammar,
+  colorGrammar,
+  hwbHueNote,
+  hueAngleNote,
+  // the property checkers (css_*_checkers.cpp, css_*_values.cpp, style_*_values.cpp)
+  backgroundClipTextFallback,
+  displayedForValues,
+  reducedMotionFeature,
+  experimentalValue, // {1} the value, {2} partOfThis or nothing
+  partOfThis,
+  neverPrefixedMs,
+  missingSemicolonProperty,
+  familySpaceCharacters,
+  familyDigits,
+  startAndEndLine,
   count
 };
 

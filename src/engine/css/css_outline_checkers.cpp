@@ -186,11 +186,10 @@ bool checkOverflowWrapValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, words)) return false;
   if (isWord(token, u"anywhere") && legacyMessages(object) && !isQuiet(object)) {
-    StrStore text(u"The \"anywhere\" value for the \"overflow-wrap\" property (and its legacy name alias "
-                  u"\"word-wrap\") is gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::overflowWrapAnywhere);
     object.appendCompatLink(text, u"wrap anywhere");
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssOverflowWrapAnywhere,   8, 5, 3, 1,
-                                              CssCounter::css_overflow_wrap_anywhere_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::overflowWrapAnywhere, 3, 1);
+    note.counter = CssCounter::css_overflow_wrap_anywhere_msgcount;
     addNote(object, note, text, atToken(*token));
   }
   return true;
@@ -203,23 +202,20 @@ bool checkOverflowValue(StyleObject &object) {
   const std::u16string_view text = token->text();
   if (!token->isQuoted() && text.size() >= 5 && ascii_names::equalsNoCase(text.substr(0, 5), u"-moz-")) {
     // These two notes are added while quiet too.
-    const auto note = [&](StrStore message, CssCounter counter, int32_t id, int32_t category) {
+    const auto note = [&](StrStore message, CssCounter counter, CssMessage row) {
       ++object.cursor;
       accept(object);
-      const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
+      StyleNoteDescriptor descriptor = cssNote(row, 0x103, 3);
+      descriptor.counter = counter;
       addCountedNoteEvenIfQuiet(object, descriptor, *descriptor.counter, message, atToken(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
-      return note(format(u"The \"<v>\" value is obsolete and not guaranteed to work. Use \"overflow: hidden\" "
-                         u"instead.",
-                         u"", text),
-                  CssCounter::cssoverflowvaluemozscrollbarsnone_msgcount, css_ids::msgCssoverflowvaluemozscrollbarsnone,
-                  52);
+      return note(cssMessageText(CssMessage::mozScrollbarsNone, {text}),
+                  CssCounter::cssoverflowvaluemozscrollbarsnone_msgcount, CssMessage::mozScrollbarsNone);
     if (isWord(token, u"-moz-scrollbars-horizontal") || isWord(token, u"-moz-scrollbars-vertical"))
-      return note(StrStore(u"The \"-moz-scrollbars-horizontal\" and \"-moz-scrollbars-vertical\" values are "
-                           u"deprecated. The \"overflow-x\" and \"overflow-y\" properties are recommended instead."),
-                  CssCounter::cssoverflowvaluemozhorzvert_msgcount, css_ids::msgCssoverflowvaluemozhorzvert, 15);
+      return note(cssMessageText(CssMessage::mozScrollbarsAxis), CssCounter::cssoverflowvaluemozhorzvert_msgcount,
+                  CssMessage::mozScrollbarsAxis);
   }
   const bool overflow = propertyIs(object, u"overflow");
   return elementList(object, 2, css_checkers::checkOverflowAxisValue, 1, 2,
@@ -264,7 +260,7 @@ bool checkOutlineColorValue(StyleObject &object) {
   if (isWord(token, u"invert")) {
     if (strictCss(object)) return false;
     ++object.cursor;
-    object.addSupportNote(*token, 2023031009, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgOutlineColorInvertSupport, nullptr, nullptr, 0);
     return accept(object);
   }
   return StyleObject::matchColor(object);
@@ -318,7 +314,7 @@ bool checkOverflowAxisValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"visible", u"hidden", u"clip", u"scroll", u"auto", u""};
   if (!takeWordIn(object, words)) return false;
   if (isWord(token, u"clip") && legacyMessages(object) && !isQuiet(object)) {
-    StrStore text(u"The \"clip\" value is gaining support but may not yet be widely supported.");
+    StrStore text = cssMessageText(CssMessage::overflowClipSupport);
     CssRunContext *checker = object.runContext();
     if (checker && checker->extraInformation()) {
       const char16_t *page = propertyIs(object, u"overflow")     ? u"/mdn-css_properties_overflow_clip"
@@ -334,8 +330,8 @@ bool checkOverflowAxisValue(StyleObject &object) {
         values::appendSupportHintText(text, u"overflow clip value", 0);
       }
     }
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssoverflowxyClipvalueUsed,  8, 5, 3, 3,
-                                              CssCounter::cssoverflowxy_clipvalue_used_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::overflowClipSupport, 3, 3);
+    note.counter = CssCounter::cssoverflowxy_clipvalue_used_msgcount;
     addNote(object, note, text, atToken(*token));
   }
   return true;

@@ -161,19 +161,17 @@ bool checkQuotesValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     if (legacyMessages(object) && !isQuiet(object)) {
-      StrStore text = format(u"The \"auto\" value for the \"<name>\" property is gaining support but may not yet be "
-                             u"widely supported.",
-                             nameOf(object), u"");
+      StrStore text = cssMessageText(CssMessage::quotesAutoSupport, {nameOf(object)});
       object.appendCompatLink(text, u"quotes auto");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssQuotesAutoUsed,   8, 5, 3, 1,
-                                                CssCounter::css_quotes_auto_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::quotesAutoSupport, 3, 1);
+      note.counter = CssCounter::css_quotes_auto_used_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
   }
   if (isWord(token, u"match-parent")) {
     ++object.cursor;
-    object.addSupportNote(*token, 2024041100, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgMatchParentSupport, nullptr, nullptr, 0);
     return accept(object);
   }
   return elementList(object, 2, StyleObject::matchQuotePair, 1, 0, nullptr);
@@ -242,7 +240,7 @@ bool checkRubyAlignValue(StyleObject &object) {
                                               u"distribute-letter", u"distribute-space", u"line-edge", u""};
   StyleToken *token = object.tokenAtCursor();
   if (!takeWordIn(object, older)) return false;
-  if (strictCss(object)) object.addNonStandardValueNote(*token, 2023040500, 0);
+  if (strictCss(object)) object.addNonStandardValueNote(*token, css_ids::msgRubyAlignNonStandard, 0);
   return true;
 }
 
@@ -267,11 +265,10 @@ bool checkRubyPositionValue(StyleObject &object) {
     ++object.cursor;
     accept(object);
     if (!isQuiet(object)) {
-      StrStore text = format(u"The \"inter-character\" value for the \"<name>\" property has limited or no support.",
-                             nameOf(object), u"");
+      StrStore text = cssMessageText(CssMessage::rubyInterCharacter, {nameOf(object)});
       object.appendCompatLink(text, u"ruby inter-character");
-      static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionInterCharacterUsed,     8, 5, 3, 3,
-                                                CssCounter::css_ruby_position_inter_character_used_msgcount};
+      StyleNoteDescriptor note = cssNote(CssMessage::rubyInterCharacter, 3, 3);
+      note.counter = CssCounter::css_ruby_position_inter_character_used_msgcount;
       addNote(object, note, text, atToken(*token));
     }
     return true;
@@ -294,11 +291,10 @@ bool checkRubyPositionValue(StyleObject &object) {
   if (!alternate && !side) return false;
   accept(object);
   if (alternate && !isQuiet(object)) {
-    StrStore text = format(u"The \"alternate\" value for the \"<name>\" property has very limited support.",
-                           nameOf(object), u"");
+    StrStore text = cssMessageText(CssMessage::rubyAlternate, {nameOf(object)});
     object.appendCompatLink(text, u"ruby alternate");
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssRubyPositionAlternateUsed,    8, 5, 3, 3,
-                                              CssCounter::css_ruby_position_alternate_used_msgcount};
+    StyleNoteDescriptor note = cssNote(CssMessage::rubyAlternate, 3, 3);
+    note.counter = CssCounter::css_ruby_position_alternate_used_msgcount;
     addNote(object, note, text, atToken(*alternate));
   }
   return true;

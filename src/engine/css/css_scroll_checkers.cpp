@@ -1,7 +1,6 @@
 // The value checkers of the scroll-* and scrollbar properties, the notes about changed scrollbar colours and widths,
 // and the scrollbar routines of the dispatch.
 #include "engine/css/css_flow_values.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
@@ -43,11 +42,9 @@ bool checkScrollbarColorValue(StyleObject &object) {
     if (isQuiet(object)) return false;
     ++object.cursor;
     accept(object);
-    StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
-                           u"CSS standard and should not be used.",
-                           nameOf(object), u"");
-    static constexpr StyleNoteDescriptor note{css_ids::msgCssScrollbarColorOldValue,    8, 50, 0x4000103, 1,
-                                              CssCounter::css_scrollbar_color_old_value_msgcount};
+    StrStore text = cssMessageText(CssMessage::scrollbarColorDarkLight, {nameOf(object)});
+    StyleNoteDescriptor note = cssNote(CssMessage::scrollbarColorDarkLight, 0x4000103, 1);
+    note.counter = CssCounter::css_scrollbar_color_old_value_msgcount;
     StyleToken *last = object.lastToken();
     addNote(object, note, text, atToken(last ? *last : *token));
     return true;

@@ -1,7 +1,7 @@
 // One shadow, the colour-or-image with a percentage, the SVG paint, the geometry box, a few keyword pairs and the
 // one-line typed callbacks of the grammars.
 #include "engine/css/css_flow_values.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -50,9 +50,8 @@ bool StyleObject::matchShadow(StyleObject &object) {
     }
     if (!isQuiet(object))
       if (CssRunContext *checker = object.runContext()) {
-        StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
-                      u"values.");
-        checker->addMessage(3, css_ids::msgExpectedShadowValueStartsHere, 16, 64, text, atToken(first));
+        addCssEntry(*checker, 3, CssMessage::shadowLengthsMissing, cssMessageText(CssMessage::shadowLengthsMissing),
+                    atToken(first));
       }
   }
   return restore(object, start);
@@ -72,8 +71,8 @@ bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
         if (range.value < 0 || range.value > 100) {
           if (isQuiet(object)) return restore(object, entry);
           if (CssRunContext *checker = object.runContext()) {
-            StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
-            checker->addMessage(3, css_ids::msgPercentageValueMustBetweenInclusive, 16, 64, text, atToken(*token));
+            addCssEntry(*checker, 3, CssMessage::percentageOutOfRange, cssMessageText(CssMessage::percentageOutOfRange),
+                        atToken(*token));
           }
         }
       }

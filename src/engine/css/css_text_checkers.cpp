@@ -257,9 +257,9 @@ bool textDecorationStyleValue(StyleObject &object) {
   if (!token || !object.matchKeyword(u"-moz-none")) return false;
   object.stateFlags |= StyleObject::PrefixedImageSeen;
   if (strictCss(object))
-    object.addNonStandardValueNote(*token, 2024032300, 0);
+    object.addNonStandardValueNote(*token, css_ids::msgTextDecorationMozNoneNonStandard, 0);
   else
-    object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgTextDecorationMozNoneSupport, nullptr, nullptr, 0);
   return true;
 }
 
@@ -309,7 +309,8 @@ bool textDecorationValue(StyleObject &object) {
   }
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
-    if (strictCss(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
+    if (strictCss(object))
+      object.addNonStandardValueNote(*thicknessToken, css_ids::msgTextDecorationThicknessNonStandard, 1);
     StrStore text = cssMessageText(CssMessage::textdecorationThicknessCompat);
     if (extraInformation(object)) {
       text.appendWord(cssSentence(CssSentence::thicknessInvalidates));
@@ -475,12 +476,9 @@ bool textOrientationValue(StyleObject &object) {
             text, atToken(*token));
   }
   if ((right || isWord(*token, u"sideways")) && legacyMessages(object) && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text = cssMessageText(CssMessage::textorientationSideways);
     const std::u16string_view name =
         object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
-    text.appendChars(name.data(), name.size());
-    text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
-                    u"Safari 7+.");
+    StrStore text = cssMessageText(CssMessage::textorientationSideways, {name});
     object.appendCompatLink(text, u"text-orientation sideways");
     counted(object, CssCounter::css_textorientation_sideways_msgcount, 1, CssMessage::textorientationSideways, 3, text,
             atToken(*token));
@@ -551,7 +549,7 @@ bool textTransformValue(StyleObject &object) {
     if (isWord(*token, u"math-auto")) {
       ++object.cursor;
       object.syncTextPosition();
-      object.addExperimentalValueNote(*token, 2024041500, u"math-auto", 2);
+      object.addExperimentalValueNote(*token, css_ids::msgTextTransformMathAutoExperimental, u"math-auto", 2);
       return true;
     }
     if (object.contextFlags & StyleObject::Quiet) {
@@ -590,24 +588,16 @@ bool textTransformValue(StyleObject &object) {
       }
     } else if (!kana && object.matchKeyword(u"full-size-kana")) {
       kana = true;
-      StrStore text(u"The \"");
-      appendToken(text, *next);
-      text.appendText(u"\" value for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property has very limited support.");
+      StrStore text = cssMessageText(CssMessage::fullSizeKanaSupport, {next->text(), object.name.text()});
       object.appendCompatLink(text, u"full-size-kana");
-      counted(object, CssCounter::css_text_transform_full_size_kana_value_msgcount, 1, 8,
-              css_ids::msgCssTextTransformFullSizeKanaValue, 5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_size_kana_value_msgcount, 1, CssMessage::fullSizeKanaSupport,
+              3, text, atToken(*next));
     } else if (!width && object.matchKeyword(u"full-width")) {
       width = true;
-      StrStore text(u"The \"");
-      appendToken(text, *next);
-      text.appendText(u"\" value for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
+      StrStore text = cssMessageText(CssMessage::fullWidthSupport, {next->text(), object.name.text()});
       object.appendCompatLink(text, u"full-width");
-      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, 8,
-              css_ids::msgCssTextTransformFullWidthValue, 5, 3, text, atToken(*next));
+      counted(object, CssCounter::css_text_transform_full_width_value_msgcount, 1, CssMessage::fullWidthSupport, 3,
+              text, atToken(*next));
     } else {
       break;
     }

@@ -1,4 +1,5 @@
 // The shared helpers of the text, transform, view, animation and gradient checkers.
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_notes.h"
 
 #include "engine/css/css_value_checks.h"
@@ -70,6 +71,13 @@ int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, 
   if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
   CssRunContext *checker = object.runContext();
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
+}
+
+int32_t message(StyleObject &object, uint32_t flags, CssMessage row, const StrStore &text, const Location &where,
+                bool evenQuiet) {
+  if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
+  CssRunContext *checker = object.runContext();
+  return checker ? addCssEntry(*checker, flags, row, text, where) : 0;
 }
 
 bool oneKeyword(StyleObject &object, const char16_t *const *words) { return object.matchKeywordIn(words); }

@@ -47,6 +47,9 @@ bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage
 // An uncounted message (nothing while quiet unless evenQuiet); the sink's answer.
 int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
                 const Location &where, bool evenQuiet = false);
+// The same for a row of the CSS message table.
+int32_t message(StyleObject &object, uint32_t flags, CssMessage row, const StrStore &text, const Location &where,
+                bool evenQuiet = false);
 
 // The run's options.
 using value_common::accessibilityOn;

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -89,13 +88,10 @@ bool StyleObject::matchTextOverflowSide(StyleObject &object) {
   object.syncTextPosition();
   if (!(object.contextFlags & Quiet) && object.getStyleChecker() &&
       object.runContext()->incrementCounter(CssCounter::css_textoverflow_string_value_compat_msgcount) <= 1) {
-    StrStore text(u"The string value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports "
-                    u"string values. Chrome, Edge, Opera, and Safari do not support string values.");
+    StrStore text = cssMessageText(CssMessage::textOverflowString, {object.name.text()});
     values::appendMessageLimitNote(text, 1);
     object.appendCompatLink(text, u"text-overflow string");
-    message(object, 259, css_ids::msgCssTextoverflowStringValueCompat, 8, 5, text, atToken(*token));
+    message(object, 259, CssMessage::textOverflowString, text, atToken(*token));
   }
   return true;
 }
@@ -153,11 +149,9 @@ void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t mess
   if (!checker) return;
   const bool counts = messageId > 0 && !(flags & 2);
   if (counts && checker->incrementCounterNamed(MessageIdCounter(messageId).view()) > 1) return;
-  StrStore text(u"The \"");
-  appendToken(text, token);
-  text.appendText(u"\" ");
-  if (flags & 1) text.appendText(u"part of this ");
-  text.appendText(u"value is experimental and may have limited or no support.");
+  StrStore text;
+  appendCssSentence(text, CssSentence::experimentalValue,
+                    {token.text(), (flags & 1) ? cssSentence(CssSentence::partOfThis) : u""});
   if (hintKey && checker->extraInformation()) values::appendSupportHintText(text, hintKey, 0);
   if (counts) values::appendMessageLimitNote(text, 1);
   checker->addMessage(3, messageId, 8, 5, text, atToken(token));

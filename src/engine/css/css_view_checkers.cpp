@@ -241,7 +241,7 @@ bool userSelectValue(StyleObject &object) {
   if (object.matchKeywordIn(words)) return true;
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"contain")) return false;
-  object.addSupportNote(*token, 2024041503, nullptr, nullptr, 0);
+  object.addSupportNote(*token, css_ids::msgUserSelectContainSupport, nullptr, nullptr, 0);
   return true;
 }
 bool vectorEffectValue(StyleObject &object) {
@@ -367,7 +367,7 @@ bool wordBreakValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
   if (!strictCss(object) && object.matchKeyword(u"auto-phrase")) {
-    object.addExperimentalValueNote(*token, 2024050301, u"auto-phrase", 0);
+    object.addExperimentalValueNote(*token, css_ids::msgWordBreakAutoPhraseExperimental, u"auto-phrase", 0);
     return true;
   }
   if (object.matchKeyword(u"break-word")) {
@@ -460,9 +460,8 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
     counted(object, CssCounter::csswritingmode_tb_tbrl_obsvalue_msgcount, 1, CssMessage::writingmodeTbTbrlObsvalue, 3, text,
             atToken(token));
   } else if (isWord(token, u"tb-lr")) {
-    StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
-                             u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
-    message(object, 3, 2020073001, 16, 52, text, atToken(token));
+    message(object, 3, CssMessage::writingModeTbLr, cssMessageText(CssMessage::writingModeTbLr, {object.name.text()}),
+            atToken(token));
   } else if (isWordIn(token, sideways)) {
     StrStore text = cssMessageText(CssMessage::writingModeSidewaysCompat, {object.name.text()});
     StrStore key;
@@ -511,16 +510,13 @@ bool zoomValue(StyleObject &object) {
   if (!reset && !isWord(*token, u"normal")) return false;
   ++object.cursor;
   object.syncTextPosition();
-  StrStore text(reset ? u"The \"reset\" value for the \"" : u"The \"normal\" value for the \"");
-  appendName(text, object);
-  text.appendText(u"\" property is obsolete, non-standard, and has limited or no support. Use the value 1 or the "
-                  u"global \"unset\" keyword instead.");
+  const CssMessage row = reset ? CssMessage::zoomReset : CssMessage::zoomNormal;
+  StrStore text = cssMessageText(row, {object.name.text()});
   if (reset) object.appendCompatLink(text, u"zoom reset");
   counted(object,
           reset ? CssCounter::css_zoom_prop_reset_value_compat_msgcount
                 : CssCounter::css_zoom_prop_normal_value_compat_msgcount,
-          3, 8, reset ? css_ids::msgCssZoomPropResetValueCompat : css_ids::msgCssZoomPropNormalValueCompat, 5,
-          0x4000103, text, atToken(*token));
+          3, row, 0x4000103, text, atToken(*token));
   return true;
 }
 

@@ -102,7 +102,7 @@ bool StyleObject::matchBgClip(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (isWord(token, u"text")) return matchBgClipText(object);
   if (isWord(token, u"border-area")) {
-    object.addSupportNote(*token, 2025111500, u"border-area", nullptr, 0);
+    object.addSupportNote(*token, css_ids::msgBackgroundClipBorderAreaSupport, u"border-area", nullptr, 0);
     ++object.cursor;
     object.syncTextPosition();
     return true;
@@ -248,21 +248,13 @@ void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
   const bool aa = checker->settingsFlag(1035, 4);
   if (wcag && !aa) return;
   if (checker->incrementCounter(CssCounter::css_background_clip_text_value_access_msgcount) > 1) return;
-  StrStore text(u"When using \"");
-  text.appendUnicodeString(name.text())
-      .appendText(u": text\", ensure that the contrast ratio between the background color and the text color is high "
-                  u"enough to keep text readable");
-  if (wcag) text.appendText(u" [AA, 1.4.3]");
-  text.appendText(u".");
-  if (checker->extraInformation())
-    text.appendWord(u"If the background image does not load, ensure that the text will still be readable (add a "
-                    u"fallback \"background-color\" to keep text readable).");
+  const CssMessage row = wcag ? CssMessage::backgroundClipTextContrastWcag : CssMessage::backgroundClipTextContrast;
+  StrStore text = cssMessageText(row, {name.text(), wcag ? u" [AA, 1.4.3]" : u""});
+  if (checker->extraInformation()) text.appendWord(cssSentence(CssSentence::backgroundClipTextFallback));
   value_level::appendPropertyPage(*this, text, u"background-clip#accessibility");
   values::appendMessageLimitNote(text, 1);
-  checker->addMessage(wcag ? 0x10011 : 0x11,
-                      wcag ? css_ids::msgCssBackgroundClipTextValueAccessWcag
-                           : css_ids::msgCssBackgroundClipTextValueAccess,
-                      8, 29, text, token ? messageLocationOf(*token) : getOuterMessageLocation());
+  addCssEntry(*checker, wcag ? 0x10011 : 0x11, row, text,
+              token ? messageLocationOf(*token) : getOuterMessageLocation());
 }
 
 bool StyleObject::matchBgClipText(StyleObject &object) {
@@ -270,7 +262,7 @@ bool StyleObject::matchBgClipText(StyleObject &object) {
   CssRunContext *checker = object.runContext();
   if (!isWord(token, u"text") || !checker) return false;
   const bool strictLegacy = value_level::legacyNotes(object) && checker->strictCss();
-  if (strictLegacy) object.addNonStandardValueNote(*token, 2023021702, 0);
+  if (strictLegacy) object.addNonStandardValueNote(*token, css_ids::msgBackgroundClipTextNonStandard, 0);
   object.addBackgroundClipTextNote(token);
   if (isQuiet(object)) {
     if (strictLegacy) return false;
@@ -387,12 +379,9 @@ bool StyleObject::matchBorderImageTail(StyleObject &object) {
   StyleToken *next = object.tokenAtCursor();
   if (!next) {
     if (!widths)
-      value_level::addValueMessage(
-          object, css_ids::msgExpectedValidBorderImageWidth, true, 16, 64,
-          StrStore(u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' "
-                   u"character, where <'border-image-width'> = \"[ <length-percentage [0,\u221E]> | <number "
-                   u"[0,\u221E]> | auto ]{1,4}\"."),
-          messageLocationOf(*first));
+      value_level::addValueMessage(object, CssMessage::borderImageWidthAfterSlash,
+                                   StrStore(cssTemplate(CssMessage::borderImageWidthAfterSlash)),
+                                   messageLocationOf(*first), true);
     object.syncTextPosition();
     return true;
   }
@@ -405,11 +394,9 @@ bool StyleObject::matchBorderImageTail(StyleObject &object) {
   if (!runTailList(object, matchBorderImageOutsetComponent,
                    isProperty(object, u"border-image-outset") ? u"\"<length [0,\u221E]> | <number [0,\u221E]>\" value"
                                                              : nullptr))
-    value_level::addValueMessage(
-        object, css_ids::msgExpectedValidBorderImageOutset, true, 16, 64,
-        StrStore(u"Expected a valid <'border-image-outset'> value after this '/' character, where "
-                 u"<'border-image-outset'> = \"[ <length [0,\u221E]> | <number [0,\u221E]> ]{1,4}\""),
-        messageLocationOf(*next));
+    value_level::addValueMessage(object, CssMessage::borderImageOutsetAfterSlash,
+                                 StrStore(cssTemplate(CssMessage::borderImageOutsetAfterSlash)),
+                                 messageLocationOf(*next), true);
   object.syncTextPosition();
   return true;
 }

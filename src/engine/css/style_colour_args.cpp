@@ -5,7 +5,6 @@
 
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
@@ -102,10 +101,14 @@ bool ColourFunctionCheck::consumePercent() {
   return false;
 }
 
-void ColourFunctionCheck::error(int32_t gatedId, const StrStore &text, const Location &where) {
+void ColourFunctionCheck::error(CssMessage row, const StrStore &text, const Location &where) {
   if (quiet()) return;
-  checker.addMessage(requestFlags(), checker.messageId(gatedId), program_messages::storeError, errorCategory(), text,
-                     where);
+  addCssEntry(checker, requestFlags(), inMode(row), text, where, true);
+}
+
+void ColourFunctionCheck::error(CssMessage row, const Location &where) {
+  if (quiet()) return;
+  error(row, StrStore(cssTemplate(row)), where);
 }
 
 void ColourFunctionCheck::note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text,
@@ -212,12 +215,11 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
     if ((args.contextFlags & StyleObject::Quiet) != 0 || quiet()) {
       if (args.cursor > 0) --args.cursor;
     } else {
-      StrStore message(u"Expected a valid <color> value after \"from\".");
+      StrStore message(cssTemplate(CssMessage::fromColourExpected));
       std::u16string address(u"https://developer.mozilla.org");
       address += relativeColoursPage;
       css_run::appendVisitForMoreInfo(engine, message, address.c_str(), 0);
-      checker.addMessage(requestFlags(), css_ids::msgFromColourExpected, program_messages::storeError, errorCategory(),
-                         message, fromWhere);
+      addCssEntry(checker, requestFlags(), inMode(CssMessage::fromColourExpected), message, fromWhere);
     }
   }
   const StyleToken *next = args.tokenAtCursor();
@@ -270,9 +272,7 @@ bool ColourFunctionCheck::parseChannelValue() {
   }
   if (varCount != 0) return false;
   valid = false;
-  if (!quiet() && current() != u',')
-    error(css_ids::msgErrorTryingParseExpectedValue,
-          u"An error trying to parse an expected value occurred around here.", wordLocation(textUnderCheck.position));
+  if (!quiet() && current() != u',') error(CssMessage::colourParseError, wordLocation(textUnderCheck.position));
   return false;
 }
 
@@ -330,16 +330,14 @@ bool ColourFunctionCheck::expectSpaceSeparation() {
       valid = false;
       return false;
     }
-    error(2020041710,
-          u"Found a comma where space-separated values are expected. Comma-separated values are not valid here.",
-          locateAt(textUnderCheck.position, 1));
+    error(CssMessage::commaNotSpaceSeparated, locateAt(textUnderCheck.position, 1));
     ++textUnderCheck.position;
     skipSpace();
     return true;
   }
   if (skipped) return true;
   if (atEnd()) return false;
-  error(2023041804, u"Error in value or missing space separation.", wordLocation(textUnderCheck.position));
+  error(CssMessage::modernSpaceMissing, wordLocation(textUnderCheck.position));
   return false;
 }
 
@@ -380,15 +378,12 @@ bool ColourFunctionCheck::expectChannelSeparator(uint32_t mode) {
     }
     const bool skipped = skipSpace() || skippedComment;
     if (current() == u',' && !quiet()) {
-      error(2019091200,
-            u"Found a comma where space-separated values are expected. Do not mix comma-separated and "
-            u"space-separated values.",
-            locateAt(textUnderCheck.position, 1));
+      error(CssMessage::commaMixedWithSpaces, locateAt(textUnderCheck.position, 1));
       return true;
     }
     if ((skipped && current() != u',') || varCount != 0) return true;
     if (quiet() || atEnd()) return false;
-    error(2023041801, u"Error in value or missing space separation.", wordLocation(textUnderCheck.position));
+    error(CssMessage::mixedSpaceMissing, wordLocation(textUnderCheck.position));
     return false;
   }
   const bool skipped = skipSpace() || skippedComment;
@@ -404,8 +399,7 @@ bool ColourFunctionCheck::expectChannelSeparator(uint32_t mode) {
   }
   if (varCount != 0) return true;
   if (quiet() || atEnd()) return false;
-  error(css_ids::msgErrorValueMissingValueSeparation, u"Error in value or missing value separation.",
-        wordLocation(textUnderCheck.position));
+  error(CssMessage::channelSeparatorMissing, wordLocation(textUnderCheck.position));
   return false;
 }
 
@@ -422,9 +416,7 @@ void ColourFunctionCheck::expectAlphaSlash() {
   }
   if (textUnderCheck.length() == 0 || atEnd()) return;
   valid = false;
-  error(css_ids::msgExpectedThenAlphaValueHere,
-        u"Expected a '/' then alpha value here. This text should be removed or corrected.",
-        locateAt(textUnderCheck.position, 1));
+  error(CssMessage::alphaSlashExpected, locateAt(textUnderCheck.position, 1));
 }
 
 void ColourFunctionCheck::parseAlpha(double *alpha) {
@@ -480,10 +472,7 @@ void ColourFunctionCheck::checkAlphaAfterSlash() {
     const size_t last = units.rfind(u'/');
     where = locateAt(from + static_cast<uint32_t>(first), static_cast<int64_t>(last - first + 1));
   }
-  error(css_ids::msgMissingInvalidAlphaValueAfter,
-        u"Missing or invalid alpha value after the '/' character. The '/' character should be removed or a valid "
-        u"alpha value should follow it.",
-        where);
+  error(CssMessage::alphaAfterSlashMissing, where);
 }
 
 // --- keywords and functions ----------------------------------------------------------------------------------------
@@ -528,8 +517,7 @@ bool ColourFunctionCheck::matchNoneOrFunction() {
         valid = false;
         return false;
       }
-      error(css_ids::msgKeywordNoneAllowedSyntax, u"The keyword \"none\" is not allowed in this syntax.",
-            locateAt(p, 4));
+      error(CssMessage::noneNotInCommaSyntax, locateAt(p, 4));
     } else {
       colorFlags |= spaceSyntax;
     }

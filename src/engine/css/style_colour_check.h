@@ -18,6 +18,7 @@
 
 class StyleChecker;
 enum class CssMessage : uint16_t;
+enum class CssSentence : uint16_t;
 class StyleObject;
 class ValEngine;
 
@@ -131,15 +132,19 @@ private:
   bool quiet() const { return (checkFlags & quietFlag) != 0; }
   bool attributeMode() const { return (checkFlags & attributeFlag) != 0; }
   uint32_t requestFlags() const { return attributeMode() ? 1 : 3; }
-  int32_t errorCategory() const { return attributeMode() ? 0 : 16; }
+  // The row of an error: in a style attribute the ...InAttribute row after it (css_messages.h).
+  CssMessage inMode(CssMessage row) const {
+    return attributeMode() ? static_cast<CssMessage>(static_cast<uint16_t>(row) + 1) : row;
+  }
   bool atEnd() const { return textUnderCheck.atEnd(); }
   char16_t current() const { return textUnderCheck.current(); }
   bool skipSpace();
   bool isDelimiter(char16_t c) const;
   bool scanNumberHere();
   bool consumePercent();
-  void error(int32_t gatedId, const StrStore &text, const Location &where);
-  void error(int32_t gatedId, const char16_t *text, const Location &where) { error(gatedId, StrStore(text), where); }
+  // Reports the error row (its id while ids are flagged) with text; the second form with the row's text as it is.
+  void error(CssMessage row, const StrStore &text, const Location &where);
+  void error(CssMessage row, const Location &where);
   void note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text, const Location &where);
   void note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where);
   Location locateAt(uint32_t index, int64_t length) const { return textUnderCheck.locate(index, length); }
@@ -156,19 +161,20 @@ private:
   // used) the general one (percentage alpha, space syntax or a hue unit), that of the short name or that of the
   // a-form.
   struct SyntaxMessage {
-    const char16_t *text;
-    const char16_t *extended; // with extra information
-    const char16_t *always;   // after it in any case
-    int32_t id;
+    CssMessage row;
+    CssSentence extended; // with extra information
+    CssSentence always;   // after it in any case; CssSentence::count none
   };
-  void invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
-                      const SyntaxMessage (&messages)[3], uint64_t shortKind);
+  void invalidOutcome(CssMessage modern, const char16_t *page, const SyntaxMessage (&messages)[3], uint64_t shortKind);
   // The alpha part, the text left over and the slash without alpha, after the channels.
   void finishArguments(double *alpha);
   // The range warning of the L of oklab() and oklch() and the colour it tells (white, black, or -1).
   int32_t oklabLightnessColour(double value, bool numeric, bool percent, CssMessage message);
-  void modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
-                     const char16_t *plainText, int32_t plainId, const char16_t *hueNote, std::u16string_view page);
+  // The syntax message of an invalid space-syntax colour: in relative syntax the modern row (name and grammar in
+  // its fields), else (unless var() is used) the plain row, with hueNote (CssSentence::count none) when extra
+  // information is on.
+  void modernOutcome(CssMessage modern, std::u16string_view name, CssSentence grammar, CssMessage plain,
+                     CssSentence hueNote, std::u16string_view page);
   void supportNote(CssCounter counter, CssMessage message, const char16_t *hintName, uint32_t flags,
                    const StrStore *suggestion);
   StyleObject &argumentObject();

@@ -8,7 +8,6 @@
 
 #include "base/colour_measures.h"
 #include "base/exception.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -269,37 +268,21 @@ int32_t ColourFunctionCheck::oklabLightnessColour(double value, bool numeric, bo
   return lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
 }
 
-void ColourFunctionCheck::modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
-                                        const char16_t *plainText, int32_t plainId, const char16_t *hueNote,
-                                        std::u16string_view page) {
+void ColourFunctionCheck::modernOutcome(CssMessage modern, std::u16string_view name, CssSentence grammar,
+                                        CssMessage plain, CssSentence hueNote, std::u16string_view page) {
   if (valid || quiet()) return;
   if (fromColorEnd != 0) {
-    StrStore text(modernOpening);
-    text.append(grammar).append(u".");
+    StrStore text = cssMessageText(modern, {name, cssSentence(grammar)});
     appendReferenceLink(text, page);
-    error(modernId, text, getMessageLocation());
+    error(modern, text, getMessageLocation());
     return;
   }
   if (argumentsUseVar()) return;
-  StrStore text(plainText);
-  if (hueNote && checker.extraInformation()) text.appendWord(hueNote);
+  StrStore text(cssTemplate(plain));
+  if (hueNote != CssSentence::count && checker.extraInformation()) text.appendWord(cssSentence(hueNote));
   appendReferenceLink(text, page);
-  error(plainId, text, getMessageLocation());
+  error(plain, text, getMessageLocation());
 }
-
-namespace {
-
-constexpr const char16_t *labGrammar =
-    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<percentage> | <number> | "
-    u"none] [ / [<alpha-value> | none] ]? )";
-constexpr const char16_t *lchGrammar =
-    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<hue> | none] [ / "
-    u"[<alpha-value> | none] ]? )";
-constexpr const char16_t *hueAngleNote =
-    u"The hue value is the hue angle. It's interpreted similarly to the <hue> argument of hsl(), but it doesn't map "
-    u"hues to angles in the same way because they are evenly spaced perceptually.";
-
-} // namespace
 
 void ColourFunctionCheck::checkHwbFunction() {
   double hue = 0, ch[3];
@@ -330,17 +313,8 @@ void ColourFunctionCheck::checkHwbFunction() {
                   keywordChannelCount == 0 ? &suggestion : nullptr);
     }
   }
-  modernOutcome(u"The modern syntax for hwb() is hwb", 2024070507,
-                u"( [from <color>]? [<hue> | none] [<percentage> | <number> | none] [<percentage> | <number> | none] "
-                u"[ / [<alpha-value> | none] ]? )",
-                u"The syntax for hwb() is \"hwb(H W B [/ A])\", or \"hwb(\" followed by a space-separated list of the "
-                u"following values (in order): a hue value (an <angle>), a white value (0% to 100%), a black value "
-                u"(0% to 100%), and an optional alpha value. End the color with a closing ')'. A '/' character must "
-                u"preceed the alpha value if specified.",
-                2020041703,
-                u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or "
-                u"turns).",
-                u"/en-US/docs/Web/CSS/Reference/Values/color_value/hwb");
+  modernOutcome(CssMessage::hwbModernSyntax, u"hwb", CssSentence::hwbGrammar, CssMessage::hwbSyntax,
+                CssSentence::hwbHueNote, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hwb");
 }
 
 void ColourFunctionCheck::checkLabFunction() {
@@ -359,13 +333,8 @@ void ColourFunctionCheck::checkLabFunction() {
       supportNote(CssCounter::css_lab_color_used_compat_msgcount, CssMessage::labSupport, u"lab()", requestFlags(),
                   nullptr);
   }
-  modernOutcome(u"The modern syntax for lab() is lab", 2024070502, labGrammar,
-                u"The syntax for lab() is \"lab(L a b [/ A])\", or \"lab(\" followed by a space-separated list of the "
-                u"following values (in order): a CIE Lightness (a <percentage> not less than 0%), a distance along "
-                u"the \"a\" axis in the Lab colorspace (a <number>), a distance along the \"b\" axis in the Lab "
-                u"colorspace (a <number>), and an optional alpha value. End the color with a closing ')'. A '/' "
-                u"character must preceed the alpha value if specified.",
-                2020041712, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/lab");
+  modernOutcome(CssMessage::labModernSyntax, u"lab", CssSentence::labGrammar, CssMessage::labSyntax, CssSentence::count,
+                u"/en-US/docs/Web/CSS/Reference/Values/color_value/lab");
 }
 
 void ColourFunctionCheck::checkLchFunction() {
@@ -382,12 +351,8 @@ void ColourFunctionCheck::checkLchFunction() {
       supportNote(CssCounter::css_level4_lch_usedcompat_msgcount, CssMessage::lchSupport, u"lch()", requestFlags(),
                   nullptr);
   }
-  modernOutcome(u"The modern syntax for lch() is lch", 2024070504, lchGrammar,
-                u"The syntax for lch() is \"lch(L C H [/ A])\", or \"lch(\" followed by a space-separated list of the "
-                u"following values (in order): a CIE Lightness (a <percentage>), a chroma value (a <number>), a <hue> "
-                u"value, and an optional alpha value. End the color with a closing ')'. A '/' character must preceed "
-                u"the alpha value if specified.",
-                2020041707, hueAngleNote, u"/en-US/docs/Web/CSS/Reference/Values/color_value/lch");
+  modernOutcome(CssMessage::lchModernSyntax, u"lch", CssSentence::lchGrammar, CssMessage::lchSyntax,
+                CssSentence::hueAngleNote, u"/en-US/docs/Web/CSS/Reference/Values/color_value/lch");
 }
 
 void ColourFunctionCheck::checkOklabFunction() {
@@ -403,11 +368,8 @@ void ColourFunctionCheck::checkOklabFunction() {
   if (valid) checker.lastColorValue = colour;
   if (!quiet())
     supportNote(CssCounter::css_oklab_function_compat_msgcount, CssMessage::oklabSupport, u"oklab()", 3, nullptr);
-  modernOutcome(u"The modern syntax for oklab() is oklab", 2024070503, labGrammar,
-                u"The syntax for oklab() is \"oklab(L a b [/ A]), or oklab( [ <percentage> | <number> | none ] [ "
-                u"<percentage> | <number> | none ] [ <percentage> | <number> | none ] [ / [ <alpha-value> | none ] ]? "
-                u")\".",
-                2023041501, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklab");
+  modernOutcome(CssMessage::oklabModernSyntax, u"oklab", CssSentence::labGrammar, CssMessage::oklabSyntax,
+                CssSentence::count, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklab");
 }
 
 void ColourFunctionCheck::checkOklchFunction() {
@@ -421,10 +383,8 @@ void ColourFunctionCheck::checkOklchFunction() {
   if (valid) checker.lastColorValue = colour;
   if (!quiet() && legacyOption())
     supportNote(CssCounter::css_oklch_function_compat_msgcount, CssMessage::oklchSupport, u"oklch()", 3, nullptr);
-  modernOutcome(u"The modern syntax for oklch() is oklch", 2024070505, lchGrammar,
-                u"The syntax for oklch() is \"oklch(L C H [/ A]), or oklch( [ <percentage> | <number> | none ] [ "
-                u"<percentage> | <number> | none ] [ <hue> | none ] [ / [ <alpha-value> | none ] ]? )\".",
-                2023041606, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklch");
+  modernOutcome(CssMessage::oklchModernSyntax, u"oklch", CssSentence::lchGrammar, CssMessage::oklchSyntax,
+                CssSentence::count, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklch");
 }
 
 void ColourFunctionCheck::checkColorSpaceFunction() {
@@ -488,11 +448,9 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
       if (quiet()) {
         valid = false;
       } else {
-        StrStore text(u"Expected a valid <predefined-rgb> or <xyz-space> value here, where <predefined-rgb> = \"srgb | "
-                      u"srgb-linear | display-p3 | a98-rgb | prophoto-rgb | rec2020\", and <xyz-space> = \"xyz | "
-                      u"xyz-d50 | xyz-d65\".");
+        StrStore text(cssTemplate(CssMessage::colorSpaceExpected));
         appendReferenceLink(text, page);
-        error(2023041702, text, StyleObject::messageLocationOf(*space));
+        error(CssMessage::colorSpaceExpected, text, StyleObject::messageLocationOf(*space));
       }
     }
   }
@@ -505,10 +463,8 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
   double alpha = 1;
   finishArguments(&alpha);
   if (valid) checker.lastColorValue = -1;
-  modernOutcome(u"The modern syntax for color() is color", 2024070508,
-                u"( [from <color>]? <colorspace-params> [ / [ <alpha-value> | none ] ]? )",
-                u"The syntax for color() is \"color( <colorspace-params> [ / [ <alpha-value> | none ] ]? )\".",
-                2023041701, nullptr, page);
+  modernOutcome(CssMessage::colorModernSyntax, u"color", CssSentence::colorGrammar, CssMessage::colorSyntax,
+                CssSentence::count, page);
 }
 
 bool checkColourFunctionText(ValEngine &engine, StyleObject *owner, std::u16string_view name,

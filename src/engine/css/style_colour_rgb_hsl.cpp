@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -115,25 +114,25 @@ void ColourFunctionCheck::noteSpaceSeparators() {
   note(requestFlags(), CssMessage::spaceSeparatedChannels, text, getMessageLocation());
 }
 
-void ColourFunctionCheck::invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
-                                         const SyntaxMessage (&messages)[3], uint64_t shortKind) {
+void ColourFunctionCheck::invalidOutcome(CssMessage modern, const char16_t *page, const SyntaxMessage (&messages)[3],
+                                         uint64_t shortKind) {
   using namespace colour_flags;
   if (quiet()) return;
   if (fromColorEnd != 0) {
-    StrStore text(modernText);
+    StrStore text(cssTemplate(modern));
     appendReferenceLink(text, page);
-    error(modernId, text, getMessageLocation());
+    error(modern, text, getMessageLocation());
     return;
   }
   if (argumentsUseVar()) return;
   const SyntaxMessage &chosen = (colorFlags & (alphaPercent | spaceSyntax | hueUnit)) ? messages[0]
                                 : (colorFlags & shortKind)                            ? messages[1]
                                                                                       : messages[2];
-  StrStore text(chosen.text);
-  if (chosen.extended && checker.extraInformation()) text.appendWord(chosen.extended);
-  if (chosen.always) text.appendWord(chosen.always);
+  StrStore text(cssTemplate(chosen.row));
+  if (checker.extraInformation()) text.appendWord(cssSentence(chosen.extended));
+  if (chosen.always != CssSentence::count) text.appendWord(cssSentence(chosen.always));
   appendReferenceLink(text, page);
-  error(chosen.id, text, getMessageLocation());
+  error(chosen.row, text, getMessageLocation());
 }
 
 // --- rgb() and rgba() ----------------------------------------------------------------------------------------------
@@ -174,8 +173,7 @@ void ColourFunctionCheck::checkRgbFunction() {
             if (quiet())
               valid = false;
             else
-              error(css_ids::msgExpectedPercentageValueRangeInclusive,
-                    u"Expected a percentage value in the range of 0% to 100% (inclusive) here.", numberLocation(true));
+              error(CssMessage::rgbPercentRange, numberLocation(true));
           }
           v = std::clamp(v, 0.0, 100.0);
           channel[position] = static_cast<int32_t>(v / 100 * 255 + 0.5);
@@ -187,10 +185,8 @@ void ColourFunctionCheck::checkRgbFunction() {
             if (quiet()) {
               valid = false;
             } else {
-              StrStore text(u"Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range "
-                            u"number ");
-              text.append(std::u16string(numberText.text()).c_str()).append(u".");
-              error(css_ids::msgExpectedNumberRangeInclusiveHere, text, numberLocation(false));
+              error(CssMessage::rgbIntegerRange, cssMessageText(CssMessage::rgbIntegerRange, {numberText.text()}),
+                    numberLocation(false));
             }
             c = std::clamp<int64_t>(c, 0, 255);
           } else if (legacyOption() && (numberScanFlags & 0x8) && !quiet() &&
@@ -241,36 +237,11 @@ void ColourFunctionCheck::checkRgbFunction() {
     return;
   }
   static constexpr SyntaxMessage messages[3] = {
-      {u"The syntax for both rgb() and rgba() is \"rgb(\" or \"rgba(\" followed by a comma-separated (or "
-       u"space-separated) list of three integer values or three percentage values followed by an optional "
-       u"alpha value. End the color with a closing ')'. If using space-separated values then a '/' must "
-       u"preceed the alpha value if specified.",
-       u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
-       u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 or 0% "
-       u"(fully transparent) and less than or equal to 1.0 or 100% (fully opaque). Examples: "
-       u"\"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / 50%)\". Optional whitespace characters are "
-       u"allowed around the values.",
-       nullptr, css_ids::msgSyntaxBothRgbRgbaRgb},
-      {u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list of three integers or "
-       u"three percentages followed by ')'.",
-       u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must "
-       u"be between 0% and 100%. Examples: \"rgb(255,100,100)\" and \"rgb(100%,50%,50%)\". Optional "
-       u"whitespace characters are allowed around the parameters.",
-       u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha "
-       u"parameter.",
-       css_ids::msgLegacySyntaxRgbRgbFollowed},
-      {u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values "
-       u"or three percent values followed by an alpha value followed by ')'.",
-       u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
-       u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 (fully "
-       u"transparent) and less than or equal to 1.0 (fully opaque). Examples: "
-       u"\"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional whitespace characters are "
-       u"allowed around the values.",
-       nullptr, css_ids::msgLegacySyntaxRgbaRgbaFollowed},
+      {CssMessage::rgbBothSyntax, CssSentence::rgbBothDetails, CssSentence::count},
+      {CssMessage::rgbLegacySyntax, CssSentence::rgbLegacyDetails, CssSentence::modernRgbAlso},
+      {CssMessage::rgbaLegacySyntax, CssSentence::rgbaLegacyDetails, CssSentence::count},
   };
-  invalidOutcome(u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | <percentage> | none]{3} "
-                 u"[ / [<alpha-value> | none] ]? ).",
-                 css_ids::msgAlphaValueNone, u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb", messages, rgb);
+  invalidOutcome(CssMessage::rgbModernSyntax, u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb", messages, rgb);
 }
 
 // --- hsl() and hsla() ----------------------------------------------------------------------------------------------
@@ -365,39 +336,9 @@ void ColourFunctionCheck::checkHslFunction() {
     return;
   }
   static constexpr SyntaxMessage messages[3] = {
-      {u"The syntax for both hsl() and hsla() is \"hsl(\" or \"hsla(\" followed by a comma-separated (or "
-       u"space-separated) list of the following values (in order): a hue value (an <angle>), a saturation "
-       u"percentage, a lightness percentage, and an optional alpha value. End the color with a closing ')'. "
-       u"If using space-separated values then a '/' must preceed the alpha value if specified.",
-       u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, "
-       u"gradians, or turns). For saturation, 100% is full saturation and 0% is a shade of gray. For "
-       u"lightness, 100% is white and 50% is \"normal\". Examples: \"hsl(0,100%,50%)\" is red, "
-       u"\"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is dark green, and \"hsl(120 75% 75% / "
-       u"75%)\" is pastel green with a 75% alpha value. Optional whitespace characters are allowed "
-       u"around the values.",
-       nullptr, css_ids::msgSyntaxBothHslHslaHsl},
-      {u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a comma, then a saturation "
-       u"percentage, then another comma, then a lightness percentage, then a ')'.",
-       u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is "
-       u"full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is "
-       u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsl(120,100%,50%)\" is green, "
-       u"\"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel green. Optional "
-       u"whitespace characters are allowed around the values.",
-       u"Most modern browsers also accept a fourth optional alpha value.", css_ids::msgLegacySyntaxHslHslFollowed},
-      {u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a "
-       u"saturation percentage, then another comma, then a lightness percentage, then another comma, then "
-       u"an alpha value, then a ')'.",
-       u"The hue integer value is a non-negative angle of the color circle measured in degrees. For "
-       u"saturation, 100% is full saturation and 0% is a shade of gray. For lightness, 100% is white "
-       u"and 50% is \"normal\". The alpha value specifies the opacity of a color and must be greater "
-       u"than or equal to 0.0 (fully transparent) and less than or equal to 1.0 (fully opaque). "
-       u"Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" is a "
-       u"transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional "
-       u"whitespace characters are allowed around the values.",
-       nullptr, css_ids::msgLegacySyntaxHslaHslaFollowed},
+      {CssMessage::hslBothSyntax, CssSentence::hslBothDetails, CssSentence::count},
+      {CssMessage::hslLegacySyntax, CssSentence::hslLegacyDetails, CssSentence::modernHslAlso},
+      {CssMessage::hslaLegacySyntax, CssSentence::hslaLegacyDetails, CssSentence::count},
   };
-  invalidOutcome(u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | "
-                 u"<number> | none] [<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).",
-                 css_ids::msgModernSyntaxHslHslaHsl, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl", messages,
-                 hsl);
+  invalidOutcome(CssMessage::hslModernSyntax, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl", messages, hsl);
 }

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_value_common.h"
@@ -45,13 +44,6 @@ std::u16string supportPage(const char16_t *path) {
 }
 
 // "The "<v>" value for the "<name>" property " as the deprecated and obsolete notes begin.
-StrStore valueForProperty(const StyleObject &object, const StyleToken &token) {
-  StrStore text(u"The \"");
-  text.appendUnicodeString(token.text()).appendText(u"\" value for the \"").appendUnicodeString(object.name.text());
-  text.appendText(u"\"");
-  return text;
-}
-
 void addFlexboxNote(StyleObject &object) {
   CssRunContext *checker = object.runContext();
   if (checker) css_notes::addFlexboxNotes(*checker, object);
@@ -64,10 +56,10 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
   if (!strict && object.engine &&
       checker->incrementCounter(CssCounter::css_display_dep_moz_stuff_value_used_msgcount) > 3)
     return;
-  StrStore text = valueForProperty(object, token);
-  text.appendText(u" property is a deprecated non-standard Mozilla value.");
+  const CssMessage row = strict ? CssMessage::mozillaDisplayValueStrict : CssMessage::mozillaDisplayValue;
+  StrStore text = cssMessageText(row, {token.text(), object.name.text()});
   if (checker->extraInformation()) {
-    text.appendText(u" This message is displayed for these values: ");
+    text.appendText(cssSentence(CssSentence::displayedForValues));
     for (size_t i = 0; *mozillaKeywords[i]; ++i) {
       if (i) text.appendText(*mozillaKeywords[i + 1] ? u", " : u", and ");
       text.appendText(u"\"").appendText(mozillaKeywords[i]).appendText(u"\"");
@@ -75,9 +67,7 @@ void noteMozillaValue(StyleObject &object, const StyleToken &token) {
     text.appendText(u".");
   }
   if (!strict) values::appendMessageLimitNote(text, 3);
-  checker->addMessage(
-      0x103, strict ? css_ids::msgCssDisplayDepMozStuffValueUsedStrict : css_ids::msgCssDisplayDepMozStuffValueUsed, 8,
-      15, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*checker, 0x103, row, text, StyleObject::messageLocationOf(token));
 }
 
 void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
@@ -90,23 +80,12 @@ void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
   CssCounter counter = syntax2009 ? CssCounter::css_display_old_flexbox_value_used_msgcount
                                   : CssCounter::css_display_old_msflexbox_value_used_msgcount;
   if (!strict && checker->incrementCounter(counter) > 1) return;
-  StrStore text = valueForProperty(object, token);
-  if (syntax2009) {
-    text.appendText(u" property is from an obsolete 2009 flexbox syntax.|| While some browsers may still (somewhat) "
-                    u"support the old syntax, any support could be removed in the future. If possible, use (or "
-                    u"update to) the new syntax. Visit ");
-    text.appendText(values::helpAddress(values::HelpAddress::flexboxArticle));
-    text.appendText(u" for more information.||");
-  } else {
-    text.appendText(u" property is from an obsolete 2012 flexbox syntax supported only by IE10.|| Note that IE11 "
-                    u"supports the new flexbox syntax (although it's buggy) and does not require the -ms- prefix. If "
-                    u"possible, use (or update to) the new syntax. Use this old syntax only if IE10 flexbox support "
-                    u"is required.||");
-  }
+  const CssMessage row = syntax2009 ? (strict ? CssMessage::oldFlexbox2009Strict : CssMessage::oldFlexbox2009)
+                                    : (strict ? CssMessage::oldFlexbox2012Strict : CssMessage::oldFlexbox2012);
+  StrStore text = cssMessageText(row, {token.text(), object.name.text(),
+                                       syntax2009 ? values::helpAddress(values::HelpAddress::flexboxArticle) : u""});
   if (!strict) values::appendMessageLimitNote(text, 1);
-  const int32_t msgid = syntax2009 ? (strict ? 2016110414 : css_ids::msgCssDisplayOldMsflexboxValueUsed)
-                                   : (strict ? 2017102337 : 2017102338);
-  checker->addMessage(0x2000103, msgid, 8, 52, text, StyleObject::messageLocationOf(token));
+  addCssEntry(*checker, 0x2000103, row, text, StyleObject::messageLocationOf(token));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/style_calls.h"
@@ -88,14 +89,13 @@ bool StyleLexer::appendMissingSemicolonHint(const StyleObject *object, StrStore 
   if (candidate.empty() || !values::isCssPropertyNameDefault(candidate.c_str())) return false;
   for (std::u16string_view excluded : {u"bottom", u"left", u"right", u"top", u"all", u"stroke"})
     if (cssEqualsNoCase(name, excluded)) return false;
-  static constexpr std::u16string_view hint =
-      u"Is the previous declaration missing the ending semicolon? This appears to be a CSS property or declaration.";
+  const char16_t *hint = cssSentence(CssSentence::missingSemicolonProperty);
   if (prepend) {
-    StrStore joined(std::u16string(hint).c_str());
+    StrStore joined(hint);
     if (!message.isEmpty()) joined.appendWord(message);
     message = joined;
   } else {
-    message.appendWord(std::u16string(hint).c_str());
+    message.appendWord(hint);
   }
   return true;
 }
