@@ -283,12 +283,12 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
 
 InterpreterW *StyleObject::getInterpreter() const { return engine ? css_run::interpreterOf(*engine) : nullptr; }
 
-StyleChecker *StyleObject::findStyleChecker() const {
-  checker_ = &styleCheckerOf(*engine);
-  run_ = checker_;
-  phase_ = checker_;
-  return checker_;
+CssValuePhase *StyleObject::findValuePhase() const {
+  phase_ = &styleCheckerOf(*engine);
+  return phase_;
 }
+
+StyleChecker *StyleObject::getStyleChecker() const { return static_cast<StyleChecker *>(valuePhase()); }
 
 int32_t StyleObject::svgAttributeDepth() const {
   const StyleChecker *checker = engine ? madeStyleChecker(*engine) : nullptr;

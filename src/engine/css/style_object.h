@@ -18,12 +18,12 @@
 #include "base/str_store_ex.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/css/css_counters.h"
+#include "engine/css/css_value_phase.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
 enum class CssMessage : uint16_t;
 class CssRunContext;
-class CssValuePhase;
 class InterpreterW;
 class StyleChecker;
 class VarStore;
@@ -158,12 +158,13 @@ public:
 
   // --- context ---
   InterpreterW *getInterpreter() const;
-  // The run's CSS checker, and the settings, counters and message sink of the run (the checker's); null without an
-  // engine. Both are found at the first need and kept (an object's engine is set once, before its first check).
-  StyleChecker *getStyleChecker() const { return checker_ || !engine ? checker_ : findStyleChecker(); }
-  CssRunContext *runContext() const { return run_ || !engine ? run_ : (findStyleChecker(), run_); }
-  // The state the value checkers keep in the run (the checker's; null without an engine).
-  CssValuePhase *valuePhase() const { return phase_ || !engine ? phase_ : (findStyleChecker(), phase_); }
+  // The state the value checkers keep in the run, and the settings, counters and message sink of the run (both the
+  // checker's); null without an engine. Found at the first need and kept (an object's engine is set once, before its
+  // first check).
+  CssValuePhase *valuePhase() const { return phase_ || !engine ? phase_ : findValuePhase(); }
+  CssRunContext *runContext() const { return valuePhase(); }
+  // The run's CSS checker (null without an engine).
+  StyleChecker *getStyleChecker() const;
   std::u16string_view getLowerName();
   void contextAtRuleName(StrStore &out, uint32_t flags) const;
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
@@ -329,10 +330,8 @@ public:
   uint64_t cursor = 0;
 
 private:
-  // Finds the engine's checker (made at its first need) and keeps it with its run context.
-  StyleChecker *findStyleChecker() const;
-  mutable StyleChecker *checker_ = nullptr;
-  mutable CssRunContext *run_ = nullptr;
+  // Finds the engine's checker (made at its first need) and keeps its value phase.
+  CssValuePhase *findValuePhase() const;
   mutable CssValuePhase *phase_ = nullptr;
 
   void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
