@@ -1187,4 +1187,6 @@ inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
 inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
 inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
+// the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+
 } // namespace css_ids

@@ -264,6 +264,8 @@ constexpr const char16_t *labAxisRangeText =
 constexpr const char16_t *oklabAxisRangeText =
     u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
     u"clamped to an allowable or usable range.";
+constexpr int8_t tailwind = 76;
+constexpr const char16_t *atRuleIgnoredText = u"The {1} at-rule will be ignored.";
 constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
@@ -1826,6 +1828,20 @@ constexpr MessageEntry messages[] = {
     // unquoted font family names
     {css_ids::idFamilySpaces, warning, style, unquotedFamilyText},
     {css_ids::idFamilyDigits, warning, style, unquotedFamilyText},
+    // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+    {css_ids::idAndInsteadOfOr, error, parsing, u"Expected \"and\" instead of \"or\" here."},
+    {css_ids::idOrInsteadOfAnd, error, parsing, u"Expected \"or\" instead of \"and\" here."},
+    {css_ids::idSvgFont, warning, deprecated,
+     u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support for legacy "
+     u"Safari and iOS browsers."},
+    {css_ids::idUnknownAtRule, error, general, u"The {1} at-rule is missing a name. This at-rule will be ignored."},
+    {css_ids::idProprietaryAtRule, warning, general,
+     u"The {1} proprietary at-rule is not a recognized at-rule. This at-rule will be ignored."},
+    {css_ids::idTailwindApply, messageType, tailwind, atRuleIgnoredText},
+    {css_ids::idTailwind, messageType, tailwind, atRuleIgnoredText},
+    {css_ids::idScssAtRule, error, general,
+     u"The {1} at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking."},
+    {css_ids::idUnknownAtRule, error, general, u"Invalid or unknown CSS at-rule {1}."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2279,6 +2295,13 @@ constexpr const char16_t *sentences[] = {
     u"If this is more than one font name then there may be one or more missing commas.",
     u"It's good practice to quote font family names that contain whitespace, digits, and/or punctuation characters "
     u"(other than hyphens).",
+    // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+    u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define the order in which they "
+    u"apply.",
+    u"Expected a valid <position> after 'at'{1}.",
+    u", with possible error around here or after",
+    u"The @page at-rule must not contain any at-rules except for margin at-rules.",
+    u"Is it misspelled? This at-rule will be ignored.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -862,6 +862,16 @@ enum class CssMessage : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
   familyDigitsUnquoted, // the text of familySpacesUnquoted
+  // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+  chainAndInsteadOfOr, // then parenthesesOrder
+  chainOrInsteadOfAnd, // then parenthesesOrder
+  svgFontDeprecated,
+  atRuleNoName, // {1} the at-rule
+  atRuleProprietary, // {1} the at-rule
+  tailwindApplyIgnored, // {1} the at-rule
+  tailwindIgnored, // {1} the at-rule
+  scssAtRule, // {1} the at-rule
+  atRuleUnknown, // {1} the at-rule; then pageOnlyMarginRules or atRuleMisspelled
   count
 };
 
@@ -1196,6 +1206,12 @@ enum class CssSentence : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   missingCommas,
   quoteFamilyNames,
+  // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+  parenthesesOrder,
+  positionAfterAt, // {1} errorAroundHere or nothing
+  errorAroundHere,
+  pageOnlyMarginRules,
+  atRuleMisspelled,
   count
 };
 
