@@ -1188,5 +1188,8 @@ inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
 inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
 // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+inline constexpr int32_t msgAscentOverrideSupport = 2021031605;
+inline constexpr int32_t msgDescentOverrideSupport = 2021031606;
+inline constexpr int32_t msgSizeAdjustSupport = 2021082001;
 
 } // namespace css_ids

@@ -266,6 +266,11 @@ constexpr const char16_t *oklabAxisRangeText =
     u"clamped to an allowable or usable range.";
 constexpr int8_t tailwind = 76;
 constexpr const char16_t *atRuleIgnoredText = u"The {1} at-rule will be ignored.";
+constexpr const char16_t *mixedAndText = u"Expected \"and\" instead of \"{1}\" here.";
+constexpr const char16_t *mixedOrText = u"Expected \"or\" instead of \"{1}\" here.";
+constexpr const char16_t *thinWeightText =
+    u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 (extra "
+    u"light/ultra light), or any weight below 300, especially if the font has a low contrast color ratio.";
 constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
@@ -1842,6 +1847,32 @@ constexpr MessageEntry messages[] = {
     {css_ids::idScssAtRule, error, general,
      u"The {1} at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking."},
     {css_ids::idUnknownAtRule, error, general, u"Invalid or unknown CSS at-rule {1}."},
+    {css_ids::idFeatureValuesSupport, warning, compatibility,
+     u"The @font-feature-values at-rule is not supported by older browsers."},
+    {css_ids::idPaletteValuesSupport, warning, compatibility, u"The @font-palette-values at-rule has limited support."},
+    {css_ids::idCounterStyleSupport, warning, compatibility,
+     u"The @counter-style at-rule is not yet widely and fully supported."},
+    {css_ids::idPropertySupport, warning, compatibility,
+     u"The @property at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idFunctionSupport, warning, compatibility, u"The @function at-rule has limited support."},
+    {css_ids::idViewportSupport, warning, deprecated,
+     u"The @viewport at-rule is slated to be retired and has limited or no support in modern browsers. Avoid using "
+     u"@viewport."},
+    {css_ids::idColorProfileSupport, warning, compatibility,
+     u"The @color-profile at-rule currently has limited or no support in most modern browsers."},
+    {css_ids::idPositionTrySupport, warning, compatibility,
+     u"The @position-try at-rule (and other anchor positioning properties and features) are not yet widely supported."},
+    {css_ids::idContainerNot, error, parsing, u"Missing <query-in-parens> after \"{1}\"."},
+    {css_ids::idContainerMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idContainerMixedOr, error, parsing, mixedOrText},
+    {css_ids::idStyleNot, error, parsing, u"Missing <style-in-parens> after \"{1}\"."},
+    {css_ids::idStyleMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idStyleMixedOr, error, parsing, mixedOrText},
+    {css_ids::idAnchoredMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idAnchoredMixedOr, error, parsing, mixedOrText},
+    {css_ids::idAnchoredNot, error, parsing, u"Missing <anchored-in-parens> after \"{1}\"."},
+    {css_ids::idThinWeight, warning, accessibilityOrWcag, thinWeightText},
+    {css_ids::idThinWeightWcag, warning, accessibilityOrWcag, thinWeightText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2302,6 +2333,13 @@ constexpr const char16_t *sentences[] = {
     u", with possible error around here or after",
     u"The @page at-rule must not contain any at-rules except for margin at-rules.",
     u"Is it misspelled? This at-rule will be ignored.",
+    u"found an unallowed '!' token",
+    u"found an unallowed semicolon (';') token",
+    u"[612] The \"{1}\" {2} has already been defined in this {3}.",
+    u"A {1} should only be defined once per rule (unless defining them multiple times in order to support backward "
+    u"compatibility or cascading).",
+    u"<urange> value (like U+0001, U+0001-00ff, U+00?\?)",
+    u"\"[normal | bold | <number [1,1000]>]\" value",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

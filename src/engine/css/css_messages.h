@@ -872,6 +872,25 @@ enum class CssMessage : uint16_t {
   tailwindIgnored, // {1} the at-rule
   scssAtRule, // {1} the at-rule
   atRuleUnknown, // {1} the at-rule; then pageOnlyMarginRules or atRuleMisspelled
+  featureValuesSupport,
+  paletteValuesSupport,
+  counterStyleSupport,
+  propertyRuleSupport,
+  functionRuleSupport,
+  viewportRuleSupport,
+  colorProfileSupport,
+  positionTrySupport,
+  containerNotMissing, // {1} the "not"
+  containerMixedAnd, // {1} the operator; then mixedNeedParentheses
+  containerMixedOr, // {1} the operator; then mixedNeedParentheses
+  styleNotMissing, // {1} the "not"
+  styleMixedAnd, // the text of containerMixedAnd
+  styleMixedOr, // the text of containerMixedOr
+  anchoredMixedAnd, // the text of containerMixedAnd
+  anchoredMixedOr, // the text of containerMixedOr
+  anchoredNotMissing, // {1} the "not"
+  thinWeight,
+  thinWeightWcag, // the text of thinWeight, then " [AAA, 1.4.8]."
   count
 };
 
@@ -1212,6 +1231,12 @@ enum class CssSentence : uint16_t {
   errorAroundHere,
   pageOnlyMarginRules,
   atRuleMisspelled,
+  unallowedBang,
+  unallowedSemicolon,
+  duplicateDefinition, // {1} the name, {2} "property" or "descriptor", {3} "style rule" or "at-rule"
+  definedOncePerRule, // {1} "property" or "descriptor"
+  expectedUnicodeRange,
+  expectedFontWeightDescriptor,
   count
 };
 
