@@ -1191,5 +1191,7 @@ inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 inline constexpr int32_t msgAscentOverrideSupport = 2021031605;
 inline constexpr int32_t msgDescentOverrideSupport = 2021031606;
 inline constexpr int32_t msgSizeAdjustSupport = 2021082001;
+inline constexpr int32_t idPseudoClassCharacters = 2013122500;
+inline constexpr int32_t idPseudoElementCharacters = 2013122501;
 
 } // namespace css_ids

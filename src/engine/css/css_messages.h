@@ -1237,6 +1237,49 @@ enum class CssSentence : uint16_t {
   definedOncePerRule, // {1} "property" or "descriptor"
   expectedUnicodeRange,
   expectedFontWeightDescriptor,
+  unknownPseudoClass, // {1} the name
+  suggestFirstChild,
+  suggestFocusVisible,
+  suggestFullscreen,
+  suggestLastChild,
+  suggestNthChild,
+  suggestMatches,
+  suggestVisited,
+  proprietaryPseudoClassStrict, // {1} the name
+  suggestPseudoElement, // {1} the name
+  notArgumentInvalidates,
+  pseudoIndex, // {1} the address
+  unknownPseudoElement, // {1} the name
+  suggestPlaceholder,
+  proprietaryPseudoElementStrict, // {1} the name
+  suggestPseudoClass, // {1} the name
+  doubleColonOnlyElements,
+  subjectEnabledDisabled,
+  subjectEmpty,
+  subjectDefault,
+  subjectOfType,
+  subjectOnlyChild,
+  subjectOptionalRequired,
+  subjectInOutOfRange,
+  subjectIndeterminate,
+  subjectInvalidValid,
+  subjectLastChild,
+  subjectRoot,
+  subjectNth,
+  subjectNot,
+  subjectBufferingStalled,
+  subjectCurrent,
+  subjectFocusWithin,
+  subjectFocusVisible,
+  subjectPastFuture,
+  subjectHas,
+  subjectIs,
+  subjectMutedVolumeLocked,
+  subjectNthCol,
+  subjectPlaceholderShown,
+  subjectPlayingPausedSeeking,
+  subjectReadOnlyWrite,
+  subjectScope,
   count
 };
 

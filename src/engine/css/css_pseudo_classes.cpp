@@ -171,7 +171,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    u16string_view name = pseudoPartName(*this, token, 2013122500, pack);
+    u16string_view name = pseudoPartName(*this, token, css_ids::idPseudoClassCharacters, pack);
     u16string_view trailing;
     bool general = false;
     if (!name.empty() && name.front() == u'-') {

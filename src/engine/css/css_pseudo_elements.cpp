@@ -60,12 +60,6 @@ void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, CssCount
   addCssEntry(c, 3, note, message, pack.getMessageLocation());
 }
 
-StrStore quotedNameText(const char16_t *before, u16string_view name, const char16_t *after) {
-  StrStore text(before);
-  text.appendUnicodeString(name).appendText(after);
-  return text;
-}
-
 u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
   size_t end = name.size();
   while (end > 0 && !ascii_names::isLetter(name[end - 1]) && name[end - 1] != u')') --end;
@@ -86,7 +80,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    u16string_view name = pseudoPartName(*this, token, 2013122501, pack);
+    u16string_view name = pseudoPartName(*this, token, css_ids::idPseudoElementCharacters, pack);
     if (inNot) reportPseudoElementInNot(pack, name);
     else if (inIs) reportPseudoElementInIs(pack, name);
     else if (inWhere) reportPseudoElementInWhere(pack, name);
@@ -308,39 +302,33 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
   message.prefix = u"oucpe_";
   message.category = categoryGeneral;
   StrStore &text = message.text;
-  text = quotedNameText(u"\"::", name, u"\" is not a valid or recognized CSS pseudo-element.");
+  appendCssSentence(text, CssSentence::unknownPseudoElement, {name});
   const StrStore terminated = storeOf(name);
   const StyleDeclarationBlock *list = listOf(pack);
   if (equalsNoCase(name, u"input-placeholder")) {
-    text.appendWord(u"Should this be \"::placeholder\", \"::-webkit-input-placeholder\", or "
-                    u"\"::-ms-input-placeholder\"?");
+    text.appendWord(cssSentence(CssSentence::suggestPlaceholder));
     css_run::appendVisitForMoreInfo(engine, text, placeholderAddress, 0);
   } else if (!name.empty() && name.front() == u'-' && strictCss() &&
              values::vendorPrefixIdNoDash(terminated.c_str()) != values::prefixUnknown) {
-    text = quotedNameText(u"\"::", name,
-                          u"\" looks like a proprietary CSS pseudo-element but this is not allowed when doing a "
-                          u"standards-compliant check.");
+    text = StrStore();
+    appendCssSentence(text, CssSentence::proprietaryPseudoElementStrict, {name});
     message.category = categoryNotStandards;
   } else if (values::isKnownPseudoClassName(terminated.c_str(), values::pseudoNameInText)) {
+    StrStore shown;
     const size_t open = name.find(u'(');
-    if (open != name.npos) {
-      text.appendWord(u"Should this be the pseudo-class \":");
-      text.appendUnicodeString(name.substr(0, open)).appendText(u"()\"?");
-    } else {
-      text.appendWord(u"Should this be the pseudo-class \":");
-      text.appendUnicodeString(name).appendText(u"\"?");
-    }
+    if (open != name.npos) shown.appendUnicodeString(name.substr(0, open)).appendText(u"()");
+    else shown.appendUnicodeString(name);
+    StrStore suggestion;
+    text.appendWord(appendCssSentence(suggestion, CssSentence::suggestPseudoClass, {shown.view()}));
   } else if (list && (list->wordA & StyleDeclarationBlock::NotArgument)) {
-    text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
-                    u"be invalidated. This can be overcome using :is().");
+    text.appendWord(cssSentence(CssSentence::notArgumentInvalidates));
     css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
-    StrStore sentence(u"Visit ");
-    sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");
-    text.appendWord(sentence);
+    StrStore sentence;
+    text.appendWord(appendCssSentence(sentence, CssSentence::pseudoIndex, {indexAddress}));
   }
   if (extraHints(*this))
-    text.appendWord(u"Note: Only pseudo-elements and not pseudo-classes may use the CSS3 double colon syntax.");
+    text.appendWord(cssSentence(CssSentence::doubleColonOnlyElements));
   message.extraStrings[0] = {u"name", name};
   message.where = pack.getMessageLocation();
   deliverThroughEventProgram(*this, message);
