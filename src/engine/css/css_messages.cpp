@@ -2386,6 +2386,28 @@ constexpr const char16_t *sentences[] = {
     u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes",
     u"the \":read-only\" and \":read-write\" pseudo-classes",
     u"the \":scope\" pseudo-class",
+    u"Is \"!important\" misplaced or is there a misplaced semicolon before \"!important\"? The \"!important\" "
+    u"declaration must be placed at the end of the property value, immediately before the semicolon, or it will have "
+    u"no effect (although space characters before the semicolon are allowed).",
+    u"Is this an IE hack? Some IE hacks prepend '_', '*', or '#' characters to property names resulting in invalid CSS. "
+    u"Such hacks should be avoided whenever possible and should never be used in documents that must be fully "
+    u"standards-compliant.",
+    u"Is there a missing colon after \"{1}\"?",
+    u"Custom properties (variables) are not valid here.",
+    u"Should the ::after pseudo-element be used instead?",
+    u"Should the ::before pseudo-element be used instead?",
+    u"Should this property be {1}?",
+    u"Should this property be \"{1}\"?",
+    u"Expected a style property here. Check syntax.",
+    u"The \"{1}\" property is not valid or accepted here.",
+    u" Should this property be \"text-transform\"?",
+    u" This property should only be used in an @font-face or @color-profile at-rule.",
+    u" Should this property be in an @{1} at-rule?",
+    u"The var() function cannot be used here (i.e. as a {1} name).",
+    u"The \"{1}\" {2} is not a recognized {2}{3}.",
+    u" for @{1} at-rules",
+    u" Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are not allowed will be "
+    u"dropped.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -1280,6 +1280,23 @@ enum class CssSentence : uint16_t {
   subjectPlayingPausedSeeking,
   subjectReadOnlyWrite,
   subjectScope,
+  importantInPropertyName,
+  ieHackName,
+  missingColonAfter, // {1} the word
+  customPropertyNotHere,
+  suggestAfterElement,
+  suggestBeforeElement,
+  suggestPropertyAsIs, // {1} the suggestion, quoted already
+  suggestProperty, // {1} the suggestion
+  expectedProperty,
+  propertyNotAccepted, // {1} the name
+  suggestTextTransform,
+  srcOnlyInFontFace,
+  suggestPropertyAtRule, // {1} the at-rule's name
+  varAsName, // {1} the kind of name
+  unrecognizedName, // {1} the name, {2} its kind, {3} forAtRules or nothing
+  forAtRules, // {1} the at-rule's name
+  viewportDropsProperties,
   count
 };
 
