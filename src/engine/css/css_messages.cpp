@@ -265,6 +265,7 @@ constexpr const char16_t *oklabAxisRangeText =
     u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
     u"clamped to an allowable or usable range.";
 constexpr int8_t tailwind = 76;
+constexpr int8_t useless = 35;
 constexpr const char16_t *atRuleIgnoredText = u"The {1} at-rule will be ignored.";
 constexpr const char16_t *mixedAndText = u"Expected \"and\" instead of \"{1}\" here.";
 constexpr const char16_t *mixedOrText = u"Expected \"or\" instead of \"{1}\" here.";
@@ -1873,6 +1874,13 @@ constexpr MessageEntry messages[] = {
     {css_ids::idAnchoredNot, error, parsing, u"Missing <anchored-in-parens> after \"{1}\"."},
     {css_ids::idThinWeight, warning, accessibilityOrWcag, thinWeightText},
     {css_ids::idThinWeightWcag, warning, accessibilityOrWcag, thinWeightText},
+    {css_ids::unusedTypeSelectorsId, warning, useless,
+     u"The following inline CSS type selectors were declared but were not detected as being used: {1}."},
+    {css_ids::unusedClassesId, warning, useless,
+     u"The following inline CSS classes were declared but were not detected as being used in any \"class\" attribute: "
+     u"{1}."},
+    {css_ids::unusedIdsId, warning, useless,
+     u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: {1}."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2406,8 +2414,42 @@ constexpr const char16_t *sentences[] = {
     u"The var() function cannot be used here (i.e. as a {1} name).",
     u"The \"{1}\" {2} is not a recognized {2}{3}.",
     u" for @{1} at-rules",
-    u" Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are not allowed will be "
+    u"a valid <dimension> (like a <length>, <time>, <frequency>, <resolution>, etc)",
+    u"a quoted single-character string",
+    u"a valid quoted string",
+    u"Should this be \"center\" instead of \"centre\"?",
+    u"Should this be \"italic\" instead of \"italics\"?",
+    u"Should this {1} be \"font-weight\" instead of \"font-style\"?",
+    u"Should this be \"{1}\" instead of \"{2}\"?",
+    u"The \"{1}\" {2} has an invalid value \"{3}\". ",
+    u"The \"{1}\" {2} is missing a value. ",
+    u"This value is quoted, but should it be? ",
+    u"This {1} must have the following value: {2}.",
+    u"This {1} must have one of the following values: {2}.",
+    u"Visit https://developer.mozilla.org/en-us/library/ie/hh869615%28v=vs.85%29.aspx for more information about the "
+    u"@-ms-viewport rule.",
+    u"Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are not allowed will be "
     u"dropped.",
+    u"Note that this {1} is obsolete.",
+    u"Note that this {1} is experimental.",
+    u"The \"{1}\" {2} is missing a value.",
+    u" Is there a missing unit like \"em\" or \"px\"?",
+    u"This value must be a space-separated list of one or more non-negative integers.",
+    u"This value can be {1}.",
+    u"The function syntax is invalid.",
+    u"The {1}() syntax is invalid.",
+    u"Should this function be {1}() instead?",
+    u"The syntax for the :{1}() pseudo-class is {2}.",
+    u"The syntax for the ::{1}() pseudo-element is {2}.",
+    u"The syntax for {1}() is {2}.",
+    u"Check the spelling and usage of these type selectors. Consider removing them from the inline CSS if they are "
+    u"never (and will never) be used. Note that type selectors are considered to be {1}",
+    u"case-sensitive (because this appears to be an XML type document).",
+    u"case-insensitive (because this does not appear to be an XML type document).",
+    u"Check the spelling and usage of these classes. Consider removing them from the inline CSS if they are never (and "
+    u"will never) be used. Note that class names are considered case-sensitive for this test.",
+    u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and will "
+    u"never) be used. Note that IDs are considered case-sensitive for this test.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

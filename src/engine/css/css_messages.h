@@ -891,6 +891,9 @@ enum class CssMessage : uint16_t {
   anchoredNotMissing, // {1} the "not"
   thinWeight,
   thinWeightWcag, // the text of thinWeight, then " [AAA, 1.4.8]."
+  unusedTypeSelectors, // {1} the names; then unusedTypeSelectorsAdvice
+  unusedClasses, // {1} the names; then unusedClassesAdvice
+  unusedIds, // {1} the names; then unusedIdsAdvice
   count
 };
 
@@ -1296,7 +1299,37 @@ enum class CssSentence : uint16_t {
   varAsName, // {1} the kind of name
   unrecognizedName, // {1} the name, {2} its kind, {3} forAtRules or nothing
   forAtRules, // {1} the at-rule's name
+  expectedDimension,
+  expectedCharacterString,
+  expectedQuotedString,
+  suggestCenter,
+  suggestItalic,
+  suggestFontWeight, // {1} "property" or "descriptor"
+  suggestValue, // {1} the suggestion, {2} the value
+  invalidValueOf, // {1} the name, {2} "property" or "descriptor", {3} the value
+  missingValueOf, // {1} the name, {2} "property" or "descriptor"
+  quotedValueQuestion,
+  mustHaveValue, // {1} "property" or "descriptor", {2} the value
+  mustHaveOneOf, // {1} "property" or "descriptor", {2} the values
+  msViewportRemark,
   viewportDropsProperties,
+  statusObsolete, // {1} the kind of name
+  statusExperimental, // {1} the kind of name
+  refMissingValue, // {1} the name, {2} its kind
+  missingUnitHint,
+  nonNegativeIntegerList,
+  valueCanBe, // {1} the syntax
+  functionSyntaxInvalid,
+  namedFunctionSyntaxInvalid, // {1} the function's name
+  suggestThreeDFunction, // {1} the function's name
+  pseudoClassSyntax, // {1} the name, {2} the syntax
+  pseudoElementSyntax, // {1} the name, {2} the syntax
+  functionSyntax, // {1} the name, {2} the syntax
+  unusedTypeSelectorsAdvice, // {1} typeSelectorsCaseSensitive or typeSelectorsCaseInsensitive
+  typeSelectorsCaseSensitive,
+  typeSelectorsCaseInsensitive,
+  unusedClassesAdvice,
+  unusedIdsAdvice,
   count
 };
 

@@ -202,7 +202,7 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
     }
   }
   if (kind == 56 && object.contextPrefixId == 0)
-    text.appendText(cssSentence(CssSentence::viewportDropsProperties));
+    text.appendChar(u' ').appendText(cssSentence(CssSentence::viewportDropsProperties));
   message.where = StyleObject::messageLocationOf(object.name);
   message.extraStrings[0] = {u"property", name};
   deliverThroughEventProgram(*this, message);
