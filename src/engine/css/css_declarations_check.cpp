@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -296,20 +297,16 @@ void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
 
 void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
   if (!strictCss()) return;
-  addMessage(3, css_ids::msgProprietaryValue, 16, 50,
-             StrStore(u"This value is (or contains) a proprietary value and therefore is not standards-compliant "
-                      u"(standards-compliant mode is on)."),
-             args.styleObject->getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::proprietaryValueStrict, cssMessageText(CssMessage::proprietaryValueStrict),
+              args.styleObject->getOuterMessageLocation());
 }
 
 void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token) {
   if ((object.contextFlags & StyleObject::Quiet) || !settingsFlag(1021, 0x100000)) return;
   if (incrementCounter(CssCounter::css_font_variant_emoji_access_msgcount) > 1) return;
-  StrStore text(u"Consider the impact of emojis on accessibility.");
+  StrStore text = cssMessageText(CssMessage::emojiAccessibility);
   if (extraInformation()) {
-    text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "
-                    u"don't use emojis to replace words). Keep in mind that the meaning of emojis may be unclear "
-                    u"(especially for uncommon ones), and meanings may differ among cultures and geographies.");
+    text.appendText(cssSentence(CssSentence::emojiAccessibilityDetail));
     css_run::appendVisitForMoreInfo(
         engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
   }
@@ -320,5 +317,5 @@ void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleTok
     where = StyleObject::messageLocationOf(object.name);
     if (where.line < 0) where = object.getOuterMessageLocation();
   }
-  addMessage(0x11, css_ids::msgEmojiNote, 64, 4, text, where);
+  addCssEntry(*this, 0x11, CssMessage::emojiAccessibility, text, where);
 }

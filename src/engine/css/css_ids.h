@@ -1193,5 +1193,6 @@ inline constexpr int32_t msgDescentOverrideSupport = 2021031606;
 inline constexpr int32_t msgSizeAdjustSupport = 2021082001;
 inline constexpr int32_t idPseudoClassCharacters = 2013122500;
 inline constexpr int32_t idPseudoElementCharacters = 2013122501;
+inline constexpr int32_t idUnknownAttribute = 118;
 
 } // namespace css_ids

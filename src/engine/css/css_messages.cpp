@@ -1881,6 +1881,33 @@ constexpr MessageEntry messages[] = {
      u"{1}."},
     {css_ids::unusedIdsId, warning, useless,
      u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: {1}."},
+    {css_ids::unclosedString, error, parsing,
+     u"Found a quoted string with a start quotation mark ({1}) but the matching end quotation mark was not found. Is it "
+     u"missing or misplaced?"},
+    {css_ids::badEscape, error, parsing,
+     u"Bad escaped character? An escaped character is usually represented by a backslash character ('\\') followed by 1 "
+     u"to 6 hexadecimal digits followed by an optional space character."},
+    {css_ids::missingRightParen, error, parsing,
+     u"Cannot find the right parenthesis for this function. Check for mismatched and missing parentheses and other "
+     u"syntax errors."},
+    {css_ids::missingRightParen, error, parsing,
+     u"Cannot find the right parenthesis for {1}(). Check for mismatched and missing parentheses and other syntax "
+     u"errors."},
+    {css_ids::nestedComment, warning, parsing,
+     u"Found what looks like the start of a nested comment. Nested comments are invalid and can cause problems."},
+    {css_ids::doubleSlashComment, error, parsing,
+     u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ format.|| Begin the comment "
+     u"with \"/*\" and end the comment with \"*/\" (without the quotes). The comment may span multiple lines."},
+    {css_ids::idUnknownAttribute, warning, general,
+     u"The \"{1}\" attribute is not a recognized attribute. Is it misspelled?"},
+    {css_ids::idClassNotNfc, warning, style,
+     u"This class selector is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
+    {css_ids::idIdNotNfc, warning, style,
+     u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
+    {css_ids::msgProprietaryValue, error, notStandards,
+     u"This value is (or contains) a proprietary value and therefore is not standards-compliant (standards-compliant "
+     u"mode is on)."},
+    {css_ids::msgEmojiNote, messageType, accessibility, u"Consider the impact of emojis on accessibility."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2450,6 +2477,10 @@ constexpr const char16_t *sentences[] = {
     u"will never) be used. Note that class names are considered case-sensitive for this test.",
     u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and will "
     u"never) be used. Note that IDs are considered case-sensitive for this test.",
+    u"The first instance of '*/' that follows an instance of '/*' closes the comment.",
+    u" This includes how screen readers handle them, contrast with the background, and usage (i.e. don't use emojis to "
+    u"replace words). Keep in mind that the meaning of emojis may be unclear (especially for uncommon ones), and "
+    u"meanings may differ among cultures and geographies.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

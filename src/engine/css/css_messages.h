@@ -894,6 +894,17 @@ enum class CssMessage : uint16_t {
   unusedTypeSelectors, // {1} the names; then unusedTypeSelectorsAdvice
   unusedClasses, // {1} the names; then unusedClassesAdvice
   unusedIds, // {1} the names; then unusedIdsAdvice
+  lexUnclosedString, // {1} the start mark
+  lexBadEscape,
+  lexUnclosedGroup,
+  lexUnclosedFunction, // {1} the function's name
+  nestedCommentStart, // then commentClosesAtFirstEnd
+  doubleSlashComment,
+  unknownAttributeSelector, // {1} the attribute
+  classNotNfc,
+  idNotNfc,
+  proprietaryValueStrict,
+  emojiAccessibility, // then emojiAccessibilityDetail
   count
 };
 
@@ -1330,6 +1341,8 @@ enum class CssSentence : uint16_t {
   typeSelectorsCaseInsensitive,
   unusedClassesAdvice,
   unusedIdsAdvice,
+  commentClosesAtFirstEnd,
+  emojiAccessibilityDetail,
   count
 };
 
