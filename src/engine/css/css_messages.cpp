@@ -269,6 +269,9 @@ constexpr int8_t useless = 35;
 constexpr const char16_t *atRuleIgnoredText = u"The {1} at-rule will be ignored.";
 constexpr const char16_t *mixedAndText = u"Expected \"and\" instead of \"{1}\" here.";
 constexpr const char16_t *mixedOrText = u"Expected \"or\" instead of \"{1}\" here.";
+constexpr const char16_t *complexListArgumentText =
+    u"The \"{1}\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
+    u"<complex-selector-list>) as an argument.";
 constexpr const char16_t *thinWeightText =
     u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 (extra "
     u"light/ultra light), or any weight below 300, especially if the font has a low contrast color ratio.";
@@ -1908,6 +1911,13 @@ constexpr MessageEntry messages[] = {
      u"This value is (or contains) a proprietary value and therefore is not standards-compliant (standards-compliant "
      u"mode is on)."},
     {css_ids::msgEmojiNote, messageType, accessibility, u"Consider the impact of emojis on accessibility."},
+    {css_ids::msgComplexListArgument, error, general, complexListArgumentText},
+    {css_ids::msgIsArgument, error, general, complexListArgumentText},
+    {css_ids::msgMatchesArgument, error, general, complexListArgumentText},
+    {css_ids::msgPastArgument, error, general, complexListArgumentText},
+    {css_ids::msgCurrentArgument, error, general, complexListArgumentText},
+    {css_ids::msgFutureArgument, error, general, complexListArgumentText},
+    {css_ids::msgComplexSelectorListArgument, warning, general, complexListArgumentText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2481,6 +2491,16 @@ constexpr const char16_t *sentences[] = {
     u" This includes how screen readers handle them, contrast with the background, and usage (i.e. don't use emojis to "
     u"replace words). Keep in mind that the meaning of emojis may be unclear (especially for uncommon ones), and "
     u"meanings may differ among cultures and geographies.",
+    u"This @{1} block is empty.",
+    u" While this is valid, it may hide the keyframes of preceding animation definitions with the same name.",
+    u"This block is empty.",
+    u"Should this be {1}?",
+    u"Please contact us at {1} if you believe that you've found a bug or need assistance.",
+    u"Note: If the viewport meta tag is present then Internet Explorer for Windows Phone ignores the value of the "
+    u"-ms-text-size-adjust property.",
+    u"Invalid or unknown {1} \"{2}\".",
+    u"Should this be \"{1}\"?",
+    u"Browsers should ignore media queries that contain one or more unknown media features.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

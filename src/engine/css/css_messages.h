@@ -905,6 +905,13 @@ enum class CssMessage : uint16_t {
   idNotNfc,
   proprietaryValueStrict,
   emojiAccessibility, // then emojiAccessibilityDetail
+  complexListArgument, // {1} the pseudo-class
+  complexListArgumentIs, // the text of complexListArgument
+  complexListArgumentMatches, // the text of complexListArgument
+  complexListArgumentPast, // the text of complexListArgument
+  complexListArgumentCurrent, // the text of complexListArgument
+  complexListArgumentFuture, // the text of complexListArgument
+  complexListArgumentSel, // in a supports-selector test; the text of complexListArgument
   count
 };
 
@@ -1343,6 +1350,15 @@ enum class CssSentence : uint16_t {
   unusedIdsAdvice,
   commentClosesAtFirstEnd,
   emojiAccessibilityDetail,
+  atRuleEmptyBlock, // {1} the at-rule's name
+  keyframesEmptyHides,
+  emptyBlock,
+  suggestFeatureValueBlock, // {1} the block's at-rule
+  internalErrorContact, // {1} the support address
+  viewportTextSizeAdjust,
+  mediaFeatureUnknown, // {1} the kind, {2} the feature
+  suggestName, // {1} the name
+  unknownMediaFeaturesIgnored,
   count
 };
 

@@ -125,7 +125,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 3, CssMessage::tabStopsProperty, text, where);
     }
-    addObsoletePropertyNote(object, 2017032200, 2017032201, 3);
+    addObsoletePropertyNote(object, css_ids::msgTabStopsObsolete, css_ids::msgTabStopsObsoleteStrict, 3);
     return;
   }
   if (id == values::cssPropertyVar) {
@@ -149,16 +149,14 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   }
   if (id == textSizeAdjustId) {
     runPropertyStep(args, Step{.op = Op::check}, row.checker);
-    addExperimentalPropertyNote(object, 2013091104);
+    addExperimentalPropertyNote(object, css_ids::msgTextSizeAdjustExperimental);
     const bool legacy = legacyMessages();
     const bool viewport = metaViewportUsed(interpreter());
     uint32_t mask = 0x41;
     if (legacy) mask |= viewport ? 0x08 : 0x18;
     addVendorAlternativesNote(object, mask,
                               viewport ? css_ids::msgNoteIfViewportMetaTagViewport : css_ids::msgNoteIfViewportMetaTag,
-                              legacy ? u"Note: If the viewport meta tag is present then Internet Explorer for "
-                                       u"Windows Phone ignores the value of the -ms-text-size-adjust property."
-                                     : nullptr,
+                              legacy ? cssSentence(CssSentence::viewportTextSizeAdjust) : nullptr,
                               0);
     return;
   }
@@ -169,9 +167,9 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
       runTypedStep(args, Step{.op = Op::typed, .types = 0x1000, .mode = 0x1, .words = words});
     }
-    addPropertySupportNote(object, 2016050602, 16);
-    if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
-    else addVendorAlternativesNote(object, 0x41, 2016050603, nullptr, 0);
+    addPropertySupportNote(object, css_ids::msgUserSelectSupport, 16);
+    if (legacyMessages()) addVendorAlternativesNote(object, 0x59, css_ids::msgUserSelectAlternativesLegacy, nullptr, 0);
+    else addVendorAlternativesNote(object, 0x41, css_ids::msgUserSelectAlternatives, nullptr, 0);
     return;
   }
   if (id == verticalAlignId) {

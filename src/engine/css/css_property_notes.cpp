@@ -461,8 +461,7 @@ void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, c
   StrStore text;
   appendCssSentence(text, CssSentence::prefixedUseless, {name});
   if (extraInformation()) {
-    constexpr std::u16string_view unprefixedOnly = u"Today, it is recommended that only the non-prefixed version of "
-                                                   u"this property be used (vendor prefixes are not necessary).";
+    const std::u16string_view unprefixedOnly = cssSentence(CssSentence::unprefixedOnly);
     if (hint) text.appendWord(hint);
     if (!hint || std::u16string_view(hint) != unprefixedOnly) text.appendWord(cssSentence(CssSentence::removeProperty));
   }

@@ -466,30 +466,28 @@ void StyleChecker::checkSelectorListPseudoClass(PseudoPack &pack, u16string_view
   }
   pack.flags |= invalidPart | reported;
   const bool sel = isInSupportsSelectorTest(pack);
-  StrStore text(u"The \"");
-  int32_t msgid = 2018110800;
+  StrStore shown;
+  CssMessage message = CssMessage::complexListArgument;
   if (is) {
-    text.appendText(u":is()");
-    msgid = 2019022102;
+    shown.appendText(u":is()");
+    message = CssMessage::complexListArgumentIs;
   } else if (matches) {
-    text.appendText(u":matches()");
-    msgid = 2018110802;
+    shown.appendText(u":matches()");
+    message = CssMessage::complexListArgumentMatches;
   } else if (beginsNoCase(name, u"past(")) {
-    text.appendText(u":past()");
-    msgid = 2021081305;
+    shown.appendText(u":past()");
+    message = CssMessage::complexListArgumentPast;
   } else if (beginsNoCase(name, u"current(")) {
-    text.appendText(u":current()");
-    msgid = 2021081306;
+    shown.appendText(u":current()");
+    message = CssMessage::complexListArgumentCurrent;
   } else if (beginsNoCase(name, u"future(")) {
-    text.appendText(u":future()");
-    msgid = 2021081307;
+    shown.appendText(u":future()");
+    message = CssMessage::complexListArgumentFuture;
   } else {
-    text.appendText(u":").appendUnicodeString(name.substr(0, name.find(u'('))).appendText(u"()");
+    shown.appendText(u":").appendUnicodeString(name.substr(0, name.find(u'('))).appendText(u"()");
   }
-  text.appendText(u"\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
-                  u"<complex-selector-list>) as an argument.");
-  addMessage(3, sel ? css_ids::msgComplexSelectorListArgument : msgid, sel ? typeWarning : typeError, categoryGeneral,
-             text, pack.getMessageLocation());
+  if (sel) message = CssMessage::complexListArgumentSel;
+  addCssEntry(*this, 3, message, cssMessageText(message, {shown.view()}), pack.getMessageLocation());
 }
 
 void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
