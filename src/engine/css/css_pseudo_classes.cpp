@@ -14,6 +14,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
@@ -171,7 +172,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    u16string_view name = pseudoPartName(*this, token, css_ids::idPseudoClassCharacters, pack);
+    u16string_view name = pseudoPartName(*this, token, markupids::idPseudoClassCharacters, pack);
     u16string_view trailing;
     bool general = false;
     if (!name.empty() && name.front() == u'-') {
