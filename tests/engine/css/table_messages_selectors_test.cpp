@@ -443,6 +443,19 @@ TEST_F(TableMessagesSelectors, Declarations) {
        {1, -1, 1, 5, 5,
         u"The value of the \"width\" property is invalid. Is there a missing unit like \"em\" or \"px\"?",
         u"Bad Property Value"}},
+      {plain, // namedFunctionSyntaxInvalid functionSyntax
+       u"p { background-image: radial-gradient(circle at, red, blue) }",
+       {1, 2014120203, 1, 23, 37,
+        u"The radial-gradient() syntax is invalid. The syntax for radial-gradient() is radial-gradient( [ "
+        u"<radial-gradient-syntax> ] ). Check the arguments of radial-gradient() before use.",
+        u"General"}},
+      {extra, // valueCanBe
+       u"@font-face { font-family: a; src: url(a.woff); font-style: foo }",
+       {1, -1, 1, 48, 10,
+        u"The value of the \"font-style\" descriptor is invalid. This value can be \"auto | normal | italic | left | "
+        u"right | oblique [ <angle [-90deg,90deg]>{1,2} ]?\". This @font-face descriptor sets the style, normal, "
+        u"italic or oblique, of the font face.",
+        u"Bad Property Value"}},
       {access, // emojiAccessibility
        u"p { font-variant-emoji: emoji }",
        {4, 2023032803, 1, 25, 5,
