@@ -11,6 +11,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_ids.h"
@@ -216,54 +217,49 @@ void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
   // An unknown name.
   const std::u16string_view atRuleText = text.slice(at, nameEnd);
   const Location where = text.locate(at, nameEnd - at);
+  CssMessage row = CssMessage::atRuleUnknown;
   StrStore message;
-  int32_t msgid = css_ids::idUnknownAtRule;
-  uint32_t type = typeError;
-  int32_t category = categoryGeneral;
   bool report = true;
   StyleToken bare(*text.source, nameStart, nameEnd);
   bare.splitVendorPrefix();
   if (nameEnd == nameStart) {
-    message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
-        u" at-rule is missing a name. This at-rule will be ignored.");
+    row = CssMessage::atRuleNoName;
+    message = cssMessageText(row, {atRuleText});
   } else if (bare.vendorPrefix != 0 && bare.vendorPrefix != StyleToken::prefixUnclassified) {
-    msgid = css_ids::idProprietaryAtRule;
-    type = typeWarning;
-    message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
-        u" proprietary at-rule is not a recognized at-rule. This at-rule will be ignored.");
+    row = CssMessage::atRuleProprietary;
+    message = cssMessageText(row, {atRuleText});
   } else {
     const std::u16string_view word = text.slice(nameStart, nameEnd);
     if (cssEqualsNoCase(word, u"apply")) {
       if (incrementCounter(CssCounter::css_at_rule_ignored_tailwind_apply_msgcount) > 3) {
         report = false;
       } else {
-        msgid = css_ids::idTailwindApply;
-        type = typeMessage;
-        category = categoryTailwind;
-        message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
+        row = CssMessage::tailwindApplyIgnored;
+        message = cssMessageText(row, {atRuleText});
         values::appendMessageLimitNote(message, 3);
       }
     } else if (cssEqualsNoCase(word, u"tailwind")) {
-      msgid = css_ids::idTailwind;
-      type = typeMessage;
-      category = categoryTailwind;
-      message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
+      row = CssMessage::tailwindIgnored;
+      message = cssMessageText(row, {atRuleText});
     } else if (isScssAtRule(word)) {
-      msgid = css_ids::idScssAtRule;
-      message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
-          u" at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking.");
+      row = CssMessage::scssAtRule;
+      message = cssMessageText(row, {atRuleText});
     } else {
-      message.appendText(u"Invalid or unknown CSS at-rule ").appendUnicodeString(atRuleText).appendText(u".");
+      message = cssMessageText(row, {atRuleText});
       if (parent.kind == 29) {
-        message.appendWord(u"The @page at-rule must not contain any at-rules except for margin at-rules.");
+        message.appendWord(cssSentence(CssSentence::pageOnlyMarginRules));
         if (extraInformation())
           css_run::appendVisitForMoreInfo(engine, message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
       } else {
-        message.appendWord(u"Is it misspelled? This at-rule will be ignored.");
+        message.appendWord(cssSentence(CssSentence::atRuleMisspelled));
       }
     }
   }
-  if (report) addUnknownAtRuleMessage(*this, atRuleText, message, msgid, type, category, where);
+  if (report) {
+    const MessageEntry &entry = cssEntry(row);
+    addUnknownAtRuleMessage(*this, atRuleText, message, entry.id, program_messages::typeWordOf(entry.type),
+                            entry.category, where);
+  }
   text.position = at;
   skipAtRule(a);
 }

@@ -3,7 +3,7 @@
 // the :nth-*() pseudo-classes.
 #include <string_view>
 
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -14,7 +14,6 @@ using namespace style_scan;
 
 namespace {
 
-constexpr int32_t categoryDeprecated = 15;
 constexpr int32_t categoryParsing = 59;
 constexpr CssCounter svgFontCounter = CssCounter::cssfontfaceformatsvgcompat_msgcount;
 
@@ -22,7 +21,7 @@ using value_common::isQuiet;
 
 // "and" group [ "and" group ]* (or the same with "or"), with the error for a chain that goes on with the other word.
 bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_view word, std::u16string_view other,
-                const char16_t *message, int32_t id) {
+                CssMessage message) {
   if (!object.matchKeyword(word)) return false;
   uint64_t groups = 0;
   for (;;) {
@@ -38,12 +37,9 @@ bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_vie
     if (object.matchKeyword(other)) {
       CssRunContext *checker = object.runContext();
       if (checker) {
-        StrStore text(message);
-        if (checker->extraInformation())
-          text.appendWord(u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define the "
-                          u"order in which they apply.");
-        checker->addMessage(3, checker->messageId(id), 16, categoryParsing, text,
-                            StyleObject::messageLocationOf(object.tokens[at]));
+        StrStore text = cssMessageText(message);
+        if (checker->extraInformation()) text.appendWord(cssSentence(CssSentence::parenthesesOrder));
+        addCssEntry(*checker, 3, message, text, StyleObject::messageLocationOf(object.tokens[at]), true);
       }
     }
   }
@@ -71,8 +67,8 @@ bool StyleObject::matchBooleanExpr(ValueCheckCallback test) {
     return false;
   }
   if (!negated &&
-      !matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", css_ids::idAndInsteadOfOr))
-    matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", css_ids::idOrInsteadOfAnd);
+      !matchChain(*this, test, u"and", u"or", CssMessage::chainAndInsteadOfOr))
+    matchChain(*this, test, u"or", u"and", CssMessage::chainOrInsteadOfAnd);
   syncTextPosition();
   return true;
 }
@@ -105,11 +101,11 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
 }
 
 bool StyleObject::matchAndChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", css_ids::idAndInsteadOfOr);
+  return matchChain(*this, test, u"and", u"or", CssMessage::chainAndInsteadOfOr);
 }
 
 bool StyleObject::matchOrChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", css_ids::idOrInsteadOfAnd);
+  return matchChain(*this, test, u"or", u"and", CssMessage::chainOrInsteadOfAnd);
 }
 
 // --- shared function-argument messages -----------------------------------------------------------------------------
@@ -120,9 +116,8 @@ void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32
   if (!current && !atToken) return;
   CssRunContext *checker = runContext();
   if (!checker) return;
-  StrStore text(u"Expected a valid <position> after 'at'");
-  if (current) text.appendText(u", with possible error around here or after");
-  text.appendText(u".");
+  StrStore text;
+  appendCssSentence(text, CssSentence::positionAfterAt, {current ? cssSentence(CssSentence::errorAroundHere) : u""});
   checker->addMessage(3, messageId, 16, categoryParsing, text, messageLocationOf(current ? *current : *atToken));
   contextFlags |= ArgumentErrorReported;
 }
@@ -131,11 +126,10 @@ void StyleObject::noteSvgFont(const StyleToken &token) {
   if (isQuiet(*this) || !hasPlace(token)) return;
   CssRunContext *checker = runContext();
   if (!checker || checker->incrementCounter(svgFontCounter) > 1) return;
-  StrStore text(u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support "
-                u"for legacy Safari and iOS browsers.");
+  StrStore text = cssMessageText(CssMessage::svgFontDeprecated);
   appendCompatLink(text, u"SVG fonts");
   values::appendMessageLimitNote(text, 1);
-  if (checker->addMessage(3, css_ids::idSvgFont, 8, categoryDeprecated, text, messageLocationOf(token)) & 1)
+  if (addCssEntry(*checker, 3, CssMessage::svgFontDeprecated, text, messageLocationOf(token)) & 1)
     checker->giveBackCount(svgFontCounter);
 }
 

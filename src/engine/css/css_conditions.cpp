@@ -20,10 +20,6 @@ namespace {
 
 constexpr uint32_t preludeLexerMode = style_lex::preludeMode;
 
-const char16_t *const parenthesesNote = u"Note: When using both \"and\" and \"or\" operators, parentheses must be used "
-                                        u"to define the order in which they apply (otherwise the condition is invalid "
-                                        u"and the whole rule is ignored).";
-
 bool legacy(StyleChecker &checker) { return markup::isLegacyEnabled(checker.engine); }
 
 // The prelude up to the '{', ';' or '}' as a token (false when it is empty); the read position after it.
@@ -276,7 +272,7 @@ bool StyleChecker::checkSupportsCondition(StyleObject &object) {
     if (nextOperator != 0 && !quiet) {
       const CssMessage mixed = firstOperator == 1 ? CssMessage::andInsteadOfOr : CssMessage::orInsteadOfAnd;
       StrStore message = cssMessageText(mixed);
-      if (extraInformation()) message.appendWord(parenthesesNote);
+      if (extraInformation()) message.appendWord(cssSentence(CssSentence::mixedNeedParentheses));
       addCssEntry(*this, 3, mixed, message, at(*next), true);
       continue;
     }
@@ -386,8 +382,7 @@ namespace {
 // The shared shape of the container and style queries: "not" term, or a term and a run of "and" or "or" terms.
 struct QueryGrammar {
   bool (StyleObject::*term)();
-  int32_t notId, mixedAndId, mixedOrId;
-  const char16_t *notText;
+  CssMessage notMissing, mixedAnd, mixedOr;
 };
 
 bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
@@ -397,9 +392,7 @@ bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
   const bool quiet = isQuiet(object);
   if (isWord(first, u"not")) {
     if (!tokenAt(object, start + 1) && !quiet) {
-      StrStore message(g.notText);
-      message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(object, 3, g.notId, typeError, categoryParsing, message, at(*first));
+      report(object, 3, g.notMissing, cssMessageText(g.notMissing, {first->text()}), at(*first));
       ++object.cursor;
       syncPosition(object);
       return true;
@@ -439,10 +432,11 @@ bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
     if (kind == 0 || (kind != runOperator && quiet)) break;
     const uint64_t before = object.cursor;
     if (kind != runOperator) {
-      StrStore message(runOperator == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
-      message.appendUnicodeString(op->text()).appendText(u"\" here.");
-      if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
-      report(object, 3, runOperator == 1 ? g.mixedAndId : g.mixedOrId, typeError, categoryParsing, message, at(*op));
+      const CssMessage mixed = runOperator == 1 ? g.mixedAnd : g.mixedOr;
+      StrStore message = cssMessageText(mixed, {op->text()});
+      if (object.runContext()->extraInformation())
+        message.appendWord(cssSentence(CssSentence::mixedNeedParentheses));
+      report(object, 3, mixed, message, at(*op));
     }
     ++object.cursor;
     if (!(object.*g.term)()) {
@@ -479,9 +473,8 @@ bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
 } // namespace
 
 bool StyleObject::matchContainerQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, css_ids::idContainerNot,
-                                    css_ids::idContainerMixedAnd, css_ids::idContainerMixedOr,
-                                    u"Missing <query-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, CssMessage::containerNotMissing,
+                                    CssMessage::containerMixedAnd, CssMessage::containerMixedOr};
   return matchQuery(*this, grammar, false);
 }
 
@@ -524,8 +517,8 @@ bool StyleObject::matchQueryInParens() {
 }
 
 bool StyleObject::matchStyleQuery() {
-  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, css_ids::idStyleNot, css_ids::idStyleMixedAnd,
-                                    css_ids::idStyleMixedOr, u"Missing <style-in-parens> after \""};
+  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, CssMessage::styleNotMissing,
+                                    CssMessage::styleMixedAnd, CssMessage::styleMixedOr};
   if (!tokenized()) tokenize();
   return matchQuery(*this, grammar, true);
 }
@@ -573,11 +566,10 @@ bool matchAnchoredRunElement(StyleObject &object, int op) {
     return false;
   }
   if (kind != op) {
-    StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
-    message.appendUnicodeString(token->text()).appendText(u"\" here.");
-    if (object.runContext()->extraInformation()) message.appendWord(parenthesesNote);
-    report(object, 3, op == 1 ? css_ids::idAnchoredMixedAnd : css_ids::idAnchoredMixedOr, typeError, categoryParsing,
-           message, at(*token));
+    const CssMessage mixed = op == 1 ? CssMessage::anchoredMixedAnd : CssMessage::anchoredMixedOr;
+    StrStore message = cssMessageText(mixed, {token->text()});
+    if (object.runContext()->extraInformation()) message.appendWord(cssSentence(CssSentence::mixedNeedParentheses));
+    report(object, 3, mixed, message, at(*token));
   }
   ++object.cursor;
   if (object.matchAnchoredInParens()) return true;
@@ -594,9 +586,8 @@ bool StyleObject::matchAnchoredQuery() {
   if (!first) return false;
   if (isWord(first, u"not")) {
     if (!tokenAt(*this, start + 1) && !isQuiet(*this)) {
-      StrStore message(u"Missing <anchored-in-parens> after \"");
-      message.appendUnicodeString(first->text()).appendText(u"\".");
-      report(*this, 3, css_ids::idAnchoredNot, typeError, categoryParsing, message, at(*first));
+      report(*this, 3, CssMessage::anchoredNotMissing,
+             cssMessageText(CssMessage::anchoredNotMissing, {first->text()}), at(*first));
       ++cursor;
       syncPosition(*this);
       return true;

@@ -9,6 +9,7 @@
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_notes.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -297,20 +298,16 @@ void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
 
 void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
   if (!strictCss()) return;
-  addMessage(3, css_ids::msgProprietaryValue, 16, 50,
-             StrStore(u"This value is (or contains) a proprietary value and therefore is not standards-compliant "
-                      u"(standards-compliant mode is on)."),
-             args.styleObject->getOuterMessageLocation());
+  addCssEntry(*this, 3, CssMessage::proprietaryValueStrict, cssMessageText(CssMessage::proprietaryValueStrict),
+              args.styleObject->getOuterMessageLocation());
 }
 
 void css_notes::addEmojiAccessibilityNote(CssRunContext &run, StyleObject &object, const StyleToken *token) {
   if ((object.contextFlags & StyleObject::Quiet) || !run.settingsFlag(1021, 0x100000)) return;
   if (run.incrementCounter(CssCounter::css_font_variant_emoji_access_msgcount) > 1) return;
-  StrStore text(u"Consider the impact of emojis on accessibility.");
+  StrStore text = cssMessageText(CssMessage::emojiAccessibility);
   if (run.extraInformation()) {
-    text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "
-                    u"don't use emojis to replace words). Keep in mind that the meaning of emojis may be unclear "
-                    u"(especially for uncommon ones), and meanings may differ among cultures and geographies.");
+    text.appendText(cssSentence(CssSentence::emojiAccessibilityDetail));
     css_run::appendVisitForMoreInfo(
         run.engine, text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
   }
@@ -321,5 +318,5 @@ void css_notes::addEmojiAccessibilityNote(CssRunContext &run, StyleObject &objec
     where = StyleObject::messageLocationOf(object.name);
     if (where.line < 0) where = object.getOuterMessageLocation();
   }
-  run.addMessage(0x11, css_ids::msgEmojiNote, 64, 4, text, where);
+  addCssEntry(run, 0x11, CssMessage::emojiAccessibility, text, where);
 }

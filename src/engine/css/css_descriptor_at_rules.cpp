@@ -59,10 +59,10 @@ bool preludeIsOneName(const StyleText &text, uint32_t first, uint32_t last, bool
 }
 
 // The support note of an at-rule at its name.
-void addSupportNote(StyleChecker &checker, const StyleParseArgs &a, int32_t id, const char16_t *text,
-                    const char16_t *name, uint64_t limit, uint32_t flags = 3, int32_t category = categoryCompatibility) {
-  checker.addMessage(flags, id, typeWarning, category, supportNote(checker, text, name, limit),
-                     checker.atRuleNameLocation(a));
+void addSupportNote(StyleChecker &checker, const StyleParseArgs &a, CssMessage message, const char16_t *name,
+                    uint64_t limit, uint32_t flags = 3) {
+  addCssEntry(checker, flags, message, supportNote(checker, cssTemplate(message), name, limit),
+              checker.atRuleNameLocation(a));
 }
 
 // A prelude that must be one name (an identifier, or with dashed a <dashed-ident>): what follows the name, or the
@@ -110,8 +110,7 @@ void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
 
 void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
   if (++fontFeatureValuesRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, css_ids::idFeatureValuesSupport,
-                   u"The @font-feature-values at-rule is not supported by older browsers.", u"font-feature-values", 1);
+    addSupportNote(*this, a, CssMessage::featureValuesSupport, u"font-feature-values", 1);
   StyleText &text = *a.styles;
   skipWhite(text);
   bool expectName = true;
@@ -175,8 +174,7 @@ void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
   if (++fontPaletteValuesRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, css_ids::idPaletteValuesSupport, u"The @font-palette-values at-rule has limited support.",
-                   u"font-palette-values", 1);
+    addSupportNote(*this, a, CssMessage::paletteValuesSupport, u"font-palette-values", 1);
   skipToBlock(*this, *a.styles);
   skipWhite(*a.styles, true);
   a.kind = 21;
@@ -185,8 +183,7 @@ void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
   if (++counterStyleRuleCount == 1)
-    addSupportNote(*this, a, css_ids::idCounterStyleSupport,
-                   u"The @counter-style at-rule is not yet widely and fully supported.", u"counter-style", 1);
+    addSupportNote(*this, a, CssMessage::counterStyleSupport, u"counter-style", 1);
   StyleText &text = *a.styles;
   skipAllComments(*this, text);
   StyleToken token;
@@ -220,8 +217,7 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
 
 void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
   if (++propertyRuleCount == 1 && legacyMessages())
-    addSupportNote(*this, a, css_ids::idPropertySupport,
-                   u"The @property at-rule is gaining support but may not yet be widely supported.", u"property", 1);
+    addSupportNote(*this, a, CssMessage::propertyRuleSupport, u"property", 1);
   StyleObject *prelude = readAtRulePrelude(a);
   const StyleText &text = *a.styles;
   const uint32_t first = prelude->value.start();
@@ -238,7 +234,7 @@ void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
 
 void StyleChecker::checkFunctionRule(StyleParseArgs &a) {
   if (++functionRuleCount <= 3)
-    addSupportNote(*this, a, css_ids::idFunctionSupport, u"The @function at-rule has limited support.", u"function", 3);
+    addSupportNote(*this, a, CssMessage::functionRuleSupport, u"function", 3);
   readAtRulePrelude(a);
   checkBlockAtRule(a, 22);
 }
@@ -252,10 +248,7 @@ void StyleChecker::checkViewportRule(StyleParseArgs &a) {
     note = name.vendorPrefix != 5;
   }
   if (note)
-    addSupportNote(*this, a, css_ids::idViewportSupport,
-                   u"The @viewport at-rule is slated to be retired and has limited or no support in modern "
-                   u"browsers. Avoid using @viewport.",
-                   u"viewport", 1, 3 | strictError | strictIdPlusOne, categoryDeprecated);
+    addSupportNote(*this, a, CssMessage::viewportRuleSupport, u"viewport", 1, 3 | strictError | strictIdPlusOne);
   a.kind = 56;
   a.expectBraces = true;
   skipToBlock(*this, *a.styles);
@@ -264,10 +257,7 @@ void StyleChecker::checkViewportRule(StyleParseArgs &a) {
 
 void StyleChecker::checkColorProfileRule(StyleParseArgs &a) {
   if (++colorProfileRuleCount == 1)
-    addSupportNote(*this, a, css_ids::idColorProfileSupport,
-                   u"The @color-profile at-rule currently has limited or no support in most modern "
-                   u"browsers.",
-                   u"color-profile", 1);
+    addSupportNote(*this, a, CssMessage::colorProfileSupport, u"color-profile", 1);
   skipAllComments(*this, *a.styles);
   skipToBlock(*this, *a.styles);
   checkBlockAtRule(a, 5);
@@ -309,10 +299,7 @@ void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
 
 void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
   if (++positionTryRuleCount == 1)
-    addSupportNote(*this, a, css_ids::idPositionTrySupport,
-                   u"The @position-try at-rule (and other anchor positioning properties and features) "
-                   u"are not yet widely supported.",
-                   u"position-try", 1);
+    addSupportNote(*this, a, CssMessage::positionTrySupport, u"position-try", 1);
   StyleText &text = *a.styles;
   checkOneNamePrelude(*this, text, true);
   skipWhite(text);

@@ -111,8 +111,7 @@ bool checkFontFaceSrc(StyleObject &object) {
 }
 
 bool checkUnicodeRangeDescriptor(StyleObject &object) {
-  return matchCommaList(object, StyleObject::matchUnicodeRange,
-                        u"<urange> value (like U+0001, U+0001-00ff, U+00?\?)");
+  return matchCommaList(object, StyleObject::matchUnicodeRange, cssSentence(CssSentence::expectedUnicodeRange));
 }
 
 bool checkFontStyleDescriptor(StyleObject &object) {
@@ -321,7 +320,7 @@ bool checkFontWeightDescriptor(StyleObject &object) {
   list.minCount = 1;
   list.maxCount = 2;
   list.elementCheck = StyleObject::matchFontWeightAbsolute;
-  list.expectedText = u"\"[normal | bold | <number [1,1000]>]\" value";
+  list.expectedText = cssSentence(CssSentence::expectedFontWeightDescriptor);
   list.styleObject = &object;
   if (!list.match()) return false;
   addFontWeightNotes(object);
@@ -384,13 +383,11 @@ void addFontWeightNotes(StyleObject &object) {
   const bool wcag = checker->isWcag20On();
   if (wcag && !checker->settingsFlag(1035, 8)) return;
   if (checker->incrementCounter(CssCounter::css_font_weight_too_thin_acc_msgcount) > 3) return;
-  StrStore message(u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 "
-                   u"(extra light/ultra light), or any weight below 300, especially if the font has a low contrast "
-                   u"color ratio.");
+  const CssMessage row = wcag ? CssMessage::thinWeightWcag : CssMessage::thinWeight;
+  StrStore message = cssMessageText(row);
   if (wcag) message.appendWord(u"[AAA, 1.4.8].");
   values::appendMessageLimitNote(message, 3);
-  checker->addMessage(wcag ? 131089 : 17, wcag ? css_ids::idThinWeightWcag : css_ids::idThinWeight, 8, 29, message,
-                      StyleObject::messageLocationOf(object.value));
+  addCssEntry(*checker, wcag ? 131089 : 17, row, message, StyleObject::messageLocationOf(object.value));
 }
 
 DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
@@ -483,9 +480,9 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   }
   if (kind != 20) return;
   if (id == knownCssPropertyId(u"ascent-override"))
-    css_notes::addPropertySupportNote(*checker, object, 2021031605, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgAscentOverrideSupport, 0x10);
   else if (id == knownCssPropertyId(u"descent-override"))
-    css_notes::addPropertySupportNote(*checker, object, 2021031606, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgDescentOverrideSupport, 0x10);
   else if (id == knownCssPropertyId(u"line-gap-override"))
     css_notes::addPropertySupportNote(*checker, object, css_ids::msgLineGapOverride, 0x10);
   else if (id == knownCssPropertyId(u"font-language-override"))
@@ -493,7 +490,7 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   else if (id == knownCssPropertyId(u"font-width"))
     css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontWidthSupport, 0xC);
   else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
-    css_notes::addPropertySupportNote(*checker, object, 2021082001, 0x2);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgSizeAdjustSupport, 0x2);
 }
 
 } // namespace css_descriptors

@@ -134,7 +134,7 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   constexpr uint32_t dimensionBits = 0x1 | 0x20 | 0x40 | 0x80 | 0x200000;
   uint32_t left = types;
   if ((types & dimensionBits) == dimensionBits) {
-    list.add(u"a valid <dimension> (like a <length>, <time>, <frequency>, <resolution>, etc)", 0);
+    list.add(cssSentence(CssSentence::expectedDimension), 0);
     left &= ~dimensionBits;
   }
   const bool nonNegative = (options & 0x1000000) != 0;
@@ -149,7 +149,9 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   if (left & 0x2) list.add(nonNegative ? u"a non-negative percentage" : u"a valid percent", 0);
   if (left & (0x200000 | 0x80)) list.add(u"a valid resolution", 0);
   if (left & 0x200)
-    list.add((options & 0x10000000) ? u"a quoted single-character string" : u"a valid quoted string", 0);
+    list.add(cssSentence((options & 0x10000000) ? CssSentence::expectedCharacterString
+                                                : CssSentence::expectedQuotedString),
+             0);
   if (left & 0x40) list.add(u"a valid time", 0);
   if (left & 0x20000) list.add(u"a valid time", 0);
   if (left & 0x10) list.add(u"a valid URI", 0);
@@ -175,45 +177,28 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   StrStore text;
   bool suggested = false;
   if (containsNoCase(valueText, u"centre") && listHas(keywords, u"center")) {
-    text.appendText(u"Should this be \"center\" instead of \"centre\"?");
+    text.appendText(cssSentence(CssSentence::suggestCenter));
   } else if (containsNoCase(valueText, u"italics") && listHas(keywords, u"italic")) {
-    text.appendText(u"Should this be \"italic\" instead of \"italics\"?");
+    text.appendText(cssSentence(CssSentence::suggestItalic));
   } else if (eq(getLowerName(), u"font-style") && listHas(fontWeightKeywords, valueText)) {
-    text.appendText(u"Should this ");
-    text.appendText(kind);
-    text.appendText(u" be \"font-weight\" instead of \"font-style\"?");
+    appendCssSentence(text, CssSentence::suggestFontWeight, {kind});
   } else {
     const std::u16string suggestion = suggestionFor(*this);
     if (!suggestion.empty()) {
       suggested = true;
-      text.appendText(u"Should this be \"");
-      text.appendChars(suggestion.data(), suggestion.size());
-      text.appendText(u"\" instead of \"");
-      text.appendChars(valueText.data(), valueText.size());
-      text.appendText(u"\"?");
+      appendCssSentence(text, CssSentence::suggestValue, {suggestion, valueText});
     }
   }
   if (!text.isEmpty()) text.appendText(u" ");
   const std::u16string_view nameText = name.text();
-  text.appendText(u"The \"");
-  text.appendChars(nameText.data(), nameText.size());
-  text.appendText(u"\" ");
-  text.appendText(kind);
-  if (!valueText.empty() || quoted) {
-    text.appendText(u" has an invalid value \"");
-    text.appendChars(valueText.data(), valueText.size());
-    text.appendText(u"\". ");
-  } else {
-    text.appendText(u" is missing a value. ");
-  }
-  if (quoted) text.appendText(u"This value is quoted, but should it be? ");
-  text.appendText(u"This ");
-  text.appendText(kind);
+  if (!valueText.empty() || quoted)
+    appendCssSentence(text, CssSentence::invalidValueOf, {nameText, kind, valueText});
+  else
+    appendCssSentence(text, CssSentence::missingValueOf, {nameText, kind});
+  if (quoted) text.appendText(cssSentence(CssSentence::quotedValueQuestion));
   StrStore joined;
   const int64_t count = list.join(joined, 0);
-  text.appendText(count < 2 ? u" must have the following value: " : u" must have one of the following values: ");
-  text.appendText(joined.c_str());
-  text.appendText(u".");
+  appendCssSentence(text, count < 2 ? CssSentence::mustHaveValue : CssSentence::mustHaveOneOf, {kind, joined.c_str()});
   if (checker->extraInformation()) {
     StrStore note;
     appendValueReferenceNote(*checker, *this, note, suggested ? 0x184 : 0x104);

@@ -571,17 +571,16 @@ void MediaFeatureUse::reportNewFeature() {
 }
 
 void MediaFeatureUse::reportUnknown() {
-  StrStore message(u"Invalid or unknown ");
-  message.appendText(kindWord()).appendText(u" \"").appendUnicodeString(full).appendText(u"\".");
+  StrStore message;
+  appendCssSentence(message, CssSentence::mediaFeatureUnknown, {kindWord(), full});
   if (!sizeFeature) {
     StrStore suggestion;
     checker.suggestMediaFeatureName(suggestion, full);
     if (!suggestion.isEmpty()) {
-      StrStore should(u"Should this be \"");
-      should.appendUnicodeString(suggestion.view()).appendText(u"\"?");
-      message.appendWord(should);
+      StrStore should;
+      message.appendWord(appendCssSentence(should, CssSentence::suggestName, {suggestion.view()}));
     } else if (checker.extraInformation()) {
-      message.appendWord(u"Browsers should ignore media queries that contain one or more unknown media features.");
+      message.appendWord(cssSentence(CssSentence::unknownMediaFeaturesIgnored));
     }
   }
   const int32_t defaultId = sizeFeature ? css_ids::idUnknownSize : css_ids::idUnknownMedia;

@@ -264,6 +264,17 @@ constexpr const char16_t *labAxisRangeText =
 constexpr const char16_t *oklabAxisRangeText =
     u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
     u"clamped to an allowable or usable range.";
+constexpr int8_t tailwind = 76;
+constexpr int8_t useless = 35;
+constexpr const char16_t *atRuleIgnoredText = u"The {1} at-rule will be ignored.";
+constexpr const char16_t *mixedAndText = u"Expected \"and\" instead of \"{1}\" here.";
+constexpr const char16_t *mixedOrText = u"Expected \"or\" instead of \"{1}\" here.";
+constexpr const char16_t *complexListArgumentText =
+    u"The \"{1}\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
+    u"<complex-selector-list>) as an argument.";
+constexpr const char16_t *thinWeightText =
+    u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 (extra "
+    u"light/ultra light), or any weight below 300, especially if the font has a low contrast color ratio.";
 constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
@@ -2297,6 +2308,87 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21, warning, accessibility, fontVariantAllCapsText},
     {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, wcag, fontVariantAllCapsText},
     {css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess, messageType, accessibility, fontVariantAllCapsText},
+    // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+    {css_ids::idAndInsteadOfOr, error, parsing, u"Expected \"and\" instead of \"or\" here."},
+    {css_ids::idOrInsteadOfAnd, error, parsing, u"Expected \"or\" instead of \"and\" here."},
+    {css_ids::idSvgFont, warning, deprecated,
+     u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support for legacy "
+     u"Safari and iOS browsers."},
+    {css_ids::idUnknownAtRule, error, general, u"The {1} at-rule is missing a name. This at-rule will be ignored."},
+    {css_ids::idProprietaryAtRule, warning, general,
+     u"The {1} proprietary at-rule is not a recognized at-rule. This at-rule will be ignored."},
+    {css_ids::idTailwindApply, messageType, tailwind, atRuleIgnoredText},
+    {css_ids::idTailwind, messageType, tailwind, atRuleIgnoredText},
+    {css_ids::idScssAtRule, error, general,
+     u"The {1} at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking."},
+    {css_ids::idUnknownAtRule, error, general, u"Invalid or unknown CSS at-rule {1}."},
+    {css_ids::idFeatureValuesSupport, warning, compatibility,
+     u"The @font-feature-values at-rule is not supported by older browsers."},
+    {css_ids::idPaletteValuesSupport, warning, compatibility, u"The @font-palette-values at-rule has limited support."},
+    {css_ids::idCounterStyleSupport, warning, compatibility,
+     u"The @counter-style at-rule is not yet widely and fully supported."},
+    {css_ids::idPropertySupport, warning, compatibility,
+     u"The @property at-rule is gaining support but may not yet be widely supported."},
+    {css_ids::idFunctionSupport, warning, compatibility, u"The @function at-rule has limited support."},
+    {css_ids::idViewportSupport, warning, deprecated,
+     u"The @viewport at-rule is slated to be retired and has limited or no support in modern browsers. Avoid using "
+     u"@viewport."},
+    {css_ids::idColorProfileSupport, warning, compatibility,
+     u"The @color-profile at-rule currently has limited or no support in most modern browsers."},
+    {css_ids::idPositionTrySupport, warning, compatibility,
+     u"The @position-try at-rule (and other anchor positioning properties and features) are not yet widely supported."},
+    {css_ids::idContainerNot, error, parsing, u"Missing <query-in-parens> after \"{1}\"."},
+    {css_ids::idContainerMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idContainerMixedOr, error, parsing, mixedOrText},
+    {css_ids::idStyleNot, error, parsing, u"Missing <style-in-parens> after \"{1}\"."},
+    {css_ids::idStyleMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idStyleMixedOr, error, parsing, mixedOrText},
+    {css_ids::idAnchoredMixedAnd, error, parsing, mixedAndText},
+    {css_ids::idAnchoredMixedOr, error, parsing, mixedOrText},
+    {css_ids::idAnchoredNot, error, parsing, u"Missing <anchored-in-parens> after \"{1}\"."},
+    {css_ids::idThinWeight, warning, accessibilityOrWcag, thinWeightText},
+    {css_ids::idThinWeightWcag, warning, accessibilityOrWcag, thinWeightText},
+    {css_ids::unusedTypeSelectorsId, warning, useless,
+     u"The following inline CSS type selectors were declared but were not detected as being used: {1}."},
+    {css_ids::unusedClassesId, warning, useless,
+     u"The following inline CSS classes were declared but were not detected as being used in any \"class\" attribute: "
+     u"{1}."},
+    {css_ids::unusedIdsId, warning, useless,
+     u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: {1}."},
+    {css_ids::unclosedString, error, parsing,
+     u"Found a quoted string with a start quotation mark ({1}) but the matching end quotation mark was not found. Is it "
+     u"missing or misplaced?"},
+    {css_ids::badEscape, error, parsing,
+     u"Bad escaped character? An escaped character is usually represented by a backslash character ('\\') followed by 1 "
+     u"to 6 hexadecimal digits followed by an optional space character."},
+    {css_ids::missingRightParen, error, parsing,
+     u"Cannot find the right parenthesis for this function. Check for mismatched and missing parentheses and other "
+     u"syntax errors."},
+    {css_ids::missingRightParen, error, parsing,
+     u"Cannot find the right parenthesis for {1}(). Check for mismatched and missing parentheses and other syntax "
+     u"errors."},
+    {css_ids::nestedComment, warning, parsing,
+     u"Found what looks like the start of a nested comment. Nested comments are invalid and can cause problems."},
+    {css_ids::doubleSlashComment, error, parsing,
+     u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ format.|| Begin the comment "
+     u"with \"/*\" and end the comment with \"*/\" (without the quotes). The comment may span multiple lines."},
+    {css_ids::idUnknownAttribute, warning, general,
+     u"The \"{1}\" attribute is not a recognized attribute. Is it misspelled?"},
+    {css_ids::idClassNotNfc, warning, style,
+     u"This class selector is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
+    {css_ids::idIdNotNfc, warning, style,
+     u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
+    {css_ids::msgProprietaryValue, error, notStandards,
+     u"This value is (or contains) a proprietary value and therefore is not standards-compliant (standards-compliant "
+     u"mode is on)."},
+    {css_ids::msgEmojiNote, messageType, accessibility, u"Consider the impact of emojis on accessibility."},
+    {css_ids::msgComplexListArgument, error, general, complexListArgumentText},
+    {css_ids::msgIsArgument, error, general, complexListArgumentText},
+    {css_ids::msgMatchesArgument, error, general, complexListArgumentText},
+    {css_ids::msgPastArgument, error, general, complexListArgumentText},
+    {css_ids::msgCurrentArgument, error, general, complexListArgumentText},
+    {css_ids::msgFutureArgument, error, general, complexListArgumentText},
+    {css_ids::msgComplexSelectorListArgument, warning, general, complexListArgumentText},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2848,6 +2940,136 @@ constexpr const char16_t *sentences[] = {
     u"one or more space characters",
     u"one or more digits",
     u"the start and end line",
+    // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+    u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define the order in which they "
+    u"apply.",
+    u"Expected a valid <position> after 'at'{1}.",
+    u", with possible error around here or after",
+    u"The @page at-rule must not contain any at-rules except for margin at-rules.",
+    u"Is it misspelled? This at-rule will be ignored.",
+    u"found an unallowed '!' token",
+    u"found an unallowed semicolon (';') token",
+    u"[612] The \"{1}\" {2} has already been defined in this {3}.",
+    u"A {1} should only be defined once per rule (unless defining them multiple times in order to support backward "
+    u"compatibility or cascading).",
+    u"<urange> value (like U+0001, U+0001-00ff, U+00?\?)",
+    u"\"[normal | bold | <number [1,1000]>]\" value",
+    u"\":{1}\" is not a valid or recognized CSS pseudo-class.",
+    u"Should this be \":first-child\" or \":first-of-type\"?",
+    u"Should this be \":focus-visible\"?",
+    u"Should this be \":fullscreen\" without a dash character?",
+    u"Should this be \":last-child\" or \":last-of-type\"?",
+    u"Should this be \":nth-child()\", \":nth-last-child()\", \":nth-of-type()\", or \":nth-last-of-type()\"?",
+    u"Should this be \":matches(...)\" with parenthesis?",
+    u"Should this be \":visited\"?",
+    u"\":{1}\" looks like a proprietary CSS pseudo-class or pseudo-element but this is not allowed when doing a "
+    u"standards-compliant check.",
+    u"Should this be the pseudo-element \"::{1}\"?",
+    u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will be invalidated. "
+    u"This can be overcome using :is().",
+    u"Visit {1} for an index of pseudo-classes, pseudo-elements, and more.",
+    u"\"::{1}\" is not a valid or recognized CSS pseudo-element.",
+    u"Should this be \"::placeholder\", \"::-webkit-input-placeholder\", or \"::-ms-input-placeholder\"?",
+    u"\"::{1}\" looks like a proprietary CSS pseudo-element but this is not allowed when doing a standards-compliant "
+    u"check.",
+    u"Should this be the pseudo-class \":{1}\"?",
+    u"Note: Only pseudo-elements and not pseudo-classes may use the CSS3 double colon syntax.",
+    u"the \":enabled\" and \":disabled\" pseudo-classes",
+    u"the \":empty\" pseudo-class",
+    u"the \":default\" pseudo-class",
+    u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
+    u"the \":only-child\" pseudo-class",
+    u"the \":optional\" and \":required\" pseudo-classes",
+    u"the \":in-range\" and \":out-of-range\" pseudo-classes",
+    u"the \":indeterminate\" pseudo-class",
+    u"the \":invalid\" and \":valid\" pseudo-classes",
+    u"the \":last-child\" pseudo-class",
+    u"the \":root\" pseudo-class",
+    u"nth-* pseudo-classes",
+    u"the \":not()\" pseudo-class",
+    u"the \":buffering\" and \":stalled\" pseudo-classes",
+    u"the \":current\" pseudo-class",
+    u"the \":focus-within\" pseudo-class",
+    u"the \":focus-visible\" pseudo-class",
+    u"the \":past\" and \":future\" pseudo-classes",
+    u"the \":has()\" pseudo-class",
+    u"the \":is()\" pseudo-class",
+    u"the \":muted\" and \":volume-locked\" pseudo-classes",
+    u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
+    u"the \":placeholder-shown\" pseudo-class",
+    u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes",
+    u"the \":read-only\" and \":read-write\" pseudo-classes",
+    u"the \":scope\" pseudo-class",
+    u"Is \"!important\" misplaced or is there a misplaced semicolon before \"!important\"? The \"!important\" "
+    u"declaration must be placed at the end of the property value, immediately before the semicolon, or it will have "
+    u"no effect (although space characters before the semicolon are allowed).",
+    u"Is this an IE hack? Some IE hacks prepend '_', '*', or '#' characters to property names resulting in invalid CSS. "
+    u"Such hacks should be avoided whenever possible and should never be used in documents that must be fully "
+    u"standards-compliant.",
+    u"Is there a missing colon after \"{1}\"?",
+    u"Custom properties (variables) are not valid here.",
+    u"Should the ::after pseudo-element be used instead?",
+    u"Should the ::before pseudo-element be used instead?",
+    u"Should this property be {1}?",
+    u"Should this property be \"{1}\"?",
+    u"Expected a style property here. Check syntax.",
+    u"The \"{1}\" property is not valid or accepted here.",
+    u" Should this property be \"text-transform\"?",
+    u" This property should only be used in an @font-face or @color-profile at-rule.",
+    u" Should this property be in an @{1} at-rule?",
+    u"The var() function cannot be used here (i.e. as a {1} name).",
+    u"The \"{1}\" {2} is not a recognized {2}{3}.",
+    u" for @{1} at-rules",
+    u"a valid <dimension> (like a <length>, <time>, <frequency>, <resolution>, etc)",
+    u"a quoted single-character string",
+    u"a valid quoted string",
+    u"Should this be \"center\" instead of \"centre\"?",
+    u"Should this be \"italic\" instead of \"italics\"?",
+    u"Should this {1} be \"font-weight\" instead of \"font-style\"?",
+    u"Should this be \"{1}\" instead of \"{2}\"?",
+    u"The \"{1}\" {2} has an invalid value \"{3}\". ",
+    u"The \"{1}\" {2} is missing a value. ",
+    u"This value is quoted, but should it be? ",
+    u"This {1} must have the following value: {2}.",
+    u"This {1} must have one of the following values: {2}.",
+    u"Visit https://developer.mozilla.org/en-us/library/ie/hh869615%28v=vs.85%29.aspx for more information about the "
+    u"@-ms-viewport rule.",
+    u"Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are not allowed will be "
+    u"dropped.",
+    u"Note that this {1} is obsolete.",
+    u"Note that this {1} is experimental.",
+    u"The \"{1}\" {2} is missing a value.",
+    u" Is there a missing unit like \"em\" or \"px\"?",
+    u"This value must be a space-separated list of one or more non-negative integers.",
+    u"This value can be {1}.",
+    u"The function syntax is invalid.",
+    u"The {1}() syntax is invalid.",
+    u"Should this function be {1}() instead?",
+    u"The syntax for the :{1}() pseudo-class is {2}.",
+    u"The syntax for the ::{1}() pseudo-element is {2}.",
+    u"The syntax for {1}() is {2}.",
+    u"Check the spelling and usage of these type selectors. Consider removing them from the inline CSS if they are "
+    u"never (and will never) be used. Note that type selectors are considered to be {1}",
+    u"case-sensitive (because this appears to be an XML type document).",
+    u"case-insensitive (because this does not appear to be an XML type document).",
+    u"Check the spelling and usage of these classes. Consider removing them from the inline CSS if they are never (and "
+    u"will never) be used. Note that class names are considered case-sensitive for this test.",
+    u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and will "
+    u"never) be used. Note that IDs are considered case-sensitive for this test.",
+    u"The first instance of '*/' that follows an instance of '/*' closes the comment.",
+    u" This includes how screen readers handle them, contrast with the background, and usage (i.e. don't use emojis to "
+    u"replace words). Keep in mind that the meaning of emojis may be unclear (especially for uncommon ones), and "
+    u"meanings may differ among cultures and geographies.",
+    u"This @{1} block is empty.",
+    u" While this is valid, it may hide the keyframes of preceding animation definitions with the same name.",
+    u"This block is empty.",
+    u"Should this be {1}?",
+    u"Please contact us at {1} if you believe that you've found a bug or need assistance.",
+    u"Note: If the viewport meta tag is present then Internet Explorer for Windows Phone ignores the value of the "
+    u"-ms-text-size-adjust property.",
+    u"Invalid or unknown {1} \"{2}\".",
+    u"Should this be \"{1}\"?",
+    u"Browsers should ignore media queries that contain one or more unknown media features.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

@@ -1088,6 +1088,56 @@ enum class CssMessage : uint16_t {
   fontVariantAllCapsAccess,     // a WCAG 2.1 check's row (general accessibility)
   fontVariantAllCapsNote,       // the note without WCAG 2.1 (with WCAG 2 checks on)
   fontVariantAllCapsNoteAccess, // the note without WCAG 2.1 (general accessibility)
+  // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+  chainAndInsteadOfOr, // then parenthesesOrder
+  chainOrInsteadOfAnd, // then parenthesesOrder
+  svgFontDeprecated,
+  atRuleNoName, // {1} the at-rule
+  atRuleProprietary, // {1} the at-rule
+  tailwindApplyIgnored, // {1} the at-rule
+  tailwindIgnored, // {1} the at-rule
+  scssAtRule, // {1} the at-rule
+  atRuleUnknown, // {1} the at-rule; then pageOnlyMarginRules or atRuleMisspelled
+  featureValuesSupport,
+  paletteValuesSupport,
+  counterStyleSupport,
+  propertyRuleSupport,
+  functionRuleSupport,
+  viewportRuleSupport,
+  colorProfileSupport,
+  positionTrySupport,
+  containerNotMissing, // {1} the "not"
+  containerMixedAnd, // {1} the operator; then mixedNeedParentheses
+  containerMixedOr, // {1} the operator; then mixedNeedParentheses
+  styleNotMissing, // {1} the "not"
+  styleMixedAnd, // the text of containerMixedAnd
+  styleMixedOr, // the text of containerMixedOr
+  anchoredMixedAnd, // the text of containerMixedAnd
+  anchoredMixedOr, // the text of containerMixedOr
+  anchoredNotMissing, // {1} the "not"
+  thinWeight,
+  thinWeightWcag, // the text of thinWeight, then " [AAA, 1.4.8]."
+  unusedTypeSelectors, // {1} the names; then unusedTypeSelectorsAdvice
+  unusedClasses, // {1} the names; then unusedClassesAdvice
+  unusedIds, // {1} the names; then unusedIdsAdvice
+  lexUnclosedString, // {1} the start mark
+  lexBadEscape,
+  lexUnclosedGroup,
+  lexUnclosedFunction, // {1} the function's name
+  nestedCommentStart, // then commentClosesAtFirstEnd
+  doubleSlashComment,
+  unknownAttributeSelector, // {1} the attribute
+  classNotNfc,
+  idNotNfc,
+  proprietaryValueStrict,
+  emojiAccessibility, // then emojiAccessibilityDetail
+  complexListArgument, // {1} the pseudo-class
+  complexListArgumentIs, // the text of complexListArgument
+  complexListArgumentMatches, // the text of complexListArgument
+  complexListArgumentPast, // the text of complexListArgument
+  complexListArgumentCurrent, // the text of complexListArgument
+  complexListArgumentFuture, // the text of complexListArgument
+  complexListArgumentSel, // in a supports-selector test; the text of complexListArgument
   count
 };
 
@@ -1477,6 +1527,119 @@ enum class CssSentence : uint16_t {
   familySpaceCharacters,
   familyDigits,
   startAndEndLine,
+  // the selector, pseudo-class and pseudo-element, sheet, at-rule and property name files
+  parenthesesOrder,
+  positionAfterAt, // {1} errorAroundHere or nothing
+  errorAroundHere,
+  pageOnlyMarginRules,
+  atRuleMisspelled,
+  unallowedBang,
+  unallowedSemicolon,
+  duplicateDefinition, // {1} the name, {2} "property" or "descriptor", {3} "style rule" or "at-rule"
+  definedOncePerRule, // {1} "property" or "descriptor"
+  expectedUnicodeRange,
+  expectedFontWeightDescriptor,
+  unknownPseudoClass, // {1} the name
+  suggestFirstChild,
+  suggestFocusVisible,
+  suggestFullscreen,
+  suggestLastChild,
+  suggestNthChild,
+  suggestMatches,
+  suggestVisited,
+  proprietaryPseudoClassStrict, // {1} the name
+  suggestPseudoElement, // {1} the name
+  notArgumentInvalidates,
+  pseudoIndex, // {1} the address
+  unknownPseudoElement, // {1} the name
+  suggestPlaceholder,
+  proprietaryPseudoElementStrict, // {1} the name
+  suggestPseudoClass, // {1} the name
+  doubleColonOnlyElements,
+  subjectEnabledDisabled,
+  subjectEmpty,
+  subjectDefault,
+  subjectOfType,
+  subjectOnlyChild,
+  subjectOptionalRequired,
+  subjectInOutOfRange,
+  subjectIndeterminate,
+  subjectInvalidValid,
+  subjectLastChild,
+  subjectRoot,
+  subjectNth,
+  subjectNot,
+  subjectBufferingStalled,
+  subjectCurrent,
+  subjectFocusWithin,
+  subjectFocusVisible,
+  subjectPastFuture,
+  subjectHas,
+  subjectIs,
+  subjectMutedVolumeLocked,
+  subjectNthCol,
+  subjectPlaceholderShown,
+  subjectPlayingPausedSeeking,
+  subjectReadOnlyWrite,
+  subjectScope,
+  importantInPropertyName,
+  ieHackName,
+  missingColonAfter, // {1} the word
+  customPropertyNotHere,
+  suggestAfterElement,
+  suggestBeforeElement,
+  suggestPropertyAsIs, // {1} the suggestion, quoted already
+  suggestProperty, // {1} the suggestion
+  expectedProperty,
+  propertyNotAccepted, // {1} the name
+  suggestTextTransform,
+  srcOnlyInFontFace,
+  suggestPropertyAtRule, // {1} the at-rule's name
+  varAsName, // {1} the kind of name
+  unrecognizedName, // {1} the name, {2} its kind, {3} forAtRules or nothing
+  forAtRules, // {1} the at-rule's name
+  expectedDimension,
+  expectedCharacterString,
+  expectedQuotedString,
+  suggestCenter,
+  suggestItalic,
+  suggestFontWeight, // {1} "property" or "descriptor"
+  suggestValue, // {1} the suggestion, {2} the value
+  invalidValueOf, // {1} the name, {2} "property" or "descriptor", {3} the value
+  missingValueOf, // {1} the name, {2} "property" or "descriptor"
+  quotedValueQuestion,
+  mustHaveValue, // {1} "property" or "descriptor", {2} the value
+  mustHaveOneOf, // {1} "property" or "descriptor", {2} the values
+  msViewportRemark,
+  viewportDropsProperties,
+  statusObsolete, // {1} the kind of name
+  statusExperimental, // {1} the kind of name
+  refMissingValue, // {1} the name, {2} its kind
+  missingUnitHint,
+  nonNegativeIntegerList,
+  valueCanBe, // {1} the syntax
+  functionSyntaxInvalidUnnamed,
+  namedFunctionSyntaxInvalid, // {1} the function's name
+  suggestThreeDFunction, // {1} the function's name
+  pseudoClassSyntax, // {1} the name, {2} the syntax
+  pseudoElementSyntax, // {1} the name, {2} the syntax
+  functionSyntax, // {1} the name, {2} the syntax
+  unusedTypeSelectorsAdvice, // {1} typeSelectorsCaseSensitive or typeSelectorsCaseInsensitive
+  typeSelectorsCaseSensitive,
+  typeSelectorsCaseInsensitive,
+  unusedClassesAdvice,
+  unusedIdsAdvice,
+  commentClosesAtFirstEnd,
+  emojiAccessibilityDetail,
+  atRuleEmptyBlock, // {1} the at-rule's name
+  keyframesEmptyHides,
+  emptyBlock,
+  suggestFeatureValueBlock, // {1} the block's at-rule
+  internalErrorContact, // {1} the support address
+  viewportTextSizeAdjust,
+  mediaFeatureUnknown, // {1} the kind, {2} the feature
+  suggestName, // {1} the name
+  unknownMediaFeaturesIgnored,
   count
 };
 

@@ -82,7 +82,7 @@ bool StyleObject::matchDeclarationValue(int32_t flags) {
     if (t.empty()) continue;
     const char16_t c = t[0];
     if (c == u'!') {
-      reportDeclarationValueError(*this, u"found an unallowed '!' token", at(token));
+      reportDeclarationValueError(*this, cssSentence(CssSentence::unallowedBang), at(token));
       return false;
     }
     if (c == u';') {
@@ -91,7 +91,7 @@ bool StyleObject::matchDeclarationValue(int32_t flags) {
         syncPosition(*this);
         return true;
       }
-      reportDeclarationValueError(*this, u"found an unallowed semicolon (';') token", at(token));
+      reportDeclarationValueError(*this, cssSentence(CssSentence::unallowedSemicolon), at(token));
       return false;
     }
     for (int kind = 0; kind < 3; ++kind) {

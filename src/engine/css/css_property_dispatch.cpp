@@ -126,7 +126,7 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       values::appendMessageLimitNote(text, 1);
       addCssEntry(*this, 3, CssMessage::tabStopsProperty, text, where);
     }
-    css_notes::addObsoletePropertyNote(*this, object, 2017032200, 2017032201,
+    css_notes::addObsoletePropertyNote(*this, object, css_ids::msgTabStopsObsolete, css_ids::msgTabStopsObsoleteStrict,
                                        css_steps::obsolete_flags::unprefixedOnly |
                                            css_steps::obsolete_flags::noBrowserSupports);
     return;
@@ -152,16 +152,14 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
   }
   if (id == textSizeAdjustId) {
     runPropertyStep(args, Step{.op = Op::check}, row.checker);
-    css_notes::addExperimentalPropertyNote(*this, object, 2013091104);
+    css_notes::addExperimentalPropertyNote(*this, object, css_ids::msgTextSizeAdjustExperimental);
     const bool legacy = legacyMessages();
     const bool viewport = metaViewportUsed(interpreter());
     uint32_t mask = 0x41;
     if (legacy) mask |= viewport ? 0x08 : 0x18;
     addVendorAlternativesNote(object, mask,
                               viewport ? css_ids::msgNoteIfViewportMetaTagViewport : css_ids::msgNoteIfViewportMetaTag,
-                              legacy ? u"Note: If the viewport meta tag is present then Internet Explorer for "
-                                       u"Windows Phone ignores the value of the -ms-text-size-adjust property."
-                                     : nullptr,
+                              legacy ? cssSentence(CssSentence::viewportTextSizeAdjust) : nullptr,
                               0);
     return;
   }
@@ -173,9 +171,10 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
       runTypedStep(args,
                    Step{.op = Op::typed, .types = StyleObject::typeCssWide, .mode = typedmode::report, .words = words});
     }
-    css_notes::addPropertySupportNote(*this, object, 2016050602, css_steps::support_flags::mayNotYetBeSupported);
-    if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
-    else addVendorAlternativesNote(object, 0x41, 2016050603, nullptr, 0);
+    css_notes::addPropertySupportNote(*this, object, css_ids::msgUserSelectSupport,
+                                       css_steps::support_flags::mayNotYetBeSupported);
+    if (legacyMessages()) addVendorAlternativesNote(object, 0x59, css_ids::msgUserSelectAlternativesLegacy, nullptr, 0);
+    else addVendorAlternativesNote(object, 0x41, css_ids::msgUserSelectAlternatives, nullptr, 0);
     return;
   }
   if (id == verticalAlignId) {

@@ -110,17 +110,12 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   const std::u16string_view name = object.name.text();
   if (name.empty()) return 0;
   if (name.find(u'!') != std::u16string_view::npos && viewFind(name, u"!important", 0, true) >= 0) {
-    hint = StrStore(u"Is \"!important\" misplaced or is there a misplaced semicolon before \"!important\"? The "
-                    u"\"!important\" declaration must be placed at the end of the property value, immediately before "
-                    u"the semicolon, or it will have no effect (although space characters before the semicolon are "
-                    u"allowed).");
+    hint = StrStore(cssSentence(CssSentence::importantInPropertyName));
     return 0;
   }
   if (strictCss() && name.size() >= 2 && (name[0] == u'#' || name[0] == u'*' || name[0] == u'_') &&
       ((name[1] >= u'a' && name[1] <= u'z') || (name[1] >= u'A' && name[1] <= u'Z'))) {
-    hint = StrStore(u"Is this an IE hack? Some IE hacks prepend '_', '*', or '#' characters to property names "
-                    u"resulting in invalid CSS. Such hacks should be avoided whenever possible and should never be "
-                    u"used in documents that must be fully standards-compliant.");
+    hint = StrStore(cssSentence(CssSentence::ieHackName));
     return 0;
   }
   size_t space = 0;
@@ -129,15 +124,15 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
     std::u16string_view word = name.substr(0, space);
     while (!word.empty() && isHtmlSpace(word.front())) word.remove_prefix(1);
     if (values::isCssPropertyName(word, values::propertyNameStripPrefix)) {
-      hint = StrStore(u"Is there a missing colon after \"");
-      hint.appendUnicodeString(word).appendText(u"\"?");
+      hint = StrStore();
+      appendCssSentence(hint, CssSentence::missingColonAfter, {word});
       return 0;
     }
   }
   const uint8_t kind = object.contextKind;
   if (kind != 0 && kind != 1 && kind != 26) {
     if (name.size() > 2 && name[0] == u'-' && name[1] == u'-') {
-      hint = StrStore(u"Custom properties (variables) are not valid here.");
+      hint = StrStore(cssSentence(CssSentence::customPropertyNotHere));
       return 1;
     }
     hint = StrStore(u"Is it misspelled?");
@@ -148,16 +143,16 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   suggestPropertyName(suggestion, copy, &object);
   if (suggestion.isEmpty()) {
     if (ascii_names::equalsNoCase(name, u"after"))
-      hint = StrStore(u"Should the ::after pseudo-element be used instead?");
+      hint = StrStore(cssSentence(CssSentence::suggestAfterElement));
     else if (ascii_names::equalsNoCase(name, u"before"))
-      hint = StrStore(u"Should the ::before pseudo-element be used instead?");
+      hint = StrStore(cssSentence(CssSentence::suggestBeforeElement));
     else hint = StrStore(u"Is it misspelled?");
   } else if (suggestion.view().front() == u'"') {
-    hint = StrStore(u"Should this property be ");
-    hint.appendStore(suggestion).appendChar(u'?');
+    hint = StrStore();
+    appendCssSentence(hint, CssSentence::suggestPropertyAsIs, {suggestion.view()});
   } else {
-    hint = StrStore(u"Should this property be \"");
-    hint.appendStore(suggestion).appendText(u"\"?");
+    hint = StrStore();
+    appendCssSentence(hint, CssSentence::suggestProperty, {suggestion.view()});
   }
   return 0;
 }
@@ -174,20 +169,19 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
   message.category = 16;
   StrStore &text = message.text;
   if (name.empty()) {
-    text = StrStore(u"Expected a style property here. Check syntax.");
+    text = StrStore(cssSentence(CssSentence::expectedProperty));
     message.category = 59;
   } else if (object.propertyIdValue() != 0) {
-    text = StrStore(u"The \"");
-    text.appendUnicodeString(name).appendText(u"\" property is not valid or accepted here.");
+    appendCssSentence(text, CssSentence::propertyNotAccepted, {name});
     if (ascii_names::equalsNoCase(name, u"transform") && (kind == 29 || (kind >= 31 && kind <= 46)))
-      text.appendText(u" Should this property be \"text-transform\"?");
+      text.appendText(cssSentence(CssSentence::suggestTextTransform));
     else if (ascii_names::equalsNoCase(name, u"src"))
-      text.appendText(u" This property should only be used in an @font-face or @color-profile at-rule.");
+      text.appendText(cssSentence(CssSentence::srcOnlyInFontFace));
     else if (CssRefStore *store = cssRefStoreOf(configuration())) {
       if (const CssRefEntry *descriptor = store->findEntry(name, 2, CSSREF_SEARCH_NO_FUNCTIONS)) {
         StrStore atRule;
         values::appendAtRuleName(atRule, descriptor->kind);
-        text.appendText(u" Should this property be in an @").appendStore(atRule).appendText(u" at-rule?");
+        appendCssSentence(text, CssSentence::suggestPropertyAtRule, {atRule.view()});
       }
     }
   } else if (hintAnswer == 1) {
@@ -195,24 +189,20 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
   } else {
     const char16_t *kindWord = object.getContextKindName();
     if (ascii_names::beginsNoCase(name, u"var(")) {
-      text = StrStore(u"The var() function cannot be used here (i.e. as a ");
-      text.appendText(kindWord).appendText(u" name).");
+      appendCssSentence(text, CssSentence::varAsName, {kindWord});
     } else {
-      text = StrStore(u"The \"");
-      text.appendUnicodeString(name).appendText(u"\" ").appendText(kindWord).appendText(u" is not a recognized ");
-      text.appendText(kindWord);
+      StrStore forAtRules;
       if (object.contextKind > 1) {
         StrStore atRule;
         values::appendAtRuleName(atRule, object.contextPrefixId, kind);
-        text.appendText(u" for @").appendStore(atRule).appendText(u" at-rules");
+        appendCssSentence(forAtRules, CssSentence::forAtRules, {atRule.view()});
       }
-      text.appendChar(u'.');
+      appendCssSentence(text, CssSentence::unrecognizedName, {name, kindWord, forAtRules.view()});
       if (!hint.isEmpty()) text.appendChar(u' ').appendStore(hint);
     }
   }
   if (kind == 56 && object.contextPrefixId == 0)
-    text.appendText(u" Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are "
-                    u"not allowed will be dropped.");
+    text.appendChar(u' ').appendText(cssSentence(CssSentence::viewportDropsProperties));
   message.where = StyleObject::messageLocationOf(object.name);
   message.extraStrings[0] = {u"property", name};
   deliverThroughEventProgram(*this, message);

@@ -476,8 +476,7 @@ void css_notes::addPrefixedPropertyNote(CssRunContext &run, StyleObject &object,
   StrStore text;
   appendCssSentence(text, CssSentence::prefixedUseless, {name});
   if (run.extraInformation()) {
-    constexpr std::u16string_view unprefixedOnly = u"Today, it is recommended that only the non-prefixed version of "
-                                                   u"this property be used (vendor prefixes are not necessary).";
+    const std::u16string_view unprefixedOnly = cssSentence(CssSentence::unprefixedOnly);
     if (hint) text.appendWord(hint);
     if (!hint || std::u16string_view(hint) != unprefixedOnly) text.appendWord(cssSentence(CssSentence::removeProperty));
   }

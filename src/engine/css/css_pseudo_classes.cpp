@@ -14,6 +14,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
@@ -91,6 +92,174 @@ u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
   return name.substr(0, end);
 }
 
+// The pseudo-classes with a check of their own; true for a name the general check takes.
+bool dispatchPseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, u16string_view name) {
+  if (!name.empty() && name.front() == u'-') {
+    if (beginsNoCase(name, u"-webkit-any(") || beginsNoCase(name, u"-moz-any(")) {
+      c.checkSelectorListPseudoClass(pack, name);
+    } else {
+      if (equalsNoCase(name, u"-webkit-full-screen")) c.noteFullscreenMobile(pack);
+      return true;
+    }
+  } else if (beginsNoCase(name, u"current(") || beginsNoCase(name, u"future(")) {
+    c.checkSelectorListPseudoClass(pack, name);
+  } else if (beginsNoCase(name, u"dir")) {
+    c.checkDirPseudoClass(pack);
+  } else if (!name.empty() && (name.front() == u'h' || name.front() == u'H')) {
+    if (beginsNoCase(name, u"has("))
+      c.checkHasPseudoClass(pack);
+    else if (beginsNoCase(name, u"heading(")) {
+      c.noteHeadingPseudoClass(pack);
+      c.checkPseudoFunctionArgs(pack);
+    } else if (equalsNoCase(name, u"heading"))
+      c.noteHeadingPseudoClass(pack);
+    else if (equalsNoCase(name, u"host"))
+      c.checkHostPseudoClass(pack);
+    else if (beginsNoCase(name, u"host("))
+      c.checkHostFunctionPseudoClass(pack);
+    else if (beginsNoCase(name, u"host-context("))
+      c.checkHostContextPseudoClass(pack);
+    else
+      return true;
+  } else if (beginsNoCase(name, u"is(") || beginsNoCase(name, u"matches(") || beginsNoCase(name, u"past(")) {
+    c.checkSelectorListPseudoClass(pack, name);
+  } else if (beginsNoCase(name, u"lang")) {
+    c.checkLangPseudoClass(pack, name);
+  } else if (beginsNoCase(name, u"not(")) {
+    c.checkNotPseudoClass(pack, name);
+  } else if (beginsNoCase(name, u"nth-")) {
+    c.checkNthPseudoClass(pack, name);
+  } else if (equalsNoCase(name, u"popover-open")) {
+    c.checkPopoverOpenPseudoClass(pack);
+  } else if (beginsNoCase(name, u"state(")) {
+    c.checkStatePseudoClass(pack);
+  } else if (beginsNoCase(name, u"target-after") || beginsNoCase(name, u"target-before")) {
+    c.checkTargetBeforeAfterPseudoClass(pack, name);
+  } else if (beginsNoCase(name, u"target-current")) {
+    c.checkTargetCurrentPseudoClass(pack);
+  } else if (beginsNoCase(name, u"where(")) {
+    c.checkWherePseudoClass(pack);
+  } else {
+    return true;
+  }
+  return false;
+}
+
+// An invalid pseudo-class name: a missing name, an unknown vendor-prefixed one or an unknown one (a scrollbar state
+// of a scrollbar pseudo-element is valid).
+void reportInvalidPseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, const StyleToken &token,
+                              u16string_view name) {
+  if (name.empty()) {
+    const Location where = token.location();
+    css_run::printErrorArgs(c.engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  } else if ((pack.flags & knownVendor) &&
+             (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
+    const bool sel = c.isInSupportsSelectorTest(pack);
+    const bool fullScreen = name.find(u"full") != name.npos && name.find(u"screen") != name.npos;
+    const Location where = pack.getMessageLocation();
+    if (beginsNoCase(name, u"-moz-")) {
+      const CssMessage moz = sel ? CssMessage::mozPseudoClassUnknownSel : CssMessage::mozPseudoClassUnknown;
+      StrStore text = cssMessageText(moz, {name});
+      if (fullScreen) text.appendWord(cssSentence(CssSentence::mozFullScreen));
+      css_run::appendVisitForMoreInfo(c.engine, text, mozillaAddress, 0);
+      addCssEntry(c, 3, moz, text, where);
+    } else if (beginsNoCase(name, u"-webkit-")) {
+      // The WebKit category is named by its text.
+      StrStore text;
+      appendCssSentence(text, CssSentence::webkitPseudoClassUnknown, {name});
+      if (fullScreen) text.appendWord(cssSentence(CssSentence::webkitFullScreen));
+      css_run::appendVisitForMoreInfo(c.engine, text, webkitAddress, 0);
+      const int32_t msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
+      program_messages::addMessageWithCategoryText(c.interpreter(), 3, msgid, sel ? typeWarning : typeError,
+                                                   categoryWebKit, text, &where);
+    } else {
+      const CssMessage ms = sel ? CssMessage::msPseudoClassUnknownSel : CssMessage::msPseudoClassUnknown;
+      StrStore text = cssMessageText(ms, {name});
+      if (equalsNoCase(name, u"-ms-full-screen")) {
+        text.appendText(cssSentence(CssSentence::msFullscreen));
+      } else {
+        text.appendText(cssSentence(CssSentence::msPseudoClassesAre));
+        css_pseudo::appendTableNames(text, css_pseudo::msPseudoClasses);
+        text.appendText(u".");
+      }
+      addCssEntry(c, 3, ms, text, where);
+    }
+  } else {
+    const uint32_t mask = css_pseudo::tablesOf(name);
+    bool scrollbarPart = false;
+    if (mask & bit(css_pseudo::scrollbarStatePseudoClasses))
+      for (const StyleSelectorPart &element : pack.compound.pseudoElements())
+        if (css_pseudo::inTable(pack.compound.partText(element), css_pseudo::webkitScrollbarPseudoElements))
+          scrollbarPart = true;
+    if (scrollbarPart)
+      pack.flags &= ~invalidPart;
+    else
+      c.reportUnknownPseudoClass(pack, name);
+  }
+}
+
+// The support, tip and accessibility notes of a pseudo-class.
+void notePseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, u16string_view name, bool outside) {
+  if (pack.flags & languagePart) {
+    if (legacy(c))
+      giveNote(c, pack, {CssCounter::css_lang_pseudoclass_used_msgcount, 1, CssMessage::langSupport, nullptr});
+  } else if (equalsNoCase(name, u"autofill")) {
+    if (legacy(c) && outside)
+      giveNote(c, pack,
+               {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, CssMessage::autofillSupport, u":autofill"});
+  } else if (equalsNoCase(name, u"blank")) {
+    if (outside)
+      giveNote(c, pack, {CssCounter::css_blank_pseudoclass_used_msgcount, 3, CssMessage::blankSupport, u":blank"});
+  } else if (equalsNoCase(name, u"defined")) {
+    if (outside && legacy(c))
+      giveNote(c, pack,
+               {CssCounter::css_defined_pseudoclass_used_msgcount, 1, CssMessage::definedSupport, u":defined"});
+  } else if (!name.empty() && (name.front() == u'f' || name.front() == u'F')) {
+    if (equalsNoCase(name, u"focus") || equalsNoCase(name, u"focus-visible")) {
+      c.checkFocusPseudoClass(pack, name);
+    } else if (equalsNoCase(name, u"fullscreen")) {
+      if (outside && withinLimit(c, CssCounter::css_fullscreen_pseudoclass_used_msgcount, 1)) {
+        StrStore text = cssMessageText(CssMessage::fullscreenPrefixes);
+        if (extraHints(c)) {
+          text.appendWord(cssSentence(CssSentence::fullscreenDash));
+          values::appendSupportHintText(text, u":fullscreen", 0);
+        }
+        values::appendMessageLimitNote(text, 1);
+        addCssEntry(c, 3, CssMessage::fullscreenPrefixes, text, pack.getMessageLocation());
+      }
+      c.noteFullscreenMobile(pack);
+    } else {
+      c.notePseudoClassTail(pack, name);
+    }
+  } else if (equalsNoCase(name, u"has-slotted")) {
+    if (outside)
+      giveNote(
+          c, pack,
+          {CssCounter::css_has_slotted_pseudoclass_used_msgcount, 3, CssMessage::hasSlottedSupport, u":has-slotted"});
+  } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
+    c.noteInterestPseudoClass(pack);
+  } else if (equalsNoCase(name, u"invalid") || equalsNoCase(name, u"user-invalid") ||
+             equalsNoCase(name, u"user-valid") || equalsNoCase(name, u"valid")) {
+    c.checkValidityPseudoClass(pack, name);
+  } else if (equalsNoCase(name, u"link")) {
+    giveNote(c, pack, {CssCounter::css_link_pseudoclass_tip_msgcount, 1, CssMessage::linkTip, nullptr});
+  } else if (beginsNoCase(name, u"matches(")) {
+    if (outside)
+      giveNote(c, pack,
+               {CssCounter::css_matches_pseudoclass_used_msgcount, 3, CssMessage::matchesRenamed, u":matches("});
+  } else if (equalsNoCase(name, u"picture-in-picture")) {
+    if (outside)
+      giveNote(c, pack,
+               {CssCounter::css_picture_in_picture_pseudoclass_used_msgcount, 1, CssMessage::pictureInPictureSupport,
+                u":picture-in-picture", 0x4000003});
+  } else if (equalsNoCase(name, u"target")) {
+    if (legacy(c))
+      giveNote(c, pack, {CssCounter::css_target_pseudoclass_used_msgcount, 1, CssMessage::targetSupport, nullptr});
+  } else {
+    c.notePseudoClassTail(pack, name);
+  }
+}
+
 } // namespace
 
 Location StyleChecker::checkStyleSelectorSimpleBaseArgsClass::getMessageLocation() const {
@@ -154,8 +323,7 @@ void StyleChecker::parseUncheckedSelectorArgument(PseudoPack &pack) {
     uint32_t requestFlags;
   };
   static constexpr SelectorArgument selectorArguments[] = {
-      {u"has(", 0x80}, {u"where(", 0x100}, {u"host(", 0x10}, {u"host-context(", 0x8}, {u"slotted(", 0x4},
-      {u"cue(", 0}};
+      {u"has(", 0x80}, {u"where(", 0x100}, {u"host(", 0x10}, {u"host-context(", 0x8}, {u"slotted(", 0x4}, {u"cue(", 0}};
   const u16string_view name = pack.part->text();
   for (const SelectorArgument &argument : selectorArguments)
     if (beginsNoCase(name, argument.prefix)) {
@@ -171,102 +339,16 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    u16string_view name = pseudoPartName(*this, token, 2013122500, pack);
+    u16string_view name = pseudoPartName(*this, token, markupids::idPseudoClassCharacters, pack);
     u16string_view trailing;
-    bool general = false;
-    if (!name.empty() && name.front() == u'-') {
-      if (beginsNoCase(name, u"-webkit-any(") || beginsNoCase(name, u"-moz-any(")) {
-        checkSelectorListPseudoClass(pack, name);
-      } else {
-        if (equalsNoCase(name, u"-webkit-full-screen")) noteFullscreenMobile(pack);
-        general = true;
-      }
-    } else if (beginsNoCase(name, u"current(") || beginsNoCase(name, u"future(")) {
-      checkSelectorListPseudoClass(pack, name);
-    } else if (beginsNoCase(name, u"dir")) {
-      checkDirPseudoClass(pack);
-    } else if (!name.empty() && (name.front() == u'h' || name.front() == u'H')) {
-      if (beginsNoCase(name, u"has(")) checkHasPseudoClass(pack);
-      else if (beginsNoCase(name, u"heading(")) {
-        noteHeadingPseudoClass(pack);
-        checkPseudoFunctionArgs(pack);
-      } else if (equalsNoCase(name, u"heading")) noteHeadingPseudoClass(pack);
-      else if (equalsNoCase(name, u"host")) checkHostPseudoClass(pack);
-      else if (beginsNoCase(name, u"host(")) checkHostFunctionPseudoClass(pack);
-      else if (beginsNoCase(name, u"host-context(")) checkHostContextPseudoClass(pack);
-      else general = true;
-    } else if (beginsNoCase(name, u"is(") || beginsNoCase(name, u"matches(") || beginsNoCase(name, u"past(")) {
-      checkSelectorListPseudoClass(pack, name);
-    } else if (beginsNoCase(name, u"lang")) {
-      checkLangPseudoClass(pack, name);
-    } else if (beginsNoCase(name, u"not(")) {
-      checkNotPseudoClass(pack, name);
-    } else if (beginsNoCase(name, u"nth-")) {
-      checkNthPseudoClass(pack, name);
-    } else if (equalsNoCase(name, u"popover-open")) {
-      checkPopoverOpenPseudoClass(pack);
-    } else if (beginsNoCase(name, u"state(")) {
-      checkStatePseudoClass(pack);
-    } else if (beginsNoCase(name, u"target-after") || beginsNoCase(name, u"target-before")) {
-      checkTargetBeforeAfterPseudoClass(pack, name);
-    } else if (beginsNoCase(name, u"target-current")) {
-      checkTargetCurrentPseudoClass(pack);
-    } else if (beginsNoCase(name, u"where(")) {
-      checkWherePseudoClass(pack);
-    } else {
-      general = true;
-    }
+    const bool general = dispatchPseudoClass(*this, pack, name);
     if (general) {
       name = cutTrailing(name, trailing);
       checkPseudoName(pack, name, true);
     }
     StyleDeclarationBlock *list = listOf(pack);
     if ((pack.flags & invalidPart) && !(pack.flags & reported)) {
-      if (name.empty()) {
-        const Location where = token.location();
-        css_run::printErrorArgs(engine, 451, &where, static_cast<const char16_t *>(nullptr), nullptr);
-      } else if ((pack.flags & knownVendor) &&
-                 (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
-        const bool sel = isInSupportsSelectorTest(pack);
-        const bool fullScreen = name.find(u"full") != name.npos && name.find(u"screen") != name.npos;
-        const Location where = pack.getMessageLocation();
-        if (beginsNoCase(name, u"-moz-")) {
-          const CssMessage moz = sel ? CssMessage::mozPseudoClassUnknownSel : CssMessage::mozPseudoClassUnknown;
-          StrStore text = cssMessageText(moz, {name});
-          if (fullScreen) text.appendWord(cssSentence(CssSentence::mozFullScreen));
-          css_run::appendVisitForMoreInfo(engine, text, mozillaAddress, 0);
-          addCssEntry(*this, 3, moz, text, where);
-        } else if (beginsNoCase(name, u"-webkit-")) {
-          // The WebKit category is named by its text.
-          StrStore text;
-          appendCssSentence(text, CssSentence::webkitPseudoClassUnknown, {name});
-          if (fullScreen) text.appendWord(cssSentence(CssSentence::webkitFullScreen));
-          css_run::appendVisitForMoreInfo(engine, text, webkitAddress, 0);
-          const int32_t msgid = sel ? css_ids::msgShouldWebkitFullScreenSel : css_ids::msgShouldWebkitFullScreen;
-          program_messages::addMessageWithCategoryText(interpreter(), 3, msgid, sel ? typeWarning : typeError,
-                                                       categoryWebKit, text, &where);
-        } else {
-          const CssMessage ms = sel ? CssMessage::msPseudoClassUnknownSel : CssMessage::msPseudoClassUnknown;
-          StrStore text = cssMessageText(ms, {name});
-          if (equalsNoCase(name, u"-ms-full-screen")) {
-            text.appendText(cssSentence(CssSentence::msFullscreen));
-          } else {
-            text.appendText(cssSentence(CssSentence::msPseudoClassesAre));
-            css_pseudo::appendTableNames(text, css_pseudo::msPseudoClasses);
-            text.appendText(u".");
-          }
-          addCssEntry(*this, 3, ms, text, where);
-        }
-      } else {
-        const uint32_t mask = css_pseudo::tablesOf(name);
-        bool scrollbarPart = false;
-        if (mask & bit(css_pseudo::scrollbarStatePseudoClasses))
-          for (const StyleSelectorPart &element : pack.compound.pseudoElements())
-            if (css_pseudo::inTable(pack.compound.partText(element), css_pseudo::webkitScrollbarPseudoElements))
-              scrollbarPart = true;
-        if (scrollbarPart) pack.flags &= ~invalidPart;
-        else reportUnknownPseudoClass(pack, name);
-      }
+      reportInvalidPseudoClass(*this, pack, token, name);
     } else if (pack.flags & pseudoElementName) {
       ++pack.compound.pseudoElementCount;
       if ((pack.flags & 0x4000) && list) {
@@ -290,68 +372,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
       css_run::printErrorArgs(engine, 450, &where, &shown, nullptr);
     }
     const bool outside = !isInSupportsSelectorTest(pack);
-    if (pack.flags & languagePart) {
-      if (legacy(*this))
-        giveNote(*this, pack,
-                 {CssCounter::css_lang_pseudoclass_used_msgcount, 1, CssMessage::langSupport, nullptr});
-    } else if (equalsNoCase(name, u"autofill")) {
-      if (legacy(*this) && outside)
-        giveNote(*this, pack,
-                 {CssCounter::css_autofill_pseudoclass_used_msgcount, 1, CssMessage::autofillSupport, u":autofill"});
-    } else if (equalsNoCase(name, u"blank")) {
-      if (outside)
-        giveNote(*this, pack,
-                 {CssCounter::css_blank_pseudoclass_used_msgcount, 3, CssMessage::blankSupport, u":blank"});
-    } else if (equalsNoCase(name, u"defined")) {
-      if (outside && legacy(*this))
-        giveNote(*this, pack,
-                 {CssCounter::css_defined_pseudoclass_used_msgcount, 1, CssMessage::definedSupport, u":defined"});
-    } else if (!name.empty() && (name.front() == u'f' || name.front() == u'F')) {
-      if (equalsNoCase(name, u"focus") || equalsNoCase(name, u"focus-visible")) {
-        checkFocusPseudoClass(pack, name);
-      } else if (equalsNoCase(name, u"fullscreen")) {
-        if (outside && withinLimit(*this, CssCounter::css_fullscreen_pseudoclass_used_msgcount, 1)) {
-          StrStore text = cssMessageText(CssMessage::fullscreenPrefixes);
-          if (extraHints(*this)) {
-            text.appendWord(cssSentence(CssSentence::fullscreenDash));
-            values::appendSupportHintText(text, u":fullscreen", 0);
-          }
-          values::appendMessageLimitNote(text, 1);
-          addCssEntry(*this, 3, CssMessage::fullscreenPrefixes, text, pack.getMessageLocation());
-        }
-        noteFullscreenMobile(pack);
-      } else {
-        notePseudoClassTail(pack, name);
-      }
-    } else if (equalsNoCase(name, u"has-slotted")) {
-      if (outside)
-        giveNote(
-            *this, pack,
-            {CssCounter::css_has_slotted_pseudoclass_used_msgcount, 3, CssMessage::hasSlottedSupport, u":has-slotted"});
-    } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
-      noteInterestPseudoClass(pack);
-    } else if (equalsNoCase(name, u"invalid") || equalsNoCase(name, u"user-invalid") ||
-               equalsNoCase(name, u"user-valid") || equalsNoCase(name, u"valid")) {
-      checkValidityPseudoClass(pack, name);
-    } else if (equalsNoCase(name, u"link")) {
-      giveNote(*this, pack,
-               {CssCounter::css_link_pseudoclass_tip_msgcount, 1, CssMessage::linkTip, nullptr});
-    } else if (beginsNoCase(name, u"matches(")) {
-      if (outside)
-        giveNote(*this, pack,
-                 {CssCounter::css_matches_pseudoclass_used_msgcount, 3, CssMessage::matchesRenamed, u":matches("});
-    } else if (equalsNoCase(name, u"picture-in-picture")) {
-      if (outside)
-        giveNote(*this, pack,
-                 {CssCounter::css_picture_in_picture_pseudoclass_used_msgcount, 1, CssMessage::pictureInPictureSupport,
-                  u":picture-in-picture", 0x4000003});
-    } else if (equalsNoCase(name, u"target")) {
-      if (legacy(*this))
-        giveNote(*this, pack,
-                 {CssCounter::css_target_pseudoclass_used_msgcount, 1, CssMessage::targetSupport, nullptr});
-    } else {
-      notePseudoClassTail(pack, name);
-    }
+    notePseudoClass(*this, pack, name, outside);
     checkExclusivePseudoClasses(pack, name);
   }
   if (parts.size() >= 2) reportDuplicatePseudos(pack, {parts.data(), parts.size()});
@@ -466,30 +487,28 @@ void StyleChecker::checkSelectorListPseudoClass(PseudoPack &pack, u16string_view
   }
   pack.flags |= invalidPart | reported;
   const bool sel = isInSupportsSelectorTest(pack);
-  StrStore text(u"The \"");
-  int32_t msgid = 2018110800;
+  StrStore shown;
+  CssMessage message = CssMessage::complexListArgument;
   if (is) {
-    text.appendText(u":is()");
-    msgid = 2019022102;
+    shown.appendText(u":is()");
+    message = CssMessage::complexListArgumentIs;
   } else if (matches) {
-    text.appendText(u":matches()");
-    msgid = 2018110802;
+    shown.appendText(u":matches()");
+    message = CssMessage::complexListArgumentMatches;
   } else if (beginsNoCase(name, u"past(")) {
-    text.appendText(u":past()");
-    msgid = 2021081305;
+    shown.appendText(u":past()");
+    message = CssMessage::complexListArgumentPast;
   } else if (beginsNoCase(name, u"current(")) {
-    text.appendText(u":current()");
-    msgid = 2021081306;
+    shown.appendText(u":current()");
+    message = CssMessage::complexListArgumentCurrent;
   } else if (beginsNoCase(name, u"future(")) {
-    text.appendText(u":future()");
-    msgid = 2021081307;
+    shown.appendText(u":future()");
+    message = CssMessage::complexListArgumentFuture;
   } else {
-    text.appendText(u":").appendUnicodeString(name.substr(0, name.find(u'('))).appendText(u"()");
+    shown.appendText(u":").appendUnicodeString(name.substr(0, name.find(u'('))).appendText(u"()");
   }
-  text.appendText(u"\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
-                  u"<complex-selector-list>) as an argument.");
-  addMessage(3, sel ? css_ids::msgComplexSelectorListArgument : msgid, sel ? typeWarning : typeError, categoryGeneral,
-             text, pack.getMessageLocation());
+  if (sel) message = CssMessage::complexListArgumentSel;
+  addCssEntry(*this, 3, message, cssMessageText(message, {shown.view()}), pack.getMessageLocation());
 }
 
 void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {

@@ -48,20 +48,17 @@ void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view nam
   message.prefix = u"oucpc_";
   message.category = categoryGeneral;
   StrStore &text = message.text;
-  text = StrStore(u"\":");
-  text.appendUnicodeString(name).appendText(u"\" is not a valid or recognized CSS pseudo-class.");
-  const char16_t *suggestion = nullptr;
-  if (equalsNoCase(name, u"first")) suggestion = u"Should this be \":first-child\" or \":first-of-type\"?";
-  else if (equalsNoCase(name, u"focus-ring")) suggestion = u"Should this be \":focus-visible\"?";
-  else if (equalsNoCase(name, u"full-screen")) suggestion = u"Should this be \":fullscreen\" without a dash character?";
-  else if (equalsNoCase(name, u"last")) suggestion = u"Should this be \":last-child\" or \":last-of-type\"?";
-  else if (beginsNoCase(name, u"nth"))
-    suggestion = u"Should this be \":nth-child()\", \":nth-last-child()\", \":nth-of-type()\", or "
-                 u"\":nth-last-of-type()\"?";
+  appendCssSentence(text, CssSentence::unknownPseudoClass, {name});
+  std::optional<CssSentence> suggestion;
+  if (equalsNoCase(name, u"first")) suggestion = CssSentence::suggestFirstChild;
+  else if (equalsNoCase(name, u"focus-ring")) suggestion = CssSentence::suggestFocusVisible;
+  else if (equalsNoCase(name, u"full-screen")) suggestion = CssSentence::suggestFullscreen;
+  else if (equalsNoCase(name, u"last")) suggestion = CssSentence::suggestLastChild;
+  else if (beginsNoCase(name, u"nth")) suggestion = CssSentence::suggestNthChild;
   if (equalsNoCase(name, u"matches")) {
-    text = StrStore(u"Should this be \":matches(...)\" with parenthesis?");
+    text = StrStore(cssSentence(CssSentence::suggestMatches));
   } else if (suggestion) {
-    StrStore front(suggestion);
+    StrStore front(cssSentence(*suggestion));
     front.appendWord(text);
     text = front;
   }
@@ -72,27 +69,24 @@ void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view nam
     text = joined;
   };
   if (equalsNoCase(name, u"visit")) {
-    putInFront(StrStore(u"Should this be \":visited\"?"));
+    putInFront(StrStore(cssSentence(CssSentence::suggestVisited)));
   } else if (!name.empty() && name.front() == u'-' && strictCss()) {
-    text = StrStore(u"\":");
-    text.appendUnicodeString(name).appendText(u"\" looks like a proprietary CSS pseudo-class or pseudo-element but "
-                                              u"this is not allowed when doing a standards-compliant check.");
+    text = StrStore();
+    appendCssSentence(text, CssSentence::proprietaryPseudoClassStrict, {name});
     message.category = categoryNotStandards;
   } else if (values::isKnownPseudoElementName(terminated.c_str(), values::pseudoNameInText)) {
-    StrStore front(u"Should this be the pseudo-element \"::");
+    StrStore shown;
     const size_t open = name.find(u'(');
-    if (open != name.npos) front.appendUnicodeString(name.substr(0, open)).appendText(u"()");
-    else front.appendUnicodeString(name);
-    front.appendText(u"\"?");
-    putInFront(front);
+    if (open != name.npos) shown.appendUnicodeString(name.substr(0, open)).appendText(u"()");
+    else shown.appendUnicodeString(name);
+    StrStore front;
+    putInFront(appendCssSentence(front, CssSentence::suggestPseudoElement, {shown.view()}));
   } else if (listOf(pack) && (listOf(pack)->wordA & StyleDeclarationBlock::NotArgument)) {
-    text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
-                    u"be invalidated. This can be overcome using :is().");
+    text.appendWord(cssSentence(CssSentence::notArgumentInvalidates));
     css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
-    StrStore sentence(u"Visit ");
-    sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");
-    text.appendWord(sentence);
+    StrStore sentence;
+    text.appendWord(appendCssSentence(sentence, CssSentence::pseudoIndex, {indexAddress}));
   }
   message.extraStrings[0] = {u"name", name};
   message.where = pack.getMessageLocation();
@@ -191,42 +185,42 @@ struct Css3Row {
   bool prefix;
   CssCounter counter;
   CssMessage message;
-  const char16_t *subject;
+  CssSentence subject;
   CssSentence example;
 };
 constexpr Css3Row css3Rows[] = {
     {{u"enabled", u"disabled"}, false, CssCounter::css3_disabled_enabled_pseudoclass_used_msgcount,
-     CssMessage::css3EnabledDisabled, u"the \":enabled\" and \":disabled\" pseudo-classes",
+     CssMessage::css3EnabledDisabled, CssSentence::subjectEnabledDisabled,
      CssSentence::css3EnabledDisabledExample},
     {{u"empty"}, false, CssCounter::css3_empty_pseudoclass_used_msgcount, CssMessage::css3Empty,
-     u"the \":empty\" pseudo-class", CssSentence::css3EmptyExample},
+     CssSentence::subjectEmpty, CssSentence::css3EmptyExample},
     {{u"default"}, false, CssCounter::css3_default_newpseudoclass_used_msgcount, CssMessage::css3Default,
-     u"the \":default\" pseudo-class", CssSentence::css3DefaultExample},
+     CssSentence::subjectDefault, CssSentence::css3DefaultExample},
     {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
      CssCounter::css3newfirstandlastandonly_of_typepseudoclass_used_msgcount, CssMessage::css3OfType,
-     u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
+     CssSentence::subjectOfType,
      CssSentence::css3OfTypeExample},
     {{u"only-child"}, false, CssCounter::css3newonly_childpseudoclass_used_msgcount, CssMessage::css3OnlyChild,
-     u"the \":only-child\" pseudo-class", CssSentence::css3OnlyChildExample},
+     CssSentence::subjectOnlyChild, CssSentence::css3OnlyChildExample},
     {{u"optional", u"required"}, false, CssCounter::css3newoptionalrequiredpseudoclass_used_msgcount,
-     CssMessage::css3OptionalRequired, u"the \":optional\" and \":required\" pseudo-classes",
+     CssMessage::css3OptionalRequired, CssSentence::subjectOptionalRequired,
      CssSentence::css3OptionalRequiredExample},
     {{u"in-range", u"out-of-range"}, false, CssCounter::css3newoutin_of_rangepseudoclass_used_msgcount,
-     CssMessage::css3InOutOfRange, u"the \":in-range\" and \":out-of-range\" pseudo-classes",
+     CssMessage::css3InOutOfRange, CssSentence::subjectInOutOfRange,
      CssSentence::css3InOutOfRangeExample},
     {{u"indeterminate"}, false, CssCounter::css3_indeterminate_pseudoclass_used_msgcount, CssMessage::css3Indeterminate,
-     u"the \":indeterminate\" pseudo-class", CssSentence::css3IndeterminateExample},
+     CssSentence::subjectIndeterminate, CssSentence::css3IndeterminateExample},
     {{u"invalid", u"valid"}, false, CssCounter::css3newinvalidvalidpseudoclass_used_msgcount,
-     CssMessage::css3InvalidValid, u"the \":invalid\" and \":valid\" pseudo-classes",
+     CssMessage::css3InvalidValid, CssSentence::subjectInvalidValid,
      CssSentence::css3InvalidValidExample},
     {{u"last-child"}, false, CssCounter::css3_lastchild_newpseudoclass_used_msgcount, CssMessage::css3LastChild,
-     u"the \":last-child\" pseudo-class", CssSentence::css3LastChildExample},
+     CssSentence::subjectLastChild, CssSentence::css3LastChildExample},
     {{u"root"}, false, CssCounter::css3newrootpseudoclass_used_msgcount, CssMessage::css3Root,
-     u"the \":root\" pseudo-class", CssSentence::css3RootExample},
-    {{u"nth-"}, true, CssCounter::css3newnthpseudo_classused_msgcount, CssMessage::css3Nth, u"nth-* pseudo-classes",
+     CssSentence::subjectRoot, CssSentence::css3RootExample},
+    {{u"nth-"}, true, CssCounter::css3newnthpseudo_classused_msgcount, CssMessage::css3Nth, CssSentence::subjectNth,
      CssSentence::css3NthExample},
     {{u"not"}, true, CssCounter::css3newnotpseudo_classused_msgcount, CssMessage::css3Not,
-     u"the \":not()\" pseudo-class", CssSentence::css3NotExample},
+     CssSentence::subjectNot, CssSentence::css3NotExample},
 };
 
 // The level 4 pseudo-class notes: the names, match (0 exact, 1 prefix), the name shown, legacy only, counter, row,
@@ -239,62 +233,62 @@ struct Level4Row {
   CssCounter counter;
   CssMessage message;
   int64_t limit;
-  const char16_t *subject;
+  std::optional<CssSentence> subject;
   std::optional<CssSentence> example;
 };
 constexpr CssSentence anyLinkExample = CssSentence::level4SupportExample;
 constexpr Level4Row level4Rows[] = {
-    {{u"any-link"}, 0, nullptr, true, CssCounter::css_level4_anylink_newpseudoclass_used_msgcount,
-     CssMessage::level4AnyLink, 3, nullptr, anyLinkExample},
-    {{u"buffering", u"stalled"}, 0, nullptr, false,
+    {{u"any-link"}, 0, {}, true, CssCounter::css_level4_anylink_newpseudoclass_used_msgcount,
+     CssMessage::level4AnyLink, 3, {}, anyLinkExample},
+    {{u"buffering", u"stalled"}, 0, {}, false,
      CssCounter::css_level4_new_buffering_stalled_pseudoclass_used_msgcount, CssMessage::level4BufferingStalled, 3,
-     u"the \":buffering\" and \":stalled\" pseudo-classes", {}},
-    {{u"current"}, 0, nullptr, false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount,
-     CssMessage::level4Current, 3, u"the \":current\" pseudo-class", {}},
+     CssSentence::subjectBufferingStalled, {}},
+    {{u"current"}, 0, {}, false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount,
+     CssMessage::level4Current, 3, CssSentence::subjectCurrent, {}},
     {{u"current("}, 1, u"current()", false, CssCounter::css_level4_new_current_pseudoclass_used_msgcount,
-     CssMessage::level4Current, 3, u"the \":current\" pseudo-class", {}},
-    {{u"focus-within"}, 0, nullptr, true, CssCounter::css_level4_focuswithin_newpseudoclass_used_msgcount,
-     CssMessage::level4FocusWithin, 3, u"the \":focus-within\" pseudo-class", anyLinkExample},
-    {{u"focus-visible"}, 0, nullptr, true, CssCounter::css_level4_focusvisible_pseudoclass_used_msgcount,
-     CssMessage::level4FocusVisible, 3, u"the \":focus-visible\" pseudo-class", CssSentence::focusVisibleExample},
-    {{u"future", u"past"}, 0, nullptr, false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
-     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+     CssMessage::level4Current, 3, CssSentence::subjectCurrent, {}},
+    {{u"focus-within"}, 0, {}, true, CssCounter::css_level4_focuswithin_newpseudoclass_used_msgcount,
+     CssMessage::level4FocusWithin, 3, CssSentence::subjectFocusWithin, anyLinkExample},
+    {{u"focus-visible"}, 0, {}, true, CssCounter::css_level4_focusvisible_pseudoclass_used_msgcount,
+     CssMessage::level4FocusVisible, 3, CssSentence::subjectFocusVisible, CssSentence::focusVisibleExample},
+    {{u"future", u"past"}, 0, {}, false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
+     CssMessage::level4PastFuture, 2, CssSentence::subjectPastFuture, {}},
     {{u"future("}, 1, u"future()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
-     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+     CssMessage::level4PastFuture, 2, CssSentence::subjectPastFuture, {}},
     {{u"past("}, 1, u"past()", false, CssCounter::css_level4_new_past_future_pseudoclass_used_msgcount,
-     CssMessage::level4PastFuture, 2, u"the \":past\" and \":future\" pseudo-classes", {}},
+     CssMessage::level4PastFuture, 2, CssSentence::subjectPastFuture, {}},
     {{u"has("}, 1, u"has()", true, CssCounter::css_level4_new_has_pseudoclass_used_msgcount, CssMessage::level4Has, 3,
-     u"the \":has()\" pseudo-class", {}},
+     CssSentence::subjectHas, {}},
     {{u"is("}, 1, u"is()", true, CssCounter::css_level4_new_is_pseudoclass_used_msgcount, CssMessage::level4Is, 3,
-     u"the \":is()\" pseudo-class", {}},
-    {{u"local-link"}, 0, nullptr, false, CssCounter::css_level5_new_local_link_pseudoclass_used_msgcount,
-     CssMessage::level5LocalLink, 3, nullptr, {}},
-    {{u"muted", u"volume-locked"}, 0, nullptr, false,
+     CssSentence::subjectIs, {}},
+    {{u"local-link"}, 0, {}, false, CssCounter::css_level5_new_local_link_pseudoclass_used_msgcount,
+     CssMessage::level5LocalLink, 3, {}, {}},
+    {{u"muted", u"volume-locked"}, 0, {}, false,
      CssCounter::css_level4_muted_volume_locked_pseudoclass_used_msgcount, CssMessage::level4MutedVolumeLocked, 3,
-     u"the \":muted\" and \":volume-locked\" pseudo-classes", {}},
+     CssSentence::subjectMutedVolumeLocked, {}},
     {{u"nth-col"}, 1, u"nth-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
-     CssMessage::level4NthCol, 3, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", {}},
+     CssMessage::level4NthCol, 3, CssSentence::subjectNthCol, {}},
     {{u"nth-last-col"}, 1, u"nth-last-col()", false, CssCounter::css_level4_new_nth_col_pseudoclass_used_msgcount,
-     CssMessage::level4NthCol, 3, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", {}},
-    {{u"open"}, 0, nullptr, false, CssCounter::css_level4_new_open_pseudoclass_used_msgcount, CssMessage::level4Open, 3,
-     nullptr, {}},
-    {{u"placeholder-shown"}, 0, nullptr, true, CssCounter::css_level4_placeholdershown_pseudoclass_used_msgcount,
-     CssMessage::level4PlaceholderShown, 3, u"the \":placeholder-shown\" pseudo-class",
+     CssMessage::level4NthCol, 3, CssSentence::subjectNthCol, {}},
+    {{u"open"}, 0, {}, false, CssCounter::css_level4_new_open_pseudoclass_used_msgcount, CssMessage::level4Open, 3,
+     {}, {}},
+    {{u"placeholder-shown"}, 0, {}, true, CssCounter::css_level4_placeholdershown_pseudoclass_used_msgcount,
+     CssMessage::level4PlaceholderShown, 3, CssSentence::subjectPlaceholderShown,
      CssSentence::placeholderShownExample},
-    {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
+    {{u"playing", u"paused", u"seeking"}, 0, {}, false,
      CssCounter::css_level4_playing_paused_seeking_pseudoclass_used_msgcount, CssMessage::level4PlayingPausedSeeking, 3,
-     u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", {}},
-    {{u"read-only", u"read-write"}, 0, nullptr, true, CssCounter::css_level4_readonlywrite_newpseudoclass_used_msgcount,
-     CssMessage::level4ReadOnlyWrite, 3, u"the \":read-only\" and \":read-write\" pseudo-classes",
+     CssSentence::subjectPlayingPausedSeeking, {}},
+    {{u"read-only", u"read-write"}, 0, {}, true, CssCounter::css_level4_readonlywrite_newpseudoclass_used_msgcount,
+     CssMessage::level4ReadOnlyWrite, 3, CssSentence::subjectReadOnlyWrite,
      CssSentence::readOnlyWriteExample},
-    {{u"scope"}, 0, nullptr, true, CssCounter::css_level4_scope_newpseudoclass_used_msgcount, CssMessage::level4Scope,
-     3, u"the \":scope\" pseudo-class", anyLinkExample},
-    {{u"target-within"}, 0, nullptr, false, CssCounter::css_level4_new_target_within_pseudoclass_used_msgcount,
-     CssMessage::level4TargetWithin, 3, nullptr, {}},
-    {{u"user-invalid"}, 0, nullptr, true, CssCounter::css_level4_new_user_invalid_pseudoclass_used_msgcount,
-     CssMessage::level4UserInvalid, 1, nullptr, {}},
-    {{u"user-valid"}, 0, nullptr, true, CssCounter::css_level4_new_user_valid_pseudoclass_used_msgcount,
-     CssMessage::level4UserValid, 1, nullptr, {}},
+    {{u"scope"}, 0, {}, true, CssCounter::css_level4_scope_newpseudoclass_used_msgcount, CssMessage::level4Scope,
+     3, CssSentence::subjectScope, anyLinkExample},
+    {{u"target-within"}, 0, {}, false, CssCounter::css_level4_new_target_within_pseudoclass_used_msgcount,
+     CssMessage::level4TargetWithin, 3, {}, {}},
+    {{u"user-invalid"}, 0, {}, true, CssCounter::css_level4_new_user_invalid_pseudoclass_used_msgcount,
+     CssMessage::level4UserInvalid, 1, {}, {}},
+    {{u"user-valid"}, 0, {}, true, CssCounter::css_level4_new_user_valid_pseudoclass_used_msgcount,
+     CssMessage::level4UserValid, 1, {}, {}},
 };
 
 } // namespace
@@ -316,7 +310,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     if (row) {
       counter = row->counter;
       message = row->message;
-      subject = row->subject;
+      subject = cssSentence(row->subject);
       example = &row->example;
     }
   }
@@ -391,9 +385,9 @@ void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) 
     text.appendText(cssSentence(CssSentence::level4ShownUpTo3));
   } else if (row->subject) {
     if (limit == 1)
-      appendCssSentence(text, CssSentence::pseudoClassShownOnce, {row->subject});
+      appendCssSentence(text, CssSentence::pseudoClassShownOnce, {cssSentence(*row->subject)});
     else
-      appendCssSentence(text, CssSentence::pseudoClassShownUpTo, {row->subject, NumberArg(limit)});
+      appendCssSentence(text, CssSentence::pseudoClassShownUpTo, {cssSentence(*row->subject), NumberArg(limit)});
   } else {
     values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
   }

@@ -6,6 +6,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/core/word_statistics.h"
 #include "engine/css/css_function_checkers.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/markup/markup_helpers.h"
@@ -18,12 +19,6 @@ static_assert(std::size(kNameIndex) == static_cast<size_t>(kRowCount));
 
 // The help pages of the at-rule remarks.
 constexpr const char16_t *kPropertySyntaxHelp = u"https://developer.mozilla.org/en-US/docs/Web/CSS/@property/syntax";
-constexpr const char16_t *kMsViewportRemark =
-    u"Visit https://developer.mozilla.org/en-us/library/ie/hh869615%28v=vs.85%29.aspx for more information about the "
-    u"@-ms-viewport rule.";
-constexpr const char16_t *kViewportSentence =
-    u"Note: In @viewport rules, properties using the \"inherit\" keyword and properties that are not allowed will be "
-    u"dropped.";
 
 bool kindFits(uint8_t rowKind, uint8_t requested) {
   if (rowKind == requested || requested == 0) return true;
@@ -171,19 +166,18 @@ const char16_t *CssRefStore::exportText(int32_t id, const char16_t *name) {
 // --- notes ----------------------------------------------------------------------------------------------------------
 
 void CssRefStore::appendStatusNote(StrStore &out, const CssRefNoteSubject &subject, const CssRefEntry &row) {
-  const char16_t *ending = (row.flags & CSSREF_OBSOLETE)        ? u" is obsolete."
-                           : (row.flags & CSSREF_EXPERIMENTAL) ? u" is experimental."
-                                                                : nullptr;
-  if (!ending) return;
-  out.appendWord(u"Note that this ");
-  appendView(out, subject.kindWord);
-  out.append(ending);
+  if (!(row.flags & (CSSREF_OBSOLETE | CSSREF_EXPERIMENTAL))) return;
+  StrStore note;
+  appendCssSentence(note,
+                    (row.flags & CSSREF_OBSOLETE) ? CssSentence::statusObsolete : CssSentence::statusExperimental,
+                    {subject.kindWord});
+  out.appendWord(note);
 }
 
 void CssRefStore::appendAtRuleNote(StrStore &out, const CssRefNoteSubject &subject) {
   if (subject.contextKind == 56) {
-    if (subject.atRulePrefixId == 5) out.appendWord(kMsViewportRemark);
-    else if (subject.atRulePrefixId == 0) out.appendWord(kViewportSentence);
+    if (subject.atRulePrefixId == 5) out.appendWord(cssSentence(CssSentence::msViewportRemark));
+    else if (subject.atRulePrefixId == 0) out.appendWord(cssSentence(CssSentence::viewportDropsProperties));
   } else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine) {
     css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
   }
@@ -197,30 +191,26 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
   if (options & CSSREF_NOTE_MISSING_VALUE) {
     options |= CSSREF_NOTE_FULL;
     if (subject.valueText.empty()) {
-      out.append(u"The \"");
-      appendView(out, subject.name);
-      out.append(u"\" ");
-      appendView(out, subject.kindWord);
-      out.append(u" is missing a value.");
+      appendCssSentence(out, CssSentence::refMissingValue, {subject.name, subject.kindWord});
     } else {
       const int32_t result = subject.invalidValueMessage ? subject.invalidValueMessage(subject.context, out) : 0;
       if (result & 2) return out;
       if (result & 1) options |= CSSREF_NOTE_NO_NUMBER_HINT;
       if (subject.lengthTested && isPlainNumber(subject.valueText)) {
-        out.append(u" Is there a missing unit like \"em\" or \"px\"?");
+        out.append(cssSentence(CssSentence::missingUnitHint));
         return out;
       }
     }
   }
   if (subject.contextKind >= 12 && subject.contextKind <= 18) {
     separate(out, leading);
-    out.append(u"This value must be a space-separated list of one or more non-negative integers.");
+    out.append(cssSentence(CssSentence::nonNegativeIntegerList));
     return out;
   }
   if (!(options & CSSREF_NOTE_NO_NUMBER_HINT) && subject.missingNumberHint)
     subject.missingNumberHint(subject.context, out);
   if (subject.atRulePrefixId != 0) {
-    if (subject.contextKind == 56 && subject.atRulePrefixId == 5) out.appendWord(kMsViewportRemark);
+    if (subject.contextKind == 56 && subject.atRulePrefixId == 5) out.appendWord(cssSentence(CssSentence::msViewportRemark));
     else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine)
       css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
     if (leading && !out.isEmpty() && out.view().front() != u' ') {
@@ -255,9 +245,8 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
         if (options & CSSREF_NOTE_FULL) {
           const CssRefSyntax *first = row->syntax(0);
           if (first && *first->syntax) {
-            out.appendWord(u"This value can be ");
-            out.append(first->syntax);
-            out.append(u".");
+            StrStore canBe;
+            out.appendWord(appendCssSentence(canBe, CssSentence::valueCanBe, {first->syntax}));
           }
           if (!(options & CSSREF_NOTE_NO_TEXTS)) {
             if (row->firstText && *row->firstText) out.appendWord(row->firstText);
@@ -268,7 +257,7 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
       }
     }
     if (options & CSSREF_NOTE_FULL) {
-      if (subject.contextKind == 56) out.appendWord(kViewportSentence);
+      if (subject.contextKind == 56) out.appendWord(cssSentence(CssSentence::viewportDropsProperties));
       else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine)
         css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
     }
@@ -281,19 +270,16 @@ StrStore &CssRefStore::appendFunctionSyntaxNote(StrStore &out, const CssRefNoteS
   out.setString(u"");
   if (!(options & CSSREF_NOTE_NO_FUNCTION_SENTENCE)) {
     if (subject.name.empty()) {
-      out.setString(u"The function syntax is invalid.");
+      out.setString(cssSentence(CssSentence::functionSyntaxInvalidUnnamed));
       return out;
     }
-    out.append(u"The ");
-    appendView(out, subject.name);
-    out.append(u"() syntax is invalid.");
+    appendCssSentence(out, CssSentence::namedFunctionSyntaxInvalid, {subject.name});
   }
   // A two-dimensional transform function whose arguments are those of its 3D form.
   if (subject.arguments) {
     if (const char16_t *threeD = suggestThreeDFunction(subject.name, *subject.arguments)) {
-      out.appendWord(u"Should this function be ");
-      out.append(threeD);
-      out.append(u"() instead?");
+      StrStore suggestion;
+      out.appendWord(appendCssSentence(suggestion, CssSentence::suggestThreeDFunction, {threeD}));
       return out;
     }
   }
@@ -305,15 +291,10 @@ StrStore &CssRefStore::appendFunctionSyntaxNote(StrStore &out, const CssRefNoteS
   const CssRefSyntax *first = row->syntax(0);
   if (!first) return out;
   if (!out.isEmpty()) out.append(u" ");
-  if (row->flags & CSSREF_PSEUDO_CLASS) out.append(u"The syntax for the :");
-  else if (row->flags & CSSREF_PSEUDO_ELEMENT) out.append(u"The syntax for the ::");
-  else out.append(u"The syntax for ");
-  appendView(out, subject.name);
-  out.append((row->flags & CSSREF_PSEUDO_CLASS)     ? u"() pseudo-class is "
-             : (row->flags & CSSREF_PSEUDO_ELEMENT) ? u"() pseudo-element is "
-                                                     : u"() is ");
-  out.append(first->syntax);
-  out.append(u".");
+  const CssSentence syntax = (row->flags & CSSREF_PSEUDO_CLASS)     ? CssSentence::pseudoClassSyntax
+                            : (row->flags & CSSREF_PSEUDO_ELEMENT) ? CssSentence::pseudoElementSyntax
+                                                                    : CssSentence::functionSyntax;
+  appendCssSentence(out, syntax, {subject.name, first->syntax});
   const char16_t *note = row->note();
   if (note && *note) out.appendWord(note);
   return out;

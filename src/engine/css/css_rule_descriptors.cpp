@@ -130,14 +130,11 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
     const int64_t shown = checks::incrementNamedCounter(interpreter(), prefix, name, u"_msgcount");
     if (shown >= duplicateLimit) spent.insert(name);
     if (shown > duplicateLimit) continue;
-    StrStore message(u"[612] The \"");
-    message.appendUnicodeString(name).appendText(u"\" ").appendText(word);
-    message.appendText(u" has already been defined in this ").appendText(styleRule ? u"style rule" : u"at-rule");
-    message.appendText(u".");
+    StrStore message;
+    appendCssSentence(message, CssSentence::duplicateDefinition, {name, word, styleRule ? u"style rule" : u"at-rule"});
     if (extraInformation()) {
-      message.appendWord(u"A ");
-      message.appendText(word).appendText(u" should only be defined once per rule (unless defining them multiple "
-                                          u"times in order to support backward compatibility or cascading).");
+      message.appendChar(u' ');
+      appendCssSentence(message, CssSentence::definedOncePerRule, {word});
     }
     values::appendMessageLimitNote(message, duplicateLimit);
     const Location where = declaration->nameLocation();

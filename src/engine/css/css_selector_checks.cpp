@@ -117,7 +117,6 @@ namespace {
 
 using std::u16string_view;
 
-constexpr int32_t idUnknownAttribute = 118;
 
 constexpr const char16_t *hasAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:has";
 constexpr const char16_t *langArticleAddress = u"https://www.w3.org/International/questions/qa-css-lang";
@@ -354,10 +353,9 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
     if (!ascii_names::equalsNoCase(name, u"lang")) {
       if (configuration() && !configuration()->isKnownAttributeName(storeOf(name)) && !compound.isMarked()) {
         if (checks::incrementNamedCounter(interpreter(), u"cssatt_", name, u"_notrecognized_msgcount") <= 3) {
-          StrStore text(u"The \"");
-          text.appendUnicodeString(name).appendText(u"\" attribute is not a recognized attribute. Is it misspelled?");
+          StrStore text = cssMessageText(CssMessage::unknownAttributeSelector, {name});
           values::appendMessageLimitNote(text, 3);
-          addMessage(3, idUnknownAttribute, typeWarning, categoryGeneral, text, attribute.name.location());
+          addCssEntry(*this, 3, CssMessage::unknownAttributeSelector, text, attribute.name.location());
         }
       }
     } else if (incrementCounter(CssCounter::cssattsel_lang_msgcount) <= 3) {
@@ -385,20 +383,13 @@ namespace {
 
 struct NameListKind {
   CssCounter nfcCounter;
-  int32_t nfcId;
-  const char16_t *nfcText;
+  CssMessage nfc;
   int32_t recommendedId;
   int32_t repeatedId;
 };
 
-constexpr NameListKind classKind{CssCounter::cssclassselnotNFC_msgcount, css_ids::idClassNotNfc,
-                                 u"This class selector is not in Unicode Normalization Form C (NFC) as recommended "
-                                 u"by the W3C.",
-                                 115, 114};
-constexpr NameListKind idKind{CssCounter::cssIDselnotNFC_msgcount, css_ids::idIdNotNfc,
-                              u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the "
-                              u"W3C.",
-                              116, 117};
+constexpr NameListKind classKind{CssCounter::cssclassselnotNFC_msgcount, CssMessage::classNotNfc, 115, 114};
+constexpr NameListKind idKind{CssCounter::cssIDselnotNFC_msgcount, CssMessage::idNotNfc, 116, 117};
 
 } // namespace
 
@@ -444,10 +435,10 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::s
         if (ch < 1 || ch > 0x7f) wide = true;
       if (wide && !isNormalizedNfc(name.data(), static_cast<int64_t>(name.size())) &&
           c.incrementCounter(kind.nfcCounter) <= 3) {
-        StrStore text(kind.nfcText);
+        StrStore text = cssMessageText(kind.nfc);
         css_run::appendVisitForMoreInfo(c.engine, text, normalizationAddress, 0);
         values::appendMessageLimitNote(text, 3);
-        c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, compound.partLocation(part));
+        addCssEntry(c, 3, kind.nfc, text, compound.partLocation(part));
       }
     }
     if (!isCssSimpleName(raw, 0)) {

@@ -67,8 +67,8 @@ constexpr NonStandardRow gridGap = {CssCounter::css_nonstandard_grid_gap_props_m
                                     {},
                                     {},
                                     50,
-                                    2023040402,
-                                    2023040403,
+                                    css_ids::msgGridGapNonStandard,
+                                    css_ids::msgGridGapNonStandardStrict,
                                     3,
                                     true,
                                     false};
@@ -78,8 +78,8 @@ constexpr NonStandardRow layerBackground = {CssCounter::css_nonstandard_layout_b
                                             {},
                                             {},
                                             52,
-                                            2006102400,
-                                            2020110406,
+                                            css_ids::msgLayerBackgroundNonStandard,
+                                            css_ids::msgLayerBackgroundNonStandardStrict,
                                             3,
                                             false,
                                             false};

@@ -16,15 +16,13 @@
 #include "engine/checks/used_names.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/rules/var_store.h"
 #include "engine/rules/var_store_array.h"
 
 namespace {
-
-constexpr int32_t uselessCategory = 35;
 
 // The names of the elements of the tree below root, as spelt.
 std::unordered_set<std::u16string> elementNames(const KZNodeClass *root) {
@@ -52,8 +50,8 @@ void StyleChecker::reportUnusedInlineNames() {
   const bool extended = settingsFlag(settings::outputFlags, settings::showExtendedInfo);
 
   // One note: the unused members of declared, quoted and joined, at the first one's declaration.
-  const auto note = [&](const VarStore &declared, auto isUsed, auto placeOf, std::u16string_view opening,
-                        std::u16string_view advice, int32_t id) {
+  const auto note = [&](const VarStore &declared, auto isUsed, auto placeOf,
+                        const StrStore &advice, CssMessage message) {
     if (!declared.isSet() || !declared.set || declared.set->size() == 0) return;
     StringArrayStore unused;
     Location where;
@@ -67,12 +65,11 @@ void StyleChecker::reportUnusedInlineNames() {
       unused.add(StrStore(size_t{0}, member->view()), StringArrayStore::atEnd | StringArrayStore::noTrim);
     }
     if (unused.count() == 0) return;
-    StrStore text(size_t{0}, opening);
-    joinList(unused, text, joinAnd | joinAppend);
-    text.appendChar(u'.');
-    if (extended) text.appendWord(StrStore(size_t{0}, advice));
-    program_messages::addMessage(interpreter(), program_messages::deliver | program_messages::fromCss, id,
-                                 program_messages::storeWarning, uselessCategory, text, &where);
+    StrStore names;
+    joinList(unused, names, joinAnd | joinAppend);
+    StrStore text = cssMessageText(message, {names.view()});
+    if (extended) text.appendWord(advice);
+    addCssEntry(*this, program_messages::deliver | program_messages::fromCss, message, text, where);
   };
 
   // Type selectors: an element of the tree of that name, spelt exactly in an XML-type document (one treated as XML,
@@ -82,11 +79,10 @@ void StyleChecker::reportUnusedInlineNames() {
   const StructureStore *structure = css_run::structure(engine);
   const std::unordered_set<std::u16string> spelt =
       exact && usedElementNames.isSet() ? elementNames(structure) : std::unordered_set<std::u16string>();
-  std::u16string typeAdvice(u"Check the spelling and usage of these type selectors. Consider removing them from the "
-                            u"inline CSS if they are never (and will never) be used. Note that type selectors are "
-                            u"considered to be ");
-  typeAdvice += exact ? u"case-sensitive (because this appears to be an XML type document)."
-                      : u"case-insensitive (because this does not appear to be an XML type document).";
+  StrStore typeAdvice;
+  appendCssSentence(typeAdvice, CssSentence::unusedTypeSelectorsAdvice,
+                    {cssSentence(exact ? CssSentence::typeSelectorsCaseSensitive
+                                       : CssSentence::typeSelectorsCaseInsensitive)});
   note(
       usedElementNames,
       [&](std::u16string_view name) {
@@ -96,8 +92,7 @@ void StyleChecker::reportUnusedInlineNames() {
         const StyleSelectorSimple *found = findTypeSelector(name);
         return found ? found->typeSelectorLocation() : Location();
       },
-      u"The following inline CSS type selectors were declared but were not detected as being used: ", typeAdvice,
-      css_ids::unusedTypeSelectorsId);
+      typeAdvice, CssMessage::unusedTypeSelectors);
 
   // Classes and IDs: a value of a class or id attribute, spelt exactly.
   note(
@@ -105,18 +100,11 @@ void StyleChecker::reportUnusedInlineNames() {
       [&](std::u16string_view name) {
         return findClassSelector(name).value_or(Location());
       },
-      u"The following inline CSS classes were declared but were not detected as being used in any \"class\" "
-      u"attribute: ",
-      u"Check the spelling and usage of these classes. Consider removing them from the inline CSS if they are never "
-      u"(and will never) be used. Note that class names are considered case-sensitive for this test.",
-      css_ids::unusedClassesId);
+      StrStore(cssSentence(CssSentence::unusedClassesAdvice)), CssMessage::unusedClasses);
   note(
       usedIdNames, [&](std::u16string_view name) { return checks::documentUsesIdValue(engine, name); },
       [&](std::u16string_view name) {
         return findIdSelector(name).value_or(Location());
       },
-      u"The following inline CSS IDs were declared but were not detected as being used in any \"id\" attribute: ",
-      u"Check the spelling and usage of these IDs. Consider removing them from the inline CSS if they are never (and "
-      u"will never) be used. Note that IDs are considered case-sensitive for this test.",
-      css_ids::unusedIdsId);
+      StrStore(cssSentence(CssSentence::unusedIdsAdvice)), CssMessage::unusedIds);
 }

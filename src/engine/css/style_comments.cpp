@@ -8,8 +8,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/markup_text_kinds.h"
-#include "engine/core/message_sink.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_lexer.h"
@@ -41,14 +40,11 @@ bool StyleLexer::scanComment(StyleToken *comment, StyleText &text, StyleLexProbl
       }
       if (c == u'/' && unitAt(units, i + 1) == u'*' && !quiet) {
         if (run.incrementCounter(nestedCommentCounter) <= 3) {
-          StrStore message(u"Found what looks like the start of a nested comment. Nested comments are invalid and "
-                           u"can cause problems.");
+          StrStore message = cssMessageText(CssMessage::nestedCommentStart);
           if (extraHints(run))
-            message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
+            message.appendWord(cssSentence(CssSentence::commentClosesAtFirstEnd));
           values::appendMessageLimitNote(message, 3);
-          if ((run.addMessage(3, css_ids::nestedComment, program_messages::storeWarning, css_ids::categoryParsing, message,
-                          text.locate(i, 2)) &
-               0x1) != 0)
+          if ((addCssEntry(run, 3, CssMessage::nestedCommentStart, message, text.locate(i, 2)) & 0x1) != 0)
             run.giveBackCount(nestedCommentCounter);
         }
       }
@@ -65,12 +61,8 @@ bool StyleLexer::scanComment(StyleToken *comment, StyleText &text, StyleLexProbl
   if (text.at(p) == u'/' && text.at(p + 1) == u'/') {
     const bool afterColon = p > text.begin && text.at(p - 1) == u':';
     if ((flags & 0xC) != 0x4 && !afterColon) {
-      run.addMessage(0x2000003, run.messageId(css_ids::doubleSlashComment), program_messages::storeError,
-                 css_ids::categoryParsing,
-                 StrStore(u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ "
-                          u"format.|| Begin the comment with \"/*\" and end the comment with \"*/\" (without the "
-                          u"quotes). The comment may span multiple lines."),
-                 text.locate(p, 2));
+      addCssEntry(run, 0x2000003, CssMessage::doubleSlashComment, cssMessageText(CssMessage::doubleSlashComment),
+                  text.locate(p, 2), true);
     }
     text.position = p;
     p += 2;

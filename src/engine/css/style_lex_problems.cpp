@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "engine/core/message_sink.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_lexer.h"
 #include "engine/rules/interpreter.h"
@@ -33,32 +33,22 @@ void reportStyleLexProblem(CssRunContext &checker, const StyleText &text, const 
   switch (problem.error) {
   case StyleLexError::none: return;
   case StyleLexError::unclosedString: {
-    std::u16string message = u"Found a quoted string with a start quotation mark (";
-    message += text.at(problem.offset - 1); // the start mark
-    message += u") but the matching end quotation mark was not found. Is it missing or misplaced?";
-    checker.addMessage(3, css_ids::unclosedString, program_messages::storeError, css_ids::categoryParsing,
-                       StrStore(message), where);
+    const char16_t mark = text.at(problem.offset - 1);
+    addCssEntry(checker, 3, CssMessage::lexUnclosedString,
+                cssMessageText(CssMessage::lexUnclosedString, {std::u16string_view(&mark, 1)}), where);
     return;
   }
   case StyleLexError::badEscape:
     if (firstBadEscapeAt(checker, where))
-      checker.addMessage(3, css_ids::badEscape, program_messages::storeError, css_ids::categoryParsing,
-                         StrStore(u"Bad escaped character? An escaped character is usually represented by a backslash "
-                                  u"character ('\\') followed by 1 to 6 hexadecimal digits followed by an optional "
-                                  u"space character."),
-                         where);
+      addCssEntry(checker, 3, CssMessage::lexBadEscape, cssMessageText(CssMessage::lexBadEscape), where);
     return;
   case StyleLexError::unclosedComment:
     css_run::printErrorArgs(checker.engine, css_ids::unclosedCommentNumber, &where,
                             static_cast<const char16_t *>(nullptr), nullptr);
     return;
   case StyleLexError::unclosedGroup: {
-    std::u16string message = functionName.empty()
-                                 ? u"Cannot find the right parenthesis for this function."
-                                 : u"Cannot find the right parenthesis for " + std::u16string(functionName) + u"().";
-    message += u" Check for mismatched and missing parentheses and other syntax errors.";
-    checker.addMessage(3, checker.messageId(css_ids::missingRightParen), program_messages::storeError,
-                       css_ids::categoryParsing, StrStore(message), where);
+    const CssMessage unclosed = functionName.empty() ? CssMessage::lexUnclosedGroup : CssMessage::lexUnclosedFunction;
+    addCssEntry(checker, 3, unclosed, cssMessageText(unclosed, {functionName}), where, true);
     return;
   }
   }

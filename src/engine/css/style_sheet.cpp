@@ -82,37 +82,37 @@ void appendForClause(StrStore &text, const StyleParseArgs &a) {
 
 int32_t emptyAtRuleBlockId(uint8_t kind) {
   switch (kind) {
-  case 0: return 2014100711;
-  case 1: return 2014100709;
-  case 6: return 2021072300;
-  case 7: return 2014102005;
-  case 9: return 2014101700;
-  case 10: return 2014100701;
-  case 12: return 2014100702;
-  case 13: return 2014100703;
-  case 15: return 2014100704;
-  case 16: return 2014100705;
-  case 17: return 2014100706;
-  case 18: return 2014100707;
-  case 20: return 2021030300;
-  case 21: return 2022071503;
-  case 22: return 2025051405;
-  case 24: return 2013032603;
-  case 25: return 2022071501;
-  case 26: return 2010020400;
-  case 29: return 2014093000;
-  case 49: return 2025051404;
-  case 50: return 2024010300;
-  case 51: return 2022071502;
-  case 52: return 2024010302;
-  case 53: return 2024010303;
-  case 54: return 2014102201;
-  case 55: return 2025020304;
-  case 56: return 2013052900;
+  case 0: return css_ids::idEmptyStyleRuleBlock;
+  case 1: return css_ids::idEmptyNestedRuleBlock;
+  case 6: return css_ids::idEmptyContainerBlock;
+  case 7: return css_ids::idEmptyCounterStyleBlock;
+  case 9: return css_ids::idEmptyDocumentBlock;
+  case 10: return css_ids::idEmptyFontFeatureValuesBlock;
+  case 12: return css_ids::idEmptyAnnotationBlock;
+  case 13: return css_ids::idEmptyCharacterVariantBlock;
+  case 15: return css_ids::idEmptyOrnamentsBlock;
+  case 16: return css_ids::idEmptyStylesetBlock;
+  case 17: return css_ids::idEmptyStylisticBlock;
+  case 18: return css_ids::idEmptySwashBlock;
+  case 20: return css_ids::idEmptyFontFaceBlock;
+  case 21: return css_ids::idEmptyFontPaletteValuesBlock;
+  case 22: return css_ids::idEmptyFunctionBlock;
+  case 24: return css_ids::idEmptyKeyframesBlock;
+  case 25: return css_ids::idEmptyLayerBlock;
+  case 26: return css_ids::idEmptyMediaBlock;
+  case 29: return css_ids::idEmptyPageBlock;
+  case 49: return css_ids::idEmptyPropertyBlock;
+  case 50: return css_ids::idEmptyScopeBlock;
+  case 51: return css_ids::idEmptyScrollTimelineBlock;
+  case 52: return css_ids::idEmptyStartingStyleBlock;
+  case 53: return css_ids::idEmptyNestedStartingStyleBlock;
+  case 54: return css_ids::idEmptySupportsBlock;
+  case 55: return css_ids::idEmptyViewTransitionBlock;
+  case 56: return css_ids::idEmptyViewportBlock;
   default: break;
   }
-  if (kind >= 31 && kind <= 46) return 2014093001 + (kind - 31);
-  return 2014100710;
+  if (kind >= 31 && kind <= 46) return css_ids::idEmptyFirstMarginBlock + (kind - 31);
+  return css_ids::idEmptyOtherBlock;
 }
 
 } // namespace
@@ -519,7 +519,10 @@ void StyleSheetParser::BlockParser::closeBlock() {
     }
     word[n] = 0;
     const int32_t kind = n > 1 ? values::lookupAtRuleKind(word) : 0;
-    if (kind >= 12 && kind <= 18) hint = u"Should this be " + std::u16string(word) + u"?";
+    if (kind >= 12 && kind <= 18) {
+      StrStore suggestion;
+      hint = appendCssSentence(suggestion, CssSentence::suggestFeatureValueBlock, {word}).view();
+    }
   }
   message.appendWord(hint.c_str());
   error(CssMessage::blockEndExpected, message, text.locate(a.cursor, -1));
@@ -529,15 +532,11 @@ void StyleSheetParser::BlockParser::closeBlock() {
 void StyleSheetParser::BlockParser::reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock) {
   StrStore message;
   if (atRuleBlock && a.atRuleName) {
-    message.appendText(u"This @");
-    const std::u16string_view name = a.atRuleName->text();
-    message.append(name.data(), static_cast<int64_t>(name.size())).appendText(u" block is empty.");
-    if (a.kind == 24)
-      message.appendText(u" While this is valid, it may hide the keyframes of preceding animation definitions with "
-                         u"the same name.");
+    appendCssSentence(message, CssSentence::atRuleEmptyBlock, {a.atRuleName->text()});
+    if (a.kind == 24) message.appendText(cssSentence(CssSentence::keyframesEmptyHides));
   }
   const int32_t id = atRuleBlock ? emptyAtRuleBlockId(a.kind) : css_ids::idEmptyRuleBlock;
-  if (message.length == 0) message.appendText(u"This block is empty.");
+  if (message.length == 0) message.appendText(cssSentence(CssSentence::emptyBlock));
   std::u16string counter = u"cssdecblockempty_" + u16::fromUtf8(std::to_string(id)) + u"_msgcount";
   if (c.incrementCounterNamed(counter) > 5) return;
   values::appendMessageLimitNote(message, 5);
@@ -727,8 +726,8 @@ void StyleSheetParser::addInternalError(int32_t msgid, std::u16string_view prefi
   message.append(prefix.data(), static_cast<int64_t>(prefix.size()));
   const std::u16string detail = u16::fromUtf8(what ? what : "");
   message.appendText(detail.c_str());
-  message.appendWord(u"Please contact us at");
-  message.appendWord(values::helpAddress(values::HelpAddress::makerSupportEmail));
-  message.appendText(u" if you believe that you've found a bug or need assistance.");
+  StrStore contact;
+  message.appendWord(appendCssSentence(contact, CssSentence::internalErrorContact,
+                                       {values::helpAddress(values::HelpAddress::makerSupportEmail)}));
   run.addMessage(1025, msgid, 16, 0, message, Location());
 }
