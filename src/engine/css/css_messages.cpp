@@ -268,6 +268,16 @@ constexpr const char16_t *unitLightnessRangeText =
     u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped to "
     u"an allowable or usable range.";
 
+// the texts of the length unit notes that several rows share (style_value_numbers.cpp)
+constexpr const char16_t *lengthUnitGainingText =
+    u"The length unit \"{1}\" is gaining support but may not yet be widely supported.";
+constexpr const char16_t *mozmmUnitText =
+    u"The \"{1}\" unit is a non-standard, proprietary, and experimental Mozilla unit. This unit is only supported by "
+    u"Firefox 4 to 58 (it was removed in Firefox 59).";
+constexpr const char16_t *vmUnitText =
+    u"The viewport length unit (\"{1}\") is non-standard and only supported by some versions of the obsolete Internet "
+    u"Explorer browser. Avoid if possible. The standard unit is \"vmin\".";
+
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
     {css_ids::idContainerSupport, warning, compatibility,
@@ -1826,6 +1836,69 @@ constexpr MessageEntry messages[] = {
     // unquoted font family names
     {css_ids::idFamilySpaces, warning, style, unquotedFamilyText},
     {css_ids::idFamilyDigits, warning, style, unquotedFamilyText},
+    // the value checkers' core: numbers, lengths and their units
+    {css_ids::viewportVariantsUnit, warning, compatibility,
+     u"The small, large, and dynamic viewport length units (sv*, lv*, dv* units) are gaining support but may not yet "
+     u"be widely supported."},
+    {css_ids::qUnit, warning, compatibility,
+     u"The CSS absolute length unit (\"{1}\") is not supported by Safari but is supported by current versions of "
+     u"most other major browsers."},
+    {css_ids::containerUnit, warning, compatibility,
+     u"Container query length units (cqw, cqh, cqi, cqb, cqmin, and cqmax) are gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::containerUnit, warning, compatibility, u"Container query length units may not yet be widely supported."},
+    {css_ids::msgLengthUnitRcapGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitCapGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitIcGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitLhGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRchGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRexGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRicGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRlhGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitsVbViGaining, warning, compatibility,
+     u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
+    {css_ids::newLengthUnit, warning, compatibility,
+     u"The relatively new length unit \"{1}\" was used. Some browsers may not support this new length unit."},
+    {css_ids::viewportUnitInPage, warning, compatibility,
+     u"The viewport-related length unit \"{1}\" was used. Viewport-related length units (like vh, vw, vmin, vmax, "
+     u"dv*, lv*, sv*) should be avoided in @page until the W3C decides how to handle them."},
+    {css_ids::mozmmUnit, warning, mozilla, mozmmUnitText},
+    {css_ids::mozmmUnitStandards, error, notStandards, mozmmUnitText},
+    {css_ids::vmUnit, warning, msie, vmUnitText},
+    {css_ids::vmUnitStandards, error, notStandards, vmUnitText},
+    {css_ids::svgUnitCase, error, svg,
+     u"SVG requires that unit identifiers be lowercase here. Use \"{1}\" instead of \"{2}\"."},
+    {-1, error, general, u"The value \"{1}\" is invalid."},
+    // the value checkers' core: the expected punctuation
+    {css_ids::colonAroundHere, error, parsing,
+     u"Expected a colon around here. Is there a missing or misplaced colon, or some other syntax error?"},
+    {css_ids::colonAfterHere, error, parsing, u"Expected a colon after here. Is there a missing or misplaced colon?"},
+    {css_ids::rightParenAroundHere, error, parsing,
+     u"Expected a right parenthesis around here. Is there a missing or misplaced right parenthesis?"},
+    {css_ids::rightParenAfterHere, error, parsing,
+     u"Expected a right parenthesis after here. Is there a missing or misplaced right parenthesis?"},
+    {css_ids::semicolonAroundHere, error, parsing,
+     u"Expected a semicolon around here. Is there a missing or misplaced semicolon?"},
+    {css_ids::semicolonAfterHere, error, parsing,
+     u"Expected a semicolon after here. Is there a missing or misplaced semicolon?"},
+    {css_ids::commaAroundHere, error, parsing,
+     u"Expected a comma around here. Is there an error in the value or a missing or misplaced comma?"},
+    {css_ids::commaAfterHere, error, parsing,
+     u"Expected a comma after here. Is there an error in the value or a missing or misplaced comma?"},
+    {-1, error, parsing, u"Extra or misplaced comma (',') found."},
+    {-1, error, parsing, u"Extra or misplaced forward slash ('/') found."},
+    // the value checkers' core: the colour notes
+    {css_ids::msgCsscolormozusetextcolorused, warning, deprecated,
+     u"The \"{1}\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". It is "
+     u"recommended that \"currentcolor\" be used instead."},
+    {css_ids::msgCssColorCurrentcolorUsedTransparent, messageType, compatibility,
+     u"[610] The \"{1}\" value is a standard CSS3 color value and is supported by the current versions of all major "
+     u"browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 and below do "
+     u"not support \"{1}\" here (IE7 and IE8 support \"{1}\" only for background and border properties)."},
+    {css_ids::msgCssColorCurrentcolorUsed, messageType, compatibility,
+     u"[610] The \"{1}\" value is a standard CSS3 color value and is supported by the current versions of all major "
+     u"browsers including Chrome 1+, Edge, Firefox 1.5+, IE9+, Opera 9.5+, and Safari 4.0+. However, IE8 and below do "
+     u"not support \"{1}\"."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -2279,6 +2352,21 @@ constexpr const char16_t *sentences[] = {
     u"If this is more than one font name then there may be one or more missing commas.",
     u"It's good practice to quote font family names that contain whitespace, digits, and/or punctuation characters "
     u"(other than hyphens).",
+    // the value checkers' core: the bounds of a number or a percentage
+    u" This value must be {1} greater than or equal to {2}% and less than or equal to {3}%.",
+    u" This value must be {1} greater or equal to {2}%.",
+    u" This value must be {1} less than or equal to {2}%.",
+    u" This value must be {1} between {2} and {3}.",
+    u" This value must be {1} greater or equal to {2}.",
+    u" This value must be {1} less than or equal to {2}.",
+    u"a percentage",
+    u"an integer or floating point number",
+    u"a number",
+    // the value checkers' core: the expected punctuation
+    u" Is this an extra or mismatched right parenthesis?",
+    u"If this value should be a length, then a number should immediately precede \"{1}\", with no whitespace between "
+    u"the number and the unit.",
+    u" However, consider using {1} instead (for even wider support).",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

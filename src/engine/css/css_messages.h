@@ -862,6 +862,43 @@ enum class CssMessage : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   familySpacesUnquoted, // {1} the name, {2} what it contains; then missingCommas
   familyDigitsUnquoted, // the text of familySpacesUnquoted
+  // the value checkers' core: numbers, lengths and their units (style_value_numbers.cpp)
+  viewportVariantUnits,
+  qUnit, // {1} the unit
+  containerUnitsExtra,
+  containerUnits,
+  rcapUnit, // {1} the unit
+  capUnit,  // the text of rcapUnit
+  icUnit,   // the text of rcapUnit
+  lhUnit,   // the text of rcapUnit
+  rchUnit,  // the text of rcapUnit
+  rexUnit,  // the text of rcapUnit
+  ricUnit,  // the text of rcapUnit
+  rlhUnit,  // the text of rcapUnit
+  vbViUnits,
+  newLengthUnit,      // {1} the unit
+  viewportUnitInPage, // {1} the unit
+  mozmmUnit,          // {1} the unit
+  mozmmUnitStrict,    // the text of mozmmUnit
+  vmUnit,             // {1} the unit
+  vmUnitStrict,       // the text of vmUnit
+  svgUnitCase,        // {1} the unit in lower case, {2} as written
+  valueOutOfRange,    // {1} the value; then the bounds sentence
+  // the value checkers' core: the expected punctuation (style_value_matching.cpp, style_text_cursors.cpp)
+  colonAroundHere,
+  colonAfterHere, // then mismatchedRightParenthesis after a ')'
+  rightParenAroundHere,
+  rightParenAfterHere,
+  semicolonAroundHere,
+  semicolonAfterHere,
+  commaAroundHere,
+  commaAfterHere,
+  extraComma,
+  extraSlash,
+  // the value checkers' core: the colour notes (style_colour_test.cpp)
+  mozUseTextColor,     // {1} the colour
+  transparentSupport,  // {1} the value
+  currentColorSupport, // {1} the value
   count
 };
 
@@ -1196,6 +1233,20 @@ enum class CssSentence : uint16_t {
   // unquoted font family names (css_font_shorthand.cpp)
   missingCommas,
   quoteFamilyNames,
+  // the value checkers' core: the bounds of a number or a percentage (style_value_numbers.cpp)
+  percentBetween, // {1} aPercentage, {2} the minimum, {3} the maximum
+  percentAtLeast, // {1} aPercentage, {2} the minimum
+  percentAtMost,  // {1} aPercentage, {2} the maximum
+  numberBetween,  // {1} the kind of number, {2} the minimum, {3} the maximum
+  numberAtLeast,  // {1} the kind of number, {2} the minimum
+  numberAtMost,   // {1} the kind of number, {2} the maximum
+  aPercentage,
+  integerOrFloatNumber,
+  aNumber,
+  // the value checkers' core: the expected punctuation (style_value_matching.cpp)
+  mismatchedRightParenthesis,
+  numberBeforeUnit, // {1} the unit (style_text_cursors.cpp)
+  hexAlphaInstead,  // {1} the colour without the alpha digits (style_colour_test.cpp)
   count
 };
 
