@@ -1187,4 +1187,7 @@ inline constexpr int32_t msgColourSpaceAfterIn = 2026012917;
 inline constexpr int32_t msgUnitCaseMilliseconds = 2021091302;
 inline constexpr int32_t msgUnitCaseSeconds = 2021091303;
 
+// the value checkers' core (style_value_*.cpp, css_value_hints.cpp, css_list_matcher.cpp, css_typed_matcher.cpp)
+inline constexpr int32_t msgShouldClearBoth = 1020715163;
+
 } // namespace css_ids
