@@ -2449,6 +2449,7 @@ constexpr const char16_t *sentences[] = {
     u"The value cannot be a quoted string.",
     u"Should the property for this value be \"{1}\" instead?",
     u"Should this be \"{1}\" instead of \"{2}\"?",
+    u" Details: {1}",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

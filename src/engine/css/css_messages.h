@@ -1307,6 +1307,7 @@ enum class CssSentence : uint16_t {
   valueNotQuotedString,
   otherPropertyInstead,  // {1} the property
   shouldThisBeInsteadOf, // {1} the right word, {2} the wrong one
+  dataUriDetails,        // {1} what the data URI check found (style_value_text.cpp)
   count
 };
 
