@@ -70,8 +70,10 @@ bool StyleListMatcher::match() {
         const bool vowel = quoted && expected.size() > 2 && expected[1] == u'<' &&
                            (expected[2] == u'i' || expected[2] == u'o');
         StrStore what;
-        appendCssSentence(what, !quoted ? CssSentence::validExpected : vowel ? CssSentence::anExpected
-                                                                             : CssSentence::aExpected,
+        appendCssSentence(what,
+                          !quoted ? CssSentence::validExpected
+                          : vowel ? CssSentence::anExpected
+                                  : CssSentence::aExpected,
                           {expected});
         const bool comma = isCommaToken(at);
         const int32_t kind = object.getMessageKind(true);
@@ -173,8 +175,8 @@ void StyleListMatcher::checkCommaInSpaceList() {
   CssRunContext *checker = object.runContext();
   if (!checker) return;
   const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
-  const CssMessage message = rowOfKind(object.getMessageKind(false), CssMessage::commaInSpaceList,
-                                       CssMessage::commaInSpaceList, CssMessage::commaInSpaceListAttribute,
-                                       CssMessage::commaInSpaceListSvg);
+  const CssMessage message =
+      rowOfKind(object.getMessageKind(false), CssMessage::commaInSpaceList, CssMessage::commaInSpaceList,
+                CssMessage::commaInSpaceListAttribute, CssMessage::commaInSpaceListSvg);
   addCssEntry(*checker, requestFlags, message, cssMessageText(message), where, true);
 }
