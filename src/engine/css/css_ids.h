@@ -1312,5 +1312,7 @@ inline constexpr int32_t msgGridGapNonStandard = 2023040402;
 inline constexpr int32_t msgGridGapNonStandardStrict = 2023040403;
 inline constexpr int32_t msgLayerBackgroundNonStandard = 2006102400;
 inline constexpr int32_t msgLayerBackgroundNonStandardStrict = 2020110406;
+// the value checkers' core (style_value_*.cpp, css_value_hints.cpp, css_list_matcher.cpp, css_typed_matcher.cpp)
+inline constexpr int32_t msgShouldClearBoth = 1020715163;
 
 } // namespace css_ids

@@ -3,7 +3,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_substitution.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -24,7 +24,7 @@ void appendTimeHint(StrStore &text, const StyleToken &token) {
   for (char16_t c : units)
     if (c != u'0') allZeros = false;
   if (allZeros) {
-    text.appendText(u" Use 0s or 0ms for 0 seconds (a unit is required).");
+    text.appendText(cssSentence(CssSentence::zeroSecondsUnit));
     return;
   }
   bool digits = false;
@@ -34,7 +34,18 @@ void appendTimeHint(StrStore &text, const StyleToken &token) {
     if (units[i] >= u'0' && units[i] <= u'9') digits = true;
     else if (units[i] != u'.') break;
   }
-  if (digits && i == units.size()) text.appendText(u" Note that time values require a unit like 's' or 'ms'.");
+  if (digits && i == units.size()) text.appendText(cssSentence(CssSentence::timeUnitNeededNote));
+}
+
+// The row of a list message whose category follows the value (StyleObject::getMessageKind): 16, 64 (a bad value), 0
+// (an attribute's) or 70 (an SVG attribute's).
+CssMessage rowOfKind(int32_t kind, CssMessage general, CssMessage badValue, CssMessage attribute, CssMessage svg) {
+  switch (kind) {
+  case 64: return badValue;
+  case 0: return attribute;
+  case 70: return svg;
+  default: return general;
+  }
 }
 
 } // namespace
@@ -55,22 +66,28 @@ bool StyleListMatcher::match() {
       if (expectedText && !(object.contextFlags & StyleObject::Quiet) && count < minCount && at &&
           !isSubstitutionCall(*at)) {
         const std::u16string_view expected(expectedText);
-        StrStore text(u"Expected ");
         const bool quoted = !expected.empty() && expected.front() == u'"';
         const bool vowel = quoted && expected.size() > 2 && expected[1] == u'<' &&
                            (expected[2] == u'i' || expected[2] == u'o');
-        text.appendText(vowel ? u"an " : u"a ");
-        if (!quoted) text.appendText(u"valid ");
-        text.appendUnicodeString(expected);
+        StrStore what;
+        appendCssSentence(what,
+                          !quoted ? CssSentence::validExpected
+                          : vowel ? CssSentence::anExpected
+                                  : CssSentence::aExpected,
+                          {expected});
         const bool comma = isCommaToken(at);
-        text.appendText(comma ? u" here but instead found an unexpected comma. Is this an extra or misplaced comma?"
-                              : u" here.");
+        const int32_t kind = object.getMessageKind(true);
+        const CssMessage message =
+            comma ? rowOfKind(kind, CssMessage::listCommaInstead, CssMessage::listCommaInsteadBadValue,
+                              CssMessage::listCommaInsteadAttribute, CssMessage::listCommaInsteadSvg)
+                  : rowOfKind(kind, CssMessage::listElementExpected, CssMessage::listElementExpectedBadValue,
+                              CssMessage::listElementExpectedAttribute, CssMessage::listElementExpectedSvg);
+        StrStore text = cssMessageText(message, {what.view()});
         if (!comma && expected == u"<time> value") appendTimeHint(text, *at);
         CssRunContext *checker = object.runContext();
         if (checker) {
           const uint32_t requestFlags = (flags & svgCommasOptional) && svg ? 1 : 3;
-          checker->addMessage(requestFlags, checker->messageId(css_ids::msgListElementExpected), 16,
-                              object.getMessageKind(true), text, StyleObject::messageLocationOf(*at));
+          addCssEntry(*checker, requestFlags, message, text, StyleObject::messageLocationOf(*at), true);
         }
       }
       if (count > 0) object.cursor = afterLastElement;
@@ -158,6 +175,8 @@ void StyleListMatcher::checkCommaInSpaceList() {
   CssRunContext *checker = object.runContext();
   if (!checker) return;
   const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
-  checker->addMessage(requestFlags, checker->messageId(css_ids::commaInSpaceList), 16, object.getMessageKind(false),
-                      StrStore(u"Use space characters to separate values here, not commas."), where);
+  const CssMessage message =
+      rowOfKind(object.getMessageKind(false), CssMessage::commaInSpaceList, CssMessage::commaInSpaceList,
+                CssMessage::commaInSpaceListAttribute, CssMessage::commaInSpaceListSvg);
+  addCssEntry(*checker, requestFlags, message, cssMessageText(message), where, true);
 }

@@ -370,6 +370,22 @@ constexpr const char16_t *alignmentBaselineText =
 constexpr const char16_t *fontVariantAllCapsText =
     u"Avoid large sections of text set with a font-variant value of \"all-small-caps\" or \"all-petite-caps\", which "
     u"may be difficult for people with cognitive concerns such as dyslexia to read.";
+// the texts of the length unit notes that several rows share (style_value_numbers.cpp)
+constexpr const char16_t *lengthUnitGainingText =
+    u"The length unit \"{1}\" is gaining support but may not yet be widely supported.";
+constexpr const char16_t *mozmmUnitText =
+    u"The \"{1}\" unit is a non-standard, proprietary, and experimental Mozilla unit. This unit is only supported by "
+    u"Firefox 4 to 58 (it was removed in Firefox 59).";
+constexpr const char16_t *clampedText =
+    u"The \"{1}\" property has a value outside the range of 0.0 to 1.0. While this is technically valid, the number "
+    u"will be clamped to the range of 0.0 to 1.0.";
+constexpr const char16_t *listElementExpectedText = u"Expected {1} here.";
+constexpr const char16_t *listCommaInsteadText =
+    u"Expected {1} here but instead found an unexpected comma. Is this an extra or misplaced comma?";
+constexpr const char16_t *commaInSpaceListText = u"Use space characters to separate values here, not commas.";
+constexpr const char16_t *vmUnitText =
+    u"The viewport length unit (\"{1}\") is non-standard and only supported by some versions of the obsolete Internet "
+    u"Explorer browser. Avoid if possible. The standard unit is \"vmin\".";
 
 constexpr MessageEntry messages[] = {
     // the conditional group at-rules and their conditions
@@ -1144,7 +1160,9 @@ constexpr MessageEntry messages[] = {
      u"all major browsers. For example, 'shape-outside' is supported by Chrome 37+, Edge 79+, Firefox 62+, Opera 24+, "
      u"and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- nor Internet Explorer."},
     // the value checkers' notes (css_typed_tests.cpp)
-    {css_ids::idNewAngleUnitNote, warning, compatibility, u"A new CSS3 angle unit (\""},
+    {css_ids::idNewAngleUnitNote, warning, compatibility,
+     u"A new CSS3 angle unit (\"{1}\") was used. Some browsers may not support new CSS3 angle units. Consider using the "
+     u"more widely supported \"deg\", \"rad\", or \"grad\" unit instead."},
     // the value checkers' notes (css_view_checkers.cpp)
     {css_ids::msgCssTouchActionNoneAccess, warning, wcag,
      u"A value of \"none\" for the \"touch-action\" CSS property may inhibit a browser's zooming capability. This may "
@@ -2389,6 +2407,118 @@ constexpr MessageEntry messages[] = {
     {css_ids::msgCurrentArgument, error, general, complexListArgumentText},
     {css_ids::msgFutureArgument, error, general, complexListArgumentText},
     {css_ids::msgComplexSelectorListArgument, warning, general, complexListArgumentText},
+    // the value checkers' core: numbers, lengths and their units
+    {css_ids::viewportVariantsUnit, warning, compatibility,
+     u"The small, large, and dynamic viewport length units (sv*, lv*, dv* units) are gaining support but may not yet "
+     u"be widely supported."},
+    {css_ids::qUnit, warning, compatibility,
+     u"The CSS absolute length unit (\"{1}\") is not supported by Safari but is supported by current versions of "
+     u"most other major browsers."},
+    {css_ids::containerUnit, warning, compatibility,
+     u"Container query length units (cqw, cqh, cqi, cqb, cqmin, and cqmax) are gaining support but may not yet be "
+     u"widely supported."},
+    {css_ids::containerUnit, warning, compatibility, u"Container query length units may not yet be widely supported."},
+    {css_ids::msgLengthUnitRcapGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitCapGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitIcGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitLhGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRchGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRexGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRicGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitRlhGainingSupport, warning, compatibility, lengthUnitGainingText},
+    {css_ids::msgLengthUnitsVbViGaining, warning, compatibility,
+     u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
+    {css_ids::newLengthUnit, warning, compatibility,
+     u"The relatively new length unit \"{1}\" was used. Some browsers may not support this new length unit."},
+    {css_ids::viewportUnitInPage, warning, compatibility,
+     u"The viewport-related length unit \"{1}\" was used. Viewport-related length units (like vh, vw, vmin, vmax, "
+     u"dv*, lv*, sv*) should be avoided in @page until the W3C decides how to handle them."},
+    {css_ids::mozmmUnit, warning, mozilla, mozmmUnitText},
+    {css_ids::mozmmUnitStandards, error, notStandards, mozmmUnitText},
+    {css_ids::vmUnit, warning, msie, vmUnitText},
+    {css_ids::vmUnitStandards, error, notStandards, vmUnitText},
+    {css_ids::svgUnitCase, error, svg,
+     u"SVG requires that unit identifiers be lowercase here. Use \"{1}\" instead of \"{2}\"."},
+    {-1, error, general, u"The value \"{1}\" is invalid."},
+    // the value checkers' core: the expected punctuation
+    {css_ids::colonAroundHere, error, parsing,
+     u"Expected a colon around here. Is there a missing or misplaced colon, or some other syntax error?"},
+    {css_ids::colonAfterHere, error, parsing, u"Expected a colon after here. Is there a missing or misplaced colon?"},
+    {css_ids::rightParenAroundHere, error, parsing,
+     u"Expected a right parenthesis around here. Is there a missing or misplaced right parenthesis?"},
+    {css_ids::rightParenAfterHere, error, parsing,
+     u"Expected a right parenthesis after here. Is there a missing or misplaced right parenthesis?"},
+    {css_ids::semicolonAroundHere, error, parsing,
+     u"Expected a semicolon around here. Is there a missing or misplaced semicolon?"},
+    {css_ids::semicolonAfterHere, error, parsing,
+     u"Expected a semicolon after here. Is there a missing or misplaced semicolon?"},
+    {css_ids::commaAroundHere, error, parsing,
+     u"Expected a comma around here. Is there an error in the value or a missing or misplaced comma?"},
+    {css_ids::commaAfterHere, error, parsing,
+     u"Expected a comma after here. Is there an error in the value or a missing or misplaced comma?"},
+    {-1, error, parsing, u"Extra or misplaced comma (',') found."},
+    {-1, error, parsing, u"Extra or misplaced forward slash ('/') found."},
+    // the value checkers' core: the colour notes
+    {css_ids::msgCsscolormozusetextcolorused, warning, deprecated,
+     u"The \"{1}\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". It is "
+     u"recommended that \"currentcolor\" be used instead."},
+    {css_ids::msgCssColorCurrentcolorUsedTransparent, messageType, compatibility,
+     u"[610] The \"{1}\" value is a standard CSS3 color value and is supported by the current versions of all major "
+     u"browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, IE8 and below do "
+     u"not support \"{1}\" here (IE7 and IE8 support \"{1}\" only for background and border properties)."},
+    {css_ids::msgCssColorCurrentcolorUsed, messageType, compatibility,
+     u"[610] The \"{1}\" value is a standard CSS3 color value and is supported by the current versions of all major "
+     u"browsers including Chrome 1+, Edge, Firefox 1.5+, IE9+, Opera 9.5+, and Safari 4.0+. However, IE8 and below do "
+     u"not support \"{1}\"."},
+    // the value checkers' core: numbers outside 0 to 1 and fractions where an integer is due
+    {css_ids::msgCssOpacityValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgCssShapeImageThresholdValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgCssStrokeOpacityValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgCssFillOpacityValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgCssStopOpacityValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgCssFloodOpacityValuenot0to1, warning, mayNotBeIntended, clampedText},
+    {css_ids::msgOutsideZeroToOne, error, mayNotBeIntended,
+     u"This function value must be between 0 and 1 (inclusive) but \"{1}\" is not within this range."},
+    {css_ids::msgOutsideZeroToOne, error, mayNotBeIntended,
+     u"The \"{1}\" property has a value that should be between 0 and 1 (inclusive). \"{2}\" is not within this "
+     u"range."},
+    {css_ids::msgIntegerOnly, error, general,
+     u"This \"{1}\" function value cannot be a {2} value. Should this be an integer value?"},
+    {css_ids::msgIntegerOnly, error, badValue,
+     u"The \"{1}\" {2} cannot have a floating point value like \"{3}\". Should this be an integer value?"},
+    {css_ids::msgIntegerOnly, error, badValue,
+     u"The \"{1}\" {2} cannot have a scientific notation value like \"{3}\". Should this be an integer value?"},
+    {css_ids::msgIntegerOnly, error, general,
+     u"This \"{1}\" value cannot be a {2} value. Should this be an integer value?"},
+    // the value checkers' core: the hints after a refused value
+    {css_ids::msgShouldClearBoth, error, general, u"Should this be \"clear: both\"?"},
+    {css_ids::msgHexColourHint, error, general, // the id of hexColourHint too
+     u"Should this be \"display: none\" or \"visibility: hidden\"?"},
+    {css_ids::msgShouldValueTable, error, badValue, u"Should this value be \"table-{1}\"?"},
+    {css_ids::msgShouldValueNormal, error, badValue, u"Should this value be \"normal\"?"},
+    {css_ids::msgShouldValueNever, error, badValue, u"Should this value be \"never\"?"},
+    // the value checkers' core: the list matcher
+    {css_ids::msgListElementExpected, error, general, listElementExpectedText},
+    {css_ids::msgListElementExpected, error, badValue, listElementExpectedText},
+    {css_ids::msgListElementExpected, error, 0, listElementExpectedText},
+    {css_ids::msgListElementExpected, error, svg, listElementExpectedText},
+    {css_ids::msgListElementExpected, error, general, listCommaInsteadText},
+    {css_ids::msgListElementExpected, error, badValue, listCommaInsteadText},
+    {css_ids::msgListElementExpected, error, 0, listCommaInsteadText},
+    {css_ids::msgListElementExpected, error, svg, listCommaInsteadText},
+    {css_ids::commaInSpaceList, error, general, commaInSpaceListText},
+    {css_ids::commaInSpaceList, error, 0, commaInSpaceListText},
+    {css_ids::commaInSpaceList, error, svg, commaInSpaceListText},
+    // the value checkers' core: <alpha-value> (style_small_values.cpp)
+    {css_ids::msgCssAlphaValueNum0to1, warning, mayNotBeIntended,
+     u"While opacity/<alpha-value> numbers less than 0.0 and greater than 1.0 are valid, the opacity/<alpha-value> "
+     u"will be clamped to the nearest number in the range [0.0,1.0]."},
+    {css_ids::msgCssAlphaValuePercentCompat, warning, compatibility,
+     u"Percentages for opacity/<alpha-value> values are not yet widely supported. Use a <number> value for better "
+     u"backward compatibility."},
+    {css_ids::msgCssAlphaValuePercent0to100, warning, mayNotBeIntended,
+     u"While percentage values less than 0% and greater than 100% are valid, the opacity/<alpha-value> will be mapped "
+     u"to the nearest number in the range [0.0,1.0]."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(CssMessage::count));
 
@@ -3070,6 +3200,45 @@ constexpr const char16_t *sentences[] = {
     u"Invalid or unknown {1} \"{2}\".",
     u"Should this be \"{1}\"?",
     u"Browsers should ignore media queries that contain one or more unknown media features.",
+    // the value checkers' core: the bounds of a number or a percentage
+    u" This value must be {1} greater than or equal to {2}% and less than or equal to {3}%.",
+    u" This value must be {1} greater or equal to {2}%.",
+    u" This value must be {1} less than or equal to {2}%.",
+    u" This value must be {1} between {2} and {3}.",
+    u" This value must be {1} greater or equal to {2}.",
+    u" This value must be {1} less than or equal to {2}.",
+    u"a percentage",
+    u"an integer or floating point number",
+    u"a number",
+    // the value checkers' core: the expected punctuation
+    u" Is this an extra or mismatched right parenthesis?",
+    u"If this value should be a length, then a number should immediately precede \"{1}\", with no whitespace between "
+    u"the number and the unit.",
+    u" However, consider using {1} instead (for even wider support).",
+    // the value checkers' core: the forms of a number that is not an integer
+    u"floating point",
+    u"scientific notation",
+    // the value checkers' core: the list matcher
+    u"a valid {1}",
+    u"a {1}",
+    u"an {1}",
+    u" Use 0s or 0ms for 0 seconds (a unit is required).",
+    u" Note that time values require a unit like 's' or 'ms'.",
+    // the value checkers' core: the support and non-standard notes of a value
+    u"The \"{1}\" {2}value{3} is gaining support but may not yet be widely supported.",
+    u"The \"{1}\" {2}value{3} has limited support.",
+    u"The \"{1}\" {2}value{3} has limited or no support.",
+    u"The \"{1}\" {2}value is non-standard (standards-compliant mode is on).",
+    u"Use \"text-decoration-line: none\" instead.",
+    // the value checkers' core: the invalid-value sentence and the suggestions
+    u"The value {1}{2} is invalid.",
+    u"The value {1}{2} is invalid (or misplaced).",
+    u"The value {1}{2} is missing.",
+    u"\"{1}\" ",
+    u"The value cannot be a quoted string.",
+    u"Should the property for this value be \"{1}\" instead?",
+    u"Should this be \"{1}\" instead of \"{2}\"?",
+    u" Details: {1}",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
 

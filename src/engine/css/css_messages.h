@@ -406,7 +406,7 @@ enum class CssMessage : uint16_t {
   textUnderlinePosLeftRightCompat, // {1} the property name
   shapesmoduleCSScompat,
   // the value checkers' notes (css_typed_tests.cpp)
-  newAngleUnitNote,
+  newAngleUnitNote, // {1} the unit
   // the value checkers' notes (css_view_checkers.cpp)
   touchActionNoneAccess,
   unicodebidiIsolateused,
@@ -1138,6 +1138,79 @@ enum class CssMessage : uint16_t {
   complexListArgumentCurrent, // the text of complexListArgument
   complexListArgumentFuture, // the text of complexListArgument
   complexListArgumentSel, // in a supports-selector test; the text of complexListArgument
+  // the value checkers' core: numbers, lengths and their units (style_value_numbers.cpp)
+  viewportVariantUnits,
+  qUnit, // {1} the unit
+  containerUnitsExtra,
+  containerUnits,
+  rcapUnit, // {1} the unit
+  capUnit,  // the text of rcapUnit
+  icUnit,   // the text of rcapUnit
+  lhUnit,   // the text of rcapUnit
+  rchUnit,  // the text of rcapUnit
+  rexUnit,  // the text of rcapUnit
+  ricUnit,  // the text of rcapUnit
+  rlhUnit,  // the text of rcapUnit
+  vbViUnits,
+  newLengthUnit,      // {1} the unit
+  viewportUnitInPage, // {1} the unit
+  mozmmUnit,          // {1} the unit
+  mozmmUnitStrict,    // the text of mozmmUnit
+  vmUnit,             // {1} the unit
+  vmUnitStrict,       // the text of vmUnit
+  svgUnitCase,        // {1} the unit in lower case, {2} as written
+  valueOutOfRange,    // {1} the value; then the bounds sentence
+  // the value checkers' core: the expected punctuation (style_value_matching.cpp, style_text_cursors.cpp)
+  colonAroundHere,
+  colonAfterHere, // then mismatchedRightParenthesis after a ')'
+  rightParenAroundHere,
+  rightParenAfterHere,
+  semicolonAroundHere,
+  semicolonAfterHere,
+  commaAroundHere,
+  commaAfterHere,
+  extraComma,
+  extraSlash,
+  // the value checkers' core: the colour notes (style_colour_test.cpp)
+  mozUseTextColor,     // {1} the colour
+  transparentSupport,  // {1} the value
+  currentColorSupport, // {1} the value
+  // the value checkers' core: numbers outside 0 to 1 and fractions where an integer is due (css_typed_matcher.cpp)
+  opacityClamped,             // {1} the property
+  shapeImageThresholdClamped, // the text of opacityClamped
+  strokeOpacityClamped,       // the text of opacityClamped
+  fillOpacityClamped,         // the text of opacityClamped
+  stopOpacityClamped,         // the text of opacityClamped
+  floodOpacityClamped,        // the text of opacityClamped
+  outsideZeroToOneArgument,   // {1} the value
+  outsideZeroToOne,           // {1} the property, {2} the value
+  integerArgument,            // {1} the value, {2} its form (floatingPointForm or scientificNotationForm)
+  integerPropertyFloatingPoint, // {1} the property, {2} the kind of name, {3} the value
+  integerPropertyScientific,    // {1} the property, {2} the kind of name, {3} the value
+  integerValue,                 // {1} the value, {2} its form
+  // the value checkers' core: the hints after a refused value (css_value_hints.cpp)
+  clearBothHint,
+  displayHiddenHint,
+  tableDisplayHint, // {1} the display type without "table-"
+  fontStyleNormalHint,
+  speakNeverHint,
+  // the value checkers' core: the list matcher (css_list_matcher.cpp); a row each for the categories of a property's
+  // value, a bad value, an attribute's value (none) and an SVG attribute's, sharing one text
+  listElementExpected, // {1} what was expected (validExpected, aExpected or anExpected); then a time unit sentence
+  listElementExpectedBadValue,
+  listElementExpectedAttribute,
+  listElementExpectedSvg,
+  listCommaInstead, // {1} what was expected
+  listCommaInsteadBadValue,
+  listCommaInsteadAttribute,
+  listCommaInsteadSvg,
+  commaInSpaceList,
+  commaInSpaceListAttribute,
+  commaInSpaceListSvg,
+  // the value checkers' core: <alpha-value> (style_small_values.cpp)
+  alphaNumberClamped,
+  alphaPercentSupport,
+  alphaPercentMapped,
   count
 };
 
@@ -1640,6 +1713,44 @@ enum class CssSentence : uint16_t {
   mediaFeatureUnknown, // {1} the kind, {2} the feature
   suggestName, // {1} the name
   unknownMediaFeaturesIgnored,
+  // the value checkers' core: the bounds of a number or a percentage (style_value_numbers.cpp)
+  percentBetween, // {1} aPercentage, {2} the minimum, {3} the maximum
+  percentAtLeast, // {1} aPercentage, {2} the minimum
+  percentAtMost,  // {1} aPercentage, {2} the maximum
+  numberBetween,  // {1} the kind of number, {2} the minimum, {3} the maximum
+  numberAtLeast,  // {1} the kind of number, {2} the minimum
+  numberAtMost,   // {1} the kind of number, {2} the maximum
+  aPercentage,
+  integerOrFloatNumber,
+  aNumber,
+  // the value checkers' core: the expected punctuation (style_value_matching.cpp)
+  mismatchedRightParenthesis,
+  numberBeforeUnit, // {1} the unit (style_text_cursors.cpp)
+  hexAlphaInstead,  // {1} the colour without the alpha digits (style_colour_test.cpp)
+  // the value checkers' core: the forms of a number that is not an integer (css_typed_matcher.cpp)
+  floatingPointForm,
+  scientificNotationForm,
+  // the value checkers' core: the list matcher (css_list_matcher.cpp)
+  validExpected, // {1} what was expected
+  aExpected,     // {1} what was expected (quoted)
+  anExpected,    // {1} what was expected (quoted)
+  zeroSecondsUnit,
+  timeUnitNeededNote,
+  // the value checkers' core: the support and non-standard notes of a value (style_value_notes.cpp)
+  valueGainingSupport,     // {1} the value, {2} partOfThis or nothing, {3} what follows "value" (with its space)
+  valueLimitedSupport,     // the fields of valueGainingSupport
+  valueLimitedOrNoSupport, // the fields of valueGainingSupport
+  valueNonStandardStrict,  // {1} the value, {2} partOfThis or nothing
+  useTextDecorationLineNone,
+  // the value checkers' core: the invalid-value sentence and the suggestions (style_value_messages.cpp)
+  valueIsInvalid,          // {1} quotedValueText or nothing, {2} the context phrase ("of the "NAME" property")
+  valueInvalidOrMisplaced, // the fields of valueIsInvalid
+  valueIsMissing,          // the fields of valueIsInvalid
+  quotedValueText,         // {1} the value
+  valueNotQuotedString,
+  otherPropertyInstead,  // {1} the property
+  shouldThisBeInsteadOf, // {1} the right word, {2} the wrong one
+  dataUriDetails,        // {1} what the data URI check found (style_value_text.cpp)
   count
 };
 

@@ -25,41 +25,31 @@ void noteOutsideZeroToOne(CssRunContext &checker, StyleObject &object, const Sty
   struct Clamped {
     std::u16string_view name;
     CssCounter counter;
-    int32_t msgid;
+    CssMessage message;
   };
   static constexpr Clamped clamped[] = {
-      {u"opacity", CssCounter::css_opacity_valuenot0to1_msgcount, css_ids::msgCssOpacityValuenot0to1},
+      {u"opacity", CssCounter::css_opacity_valuenot0to1_msgcount, CssMessage::opacityClamped},
       {u"shape-image-threshold", CssCounter::css_shape_image_threshold_valuenot0to1_msgcount,
-       css_ids::msgCssShapeImageThresholdValuenot0to1},
-      {u"stroke-opacity", CssCounter::css_stroke_opacity_valuenot0to1_msgcount,
-       css_ids::msgCssStrokeOpacityValuenot0to1},
-      {u"fill-opacity", CssCounter::css_fill_opacity_valuenot0to1_msgcount, css_ids::msgCssFillOpacityValuenot0to1},
-      {u"stop-opacity", CssCounter::css_stop_opacity_valuenot0to1_msgcount, css_ids::msgCssStopOpacityValuenot0to1},
-      {u"flood-opacity", CssCounter::css_flood_opacity_valuenot0to1_msgcount, css_ids::msgCssFloodOpacityValuenot0to1},
+       CssMessage::shapeImageThresholdClamped},
+      {u"stroke-opacity", CssCounter::css_stroke_opacity_valuenot0to1_msgcount, CssMessage::strokeOpacityClamped},
+      {u"fill-opacity", CssCounter::css_fill_opacity_valuenot0to1_msgcount, CssMessage::fillOpacityClamped},
+      {u"stop-opacity", CssCounter::css_stop_opacity_valuenot0to1_msgcount, CssMessage::stopOpacityClamped},
+      {u"flood-opacity", CssCounter::css_flood_opacity_valuenot0to1_msgcount, CssMessage::floodOpacityClamped},
   };
   const std::u16string_view name = object.name.text();
   for (const Clamped &entry : clamped) {
     if (!ascii_names::equalsNoCase(name, entry.name)) continue;
     if (checker.incrementCounter(entry.counter) > 3) return;
-    StrStore text(u"The \"");
-    text.appendUnicodeString(name).appendText(u"\" property has a value outside the range of 0.0 to 1.0. While this "
-                                              u"is technically valid, the number will be clamped to the range of 0.0 "
-                                              u"to 1.0.");
+    StrStore text = cssMessageText(entry.message, {name});
     values::appendMessageLimitNote(text, 3);
-    checker.addMessage(3, entry.msgid, 8, 46, text, object.getOuterMessageLocation());
+    addCssEntry(checker, 3, entry.message, text, object.getOuterMessageLocation());
     return;
   }
-  StrStore text;
-  if (object.stateFlags & StyleObject::FunctionArguments) {
-    text.appendText(u"This function value must be between 0 and 1 (inclusive) but \"");
-  } else {
-    text.appendText(u"The \"").appendUnicodeString(name).appendText(
-        u"\" property has a value that should be between 0 and 1 (inclusive). \"");
-  }
-  text.appendUnicodeString(token.text());
-  text.appendText(u"\" is not within this range.");
-  checker.addMessage(3, checker.messageId(css_ids::msgOutsideZeroToOne), 16, 46, text,
-                     StyleObject::messageLocationOf(token));
+  const bool argument = (object.stateFlags & StyleObject::FunctionArguments) != 0;
+  const CssMessage message = argument ? CssMessage::outsideZeroToOneArgument : CssMessage::outsideZeroToOne;
+  const StrStore text =
+      argument ? cssMessageText(message, {token.text()}) : cssMessageText(message, {name, token.text()});
+  addCssEntry(checker, 3, message, text, StyleObject::messageLocationOf(token), true);
 }
 
 } // namespace
@@ -111,22 +101,20 @@ void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t
   if (numeric && (options & typedmode::zeroToOneNotes) && (options & typedmode::report) && (number < 0 || number > 1))
     noteOutsideZeroToOne(*checker, object, token);
   if (kind == TypedKind::integerOnly && (testFlags & (0x8 | 0x8000))) {
-    const char16_t *form = (testFlags & 0x8000) ? u"scientific notation" : u"floating point";
+    const bool scientific = (testFlags & 0x8000) != 0;
+    const std::u16string_view form =
+        cssSentence(scientific ? CssSentence::scientificNotationForm : CssSentence::floatingPointForm);
+    CssMessage message = CssMessage::integerValue;
     StrStore text;
-    int32_t category = 16;
     if (object.stateFlags & StyleObject::FunctionArguments) {
-      text.appendText(u"This \"").appendUnicodeString(tokenText).appendText(u"\" function value cannot be a ");
-      text.appendText(form).appendText(u" value.");
+      message = CssMessage::integerArgument;
+      text = cssMessageText(message, {tokenText, form});
     } else if (!nameText.empty()) {
-      text.appendText(u"The \"").appendUnicodeString(nameText).appendText(u"\" ");
-      text.appendText(object.getContextKindName()).appendText(u" cannot have a ").appendText(form);
-      text.appendText(u" value like \"").appendUnicodeString(tokenText).appendText(u"\".");
-      category = 64;
+      message = scientific ? CssMessage::integerPropertyScientific : CssMessage::integerPropertyFloatingPoint;
+      text = cssMessageText(message, {nameText, object.getContextKindName(), tokenText});
     } else {
-      text.appendText(u"This \"").appendUnicodeString(tokenText).appendText(u"\" value cannot be a ");
-      text.appendText(form).appendText(u" value.");
+      text = cssMessageText(message, {tokenText, form});
     }
-    text.appendText(u" Should this be an integer value?");
-    checker->addMessage(3, checker->messageId(css_ids::msgIntegerOnly), 16, category, text, where);
+    addCssEntry(*checker, 3, message, text, where, true);
   }
 }

@@ -149,10 +149,7 @@ void addTurnNotes(StyleChecker &checker, StyleObject *object, const TokenScan &s
     return;
   }
   if (checker.incrementCounter(newAngleCounter) > 3) return;
-  StrStore text = cssMessageText(CssMessage::newAngleUnitNote);
-  text.appendChars(unit.data(), unit.size());
-  text.appendText(u"\") was used. Some browsers may not support new CSS3 angle units. Consider using the more widely "
-                  u"supported \"deg\", \"rad\", or \"grad\" unit instead.");
+  StrStore text = cssMessageText(CssMessage::newAngleUnitNote, {unit});
   appendMessageLimitNote(text, 3);
   if (addCssEntry(checker, 3, CssMessage::newAngleUnitNote, text, where) & 1) checker.giveBackCount(newAngleCounter);
 }

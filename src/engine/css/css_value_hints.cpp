@@ -1,10 +1,11 @@
 // The hints given after a failed value of the properties whose authors often confuse values, and the plain CSS name
 // test of the selector checks.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_value_hints.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -36,36 +37,28 @@ void StyleChecker::suggestValueFix(StyleObject &object) {
   if (object.contextFlags & StyleObject::Quiet) return;
   const int32_t id = object.propertyIdValue();
   const std::u16string_view value = object.value.text();
-  StrStore text;
-  int32_t msgid = 0;
-  int32_t category = 16;
+  std::optional<CssMessage> message;
+  std::u16string_view display;
   if (id == knownCssPropertyId(u"clear") && ascii_names::equalsNoCase(value, u"all")) {
-    text.appendText(u"Should this be \"clear: both\"?");
-    msgid = 1020715163;
+    message = CssMessage::clearBothHint;
   } else if (id == knownCssPropertyId(u"display") && ascii_names::equalsNoCase(value, u"hidden")) {
-    text.appendText(u"Should this be \"display: none\" or \"visibility: hidden\"?");
-    msgid = css_ids::msgHexColourHint;
+    message = CssMessage::displayHiddenHint;
   } else if (id == knownCssPropertyId(u"display")) {
     for (std::u16string_view table : tableDisplays) {
       if (!ascii_names::equalsNoCase(value, table)) continue;
-      text.appendText(u"Should this value be \"table-").appendUnicodeString(table).appendText(u"\"?");
-      msgid = css_ids::msgShouldValueTable;
-      category = 64;
+      message = CssMessage::tableDisplayHint;
+      display = table;
     }
   } else if (id == knownCssPropertyId(u"font-style") && ascii_names::equalsNoCase(value, u"none")) {
-    text.appendText(u"Should this value be \"normal\"?");
-    msgid = css_ids::msgShouldValueNormal;
-    category = 64;
+    message = CssMessage::fontStyleNormalHint;
   } else if (id == knownCssPropertyId(u"speak") && ascii_names::equalsNoCase(value, u"none")) {
-    text.appendText(u"Should this value be \"never\"?");
-    msgid = css_ids::msgShouldValueNever;
-    category = 64;
+    message = CssMessage::speakNeverHint;
   }
-  if (!msgid) {
+  if (!message) {
     suggestHashForColor(object);
     return;
   }
-  addMessage(3, msgid, 16, category, text, StyleObject::messageLocationOf(object.value));
+  addCssEntry(*this, 3, *message, cssMessageText(*message, {display}), StyleObject::messageLocationOf(object.value));
 }
 
 bool isCssSimpleName(std::u16string_view text, uint32_t flags) {

@@ -547,12 +547,11 @@ public:
   void checkInsecureUrl(std::u16string_view url, const StyleToken &where);
   // Whether the lexer ends a name before c (a unit below 256).
   static bool isLexerDelimiter(char16_t c);
-  // Namespace, unit-case, limited-support and companion notes.
+  // Namespace, unit-case and companion notes.
   void reportUndeclaredNamespacePrefix(const StyleToken &prefix);
   void addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind);
   void addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position, std::u16string_view unit,
                        CssMessage message);
-  void appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun);
   // The env() and var() notes, once per declaration (marks in the outermost value's contextFlags).
   static constexpr uint32_t varNoteGiven = 0x20;
   static constexpr uint32_t envNoteGiven = 0x100;

@@ -157,229 +157,242 @@ bool StyleChecker::isStyleColor(StyleObject *object, StyleToken &token, uint32_t
   }
 }
 
-bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
-  if (flags) *flags = 0;
-  const std::u16string_view whole = token.text();
-  size_t at = 0;
-  while (at < whole.size() && isCssSpace(whole[at])) ++at;
-  const std::u16string_view text = whole.substr(at);
-  const bool recording = (options & 0x300000) != 0 || keepColourList;
-  const auto recordValue = [&](int32_t value) {
-    if (recording) recordColor(object, value, options);
-  };
-  const auto colourName = [&](std::u16string_view name, uint32_t mode) {
-    int32_t kind = 0;
-    // A quiet value asks for no notes, and a text without places has none to give them at: the colour-name checker
-    // then gets no place.
-    const bool quietValue = object && (object->contextFlags & StyleObject::Quiet) != 0;
-    const bool placed = token.source() && token.source()->hasPlaces() && !token.hasRawForm() && !quietValue;
-    const Location where =
-        placed ? token.locationAt(static_cast<uint32_t>(at), static_cast<int64_t>(name.size())) : Location();
-    markup::classifyColorName(engine, name, placed ? &where : nullptr, &kind, mode);
-  };
-  const bool noteOptions =
-      markup::isLegacyEnabled(engine) && programFlag ( 610);
+namespace {
+
+// One run of the colour test over a token: what the text at its start is recognised as, and how far the colour
+// reaches. Each kind of colour (hexadecimal, vendor-prefixed, transparent and currentcolor, functions and names) is
+// read by its own member, which also gives that kind's notes.
+struct ColourTestRun {
+  ColourTestRun(StyleChecker &styleChecker, StyleObject *value, StyleToken &colourToken, uint32_t testOptions)
+      : checker(styleChecker), object(value), token(colourToken), options(testOptions),
+        recording((testOptions & 0x300000) != 0 || styleChecker.keepColourList), whole(colourToken.text()) {
+    while (at < whole.size() && isCssSpace(whole[at])) ++at;
+    text = whole.substr(at);
+  }
+
+  StyleChecker &checker;
+  StyleObject *object;
+  StyleToken &token;
+  const uint32_t options;
+  const bool recording;            // the colour found is recorded (recordColor)
+  const std::u16string_view whole; // the token's text
+  size_t at = 0;                   // where the colour begins (after white space)
+  std::u16string_view text;        // the token's text from there
   bool recognised = false;
   bool badHex = false, letterO = false;
   size_t end = 0; // units of text the colour covers
-  const char16_t first = unitAt(text, 0);
-  if (first == u'#') {
-    size_t n = 1;
-    int32_t digits[8] = {};
-    size_t count = 0;
-    while (n < text.size()) {
-      const char16_t c = text[n];
-      int d = hexDigit(c);
-      if (d < 0 && (c == u'o' || c == u'O')) {
-        letterO = true;
-        d = 0;
-      }
-      if (d < 0) break;
-      if (count < 8) digits[count] = d;
-      ++count;
-      ++n;
+
+  bool quiet() const { return object && (object->contextFlags & StyleObject::Quiet) != 0; }
+  void recordValue(int32_t value) {
+    if (recording) checker.recordColor(object, value, options);
+  }
+  void colourName(std::u16string_view name, uint32_t mode);
+  void hexColour();
+  void vendorColour();
+  void transparentOrCurrentColour();
+  void functionOrName();
+  // The engine error number of a text that is no colour (0 for a colour); rest receives the text after the colour.
+  int32_t refusal(std::u16string_view &rest) const;
+};
+
+void ColourTestRun::colourName(std::u16string_view name, uint32_t mode) {
+  int32_t kind = 0;
+  // A quiet value asks for no notes, and a text without places has none to give them at: the colour-name checker
+  // then gets no place.
+  const bool placed = token.source() && token.source()->hasPlaces() && !token.hasRawForm() && !quiet();
+  const Location where =
+      placed ? token.locationAt(static_cast<uint32_t>(at), static_cast<int64_t>(name.size())) : Location();
+  markup::classifyColorName(checker.engine, name, placed ? &where : nullptr, &kind, mode);
+}
+
+void ColourTestRun::hexColour() {
+  size_t n = 1;
+  int32_t digits[8] = {};
+  size_t count = 0;
+  while (n < text.size()) {
+    const char16_t c = text[n];
+    int d = hexDigit(c);
+    if (d < 0 && (c == u'o' || c == u'O')) {
+      letterO = true;
+      d = 0;
     }
-    recognised = true;
-    end = n;
-    if (count == 3 || count == 4 || count == 6 || count == 8) {
-      if (!letterO) {
-        int32_t value = 0;
-        if (count <= 4) {
-          for (size_t i = 0; i < 3; ++i) value = (value << 8) | (digits[i] * 17);
-        } else {
-          for (size_t i = 0; i < 6; ++i) value = (value << 4) | digits[i];
-        }
-        recordValue(value);
-        if ((count == 4 || count == 8) && (options & 0x1000000) &&
-            !((object && (object->contextFlags & StyleObject::Quiet))) &&
-            incrementCounter(CssCounter::csscolorrgbaorrrggbbaaused_msgcount) <= 3) {
-          const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
-          StrStore message = cssMessageText(CssMessage::colorrgbaorrrggbbaaused);
-          ColourValueText record;
-          record.colour = value;
-          record.alpha = alphaByte / 255.0;
-          if (alphaByte != 255) {
-            char buffer[96];
-            std::snprintf(buffer, sizeof buffer,
-                          " However, consider using rgba(%d,%d,%d,%.2f) instead (for even wider "
-                          "support).",
-                          (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF, record.alpha);
-            for (const char *p = buffer; *p; ++p) message.appendChar(static_cast<char16_t>(*p));
-          } else {
-            record.alpha = 1.0;
-            record.formatFlags = 8;
-            message.append(u" However, consider using ").appendStore(formatColourValue(record));
-            message.append(u" instead (for even wider support).");
-          }
-          if (extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
-          values::appendMessageLimitNote(message, 3);
-          addCssEntry(*this, 3, CssMessage::colorrgbaorrrggbbaaused, message, StyleObject::messageLocationOf(token));
-        }
-      }
-    } else {
-      badHex = true;
-    }
-  } else if (first == u'-') {
-    std::span<const std::u16string_view> list;
-    if (cssStartsWithNoCase(text, u"-moz-"))
-      list = mozColours;
-    else if (cssStartsWithNoCase(text, u"-ms-"))
-      list = msColours;
-    else if (cssStartsWithNoCase(text, u"-webkit-"))
-      list = webkitColours;
-    std::u16string_view found;
-    const size_t length = longestListMatch(list, text, &found);
-    if (length > 0) {
-      recognised = true;
-      end = length;
-      const std::u16string_view name = text.substr(0, length);
-      colourName(name, 2);
-      recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
-      if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") &&
-          !(object && (object->contextFlags & StyleObject::Quiet)) &&
-          incrementCounter(CssCounter::csscolormozusetextcolorused_msgcount) <= 3) {
-        StrStore message(u"The \"");
-        message.append(std::u16string(name).c_str());
-        message.append(u"\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". "
-                       u"It is recommended that \"currentcolor\" be used instead.");
-        values::appendMessageLimitNote(message, 3);
-        addMessage(259, css_ids::msgCsscolormozusetextcolorused, program_messages::storeWarning, 15, message,
-                   StyleObject::messageLocationOf(token));
-      }
-    }
-  } else if (cssStartsWithNoCase(text, u"transparent") || cssStartsWithNoCase(text, u"currentcolor")) {
-    const bool transparent = cssStartsWithNoCase(text, u"transparent");
-    recognised = true;
-    end = transparent ? 11 : 12;
-    const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
-    if (noteOptions && whole.size() == end && (options & optionBit) &&
-        !(object && (object->contextFlags & StyleObject::Quiet)) &&
-        incrementCounter(transparent ? CssCounter::csscolortransparentused
-                                     : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
-      const std::u16string quoted = u"\"" + std::u16string(whole) + u"\"";
-      StrStore message(u"[610] The ");
-      message.append(quoted.c_str());
-      if (transparent) {
-        message.append(u" value is a standard CSS3 color value and is supported by the current versions of all major "
-                       u"browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, "
-                       u"IE8 and below do not support ");
-        message.append(quoted.c_str()).append(u" here (IE7 and IE8 support ").append(quoted.c_str());
-        message.append(u" only for background and border properties).");
-      } else {
-        message.append(u" value is a standard CSS3 color value and is supported by the current versions of all major "
-                       u"browsers including Chrome 1+, Edge, Firefox 1.5+, IE9+, Opera 9.5+, and Safari 4.0+. However, "
-                       u"IE8 and below do not support ");
-        message.append(quoted.c_str()).append(u".");
-      }
-      values::appendMessageLimitNote(message, 1);
-      addMessage(3,
-                 transparent ? css_ids::msgCssColorCurrentcolorUsedTransparent : css_ids::msgCssColorCurrentcolorUsed,
-                 program_messages::storeMessage, 5, message, StyleObject::messageLocationOf(token));
-    }
+    if (d < 0) break;
+    if (count < 8) digits[count] = d;
+    ++count;
+    ++n;
+  }
+  recognised = true;
+  end = n;
+  if (count != 3 && count != 4 && count != 6 && count != 8) {
+    badHex = true;
+    return;
+  }
+  if (letterO) return;
+  int32_t value = 0;
+  if (count <= 4) {
+    for (size_t i = 0; i < 3; ++i) value = (value << 8) | (digits[i] * 17);
   } else {
-    const uint32_t start = token.start() + static_cast<uint32_t>(at);
-    const bool placed = token.source() && !token.hasRawForm();
-    // The arguments of rgb() to oklch() and color() are checked here and reported once: a later trial of the same
-    // token (another alternative of the grammar, the token pass after the value) takes the verdict from a quiet run.
-    const uint32_t checkedBefore =
-        (token.tokenFlags & function_token::dispatched) != 0 ? StyleValueTextCheck::quiet : 0;
-    const bool markWanted = !(object && (object->contextFlags & StyleObject::Quiet));
-    bool tried = false; // a function whose arguments the text check checks, with messages
-    for (const char16_t *name : colourFunctions) {
-      if (!cssStartsWithNoCase(text, name)) continue;
-      uint32_t close = 0;
-      const std::u16string_view fname(name);
-      if (markWanted && !tried) {
-        const char16_t after = unitAt(text, fname.size());
-        tried = !isAsciiLetter(after) && after != u'-' && (leavesColour(fname) || fname == u"color");
-      }
-      const bool matched =
-          checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close, nullptr,
-                              (options & 0x20) | StyleValueTextCheck::colourCheck | checkedBefore);
-      if (!matched) continue;
-      // device-cmyk(), color-mix(), the contrast functions, light-dark() and if() are checked by the function
-      // dispatcher, once with messages however many trials reach the token; their verdict here stays as found, and
-      // the colours inside them are not the value's colour (none is kept in the colour list).
-      if (object && !leavesColour(fname) && fname != u"color") {
-        struct KeepListAside {
-          bool &keep;
-          const bool saved;
-          ~KeepListAside() { keep = saved; }
-        } aside{keepColourList, keepColourList};
-        keepColourList = false;
-        checkFunctionToken(*object, token, nullptr, 0);
-      }
-      if (fname == u"if") {
-        bool counts = token.valueType == styleTypeColor;
-        if (!counts && object && token.valueType == 0) {
-          const StyleObject *outer = object;
-          while ((outer->contextFlags & StyleObject::Nested) && outer->parent) outer = outer->parent;
-          std::u16string lowerName(outer->name.text());
-          for (char16_t &c : lowerName)
-            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-          counts = lowerName.find(u"color") != std::u16string::npos;
-        }
-        recognised = true;
-        end = counts ? (placed ? close + 1 - token.start() - at : text.size()) : 0;
-        break;
+    for (size_t i = 0; i < 6; ++i) value = (value << 4) | digits[i];
+  }
+  recordValue(value);
+  if ((count == 4 || count == 8) && (options & 0x1000000) && !quiet() &&
+      checker.incrementCounter(CssCounter::csscolorrgbaorrrggbbaaused_msgcount) <= 3) {
+    const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
+    StrStore message = cssMessageText(CssMessage::colorrgbaorrrggbbaaused);
+    ColourValueText record;
+    record.colour = value;
+    record.alpha = alphaByte / 255.0;
+    if (alphaByte != 255) {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, "rgba(%d,%d,%d,%.2f)", (value >> 16) & 0xFF, (value >> 8) & 0xFF,
+                    value & 0xFF, record.alpha);
+      StrStore instead;
+      for (const char *p = buffer; *p; ++p) instead.appendChar(static_cast<char16_t>(*p));
+      appendCssSentence(message, CssSentence::hexAlphaInstead, {instead.view()});
+    } else {
+      record.alpha = 1.0;
+      record.formatFlags = 8;
+      appendCssSentence(message, CssSentence::hexAlphaInstead, {formatColourValue(record).view()});
+    }
+    if (checker.extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
+    values::appendMessageLimitNote(message, 3);
+    addCssEntry(checker, 3, CssMessage::colorrgbaorrrggbbaaused, message, StyleObject::messageLocationOf(token));
+  }
+}
+
+void ColourTestRun::vendorColour() {
+  std::span<const std::u16string_view> list;
+  if (cssStartsWithNoCase(text, u"-moz-"))
+    list = mozColours;
+  else if (cssStartsWithNoCase(text, u"-ms-"))
+    list = msColours;
+  else if (cssStartsWithNoCase(text, u"-webkit-"))
+    list = webkitColours;
+  std::u16string_view found;
+  const size_t length = longestListMatch(list, text, &found);
+  if (length == 0) return;
+  recognised = true;
+  end = length;
+  const std::u16string_view name = text.substr(0, length);
+  colourName(name, 2);
+  recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
+  if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") && !quiet() &&
+      checker.incrementCounter(CssCounter::csscolormozusetextcolorused_msgcount) <= 3) {
+    StrStore message = cssMessageText(CssMessage::mozUseTextColor, {name});
+    values::appendMessageLimitNote(message, 3);
+    addCssEntry(checker, 259, CssMessage::mozUseTextColor, message, StyleObject::messageLocationOf(token));
+  }
+}
+
+void ColourTestRun::transparentOrCurrentColour() {
+  const bool transparent = cssStartsWithNoCase(text, u"transparent");
+  recognised = true;
+  end = transparent ? 11 : 12;
+  const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
+  const bool noteOptions = markup::isLegacyEnabled(checker.engine) && checker.programFlag(610);
+  if (noteOptions && whole.size() == end && (options & optionBit) && !quiet() &&
+      checker.incrementCounter(transparent ? CssCounter::csscolortransparentused
+                                           : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {
+    const CssMessage entry = transparent ? CssMessage::transparentSupport : CssMessage::currentColorSupport;
+    StrStore message = cssMessageText(entry, {whole});
+    values::appendMessageLimitNote(message, 1);
+    addCssEntry(checker, 3, entry, message, StyleObject::messageLocationOf(token));
+  }
+}
+
+void ColourTestRun::functionOrName() {
+  const uint32_t start = token.start() + static_cast<uint32_t>(at);
+  const bool placed = token.source() && !token.hasRawForm();
+  // The arguments of rgb() to oklch() and color() are checked here and reported once: a later trial of the same
+  // token (another alternative of the grammar, the token pass after the value) takes the verdict from a quiet run.
+  const uint32_t checkedBefore = (token.tokenFlags & function_token::dispatched) != 0 ? StyleValueTextCheck::quiet : 0;
+  const bool markWanted = !quiet();
+  bool tried = false; // a function whose arguments the text check checks, with messages
+  for (const char16_t *name : colourFunctions) {
+    if (!cssStartsWithNoCase(text, name)) continue;
+    uint32_t close = 0;
+    const std::u16string_view fname(name);
+    if (markWanted && !tried) {
+      const char16_t after = unitAt(text, fname.size());
+      tried = !isAsciiLetter(after) && after != u'-' && (leavesColour(fname) || fname == u"color");
+    }
+    const bool matched =
+        checkStyleValueText(&checker.engine, object, token, name, placed ? &start : nullptr, nullptr, &close, nullptr,
+                            (options & 0x20) | StyleValueTextCheck::colourCheck | checkedBefore);
+    if (!matched) continue;
+    // device-cmyk(), color-mix(), the contrast functions, light-dark() and if() are checked by the function
+    // dispatcher, once with messages however many trials reach the token; their verdict here stays as found, and
+    // the colours inside them are not the value's colour (none is kept in the colour list).
+    if (object && !leavesColour(fname) && fname != u"color") {
+      struct KeepListAside {
+        bool &keep;
+        const bool saved;
+        ~KeepListAside() { keep = saved; }
+      } aside{checker.keepColourList, checker.keepColourList};
+      checker.keepColourList = false;
+      checker.checkFunctionToken(*object, token, nullptr, 0);
+    }
+    if (fname == u"if") {
+      bool counts = token.valueType == styleTypeColor;
+      if (!counts && object && token.valueType == 0) {
+        const StyleObject *outer = object;
+        while ((outer->contextFlags & StyleObject::Nested) && outer->parent) outer = outer->parent;
+        std::u16string lowerName(outer->name.text());
+        for (char16_t &c : lowerName)
+          if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+        counts = lowerName.find(u"color") != std::u16string::npos;
       }
       recognised = true;
-      end = placed ? close + 1 - token.start() - at : text.size();
-      if (leavesColour(fname)) recordValue(lastColorValue);
+      end = counts ? (placed ? close + 1 - token.start() - at : text.size()) : 0;
       break;
     }
-    if (tried) token.tokenFlags |= function_token::dispatched | function_token::argumentsExamined;
-    if (!recognised) {
-      if (const size_t length = findColorName(colourNames, text, 1); length > 0) {
-        recognised = true;
-        end = length;
-        const std::u16string_view name = text.substr(0, length);
-        colourName(name, 2);
-        recordValue(values::namedColorValue(name));
-      } else if (const size_t system = findColorName(systemColours, text, 0); system > 0) {
-        recognised = true;
-        end = system;
-        colourName(text.substr(0, system), 14);
-      }
-    }
+    recognised = true;
+    end = placed ? close + 1 - token.start() - at : text.size();
+    if (leavesColour(fname)) recordValue(checker.lastColorValue);
+    break;
   }
+  if (tried) token.tokenFlags |= function_token::dispatched | function_token::argumentsExamined;
+  if (recognised) return;
+  if (const size_t length = checker.findColorName(StyleChecker::colourNames, text, 1); length > 0) {
+    recognised = true;
+    end = length;
+    const std::u16string_view name = text.substr(0, length);
+    colourName(name, 2);
+    recordValue(values::namedColorValue(name));
+  } else if (const size_t system = checker.findColorName(StyleChecker::systemColours, text, 0); system > 0) {
+    recognised = true;
+    end = system;
+    colourName(text.substr(0, system), 14);
+  }
+}
 
-  // The decision.
-  int32_t error = 0;
+int32_t ColourTestRun::refusal(std::u16string_view &rest) const {
+  if (!recognised) return 342;
+  if (badHex) return 345;
+  if (letterO) return 344;
+  size_t after = std::min(end, text.size());
+  while (after < text.size() && isCssSpace(text[after])) ++after;
+  rest = text.substr(after);
+  return rest.empty() ? 0 : 343;
+}
+
+} // namespace
+
+bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
+  if (flags) *flags = 0;
+  ColourTestRun run(*this, object, token, options);
+  const std::u16string_view text = run.text;
+  const char16_t first = unitAt(text, 0);
+  if (first == u'#')
+    run.hexColour();
+  else if (first == u'-')
+    run.vendorColour();
+  else if (cssStartsWithNoCase(text, u"transparent") || cssStartsWithNoCase(text, u"currentcolor"))
+    run.transparentOrCurrentColour();
+  else
+    run.functionOrName();
   std::u16string_view rest;
-  if (recognised) {
-    size_t after = std::min(end, text.size());
-    while (after < text.size() && isCssSpace(text[after])) ++after;
-    rest = text.substr(after);
-  }
-  if (!recognised)
-    error = 342;
-  else if (badHex)
-    error = 345;
-  else if (letterO)
-    error = 344;
-  else if (!rest.empty())
-    error = 343;
+  const int32_t error = run.refusal(rest);
   if (error == 0) {
     if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
     setTokenValueType(token, styleTypeColor);

@@ -334,11 +334,6 @@ private:
   CssValuePhase *findValuePhase() const;
   mutable CssValuePhase *phase_ = nullptr;
 
-  void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
-  bool expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
-                         const char16_t *afterHere, int32_t afterId);
-  void takeRepeatedPunctuation(char16_t c, const char16_t *text);
-
   // What a check notes about the value while it runs, made at the first need: one pointer in every object.
   struct CheckNotes {
     std::vector<PendingError> pendingErrors;

@@ -5,7 +5,6 @@
 #include "base/str_store.h"
 #include "base/value_syntax.h"
 #include "engine/checks/check_routines.h"
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_common.h"
@@ -43,27 +42,24 @@ bool StyleObject::matchAlphaValue(StyleObject &object) {
   if (!token->isQuoted() && plainNumber(token->text(), value, false)) {
     if (!isQuiet(object) && (value < 0 || value > 1) &&
         value_level::countWithin(object, CssCounter::css_alpha_value_num_0to1_msgcount, 3)) {
-      StrStore text(u"While opacity/<alpha-value> numbers less than 0.0 and greater than 1.0 are valid, the "
-                    u"opacity/<alpha-value> will be clamped to the nearest number in the range [0.0,1.0].");
+      StrStore text = cssMessageText(CssMessage::alphaNumberClamped);
       values::appendMessageLimitNote(text, 3);
-      value_level::addValueMessage(object, css_ids::msgCssAlphaValueNum0to1, false, 8, 46, text, where);
+      value_level::addValueMessage(object, CssMessage::alphaNumberClamped, text, where);
     }
   } else if (!token->isQuoted() && plainNumber(token->text(), value, true)) {
     if (!isQuiet(object)) {
       if (value_level::legacyNotes(object) &&
           value_level::countWithin(object, CssCounter::css_alpha_value_percent_compat_msgcount, 3)) {
-        StrStore text(u"Percentages for opacity/<alpha-value> values are not yet widely supported. Use a <number> "
-                      u"value for better backward compatibility.");
+        StrStore text = cssMessageText(CssMessage::alphaPercentSupport);
         value_level::appendReferencePage(object, text, supportPage(u"/mdn-css_properties_opacity_percentages"));
         values::appendMessageLimitNote(text, 3);
-        value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercentCompat, false, 8, 5, text, where);
+        value_level::addValueMessage(object, CssMessage::alphaPercentSupport, text, where);
       }
       if ((value < 0 || value > 100) &&
           value_level::countWithin(object, CssCounter::css_alpha_value_percent_0to100_msgcount, 3)) {
-        StrStore text(u"While percentage values less than 0% and greater than 100% are valid, the "
-                      u"opacity/<alpha-value> will be mapped to the nearest number in the range [0.0,1.0].");
+        StrStore text = cssMessageText(CssMessage::alphaPercentMapped);
         values::appendMessageLimitNote(text, 3);
-        value_level::addValueMessage(object, css_ids::msgCssAlphaValuePercent0to100, false, 8, 46, text, where);
+        value_level::addValueMessage(object, CssMessage::alphaPercentMapped, text, where);
       }
     }
   } else {

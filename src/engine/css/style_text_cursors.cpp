@@ -3,8 +3,7 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "engine/core/message_sink.h"
-#include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_lexer.h"
@@ -34,8 +33,7 @@ bool StyleLexer::expectComma(StyleText &text) {
   if (text.current() != u',') return false;
   ++text.position;
   const auto report = [&](const StyleToken &at) {
-    run.addMessage(3, -1, program_messages::storeError, css_ids::categoryParsing,
-               StrStore(u"Extra or misplaced comma (',') found."), at.location());
+    addCssEntry(run, 3, CssMessage::extraComma, cssMessageText(CssMessage::extraComma), at.location());
   };
   StyleToken token;
   while (text.current() == u',') {
@@ -79,10 +77,8 @@ bool StyleLexer::appendMissingNumberHint(StrStore &message, std::u16string_view 
     if (!cssEqualsNoCase(tail, unit)) continue;
     const size_t before = valueText.size() - unit.size();
     if (before != 0 && valueText[before - 1] != u' ') return false;
-    std::u16string hint = u"If this value should be a length, then a number should immediately precede \"";
-    hint += tail;
-    hint += u"\", with no whitespace between the number and the unit.";
-    message.appendWord(hint.c_str());
+    StrStore hint;
+    message.appendWord(appendCssSentence(hint, CssSentence::numberBeforeUnit, {tail}));
     return true;
   }
   return false;

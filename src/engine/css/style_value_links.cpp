@@ -1,7 +1,6 @@
 // The checks of one piece of a value or style text that belong to no one property: the url() links of a style
-// attribute and the insecure-content warning, the namespace notes, the capital-letters note of a unit, the limited
-// support sentence, the missing-companion note, the env() and var() notes, and the document-wide lookups of
-// class, ID and type selectors.
+// attribute and the insecure-content warning, the namespace notes, the capital-letters note of a unit, the
+// missing-companion note, the env() and var() notes, and the document-wide lookups of class, ID and type selectors.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,18 +176,6 @@ void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, 
   StrStore text = cssMessageText(message, {unit});
   values::appendMessageLimitNote(text, 3);
   addCssEntry(*this, 3, message, text, token.locationAt(position, static_cast<int64_t>(unit.size())));
-}
-
-void StyleChecker::appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun) {
-  if (!extraInformation()) {
-    text.appendWord(u"Browser support may be limited.");
-    return;
-  }
-  std::u16string sentence(plural ? u"Some browsers (especially older ones) may not support (or fully support) these "
-                                 : u"Some browsers (especially older ones) may not support (or fully support) this ");
-  sentence += noun;
-  sentence += u".";
-  text.appendWord(sentence.c_str());
 }
 
 // --- env() and var() ---------------------------------------------------------------------------------------------

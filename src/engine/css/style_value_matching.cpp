@@ -1,6 +1,5 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
-#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
@@ -9,11 +8,7 @@
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 
-namespace ids = css_ids;
-
 namespace {
-
-constexpr int32_t parsingCategory = 59;
 
 using value_common::isPunctuation;
 
@@ -45,64 +40,51 @@ bool inListNoCase(const StyleToken &token, const char16_t *const *list) {
 
 // --- messages of the expectations --------------------------------------------------------------------------------
 
-void StyleObject::addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category) {
-  CssRunContext *checker = runContext();
-  if (!checker) return;
-  const StrStore message(text);
-  checker->addMessage(3, messageId < 0 ? -1 : checker->messageId(messageId), 16, category, message, where);
-}
+namespace {
 
-bool StyleObject::expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
-                                    const char16_t *afterHere, int32_t afterId) {
-  const uint64_t entry = cursor;
-  if (StyleToken *token = takeToken()) {
+// The punctuation c at the cursor (taken), else, with report bit 0, the message around the token there or after the
+// value's last token.
+bool expectPunctuation(StyleObject &object, char16_t c, uint32_t report, CssMessage aroundHere, CssMessage afterHere) {
+  const uint64_t entry = object.cursor;
+  const bool reporting = (report & 1) && !(object.contextFlags & StyleObject::Quiet);
+  if (StyleToken *token = object.takeToken()) {
     if (isPunctuation(*token, c)) return true;
-    if ((report & 1) && !(contextFlags & Quiet) && hasPlace(*token))
-      addParsingError(aroundHere, aroundId, tokenStartLocation(*token), parsingCategory);
-    cursor = entry;
+    if (reporting && StyleObject::hasPlace(*token))
+      addTableError(object, aroundHere, cssMessageText(aroundHere), StyleObject::tokenStartLocation(*token));
+    object.cursor = entry;
     return false;
   }
-  StyleToken *last = lastToken();
-  if ((report & 1) && !(contextFlags & Quiet) && last && hasPlace(*last)) {
-    StrStore text(afterHere);
-    if (c == u':' && isPunctuation(*last, u')'))
-      text.appendText(u" Is this an extra or mismatched right parenthesis?");
-    addParsingError(text.c_str(), afterId, messageLocationOf(*last), parsingCategory);
+  StyleToken *last = object.lastToken();
+  if (reporting && last && StyleObject::hasPlace(*last)) {
+    StrStore text = cssMessageText(afterHere);
+    if (c == u':' && isPunctuation(*last, u')')) text.appendText(cssSentence(CssSentence::mismatchedRightParenthesis));
+    addTableError(object, afterHere, text, StyleObject::messageLocationOf(*last));
   }
   return false;
 }
 
+// Takes every further token of the punctuation that follows directly, reporting each (unless quiet).
+void takeRepeatedPunctuation(StyleObject &object, char16_t c, CssMessage message) {
+  while (StyleToken *next = object.tokenAtCursor()) {
+    if (!isPunctuation(*next, c)) break;
+    ++object.cursor;
+    if (!(object.contextFlags & StyleObject::Quiet))
+      addTableError(object, message, cssMessageText(message), StyleObject::messageLocationOf(*next));
+  }
+}
+
+} // namespace
+
 bool StyleObject::expectColon(uint32_t report) {
-  return expectPunctuation(
-      u':', report, u"Expected a colon around here. Is there a missing or misplaced colon, or some other syntax error?",
-      ids::colonAroundHere, u"Expected a colon after here. Is there a missing or misplaced colon?",
-      ids::colonAfterHere);
+  return expectPunctuation(*this, u':', report, CssMessage::colonAroundHere, CssMessage::colonAfterHere);
 }
 
 bool StyleObject::expectRightParen(uint32_t report) {
-  return expectPunctuation(
-      u')', report,
-      u"Expected a right parenthesis around here. Is there a missing or misplaced right parenthesis?",
-      ids::rightParenAroundHere,
-      u"Expected a right parenthesis after here. Is there a missing or misplaced right parenthesis?",
-      ids::rightParenAfterHere);
+  return expectPunctuation(*this, u')', report, CssMessage::rightParenAroundHere, CssMessage::rightParenAfterHere);
 }
 
 bool StyleObject::expectSemicolon(uint32_t report) {
-  return expectPunctuation(u';', report,
-                           u"Expected a semicolon around here. Is there a missing or misplaced semicolon?",
-                           ids::semicolonAroundHere,
-                           u"Expected a semicolon after here. Is there a missing or misplaced semicolon?",
-                           ids::semicolonAfterHere);
-}
-
-// Takes every further token of the punctuation that follows directly, reporting each (unless quiet).
-void StyleObject::takeRepeatedPunctuation(char16_t c, const char16_t *text) {
-  while (StyleToken *next = tokenAtCursor()) {
-    if (!isPunctuation(*next, c)) break;
-    ++cursor;
-    if (!(contextFlags & Quiet)) addParsingError(text, -1, messageLocationOf(*next), parsingCategory);
-  }
+  return expectPunctuation(*this, u';', report, CssMessage::semicolonAroundHere, CssMessage::semicolonAfterHere);
 }
 
 bool StyleObject::expectComma(uint32_t flags) {
@@ -110,7 +92,7 @@ bool StyleObject::expectComma(uint32_t flags) {
   const uint64_t entry = cursor;
   if (StyleToken *token = takeToken()) {
     if (isPunctuation(*token, u',')) {
-      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(u',', u"Extra or misplaced comma (',') found.");
+      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(*this, u',', CssMessage::extraComma);
       syncTextPosition();
       return true;
     }
@@ -118,14 +100,14 @@ bool StyleObject::expectComma(uint32_t flags) {
     StyleToken *before = tokenBeforeCursor();
     if ((flags & 1) && !(contextFlags & Quiet) && before && hasPlace(*before) && !isVarFunction(*before) &&
         !isVarFunction(*token))
-      addParsingError(u"Expected a comma around here. Is there an error in the value or a missing or misplaced comma?",
-                      ids::commaAroundHere, locationAfter(*before), parsingCategory);
+      addTableError(*this, CssMessage::commaAroundHere, cssMessageText(CssMessage::commaAroundHere),
+                    locationAfter(*before));
     return false;
   }
   StyleToken *last = lastToken();
   if ((flags & 1) && !(contextFlags & Quiet) && last && hasPlace(*last) && !isVarFunction(*last))
-    addParsingError(u"Expected a comma after here. Is there an error in the value or a missing or misplaced comma?",
-                    ids::commaAfterHere, messageLocationOf(*last), parsingCategory);
+    addTableError(*this, CssMessage::commaAfterHere, cssMessageText(CssMessage::commaAfterHere),
+                  messageLocationOf(*last));
   return false;
 }
 
@@ -144,7 +126,7 @@ bool StyleObject::expectSlash() {
   const uint64_t entry = cursor;
   if (StyleToken *token = takeToken()) {
     if (isPunctuation(*token, u'/')) {
-      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(u'/', u"Extra or misplaced forward slash ('/') found.");
+      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(*this, u'/', CssMessage::extraSlash);
       return true;
     }
   }
@@ -233,7 +215,7 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
       if (!silent && (options & matchReport)) {
         StrStore text;
         range->formatPercentageMessage(text, *token);
-        checker->addMessage(3, -1, 16, 16, text, messageLocationOf(*token));
+        addCssEntry(*checker, 3, CssMessage::valueOutOfRange, text, messageLocationOf(*token));
         return true;
       }
     }
@@ -256,7 +238,7 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
         if (!math && range && !range->contains(found) && !silent) {
           StrStore text;
           range->formatNumberMessage(text, *token);
-          checker->addMessage(3, range->messageId, 16, 16, text, messageLocationOf(*token));
+          addCssEntry(*checker, 3, CssMessage::valueOutOfRange, text, messageLocationOf(*token));
         }
         return true;
       }

@@ -3,6 +3,7 @@
 // message builders read of a value (StyleObjectView).
 #include "engine/css/style_object.h"
 
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/css_property_names.h"
@@ -61,16 +62,16 @@ void StyleObject::formatInvalidValueMessage(StrStore &text, bool withReference, 
                                             bool misplaced, int32_t *result) {
   int32_t answer = 0;
   if (StyleChecker *checker = getStyleChecker()) answer = checker->lexer.appendMissingNumberHint(text, value.text()) ? 1 : 0;
-  text.appendWord(u"The value ");
-  if (valueText) {
-    text.appendChar(u'"');
-    text.appendText(valueText);
-    text.appendText(u"\" ");
-  }
-  appendContextPhrase(text, withReference);
   const std::u16string_view written = value.hasRawForm() ? value.rawText() : value.text();
-  if (written.empty()) text.appendText(u" is missing.");
-  else text.appendText(misplaced ? u" is invalid (or misplaced)." : u" is invalid.");
+  const CssSentence verdict = written.empty() ? CssSentence::valueIsMissing
+                              : misplaced     ? CssSentence::valueInvalidOrMisplaced
+                                              : CssSentence::valueIsInvalid;
+  StrStore quoted;
+  if (valueText) appendCssSentence(quoted, CssSentence::quotedValueText, {valueText});
+  StrStore context;
+  appendContextPhrase(context, withReference);
+  StrStore sentence;
+  text.appendWord(appendCssSentence(sentence, verdict, {quoted.view(), context.view()}));
   bool suggested = false;
   if (withReference) {
     for (const OtherPropertySuggestion &other : otherPropertySuggestions) {
@@ -86,7 +87,7 @@ void StyleObject::formatInvalidValueMessage(StrStore &text, bool withReference, 
   }
   if (!suggested && answer == 0 && tokenCountOf() == 1 && tokens[0].isQuoted() &&
       propertyIdValue() != syntaxDescriptor)
-    text.appendWord(u"The value cannot be a quoted string.");
+    text.appendWord(cssSentence(CssSentence::valueNotQuotedString));
   if (result) *result = answer;
 }
 
@@ -107,10 +108,7 @@ bool StyleObject::suggestOtherProperty(StrStore &text, ValueCheckCallback checke
   const bool accepted = checker(*this);
   if (accepted) {
     StrStore sentence;
-    sentence.appendText(u"Should the property for this value be \"");
-    sentence.appendText(otherName);
-    sentence.appendText(u"\" instead?");
-    text.appendWord(sentence);
+    text.appendWord(appendCssSentence(sentence, CssSentence::otherPropertyInstead, {otherName}));
   }
   contextFlags = (contextFlags & ~Quiet) | quietBefore;
   cursor = cursorBefore;
@@ -208,11 +206,7 @@ void StyleObject::suggestInsteadOf(const char16_t *wrongWord, const char16_t *ri
   CssRunContext *checker = runContext();
   if (!wrong || !checker) return;
   StrStore text;
-  text.appendText(u"Should this be \"");
-  text.appendText(rightWord);
-  text.appendText(u"\" instead of \"");
-  text.appendText(wrongWord);
-  text.appendText(u"\"?");
+  appendCssSentence(text, CssSentence::shouldThisBeInsteadOf, {rightWord, wrongWord});
   checker->addMessage(3, messageId, 16, 16, text, messageLocationOf(*wrong));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -36,13 +37,9 @@ private:
   size_t length_ = 0;
 };
 
-// "The "<token>" " and, with the part flag, "part of this ".
-void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags) {
-  text.appendText(u"The \"");
-  const std::u16string_view written = token.text();
-  text.appendChars(written.data(), written.size());
-  text.appendText(u"\" ");
-  if (flags & supportNotePart) text.appendText(u"part of this ");
+// The part phrase of a value note's sentence ({2} of its template): "part of this " with the part flag.
+std::u16string_view partPhrase(uint32_t flags) {
+  return (flags & supportNotePart) ? cssSentence(CssSentence::partOfThis) : std::u16string_view();
 }
 
 } // namespace
@@ -107,14 +104,18 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
   if (contextFlags & Quiet) return;
   CssRunContext *checker = runContext();
   if (!checker) return;
-  StrStore text;
-  appendValueSubject(text, token, flags);
   const std::u16string_view written = token.text();
-  text.appendText(u"value");
-  if (valueSuffix && *valueSuffix) text.appendWord(valueSuffix);
-  if (flags & supportNoteGaining) text.appendText(u" is gaining support but may not yet be widely supported.");
-  else if (flags & supportNoteLimited) text.appendText(u" has limited support.");
-  else text.appendText(u" has limited or no support.");
+  // The suffix follows "value" as a word of its own.
+  StrStore suffix;
+  if (valueSuffix && *valueSuffix) {
+    if (valueSuffix[0] != u' ') suffix.appendChar(u' ');
+    suffix.appendText(valueSuffix);
+  }
+  const CssSentence sentence = (flags & supportNoteGaining)   ? CssSentence::valueGainingSupport
+                               : (flags & supportNoteLimited) ? CssSentence::valueLimitedSupport
+                                                              : CssSentence::valueLimitedOrNoSupport;
+  StrStore text;
+  appendCssSentence(text, sentence, {written, partPhrase(flags), suffix.view()});
 
   using values::knownCssPropertyId;
   const int32_t id = propertyIdValue();
@@ -126,7 +127,7 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
     if (extra) values::appendSupportHintText(text, u"outline-color invert", 0);
   } else if (id == knownCssPropertyId(u"text-decoration-style")) {
     if (ascii_names::equalsNoCase(written, u"-moz-none")) {
-      text.appendWord(u"Use \"text-decoration-line: none\" instead.");
+      text.appendWord(cssSentence(CssSentence::useTextDecorationLineNone));
     } else if (engine) {
       StrStore address;
       address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
@@ -152,8 +153,7 @@ void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messa
   CssRunContext *checker = runContext();
   if (!checker) return;
   StrStore text;
-  appendValueSubject(text, token, flags);
-  text.appendText(u"value is non-standard (standards-compliant mode is on).");
+  appendCssSentence(text, CssSentence::valueNonStandardStrict, {token.text(), partPhrase(flags)});
   checker->addMessage(3, messageId, 16, 50, text, messageLocationOf(token));
 }
 

@@ -5,7 +5,9 @@
 #include "base/exception.h"
 #include "base/str_store_ex.h"
 #include "engine/checks/doctype_checks.h"
+#include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
+#include "engine/css/css_messages.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -211,11 +213,6 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
   const Location where = checker.getTokenMessageLocation(object, token);
   const bool legacy = markup::isLegacyEnabled(engine);
   const bool extra = checker.extraInformation();
-  const auto quotedUnit = [&](StrStore &text) {
-    text.appendChar(u'"');
-    text.appendChars(unitText.data(), unitText.size());
-    text.appendChar(u'"');
-  };
   const auto visit = [&](StrStore &text, std::u16string_view page) {
     StrStore address;
     address.appendText(values::helpAddress(values::HelpAddress::supportSite));
@@ -225,29 +222,25 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
   };
   if (f & viewportVariantUnit) {
     if (legacy) {
-      StrStore text(u"The small, large, and dynamic viewport length units (sv*, lv*, dv* units) are gaining support "
-                    u"but may not yet be widely supported.");
+      StrStore text = cssMessageText(CssMessage::viewportVariantUnits);
       visit(text, u"viewport-unit-variants");
-      addCountedNote(*object, {ids::viewportVariantsUnit, 8, 5, 3, 1},
+      addCountedNote(*object, cssNote(CssMessage::viewportVariantUnits, 3, 1),
                      CssCounter::css_new_largesmalldyn_viewport_unit_used_msgcount, text, where);
     }
   } else if (f & css3Unit) {
     if (unit.mark == UnitMark::q && legacy) {
-      StrStore text(u"The CSS absolute length unit (");
-      quotedUnit(text);
-      text.appendText(u") is not supported by Safari but is supported by current versions of most other major "
-                      u"browsers.");
+      StrStore text = cssMessageText(CssMessage::qUnit, {unitText});
       visit(text, u"mdn-css_types_length_q");
-      addCountedNote(*object, {ids::qUnit, 8, 5, 3, 3}, CssCounter::css_new_q_length_unit_used_msgcount, text, where);
+      addCountedNote(*object, cssNote(CssMessage::qUnit, 3, 3), CssCounter::css_new_q_length_unit_used_msgcount, text,
+                     where);
     }
   } else if (f & containerUnit) {
     if (legacy) {
-      StrStore text(extra ? u"Container query length units (cqw, cqh, cqi, cqb, cqmin, and cqmax) are gaining "
-                            u"support but may not yet be widely supported."
-                          : u"Container query length units may not yet be widely supported.");
+      const CssMessage message = extra ? CssMessage::containerUnitsExtra : CssMessage::containerUnits;
+      StrStore text = cssMessageText(message);
       if (extra) values::appendSupportHintText(text, u"container units", 0);
-      addCountedNote(*object, {ids::containerUnit, 8, 5, 3, 1},
-                     CssCounter::css_new_container_query_length_unit_used_msgcount, text, where);
+      addCountedNote(*object, cssNote(message, 3, 1), CssCounter::css_new_container_query_length_unit_used_msgcount,
+                     text, where);
     }
   } else if (f & level4Unit) {
     std::u16string lower;
@@ -255,47 +248,23 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
     struct Level4Row {
       std::u16string_view unit;
       bool needsLegacy;
-      int32_t id;
-      const char16_t *text;
+      CssMessage message; // its text names the unit (in lower case)
     };
     static constexpr Level4Row rows[] = {
-        {u"rcap", false, css_ids::msgLengthUnitRcapGainingSupport,
-         u"The length unit \"rcap\" is gaining support but may not yet be widely supported."},
-        {u"cap", true, css_ids::msgLengthUnitCapGainingSupport,
-         u"The length unit \"cap\" is gaining support but may not yet be widely supported."},
-        {u"ic", true, css_ids::msgLengthUnitIcGainingSupport,
-         u"The length unit \"ic\" is gaining support but may not yet be widely supported."},
-        {u"lh", true, css_ids::msgLengthUnitLhGainingSupport,
-         u"The length unit \"lh\" is gaining support but may not yet be widely supported."},
-        {u"rch", false, css_ids::msgLengthUnitRchGainingSupport,
-         u"The length unit \"rch\" is gaining support but may not yet be widely supported."},
-        {u"rex", false, css_ids::msgLengthUnitRexGainingSupport,
-         u"The length unit \"rex\" is gaining support but may not yet be widely supported."},
-        {u"ric", false, css_ids::msgLengthUnitRicGainingSupport,
-         u"The length unit \"ric\" is gaining support but may not yet be widely supported."},
-        {u"rlh", true, css_ids::msgLengthUnitRlhGainingSupport,
-         u"The length unit \"rlh\" is gaining support but may not yet be widely supported."},
-        {u"vb", true, css_ids::msgLengthUnitsVbViGaining,
-         u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
-        {u"vi", true, css_ids::msgLengthUnitsVbViGaining,
-         u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
+        {u"rcap", false, CssMessage::rcapUnit}, {u"cap", true, CssMessage::capUnit},
+        {u"ic", true, CssMessage::icUnit},      {u"lh", true, CssMessage::lhUnit},
+        {u"rch", false, CssMessage::rchUnit},   {u"rex", false, CssMessage::rexUnit},
+        {u"ric", false, CssMessage::ricUnit},   {u"rlh", true, CssMessage::rlhUnit},
+        {u"vb", true, CssMessage::vbViUnits},   {u"vi", true, CssMessage::vbViUnits},
     };
     std::u16string counter = u"css_level4_new_length_unit_" + lower + u"_used_msgcount";
-    StrStore text;
-    int32_t id = ids::newLengthUnit;
     bool show = true;
     const Level4Row *row = nullptr;
     for (const Level4Row &candidate : rows)
       if (candidate.unit == lower) row = &candidate;
-    if (row) {
-      id = row->id;
-      show = !row->needsLegacy || legacy;
-      text.appendText(row->text);
-    } else {
-      text.appendText(u"The relatively new length unit ");
-      quotedUnit(text);
-      text.appendText(u" was used. Some browsers may not support this new length unit.");
-    }
+    if (row) show = !row->needsLegacy || legacy;
+    const CssMessage message = row ? row->message : CssMessage::newLengthUnit;
+    StrStore text = cssMessageText(message, {row ? row->unit : unitText});
     if (extra) {
       StrStore key(u"length ");
       key.appendChars(unitText.data(), unitText.size());
@@ -303,7 +272,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
       values::appendSupportHint(text, key, 0);
     }
     if (show) {
-      addCountedNoteNamed(*object, {id, 8, 5, 3, 3}, counter, text, where);
+      addCountedNoteNamed(*object, cssNote(message, 3, 3), counter, text, where);
     } else {
       // A row that needs the legacy option still counts toward its limit.
       checker.incrementCounterNamed(counter);
@@ -313,33 +282,21 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
   // The notes that follow the first one.
   const uint8_t kind = object->contextKind;
   if ((f & viewportUnit) && (kind == 29 || (kind >= 31 && kind <= 46))) {
-    StrStore text(u"The viewport-related length unit ");
-    quotedUnit(text);
-    text.appendText(u" was used. Viewport-related length units (like vh, vw, vmin, vmax, dv*, lv*, sv*) should be "
-                    u"avoided in @page until the W3C decides how to handle them.");
-    addCountedNote(*object, {ids::viewportUnitInPage, 8, 5, 3, 5},
+    StrStore text = cssMessageText(CssMessage::viewportUnitInPage, {unitText});
+    addCountedNote(*object, cssNote(CssMessage::viewportUnitInPage, 3, 5),
                    CssCounter::css_viewport_related_length_in_atpage_block_msgcount, text, where);
   }
   if (unit.mark == UnitMark::mozmm || unit.mark == UnitMark::vm) {
     const bool mozmm = unit.mark == UnitMark::mozmm;
     const bool standards = checks::doctype_checks::standardsMode(engine);
-    StrStore text;
-    if (mozmm) {
-      text.appendText(u"The ");
-      quotedUnit(text);
-      text.appendText(u" unit is a non-standard, proprietary, and experimental Mozilla unit. This unit is only "
-                      u"supported by Firefox 4 to 58 (it was removed in Firefox 59).");
-    } else {
-      text.appendText(u"The viewport length unit (");
-      quotedUnit(text);
-      text.appendText(u") is non-standard and only supported by some versions of the obsolete Internet Explorer "
-                      u"browser. Avoid if possible. The standard unit is \"vmin\".");
-    }
+    const CssMessage message = mozmm ? (standards ? CssMessage::mozmmUnitStrict : CssMessage::mozmmUnit)
+                                     : (standards ? CssMessage::vmUnitStrict : CssMessage::vmUnit);
+    StrStore text = cssMessageText(message, {unitText});
     if (extra) values::appendSupportHintText(text, mozmm ? u"length mozmm" : u"vmin vm", 0);
     if (standards) {
-      checker.addMessage(3, mozmm ? ids::mozmmUnitStandards : ids::vmUnitStandards, 16, 50, text, where);
+      addCssEntry(checker, 3, message, text, where);
     } else {
-      addCountedNote(*object, {mozmm ? ids::mozmmUnit : ids::vmUnit, 8, mozmm ? 49 : 9, 3, 3},
+      addCountedNote(*object, cssNote(message, 3, 3),
                      mozmm ? CssCounter::css_mozmm_length_unit_used_msgcount
                            : CssCounter::css_msie_vm_length_unit_used_msgcount,
                      text, where);
@@ -413,12 +370,10 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
           const std::u16string_view written = text.slice(unitStart, at);
           if (!isSvgUnit(written, false)) {
             if (isSvgUnit(written, true) && !quiet) {
-              StrStore message(u"SVG requires that unit identifiers be lowercase here. Use \"");
-              for (char16_t c : written) message.appendChar(u16::toLower(c));
-              message.appendText(u"\" instead of \"");
-              message.appendChars(written.data(), written.size());
-              message.appendText(u"\".");
-              addMessage(1, ids::svgUnitCase, 16, 70, message, getTokenMessageLocation(object, *token));
+              std::u16string lower;
+              for (char16_t c : written) lower.push_back(u16::toLower(c));
+              addCssEntry(*this, 1, CssMessage::svgUnitCase, cssMessageText(CssMessage::svgUnitCase, {lower, written}),
+                          getTokenMessageLocation(object, *token));
             } else {
               f &= ~knownUnit;
               at = unitStart;
@@ -496,57 +451,38 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
 
 namespace {
 
-void appendBound(StrStore &out, double bound) { out.appendInt64(static_cast<int64_t>(bound)); }
-
-void beginRangeMessage(StrStore &out, const StyleToken &token) {
-  out.clear();
-  out.appendText(u"The value \"");
-  const std::u16string_view written = token.text();
-  out.appendChars(written.data(), written.size());
-  out.appendText(u"\" is invalid.");
-}
-
-// The bounds sentence of one kind of value: the words around the bounds, and what ends it.
-struct BoundWords {
-  const char16_t *beforeMinimum; // with both bounds
-  const char16_t *beforeMaximum; // with both bounds
-  const char16_t *minimumOnly;
-  const char16_t *maximumOnly;
-  const char16_t *end;
+// The bounds sentences of one kind of value: with both bounds, the minimum only and the maximum only ({1} the kind
+// of value, then the bounds as whole numbers).
+struct BoundSentences {
+  CssSentence both;
+  CssSentence minimumOnly;
+  CssSentence maximumOnly;
 };
 
-void appendBounds(StrStore &out, const StyleValueRange &range, const BoundWords &words) {
+void appendBounds(StrStore &out, const StyleValueRange &range, const BoundSentences &sentences, CssSentence kind) {
+  const NumberArg minimum(static_cast<int64_t>(range.minimum)), maximum(static_cast<int64_t>(range.maximum));
+  const std::u16string_view kindText = cssSentence(kind);
   const bool low = range.flags & StyleValueRange::hasMinimum, high = range.flags & StyleValueRange::hasMaximum;
-  if (low && high) {
-    out.appendText(words.beforeMinimum);
-    appendBound(out, range.minimum);
-    out.appendText(words.beforeMaximum);
-    appendBound(out, range.maximum);
-  } else if (low) {
-    out.appendText(words.minimumOnly);
-    appendBound(out, range.minimum);
-  } else {
-    out.appendText(words.maximumOnly);
-    appendBound(out, range.maximum);
-  }
-  out.appendText(words.end);
+  if (low && high)
+    appendCssSentence(out, sentences.both, {kindText, minimum, maximum});
+  else if (low)
+    appendCssSentence(out, sentences.minimumOnly, {kindText, minimum});
+  else
+    appendCssSentence(out, sentences.maximumOnly, {kindText, maximum});
 }
 
 } // namespace
 
 void StyleValueRange::formatPercentageMessage(StrStore &out, const StyleToken &token) const {
-  beginRangeMessage(out, token);
+  out = cssMessageText(CssMessage::valueOutOfRange, {token.text()});
   if (!(flags & (hasMinimum | hasMaximum))) return;
-  out.appendText(u" This value must be a percentage");
-  appendBounds(out, *this,
-               {u" greater than or equal to ", u"% and less than or equal to ", u" greater or equal to ",
-                u" less than or equal to ", u"%."});
+  appendBounds(out, *this, {CssSentence::percentBetween, CssSentence::percentAtLeast, CssSentence::percentAtMost},
+               CssSentence::aPercentage);
 }
 
 void StyleValueRange::formatNumberMessage(StrStore &out, const StyleToken &token) const {
-  beginRangeMessage(out, token);
+  out = cssMessageText(CssMessage::valueOutOfRange, {token.text()});
   if (!(flags & (hasMinimum | hasMaximum))) return;
-  out.appendText(u" This value must be ");
-  out.appendText((flags & integerOrFloat) ? u"an integer or floating point number" : u"a number");
-  appendBounds(out, *this, {u" between ", u" and ", u" greater or equal to ", u" less than or equal to ", u"."});
+  const CssSentence kind = (flags & integerOrFloat) ? CssSentence::integerOrFloatNumber : CssSentence::aNumber;
+  appendBounds(out, *this, {CssSentence::numberBetween, CssSentence::numberAtLeast, CssSentence::numberAtMost}, kind);
 }

@@ -13,7 +13,6 @@ struct StyleValueRange {
   static constexpr int32_t integerOrFloat = 0x4; // the number message says "an integer or floating point number"
 
   int32_t flags = 0;
-  int32_t messageId = -1; // the id of the number's out-of-range error (-1 none)
   double minimum = 0;
   double maximum = 0;
   double value = 0;       // written by the typed tests

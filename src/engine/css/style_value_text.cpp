@@ -30,99 +30,81 @@ void StyleValueTextCheck::reportMissingParenthesis(uint32_t nameStart, uint32_t 
   css_run::printErrorArgs(*engine, css_ids::missingParenNumber, &where, functionName, nullptr);
 }
 
-bool StyleValueTextCheck::run() {
-  if (statusOut) *statusOut = 0;
-  if (argumentOut) argumentOut->clear();
-  if (!text || !text->source || (!(flags & withoutObject) && !object) || !functionName) return false;
-  StyleText &t = *text;
-  const std::u16string_view units = t.source->text().substr(0, t.end);
-  const std::u16string_view name(functionName);
-  uint32_t origin = start ? *start : ((flags & startAtCursor) != 0 ? t.position : t.begin);
-  origin = std::clamp(origin, t.begin, t.end);
-  uint32_t p = origin;
-  while (isCssSpace(t.at(p))) ++p;
-  wasFound = false;
-  argument.clear();
-  uint32_t status = 0;
-  StyleChecker *checker = engine ? &styleCheckerOf(*engine) : nullptr;
-  auto notFound = [&]() {
-    if ((flags & moveCursor) != 0 && (flags & startAtCursor) != 0) t.position = origin;
-    if (statusOut) *statusOut = status;
-    return false;
-  };
+bool StyleValueTextCheck::notFound(Scan &scan) {
+  if ((flags & moveCursor) != 0 && (flags & startAtCursor) != 0) text->position = scan.origin;
+  if (statusOut) *statusOut = scan.status;
+  return false;
+}
 
-  if (!name.empty() && !cssStartsWithNoCase(units.substr(std::min<size_t>(p, units.size())), name))
-    return notFound();
-  found = p;
-  wasFound = true;
-  uint32_t q = p + static_cast<uint32_t>(name.size());
+bool StyleValueTextCheck::openParenthesis(Scan &scan) {
+  StyleText &t = *text;
+  const uint32_t p = scan.nameStart;
+  uint32_t q = p + static_cast<uint32_t>(scan.name.size());
   const uint32_t afterName = q;
   while (isCssSpace(t.at(q))) ++q;
-  if (q != afterName) status |= spaceBeforeParen;
+  if (q != afterName) scan.status |= spaceBeforeParen;
   if (t.at(q) != u'(') {
     size_t n = q;
-    while (scanCssNameChar(units, n)) {
+    while (scanCssNameChar(scan.units, n)) {
     }
-    if (unitAt(units, n) != u'(') {
-      reportMissingParenthesis(p, static_cast<uint32_t>(name.size()));
-      status |= noParen;
+    if (unitAt(scan.units, n) != u'(') {
+      reportMissingParenthesis(p, static_cast<uint32_t>(scan.name.size()));
+      scan.status |= noParen;
     }
-    return notFound();
+    return false;
   }
-  if ((status & spaceBeforeParen) != 0 && !isQuiet() && engine) {
+  if ((scan.status & spaceBeforeParen) != 0 && !isQuiet() && engine) {
     const Location where = t.locate(p, q - p);
     css_run::printErrorArgs(*engine, css_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
   }
-  ++q;
-  const uint32_t argumentStart = q;
-  while (isCssSpace(t.at(q))) ++q;
-  if ((flags & quotedArgumentAllowed) != 0 && (t.at(q) == u'"' || t.at(q) == u'\'') && checker) {
-    StyleText at = t;
-    at.position = q;
-    uint32_t stringStatus = 0;
-    StyleLexProblem unclosed;
-    const bool closedString = checker->lexer.c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
-    if (unclosed && !isQuiet()) reportStyleLexProblem(*checker, t, unclosed);
-    if (closedString) {
-      status |= quotedArgument;
-      q = at.position;
-      while (isCssSpace(t.at(q))) ++q;
-      if (q < t.end && t.at(q) != u')') {
-        status |= textAfterQuoted;
-        if (!isQuiet() && !name.empty()) {
-          uint32_t extraEnd = q;
-          while (extraEnd < t.end && t.at(extraEnd) != u')') ++extraEnd;
-          const Location where = t.locate(q, extraEnd - q);
-          const std::u16string extra(t.slice(q, extraEnd));
-          css_run::printErrorArgs(*engine, css_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
-        }
-      }
-    } else {
-      status |= quotedArgument | quotedNotClosed;
-    }
-  }
+  scan.at = q + 1;
+  return true;
+}
 
-  // The walk to the matching ')', with a depth counter.
+void StyleValueTextCheck::readQuotedArgument(Scan &scan) {
+  StyleText &t = *text;
+  uint32_t q = scan.at;
+  StyleText at = t;
+  at.position = q;
+  uint32_t stringStatus = 0;
+  StyleLexProblem unclosed;
+  const bool closedString = scan.checker->lexer.c_str(nullptr, at, &stringStatus, 0x1, &unclosed);
+  if (unclosed && !isQuiet()) reportStyleLexProblem(*scan.checker, t, unclosed);
+  if (!closedString) {
+    scan.status |= quotedArgument | quotedNotClosed;
+    return;
+  }
+  scan.status |= quotedArgument;
+  q = at.position;
+  while (isCssSpace(t.at(q))) ++q;
+  scan.at = q;
+  if (q >= t.end || t.at(q) == u')') return;
+  scan.status |= textAfterQuoted;
+  if (!isQuiet() && !scan.name.empty()) {
+    uint32_t extraEnd = q;
+    while (extraEnd < t.end && t.at(extraEnd) != u')') ++extraEnd;
+    const Location where = t.locate(q, extraEnd - q);
+    const std::u16string extra(t.slice(q, extraEnd));
+    css_run::printErrorArgs(*engine, css_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
+  }
+}
+
+StyleValueTextCheck::Closing StyleValueTextCheck::walkToClose(Scan &scan, uint32_t &close) {
+  StyleText &t = *text;
+  const std::u16string_view units = scan.units;
   uint64_t depth = 1;
-  uint32_t close = 0;
-  bool closed = false;
-  size_t i = q;
-  while (!closed) {
+  size_t i = scan.at;
+  for (;;) {
     const char16_t c = unitAt(units, i);
     if (i >= units.size()) {
-      status |= noClosingParen;
-      if ((status & quotedNotClosed) != 0) break;
+      scan.status |= noClosingParen;
+      if ((scan.status & quotedNotClosed) != 0) return Closing::unclosed;
       if (!isQuiet()) {
-        if (checker) reportStyleLexProblem(*checker, t, {StyleLexError::unclosedGroup, p, 1}, name);
-        break;
+        if (scan.checker)
+          reportStyleLexProblem(*scan.checker, t, {StyleLexError::unclosedGroup, scan.nameStart, 1}, scan.name);
+        return Closing::unclosed;
       }
-      if ((flags & unclosedGroupFound) != 0) {
-        if ((flags & moveCursor) != 0) t.position = t.end;
-        if (statusOut) *statusOut = status;
-        if (endOut) *endOut = 0;
-        return true;
-      }
-      return notFound();
+      return (flags & unclosedGroupFound) != 0 ? Closing::unclosedFound : Closing::notFound;
     }
     switch (c) {
     case u'"':
@@ -131,9 +113,10 @@ bool StyleValueTextCheck::run() {
         scanCssQuotedString(units, i);
         continue;
       }
-      if (!isQuiet() && !name.empty() && checker) {
-        addCssEntry(*checker, 3, CssMessage::misplacedQuotation, cssMessageText(CssMessage::misplacedQuotation, {name}),
-                    t.locate(static_cast<uint32_t>(i), 1), true);
+      if (!isQuiet() && !scan.name.empty() && scan.checker) {
+        addCssEntry(*scan.checker, 3, CssMessage::misplacedQuotation,
+                    cssMessageText(CssMessage::misplacedQuotation, {scan.name}), t.locate(static_cast<uint32_t>(i), 1),
+                    true);
       }
       ++i;
       break;
@@ -143,9 +126,8 @@ bool StyleValueTextCheck::run() {
       break;
     case u')':
       if (depth == 1) {
-        closed = true;
         close = static_cast<uint32_t>(i);
-        break;
+        return Closing::closed;
       }
       --depth;
       ++i;
@@ -161,15 +143,56 @@ bool StyleValueTextCheck::run() {
       break;
     }
   }
+}
+
+bool StyleValueTextCheck::run() {
+  if (statusOut) *statusOut = 0;
+  if (argumentOut) argumentOut->clear();
+  if (!text || !text->source || (!(flags & withoutObject) && !object) || !functionName) return false;
+  StyleText &t = *text;
+  Scan scan;
+  scan.units = t.source->text().substr(0, t.end);
+  scan.name = functionName;
+  uint32_t origin = start ? *start : ((flags & startAtCursor) != 0 ? t.position : t.begin);
+  scan.origin = std::clamp(origin, t.begin, t.end);
+  uint32_t p = scan.origin;
+  while (isCssSpace(t.at(p))) ++p;
+  wasFound = false;
+  argument.clear();
+  scan.checker = engine ? &styleCheckerOf(*engine) : nullptr;
+
+  if (!scan.name.empty() && !cssStartsWithNoCase(scan.units.substr(std::min<size_t>(p, scan.units.size())), scan.name))
+    return notFound(scan);
+  found = p;
+  wasFound = true;
+  scan.nameStart = p;
+  if (!openParenthesis(scan)) return notFound(scan);
+  const uint32_t argumentStart = scan.at;
+  while (isCssSpace(t.at(scan.at))) ++scan.at;
+  if ((flags & quotedArgumentAllowed) != 0 && (t.at(scan.at) == u'"' || t.at(scan.at) == u'\'') && scan.checker)
+    readQuotedArgument(scan);
+
+  // The walk to the matching ')', with a depth counter.
+  uint32_t close = 0;
+  const Closing closing = walkToClose(scan, close);
+  if (closing == Closing::notFound) return notFound(scan);
+  if (closing == Closing::unclosedFound) {
+    if ((flags & moveCursor) != 0) t.position = t.end;
+    if (statusOut) *statusOut = scan.status;
+    if (endOut) *endOut = 0;
+    return true;
+  }
+  const bool closed = closing == Closing::closed;
   if (!closed) close = t.end;
   argument.setText(*t.source, argumentStart, close);
   if (endOut) *endOut = close;
   if ((flags & moveCursor) != 0) t.position = closed ? close + 1 : t.end;
-  if (statusOut) *statusOut = status;
+  if (statusOut) *statusOut = scan.status;
   if (argumentOut) *argumentOut = argument;
   // A colour function: its arguments decide whether the call is a colour.
-  if ((flags & colourCheck) != 0 && engine && !checkColourFunctionText(*engine, object, name, argument, p, flags)) {
-    if ((flags & moveCursor) != 0) t.position = (flags & startAtCursor) != 0 ? origin : t.position;
+  if ((flags & colourCheck) != 0 && engine &&
+      !checkColourFunctionText(*engine, object, scan.name, argument, p, flags)) {
+    if ((flags & moveCursor) != 0) t.position = (flags & startAtCursor) != 0 ? scan.origin : t.position;
     return false;
   }
   if ((flags & urlArgument) != 0 && engine) checkUrl();
@@ -354,8 +377,7 @@ void StyleLexer::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   const char16_t *details = run.interpreter().variables.getStringValue(u"checkstringex75details");
   const std::u16string_view detail = details ? std::u16string_view(details) : std::u16string_view();
   if (!detail.empty()) {
-    message.append(u" Details: ");
-    message.append(details);
+    appendCssSentence(message, CssSentence::dataUriDetails, {detail});
     if (detail.back() != u'.') message.append(u".");
   }
   const Location where = url.location();

@@ -12,6 +12,7 @@
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
+class StyleChecker;
 class StyleObject;
 class ValEngine;
 
@@ -62,7 +63,31 @@ struct StyleValueTextCheck {
   bool run();
 
 private:
+  // The state of one run: the text, the name and where it begins, where the reading is, and the status bits so far.
+  struct Scan {
+    std::u16string_view units; // the text up to its end
+    std::u16string_view name;
+    uint32_t origin = 0;    // where the run starts
+    uint32_t nameStart = 0; // where the name begins
+    uint32_t at = 0;        // the reading position
+    uint32_t status = 0;
+    StyleChecker *checker = nullptr;
+  };
+  // How the walk to the matching ')' ended: at it; at the end of the text (reported, or inside an unclosed quoted
+  // argument); at the end of a quiet run that counts an unclosed group as found (unclosedGroupFound), or does not.
+  enum class Closing : uint8_t { closed, unclosed, unclosedFound, notFound };
+
   bool isQuiet() const { return (flags & quiet) != 0; }
+  // run's answer when the call is not there (the read position back at the origin with startAtCursor and
+  // moveCursor).
+  bool notFound(Scan &scan);
+  // The '(' after the name (white space between is reported), the reading position after it; false without one
+  // (reported unless a longer name follows).
+  bool openParenthesis(Scan &scan);
+  // A quoted argument at the reading position: its status bits, text after it reported, the position after it.
+  void readQuotedArgument(Scan &scan);
+  // The walk to the matching ')', with a depth counter: close receives its index.
+  Closing walkToClose(Scan &scan, uint32_t &close);
   void reportMissingParenthesis(uint32_t nameStart, uint32_t nameLength);
   void checkUrl();
 };
