@@ -93,7 +93,8 @@ u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
 }
 
 // The pseudo-classes with a check of their own; true for a name the general check takes.
-bool dispatchPseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, u16string_view name) {
+[[gnu::always_inline]] inline bool dispatchPseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack,
+                                                       u16string_view name) {
   if (!name.empty() && name.front() == u'-') {
     if (beginsNoCase(name, u"-webkit-any(") || beginsNoCase(name, u"-moz-any(")) {
       c.checkSelectorListPseudoClass(pack, name);
@@ -199,7 +200,8 @@ void reportInvalidPseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, c
 }
 
 // The support, tip and accessibility notes of a pseudo-class.
-void notePseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, u16string_view name, bool outside) {
+[[gnu::always_inline]] inline void notePseudoClass(StyleChecker &c, StyleChecker::PseudoPack &pack, u16string_view name,
+                                                   bool outside) {
   if (pack.flags & languagePart) {
     if (legacy(c))
       giveNote(c, pack, {CssCounter::css_lang_pseudoclass_used_msgcount, 1, CssMessage::langSupport, nullptr});

@@ -187,12 +187,14 @@ struct ColourTestRun {
     if (recording) checker.recordColor(object, value, options);
   }
   void colourName(std::u16string_view name, uint32_t mode);
-  void hexColour();
-  void vendorColour();
-  void transparentOrCurrentColour();
-  void functionOrName();
+  // The readers run once a test from colourTest and are kept in it, as one function would be (the test runs for
+  // every colour token).
+  [[gnu::always_inline]] inline void hexColour();
+  [[gnu::always_inline]] inline void vendorColour();
+  [[gnu::always_inline]] inline void transparentOrCurrentColour();
+  [[gnu::always_inline]] inline void functionOrName();
   // The engine error number of a text that is no colour (0 for a colour); rest receives the text after the colour.
-  int32_t refusal(std::u16string_view &rest) const;
+  [[gnu::always_inline]] inline int32_t refusal(std::u16string_view &rest) const;
 };
 
 void ColourTestRun::colourName(std::u16string_view name, uint32_t mode) {
