@@ -48,13 +48,12 @@ ANY_PREFIX = 0xFFE
 FORM_BITS = {"unprefixed": 0x1, "-apple-": 0x80, "-epub-": 0x400, "-khtml-": 0x4, "-moz-": 0x8, "-ms-": 0x10,
              "-o-": 0x20, "-wap-": 0x100, "-webkit-": 0x40, "-xv-": 0x200}
 
-# The value types of a typed step (StyleObject::type...; color, url and angle have no test of their own yet).
-TYPES = {"length": 0x1, "percentage": 0x2, "number": 0x4, "color": 0x8, "url": 0x10, "angle": 0x20,
-         "keywords": 0x100, "string": 0x200, "css-wide": 0x1000, "report-css-wide": 0x8000, "integer": 0x40000,
-         "zero": 0x100000}
-# The matcher's options of a typed step (typedmode:: in css_value_checks.h).
-MODES = {"report": 0x1, "number-not-negative": 0x4, "report-negative": 0x20000, "zero-to-one-notes": 0x40000,
-         "non-negative": 0x1000000, "not-zero": 0x8000000, "quiet": 0x20000000}
+# The value types of a typed step: StyleObject's type constants (style_object.h; typeCssWide is css-wide), with the
+# three types that have no test of their own yet.
+OBJECT_HEADER = HERE.parent / "src" / "engine" / "css" / "style_object.h"
+UNTESTED_TYPES = {"color": 0x8, "url": 0x10, "angle": 0x20}
+# The matcher's options of a typed step: the constants of typedmode:: (css_value_checks.h).
+CHECKS_HEADER = HERE.parent / "src" / "engine" / "css" / "css_value_checks.h"
 # The flag bits of each note: the constants of its namespace in css_property_steps.h, in lower case with "-"
 # (support_flags::limitThree is limit-three). A few rows set a bit that their note does not read: it is named
 # unread-0x.. here and kept, so the table says what it always said.
@@ -65,17 +64,36 @@ FLAG_NAMESPACES = {"support": "support_flags", "alts": "alternatives_flags", "eq
 UNREAD_FLAGS = {"alts": {"unread-0x2": 0x2}, "equivalents": {"unread-0x2": 0x2}, "deprecated": {"unread-0x4": 0x4}}
 
 
+def dashed(name):
+    return re.sub(r"([A-Z])", r"-\1", name).lower()
+
+
+def namespace_constants(path, namespace):
+    header = path.read_text(encoding="utf-8")
+    block = re.search(rf"^namespace {namespace} {{\n(.*?)^}} // namespace {namespace}$", header, re.M | re.S)
+    if not block:
+        fail(f"no namespace {namespace} in {path.name}")
+    return {dashed(name): int(value, 0) for name, value in
+            re.findall(r"^inline constexpr uint32_t (\w+) = (0x[0-9a-fA-F]+);", block.group(1), re.M)}
+
+
 def read_flags():
-    header = HEADER.read_text(encoding="utf-8")
     flags = {}
     for op, namespace in FLAG_NAMESPACES.items():
-        block = re.search(rf"^namespace {namespace} {{\n(.*?)^}} // namespace {namespace}$", header, re.M | re.S)
-        if not block:
-            fail(f"no namespace {namespace} in {HEADER.name}")
-        names = {re.sub(r"([A-Z])", r"-\1", name).lower(): int(value, 0) for name, value in
-                 re.findall(r"^inline constexpr uint32_t (\w+) = (0x[0-9a-f]+);", block.group(1), re.M)}
-        flags[op] = names | UNREAD_FLAGS.get(op, {})
+        names = namespace_constants(HEADER, namespace)
+        unread = UNREAD_FLAGS.get(op, {})
+        if any(bit & value for bit in unread.values() for value in names.values()):
+            fail(f"a bit named unread for {op} is now a flag of {namespace}: name it in {HEADER.name}'s terms")
+        flags[op] = names | unread
     return flags
+
+
+def read_types():
+    found = re.findall(r"^  static constexpr uint32_t type(\w+) = (0x[0-9a-fA-F]+);",
+                       OBJECT_HEADER.read_text(encoding="utf-8"), re.M)
+    if not found:
+        fail(f"no type constants in {OBJECT_HEADER.name}")
+    return {dashed(name)[1:]: int(value, 0) for name, value in found} | UNTESTED_TYPES
 
 
 CATEGORIES = HERE.parent / "src" / "engine" / "core" / "message_categories.cpp"
@@ -114,6 +132,8 @@ def fail(message):
 
 
 FLAGS = read_flags()
+TYPES = read_types()
+MODES = namespace_constants(CHECKS_HEADER, "typedmode")
 
 
 def read_names():

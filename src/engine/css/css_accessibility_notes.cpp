@@ -62,9 +62,9 @@ bool levelAAA(const CssRunContext &checker) { return checker.settingsFlag(1035, 
 void css_notes::addLineHeightNote(CssRunContext &run, StyleObject &value, const StyleToken &number) {
   if (isQuiet(value) || !run.isAccessibilityOn()) return;
   if (run.incrementCounter(CssCounter::css_line_height_too_small_acc_msgcount) > 3) return;
-  StrStore text = cssMessageText(CssMessage::lineHeightSmall);
   const bool wcag = run.isWcag20On();
   if (wcag && !levelAAA(run)) return;
+  StrStore text = cssMessageText(CssMessage::lineHeightSmall);
   if (wcag) text.appendWord(u"[AAA, 1.4.8].");
   css_run::appendVisitForMoreInfo(run.engine, text, successCriterion148().c_str(), 0);
   values::appendMessageLimitNote(text, 3);
@@ -146,9 +146,9 @@ void css_notes::addPositionNotes(CssRunContext &run, StyleObject &value, const S
 
 void css_notes::addJustifiedTextNote(CssRunContext &run, const StyleToken &token) {
   if (run.incrementCounter(CssCounter::css_text_justified_acc_msgcount) > 3) return;
-  StrStore text = cssMessageText(CssMessage::justifiedText);
   const bool wcag = run.isWcag20On();
   if (wcag && !levelAAA(run)) return;
+  StrStore text = cssMessageText(CssMessage::justifiedText);
   if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
   css_run::appendVisitForMoreInfo(run.engine, text, helpAddress(HelpAddress::techniqueG169), 0);
   values::appendMessageLimitNote(text, 3);

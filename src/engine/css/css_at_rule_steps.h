@@ -14,20 +14,7 @@ struct StyleText;
 
 namespace css_at_rules {
 
-// Categories of the at-rule messages.
-inline constexpr int32_t categoryCompatibility = 5;
-inline constexpr int32_t categoryDeprecated = 15;
-inline constexpr int32_t categoryGeneral = 16;
-inline constexpr int32_t categoryCss21 = 17;
-inline constexpr int32_t categoryMobile = 43;
-inline constexpr int32_t categoryObsolete = 52;
-inline constexpr int32_t categoryAmp = 55;
-inline constexpr int32_t categoryParsing = 59;
-inline constexpr int32_t categoryTailwind = 76;
-
-// Message types (the request bits of the message sink).
-inline constexpr uint32_t typeWarning = 8;
-inline constexpr uint32_t typeError = 16;
+// The message type of the descriptor notes (a request bit of the message sink).
 inline constexpr uint32_t typeMessage = 64;
 
 // Request flag bits: a warning delivered as an error while the strict flag is set, and one more on the id then.

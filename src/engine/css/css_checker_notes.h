@@ -14,19 +14,8 @@
 
 namespace css_checker_notes {
 
-// Sends text (the display-limit sentence appended) while counter, after counting, is at most limit; nothing while
-// the object is quiet. Whether it was sent.
-inline bool sendCounted(StyleObject &object, int32_t messageId, uint32_t type, int32_t category, uint32_t flags,
-                        uint32_t limit, CssCounter counter, StrStore &text, const Location &where) {
-  StyleNoteDescriptor note;
-  note.messageId = messageId;
-  note.type = type;
-  note.category = category;
-  note.flags = flags;
-  note.limit = limit;
-  return addCountedNote(object, note, counter, text, where);
-}
-// The same for a row of the CSS message table (its id, type and category).
+// Sends text of a row of the CSS message table (its id, type and category; the display-limit sentence appended)
+// while counter, after counting, is at most limit; nothing while the object is quiet. Whether it was sent.
 inline bool sendCounted(StyleObject &object, CssMessage message, uint32_t flags, uint32_t limit,
                         CssCounter counter, StrStore &text, const Location &where) {
   return addCountedNote(object, cssNote(message, flags, limit), counter, text, where);

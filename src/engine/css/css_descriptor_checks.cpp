@@ -10,6 +10,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -25,6 +26,7 @@ namespace {
 
 using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
+namespace support_flags = css_steps::support_flags;
 
 // The one token at the cursor as one of the keywords (ignoring case, never quoted).
 bool oneKeyword(StyleObject &object, std::initializer_list<const char16_t *> keywords) {
@@ -480,17 +482,23 @@ void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
   }
   if (kind != 20) return;
   if (id == knownCssPropertyId(u"ascent-override"))
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgAscentOverrideSupport, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgAscentOverrideSupport,
+                                      support_flags::mayNotYetBeSupported);
   else if (id == knownCssPropertyId(u"descent-override"))
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgDescentOverrideSupport, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgDescentOverrideSupport,
+                                      support_flags::mayNotYetBeSupported);
   else if (id == knownCssPropertyId(u"line-gap-override"))
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgLineGapOverride, 0x10);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgLineGapOverride,
+                                      support_flags::mayNotYetBeSupported);
   else if (id == knownCssPropertyId(u"font-language-override"))
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontLanguageOverrideSupport, 0xC);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontLanguageOverrideSupport,
+                                      support_flags::limitThree | support_flags::limitedOrNoSupport);
   else if (id == knownCssPropertyId(u"font-width"))
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontWidthSupport, 0xC);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgFontWidthSupport,
+                                      support_flags::limitThree | support_flags::limitedOrNoSupport);
   else if (id == knownCssPropertyId(u"size-adjust") && checker->legacyMessages())
-    css_notes::addPropertySupportNote(*checker, object, css_ids::msgSizeAdjustSupport, 0x2);
+    css_notes::addPropertySupportNote(*checker, object, css_ids::msgSizeAdjustSupport,
+                                      support_flags::notWidelySupported);
 }
 
 } // namespace css_descriptors

@@ -119,24 +119,6 @@ bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &tex
   return addCountedNote(object, note, *note.counter, text, where);
 }
 
-StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {
-  StrStore out;
-  const std::u16string_view text(pattern);
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text.compare(i, 6, u"<name>") == 0) {
-      out.appendChars(name.data(), name.size());
-      i += 6;
-    } else if (text.compare(i, 3, u"<v>") == 0) {
-      out.appendChars(word.data(), word.size());
-      i += 3;
-    } else {
-      out.appendChar(text[i++]);
-    }
-  }
-  return out;
-}
-
 // --- the neighbouring productions --------------------------------------------------------------------------------
 
 namespace {

@@ -68,8 +68,6 @@ using value_common::atValue;
 using value_common::appendReferencePage;
 // A counted note with a fixed counter name (the note's counterName).
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
-// Replaces every "<name>" and "<v>" of a text by the property name and the value word.
-StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word);
 
 // --- the neighbouring productions, by the names these checkers call them ---
 inline bool matchPosition(StyleObject &object) { return StyleObject::matchPosition(object); }

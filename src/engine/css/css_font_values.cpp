@@ -12,6 +12,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
@@ -714,7 +715,8 @@ void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
   args.runValueCheck(StyleObject::matchFontVariationSettings, kind == 20 ? 0x4 : 0);
   if (kind == 20)
-    css_notes::addPropertySupportNote(*this, object, css_ids::idVariationSettingsSupport, 0x2);
+    css_notes::addPropertySupportNote(*this, object, css_ids::idVariationSettingsSupport,
+                                      css_steps::support_flags::notWidelySupported);
   else if (legacyMessages())
     css_notes::addPropertySupportNote(*this, object, 0, 0);
   const std::u16string_view name = object.name.text();

@@ -18,7 +18,6 @@ inline constexpr int32_t msgListElementExpected = 2026012911;
 // The typed matcher.
 inline constexpr int32_t msgOneCharacterString = 2019070552;
 inline constexpr int32_t msgCharacterReferences = 2024061400;
-inline constexpr int32_t msgClfWidth = 2009081007;
 inline constexpr int32_t msgIntegerOnly = 2026012913;
 inline constexpr int32_t msgOutsideZeroToOne = 2019070600;
 // Substitution functions and custom properties.
@@ -54,14 +53,9 @@ inline constexpr int32_t msgColorNoBackgroundAcc = 2011032205, msgColorNoBackgro
 inline constexpr int32_t msgTransitionShorthand = 2016101301;
 
 // Classic numbered messages.
-inline constexpr int32_t numExtraText = 383;
-inline constexpr int32_t numInvalidPart = 390;
-inline constexpr int32_t numWideKeywordMisplaced = 388;
 inline constexpr int32_t numNegative = 465;
 inline constexpr int32_t numZero = 504;
-inline constexpr int32_t numPercentExtraText = 335;
 inline constexpr int32_t numBadPendingNumber = 329;
-inline constexpr int32_t numProgramError = 460;
 inline constexpr int32_t numFontAfterShorthand = 122;
 inline constexpr int32_t numBorderSideShorthand = 124;
 inline constexpr int32_t numBackgroundShorthand = 125;
@@ -71,9 +65,6 @@ inline constexpr int32_t numBorderRadiusShorthand = 479;
 inline constexpr int32_t numFontBeforeShorthand = 520;
 
 // --- the text level: comments, strings, escapes, numbers and the value text check -----------------------------------
-// Message categories (16 General is the markup checks' markupids::categoryGeneral).
-constexpr int32_t categoryLegacy = 42;
-constexpr int32_t categoryParsing = 59;
 // Comments.
 constexpr int32_t nestedComment = 2004060300;
 constexpr int32_t doubleSlashComment = 2026012945; // only while message ids are given

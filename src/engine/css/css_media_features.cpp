@@ -577,8 +577,7 @@ void MediaFeatureUse::reportUnknown() {
     StrStore suggestion;
     checker.suggestMediaFeatureName(suggestion, full);
     if (!suggestion.isEmpty()) {
-      StrStore should;
-      message.appendWord(appendCssSentence(should, CssSentence::suggestName, {suggestion.view()}));
+      appendCssSentenceWord(message, CssSentence::suggestName, {suggestion.view()});
     } else if (checker.extraInformation()) {
       message.appendWord(cssSentence(CssSentence::unknownMediaFeaturesIgnored));
     }

@@ -3173,7 +3173,6 @@ constexpr const char16_t *sentences[] = {
     u"This value must be a space-separated list of one or more non-negative integers.",
     u"This value can be {1}.",
     u"The function syntax is invalid.",
-    u"The {1}() syntax is invalid.",
     u"Should this function be {1}() instead?",
     u"The syntax for the :{1}() pseudo-class is {2}.",
     u"The syntax for the ::{1}() pseudo-element is {2}.",
@@ -3237,7 +3236,6 @@ constexpr const char16_t *sentences[] = {
     u"\"{1}\" ",
     u"The value cannot be a quoted string.",
     u"Should the property for this value be \"{1}\" instead?",
-    u"Should this be \"{1}\" instead of \"{2}\"?",
     u" Details: {1}",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(CssSentence::count));
@@ -3251,6 +3249,12 @@ const char16_t *cssSentence(CssSentence sentence) { return sentences[static_cast
 StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args) {
   appendMessageText(cssSentence(sentence), args, text);
   return text;
+}
+
+void appendCssSentenceWord(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args) {
+  StrStore part;
+  appendMessageText(cssSentence(sentence), args, part);
+  text.appendWord(part);
 }
 
 const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }

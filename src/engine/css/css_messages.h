@@ -1692,7 +1692,6 @@ enum class CssSentence : uint16_t {
   nonNegativeIntegerList,
   valueCanBe, // {1} the syntax
   functionSyntaxInvalidUnnamed,
-  namedFunctionSyntaxInvalid, // {1} the function's name
   suggestThreeDFunction, // {1} the function's name
   pseudoClassSyntax, // {1} the name, {2} the syntax
   pseudoElementSyntax, // {1} the name, {2} the syntax
@@ -1749,7 +1748,6 @@ enum class CssSentence : uint16_t {
   quotedValueText,         // {1} the value
   valueNotQuotedString,
   otherPropertyInstead,  // {1} the property
-  shouldThisBeInsteadOf, // {1} the right word, {2} the wrong one
   dataUriDetails,        // {1} what the data URI check found (style_value_text.cpp)
   count
 };
@@ -1760,6 +1758,8 @@ const MessageEntry &cssEntry(CssMessage message);
 const char16_t *cssSentence(CssSentence sentence);
 // Appends a sentence of the table with its fields filled from args as it is (no space is put before it).
 StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args);
+// Appends a sentence of the table, filled from args, as a word (a space before it unless text is empty or ends in one).
+void appendCssSentenceWord(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args = {});
 // The entry's template as it is (for a message with no fields).
 const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.

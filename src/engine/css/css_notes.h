@@ -16,8 +16,7 @@ struct DeclarationArgs;
 namespace css_notes {
 
 // --- property notes (css_property_notes.cpp, css_status_notes.cpp) -----------------------------------------------
-// The support note of a property (flags: 0x1 prefixed names too, 0x2 "is not widely supported", 0x4 limit 3,
-// 0x8 "has limited or no support", 0x10 "may not yet be widely supported").
+// The support note of a property (flags: css_steps::support_flags, css_property_steps.h).
 void addPropertySupportNote(CssRunContext &run, StyleObject &object, int32_t msgid, uint32_t flags);
 // The warning that names the missing forms (names) of the property.
 void reportMissingAlternatives(CssRunContext &run, StyleObject &object, int32_t msgid,
@@ -30,7 +29,7 @@ void addNonStandardPropertyNote(CssRunContext &run, StyleObject &object, int32_t
                                 const char16_t *extraText, uint32_t flags);
 void addExperimentalPropertyNote(CssRunContext &run, StyleObject &object, int32_t msgid);
 void addPropertyWarningNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
-                            int32_t category, const char16_t *text, const char16_t *page, uint32_t flags);
+                            int32_t category, const char16_t *text, const char16_t *page);
 void addDeprecatedPropertyNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
                                const char16_t *extraText, uint32_t flags);
 

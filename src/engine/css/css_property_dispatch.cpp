@@ -214,7 +214,7 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
   case Op::equivalents: addEquivalentNamesNote(object, step.words, step.id, nullptr, step.flags); break;
   case Op::warning:
     css_notes::addPropertyWarningNote(*this, object, step.id, step.id2, step.category, step.text,
-                                      step.words ? step.words[0] : nullptr, 0);
+                                      step.words ? step.words[0] : nullptr);
     break;
   case Op::deprecated:
     css_notes::addDeprecatedPropertyNote(*this, object, step.id, step.id2, step.text, step.flags);

@@ -23,11 +23,11 @@ enum class Op : uint8_t {
   experimental,       // addExperimentalPropertyNote(id)
   nonStandard,        // addNonStandardPropertyNote(id, id2, text, flags)
   equivalents,        // addEquivalentNamesNote(words, id, no extra text, flags)
-  warning,            // addPropertyWarningNote(id, id2, category, text, page words[0], flags 0)
+  warning,            // addPropertyWarningNote(id, id2, category, text, page words[0])
   deprecated,         // addDeprecatedPropertyNote(id, id2, text, flags)
-  suggest,      // suggestValueFix
-  flexboxNotes, // addFlexboxNotes
-  animationNote // addAnimationAccessibilityNote
+  suggest,            // suggestValueFix
+  flexboxNotes,       // addFlexboxNotes
+  animationNote       // addAnimationAccessibilityNote
 };
 
 // The routines the table names (StyleChecker members or css_notes functions of the same names).
@@ -81,10 +81,6 @@ inline constexpr uint32_t unprefixedOnly = 0x1;       // not for a vendor-prefix
 inline constexpr uint32_t notForProduction = 0x2;     // "... should not be used on production sites"
 inline constexpr uint32_t carefulConsideration = 0x4; // "... should not be used without careful consideration"
 } // namespace nonstandard_flags
-// addPropertyWarningNote
-namespace warning_flags {
-inline constexpr uint32_t limitThree = 0x1; // shown three times, not once
-} // namespace warning_flags
 // addDeprecatedPropertyNote
 namespace deprecated_flags {
 inline constexpr uint32_t unprefixedOnly = 0x1;      // not for a vendor-prefixed name

@@ -342,14 +342,12 @@ void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view n
     const size_t open = name.find(u'(');
     if (open != name.npos) shown.appendUnicodeString(name.substr(0, open)).appendText(u"()");
     else shown.appendUnicodeString(name);
-    StrStore suggestion;
-    text.appendWord(appendCssSentence(suggestion, CssSentence::suggestPseudoClass, {shown.view()}));
+    appendCssSentenceWord(text, CssSentence::suggestPseudoClass, {shown.view()});
   } else if (list && (list->wordA & StyleDeclarationBlock::NotArgument)) {
     text.appendWord(cssSentence(CssSentence::notArgumentInvalidates));
     css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
-    StrStore sentence;
-    text.appendWord(appendCssSentence(sentence, CssSentence::pseudoIndex, {indexAddress}));
+    appendCssSentenceWord(text, CssSentence::pseudoIndex, {indexAddress});
   }
   if (extraHints(*this))
     text.appendWord(cssSentence(CssSentence::doubleColonOnlyElements));

@@ -85,8 +85,7 @@ void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view nam
     text.appendWord(cssSentence(CssSentence::notArgumentInvalidates));
     css_run::appendVisitForMoreInfo(engine, text, notAddress, 0);
   } else if (extraHints(*this)) {
-    StrStore sentence;
-    text.appendWord(appendCssSentence(sentence, CssSentence::pseudoIndex, {indexAddress}));
+    appendCssSentenceWord(text, CssSentence::pseudoIndex, {indexAddress});
   }
   message.extraStrings[0] = {u"name", name};
   message.where = pack.getMessageLocation();

@@ -245,8 +245,7 @@ StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &s
         if (options & CSSREF_NOTE_FULL) {
           const CssRefSyntax *first = row->syntax(0);
           if (first && *first->syntax) {
-            StrStore canBe;
-            out.appendWord(appendCssSentence(canBe, CssSentence::valueCanBe, {first->syntax}));
+            appendCssSentenceWord(out, CssSentence::valueCanBe, {first->syntax});
           }
           if (!(options & CSSREF_NOTE_NO_TEXTS)) {
             if (row->firstText && *row->firstText) out.appendWord(row->firstText);
@@ -273,13 +272,12 @@ StrStore &CssRefStore::appendFunctionSyntaxNote(StrStore &out, const CssRefNoteS
       out.setString(cssSentence(CssSentence::functionSyntaxInvalidUnnamed));
       return out;
     }
-    appendCssSentence(out, CssSentence::namedFunctionSyntaxInvalid, {subject.name});
+    appendCssSentence(out, CssSentence::functionSyntaxInvalid, {subject.name});
   }
   // A two-dimensional transform function whose arguments are those of its 3D form.
   if (subject.arguments) {
     if (const char16_t *threeD = suggestThreeDFunction(subject.name, *subject.arguments)) {
-      StrStore suggestion;
-      out.appendWord(appendCssSentence(suggestion, CssSentence::suggestThreeDFunction, {threeD}));
+      appendCssSentenceWord(out, CssSentence::suggestThreeDFunction, {threeD});
       return out;
     }
   }

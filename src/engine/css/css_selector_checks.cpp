@@ -388,8 +388,10 @@ struct NameListKind {
   int32_t repeatedId;
 };
 
-constexpr NameListKind classKind{CssCounter::cssclassselnotNFC_msgcount, CssMessage::classNotNfc, 115, 114};
-constexpr NameListKind idKind{CssCounter::cssIDselnotNFC_msgcount, CssMessage::idNotNfc, 116, 117};
+constexpr NameListKind classKind{CssCounter::cssclassselnotNFC_msgcount, CssMessage::classNotNfc,
+                                 markupids::msgClassSelectorCharacters, markupids::msgRepeatedClassSelector};
+constexpr NameListKind idKind{CssCounter::cssIDselnotNFC_msgcount, CssMessage::idNotNfc,
+                              markupids::msgIdSelectorCharacters, markupids::msgRepeatedIdSelector};
 
 } // namespace
 

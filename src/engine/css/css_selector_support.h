@@ -17,23 +17,10 @@ namespace css_selectors {
 // Request types of StyleChecker::addMessage.
 inline constexpr uint32_t typeWarning = 8;
 inline constexpr uint32_t typeError = 16;
-inline constexpr uint32_t typeMessage = 64;
 
 // Message categories.
-inline constexpr int32_t categoryGenAccess = 4;
-inline constexpr int32_t categoryGenCompat = 5;
-inline constexpr int32_t categoryMsie = 9;
-inline constexpr int32_t categoryStyle = 11;
-inline constexpr int32_t categoryCssCompat = 12;
 inline constexpr int32_t categoryGeneral = 16;
-inline constexpr int32_t categoryWcag = 23;
-inline constexpr int32_t categoryAccessibility = 29; // WCAG 2 when its checks are on, else general accessibility
-inline constexpr int32_t categoryTips = 30;
-inline constexpr int32_t categoryMobile = 43;
-inline constexpr int32_t categoryMayNotBeIntended = 46;
-inline constexpr int32_t categoryMozilla = 49;
 inline constexpr int32_t categoryNotStandards = 50;
-inline constexpr int32_t categoryObsolete = 52;
 inline constexpr const char16_t *categoryWebKit = u"WebKit";
 
 // Settings of the selector notes.

@@ -28,7 +28,6 @@ using property_notes::namePrefix;
 namespace alternatives_flags = css_steps::alternatives_flags;
 namespace deprecated_flags = css_steps::deprecated_flags;
 namespace nonstandard_flags = css_steps::nonstandard_flags;
-namespace warning_flags = css_steps::warning_flags;
 using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
 
@@ -253,11 +252,11 @@ void css_notes::addExperimentalPropertyNote(CssRunContext &run, StyleObject &obj
 }
 
 void css_notes::addPropertyWarningNote(CssRunContext &run, StyleObject &object, int32_t classicId, int32_t dateId,
-                                       int32_t category, const char16_t *text, const char16_t *page, uint32_t flags) {
+                                       int32_t category, const char16_t *text, const char16_t *page) {
   if (isQuiet(object)) return;
   StrStore counter(u"cssgenwarningpropid_");
   counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
-  const int64_t limit = (flags & warning_flags::limitThree) ? 3 : 1;
+  constexpr int64_t limit = 1;
   if (run.incrementCounterNamed(counter.view()) > limit) return;
   const bool strict = run.strictCss() && dateId >= 1;
   if (category == 0) category = strict ? 50 : 16;

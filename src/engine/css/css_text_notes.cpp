@@ -28,14 +28,6 @@ void appendName(StrStore &text, const StyleObject &object) {
   text.appendChars(name.data(), name.size());
 }
 
-StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after) {
-  StrStore text;
-  if (before) text.appendText(before);
-  appendName(text, object);
-  if (after) text.appendText(after);
-  return text;
-}
-
 void appendToken(StrStore &text, const StyleToken &token) {
   const std::u16string_view written = token.text();
   text.appendChars(written.data(), written.size());
@@ -47,30 +39,11 @@ void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const
   appendVisit(text, object, address.c_str());
 }
 
-bool counted(StyleObject &object, CssCounter counter, uint32_t limit, uint32_t type, int32_t id,
-             int32_t category, uint32_t flags, StrStore &text, const Location &where, bool evenQuiet) {
-  StyleNoteDescriptor note;
-  note.messageId = id;
-  note.type = type;
-  note.category = category;
-  note.flags = flags;
-  note.limit = limit;
-  if (evenQuiet) return addCountedNoteEvenIfQuiet(object, note, counter, text, where);
-  return addCountedNote(object, note, counter, text, where);
-}
-
 bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage message, uint32_t flags,
              StrStore &text, const Location &where, bool evenQuiet) {
   const StyleNoteDescriptor note = cssNote(message, flags, limit);
   if (evenQuiet) return addCountedNoteEvenIfQuiet(object, note, counter, text, where);
   return addCountedNote(object, note, counter, text, where);
-}
-
-int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
-                const Location &where, bool evenQuiet) {
-  if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
-  CssRunContext *checker = object.runContext();
-  return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;
 }
 
 int32_t message(StyleObject &object, uint32_t flags, CssMessage row, const StrStore &text, const Location &where,

@@ -30,24 +30,17 @@ using value_common::atValue;
 // Appends the property name as written, and a token's text.
 void appendName(StrStore &text, const StyleObject &object);
 void appendToken(StrStore &text, const StyleToken &token);
-// A note text: before, the property name as written, after (either may be null).
-StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after);
 using value_common::appendReferencePage;
 // Appends the visit link to the product's help page of a success criterion (as SC148).
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion);
 using value_common::appendVisit;
 
-// A counted note (quiet: skipped while the value is quiet; evenQuiet adds it in a quiet trial too): counted after
-// its gate, added while the count is within the limit, the count given back when the sink holds it back.
-bool counted(StyleObject &object, CssCounter counter, uint32_t limit, uint32_t type, int32_t id,
-             int32_t category, uint32_t flags, StrStore &text, const Location &where, bool evenQuiet = false);
-// The same for a row of the CSS message table (its id, type and category).
+// A counted note of a row of the CSS message table (its id, type and category; quiet: skipped while the value is
+// quiet, evenQuiet adds it in a quiet trial too): counted after its gate, added while the count is within the limit,
+// the count given back when the sink holds it back.
 bool counted(StyleObject &object, CssCounter counter, uint32_t limit, CssMessage message, uint32_t flags,
              StrStore &text, const Location &where, bool evenQuiet = false);
-// An uncounted message (nothing while quiet unless evenQuiet); the sink's answer.
-int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
-                const Location &where, bool evenQuiet = false);
-// The same for a row of the CSS message table.
+// An uncounted message of a row of the CSS message table (nothing while quiet unless evenQuiet); the sink's answer.
 int32_t message(StyleObject &object, uint32_t flags, CssMessage row, const StrStore &text, const Location &where,
                 bool evenQuiet = false);
 

@@ -41,13 +41,6 @@ void appendPropertyPage(StyleObject &object, StrStore &text, std::u16string_view
   appendReferencePage(object, text, address);
 }
 
-void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
-                     const StrStore &text, const Location &where) {
-  CssRunContext *checker = object.runContext();
-  if (!checker) return;
-  checker->addMessage(3, idOnlyEnabled ? checker->messageId(msgid) : msgid, type, category, text, where);
-}
-
 void addValueMessage(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
                      bool idWhenFlagged) {
   CssRunContext *checker = object.runContext();

@@ -20,10 +20,8 @@ bool isWordIn(const StyleToken *token, const char16_t *const *keywords);
 // Appends the visit link to the CSS reference page of the property (or of another reference page).
 void appendPropertyPage(StyleObject &object, StrStore &text, std::u16string_view property);
 void appendReferencePage(StyleObject &object, StrStore &text, std::u16string_view address);
-// Adds the message with flags word 3; dateId is given only while message ids are enabled when idOnlyEnabled.
-void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
-                     const StrStore &text, const Location &where);
-// The same for an entry of the message table (its id only while message ids are enabled when idWhenFlagged).
+// Adds the message of an entry of the message table with flags word 3 (its id only while message ids are enabled when
+// idWhenFlagged).
 void addValueMessage(StyleObject &object, CssMessage message, const StrStore &text, const Location &where,
                      bool idWhenFlagged = false);
 // Counts the engine counter when the value is not quiet; whether the new count is within limit.

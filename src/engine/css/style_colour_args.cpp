@@ -111,12 +111,6 @@ void ColourFunctionCheck::error(CssMessage row, const Location &where) {
   error(row, StrStore(cssTemplate(row)), where);
 }
 
-void ColourFunctionCheck::note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text,
-                               const Location &where) {
-  if (quiet()) return;
-  checker.addMessage(flags, id, kind, category, text, where);
-}
-
 void ColourFunctionCheck::note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where) {
   if (quiet()) return;
   addCssEntry(checker, flags, message, text, where);

@@ -145,7 +145,6 @@ private:
   // Reports the error row (its id while ids are flagged) with text; the second form with the row's text as it is.
   void error(CssMessage row, const StrStore &text, const Location &where);
   void error(CssMessage row, const Location &where);
-  void note(uint32_t flags, int32_t id, uint32_t kind, int32_t category, const StrStore &text, const Location &where);
   void note(uint32_t flags, CssMessage message, const StrStore &text, const Location &where);
   Location locateAt(uint32_t index, int64_t length) const { return textUnderCheck.locate(index, length); }
   Location wordLocation(uint32_t index) const;

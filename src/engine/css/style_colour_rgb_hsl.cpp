@@ -70,8 +70,7 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
   const CssMessage message = hsl ? CssMessage::alphaWithHsl : CssMessage::alphaWithRgb;
   StrStore text = cssMessageText(message, {f1, f4});
   if (checker.extraInformation()) {
-    StrStore extra;
-    text.appendWord(appendCssSentence(extra, CssSentence::alphaFormInstead, {f4, f1}));
+    appendCssSentenceWord(text, CssSentence::alphaFormInstead, {f4, f1});
   }
   values::appendMessageLimitNote(text, 3);
   note(requestFlags(), message, text, numberLocation(percentage));

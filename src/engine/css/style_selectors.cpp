@@ -316,17 +316,17 @@ void StyleSheetParser::SelectorParser::readParts(StyleSelectorSimple &simple, St
   for (;;) {
     text.position = p.skipSpaceAndComments(text, text.position);
     if (text.atEnd()) return;
-    const uint32_t p = text.position;
-    const char16_t ch = text.at(p);
-    if (ch == u'.' && isIdentStartAt(text, p + 1)) {
-      const uint32_t end = nameEnd(text, p + 1);
-      if (end > p + 1) {
-        addPart(simple, StyleSelectorSimple::ClassPart, p + 1, end);
+    const uint32_t from = text.position;
+    const char16_t ch = text.at(from);
+    if (ch == u'.' && isIdentStartAt(text, from + 1)) {
+      const uint32_t end = nameEnd(text, from + 1);
+      if (end > from + 1) {
+        addPart(simple, StyleSelectorSimple::ClassPart, from + 1, end);
       } else {
         simple.markInvalid();
-        classic(425, text.locate(p, 1));
+        classic(425, text.locate(from, 1));
       }
-      text.position = std::max(end, p + 1);
+      text.position = std::max(end, from + 1);
     } else if (ch == u'[') {
       parseAttribute(simple, text);
     } else if (ch == u'#') {

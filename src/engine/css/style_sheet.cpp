@@ -508,7 +508,8 @@ void StyleSheetParser::BlockParser::closeBlock() {
   StrStore clause;
   appendForClause(clause, a);
   StrStore message = cssMessageText(CssMessage::blockEndExpected, {clause.view()});
-  std::u16string hint = cssSentence(CssSentence::isItMissing);
+  const char16_t *hint = cssSentence(CssSentence::isItMissing);
+  StrStore suggestion;
   if (a.kind == 10) {
     char16_t word[32] = u"@";
     uint32_t n = 1;
@@ -519,12 +520,10 @@ void StyleSheetParser::BlockParser::closeBlock() {
     }
     word[n] = 0;
     const int32_t kind = n > 1 ? values::lookupAtRuleKind(word) : 0;
-    if (kind >= 12 && kind <= 18) {
-      StrStore suggestion;
-      hint = appendCssSentence(suggestion, CssSentence::suggestFeatureValueBlock, {word}).view();
-    }
+    if (kind >= 12 && kind <= 18)
+      hint = appendCssSentence(suggestion, CssSentence::suggestFeatureValueBlock, {word}).c_str();
   }
-  message.appendWord(hint.c_str());
+  message.appendWord(hint);
   error(CssMessage::blockEndExpected, message, text.locate(a.cursor, -1));
   a.expectBraces = false;
 }
@@ -726,8 +725,7 @@ void StyleSheetParser::addInternalError(int32_t msgid, std::u16string_view prefi
   message.append(prefix.data(), static_cast<int64_t>(prefix.size()));
   const std::u16string detail = u16::fromUtf8(what ? what : "");
   message.appendText(detail.c_str());
-  StrStore contact;
-  message.appendWord(appendCssSentence(contact, CssSentence::internalErrorContact,
-                                       {values::helpAddress(values::HelpAddress::makerSupportEmail)}));
+  appendCssSentenceWord(message, CssSentence::internalErrorContact,
+                        {values::helpAddress(values::HelpAddress::makerSupportEmail)});
   run.addMessage(1025, msgid, 16, 0, message, Location());
 }

@@ -77,8 +77,7 @@ bool StyleLexer::appendMissingNumberHint(StrStore &message, std::u16string_view 
     if (!cssEqualsNoCase(tail, unit)) continue;
     const size_t before = valueText.size() - unit.size();
     if (before != 0 && valueText[before - 1] != u' ') return false;
-    StrStore hint;
-    message.appendWord(appendCssSentence(hint, CssSentence::numberBeforeUnit, {tail}));
+    appendCssSentenceWord(message, CssSentence::numberBeforeUnit, {tail});
     return true;
   }
   return false;

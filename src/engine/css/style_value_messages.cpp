@@ -70,8 +70,7 @@ void StyleObject::formatInvalidValueMessage(StrStore &text, bool withReference, 
   if (valueText) appendCssSentence(quoted, CssSentence::quotedValueText, {valueText});
   StrStore context;
   appendContextPhrase(context, withReference);
-  StrStore sentence;
-  text.appendWord(appendCssSentence(sentence, verdict, {quoted.view(), context.view()}));
+  appendCssSentenceWord(text, verdict, {quoted.view(), context.view()});
   bool suggested = false;
   if (withReference) {
     for (const OtherPropertySuggestion &other : otherPropertySuggestions) {
@@ -107,8 +106,7 @@ bool StyleObject::suggestOtherProperty(StrStore &text, ValueCheckCallback checke
   if (tokenCountOf() > 0) cursor = 0;
   const bool accepted = checker(*this);
   if (accepted) {
-    StrStore sentence;
-    text.appendWord(appendCssSentence(sentence, CssSentence::otherPropertyInstead, {otherName}));
+    appendCssSentenceWord(text, CssSentence::otherPropertyInstead, {otherName});
   }
   contextFlags = (contextFlags & ~Quiet) | quietBefore;
   cursor = cursorBefore;
@@ -206,7 +204,7 @@ void StyleObject::suggestInsteadOf(const char16_t *wrongWord, const char16_t *ri
   CssRunContext *checker = runContext();
   if (!wrong || !checker) return;
   StrStore text;
-  appendCssSentence(text, CssSentence::shouldThisBeInsteadOf, {rightWord, wrongWord});
+  appendCssSentence(text, CssSentence::suggestValue, {rightWord, wrongWord});
   checker->addMessage(3, messageId, 16, 16, text, messageLocationOf(*wrong));
 }
 

@@ -263,15 +263,15 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
     for (const Level4Row &candidate : rows)
       if (candidate.unit == lower) row = &candidate;
     if (row) show = !row->needsLegacy || legacy;
-    const CssMessage message = row ? row->message : CssMessage::newLengthUnit;
-    StrStore text = cssMessageText(message, {row ? row->unit : unitText});
-    if (extra) {
-      StrStore key(u"length ");
-      key.appendChars(unitText.data(), unitText.size());
-      key.appendText(u" unit");
-      values::appendSupportHint(text, key, 0);
-    }
     if (show) {
+      const CssMessage message = row ? row->message : CssMessage::newLengthUnit;
+      StrStore text = cssMessageText(message, {row ? row->unit : unitText});
+      if (extra) {
+        StrStore key(u"length ");
+        key.appendChars(unitText.data(), unitText.size());
+        key.appendText(u" unit");
+        values::appendSupportHint(text, key, 0);
+      }
       addCountedNoteNamed(*object, cssNote(message, 3, 3), counter, text, where);
     } else {
       // A row that needs the legacy option still counts toward its limit.

@@ -443,7 +443,7 @@ TEST_F(TableMessagesSelectors, Declarations) {
        {1, -1, 1, 5, 5,
         u"The value of the \"width\" property is invalid. Is there a missing unit like \"em\" or \"px\"?",
         u"Bad Property Value"}},
-      {plain, // namedFunctionSyntaxInvalid functionSyntax
+      {plain, // functionSyntaxInvalid functionSyntax
        u"p { background-image: radial-gradient(circle at, red, blue) }",
        {1, 2014120203, 1, 23, 37,
         u"The radial-gradient() syntax is invalid. The syntax for radial-gradient() is radial-gradient( [ "

@@ -305,7 +305,7 @@ TEST_F(TableMessagesValueCore, ListMatcher) {
 // text-decoration sentence), the invalid-value sentences and the data URI details.
 TEST_F(TableMessagesValueCore, ValueNotes) {
   expectRows({
-      {plain, // shouldThisBeInsteadOf (the id is the caller's)
+      {plain, // suggestValue (the id is the caller's)
        u"a { text-align: centre }",
        {1, 2012111400, 1, 17, 6, u"Should this be \"center\" instead of \"centre\"?", u"General"}},
       {extraLegacy, // alphaPercentSupport
