@@ -3251,12 +3251,6 @@ StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializ
   return text;
 }
 
-void appendCssSentenceWord(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args) {
-  StrStore part;
-  appendMessageText(cssSentence(sentence), args, part);
-  text.appendWord(part);
-}
-
 const char16_t *cssTemplate(CssMessage message) { return cssEntry(message).text; }
 
 StrStore cssMessageText(CssMessage message, std::initializer_list<std::u16string_view> args) {

@@ -1759,7 +1759,11 @@ const char16_t *cssSentence(CssSentence sentence);
 // Appends a sentence of the table with its fields filled from args as it is (no space is put before it).
 StrStore &appendCssSentence(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args);
 // Appends a sentence of the table, filled from args, as a word (a space before it unless text is empty or ends in one).
-void appendCssSentenceWord(StrStore &text, CssSentence sentence, std::initializer_list<std::u16string_view> args = {});
+inline void appendCssSentenceWord(StrStore &text, CssSentence sentence,
+                                  std::initializer_list<std::u16string_view> args = {}) {
+  StrStore part;
+  text.appendWord(appendCssSentence(part, sentence, args));
+}
 // The entry's template as it is (for a message with no fields).
 const char16_t *cssTemplate(CssMessage message);
 // The entry's template with its fields filled from args.

@@ -508,8 +508,7 @@ void StyleSheetParser::BlockParser::closeBlock() {
   StrStore clause;
   appendForClause(clause, a);
   StrStore message = cssMessageText(CssMessage::blockEndExpected, {clause.view()});
-  const char16_t *hint = cssSentence(CssSentence::isItMissing);
-  StrStore suggestion;
+  std::u16string hint = cssSentence(CssSentence::isItMissing);
   if (a.kind == 10) {
     char16_t word[32] = u"@";
     uint32_t n = 1;
@@ -520,10 +519,12 @@ void StyleSheetParser::BlockParser::closeBlock() {
     }
     word[n] = 0;
     const int32_t kind = n > 1 ? values::lookupAtRuleKind(word) : 0;
-    if (kind >= 12 && kind <= 18)
-      hint = appendCssSentence(suggestion, CssSentence::suggestFeatureValueBlock, {word}).c_str();
+    if (kind >= 12 && kind <= 18) {
+      StrStore suggestion;
+      hint = appendCssSentence(suggestion, CssSentence::suggestFeatureValueBlock, {word}).view();
+    }
   }
-  message.appendWord(hint);
+  message.appendWord(hint.c_str());
   error(CssMessage::blockEndExpected, message, text.locate(a.cursor, -1));
   a.expectBraces = false;
 }
