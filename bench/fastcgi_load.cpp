@@ -12,9 +12,11 @@
 //
 // REQUESTS (default 10000) are split: four fifths go over CLIENTS (default 8) clients at once, each sending its
 // requests one after another (over one kept FastCGI connection, or one HTTP connection per request through nginx);
-// the rest go one connection per request. The program works in a private folder below the temporary folder (HOME,
-// the XDG folders and TMPDIR point there), so the user's settings are never touched. Exit status 0 when every reply
-// was right, the responder did not crash and its memory did not grow by more than 4 MiB.
+// the rest go one connection per request; the peers stay until their requests' deadline has passed, so that the
+// count of the slow peers promptworker closed means something. The program works in a private folder below the
+// temporary folder (HOME, the XDG folders and TMPDIR point there), so the user's settings are never touched. Exit
+// status 0 when every reply was right, slow writers and uploads were closed, the responder did not crash and ended
+// with status 0, and its memory did not grow by more than 4 MiB.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -367,6 +369,7 @@ int main(int argc, char **argv) {
   const int32_t pid = childProcessId("promptworker"); // it has answered, so it runs
   const long rssBefore = residentKiB(pid);
   auto peers = std::make_unique<Peers>(socketPath);
+  const Clock::time_point peersStart = Clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   const int kept = requests * 4 / 5;
@@ -378,6 +381,9 @@ int main(int argc, char **argv) {
   const Clock::time_point keptEnd = Clock::now();
   singleRequests(socketPath, port, requests - kept);
   const Clock::time_point end = Clock::now();
+  // The slow writers and uploads are closed at their requests' deadline: the peers stay until it has passed.
+  const Clock::time_point deadlinesPassed = peersStart + std::chrono::milliseconds(fcgi::defaultRequestTimeoutMs + 2000);
+  while (Clock::now() < deadlinesPassed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   peers->stop();
   // The peers' connections end and their requests give their bytes back.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -403,5 +409,7 @@ int main(int argc, char **argv) {
               served.exitCode, served.signal);
   const bool crashed = served.signal != 0;
   const bool grew = rssBefore < 0 || rssAfter < 0 || rssAfter - rssBefore > 4096;
-  return failures == 0 && !crashed && !grew ? 0 : 1;
+  const bool lateKept = peers->dropped(1) == 0 || peers->dropped(2) == 0;
+  if (lateKept) std::printf("a slow writer or upload was never closed past its request's deadline\n");
+  return failures == 0 && !crashed && !grew && !lateKept && served.exitCode == 0 ? 0 : 1;
 }

@@ -187,10 +187,11 @@ struct Request {
 
 // A served connection as the thread that accepts connections sees it, to choose one to close when all are taken.
 struct Slot {
-  enum State { idle, receiving, working };
+  enum State { idle, receiving, working, writing };
   int fd = -1;
   State state = working;
-  uint64_t sinceMs = 0;  // idle: since when; receiving: when the oldest request arriving began
+  uint64_t sinceMs = 0;  // idle: since when; receiving: when the oldest request arriving began; writing: when the
+                         // peer last took bytes of the answer
   bool sentBytes = false; // the peer has sent something (a connection of a web server between its requests)
   bool closing = false;  // shut down to make room; the connection ends at its next wait
 };
@@ -200,6 +201,7 @@ struct Connection {
   Slot *slot = nullptr; // null for the one connection of standard input
   bool sentBytes = false; // the peer has sent something
   bool broken = false;
+  bool endAfterAnswer = false; // a refused request that keeps no connection: it ends once its answer is written
   std::string input;
   std::optional<uint64_t> partialSinceMs; // when the bytes of input not yet cut into records began to arrive
   uint64_t lastActiveMs = 0; // when bytes last arrived or were written (or the connection began)
@@ -238,13 +240,34 @@ Request *current = nullptr;
 
 void send(Connection &served, const std::string &bytes) { served.output += bytes; }
 
-// Writes what waits to be written; a peer that takes nothing for the write time-out breaks the connection.
+bool markSlot(Connection &served, Slot::State state, uint64_t sinceMs);
+
+// Writes what waits to be written. The write time-out bounds the whole of it: a peer that has not taken it all by
+// then, or whose connection was closed to make room meanwhile, breaks the connection.
 void flush(Connection &served) {
-  if (!served.broken && !served.output.empty() &&
-      !net::writeAll(served.fd, served.output.data(), served.output.size()))
-    served.broken = true;
+  const std::string &output = served.output;
+  if (served.broken || output.empty()) return;
+  uint64_t tookMs = sysclock::tickCountMs(); // when the peer last took bytes
+  const uint64_t deadline = tookMs + static_cast<uint64_t>(shared().writeTimeoutMs);
+  for (size_t written = 0; written < output.size();) {
+    const uint64_t now = sysclock::tickCountMs();
+    if (now >= deadline || !markSlot(served, Slot::writing, tookMs)) {
+      served.broken = true;
+      break;
+    }
+    // Short waits, so that a connection closed to make room notices it soon.
+    const int waitMs = static_cast<int>(std::min<uint64_t>(deadline - now, 100));
+    const int64_t n = net::writeSome(served.fd, output.data() + written, output.size() - written, waitMs);
+    if (n < 0) {
+      served.broken = true;
+      break;
+    }
+    written += static_cast<size_t>(n);
+    if (n > 0) served.lastActiveMs = tookMs = sysclock::tickCountMs();
+  }
   served.output.clear();
   served.output.shrink_to_fit();
+  if (!served.broken) markSlot(served, Slot::working, 0);
 }
 
 void sendText(Connection &served, const Request &request, uint8_t type, std::u16string_view text) {
@@ -504,14 +527,33 @@ void runRequest(Connection &served, uint16_t id, bool &done) {
   removeRequest(served, id);
 }
 
-// Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. The rest
-// of its input is still read (and dropped) up to its end, so that the web server, still sending, gets the answer
-// whole instead of a broken connection.
+// Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. On a
+// connection that is kept, the rest of its input is still read (and dropped) up to its end; one that is not kept
+// ends once the answer is written.
 void refuseRequest(Connection &served, Request &request, int status, const char16_t *reason) {
   failRequest(served, request, status, reason);
   finishRequest(served, request);
   request.refused = true;
   releaseBytes(served, request);
+  if (!request.keepConnection) served.endAfterAnswer = true;
+}
+
+// How long a connection ending after a refused request's answer reads and drops what its peer still sends.
+constexpr int lingerMs = 2000;
+
+// Ends the connection after its answer: the sending direction first, so that the peer reads the end of the answer
+// (a web server that keeps no connection waits for it), then what the peer still sends is read and dropped until
+// it ends too or the linger time passes, since a socket closed with bytes unread is reset and the answer in flight
+// would be lost with it.
+void endAfterAnswer(Connection &served) {
+  net::shutDownSending(served.fd);
+  const uint64_t until = sysclock::tickCountMs() + lingerMs;
+  char chunk[65536];
+  for (uint64_t now = sysclock::tickCountMs(); now < until; now = sysclock::tickCountMs()) {
+    if (net::waitReadable(served.fd, static_cast<int>(until - now)) <= 0 ||
+        net::readSome(served.fd, chunk, sizeof chunk) <= 0)
+      break;
+  }
 }
 
 // Drops a record of a refused request; its request is forgotten at the end of its input.
@@ -681,7 +723,10 @@ bool serveConnection(int fd, Slot *slot) {
   try {
     for (bool done = false; !done;) {
       const Wait wait = waitForInput(served);
-      if (wait == Wait::pastDeadline) refuseLateRequests(served);
+      if (wait == Wait::pastDeadline) {
+        refuseLateRequests(served);
+        if (!served.broken) endAfterAnswer(served);
+      }
       const uint64_t arrivedMs = served.partialSinceMs.value_or(sysclock::tickCountMs());
       if (wait != Wait::ready || !readInput(served)) {
         ok = wait == Wait::ready && !served.broken;
@@ -699,6 +744,10 @@ bool serveConnection(int fd, Slot *slot) {
       served.lastActiveMs = sysclock::tickCountMs();
       if (!ok || served.broken) {
         ok = false;
+        break;
+      }
+      if (served.endAfterAnswer) {
+        endAfterAnswer(served);
         break;
       }
     }
@@ -725,24 +774,35 @@ struct Served {
   std::atomic<bool> ended{false};
 };
 
-// With every slot taken and a peer waiting: closes the connection idle the longest (one whose peer never sent
+// With every slot taken and a peer waiting: closes the connection of a peer that has taken nothing of its answer
+// for a while (the one stalled the longest), else the connection idle the longest (one whose peer never sent
 // anything before one that has, such as a web server's kept connection between its requests) or, when none is idle
-// and more connections than their share are receiving requests, the one whose request began first. Nothing while
-// a connection closed before is still ending. Called with the lock held.
+// and more connections than their share are receiving requests, the one whose request began first. A connection
+// with bytes waiting to be read is never closed: its peer is sending now (a request may wait in the buffer of a
+// connection whose thread has not read yet). Nothing while a connection closed before is still ending. Called with
+// the lock held.
 void makeRoom(Shared &all) {
+  const uint64_t now = sysclock::tickCountMs();
+  Slot *stalled = nullptr;
   Slot *idle = nullptr;
   Slot *receiving = nullptr;
   int receivingCount = 0;
   for (Slot &slot : all.slots) {
     if (slot.closing) return;
+    if (slot.state == Slot::writing && now - slot.sinceMs >= static_cast<uint64_t>(fcgi::stalledWriteMs) &&
+        (!stalled || slot.sinceMs < stalled->sinceMs))
+      stalled = &slot;
+    if (slot.state == Slot::receiving) ++receivingCount;
+    if ((slot.state != Slot::idle && slot.state != Slot::receiving) || net::bytesWaiting(slot.fd) != 0) continue;
     if (slot.state == Slot::idle &&
         (!idle || (slot.sentBytes == idle->sentBytes ? slot.sinceMs < idle->sinceMs : !slot.sentBytes)))
       idle = &slot;
-    if (slot.state != Slot::receiving) continue;
-    ++receivingCount;
-    if (!receiving || slot.sinceMs < receiving->sinceMs) receiving = &slot;
+    if (slot.state == Slot::receiving && (!receiving || slot.sinceMs < receiving->sinceMs)) receiving = &slot;
   }
-  Slot *victim = idle ? idle : receivingCount > fcgi::maxConnections - fcgi::reservedConnections ? receiving : nullptr;
+  Slot *victim = stalled ? stalled
+                 : idle  ? idle
+                 : receivingCount > fcgi::maxConnections - fcgi::reservedConnections ? receiving
+                                                                                       : nullptr;
   if (!victim) return;
   victim->closing = true;
   net::shutDown(victim->fd);
@@ -826,7 +886,7 @@ bool runFastCgiMode() {
   state.fastCgiActive = true;
   if (kind == net::SocketKind::connected) return serveConnection(0, nullptr);
   serveListeningSocket();
-  return false;
+  return true;
 }
 
 const std::u16string *fastCgiRequestDocument() {

@@ -41,6 +41,9 @@ inline constexpr size_t maxHeldBytes = 8 * maxConnectionBytes;
 // maxConnections - reservedConnections connections are receiving requests, so that those slots stay for new peers.
 inline constexpr int maxConnections = 32;
 inline constexpr int reservedConnections = maxConnections / 4;
+// A peer that has taken nothing of its answer for this long (milliseconds) is the first to lose its connection when
+// all are taken and another peer waits.
+inline constexpr int stalledWriteMs = 1000;
 // How long a read may wait for bytes and a write for the peer to take them, and how long a request may take from
 // its first byte to its last (milliseconds); the environment variables PROMPTWORKER_READ_TIMEOUT_MS,
 // PROMPTWORKER_WRITE_TIMEOUT_MS and PROMPTWORKER_REQUEST_TIMEOUT_MS set others.
@@ -69,9 +72,9 @@ std::vector<std::pair<std::string, std::string>> decodeParams(std::string_view p
 } // namespace fcgi
 
 // Runs the responder on the socket of standard input (listening: every connection on its own thread, for as long as
-// the socket accepts; connected: that one connection). One request runs at a time; reading and writing never wait
-// for it. False when standard input is no stream socket, the listening socket failed, or the connection broke,
-// timed out or sent a record of another version.
+// the socket accepts, which is the normal end; connected: that one connection). One request runs at a time; reading
+// and writing never wait for it. False when standard input is no stream socket, or the one connection broke, timed
+// out or sent a record of another version.
 bool runFastCgiMode();
 
 // Whether standard input is a stream socket, so that a line without command starts the responder.

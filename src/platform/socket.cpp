@@ -4,6 +4,7 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -87,6 +88,23 @@ bool writeAll(int fd, const void *bytes, size_t size) {
     size -= static_cast<size_t>(n);
   }
   return true;
+}
+
+int64_t writeSome(int fd, const void *bytes, size_t size, int timeoutMs) {
+  for (;;) {
+    const ssize_t n = ::send(fd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n >= 0) return n;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    const int ready = waitFor(fd, POLLOUT, timeoutMs);
+    if (ready <= 0) return ready;
+    timeoutMs = 0; // ready to take more: one more try, without waiting again
+  }
+}
+
+size_t bytesWaiting(int fd) {
+  int count = 0;
+  return ::ioctl(fd, FIONREAD, &count) == 0 && count > 0 ? static_cast<size_t>(count) : 0;
 }
 
 void closeSocket(int fd) {
@@ -173,5 +191,7 @@ int32_t peerProcessId(int fd) {
 void stopListening(int listeningFd) { shutDown(listeningFd); }
 
 void shutDown(int fd) { ::shutdown(fd, SHUT_RDWR); }
+
+void shutDownSending(int fd) { ::shutdown(fd, SHUT_WR); }
 
 } // namespace net

@@ -35,6 +35,13 @@ int waitHangUp(int fd, int timeoutMs);
 // Writes all bytes (a peer that went away gives false, never a signal).
 bool writeAll(int fd, const void *bytes, size_t size);
 
+// Writes what the peer takes of the bytes within timeoutMs, without waiting once some went: the count written, 0
+// when the peer took nothing in that time, -1 when it went away or on an error (never a signal).
+int64_t writeSome(int fd, const void *bytes, size_t size, int timeoutMs);
+
+// The count of bytes that have arrived and wait to be read; 0 when none (or on an error).
+size_t bytesWaiting(int fd);
+
 void closeSocket(int fd);
 
 // A connected pair of local stream sockets; false when none can be made.
@@ -60,5 +67,9 @@ void stopListening(int listeningFd);
 // Ends both directions of a connection while its descriptor stays open: a wait or read on it (on any thread)
 // returns the end of the stream, and a write fails.
 void shutDown(int fd);
+
+// Ends the sending direction only: the peer reads the end of the stream after what was sent, while what it still
+// sends can be read.
+void shutDownSending(int fd);
 
 } // namespace net

@@ -4,6 +4,7 @@
 // only when its program is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -121,7 +122,7 @@ TEST_F(FastCgiServerTest, ListeningSocketServesConnectionAfterConnection) {
   net::closeSocket(fd);
 
   const ChildRun run = stopServing();
-  EXPECT_EQ(run.exitCode, 2) << run.err; // the stopped listening socket ends the responder with failure
+  EXPECT_EQ(run.exitCode, 0) << run.err; // the stopped listening socket is the normal end of the responder
   EXPECT_EQ(countLines(testenv::readFile(dir_ + "/engine.log")), 6u);
 }
 
@@ -175,7 +176,75 @@ TEST_F(FastCgiServerTest, SilentSlowAndNonReadingPeersHoldNoOtherClient) {
   EXPECT_EQ(body(replies[1]), fakeLines(1));
   for (int fd : {idle, slow, deaf}) net::closeSocket(fd);
   const ChildRun run = stopServing();
-  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// The bytes of the fake engine's answer to "lines=N" (header block and UTF-16LE lines) and the records around them.
+size_t answerBytes(int lines) { return std::string(replyHeader).size() + fakeLines(lines).size() * 2; }
+
+TEST_F(FastCgiServerTest, TheWriteTimeOutBoundsTheWholeAnswer) {
+  environment_ = {{u"PROMPTWORKER_WRITE_TIMEOUT_MS", u"500"}};
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  // A peer that takes its long answer a little at a time: each write goes on, but the whole answer takes far longer
+  // than the time-out, so the connection ends before it all arrived.
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string bytes = request(1, {}, "lines=100000");
+  ASSERT_TRUE(net::writeAll(fd, bytes.data(), bytes.size()));
+  int64_t received = 0;
+  bool ended = false;
+  std::vector<char> chunk(16384);
+  for (int i = 0; i < 1200 && !ended; ++i) {
+    if (net::waitReadable(fd, 30000) <= 0) break;
+    const int64_t n = net::readSome(fd, chunk.data(), chunk.size());
+    ended = n <= 0;
+    received += std::max<int64_t>(n, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_LT(static_cast<size_t>(received), answerBytes(100000));
+  net::closeSocket(fd);
+  // The responder goes on.
+  const int next = net::connectTo(socketPath);
+  ASSERT_GE(next, 0);
+  EXPECT_EQ(body(exchangeOn(next, request(2, {}, "lines=2"), 1)[2]), fakeLines(2));
+  net::closeSocket(next);
+}
+
+TEST_F(FastCgiServerTest, PeersThatNeverReadLoseTheirSlotsToAWaitingPeer) {
+  // The write time-out is far off: only closing the peers that read nothing lets the last request in.
+  environment_ = {{u"PROMPTWORKER_WRITE_TIMEOUT_MS", u"120000"}};
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  std::vector<int> deaf;
+  const std::string longAnswer = request(1, {}, "lines=60000", true);
+  for (int i = 0; i < fcgi::maxConnections; ++i) {
+    const int fd = net::connectTo(socketPath);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(net::writeAll(fd, longAnswer.data(), longAnswer.size()));
+    deaf.push_back(fd);
+  }
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(5, {}, "lines=2"), 1)[5]), fakeLines(2));
+  net::closeSocket(fd);
+  // One of the peers that read nothing was closed for it: its stream ends before its whole answer.
+  int closed = 0;
+  for (int peer : deaf) {
+    if (net::waitHangUp(peer, 0) == 1) {
+      const int64_t received = bytesUntilClosed(peer);
+      EXPECT_GE(received, 0);
+      EXPECT_LT(static_cast<size_t>(received), answerBytes(60000));
+      ++closed;
+    }
+    net::closeSocket(peer);
+  }
+  EXPECT_GE(closed, 1);
 }
 
 TEST_F(FastCgiServerTest, AnIdlePeerIsDroppedAfterTheReadTimeOut) {
@@ -557,6 +626,40 @@ TEST_F(NginxFrontTest, ARequestThatDoesNotArriveInTimeIsAnsweredAndClosed) {
   EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << answer.text;
 }
 
+TEST_F(NginxFrontTest, RequestsArriveWhilePeersTakeEveryConnection) {
+  // Slow writers that connect again whenever they are closed keep every slot taken: a connection whose request
+  // waits in its buffer, not yet read, is never the one closed for them.
+  environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"120000"}};
+  start();
+  std::atomic<bool> stop{false};
+  std::thread writers([&] {
+    const std::string slow = begun(1, "lines=1 ");
+    std::vector<int> fds(fcgi::maxConnections, -1);
+    while (!stop) {
+      for (int &fd : fds) {
+        if (fd >= 0 && net::waitHangUp(fd, 0) != 0) {
+          net::closeSocket(fd);
+          fd = -1;
+        }
+        if (fd < 0) fd = net::connectTo(socketPath_);
+        if (fd >= 0) net::writeAll(fd, slow.data(), 1);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (int fd : fds) net::closeSocket(fd);
+  });
+  const std::string page = file("page.html", "lines=1");
+  int answered = 0;
+  for (int i = 0; i < 100; ++i) {
+    const HttpAnswer answer = post(page, 20);
+    EXPECT_EQ(answer.status(), "HTTP/1.1 200 OK") << i << ": " << answer.text.substr(0, 500);
+    answered += answer.status() == "HTTP/1.1 200 OK";
+  }
+  stop = true;
+  writers.join();
+  EXPECT_EQ(answered, 100);
+}
+
 TEST_F(NginxFrontTest, SlowUploadsLeaveRoomForOtherDocuments) {
   environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"120000"}};
   start();
@@ -570,6 +673,9 @@ TEST_F(NginxFrontTest, SlowUploadsLeaveRoomForOtherDocuments) {
 }
 
 TEST_F(NginxFrontTest, ADocumentTooLargeIsAnsweredWithItsReason) {
+  // nginx keeps no connection to the responder here, and waits for the connection's end after the answer: the
+  // deadline is far off, so only ending the connection once the answer is written gives the answer in time.
+  environment_ = {{u"PROMPTWORKER_REQUEST_TIMEOUT_MS", u"120000"}};
   start();
   const HttpAnswer answer = post(file("big.html", std::string(fcgi::maxBodyBytes + 1, 'x')), 30);
   ASSERT_TRUE(answer.answered) << answer.text;
@@ -620,7 +726,7 @@ TEST_F(FastCgiServerTest, TheEngineLibraryAnswersAndTheResponderEndsCleanly) {
   net::closeSocket(fd);
   EXPECT_NE(results.find(u"ENDOFFILE=YES"), std::u16string::npos) << u16::toUtf8(results);
   const ChildRun run = stopServing();
-  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
 }
 
