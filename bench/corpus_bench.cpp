@@ -9,7 +9,8 @@
 // are the medians of the rounds', and so is the ratio of the whole. The plain parser runs in a child process started
 // before the engine is loaded, so that its rate does not depend on the heap the check leaves behind (the C
 // allocator's state changed the parser's rate by a fifth). The first lines (CPU seconds, MB/s) are the first
-// round's, which includes the engine's start-up.
+// round's, which includes the engine's start-up; the "each page once" lines give the first round's ratios, the
+// figure of a host that checks every page once (a batch run, a command file), beside the rounds' medians.
 //
 //   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
 //
@@ -338,11 +339,16 @@ int main(int argc, char **argv) {
                   "fast; medians of %d rounds)\n",
                   part.name.c_str(), part.files.size(), part.megabytes, median(checkRates), median(plainRates),
                   partRatio, 1 / partRatio, rounds);
+      std::printf("part %s, each page once: ratio %.2f (%.2f times as fast; the first round)\n", part.name.c_str(),
+                  partRatios.front(), 1 / partRatios.front());
     }
     const double ratio = median(ratios);
     std::printf("ratio            %.2f (median of %d rounds: the check takes this many times the plain parse; %.2f "
                 "times as fast)\n",
                 ratio, rounds, 1 / ratio);
+    std::printf("each page once   %.2f (the first round, as a host that checks each page once in one process after "
+                "the configuration load; %.2f times as fast)\n",
+                ratios.front(), 1 / ratios.front());
   } else {
     std::printf("plain parser     could not be run in a process of its own\n");
   }
