@@ -109,6 +109,39 @@ TEST_F(LinkCheckRunTest, RelativeLinksResolveAgainstTheirDocument) {
   EXPECT_EQ(run.target(path)->badLinks, 1);
 }
 
+// Links of a local file resolve as addresses do: a root-relative link goes on the root of the file address, a
+// network-path link takes the file scheme with its host; none is turned into a Windows path.
+TEST_F(LinkCheckRunTest, RootAndNetworkPathLinksOfAFileResolveAsAddresses) {
+  const std::string path = *folder + "/rooted.html", present = *folder + "/rooted-present.html";
+  testenv::writeFile(present, page("<p>Here.</p>"));
+  testenv::writeFile(path, page("<p><a href=\"/no-such-root-file.html\">root</a> <a href=\"" + present +
+                                "\">present</a> <a href=\"//files.invalid/share/x.html\">share</a></p>"));
+  JobOnTargets run;
+  runFiles(run, {path}, bwflags::linkChecking);
+  const BatchWizTargetClass *copy = jobTarget(run, path);
+  ASSERT_NE(copy, nullptr);
+  struct Expected {
+    std::string absolute;
+    int32_t status;
+    const char16_t *engineStatus;
+  };
+  const std::vector<Expected> expected = {{"file:///no-such-root-file.html", 3, u"File Not Found"},
+                                          {"file://" + present, 2, u"File Exists"},
+                                          {"file://files.invalid/share/x.html", 3, u"File Not Found"}};
+  ASSERT_EQ(copy->links.size(), expected.size()) << run.sink.dump();
+  const EngineApi &api = loadedEngine().api;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].absolute);
+    const TargetLinkEntry &entry = copy->links[i];
+    EXPECT_EQ(entry.link.absoluteUrl.view(), u16::fromUtf8(expected[i].absolute));
+    EXPECT_EQ(entry.link.status, expected[i].status);
+    const char16_t *status = api.QNBGetString5W(24000, entry.link.absoluteUrl.c_str());
+    EXPECT_EQ(std::u16string(status ? status : u""), expected[i].engineStatus);
+    const char16_t *comment = api.QNBGetString5W(24001, entry.link.absoluteUrl.c_str());
+    EXPECT_EQ(std::u16string(comment ? comment : u"").find(u'\\'), std::u16string::npos);
+  }
+}
+
 TEST_F(LinkCheckRunTest, AFilterKeepsALinkFromTheChecker) {
   const std::string path = *folder + "/filtered.html";
   testenv::writeFile(path, page("<p><a href=\"" + server->url('a', "/s/404") + "\">skipped</a></p>"));
