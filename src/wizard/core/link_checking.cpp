@@ -159,11 +159,15 @@ int64_t addLinksToLinkChecker(BatchWizTargetClass &target) {
     if (api.QNBSetString3W(wl::addAbsoluteLink, link.absoluteUrl.c_str()) < 0) continue;
     link.flags |= EditorLinkStore::decided;
     ++added;
+    if (api.QNBGetInteger3EZ(we::engineLinkCount) != before + 1) continue;
     const LinkCredential *credential = findLinkCredentials(*job, link.absoluteUrl);
-    if (credential && api.QNBGetInteger3EZ(we::engineLinkCount) == before + 1) {
+    if (credential) {
       api.QNBSetString7W(wl::linkUserName, before, credential->userName.c_str());
       api.QNBSetString7W(wl::linkPassword, before, credential->password.c_str());
     }
+    // The links of a downloaded page are checked with the agent its request sent (an empty setting: the default).
+    if (target.request && !target.request->userAgent.isEmpty())
+      api.QNBSetString7W(wl::linkAgent, before, target.request->userAgent.c_str());
   }
   return added;
 }
