@@ -423,7 +423,7 @@ private:
       CURLcode code = message->data.result;
       if (code == CURLE_WRITE_ERROR && transfer.stoppedAfterHeaders) code = CURLE_OK;
       if (code == CURLE_OK && follow(transfer)) continue;
-      if (code != CURLE_OK && resendOnFreshConnection(transfer)) continue;
+      if (code != CURLE_OK && resendOnFreshConnection(transfer, code)) continue;
       finish(transfer, code);
       ++ended;
     }
@@ -434,10 +434,16 @@ private:
   // HEAD answer, say), which libcurl then reads as this hop's answer. A hop that failed on a reused connection before
   // any status line came is sent once more on a new connection, so that its result is its own; a POST is not sent
   // twice. libcurl closes the failed connection, so nothing uses it again.
-  bool resendOnFreshConnection(Transfer &transfer) {
+  bool resendOnFreshConnection(Transfer &transfer, CURLcode code) {
     if (transfer.freshConnection || transfer.statusLineSeen || transfer.post || transfer.bodyTooLarge) return false;
-    long connects = 1;
-    if (curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects) != CURLE_OK || connects != 0) return false;
+    if (code != CURLE_UNSUPPORTED_PROTOCOL && code != CURLE_WEIRD_SERVER_REPLY && code != CURLE_GOT_NOTHING &&
+        code != CURLE_RECV_ERROR && code != CURLE_SEND_ERROR)
+      return false;
+    // Reused: the request went out without a connection of its own (a failed connect sends nothing).
+    long connects = 1, sent = 0;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects) != CURLE_OK || connects != 0 ||
+        curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &sent) != CURLE_OK || sent <= 0)
+      return false;
     detach(transfer);
     transfer.freshConnection = true;
     if (!startHop(transfer)) return false;
