@@ -1,8 +1,8 @@
 // The links of Batch Wizard runs that check links, through the engine library that ./run loads (compiled default
 // configuration): each link's element, line and character from the engine's link arrays, the engine's link checker
 // over the links of the run's documents (loopback servers), and each target's bad and warning links.
-#include "base/global_config.h"
 #include "base/file_store.h"
+#include "base/global_config.h"
 #include "engine/links/test_images.h"
 #include "host/engine_api.h"
 #include "platform/text.h"
