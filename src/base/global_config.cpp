@@ -233,6 +233,12 @@ const char16_t *GlobalConfigClass::getUserAgent(const StrStore *configuredAgent,
   return configuredAgent->c_str();
 }
 
+std::u16string GlobalConfigClass::agentForRequest(std::u16string_view setting, const char16_t *url) {
+  if (setting.empty()) return getUserAgent(nullptr, url);
+  if (equalsNoCase(setting, notSpecifiedAgent)) return {};
+  return std::u16string(setting);
+}
+
 const char16_t *GlobalConfigClass::getGeneratedByBanner() { return generatedByBanner; }
 
 const char16_t *GlobalConfigClass::getPlatformName() { return sizeof(void *) == 8 ? u"Linux64" : u"Linux32"; }

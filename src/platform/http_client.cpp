@@ -105,8 +105,8 @@ uint16_t errorOf(CURLcode code, bool headersEnded) {
   case CURLE_SSL_ENGINE_SETFAILED:
   case CURLE_SSL_ENGINE_INITFAILED:
   case CURLE_SSL_SHUTDOWN_FAILED: return tlsFailed;
-  case CURLE_UNSUPPORTED_PROTOCOL:
   case CURLE_URL_MALFORMAT: return badUrl;
+  case CURLE_UNSUPPORTED_PROTOCOL: // only http and https are asked for: this is an answer without a status line
   case CURLE_WEIRD_SERVER_REPLY:
   case CURLE_GOT_NOTHING: return badResponse;
   case CURLE_SEND_ERROR:
@@ -154,6 +154,7 @@ struct Transfer {
   enum class Body : uint8_t { undecided, read, skipped } body = Body::undecided;
   uint64_t bodyBytes = 0;
   bool bodyTooLarge = false;
+  bool freshConnection = false; // the hop is sent again on a connection of its own
   std::string reason;
   std::string location; // its Location header's value
   char errorText[CURL_ERROR_SIZE] = {};
@@ -366,6 +367,7 @@ private:
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (transfer.freshConnection) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(transfer.connectTimeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -421,10 +423,32 @@ private:
       CURLcode code = message->data.result;
       if (code == CURLE_WRITE_ERROR && transfer.stoppedAfterHeaders) code = CURLE_OK;
       if (code == CURLE_OK && follow(transfer)) continue;
+      if (code != CURLE_OK && resendOnFreshConnection(transfer, code)) continue;
       finish(transfer, code);
       ++ended;
     }
     return ended;
+  }
+
+  // A kept connection may hold what an earlier answer of its server left behind (a body sent after the headers of a
+  // HEAD answer, say), which libcurl then reads as this hop's answer. A hop that failed on a reused connection before
+  // any status line came is sent once more on a new connection, so that its result is its own; a POST is not sent
+  // twice. libcurl closes the failed connection, so nothing uses it again.
+  bool resendOnFreshConnection(Transfer &transfer, CURLcode code) {
+    if (transfer.freshConnection || transfer.statusLineSeen || transfer.post || transfer.bodyTooLarge) return false;
+    if (code != CURLE_UNSUPPORTED_PROTOCOL && code != CURLE_WEIRD_SERVER_REPLY && code != CURLE_GOT_NOTHING &&
+        code != CURLE_RECV_ERROR && code != CURLE_SEND_ERROR)
+      return false;
+    // Reused: the request went out without a connection of its own (a failed connect sends nothing).
+    long connects = 1, sent = 0;
+    if (curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects) != CURLE_OK || connects != 0 ||
+        curl_easy_getinfo(transfer.easy, CURLINFO_REQUEST_SIZE, &sent) != CURLE_OK || sent <= 0)
+      return false;
+    detach(transfer);
+    transfer.freshConnection = true;
+    if (!startHop(transfer)) return false;
+    byEasy_[transfer.easy] = &transfer;
+    return true;
   }
 
   // Starts the next hop when the response redirects to an http or https target within the limit.
@@ -439,6 +463,7 @@ private:
     transfer.sink->onRedirect(status, next);
     ++transfer.followed;
     transfer.lastLocation = next;
+    transfer.freshConnection = false;
     if (status != 307 && status != 308) transfer.post = false;
     detach(transfer);
     transfer.url = next;
@@ -455,10 +480,17 @@ private:
       outcome.reason = "Response body longer than the limit of " + std::to_string(transfer.bodyLimit) + " bytes";
     else if (outcome.error == connectionTimedOut)
       outcome.reason = timedOutReason;
-    else if (code == CURLE_OK || transfer.statusLineSeen)
+    else if (code == CURLE_OK || transfer.headersEnded)
       outcome.reason = transfer.reason;
-    else
+    else if (code == CURLE_OUT_OF_MEMORY && transfer.statusLineSeen) {
+      // libcurl refuses a header line longer than its buffer with no text of its own; it is the same failure as
+      // too many header lines, which it names.
+      outcome.error = connectionReset;
+      outcome.reason = "Too large response headers (a header line is too long)";
+    } else
       outcome.reason = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(code);
+    // A failure before the end of the headers leaves no response, whatever its status line said.
+    if (code != CURLE_OK && !transfer.headersEnded && outcome.error != bodyTooLarge) outcome.status = 0;
     if (transfer.easy) {
       curl_off_t length = -1;
       if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)

@@ -9,7 +9,9 @@
 // request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
 // followed by the client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each
 // hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response.
-// TLS peers and host names are always verified (against the CA file set here, or the system's certificates). The Basic
+// Connections are kept for the next request to their server; a request that fails on a kept connection before any
+// status line came is sent again on a new connection, so that what one answer left on a connection never becomes the
+// next one's (a POST is not sent twice). TLS peers and host names are always verified (against the CA file set here, or the system's certificates). The Basic
 // credentials of a request go only to the request URL's own origin (scheme, host and port), never to a redirect target
 // elsewhere, and nothing here writes them anywhere. The cookies of each hop are asked of the sink for that hop's own
 // URL.
@@ -30,7 +32,7 @@ enum TransferError : uint16_t {
   otherFailure = 20000,        // any failure not listed here
   certificateRejected = 20001, // the server's certificate or host name failed verification (or no CA file)
   tlsFailed = 20002,           // the TLS handshake failed for another reason
-  badResponse = 20003,         // the server's answer was not an HTTP response, or nothing came
+  badResponse = 20003,         // the server's answer was not an HTTP response (no status line), or nothing came
   badUrl = 20004,              // the URL is malformed or its scheme is not http or https
   bodyTooLarge = 20005,        // the response's body is longer than the request's body limit; the reason is
                                // "Response body longer than the limit of N bytes"
@@ -67,7 +69,8 @@ struct Request {
   ~Request();
 };
 
-// The end of a request: the last response (its status 0 and its reason the failure's text when none came).
+// The end of a request: the last response (its status 0 and its reason the failure's text when none came, or when
+// the request failed before the end of its headers).
 struct Outcome {
   uint16_t error = noError;
   int32_t status = 0;

@@ -38,6 +38,11 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /setcookie/N/V      answers 200 with the header "Set-Cookie: N=V; Path=/".
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
+  /bighead/SIZE       answers 200 with one header line "X-Big: " and SIZE letters.
+  /manyheads/COUNT    answers 200 with COUNT header lines "X-Line-N: N".
+  /headbody/MS        a hostile keep-alive server: a HEAD gets the headers of an HTTP/1.1 200 answer with a
+                      Content-Length, then MS milliseconds later the body it should not have, and the connection
+                      stays open for the next request; a GET gets the same answer with its body at once.
   anything else       200 (a POST is answered as a GET).
 
 Every answer is HTTP/1.0 with "Content-Type: text/html" (unless the route names another) and a short body (a HEAD gets the headers only).
@@ -127,6 +132,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def raw(self, head, body):
+        # An answer written as it is: the status line and header lines of head, then the usual ones and body.
+        self.uncount()
+        self.wfile.write(head + b"Content-Type: text/html\r\nContent-Length: %d\r\n\r\n" % len(body))
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
     def serve(self, _get):
         length = int(self.headers.get("Content-Length") or 0) if self.command == "POST" else 0
         self.posted = self.rfile.read(length) if length else b""
@@ -204,6 +216,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
             self.connection.close()
             self.close_connection = True
+            return None
+        if kind == "bighead" and len(parts) >= 2:
+            return self.raw(b"HTTP/1.0 200 OK\r\nX-Big: " + b"a" * int(parts[1]) + b"\r\n", b"<p>big</p>")
+        if kind == "manyheads" and len(parts) >= 2:
+            lines = b"".join(b"X-Line-%d: %d\r\n" % (i, i) for i in range(int(parts[1])))
+            return self.raw(b"HTTP/1.0 200 OK\r\n" + lines, b"<p>many</p>")
+        if kind == "headbody" and len(parts) >= 2:
+            body = b"0123456789" * 4
+            self.uncount()
+            self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: %d\r\n\r\n" % len(body))
+            self.wfile.flush()
+            if self.command == "HEAD":
+                time.sleep(int(parts[1]) / 1000.0)
+            self.wfile.write(body)
+            self.wfile.flush()
+            self.close_connection = False
             return None
         if kind == "gate" and len(parts) >= 3:
             gate(parts[1]).wait(60)

@@ -93,7 +93,12 @@ const StrStore &JobClass::getSourceExtension() {
 const UrlRecord &JobClass::getSourceUrlRecord() {
   if (!settings.sourceUrl) {
     auto record = std::make_unique<UrlRecord>();
-    record->parse(settings.sourceName.c_str(), nullptr);
+    // A document named by its local path has its file address ("/site/a.html" is "file:///site/a.html").
+    StrStore fileUrl;
+    if (settings.sourceName.view().starts_with(u'/') && fileUrl.setFileUrlFromPath(settings.sourceName.c_str()))
+      record->parse(fileUrl.c_str(), nullptr);
+    else
+      record->parse(settings.sourceName.c_str(), nullptr);
     settings.sourceUrl = std::move(record);
   }
   return *settings.sourceUrl;

@@ -195,15 +195,14 @@ void sendRequest(LinksArrayControlClass &set, LinkHttpSlot &slot, LinkClass &lin
     request.get = useGet;
     if (context.configuration)
       readProxySettings(&request.settings, &context.configuration->network, StrStore(url.c_str()));
-    request.agent = u16::toUtf8(GlobalConfigClass::getUserAgent(nullptr, link.link_p.c_str()));
     {
       std::shared_lock<std::shared_mutex> fields(set.linkLock);
+      request.agent = u16::toUtf8(GlobalConfigClass::agentForRequest(
+          link.userAgent ? std::u16string_view(*link.userAgent) : std::u16string_view(), link.link_p.c_str()));
       if (link.has(LinkClass::hasUserName)) {
         if (link.userName) request.userName = u16::toUtf8(*link.userName);
         if (link.password) request.password = u16::toUtf8(*link.password);
       }
-      if (link.userAgent && !link.userAgent->empty())
-        request.agent = *link.userAgent == u"(not specified)" ? std::string() : u16::toUtf8(*link.userAgent);
       request.acceptLanguage = u16::toUtf8(link.acceptLanguage);
     }
     request.connectTimeoutSeconds =

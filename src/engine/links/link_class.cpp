@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/exception.h"
+#include "base/global_config.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
 #include "engine/api/config_class.h"
@@ -144,7 +145,7 @@ void LinkClass::setText(const char16_t *text, int32_t kind) {
   case textUserName: pooled(userName, TextPool::userName); break;
   case textPassword: pooled(password, TextPool::password); break;
   case textUserAgent:
-    userAgent = !text ? nullptr : pooledText(TextPool::userAgent, text[0] ? text : u"(not specified)");
+    userAgent = !text ? nullptr : pooledText(TextPool::userAgent, text[0] ? text : notSpecifiedAgent);
     break;
   case textComment: comment = empty ? u"" : text; break;
   case textAppendNewComment:

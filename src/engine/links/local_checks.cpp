@@ -101,6 +101,11 @@ void checkFileUrl(LinkClass &link, const char16_t *text, LinkCheckRunContext &co
     path.urlDecode(0);
   }
   const std::u16string local(path.view());
+  // Only an absolute path names a file here: an address of another host ("file://server/share/f") or of a drive
+  // ("file:///C:/f") is no file of this computer, and is not looked for as a name in the current folder.
+  if (local.empty() || local.front() != u'/')
+    return setLinkResult(set, link, 23, u"File Not Found",
+                         u"The address names no file on this computer (only file:/// addresses do).");
   if (endsWithSeparator(local)) return checkDirectory(set, local, link, context);
   checkLocalFile(set, local, link, context, fileUrl);
 }

@@ -836,6 +836,11 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   if (ok && web) {
     // The received bytes become the job's text when they decode in their charset; the target keeps them no longer.
     ok = api.QNBSetStringW(handle, we::jobDocumentUrl, target.target.c_str()) >= 0;
+    // The response's header lines go with the document, one a line, for the engine's header checks.
+    for (size_t i = 0; ok && i < web->headerLines.size(); ++i)
+      ok = api.QNBSetStringW(handle, we::jobHeaderLine, web->headerLines[i].c_str()) >= 0;
+    web->headerLines.clear();
+    web->headerLines.shrink_to_fit();
     if (!ok) failure = -2;
     const std::unique_ptr<std::string> bytes = std::move(web->content);
     const StrStore charset = web->charset();

@@ -1,6 +1,6 @@
 #include "wizard/core/link_checking.h"
 
-#include "base/path_ops.h"
+#include "base/url_record.h"
 #include "host/engine_api.h"
 #include "platform/clock.h"
 #include "platform/sleep.h"
@@ -72,6 +72,18 @@ void startLinkCheckJob(BatchWizardJobClass &job) {
   if (started == 0 && runningLinkChecks(api) == 0) api.QNBFreeHandle(handle, 0);
 }
 
+// The address of a link as the URL parser resolves it against the document's base ("/b.html" on a file's base names
+// "file:///b.html", "//host/x" keeps the base's scheme); false when it does not parse or is no address (data:).
+bool resolveLink(StrStore &out, const char16_t *written, const UrlRecord &base) {
+  StrStore trimmed(written);
+  trimmed.trim();
+  UrlRecord link;
+  if (!link.parse(trimmed.c_str(), base.scheme ? &base : nullptr)) return false;
+  int32_t status = 0;
+  link.serialize(out, 0, &status);
+  return status == 0 && !out.isEmpty();
+}
+
 StrStore &appendFixed1(StrStore &out, double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.1f", value);
@@ -108,6 +120,8 @@ void importEngineLinks(BatchWizTargetClass &target, int64_t result, const StrSto
   const ResultArray lines = resultArray(api, result, u"links_line");
   const ResultArray characters = resultArray(api, result, u"links_char");
   target.links.reserve(target.links.size() + static_cast<size_t>(links.length));
+  UrlRecord base;
+  if (!base.parse(baseUrl.c_str(), nullptr)) base.clear();
   for (int64_t i = 0; i < links.length; ++i) {
     const char16_t *written = element(api, result, links, i);
     if (!written || !*written) continue;
@@ -117,11 +131,7 @@ void importEngineLinks(BatchWizTargetClass &target, int64_t result, const StrSto
     if (elementNumber(api, result, flags, i, 0) & wl::nofollowLink) entry.link.flags |= EditorLinkStore::nofollow;
     entry.line = elementNumber(api, result, lines, i, -1);
     entry.character = elementNumber(api, result, characters, i, -1);
-    StrStore trimmed(written);
-    trimmed.trim();
-    if (resolveRelativePath(entry.link.absoluteUrl, baseUrl.c_str(), trimmed.c_str(),
-                            resolveSlash | resolveBaseIsDocument | resolveFragmentKeepsBase) != resolveOk)
-      entry.link.absoluteUrl = entry.link.url;
+    if (!resolveLink(entry.link.absoluteUrl, written, base)) entry.link.absoluteUrl = entry.link.url;
     target.links.push_back(std::move(entry));
   }
 }
@@ -149,11 +159,15 @@ int64_t addLinksToLinkChecker(BatchWizTargetClass &target) {
     if (api.QNBSetString3W(wl::addAbsoluteLink, link.absoluteUrl.c_str()) < 0) continue;
     link.flags |= EditorLinkStore::decided;
     ++added;
+    if (api.QNBGetInteger3EZ(we::engineLinkCount) != before + 1) continue;
     const LinkCredential *credential = findLinkCredentials(*job, link.absoluteUrl);
-    if (credential && api.QNBGetInteger3EZ(we::engineLinkCount) == before + 1) {
+    if (credential) {
       api.QNBSetString7W(wl::linkUserName, before, credential->userName.c_str());
       api.QNBSetString7W(wl::linkPassword, before, credential->password.c_str());
     }
+    // The links of a downloaded page are checked with the agent its request sent (an empty setting: the default).
+    if (target.request && !target.request->userAgent.isEmpty())
+      api.QNBSetString7W(wl::linkAgent, before, target.request->userAgent.c_str());
   }
   return added;
 }

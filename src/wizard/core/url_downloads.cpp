@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/global_config.h"
 #include "base/proxy_options.h"
 #include "base/str_store.h"
 #include "engine/exports/exports.h"
@@ -159,6 +160,7 @@ bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, Downl
   else if (job.statusFlags.fetch_and(~jobstatus::afterSynchronizedList) & jobstatus::afterSynchronizedList) limit = 1;
   if (!getHttpClient(job, limit)) return false;
   WebRequestSettings &settings = *target.request;
+  settings.headerLines.clear();
   StrStore url = settings.currentUrl;
   if (url.replace(u" ", u"%20") > 0) {
     lineFlags = 0x401;
@@ -168,7 +170,7 @@ bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, Downl
   slot.url = request.url;
   request.get = true;
   request.bodyLimit = urlDocumentLimit;
-  request.agent = u16::toUtf8(settings.userAgent.view());
+  request.agent = u16::toUtf8(GlobalConfigClass::agentForRequest(settings.userAgent.view(), url.c_str()));
   request.referer = u16::toUtf8(settings.referer.view());
   request.acceptLanguage = u16::toUtf8(settings.acceptLanguage.view());
   applyCredentials(job, settings, target);
@@ -208,6 +210,7 @@ std::string DownloadSlot::cookiesFor(const std::string &hopUrl) {
 }
 
 void DownloadSlot::onHeaderLine(std::string_view line) {
+  if (WebRequestSettings *settings = target_.request.get()) settings->headerLines.push_back(wide(line));
   constexpr std::string_view name = "set-cookie:";
   if (line.size() < name.size()) return;
   for (size_t i = 0; i < name.size(); ++i) {
@@ -230,6 +233,7 @@ void DownloadSlot::onRedirect(int32_t, std::string_view location) {
   if (!settings) return;
   settings->redirectedTo.setString(wide(location).c_str());
   settings->flags |= WebRequestSettings::redirected;
+  settings->headerLines.clear(); // the document's headers are those of the last response
   body.clear();
   std::u16string message(u"The request for \"");
   if (!latestRedirect.empty())

@@ -73,6 +73,7 @@ void WebRequestSettings::setPostData(const char16_t *text) {
 void WebRequestSettings::resetResponse() {
   content.reset();
   contentType.clear();
+  headerLines.clear();
   redirectedTo.clear();
   flags &= ~redirected;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileStore;
 class KZNodeClass;
@@ -35,10 +36,12 @@ public:
   StrStore referer;
   std::unique_ptr<StrStore> postData; // none: no POST data
   uint32_t flags = 0;
-  // The response of the last request (never copied): the document once it was received whole, and the response's
-  // Content-Type.
+  // The response of the last request (never copied): the document once it was received whole, the response's
+  // Content-Type, and its header lines as received (of the last response of a redirect chain), which the
+  // validation of the document checks.
   std::unique_ptr<std::string> content; // none: no document received
   StrStore contentType;
+  std::vector<std::u16string> headerLines;
 
   WebRequestSettings() = default;
   explicit WebRequestSettings(const StrStore &url);
@@ -52,7 +55,8 @@ public:
   bool usesCredentials() const { return (flags & sendCredentials) != 0; }
   // Drops the user name, the password and their switch.
   void dropCredentials();
-  // Forgets the last response: the document, its type, the redirect target and the redirected flag.
+  // Forgets the last response: the document, its type, its header lines, the redirect target and the redirected
+  // flag.
   void resetResponse();
   // The media type of the response (its Content-Type up to a ';', without spaces) and its charset parameter (empty
   // when none).

@@ -247,6 +247,35 @@ TEST_F(HttpLinkCheck, AConnectionLostAfterTheHeadersOfA200IsIgnoredAndNoted) {
   EXPECT_NE(comment(cut).find(u"Ignoring error 10053."), std::u16string::npos);
 }
 
+// A server that sends a body after the headers of its HEAD answer leaves it on the kept connection; the next link
+// on that server, checked over the same pool slot right after, gets its own answer all the same.
+TEST_F(HttpLinkCheck, WhatOneAnswerLeftOnItsConnectionNeverDecidesTheNextLink) {
+  config->linkChecking.maxHttpLinkChecks = 1;
+  const std::u16string hostile = link('a', "/headbody/300"), next = link('a', "/next/_/s/200");
+  add(hostile);
+  add(next);
+  run();
+  EXPECT_EQ(kind(hostile), 4) << u16::toUtf8(status(hostile));
+  EXPECT_EQ(kind(next), 4) << u16::toUtf8(status(next));
+  EXPECT_EQ(status(next), u"200 - OK");
+  // Its HEAD answer was good: no GET followed.
+  for (const std::string &method : methods("/next/_/s/200")) EXPECT_EQ(method, "HEAD");
+}
+
+// An answer that fails inside its headers after a good status line is a failure, named by its reason.
+TEST_F(HttpLinkCheck, AFailureAfterTheStatusLineIsNoSuccess) {
+  const std::u16string longLine = link('a', "/bighead/1048576"), manyLines = link('a', "/manyheads/50000");
+  add(longLine);
+  add(manyLines);
+  run();
+  for (const std::u16string &text : {longLine, manyLines}) {
+    SCOPED_TRACE(u16::toUtf8(text));
+    EXPECT_EQ(kind(text), 5);
+    EXPECT_EQ(api.getInteger5EZW(25001, text.c_str()), 3); // bad
+    EXPECT_EQ(status(text).rfind(u"[ERROR:10054] 0 - Too large response headers", 0), 0u) << u16::toUtf8(status(text));
+  }
+}
+
 TEST_F(HttpLinkCheck, ASpaceInTheLinkIsSentEncodedAndNoted) {
   const std::u16string spaced = link('a', "/s/200/a b");
   add(spaced);
@@ -311,7 +340,7 @@ TEST_F(HttpLinkCheck, AJobWhoseRequestsNeverEndGivesUpAfterItsIdleLimit) {
   EXPECT_EQ(methods("/gate/g/200/idle"), std::vector<std::string>{"HEAD"});
   // The next job starts and checks.
   server->openGate("g");
-  const std::u16string next = link('a', "/s/200/next");
+  const std::u16string next = link('a', "/next/_/s/200");
   add(next);
   run();
   EXPECT_EQ(kind(next), 4);

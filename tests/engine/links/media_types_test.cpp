@@ -99,6 +99,11 @@ TEST(FileUrls, SyntaxNotesAndWhatIsChecked) {
       {u"file:///a#b.html", 23, u"File Not Found", u"File: /a"},
       {u"file:///no-such-folder-here/", 9, u"Directory Not Found", u""},
       {u"file:///tmp/", 8, u"Directory Exists", u""},
+      // Addresses of another host or of a drive name no file here (and no name in the current folder).
+      {u"file://files.invalid/share/x.html", 23, u"File Not Found",
+       u"The address names no file on this computer (only file:/// addresses do)."},
+      {u"file:///C:/dir/x.html", 23, u"File Not Found",
+       u"The address names no file on this computer (only file:/// addresses do)."},
   };
   LinksArrayControlClass set;
   LinkCheckRunContext context;

@@ -1,6 +1,9 @@
 // The links of Batch Wizard runs that check links, through the engine library that ./run loads (compiled default
 // configuration): each link's element, line and character from the engine's link arrays, the engine's link checker
 // over the links of the run's documents (loopback servers), and each target's bad and warning links.
+#include "base/file_store.h"
+#include "base/global_config.h"
+#include "engine/links/test_images.h"
 #include "host/engine_api.h"
 #include "platform/text.h"
 #include "wizard/core/job_on_targets.h"
@@ -38,6 +41,14 @@ protected:
     run.options.flags |= flags;
     for (const std::string &path : paths) run.add(path, inserthow::file);
     run.run();
+  }
+
+  // The HTML report section of the job's copy of a target.
+  static std::string reportSection(const JobOnTargets &run, const std::string &text) {
+    const BatchWizTargetClass *copy = jobTarget(run, text);
+    StrStore all;
+    if (copy && copy->htmlReportLines) copy->htmlReportLines->getAllText(all, 0);
+    return wizardtest::narrow(all.view());
   }
 
   // The job's copy of a target (the one that keeps the links).
@@ -109,6 +120,39 @@ TEST_F(LinkCheckRunTest, RelativeLinksResolveAgainstTheirDocument) {
   EXPECT_EQ(run.target(path)->badLinks, 1);
 }
 
+// Links of a local file resolve as addresses do: a root-relative link goes on the root of the file address, a
+// network-path link takes the file scheme with its host; none is turned into a Windows path.
+TEST_F(LinkCheckRunTest, RootAndNetworkPathLinksOfAFileResolveAsAddresses) {
+  const std::string path = *folder + "/rooted.html", present = *folder + "/rooted-present.html";
+  testenv::writeFile(present, page("<p>Here.</p>"));
+  testenv::writeFile(path, page("<p><a href=\"/no-such-root-file.html\">root</a> <a href=\"" + present +
+                                "\">present</a> <a href=\"//files.invalid/share/x.html\">share</a></p>"));
+  JobOnTargets run;
+  runFiles(run, {path}, bwflags::linkChecking);
+  const BatchWizTargetClass *copy = jobTarget(run, path);
+  ASSERT_NE(copy, nullptr);
+  struct Expected {
+    std::string absolute;
+    int32_t status;
+    const char16_t *engineStatus;
+  };
+  const std::vector<Expected> expected = {{"file:///no-such-root-file.html", 3, u"File Not Found"},
+                                          {"file://" + present, 2, u"File Exists"},
+                                          {"file://files.invalid/share/x.html", 3, u"File Not Found"}};
+  ASSERT_EQ(copy->links.size(), expected.size()) << run.sink.dump();
+  const EngineApi &api = loadedEngine().api;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].absolute);
+    const TargetLinkEntry &entry = copy->links[i];
+    EXPECT_EQ(entry.link.absoluteUrl.view(), u16::fromUtf8(expected[i].absolute));
+    EXPECT_EQ(entry.link.status, expected[i].status);
+    const char16_t *status = api.QNBGetString5W(24000, entry.link.absoluteUrl.c_str());
+    EXPECT_EQ(std::u16string(status ? status : u""), expected[i].engineStatus);
+    const char16_t *comment = api.QNBGetString5W(24001, entry.link.absoluteUrl.c_str());
+    EXPECT_EQ(std::u16string(comment ? comment : u"").find(u'\\'), std::u16string::npos);
+  }
+}
+
 TEST_F(LinkCheckRunTest, AFilterKeepsALinkFromTheChecker) {
   const std::string path = *folder + "/filtered.html";
   testenv::writeFile(path, page("<p><a href=\"" + server->url('a', "/s/404") + "\">skipped</a></p>"));
@@ -138,6 +182,80 @@ TEST_F(LinkCheckRunTest, AFollowedLinkIsValidatedByItsAddress) {
   runFiles(run, {from}, bwflags::autoFollowLinks);
   EXPECT_TRUE(run.sink.has(u16::fromUtf8("Validating: \"" + to + "\"..."))) << run.sink.dump();
   EXPECT_TRUE(run.sink.has(u"2 target(s) validated, 0 target report(s) generated.")) << run.sink.dump();
+}
+
+// A URL target's agent setting is the User-Agent of its download and of the checks of the page's links; without one
+// both send the product's agent.
+TEST_F(LinkCheckRunTest, ADownloadAndTheChecksOfItsLinksSendTheTargetsAgent) {
+  struct Case {
+    const char *name;
+    const char16_t *setting;
+    std::string sent;
+  };
+  const std::vector<Case> cases = {
+      {"default", u"", u16::toUtf8(GlobalConfigClass::getUserAgent(nullptr, u""))},
+      {"named", u"Tester/1.0", "Tester/1.0"},
+      {"empty", u"(not specified)", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    server->reset();
+    const std::string name = std::string("agent-") + c.name + ".html";
+    const std::string linked = "/" + std::string(c.name) + "/_/s/200";
+    testenv::writeFile(*folder + "/files/" + name, page("<p><a href=\"" + linked + "\">linked</a></p>"));
+    JobOnTargets run;
+    BatchWizTargetClass *target = run.add(server->url('a', "/file/" + name), inserthow::url);
+    ASSERT_NE(target, nullptr);
+    target->request->userAgent.setString(c.setting);
+    run.options.flags |= bwflags::linkChecking;
+    run.run();
+    bool downloaded = false, checked = false;
+    for (const testhttp::LoggedRequest &request : server->log()) {
+      if (request.path != "/file/" + name && request.path != linked) continue;
+      (request.path == linked ? checked : downloaded) = true;
+      EXPECT_TRUE(request.has("user-agent")) << request.method << " " << request.path;
+      EXPECT_EQ(request.header("user-agent"), c.sent) << request.method << " " << request.path;
+    }
+    EXPECT_TRUE(downloaded) << run.sink.dump();
+    EXPECT_TRUE(checked) << run.sink.dump();
+  }
+}
+
+// A downloaded page is validated with the header lines of its response.
+TEST_F(LinkCheckRunTest, ADownloadedPageIsCheckedWithItsResponseHeaders) {
+  testenv::writeFile(*folder + "/files/headers.html", page("<p>Headers.</p>"));
+  const std::string url = server->url('a', "/file/headers.html");
+  JobOnTargets run;
+  run.options.flags2 |= bwflags2::htmlAndXml;
+  ASSERT_NE(run.add(url, inserthow::url), nullptr);
+  run.run();
+  const std::string report = reportSection(run, url);
+  EXPECT_NE(report.find("No &quot;Content-Security-Policy&quot; HTTP header was sent."), std::string::npos)
+      << report << run.sink.dump();
+}
+
+// The image check takes an image's size from the link cache: a page validated after its image was checked (here by
+// an earlier run) is told the image's real width and height.
+TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
+  testenv::writeFile(*folder + "/sized.png", testimages::pngBytes(20, 30));
+  const std::string path = *folder + "/sized.html";
+  testenv::writeFile(path, page("<p><img src=\"sized.png\" width=\"10\" height=\"30\" alt=\"sized\"></p>"));
+  const std::string message = "[117] The value for the &quot;width&quot; attribute is &quot;10&quot; but the actual "
+                              "image width is &quot;20&quot;.";
+  JobOnTargets first;
+  first.options.flags2 |= bwflags2::htmlAndXml;
+  runFiles(first, {path}, bwflags::linkChecking);
+  const BatchWizTargetClass *copy = jobTarget(first, path);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->links.size(), 1u) << first.sink.dump();
+  EXPECT_EQ(copy->links[0].link.status, 2) << first.sink.dump();
+  EXPECT_EQ(reportSection(first, path).find(message), std::string::npos);
+  JobOnTargets second;
+  second.options.flags2 |= bwflags2::htmlAndXml;
+  runFiles(second, {path}, 0);
+  const std::string report = reportSection(second, path);
+  EXPECT_NE(report.find(message), std::string::npos) << report << second.sink.dump();
+  EXPECT_EQ(report.find("actual image height"), std::string::npos) << report;
 }
 
 } // namespace

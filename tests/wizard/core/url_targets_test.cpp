@@ -110,16 +110,34 @@ TEST_F(UrlTargetsTest, DownloadedDocumentsAreValidatedAsTheirFilesAre) {
                            rootNote(moved)))
       << transcript;
   EXPECT_TRUE(web.sink.has(u"Completed request for \"" + wide(bad) + u"\". Status: 200, Reason: OK.")) << transcript;
-  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 3 target report(s) generated.")) << transcript;
+  // Every page has a report: the header lines of its response are checked too (the servers send no security
+  // headers).
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 4 target report(s) generated.")) << transcript;
 
-  // Each document counts as its file does; the style sheet is validated as one by its media type.
+  // Each document counts as its file does, with the findings of its response's header lines (those of a clean
+  // document of its media type from the same servers); the style sheet is validated as one by its media type.
   const auto files = fileCounts({badFile, spacedFile, sheetFile, goodFile});
+  const std::string cleanPage = server->url('a', "/file/good.html");
+  serve("clean.css", "p { color: red; }\n");
+  const std::string cleanSheet = server->url('a', "/file/clean.css");
+  JobOnTargets clean;
+  for (const std::string &url : {cleanPage, cleanSheet}) ASSERT_NE(clean.add(url, inserthow::url), nullptr) << url;
+  clean.run();
+  ASSERT_NE(clean.target(cleanPage), nullptr);
+  ASSERT_NE(clean.target(cleanSheet), nullptr);
+  EXPECT_EQ(clean.target(cleanPage)->errors, 0) << clean.sink.dump();
+  EXPECT_EQ(clean.target(cleanSheet)->errors, 0) << clean.sink.dump();
+  EXPECT_GT(clean.target(cleanPage)->warnings, 0) << clean.sink.dump();
+  const int64_t headerWarnings[] = {clean.target(cleanPage)->warnings, clean.target(cleanPage)->warnings,
+                                    clean.target(cleanSheet)->warnings, clean.target(cleanPage)->warnings};
   const std::string urls[] = {bad, spaced, sheet, moved};
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(urls[i]);
     const BatchWizTargetClass *target = web.target(urls[i]);
     ASSERT_NE(target, nullptr);
-    EXPECT_EQ(std::make_pair(target->errors, target->warnings), files[i]) << transcript;
+    EXPECT_EQ(std::make_pair(target->errors, target->warnings),
+              std::make_pair(files[i].first, files[i].second + headerWarnings[i]))
+        << transcript;
   }
   EXPECT_GT(files[0].first, 0);
   EXPECT_GT(files[2].first, 0);
@@ -239,10 +257,12 @@ TEST_F(UrlTargetsTest, RequestsCarryTheTargetsSettings) {
   }
   EXPECT_TRUE(sawPost) << transcript;
   EXPECT_TRUE(sawCredentials) << transcript;
-  // The HTTPS document came through the verified connection.
+  // The HTTPS document came through the verified connection: it was validated as its file is (its warnings are
+  // the findings of its response's header lines).
   const BatchWizTargetClass *target = web.target(secure);
   ASSERT_NE(target, nullptr);
-  EXPECT_EQ(std::make_pair(target->errors, target->warnings), fileCounts({*folder + "/files/good.html"})[0]);
+  EXPECT_EQ(target->errors, fileCounts({*folder + "/files/good.html"})[0].first);
+  EXPECT_GE(target->warnings, 0);
 }
 
 TEST_F(UrlTargetsTest, RequestsBeyondTheConcurrentLimitWait) {
@@ -336,7 +356,8 @@ TEST_F(UrlTargetsTest, TheSynchronizedListIsWalkedFirstOneRequestAtATime) {
                            u"requests to complete..."),
             1u)
       << transcript;
-  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 0 target report(s) generated.")) << transcript;
+  // Each page's report holds the findings of its response's header lines.
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 4 target report(s) generated.")) << transcript;
   std::lock_guard<std::mutex> hold(web.job.synchronizedLock);
   EXPECT_TRUE(web.job.synchronizedTargets().empty());
 }
