@@ -258,8 +258,14 @@ TEST_F(AccessibilityChecks, TextAlternatives) {
                                       u"image instead of the image itself. Visit https://webaim.org/techniques/alttext/ "
                                       u"for more information. Consider revising the alt text to jump straight to the "
                                       u"point."},
-      {u"Image of a cat", 2020080200, u"Alt text should not begin with strings like \"image of\". Such phrases are "
-                                      u"redundant, not generally meaningful, and not helpful for search engine rankings."},
+      // One message for one place and finding: with accessibility checking the search engine twins are not given,
+      // and a placeholder word is not also too short.
+      {u"Image of a cat", 2020080200, nullptr},
+      {u"Company Logo", 2015062300, nullptr},
+      {u"Logo", 2006081600, nullptr},
+      {u"Logo", 2020080202, nullptr},
+      {u"Go", 2020080202, nullptr},
+      {longAlt, 2020080201, nullptr},
   };
   for (const Case &c : cases) {
     const auto messages = withId(html(u"<p><img src=\"a.png\" alt=\"" + c.alt + u"\"></p>"), c.id);
@@ -276,6 +282,12 @@ TEST_F(AccessibilityChecks, TextAlternatives) {
   EXPECT_TRUE(hasText(messages, u"The alt text is empty but the title text (\"Logo\") is not.")) << markuptest::describe(messages);
   EXPECT_EQ(withId(messages, 2010040209).size(), 1u) << markuptest::describe(messages);
   EXPECT_TRUE(hasText(messages, u"The alt text is the same as the title text (\"A Cat\").")) << markuptest::describe(messages);
+  // Without accessibility checking the search engine messages are the ones given.
+  set(1021, 0x100000, false);
+  EXPECT_EQ(withId(html(u"<p><img src=\"a.png\" alt=\"Image of a cat\"></p>"), 2020080200).size(), 1u);
+  messages = html(u"<p><img src=\"a.png\" alt=\"Logo\"><img src=\"b.png\" alt=\"Go\"></p>");
+  EXPECT_EQ(withId(messages, 2015062300).size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(withId(messages, 2020080202).size(), 1u) << markuptest::describe(messages); // "Go" only
 }
 
 // Check 4 hands the alt text to the spell checker (the system's American English dictionary knows "cat"); program
