@@ -61,6 +61,13 @@ const page_tables::PlaceholderText *findPlaceholder(View decoded) {
   return page_tables::placeholderText(View(letters, n));
 }
 
+// Whether a link text is a name written as code rather than words: an option ("--info"), a call ("info()"), a path
+// or an identifier. Its letters may spell a placeholder, yet it says what it links to.
+bool isCodeName(View text) {
+  if (!text.empty() && text.front() == u'-') return true;
+  return text.find_first_of(u"()[]{}<>_=/\\") != View::npos;
+}
+
 bool containsSpace(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
@@ -276,6 +283,7 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || searchEngine) {
     const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
     if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    if (row && isCodeName(decodedUnits)) row = nullptr;
     if (row) {
       if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
       placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());

@@ -458,6 +458,19 @@ TEST_F(RunOptionsAccessibility, MessagesOfNamedAndSkippableContent) {
       // An empty link named by its title; one named by nothing.
       {u"title-named empty link", headed + u"<p><a href=\"e.html\" title=\"Home page\"></a></p>", 2012031500, 0},
       {u"empty link", headed + u"<p><a href=\"e.html\"></a></p>", 2012031500, 1},
+      // aria-controls of a collapsed element may name an element made when it expands; of an expanded one it must
+      // name an element of the page.
+      {u"collapsed toggle", headed + u"<button type=\"button\" aria-controls=\"menu\" aria-expanded=\"false\">Menu"
+                                     u"</button>",
+       2014060400, 0},
+      {u"expanded toggle", headed + u"<button type=\"button\" aria-controls=\"menu\" aria-expanded=\"true\">Menu"
+                                    u"</button>",
+       2014060400, 1},
+      // Link texts that are names of code (a function, an option) say what they link to; "here" does not.
+      {u"function name", headed + u"<p><a href=\"l.html#info\"><code>info()</code></a></p>", 2003012203, 0},
+      {u"option name", headed + u"<p><a href=\"l.html#opt\">--info</a>, <a href=\"m.html\">os.link()</a></p>",
+       2003012203, 0},
+      {u"placeholder text", headed + u"<p>See <a href=\"l.html\">here</a>.</p>", 2003012203, 1},
   };
   for (const Case &c : cases) {
     const auto messages = page(c.body);
