@@ -16,6 +16,7 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/value_text.h"
 #include "platform/text.h"
 
 namespace checks::accessibility {
@@ -93,6 +94,28 @@ inline bool hasNamingAttribute(const KZNodeClass &element, bool withTitle) {
     if (value && !trimHtmlSpace(value->view()).empty()) return true;
   }
   return false;
+}
+// Whether a form control of the structure tree takes its accessible name from a placeholder attribute with more than
+// white space in its value: a textarea, or an input whose type shows a text field (no type is the text type).
+inline bool namedByPlaceholder(const KZNodeClass &control) {
+  const View name = control.elementNameView();
+  const bool textarea = values::equalsNoCase(name, u"textarea");
+  if (!textarea && !values::equalsNoCase(name, u"input")) return false;
+  const StrStore *placeholder = control.getAttributeStrStoreNoCase(u"placeholder", 11);
+  if (!placeholder || trimHtmlSpace(placeholder->view()).empty()) return false;
+  if (textarea) return true;
+  const StrStore *type = control.getAttributeStrStoreNoCase(u"type", 4);
+  if (!type) return true;
+  const View value = trimHtmlSpace(type->view());
+  for (View field : {View(u"text"), View(u"search"), View(u"url"), View(u"tel"), View(u"email"), View(u"password"),
+                     View(u"number")})
+    if (values::equalsNoCase(value, field)) return true;
+  return false;
+}
+// Whether a form control of the structure tree has an accessible name without a label element: aria-label,
+// aria-labelledby, title or (for a text field) placeholder.
+inline bool namedWithoutLabel(const KZNodeClass &control) {
+  return hasNamingAttribute(control, true) || namedByPlaceholder(control);
 }
 // Whether an attribute's value, trimmed of white space, is word ignoring case.
 inline bool valueIsNoCase(const TagDis *part, View word) {

@@ -88,10 +88,14 @@ void titleOfEmptyAlt(InterpreterW &in, const TagDis &title) {
         title.getValueLocation());
 }
 
+// The search engine twin of a finding about alt text is given only without accessibility checking: with it, the
+// accessibility message at the same place says the same (one message for one place and finding).
+bool searchEngineTwin(const ValEngine &engine) { return searchEngineOn(engine) && !accessibilityOn(engine); }
+
 void reportPhrase(InterpreterW &in, const AltPhrase &phrase, const Location &where) {
   const ValEngine &engine = *in.engine;
   const bool describing = phrase.advice == AltAdvice::describing;
-  if (describing && searchEngineOn(engine)) {
+  if (describing && searchEngineTwin(engine)) {
     StrStore text = entryText(ChecksMessage::altPhraseSeo, {phrase.shown});
     appendSentenceWord(text, ChecksSentence::altReviseToThePoint);
     addAt(in, plainFlags, checks_ids::msgAltPhraseSeo, categorySearchEngine, text, where);
@@ -211,7 +215,7 @@ void checkAltTextPlaceholders(InterpreterW &in) {
       if (logo) appendSentenceWord(text, ChecksSentence::altLogoAdvice);
       addAt(in, accessibleFlags, checks_ids::msgAltPlaceholder, categoryGeneral, text, where);
     }
-    if (searchEngineOn(engine)) {
+    if (searchEngineTwin(engine)) {
       StrStore text = entryText(ChecksMessage::altPlaceholderSeo, {value});
       if (logo) appendSentenceWord(text, ChecksSentence::altLogoAdvice);
       addAt(in, plainFlags, checks_ids::msgAltPlaceholderSeo, categorySearchEngine, text, where);
@@ -234,7 +238,7 @@ void checkAltTextLength(InterpreterW &in) {
   const Location where = alt->getValueLocation();
   if (length > longestAlt) {
     const StrStore base = entryText(ChecksMessage::altTooLong, {NumberArg(static_cast<int64_t>(length))});
-    if (searchEngineOn(engine)) {
+    if (searchEngineTwin(engine)) {
       StrStore text(base);
       if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::altShorteningKeywords);
       engine.appendVisitForMoreInfo(text, values::helpAddress(HelpAddress::altTextHelp), 0);
@@ -254,8 +258,11 @@ void checkAltTextLength(InterpreterW &in) {
   lower.toLowerCounting();
   if (isShortAltException(lower.view())) return;
   if (length >= 6 && endsWithStars(trimmed)) return;
+  // A placeholder word ("Logo") is reported as such by check 6; its shortness is the same finding.
+  bool logo = false;
+  if (isPlaceholderWord(lettersOnly(trimmed).view(), logo)) return;
   if (accessibilityOn(engine)) reportShort(in, false, trimmed, length, where);
-  if (searchEngineOn(engine)) reportShort(in, true, trimmed, length, where);
+  if (searchEngineTwin(engine)) reportShort(in, true, trimmed, length, where);
 }
 
 void checkAltSameAsTitle(InterpreterW &in) {

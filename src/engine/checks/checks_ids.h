@@ -304,7 +304,6 @@ inline constexpr int32_t msgLinkWithoutText = 2003111301;
 inline constexpr int32_t msgLinkImageWithoutAlt = 2017102700;
 inline constexpr int32_t msgLinkWithoutTextWcag20 = 2012031500;
 inline constexpr int32_t msgAdjacentLinksWcag10 = 2004101900;
-inline constexpr int32_t msgAdjacentLinks = 2004101901;
 inline constexpr int32_t msgLinkWithoutTextOrAlt = 2010031202;
 inline constexpr int32_t msgLinkTextSameAsAlt = 2010031201;
 inline constexpr int32_t msgLinkTextSameAsNextLink = 2010031200;

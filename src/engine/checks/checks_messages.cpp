@@ -611,8 +611,6 @@ constexpr MessageEntry messages[] = {
      u"[A, 2.4.4; H30] [AAA, 2.4.9; H30]."},
     {checks_ids::msgAdjacentLinksWcag10, warning, 2,
      u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
-    {checks_ids::msgAdjacentLinks, warning, 4,
-     u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
     {checks_ids::msgLinkWithoutTextOrAlt, error, 23,
      u"No link or alt text was found for this link. An <{1}> element containing one or more images does not appear "
      u"to have any link text and the images do not appear to have any alt text. Non-text content should have a text "

@@ -221,7 +221,6 @@ enum class ChecksMessage : uint16_t {
   linkImageWithoutAlt,    // {1} the tag, {2} the identifiers
   linkWithoutTextWcag20,  // {1} the tag
   adjacentLinksWcag10,    // {1} " [P3, 10.5]" or nothing
-  adjacentLinks,          // {1} " [P3, 10.5]" or nothing
   linkWithoutTextOrAlt,   // {1} the link's tag
   linkTextSameAsAlt,      // {1} the link's tag, {2} the image's tag
   linkTextSameAsNextLink, // {1} the link's tag, {2} the image's tag, {3} the next link's tag

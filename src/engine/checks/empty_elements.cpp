@@ -12,6 +12,7 @@
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
+#include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/checks_run.h"
@@ -84,7 +85,19 @@ StrStore identifiersOf(InterpreterW &in, const KZNodeClass &node, uint32_t flags
 constexpr uint32_t classAndId = markup::identifyClass | markup::identifyId;
 constexpr uint32_t forAndId = markup::identifyFor | markup::identifyId;
 
-void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
+bool namedLabelledControl(const KZNodeClass *control) { return control && accessibility::namedWithoutLabel(*control); }
+
+// The control a label element labels: the element its for attribute names, else the first labelable element inside
+// it; null when neither is found.
+const KZNodeClass *labelledControl(ChecksRun &run, const StructureStore &tree, const KZNodeClass &label) {
+  if (const StrStore *target = label.getAttributeStrStoreNoCase(u"for", 3))
+    return target->isEmpty() ? nullptr : run.elementIds.firstWithId(tree, target->view());
+  static const char16_t *const labelable[] = {u"input",  u"select", u"textarea", u"button",
+                                              u"meter",  u"output", u"progress", u""};
+  return KZNodeClass::findNextElement(&label, &label, labelable, nullptr, 1);
+}
+
+void reportEmpty(InterpreterW &in, ChecksRun &run, const StructureStore &tree, const KZNodeClass &node, Kind kind) {
   const Location where = placeOf(&node);
   switch (kind) {
   case Kind::output: return;
@@ -142,7 +155,9 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
     return;
   }
   case Kind::label:
-    if (configurationFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking)) {
+    // An empty label is a fault only when its control has no accessible name of its own.
+    if (configurationFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+        !namedLabelledControl(labelledControl(run, tree, node))) {
       const StrStore identifiers = identifiersOf(in, node, forAndId);
       const View name = node.elementNameView();
       if (configurationFlag(in, settings::validatorFlags3, settings::checkWcag20)) {
@@ -201,7 +216,7 @@ void checkEmptyElements(InterpreterW &in) {
     const uint32_t entry = names.of(tree, *child, entryOf);
     if (entry == foreignRoot) continue;
     if (entry != notListed && !summaryIn(run, tree, *child).holdsText)
-      reportEmpty(in, *child, textElements[entry].kind);
+      reportEmpty(in, run, *tree, *child, textElements[entry].kind);
     if (child->childCount() != 0) stack.push_back({child, 0});
   }
 }

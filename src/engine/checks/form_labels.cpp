@@ -62,10 +62,10 @@ bool hasAncestorWithAriaLabel(const KZNodeClass &control) {
   return false;
 }
 
-// A control that has its accessible name without a label's for: its own aria-label or aria-labelledby, or a label
-// element around it (an implicit label).
+// A control that has its accessible name without a label's for: its own aria-label or aria-labelledby, the
+// placeholder of a text field, or a label element around it (an implicit label).
 bool namedWithoutLabelFor(const KZNodeClass &control) {
-  if (hasNamingAttribute(control, false)) return true;
+  if (hasNamingAttribute(control, false) || namedByPlaceholder(control)) return true;
   for (const KZNodeClass *up = control.parent; up; up = up->parent)
     if (up->isElement && values::equalsNoCase(up->elementNameView(), u"label")) return true;
   return false;

@@ -294,7 +294,10 @@ void checkTabindex(InterpreterW &in) {
       report(accessibility, checks_ids::msgTabindexPositive, generalAccessibilityCategory, text);
     }
     if (number < 0) {
-      if (incrementCounter(in, u"tabindex_value_neg_1_acc_msgcount") == 1) {
+      // A negative value takes an element out of the tab order: a loss only for an element that is focusable by
+      // itself. On any other element (a focus target for scripts or skip links) it makes it focusable by script only.
+      if (content_kinds::isInteractiveContent(currentElementNode(in), 2) &&
+          incrementCounter(in, u"tabindex_value_neg_1_acc_msgcount") == 1) {
         StrStore text = entryText(ChecksMessage::tabindexNegative, {});
         if (extendedInfo(engine)) appendSentence(text, ChecksSentence::tabindexNegativeAdvice);
         engine.appendVisitForMoreInfo(text, tabindexHelp1, 0);

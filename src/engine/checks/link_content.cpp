@@ -181,7 +181,8 @@ void checkElementHasText(InterpreterW &in) {
     values::appendMessageLimitNote(text, noTextLimit);
     sendAt(in, message, text, element);
   }
-  if (!image && engine.isAccAndWCAG20Enabled()) {
+  // A title gives the link its accessible name (the last source of it): the link has no text, yet it has a name.
+  if (!image && engine.isAccAndWCAG20Enabled() && !accessibility::hasNamingAttribute(*element, true)) {
     const Location where = placeOf(element);
     send(in, ChecksMessage::linkWithoutTextWcag20, entryText(ChecksMessage::linkWithoutTextWcag20, {name}), &where,
          0x8011);
@@ -190,6 +191,9 @@ void checkElementHasText(InterpreterW &in) {
 
 void checkAdjacentLinks(InterpreterW &in) {
   ValEngine &engine = *in.engine;
+  // Links side by side are a matter of WCAG 1.0 (checkpoint 10.5, for user agents of its time) alone: the check runs
+  // when WCAG 1.0 messages are asked for.
+  if (!engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10)) return;
   const StructureStore *structure = engine.structure();
   const KZNodeClass *current = structure ? structure->lastNode : nullptr;
   if (!current || !current->isElement) return;
@@ -199,13 +203,11 @@ void checkAdjacentLinks(InterpreterW &in) {
   if (in.getAttIndex(u"name") > 0 && in.getAttIndex(u"href") <= 0) return;
   if (in.errorInfo.hasError() || previous->findChildElement(u"img", true)) return;
   if (incrementCounter(in, u"adjlinkshavenoprintablecharsbetween_msgcount") > adjacentLimit) return;
-  const bool wcag10 = engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10);
-  const ChecksMessage message = wcag10 ? ChecksMessage::adjacentLinksWcag10 : ChecksMessage::adjacentLinks;
-  StrStore text = entryText(message, {wcag10 ? View(u" [P3, 10.5]") : View()});
+  StrStore text = entryText(ChecksMessage::adjacentLinksWcag10, {View(u" [P3, 10.5]")});
   if (extendedInfo(engine)) text.appendWord(checksSentence(ChecksSentence::adjacentLinksHelp));
   values::appendMessageLimitNote(text, adjacentLimit);
   const Location where = placeOf(current);
-  if (send(in, message, text, &where, wcag10 ? 0x91 : 0x11) & 0x1)
+  if (send(in, ChecksMessage::adjacentLinksWcag10, text, &where, 0x91) & 0x1)
     in.variables.findOrAdd(View(u"adjlinkshavenoprintablecharsbetween_msgcount"))->increment(-1);
 }
 

@@ -11,6 +11,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
+#include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/structure_support.h"
 #include "engine/core/document_checkers.h"
@@ -59,6 +60,11 @@ void queueIdReference(ValEngine &engine, const TagDis &part) {
   const View written = part.name.view();
   std::u16string name(written);
   for (char16_t &unit : name) unit = u16::toLower(unit);
+  // A collapsed element (aria-expanded="false") may control an element that is made only when it expands: its
+  // aria-controls is not yet a reference to check.
+  if (name == u"aria-controls" &&
+      accessibility::valueIsNoCase(accessibility::findAttribute(engine, u"aria-expanded"), u"false"))
+    return;
   markup::addIdReferenceOnce(markupRunOf(engine), name, part.value, part.getValueLocation());
 }
 

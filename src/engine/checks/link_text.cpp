@@ -11,6 +11,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
+#include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
@@ -58,6 +59,13 @@ const page_tables::PlaceholderText *findPlaceholder(View decoded) {
     letters[n++] = unit;
   }
   return page_tables::placeholderText(View(letters, n));
+}
+
+// Whether a link text is a name written as code rather than words: an option ("--info"), a call ("info()"), a path
+// or an identifier. Its letters may spell a placeholder, yet it says what it links to.
+bool isCodeName(View text) {
+  if (!text.empty() && text.front() == u'-') return true;
+  return text.find_first_of(u"()[]{}<>_=/\\") != View::npos;
 }
 
 bool containsSpace(View text) {
@@ -135,11 +143,14 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, View earlierHre
     pm::addMessage(in, pm::deliver | pm::fromAccessibility | pm::wcag10Priority2, checks_ids::msgLinkTextReusedWcag10,
                    pm::storeWarning, 2, text, where);
   }
+  // Success criterion 2.4.4 judges a link's purpose from its text together with its context, so one text used for
+  // two targets fails only the level AAA criterion 2.4.9 (link text alone): a warning, shown when level AAA is
+  // checked (the level filter drops it otherwise).
   if (wcag20) {
     StrStore text(base);
     text.appendText(u" [A, 1.1.1; H30] [A, 2.4.4; H30] [AAA, 2.4.9; H30].");
-    pm::addMessage(in, pm::deliver | pm::fromAccessibility | pm::wcag2LevelA, checks_ids::msgLinkTextReusedWcag20,
-                   pm::storeError, 23, text, where);
+    pm::addMessage(in, pm::deliver | pm::fromAccessibility | pm::wcag2LevelAAA, checks_ids::msgLinkTextReusedWcag20,
+                   pm::storeWarning, 23, text, where);
   }
   if (!wcag10 && !wcag20)
     pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgLinkTextReused, pm::storeWarning,
@@ -204,12 +215,13 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedL
   NodeAttribute *hrefEntry = link->findAttributeByText(u"href", 4, 1);
   if (!hrefEntry || !hrefEntry->hasValue()) return;
   StrStore hrefStore, titleStore;
-  const View hrefUnits = decodedValue(*hrefEntry, hrefStore);
+  const View hrefUnits = accessibility::trimHtmlSpace(decodedValue(*hrefEntry, hrefStore));
   NodeAttribute *titleEntry = link->findAttributeByText(u"title", 5, 1);
   const View title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry, titleStore) : View();
-  const size_t query = hrefUnits.find(u'?');
-  const View target = hrefUnits.substr(0, query);
-  if (hrefUnits.empty() || decoded.view().empty()) return;
+  // The resource is the address without its query and its fragment; a link to a fragment of this document (a
+  // permalink, a footnote's back-link) leads to no other resource and takes no part.
+  const View target = hrefUnits.substr(0, hrefUnits.find_first_of(u"?#"));
+  if (hrefUnits.empty() || decoded.view().empty() || hrefUnits.front() == u'#') return;
   const ValueClass *texts = in.variables.find(View(u"wcag13p1linktext"));
   int64_t earlier = -1;
   if (texts) earlier = texts->isArray() ? texts->arrayIndexOf(decoded, 0, false)
@@ -271,6 +283,7 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || searchEngine) {
     const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
     if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    if (row && isCodeName(decodedUnits)) row = nullptr;
     if (row) {
       if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
       placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());

@@ -56,6 +56,14 @@ const KZNodeClass *childElement(const KZNodeClass *node, std::u16string_view nam
   return nullptr;
 }
 
+// Whether the document marks its blocks in a way that lets them be skipped without skip links (WCAG 2.4.1 is met by
+// landmarks and by headings as well): a main element or a heading element, outside svg and math.
+bool hasSkippableBlocks(const KZNodeClass *tree) {
+  static const char16_t *const marks[] = {u"main", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u""};
+  static const char16_t *const foreign[] = {u"svg", u"math", u""};
+  return tree && KZNodeClass::findNextElement(tree, tree, marks, foreign, 1);
+}
+
 // The WCAG 2.4.1 ending of the skip-link notes.
 void appendSkipLinkEnding(ValEngine &engine, StrStore &text) {
   text.appendText(markupSentence(MarkupSentence::skipLinkCriterion));
@@ -147,7 +155,7 @@ void checkSkipLinks(ValEngine &engine) {
     const JobClass *job = engine.run.job;
     if (job && (job->settings.jobFlags2 & 0x200)) return;
     const KZNodeClass *html = childElement(engine.structure(), u"html");
-    if (!html || !childElement(html, u"head")) return;
+    if (!html || !childElement(html, u"head") || hasSkippableBlocks(engine.structure())) return;
     const MessageEntry &entry = markupMessage(MarkupMessage::noSkipLinks);
     StrStore text(entry.text);
     appendExtendedInfo(engine, text, markupSentence(MarkupSentence::skipLinksAdvice));

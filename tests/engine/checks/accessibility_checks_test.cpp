@@ -20,6 +20,13 @@ using markuptest::localTimeIn;
 sysclock::LocalTime in2028() { return localTimeIn(2028); }
 sysclock::LocalTime in2029() { return localTimeIn(2029); }
 
+std::vector<Msg> withId(const std::vector<Msg> &messages, int64_t id) {
+  std::vector<Msg> out;
+  for (const Msg &m : messages)
+    if (m.id == id) out.push_back(m);
+  return out;
+}
+
 class AccessibilityChecks : public markuptest::MarkupCheck {
 protected:
   void SetUp() override {
@@ -39,12 +46,6 @@ protected:
   std::vector<Msg> html(const std::u16string &body) {
     return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>Test page</title></head><body>\n" + body +
                  u"\n</body></html>");
-  }
-  static std::vector<Msg> withId(const std::vector<Msg> &messages, int64_t id) {
-    std::vector<Msg> out;
-    for (const Msg &m : messages)
-      if (m.id == id) out.push_back(m);
-    return out;
   }
   static bool hasText(const std::vector<Msg> &messages, std::u16string_view part) {
     return !markuptest::containing(messages, part).empty();
@@ -258,8 +259,14 @@ TEST_F(AccessibilityChecks, TextAlternatives) {
                                       u"image instead of the image itself. Visit https://webaim.org/techniques/alttext/ "
                                       u"for more information. Consider revising the alt text to jump straight to the "
                                       u"point."},
-      {u"Image of a cat", 2020080200, u"Alt text should not begin with strings like \"image of\". Such phrases are "
-                                      u"redundant, not generally meaningful, and not helpful for search engine rankings."},
+      // One message for one place and finding: with accessibility checking the search engine twins are not given,
+      // and a placeholder word is not also too short.
+      {u"Image of a cat", 2020080200, nullptr},
+      {u"Company Logo", 2015062300, nullptr},
+      {u"Logo", 2006081600, nullptr},
+      {u"Logo", 2020080202, nullptr},
+      {u"Go", 2020080202, nullptr},
+      {longAlt, 2020080201, nullptr},
   };
   for (const Case &c : cases) {
     const auto messages = withId(html(u"<p><img src=\"a.png\" alt=\"" + c.alt + u"\"></p>"), c.id);
@@ -276,6 +283,12 @@ TEST_F(AccessibilityChecks, TextAlternatives) {
   EXPECT_TRUE(hasText(messages, u"The alt text is empty but the title text (\"Logo\") is not.")) << markuptest::describe(messages);
   EXPECT_EQ(withId(messages, 2010040209).size(), 1u) << markuptest::describe(messages);
   EXPECT_TRUE(hasText(messages, u"The alt text is the same as the title text (\"A Cat\").")) << markuptest::describe(messages);
+  // Without accessibility checking the search engine messages are the ones given.
+  set(1021, 0x100000, false);
+  EXPECT_EQ(withId(html(u"<p><img src=\"a.png\" alt=\"Image of a cat\"></p>"), 2020080200).size(), 1u);
+  messages = html(u"<p><img src=\"a.png\" alt=\"Logo\"><img src=\"b.png\" alt=\"Go\"></p>");
+  EXPECT_EQ(withId(messages, 2015062300).size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(withId(messages, 2020080202).size(), 1u) << markuptest::describe(messages); // "Go" only
 }
 
 // Check 4 hands the alt text to the spell checker (the system's American English dictionary knows "cat"); program
@@ -372,3 +385,126 @@ TEST_F(AccessibilityChecks, ValidAccessibleDocumentStaysClean) {
 }
 
 } // namespace
+
+// The checks as ./run gives them: the default configuration with the engine options of tools/run-options (accessibility
+// checking on, WCAG 2 at levels A and AA, the other options at their defaults), given to each job as its options file.
+class RunOptionsAccessibility : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+  }
+  const std::u16string options = u16::fromUtf8(BRD_RUN_OPTIONS);
+  std::vector<Msg> page(const std::u16string &body) {
+    return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Test page</title></head>"
+                 u"<body>\n" + body + u"\n</body></html>",
+                 [&](int64_t job) { api.setString(job, 8005, options.c_str()); });
+  }
+};
+
+// Each fixture gives what the HTML standard and WCAG 2 (levels A and AA) say of it: the id, as often as expected.
+// The fixtures of pages that are sound give nothing; their twins with the fault give the message once.
+TEST_F(RunOptionsAccessibility, MessagesOfNamedAndSkippableContent) {
+  const std::u16string headed = u"<h1>Title</h1><p>x</p>\n";
+  struct Case {
+    const char16_t *what;
+    std::u16string body;
+    int64_t id;
+    size_t count;
+  };
+  const Case cases[] = {
+      // One link text for two targets: permalinks and footnote back-links lead into this page; "source" to two
+      // files fails only the level AAA criterion 2.4.9, which ./run does not check.
+      {u"permalinks", headed + u"<h2>A<a href=\"#a\" title=\"Permalink\">\u00b6</a></h2><h2>B<a href=\"#b\" "
+                               u"title=\"Permalink\">\u00b6</a></h2><p id=\"a\">a</p><p id=\"b\">b</p>",
+       2012031402, 0},
+      {u"footnote back-links", headed + u"<p id=\"f1\"><a href=\"#r1\">[1]</a></p><p id=\"f2\"><a href=\"#r2\">[1]</a>"
+                                        u"</p><p id=\"r1\">r</p><p id=\"r2\">s</p>",
+       2012031402, 0},
+      {u"two source links", headed + u"<p><a href=\"a.py\">source</a>, <a href=\"b.py\">source</a></p>", 2012031402, 0},
+      // An empty label: a fault unless its control has a name of its own.
+      {u"label of a named checkbox", headed + u"<input type=\"checkbox\" id=\"t\" aria-label=\"Menu\"><label "
+                                              u"for=\"t\"><span></span></label>",
+       2011031702, 0},
+      {u"label of a nameless checkbox", headed + u"<input type=\"checkbox\" id=\"t\"><label for=\"t\"><span></span>"
+                                                 u"</label>",
+       2011031702, 1},
+      {u"label around a named checkbox", headed + u"<label><input type=\"checkbox\" title=\"Menu\"></label>",
+       2011031702, 0},
+      // Skip links: headings or a main landmark let the blocks be skipped as well (2.4.1).
+      {u"headings, no skip link", headed, 2018083101, 0},
+      {u"main, no skip link", u"<main><p>x</p></main>", 2018083101, 0},
+      {u"neither headings nor main", u"<div><p>x</p></div>", 2018083101, 1},
+      // Links side by side: WCAG 1.0 only, which ./run does not check.
+      {u"adjacent links", headed + u"<p><a href=\"c.html\">one</a> <a href=\"d.html\">two</a></p>", 2004101901, 0},
+      {u"adjacent links, WCAG 1.0 form", headed + u"<p><a href=\"c.html\">one</a> <a href=\"d.html\">two</a></p>",
+       2004101900, 0},
+      // tabindex="-1": on a focus target nothing; on a link it takes an interactive element out of the tab order.
+      {u"focus target", u"<div id=\"body-wrapper\" tabindex=\"-1\">" + headed + u"</div>", 2021061100, 0},
+      {u"link out of the tab order", headed + u"<p><a href=\"a.html\" tabindex=\"-1\">a</a></p>", 2021061100, 1},
+      // A text field named by its placeholder; one named by nothing.
+      {u"placeholder", headed + u"<form action=\"s\"><p><input type=\"text\" id=\"q\" name=\"q\" placeholder=\"Search"
+                                u"\"><input type=\"submit\" value=\"Go\"></p></form>",
+       2009082601, 0},
+      {u"placeholder of a textarea", headed + u"<form action=\"s\"><p><textarea id=\"q\" name=\"q\" "
+                                              u"placeholder=\"Comment\"></textarea></p></form>",
+       2009082601, 0},
+      {u"no name", headed + u"<form action=\"s\"><p><input type=\"text\" id=\"q\" name=\"q\"><input type=\"submit\" "
+                            u"value=\"Go\"></p></form>",
+       2009082601, 1},
+      {u"placeholder of a checkbox", headed + u"<form action=\"s\"><p><input type=\"checkbox\" id=\"q\" name=\"q\" "
+                                              u"placeholder=\"Search\"></p></form>",
+       2009082601, 1},
+      // An empty link named by its title; one named by nothing.
+      {u"title-named empty link", headed + u"<p><a href=\"e.html\" title=\"Home page\"></a></p>", 2012031500, 0},
+      {u"empty link", headed + u"<p><a href=\"e.html\"></a></p>", 2012031500, 1},
+      // aria-controls of a collapsed element may name an element made when it expands; of an expanded one it must
+      // name an element of the page.
+      {u"collapsed toggle", headed + u"<button type=\"button\" aria-controls=\"menu\" aria-expanded=\"false\">Menu"
+                                     u"</button>",
+       2014060400, 0},
+      {u"expanded toggle", headed + u"<button type=\"button\" aria-controls=\"menu\" aria-expanded=\"true\">Menu"
+                                    u"</button>",
+       2014060400, 1},
+      // Link texts that are names of code (a function, an option) say what they link to; "here" does not.
+      {u"function name", headed + u"<p><a href=\"l.html#info\"><code>info()</code></a></p>", 2003012203, 0},
+      {u"option name", headed + u"<p><a href=\"l.html#opt\">--info</a>, <a href=\"m.html\">os.link()</a></p>",
+       2003012203, 0},
+      {u"placeholder text", headed + u"<p>See <a href=\"l.html\">here</a>.</p>", 2003012203, 1},
+  };
+  for (const Case &c : cases) {
+    const auto messages = page(c.body);
+    EXPECT_EQ(withId(messages, c.id).size(), c.count) << u16::toUtf8(c.what) << markuptest::describe(messages);
+  }
+}
+
+// One message for one place and kind: alt="Logo" is a placeholder word, reported once, for accessibility.
+TEST_F(RunOptionsAccessibility, OneAltTextMessageAPlace) {
+  const auto messages = page(u"<h1>T</h1><p><a href=\"/\"><img src=\"logo.png\" alt=\"Logo\"></a></p>");
+  std::vector<Msg> atAlt;
+  for (const Msg &m : messages)
+    if (m.line == 3 && m.type == 2) atAlt.push_back(m);
+  ASSERT_EQ(atAlt.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(atAlt[0].id, 2003012201);
+}
+
+// A page as documentation generators write it (permalinks, a menu toggle named by aria-label with an empty label, a
+// focus target, a search field, footnotes, headings and no skip link) has no accessibility errors.
+TEST_F(RunOptionsAccessibility, DocumentationPageHasNoErrors) {
+  const auto messages = page(
+      u"<div class=\"mobile-nav\"><input type=\"checkbox\" id=\"menuToggler\" role=\"button\" aria-label=\"Menu\" "
+      u"aria-pressed=\"false\" aria-expanded=\"false\"><label for=\"menuToggler\"><span></span></label></div>\n"
+      u"<div id=\"body-wrapper\" tabindex=\"-1\"><div role=\"main\">\n"
+      u"<h1>Title<a class=\"headerlink\" href=\"#title\" title=\"Permalink\">\u00b6</a></h1><p id=\"title\">x</p>\n"
+      u"<h2>Two<a class=\"headerlink\" href=\"#two\" title=\"Permalink\">\u00b6</a></h2><p id=\"two\">y<a "
+      u"href=\"#n1\" id=\"r1\">[1]</a> and <a href=\"#n2\" id=\"r2\">[1]</a></p>\n"
+      u"<p id=\"n1\"><a href=\"#r1\">[1]</a> one</p><p id=\"n2\"><a href=\"#r2\">[1]</a> two</p>\n"
+      u"<p><a href=\"a.html\">source</a> <a href=\"b.html\">source</a></p>\n"
+      u"<form action=\"search.html\"><p><input type=\"text\" id=\"q\" name=\"q\" placeholder=\"Search\"><input "
+      u"type=\"submit\" value=\"Go\"></p></form>\n"
+      u"</div></div>");
+  std::vector<Msg> errors;
+  for (const Msg &m : messages)
+    if (m.type == 1) errors.push_back(m);
+  EXPECT_TRUE(errors.empty()) << markuptest::describe(errors);
+}

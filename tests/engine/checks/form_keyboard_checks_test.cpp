@@ -201,9 +201,9 @@ TEST_F(FormAndKeyboardChecks, KeysRepeatAcrossTheDocumentWithoutRegardToCase) {
 TEST_F(FormAndKeyboardChecks, TabindexOrderAndRepeats) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   const auto messages = found(u"<!DOCTYPE html>\n<div tabindex=\"3\">a</div><div tabindex=\"1\">b</div>"
-                              u"<div tabindex=\"-1\">c</div><div tabindex=\"2\">d</div><div tabindex=\"2\">e</div>"
+                              u"<button tabindex=\"-1\">c</button><div tabindex=\"2\">d</div><div tabindex=\"2\">e</div>"
                               u"<button tabindex=\"0\">f</button><div tabindex=\"5px\">g</div><div tabindex=\"5\">h</div>");
-  // P for 3, O and P for 1, G for -1, P for the first 2 (the third and last P), D for the second 2, Z for the
+  // P for 3, O and P for 1, G for -1 on the button, P for the first 2 (the third and last P), D for the second 2, Z for the
   // button; "5px" counts as 5 (the order goes on) and "5" is a value text of its own.
   const std::vector<int64_t> expected{2021052405, 2012030705, 2021052405, 2021061100,
                                       2021052405, 2004071200, 2022022402};
@@ -218,6 +218,10 @@ TEST_F(FormAndKeyboardChecks, TabindexOrderAndRepeats) {
                                                      u"Ensure that the tab order follows logical relationships and "
                                                      u"sequences in the content. The tabindex sequence"}))
       << markuptest::describe(withoutWcag20);
+  // On an element that is not focusable by itself (a focus target of scripts and skip links) -1 takes nothing out of
+  // the tab order.
+  EXPECT_EQ(markuptest::countMessages(found(u"<div tabindex=\"-1\">c</div><p tabindex=\"-1\">d"), {2, 2021061100, -1, -1, -1}),
+            0u);
   EXPECT_EQ(messages[5].text, u"The tabindex \"2\" has already been used. While this is valid, it may not be what is "
                               u"intended. Note that identical tabindex values are navigated in the order in which they "
                               u"appear in the character stream. This message is displayed only once for this tabindex "

@@ -150,11 +150,21 @@ TEST_F(LinkAndClfChecks, OneTextForDifferentTargets) {
   EXPECT_EQ(reused(u"<a href=\"/a\" title=\"Prices\">Prices</a><a href=\"/b\" title=\"prices\">Prices</a>").size(), 1u);
   // Only the first earlier link with the text is compared.
   EXPECT_TRUE(reused(u"<a href=\"/a\">P</a><a href=\"/b\">P</a><a href=\"/a\">P</a>").size() == 1u);
-  // WCAG 2.0 on: the error form.
+  // Links into this document, and targets that differ only in their fragment, lead to no other resource.
+  EXPECT_TRUE(reused(u"<a href=\"#a\">[1]</a><a href=\"#b\">[1]</a><a href=\" #c\">[1]</a>").empty());
+  EXPECT_TRUE(reused(u"<a href=\"#top\">Prices</a><a href=\"/b\">Prices</a>").empty());
+  EXPECT_TRUE(reused(u"<a href=\"/a#x\">Prices</a><a href=\"/a#y\">Prices</a>").empty());
+  EXPECT_EQ(reused(u"<a href=\"#top\">P</a><a href=\"/a\">P</a><a href=\"/b#x\">P</a>").size(), 1u);
+  // WCAG 2.0 on: a level AAA warning (2.4.9), given only when level AAA is checked.
   options(true, false, false, false, true);
+  api.setFlag(configuration, 1035, 0x8, 0);
+  EXPECT_TRUE(withId(u"<a href=\"/a\">Prices</a><a href=\"/b\">Prices</a>", 2012031402).empty());
+  api.setFlag(configuration, 1035, 0x8, 1);
   messages = withId(u"<a href=\"/a\">Prices</a><a href=\"/b\">Prices</a>", 2012031402);
   ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].type, 2);
   EXPECT_TRUE(messages[0].text.ends_with(u" [A, 1.1.1; H30] [A, 2.4.4; H30] [AAA, 2.4.9; H30]."));
+  EXPECT_TRUE(withId(u"<a href=\"#a\">Prices</a><a href=\"#b\">Prices</a>", 2012031402).empty());
 }
 
 TEST_F(LinkAndClfChecks, AddressesAndSkipLinks) {

@@ -148,8 +148,8 @@ TEST_F(LinkInventoryChecks, AdjacentLinks) {
   EXPECT_TRUE(withIds(u"<p><a href=\"a\"><img src=\"a.png\" alt=\"A\"></a> <a href=\"b\">B</a></p>", {2004101900})
                   .empty());
   EXPECT_TRUE(withIds(u"<p><a name=\"n\"></a><a href=\"b\">B</a></p>", {2004101900}).empty());
-  options(true, false, false);
-  EXPECT_EQ(withIds(u"<p><a href=\"a\">A</a><a href=\"b\">B</a></p>", {2004101901}).size(), 1u);
+  options(true, false, false); // without WCAG 1.0 (checkpoint 10.5) links side by side are not reported
+  EXPECT_TRUE(withIds(u"<p><a href=\"a\">A</a><a href=\"b\">B</a></p>", {2004101900, 2004101901}).empty());
   options(false, true, false); // the check belongs to accessibility checking
   EXPECT_TRUE(withIds(u"<p><a href=\"a\">A</a><a href=\"b\">B</a></p>", {2004101900, 2004101901}).empty());
 }
