@@ -76,6 +76,7 @@ void FormDocuments::destroyAll() {
   std::vector<fileinfoclass *> documents;
   documents.swap(documents_);
   for (fileinfoclass *document : documents) {
+    form_.documentClosing(document);
     // A result handle outlives the engine only when the closing sequence did not run.
     if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
     delete document;
@@ -347,6 +348,7 @@ void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
   detachFromViews(document);
+  form_.documentClosing(document);
   if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);
   // A row left without a document shows the window's empty document until it gets a blank one.

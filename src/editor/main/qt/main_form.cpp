@@ -186,7 +186,7 @@ void TBRDQEForm::buildMenus() {
   connect(saveToFolder, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(true); });
   addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
   addCommand(file, "FileSaveAll", "Save A&ll");
-  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W));
   addCommand(file, "FileCloseAll", "C&lose All", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_W));
   addCommand(file, "FileCloseComplete", "Close Co&mplete", QKeySequence(Qt::ALT | Qt::Key_W))
       ->setStatusTip("Close all validated documents with no errors or warnings.");
@@ -567,6 +567,10 @@ void TBRDQEForm::renewCaption() {
 void TBRDQEForm::documentsChanged() {
   rebuildOpenDocumentsList();
   renewCaption();
+}
+
+void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  if (results_) results_->forgetDocument(document);
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() {

@@ -99,6 +99,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void renewCaption();
   // The open documents or their names changed: the Open Documents list and the caption follow.
   void documentsChanged();
+  // A document is about to be destroyed: nothing of the window may show it afterwards.
+  void documentClosing(const fileinfoclass *document);
   void showOpenDocumentsWindow();
 
   // When the constructor began and ended loading the engine library.

@@ -304,6 +304,12 @@ const void *ResultsWindow::ownerToken() const { return &form_; }
 
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
+void ResultsWindow::forgetDocument(const fileinfoclass *document) {
+  if (document == nullptr || pane_->shownDocument() != document) return;
+  pane_->showResults(nullptr, fillflag::force);
+  navigation_.forgetMessages();
+}
+
 bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
 
 void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {

@@ -189,6 +189,27 @@ TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIs
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
+// A validated page closed while it is the only document: its messages leave the results views with it, and
+// choosing any row left in a list or tree afterwards goes nowhere (the views keep nothing of the freed document).
+TEST_F(ValidatedWindow, AClosedDocumentsMessagesLeaveTheResultsWindow) {
+  TBRDQEForm &window = validated(faultsPage);
+  ResultsPane &pane = window.resultsWindow().pane();
+  ASSERT_GT(pane.mainModel->rowCount(), 0);
+  window.action(QStringLiteral("FileClose"))->trigger();
+  EXPECT_EQ(pane.shownDocument(), nullptr);
+  for (int32_t page : {resultspage::main, resultspage::errors, resultspage::warnings, resultspage::line,
+                       resultspage::grouped, resultspage::css, resultspage::accessibility}) {
+    for (const mainwin::ResultsRow &row : mainwin::resultsRows(pane.views(), page))
+      EXPECT_EQ(row.message, nullptr) << "page " << page;
+    window.resultsWindow().navigation().rowSelected(page, 0);
+  }
+  EXPECT_EQ(mainList(pane).size(), 0u);
+  // A click on the Main list's first row, as a user makes it.
+  pane.ResultsListView->setCurrentIndex(pane.mainModel->index(0, 0));
+  emit pane.ResultsListView->doubleClicked(pane.mainModel->index(0, 0));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
 #ifdef BRD_PROMPTWORKER
 // promptworker's messages for a page: type and text of each, in order.
 std::vector<std::pair<QString, QString>> promptworkerMessages(const QString &page) {
