@@ -44,6 +44,7 @@
 #include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
@@ -143,6 +144,7 @@ QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString 
                                 const QKeySequence &shortcut) {
   auto *item = new QAction(caption, this);
   item->setObjectName(name);
+  item->setProperty(commandProperty, name);
   if (!shortcut.isEmpty()) item->setShortcut(shortcut);
   connect(item, &QAction::triggered, this, [this, name] {
     auto found = commands_.find(name);
@@ -155,6 +157,7 @@ QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString 
 QAction *TBRDQEForm::addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command) {
   auto *button = new QAction(caption, this);
   button->setObjectName(name);
+  button->setProperty(commandProperty, command);
   connect(button, &QAction::triggered, this, [this, command] { runCommand(command); });
   bar->addAction(button);
   return button;
@@ -519,6 +522,17 @@ void TBRDQEForm::registerOwnCommands() {
   registerCommand("ViewSplitView", [this] { toggleFlags40(mainwin::f40SplitView); });
   registerCommand("ViewHorzSplit", [this] { toggleFlags40(mainwin::f40SplitStacked); });
   registerCommand("ViewFullScreen", [this] { toggleFlags40(mainwin::f40FullScreen); });
+  // Commands whose dialogs and tools are not built yet say so.
+  static constexpr std::pair<const char *, std::u16string_view> notBuilt[] = {
+      {"SearchFind", u"the Find dialog"},
+      {"SearchFindNext", u"Find Next"},
+      {"SearchReplace", u"the Replace dialog"},
+      {"ToolsTidy", u"HTML Tidy"},
+      {"OptionsEditor", u"the Editor Options dialog"},
+      {"HelpContents", u"the help contents"},
+      {"openDynamicHelp", u"Dynamic Help"},
+  };
+  for (const auto &[name, what] : notBuilt) registerCommand(name, [what] { showNotBuiltBox(what); });
 }
 
 void TBRDQEForm::toggleFlags40(uint32_t bit) {
@@ -530,6 +544,11 @@ void TBRDQEForm::toggleFlags40(uint32_t bit) {
 
 void TBRDQEForm::registerCommand(const QString &name, std::function<void()> handler) {
   commands_[name] = std::move(handler);
+}
+
+bool TBRDQEForm::hasCommand(const QString &name) const {
+  auto found = commands_.find(name);
+  return found != commands_.end() && found->second;
 }
 
 QAction *TBRDQEForm::action(const QString &name) const { return findChild<QAction *>(name); }
@@ -706,6 +725,7 @@ void TBRDQEForm::addDynamicHelpButton() {
   button->setToolTip("Go to online help page.");
   button->setShortcut(QKeySequence(Qt::Key_F1));
   button->setVisible((model_->options().flags5 & (1u << 12)) != 0);
+  button->setProperty(commandProperty, QStringLiteral("openDynamicHelp"));
   connect(button, &QAction::triggered, this, [this] { runCommand(QStringLiteral("openDynamicHelp")); });
   menuBar()->addAction(button);
 }

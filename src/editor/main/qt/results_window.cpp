@@ -96,6 +96,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
     form_.addAction(item);
     if (menu) menu->addAction(item);
     form_.registerCommand(item->objectName(), handler);
+    item->setProperty(TBRDQEForm::commandProperty, item->objectName());
     connect(item, &QAction::triggered, this, [handler] { handler(); });
     return item;
   };

@@ -9,6 +9,7 @@
 #include <QTreeView>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -208,6 +209,50 @@ TEST_F(ValidatedWindow, AClosedDocumentsMessagesLeaveTheResultsWindow) {
   pane.ResultsListView->setCurrentIndex(pane.mainModel->index(0, 0));
   emit pane.ResultsListView->doubleClicked(pane.mainModel->index(0, 0));
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// Every item of the menus and tool bars runs a registered handler, and no two of them share a shortcut (a shared
+// one runs neither).
+TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut) {
+  TBRDQEForm &window = validated(faultsPage);
+  std::map<QString, QString> byShortcut;
+  for (QAction *item : window.findChildren<QAction *>()) {
+    const QVariant command = item->property(TBRDQEForm::commandProperty);
+    if (command.isValid()) EXPECT_TRUE(window.hasCommand(command.toString())) << item->objectName().toStdString();
+    for (const QKeySequence &keys : item->shortcuts()) {
+      const QString text = keys.toString();
+      const auto [found, added] = byShortcut.emplace(text, item->objectName());
+      EXPECT_TRUE(added) << text.toStdString() << ": " << found->second.toStdString() << " and "
+                         << item->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(byShortcut[QStringLiteral("Ctrl+W")], QStringLiteral("FileClose"));
+}
+
+// The commands whose dialogs, tools or windows are not built yet each say in a box what is missing.
+TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
+  TBRDQEForm &window = validated(faultsPage);
+  static const std::pair<const char *, const char16_t *> cases[] = {
+      {"SearchFind", u"the Find dialog"},
+      {"SearchFindNext", u"Find Next"},
+      {"SearchReplace", u"the Replace dialog"},
+      {"ToolsTidy", u"HTML Tidy"},
+      {"OptionsEditor", u"the Editor Options dialog"},
+      {"HelpContents", u"the help contents"},
+      {"DynamicHelpBtn", u"Dynamic Help"},
+      {"OptionsZazuverivEngineOptions2", u"the Vizavodod Uzazaz Options dialog"},
+      {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},
+      {"ToolsValidateAllWithBatchWizard", u"the Batch Wizard's window"},
+  };
+  for (const auto &[name, what] : cases) {
+    boxes_.shown.clear();
+    QAction *item = window.action(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    item->trigger();
+    ASSERT_EQ(boxes_.shown.size(), 1u) << name;
+    EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Feature Not Available") << name;
+    EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
+  }
 }
 
 #ifdef BRD_PROMPTWORKER
