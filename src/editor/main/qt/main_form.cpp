@@ -875,6 +875,10 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 }
 
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  // The option words the window changed go back into the settings records before they are written.
+  if (work == ShutdownWork::keepLayout) {
+    if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
+  }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
 }

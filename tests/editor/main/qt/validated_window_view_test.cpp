@@ -2,6 +2,10 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -21,9 +25,13 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_settings.h"
+#include "editor/app/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
@@ -253,6 +261,60 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
     EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Feature Not Available") << name;
     EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
   }
+}
+
+// The window's settings outlive it: line numbers, word wrap, split view, "Show Advanced Options" and a tip's "Do not
+// show this again" changed in one run are there after the shutdown and a new start on the same settings.
+TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
+  ASSERT_TRUE(loadEditorSettings());
+  TBRDQEForm &window = validated(faultsPage);
+  const mainwin::WindowOptions before = window.model().options();
+  struct Toggle {
+    const char *action;
+    uint32_t mainwin::WindowOptions::*word;
+    uint32_t bit;
+  };
+  static constexpr Toggle toggles[] = {
+      {"ViewLineNumbers", &mainwin::WindowOptions::flags40, mainwin::f40LineNumbers},
+      {"OptionsWordWrap", &mainwin::WindowOptions::flags40, mainwin::f40WordWrap},
+      {"ViewSplitView", &mainwin::WindowOptions::flags40, mainwin::f40SplitView},
+      {"OptionsConfigurationShowAdvanced", &mainwin::WindowOptions::flags2V45, mainwin::f2AdvancedConfiguration},
+  };
+  for (const Toggle &toggle : toggles) window.action(QString::fromLatin1(toggle.action))->trigger();
+  // A tip answered with "Do not show this again".
+  constexpr uint32_t tipBit = 0x20000000;
+  window.model().options().tipFlags |= tipBit;
+  bool tipShown = false;
+  QTimer::singleShot(0, [&] {
+    auto *tip = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(tip, nullptr);
+    tipShown = true;
+    auto *notAgain = tip->findChild<QCheckBox *>(QStringLiteral("NotAgainCheckBox"));
+    ASSERT_NE(notAgain, nullptr);
+    notAgain->setChecked(true);
+    tip->accept();
+  });
+  window.showTip(u"Many documents are open.", &window.model().options().tipFlags, tipBit);
+  ASSERT_TRUE(tipShown);
+
+  // The shutdown writes the settings; a new application state reads them and builds the window again.
+  shutdownEditor();
+  window_.reset();
+  globals_.reset();
+  setEditorEngine(EngineApi());
+  SetUp();
+  ASSERT_TRUE(loadEditorSettings());
+  TBRDQEForm &again = validated(faultsPage);
+  const mainwin::WindowOptions &after = again.model().options();
+  for (const Toggle &toggle : toggles) {
+    EXPECT_EQ(after.*toggle.word & toggle.bit, (before.*toggle.word & toggle.bit) ^ toggle.bit) << toggle.action;
+  }
+  EXPECT_EQ(after.tipFlags & tipBit, 0u);
+  EXPECT_EQ(again.action(QStringLiteral("ViewLineNumbers"))->isChecked(), (after.flags40 & mainwin::f40LineNumbers) != 0);
+  again.resize(1000, 700);
+  again.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(again, QStringLiteral("main-window-after-restart")).isEmpty());
 }
 
 #ifdef BRD_PROMPTWORKER
