@@ -59,6 +59,9 @@ QString toQString(std::u16string_view text) {
 
 std::u16string fromQString(const QString &text) { return text.toStdU16String(); }
 
+// The height the Message Window is given when it is shown (96-dpi units): about five lines of its text.
+constexpr int32_t messageWindowHeight = 110;
+
 } // namespace
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
@@ -73,6 +76,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildMenus();
   buildToolbars();
   buildCentre();
+  // The configured editor font (a fixed-pitch one unless another is configured) in both edit views.
+  for (QPlainTextEdit *view : {edit1_, edit2_}) applyEditorFont(view, fontflag::configured);
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
@@ -800,7 +805,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   findChild<QToolBar *>("MainToolbarSPX")->setVisible(plan.mainToolbar);
   findChild<QToolBar *>("FileToolbarSPX")->setVisible(plan.fileToolbar);
   findChild<QToolBar *>("EditorToolbarSPX")->setVisible(plan.editorToolbar);
-  findChild<QDockWidget *>("MessagePanelSPX")->setVisible(plan.messagePanel);
+  auto *messages = findChild<QDockWidget *>("MessagePanelSPX");
+  const bool messagesShown = messages->isVisibleTo(this);
+  messages->setVisible(plan.messagePanel);
+  // Shown again, the Message Window takes a few lines of the window's height, leaving the rest to the text.
+  if (plan.messagePanel && !messagesShown)
+    resizeDocks({messages}, {ui::scaleToFormDpi(this, messageWindowHeight)}, Qt::Vertical);
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   statusBar()->setVisible(plan.statusBar);
   // The split view: the second pane beside or below the first.

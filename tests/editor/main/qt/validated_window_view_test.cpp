@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QFontInfo>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <filesystem>
@@ -315,6 +318,30 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
   again.show();
   QApplication::processEvents();
   EXPECT_FALSE(ui::screenshot(again, QStringLiteral("main-window-after-restart")).isEmpty());
+}
+
+// The edit view as a new user first meets it: the page coloured by the syntax scheme of its kind, a fixed-pitch
+// font, and the text area taking a fair part of the window beside the results window.
+TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForTheText) {
+  ASSERT_TRUE(loadEditorSettings());
+  const std::string schemes = u16::toUtf8(globals_->config.programFolder.view()) + "/ParserSchemes";
+  std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", schemes);
+  TBRDQEForm &window = validated(faultsPage);
+  window.show();
+  QApplication::processEvents();
+  QPlainTextEdit *view = window.currentEditView();
+  EXPECT_TRUE(QFontInfo(view->font()).fixedPitch()) << view->font().family().toStdString();
+  // "<h1>Opening hours</h1>": the tag has a colour of its own, the text none.
+  const QTextBlock block = view->document()->find(QStringLiteral("<h1>")).block();
+  ASSERT_TRUE(block.isValid());
+  bool tagColoured = false;
+  for (const QTextLayout::FormatRange &range : block.layout()->formats())
+    tagColoured = tagColoured || (range.start == block.text().indexOf(QStringLiteral("<h1>")) &&
+                                  range.format.foreground().style() != Qt::NoBrush);
+  EXPECT_TRUE(tagColoured);
+  // The text area keeps at least a third of the window's height.
+  EXPECT_GE(view->height() * 3, window.height()) << view->height() << " of " << window.height();
+  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-first-start")).isEmpty());
 }
 
 #ifdef BRD_PROMPTWORKER
