@@ -39,6 +39,8 @@
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/process.h"
+#include "platform/registry_store.h"
+#include "base/registry_access.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -54,6 +56,13 @@ const QString twoFaultsPage = QStringLiteral(BRD_APP_TEST_DATA "/two-faults.html
 class ValidatedWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every test starts as a first start: the settings a test before it wrote are gone.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
+    makeState();
+  }
+  // The application state of one run of the program.
+  void makeState() {
     const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
     globals_ = editortest::makeGlobals();
@@ -305,7 +314,7 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
   window_.reset();
   globals_.reset();
   setEditorEngine(EngineApi());
-  SetUp();
+  makeState();
   ASSERT_TRUE(loadEditorSettings());
   TBRDQEForm &again = validated(faultsPage);
   const mainwin::WindowOptions &after = again.model().options();
