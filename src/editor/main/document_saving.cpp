@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/dialog.h"
@@ -111,11 +112,6 @@ void DocumentCommands::setFileChanged(fileinfoclass *document) {
 
 namespace {
 
-std::u16string charsetName(int32_t page) {
-  const char16_t *name = charsetNameFromCodePage(page);
-  return name != nullptr ? std::u16string(name) : u"code page " + u16::fromUtf8(std::to_string(page));
-}
-
 // "U+200B, U+1F600" for the first characters, "..." after them.
 std::u16string codePointList(const std::vector<char32_t> &points) {
   constexpr size_t shown = 8;
@@ -138,11 +134,11 @@ int32_t DocumentCommands::confirmSaveEncoding(fileinfoclass *document, bool copy
   if (copy && page < 0) return saveDone;
   const SaveEncodingCheck check = document->checkSaveEncoding(page);
   if (check.lossless()) return saveDone;
-  const std::u16string target = charsetName(check.codePage);
+  const std::u16string target = codePageName(check.codePage);
   const std::u16string name = u"\"" + nameOnly(*document) + u"\"";
   std::u16string declared;
   if (check.declarationMismatch)
-    declared = u"The document declares its charset as \"" + charsetName(check.declaredCodePage) +
+    declared = u"The document declares its charset as \"" + codePageName(check.declaredCodePage) +
                u"\", which would not read the file back as it is written in " + target + u".";
   const bool references = !check.lost.empty() && document->acceptsCharacterReferences();
   TaskDialogParams params;
