@@ -246,8 +246,9 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
     const QRect rect = tabs->tabRect(i);
     if (rect.isEmpty()) continue;
     EXPECT_GE(rect.width() - tabs->captionWidth(i), 2 * 8) << "room on both sides of caption " << i;
-    if (i + 1 < tabs->count() && tabs->tabRect(i + 1).top() == rect.top())
+    if (i + 1 < tabs->count() && tabs->tabRect(i + 1).top() == rect.top()) {
       EXPECT_GE(tabs->tabRect(i + 1).left() - (rect.right() + 1), 4) << "the gap after tab " << i;
+    }
   }
   int middle = -2;
   tabs->onMiddleClick = [&](int tab) { middle = tab; };

@@ -238,7 +238,9 @@ TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut
   std::map<QString, QString> byShortcut;
   for (QAction *item : window.findChildren<QAction *>()) {
     const QVariant command = item->property(TBRDQEForm::commandProperty);
-    if (command.isValid()) EXPECT_TRUE(window.hasCommand(command.toString())) << item->objectName().toStdString();
+    if (command.isValid()) {
+      EXPECT_TRUE(window.hasCommand(command.toString())) << item->objectName().toStdString();
+    }
     for (const QKeySequence &keys : item->shortcuts()) {
       const QString text = keys.toString();
       const auto [found, added] = byShortcut.emplace(text, item->objectName());
