@@ -65,6 +65,8 @@ class ValidatedWindow : public ::testing::Test {
   void makeState() {
     const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    // The program's schemes beside it, as the build puts them beside brd260.
+    std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
     globals_ = editortest::makeGlobals();
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
   }
@@ -335,8 +337,6 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
 // font, and the text area taking a fair part of the window beside the results window.
 TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForTheText) {
   ASSERT_TRUE(loadEditorSettings());
-  const std::string schemes = u16::toUtf8(globals_->config.programFolder.view()) + "/ParserSchemes";
-  std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", schemes);
   TBRDQEForm &window = validated(faultsPage);
   window.show();
   QApplication::processEvents();
